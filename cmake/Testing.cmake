@@ -1,0 +1,15 @@
+# orvw_test(<name> LABEL <label> SOURCES <files...> LIBS <libs...>)
+# One GoogleTest program; every test in it is registered with CTest under <label>.
+# Tests run with LIMBOR_HOME inside the build tree so they never touch the user's own files.
+function(orvw_test name)
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE ORVW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             ORVW_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "${T_LABEL}"
+               ENVIRONMENT "LIMBOR_HOME=${CMAKE_BINARY_DIR}/test-home/${name}")
+endfunction()

@@ -1,0 +1,148 @@
+// The person at the machine: one interface that answers everything a person answers.
+//
+// Every stand-in that would wait for a human (a message box, a dialog, a chooser, a pop-up
+// menu, the cursor in a host process, the host's own menu) asks the current Person instead.
+// Nothing ever blocks: an implementation that has no answer gives the "give up" answer
+// (Cancel, Escape, end of work) and the question is written to the journal.
+//
+// Texts handed to the person are Windows-1251, as the libraries keep them; implementations
+// convert at the edge (scenario files and logs are UTF-8).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat::user {
+
+// Message-box buttons, numbered as the platform numbers them (IDOK ... IDNO).
+enum class Button : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageBoxQuestion {
+    std::string text;     // Windows-1251
+    std::string caption;  // Windows-1251
+    std::uint32_t flags = 0;  // MB_* style bits: buttons in the low nibble, icon in 0xF0
+};
+
+// One control of an open dialog as the person sees it.
+struct ControlView {
+    int id = 0;
+    std::string kind;  // "button", "radio", "check", "edit", "combo", "list", "static", ...
+    std::string text;  // Windows-1251
+    bool enabled = true;
+    bool visible = true;
+    int checked = 0;
+};
+
+struct DialogView {
+    int templateId = 0;
+    std::string caption;  // Windows-1251
+    std::vector<ControlView> controls;
+};
+
+// What a person does in an open dialog, one step at a time.
+struct DialogAction {
+    enum class Kind {
+        SetRadio,   // click radio `control`
+        SetCheck,   // set check box `control` to `value` (0 off, 1 on, 2 grey)
+        SetText,    // type `text` into edit or combo `control` (replaces its text)
+        Select,     // select item `value` (from 0) of list/combo/tree `control`, or the item
+                    // whose text is `text` when `text` is not empty
+        Press,      // press button `control` (1 OK, 2 Cancel included)
+        Cancel,     // give up: the dialog's Cancel or Escape
+    };
+    Kind kind = Kind::Cancel;
+    int control = 0;
+    int value = 0;
+    std::string text;  // Windows-1251
+};
+
+struct FileQuestion {
+    bool save = false;
+    std::string title;          // Windows-1251
+    std::string filter;         // "description|pattern|..." as the caller gives it
+    std::string initialFolder;  // Windows path
+    std::string initialName;
+};
+
+struct FolderQuestion {
+    std::string title;
+    std::string initialFolder;
+};
+
+struct PopupQuestion {
+    struct Item {
+        int command = 0;  // 0 for separators
+        std::string text;
+        bool enabled = true;
+        bool checked = false;
+    };
+    std::vector<Item> items;
+};
+
+// The cursor in a running host process.
+struct CursorQuestion {
+    std::string prompt;  // Windows-1251, the process's prompt
+    bool wantsAngle = false;  // placement process with an angle
+};
+
+struct CursorAction {
+    enum class Kind {
+        Move,     // move to (x, y)
+        Fix,      // fix at (x, y), with `angle` when `hasAngle`
+        Escape,   // end the process
+        Command,  // press command `command` of library window `window` while the process runs
+    };
+    Kind kind = Kind::Escape;
+    double x = 0, y = 0, angle = 0;
+    bool hasAngle = false;
+    int window = 0;
+    int command = 0;
+};
+
+// What a person does at the host when nothing else waits: the host's own loop and the
+// nested loop that runs while a library window is open.
+struct HostAction {
+    enum class Kind {
+        End,             // nothing more to do: the host leaves its loop
+        LibraryCommand,  // command `number` of the library's menu (an element id too)
+        WindowCommand,   // press command `number` of the library window with id `window`
+        CloseWindow,     // close the library window with id `window`
+        Wait,            // let `number` milliseconds pass (timers fire, idle runs)
+        NewDocument,     // open a new empty document named `text`
+        OpenDocument,    // open the document `text` (path)
+        EditSymbol,      // ask the library to edit the placed object `number` (0 = last placed)
+        Save,            // save the current document to `text` (path)
+        Svg,             // write the current document as SVG to `text` (path)
+        Host,            // a host-specific verb: `text` holds the verb and its arguments
+    };
+    Kind kind = Kind::End;
+    int number = 0;
+    int window = 0;
+    std::string text;  // UTF-8 for paths and names given by the person
+};
+
+class Person {
+public:
+    virtual ~Person() = default;
+
+    virtual Button answerMessageBox(const MessageBoxQuestion& q) = 0;
+    virtual DialogAction nextDialogAction(const DialogView& dialog) = 0;
+    virtual std::optional<std::string> chooseFile(const FileQuestion& q) = 0;      // nullopt = Cancel
+    virtual std::optional<std::string> chooseFolder(const FolderQuestion& q) = 0;  // nullopt = Cancel
+    virtual std::optional<std::uint32_t> chooseColour(std::uint32_t initial) = 0;  // 0x00BBGGRR
+    virtual std::optional<std::string> chooseFont(const std::string& initial) = 0;  // family name
+    virtual int choosePopup(const PopupQuestion& q) = 0;  // command of the chosen item, 0 = none
+    virtual CursorAction nextCursorAction(const CursorQuestion& q) = 0;
+    virtual HostAction nextHostAction() = 0;
+};
+
+// The person every stand-in asks. There is always one: by default a person who answers
+// nothing (every question is journaled and given up).
+Person& current();
+// Installs `p` as the current person (nullptr restores the default); returns the previous one.
+std::shared_ptr<Person> setCurrent(std::shared_ptr<Person> p);
+
+}  // namespace plat::user
