@@ -1,0 +1,17 @@
+// Faults that tests can ask for, to show what the callers do when the disk lets them down.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace plat::fs {
+
+// The next writeFileAtomic writes only the first `bytes` bytes to its temporary file and then
+// fails as a full disk would. One write only; later writes work again.
+void failNextAtomicWriteAfter(std::size_t bytes);
+
+// From now on freeSpace answers `bytes` for every path (nullopt: ask the volume again).
+void setFreeSpaceOverride(std::optional<std::uint64_t> bytes);
+
+}  // namespace plat::fs

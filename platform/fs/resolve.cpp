@@ -1,0 +1,141 @@
+#include "fs/resolve.h"
+
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "fs/drives.h"
+#include "text/cp1251.h"
+#include "text/letter_case.h"
+
+namespace plat::fs {
+namespace {
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool isDriveLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Appends the names of `path` to `names`, taking "." and ".." as Windows does: lexically,
+// ".." at the root staying at the root.
+void appendNames(std::vector<std::string>& names, std::string_view path) {
+    std::size_t pos = 0;
+    while (pos <= path.size()) {
+        std::size_t end = pos;
+        while (end < path.size() && !isSeparator(path[end])) ++end;
+        const std::string_view name = path.substr(pos, end - pos);
+        if (name == "..") {
+            if (!names.empty()) names.pop_back();
+        } else if (!name.empty() && name != ".") {
+            names.emplace_back(name);
+        }
+        pos = end + 1;
+    }
+}
+
+struct WindowsPath {
+    char drive = 'C';
+    std::vector<std::string> names;
+};
+
+std::optional<WindowsPath> parse(std::string_view path) {
+    if (path.empty() || path.front() == '/') return std::nullopt;
+    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) return std::nullopt;
+    const std::string current = currentFolder();  // always "X:\..." in normal form
+    WindowsPath out;
+    out.drive = current[0];
+    std::string_view rest = path;
+    bool fromRoot = false;
+    if (path.size() >= 2 && isDriveLetter(path[0]) && path[1] == ':') {
+        out.drive = text::toUpper(path[0]);
+        rest = path.substr(2);
+        // "D:name" is relative to the current folder only when that lies on drive D.
+        fromRoot = out.drive != current[0];
+    }
+    if (!rest.empty() && isSeparator(rest.front())) fromRoot = true;
+    if (!fromRoot) appendNames(out.names, std::string_view(current).substr(3));
+    appendNames(out.names, rest);
+    return out;
+}
+
+bool existsExactly(const std::filesystem::path& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+// The name of an entry of `folder` equal to `name` (Windows-1251) ignoring case; of several,
+// the least by bytes, so the answer does not depend on the order of the folder.
+std::optional<std::string> findIgnoringCase(const std::filesystem::path& folder,
+                                            std::string_view name) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    std::optional<std::string> best;
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::string candidate = it->path().filename().string();
+        if (text::equalsNoCase(text::fromUtf8(candidate), name) && (!best || candidate < *best)) {
+            best = std::move(candidate);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::optional<std::string> absoluteWindowsPath(std::string_view path) {
+    const auto parsed = parse(path);
+    if (!parsed) return std::nullopt;
+    std::string out{parsed->drive, ':', '\\'};
+    for (std::size_t i = 0; i < parsed->names.size(); ++i) {
+        if (i) out += '\\';
+        out += parsed->names[i];
+    }
+    return out;
+}
+
+std::filesystem::path toLinux(std::string_view path) {
+    if (!path.empty() && path.front() == '/') return std::filesystem::path(std::string(path));
+    const auto parsed = parse(path);
+    if (!parsed) return {};
+    std::filesystem::path out = driveFolder(parsed->drive);
+    bool found = true;  // everything so far exists, so the next name is worth looking up
+    for (const std::string& name : parsed->names) {
+        const std::string utf8 = text::toUtf8(name);
+        if (found && !existsExactly(out / utf8)) {
+            if (const auto other = findIgnoringCase(out, name)) {
+                out /= *other;
+                continue;
+            }
+            found = false;
+        }
+        out /= utf8;
+    }
+    return out;
+}
+
+std::string toWindows(const std::filesystem::path& linuxPath) {
+    const std::filesystem::path p = linuxPath.lexically_normal();
+    std::string best;
+    std::size_t bestDepth = 0;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const std::filesystem::path root = driveFolder(letter).lexically_normal();
+        const std::filesystem::path rel = p.lexically_relative(root);
+        if (rel.empty() || *rel.begin() == "..") continue;
+        const std::size_t depth = std::distance(root.begin(), root.end());
+        if (!best.empty() && depth <= bestDepth) continue;
+        best = {letter, ':', '\\'};
+        bestDepth = depth;
+        bool first = true;
+        for (const auto& part : rel) {
+            if (part == "." || part.empty()) continue;
+            if (!first) best += '\\';
+            best += text::fromUtf8(part.string());
+            first = false;
+        }
+    }
+    return best.empty() ? linuxPath.string() : best;
+}
+
+}  // namespace plat::fs

@@ -1,0 +1,27 @@
+// From a Windows path to the Linux file it names.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat::fs {
+
+// An absolute Windows path in normal form: drive letter upper case, backslashes, no "." or ".."
+// and no doubled separators ("C:\A\..\b\.\c" -> "C:\b\c"; "C:" -> "C:\"). Relative paths are
+// taken against currentFolder(). nullopt for network paths, empty paths and Linux paths.
+std::optional<std::string> absoluteWindowsPath(std::string_view path);
+
+// The Linux path of `path`. Each name that does not exist in its exact case is replaced by an
+// existing one that is equal ignoring case; names that do not exist at all are kept as given, so
+// that files can be created under them. A Linux absolute path comes back unchanged. Empty when the
+// path maps onto nothing (network paths, empty path).
+std::filesystem::path toLinux(std::string_view path);
+
+// The other way: a Linux path inside one of the drive folders as a Windows path ("C:\...", names
+// in Windows-1251); a Linux path outside them comes back unchanged (UTF-8), which toLinux takes
+// as it is.
+std::string toWindows(const std::filesystem::path& linuxPath);
+
+}  // namespace plat::fs

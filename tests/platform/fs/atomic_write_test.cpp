@@ -1,0 +1,56 @@
+#include "fs/atomic_write.h"
+
+#include "fs_fixture.h"
+
+namespace {
+
+using namespace plat::fs;
+
+TEST_F(FsTest, AtomicWriteCreatesAndReplaces) {
+    EXPECT_TRUE(writeFileAtomic(W("C:\\Реестр.txt"), "first"));
+    EXPECT_EQ(slurp(root_ / "c/Реестр.txt"), "first");
+    EXPECT_TRUE(writeFileAtomic(W("C:\\РЕЕСТР.TXT"), "second, longer"));
+    EXPECT_EQ(slurp(root_ / "c/Реестр.txt"), "second, longer");
+    EXPECT_EQ(listDirectory("C:\\").size(), 1u);  // no temporary file left
+}
+
+TEST_F(FsTest, AtomicWriteKeepsTheFileMode) {
+    const auto file = make("c/mode.txt", "old");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    ASSERT_TRUE(writeFileAtomic("C:\\mode.txt", "new"));
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+}
+
+TEST_F(FsTest, FailedAtomicWriteLeavesTheOldContent) {
+    make("c/data.bin", "old content");
+    failNextAtomicWriteAfter(3);
+    EXPECT_FALSE(writeFileAtomic("C:\\data.bin", "new content that is cut"));
+    EXPECT_EQ(readFile("C:\\data.bin"), "old content");
+    EXPECT_EQ(listDirectory("C:\\").size(), 1u);
+    // The fault was for one write only.
+    EXPECT_TRUE(writeFileAtomic("C:\\data.bin", "new"));
+    EXPECT_EQ(readFile("C:\\data.bin"), "new");
+}
+
+TEST_F(FsTest, FailedAtomicWriteCreatesNothing) {
+    failNextAtomicWriteAfter(0);
+    EXPECT_FALSE(writeFileAtomic("C:\\fresh.bin", "abc"));
+    EXPECT_FALSE(exists("C:\\fresh.bin"));
+    EXPECT_TRUE(std::filesystem::is_empty(root_ / "c"));
+}
+
+TEST_F(FsTest, AtomicWriteRefusesWhatItMustNotReplace) {
+    make("c/ro.bin", "old");
+    ASSERT_TRUE(setReadOnly("C:\\ro.bin", true));
+    EXPECT_FALSE(writeFileAtomic("C:\\ro.bin", "new"));
+    EXPECT_EQ(readFile("C:\\ro.bin"), "old");
+    std::filesystem::create_directories(root_ / "c/folder");
+    EXPECT_FALSE(writeFileAtomic("C:\\folder", "x"));
+    EXPECT_FALSE(writeFileAtomic("C:\\no\\such\\folder\\x", "x"));
+}
+
+}  // namespace
