@@ -1,0 +1,39 @@
+#include "journal.h"
+
+namespace plat::user {
+
+namespace {
+// One event is one line: a text that spans lines (a message box's text often does) keeps its
+// breaks as the two characters "\n" so the log stays one event a line.
+std::string oneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += "\\n";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+void Journal::write(std::string_view topic, std::string_view text) {
+    std::string line(topic);
+    line += ": ";
+    line += oneLine(text);
+    lines_.push_back(std::move(line));
+    if (echo_) echo_(lines_.back());
+}
+
+Journal& journal() {
+    static Journal j;
+    return j;
+}
+
+}  // namespace plat::user

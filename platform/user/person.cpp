@@ -1,0 +1,31 @@
+#include "user/person.h"
+
+#include "default_person.h"
+
+namespace plat::user {
+
+namespace {
+DefaultPerson& fallback() {
+    static DefaultPerson p;
+    return p;
+}
+// The installed person; empty while the default one answers.
+std::shared_ptr<Person>& installed() {
+    static std::shared_ptr<Person> p;
+    return p;
+}
+}  // namespace
+
+Person& current() {
+    auto& p = installed();
+    return p ? *p : static_cast<Person&>(fallback());
+}
+
+std::shared_ptr<Person> setCurrent(std::shared_ptr<Person> p) {
+    // Returns nullptr when the default person was current, so that handing the result back
+    // restores exactly what was there.
+    installed().swap(p);
+    return p;
+}
+
+}  // namespace plat::user

@@ -1,0 +1,52 @@
+// A scenario: what a person does, one action a line, read whole before it is played.
+//
+// Each line is read at load time into every meaning it can have (`window 3 12` is a command of
+// a library window both at the host and while a host process runs; `edit 5` asks the library to
+// edit a placed object, `edit 5 text` types into an edit). The question that takes the line
+// picks the meaning it needs. The format is described in SCENARIO.md beside this file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "user/person.h"
+
+namespace plat::user {
+
+// A scenario that cannot be read or does not fit what is waiting. The message starts with
+// "file:line: ".
+class ScenarioError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+    ~ScenarioError() override;
+};
+
+struct ScenarioStep {
+    std::string fileName;
+    int line = 0;
+    std::string source;  // the line as written (UTF-8, trimmed)
+
+    // The meanings of the line; empty where it means nothing to that kind of question.
+    // Texts for the libraries are Windows-1251; HostAction::text stays UTF-8.
+    std::optional<HostAction> host;
+    std::optional<DialogAction> dialog;
+    std::optional<int> dialogIs;  // `dialog <templateId>`: the dialog expected to be open
+    std::optional<Button> button;
+    std::optional<std::optional<std::string>> file, folder, font;  // inner nullopt = cancel
+    std::optional<std::optional<std::uint32_t>> colour;
+    std::optional<int> popup;  // 0 = cancel
+    std::optional<CursorAction> cursor;
+
+    // "file:line: "
+    std::string where() const;
+};
+
+// Reads a scenario; throws ScenarioError at the first line that cannot be read.
+std::vector<ScenarioStep> readScenario(std::string_view text, const std::string& fileName);
+std::vector<ScenarioStep> readScenarioFile(const std::filesystem::path& path);
+
+}  // namespace plat::user

@@ -1,0 +1,348 @@
+#include <charconv>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "text/text.h"
+#include "user/actions.h"
+#include "user/scenario.h"
+
+namespace plat::user {
+
+ScenarioError::~ScenarioError() = default;
+
+std::string ScenarioStep::where() const {
+    return fileName + ":" + std::to_string(line) + ": ";
+}
+
+namespace {
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The arguments of one line, taken from left to right.
+class Args {
+  public:
+    Args(const ScenarioStep& step, std::string_view rest) : step_(step), rest_(rest) { skip(); }
+
+    [[noreturn]] void fail(const std::string& expected) const {
+        throw ScenarioError(step_.where() + "`" + step_.source + "`: expected " + expected);
+    }
+
+    bool atEnd() const { return rest_.empty(); }
+    void end(const std::string& usage) const {
+        if (!atEnd()) fail(usage + " (unexpected \"" + std::string(rest_) + "\")");
+    }
+
+    std::string word() {
+        std::size_t n = 0;
+        while (n < rest_.size() && !isSpace(rest_[n])) ++n;
+        std::string w(rest_.substr(0, n));
+        rest_.remove_prefix(n);
+        skip();
+        return w;
+    }
+
+    int integer(const std::string& usage) {
+        std::string w = word();
+        int v = 0;
+        auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+        if (w.empty() || ec != std::errc() || p != w.data() + w.size()) fail(usage);
+        return v;
+    }
+
+    double number(const std::string& usage) {
+        std::string w = word();
+        double v = 0;
+        auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v, std::chars_format::fixed);
+        if (w.empty() || ec != std::errc() || p != w.data() + w.size()) fail(usage);
+        return v;
+    }
+
+    // Takes the next word when it is `keyword` (not quoted).
+    bool take(std::string_view keyword) {
+        Args probe = *this;
+        if (quotedNext() || probe.word() != keyword) return false;
+        rest_ = probe.rest_;
+        return true;
+    }
+
+    // A line whose only argument is one integer.
+    int onlyInteger(const std::string& usage) {
+        int v = integer(usage);
+        end(usage);
+        return v;
+    }
+
+    // A text that must be there.
+    std::string requiredText(const std::string& usage) {
+        if (atEnd()) fail(usage);
+        return text(usage);
+    }
+
+    bool quotedNext() const { return !rest_.empty() && rest_.front() == '"'; }
+
+    // The rest of the line, or one double-quoted string with \" and \\ escapes.
+    std::string text(const std::string& usage) {
+        if (!quotedNext()) {
+            std::string t(rest_);
+            rest_ = {};
+            return t;
+        }
+        std::string t;
+        std::size_t i = 1;
+        for (; i < rest_.size() && rest_[i] != '"'; ++i) {
+            if (rest_[i] == '\\' && i + 1 < rest_.size() &&
+                (rest_[i + 1] == '"' || rest_[i + 1] == '\\'))
+                ++i;
+            t += rest_[i];
+        }
+        if (i >= rest_.size()) fail(usage + " (the closing quote is missing)");
+        rest_.remove_prefix(i + 1);
+        skip();
+        end(usage);
+        return t;
+    }
+
+  private:
+    void skip() {
+        while (!rest_.empty() && isSpace(rest_.front())) rest_.remove_prefix(1);
+        while (!rest_.empty() && isSpace(rest_.back())) rest_.remove_suffix(1);
+    }
+
+    const ScenarioStep& step_;
+    std::string_view rest_;
+};
+
+using H = HostAction::Kind;
+using Reader = std::function<void(ScenarioStep&, Args&)>;
+
+HostAction hostText(H kind, std::string utf8) {
+    return act::host(kind, 0, std::move(utf8));
+}
+
+// `<verb> <path>|cancel` of the choosers: the path goes to the library as Windows-1251.
+std::optional<std::string> pathOrCancel(Args& a, const std::string& usage) {
+    bool quoted = a.quotedNext();
+    std::string t = a.requiredText(usage);
+    if (!quoted && t == "cancel") return std::nullopt;
+    return text::cp(t);
+}
+
+int check(Args& a, const std::string& usage) {
+    std::string v = a.word();
+    if (v == "off") return 0;
+    if (v == "on") return 1;
+    if (v == "grey") return 2;
+    a.fail(usage);
+}
+
+Button button(Args& a, const std::string& usage) {
+    static const std::map<std::string, Button> names = {
+        {"ok", Button::Ok},       {"cancel", Button::Cancel}, {"abort", Button::Abort},
+        {"retry", Button::Retry}, {"ignore", Button::Ignore}, {"yes", Button::Yes},
+        {"no", Button::No}};
+    auto it = names.find(a.word());
+    if (it == names.end()) a.fail(usage);
+    return it->second;
+}
+
+const std::map<std::string, Reader>& verbs() {
+    static const std::map<std::string, Reader> table = {
+        // The host and the library's windows.
+        {"menu",
+         [](ScenarioStep& s, Args& a) { s.host = act::menu(a.onlyInteger("menu <command>")); }},
+        {"element",
+         [](ScenarioStep& s, Args& a) { s.host = act::menu(a.onlyInteger("element <id>")); }},
+        {"window",
+         [](ScenarioStep& s, Args& a) {
+             const char* u = "window <id> <command>|close";
+             int id = a.integer(u);
+             if (a.take("close")) {
+                 s.host = act::closeWindow(id);
+             } else {
+                 int command = a.integer(u);
+                 s.host = act::window(id, command);
+                 s.cursor = act::windowCommand(id, command);
+             }
+             a.end(u);
+         }},
+        {"wait",
+         [](ScenarioStep& s, Args& a) {
+             const char* u = "wait <milliseconds>";
+             int ms = a.integer(u);
+             if (ms < 0) a.fail(u);
+             s.host = act::host(H::Wait, ms);
+             a.end(u);
+         }},
+        {"new",
+         [](ScenarioStep& s, Args& a) { s.host = hostText(H::NewDocument, a.text("new [name]")); }},
+        {"open",
+         [](ScenarioStep& s, Args& a) {
+             s.host = hostText(H::OpenDocument, a.requiredText("open <path>"));
+         }},
+        {"save", [](ScenarioStep& s,
+                    Args& a) { s.host = hostText(H::Save, a.requiredText("save <path>")); }},
+        {"svg",
+         [](ScenarioStep& s, Args& a) { s.host = hostText(H::Svg, a.requiredText("svg <path>")); }},
+        {"host",
+         [](ScenarioStep& s, Args& a) {
+             s.host = hostText(H::Host, a.requiredText("host <verb> [arguments]"));
+         }},
+        // `edit [n]` at the host, `edit <id> <text>` in a dialog.
+        {"edit",
+         [](ScenarioStep& s, Args& a) {
+             const char* u = "edit [<object>] or edit <control> <text>";
+             if (a.atEnd()) {
+                 s.host = act::host(H::EditSymbol, 0);
+                 return;
+             }
+             int n = a.integer(u);
+             if (a.atEnd())
+                 s.host = act::host(H::EditSymbol, n);
+             else
+                 s.dialog = act::edit(n, text::cp(a.text(u)));
+         }},
+        // Dialogs.
+        {"radio",
+         [](ScenarioStep& s, Args& a) { s.dialog = act::radio(a.onlyInteger("radio <control>")); }},
+        {"check",
+         [](ScenarioStep& s, Args& a) {
+             const char* u = "check <control> on|off|grey";
+             int id = a.integer(u);
+             s.dialog = act::check(id, check(a, u));
+             a.end(u);
+         }},
+        {"select",
+         [](ScenarioStep& s, Args& a) {
+             const char* u = "select <control> <index> or select <control> \"<text>\"";
+             int id = a.integer(u);
+             if (a.quotedNext()) {
+                 std::string t = a.text(u);
+                 if (t.empty()) a.fail(u + std::string(" (the text is empty)"));
+                 s.dialog = act::selectText(id, text::cp(t));
+                 return;
+             }
+             int index = a.integer(u);
+             if (index < 0) a.fail(u);
+             s.dialog = act::select(id, index);
+             a.end(u);
+         }},
+        {"press",
+         [](ScenarioStep& s, Args& a) { s.dialog = act::press(a.onlyInteger("press <control>")); }},
+        {"ok",
+         [](ScenarioStep& s, Args& a) {
+             a.end("ok");
+             s.dialog = act::ok();
+         }},
+        {"cancel",
+         [](ScenarioStep& s, Args& a) {
+             a.end("cancel");
+             s.dialog = act::cancel();
+         }},
+        {"dialog",
+         [](ScenarioStep& s, Args& a) { s.dialogIs = a.onlyInteger("dialog <template id>"); }},
+        // Message boxes and choosers.
+        {"answer",
+         [](ScenarioStep& s, Args& a) {
+             const char* u = "answer ok|cancel|yes|no|abort|retry|ignore";
+             s.button = button(a, u);
+             a.end(u);
+         }},
+        {"file", [](ScenarioStep& s, Args& a) { s.file = pathOrCancel(a, "file <path>|cancel"); }},
+        {"folder",
+         [](ScenarioStep& s, Args& a) { s.folder = pathOrCancel(a, "folder <path>|cancel"); }},
+        {"font", [](ScenarioStep& s, Args& a) { s.font = pathOrCancel(a, "font <name>|cancel"); }},
+        {"colour",
+         [](ScenarioStep& s, Args& a) {
+             const char* u = "colour <r> <g> <b>|cancel";
+             if (a.take("cancel")) {
+                 a.end(u);
+                 s.colour = std::optional<std::uint32_t>{};
+                 return;
+             }
+             std::uint32_t bgr = 0;
+             for (int shift = 0; shift < 24; shift += 8) {
+                 int c = a.integer(u);
+                 if (c < 0 || c > 255) a.fail(std::string(u) + " (0 to 255)");
+                 bgr |= static_cast<std::uint32_t>(c) << shift;
+             }
+             a.end(u);
+             s.colour = bgr;
+         }},
+        {"popup",
+         [](ScenarioStep& s, Args& a) {
+             const char* u = "popup <command>|cancel";
+             if (a.take("cancel")) {
+                 s.popup = 0;
+             } else {
+                 s.popup = a.integer(u);
+             }
+             a.end(u);
+         }},
+        // The cursor of a running host process.
+        {"move",
+         [](ScenarioStep& s, Args& a) {
+             const char* u = "move <x> <y>";
+             double x = a.number(u);
+             s.cursor = act::move(x, a.number(u));
+             a.end(u);
+         }},
+        {"fix",
+         [](ScenarioStep& s, Args& a) {
+             const char* u = "fix <x> <y> [<angle>]";
+             double x = a.number(u);
+             double y = a.number(u);
+             s.cursor = a.atEnd() ? act::fix(x, y) : act::fix(x, y, a.number(u));
+             a.end(u);
+         }},
+        {"escape",
+         [](ScenarioStep& s, Args& a) {
+             a.end("escape");
+             s.cursor = act::escape();
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::vector<ScenarioStep> readScenario(std::string_view text, const std::string& fileName) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
+    std::vector<ScenarioStep> steps;
+    int number = 0;
+    while (!text.empty() || number == 0) {
+        ++number;
+        std::size_t eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
+
+        while (!line.empty() && isSpace(line.front())) line.remove_prefix(1);
+        while (!line.empty() && isSpace(line.back())) line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+
+        ScenarioStep step;
+        step.fileName = fileName;
+        step.line = number;
+        step.source = std::string(line);
+        Args args(step, line);
+        std::string verb = args.word();
+        auto it = verbs().find(verb);
+        if (it == verbs().end()) throw ScenarioError(step.where() + "unknown verb `" + verb + "`");
+        it->second(step, args);
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+std::vector<ScenarioStep> readScenarioFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScenarioError(path.string() + ": cannot read the scenario");
+    std::ostringstream all;
+    all << in.rdbuf();
+    return readScenario(all.str(), path.string());
+}
+
+}  // namespace plat::user

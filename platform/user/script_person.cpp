@@ -1,0 +1,104 @@
+#include "user/script_person.h"
+
+#include <algorithm>
+
+#include "questions.h"
+
+namespace plat::user {
+
+std::shared_ptr<ScriptPerson> ScriptPerson::fromFile(const std::filesystem::path& path) {
+    return std::make_shared<ScriptPerson>(readScenarioFile(path));
+}
+
+std::shared_ptr<ScriptPerson> ScriptPerson::fromText(std::string_view text,
+                                                     const std::string& name) {
+    return std::make_shared<ScriptPerson>(readScenario(text, name));
+}
+
+void ScriptPerson::fail(std::string message) {
+    if (!error_) error_.emplace(message);
+    next_ = steps_.size();
+}
+
+void ScriptPerson::misfit(const ScenarioStep& step, const std::string& waiting) {
+    fail(step.where() + "`" + step.source + "` does not fit what is waiting: " + waiting);
+}
+
+template <class T>
+std::optional<T> ScriptPerson::take(std::optional<T> ScenarioStep::*field,
+                                    const std::string& waiting) {
+    if (finished()) return std::nullopt;
+    const ScenarioStep& step = steps_[next_];
+    if (!(step.*field)) {
+        misfit(step, waiting);
+        return std::nullopt;
+    }
+    ++next_;
+    return step.*field;
+}
+
+Button ScriptPerson::answerMessageBox(const MessageBoxQuestion& q) {
+    const std::string waiting = describe(q);
+    const ScenarioStep* step = peek();
+    auto b = take(&ScenarioStep::button, waiting);
+    if (!b) return fallback().answerMessageBox(q);
+    auto offered = buttonsOf(q.flags);
+    if (std::find(offered.begin(), offered.end(), *b) == offered.end()) {
+        misfit(*step, waiting);
+        return fallback().answerMessageBox(q);
+    }
+    return *b;
+}
+
+DialogAction ScriptPerson::nextDialogAction(const DialogView& dialog) {
+    const std::string waiting = describe(dialog);
+    // `dialog <id>` lines assert which dialog is open and are taken on the way.
+    while (const ScenarioStep* step = peek()) {
+        if (!step->dialogIs) break;
+        if (*step->dialogIs != dialog.templateId) {
+            fail(step->where() + "`" + step->source + "` expects dialog " +
+                 std::to_string(*step->dialogIs) + ", but " + waiting + " is open");
+            break;
+        }
+        ++next_;
+    }
+    if (auto a = take(&ScenarioStep::dialog, waiting)) return *a;
+    return fallback().nextDialogAction(dialog);
+}
+
+std::optional<std::string> ScriptPerson::chooseFile(const FileQuestion& q) {
+    if (auto a = take(&ScenarioStep::file, describe(q))) return *a;
+    return fallback().chooseFile(q);
+}
+
+std::optional<std::string> ScriptPerson::chooseFolder(const FolderQuestion& q) {
+    if (auto a = take(&ScenarioStep::folder, describe(q))) return *a;
+    return fallback().chooseFolder(q);
+}
+
+std::optional<std::uint32_t> ScriptPerson::chooseColour(std::uint32_t initial) {
+    if (auto a = take(&ScenarioStep::colour, describeColour(initial))) return *a;
+    return fallback().chooseColour(initial);
+}
+
+std::optional<std::string> ScriptPerson::chooseFont(const std::string& initial) {
+    if (auto a = take(&ScenarioStep::font, describeFont(initial))) return *a;
+    return fallback().chooseFont(initial);
+}
+
+int ScriptPerson::choosePopup(const PopupQuestion& q) {
+    if (auto a = take(&ScenarioStep::popup, describe(q))) return *a;
+    return fallback().choosePopup(q);
+}
+
+CursorAction ScriptPerson::nextCursorAction(const CursorQuestion& q) {
+    if (auto a = take(&ScenarioStep::cursor, describe(q))) return *a;
+    return fallback().nextCursorAction(q);
+}
+
+HostAction ScriptPerson::nextHostAction() {
+    if (auto a = take(&ScenarioStep::host, describeHost())) return *a;
+    return fallback().nextHostAction();
+}
+
+}  // namespace plat::user

@@ -1,0 +1,56 @@
+// The person who plays a scenario: each question takes the next line of the script, which must
+// fit it; a line that does not fit is a ScenarioError naming the file, the line and what was
+// waiting. When the script is used up, questions are journaled and given up as by the default
+// person.
+#pragma once
+
+#include "user/default_person.h"
+#include "user/scenario.h"
+
+namespace plat::user {
+
+class ScriptPerson : public Person {
+  public:
+    explicit ScriptPerson(std::vector<ScenarioStep> steps) : steps_(std::move(steps)) {}
+    // Reads the whole scenario first; throws ScenarioError for a line that cannot be read.
+    static std::shared_ptr<ScriptPerson> fromFile(const std::filesystem::path& path);
+    static std::shared_ptr<ScriptPerson> fromText(std::string_view text, const std::string& name);
+
+    bool finished() const { return next_ >= steps_.size(); }
+    // The first line that did not fit what was waiting, if any. Such a line ends the play:
+    // the error is kept here for the host rather than thrown, because between the question
+    // and the host stand the libraries, whose catch-all handlers would swallow it. Every
+    // later question is given up without a word.
+    const std::optional<ScenarioError>& error() const { return error_; }
+    // The step the next question will take, or nullptr at the end of the script.
+    const ScenarioStep* peek() const { return finished() ? nullptr : &steps_[next_]; }
+
+    Button answerMessageBox(const MessageBoxQuestion& q) override;
+    DialogAction nextDialogAction(const DialogView& dialog) override;
+    std::optional<std::string> chooseFile(const FileQuestion& q) override;
+    std::optional<std::string> chooseFolder(const FolderQuestion& q) override;
+    std::optional<std::uint32_t> chooseColour(std::uint32_t initial) override;
+    std::optional<std::string> chooseFont(const std::string& initial) override;
+    int choosePopup(const PopupQuestion& q) override;
+    CursorAction nextCursorAction(const CursorQuestion& q) override;
+    HostAction nextHostAction() override;
+
+  private:
+    // Takes the next step's meaning `field` for a question described by `waiting`; nullopt at
+    // the end of the script. Throws when the step has no such meaning.
+    template <class T>
+    std::optional<T> take(std::optional<T> ScenarioStep::*field, const std::string& waiting);
+    void misfit(const ScenarioStep& step, const std::string& waiting);
+    void fail(std::string message);
+    // Who answers when the script does not: the journaling give-up, or a silent one once the
+    // scenario has failed.
+    Person& fallback() { return error_ ? static_cast<Person&>(silent_) : giveUp_; }
+
+    std::vector<ScenarioStep> steps_;
+    std::size_t next_ = 0;
+    DefaultPerson giveUp_;
+    DefaultPerson silent_{false};
+    std::optional<ScenarioError> error_;
+};
+
+}  // namespace plat::user

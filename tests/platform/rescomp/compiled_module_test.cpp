@@ -1,0 +1,97 @@
+// The fixture folder compiled by the build rule into this program: the module registered
+// itself at load time and answers its texts in Windows-1251.
+#include <gtest/gtest.h>
+
+#include "res/resources.h"
+#include "text/text.h"
+
+namespace {
+
+using plat::text::cp;
+using namespace plat::res;
+
+constexpr const char* kModule = "rescomp_fixture";
+
+TEST(CompiledModule, RegistersItselfAndAnswersStringsInWindows1251) {
+    const Module* m = findModule(kModule);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->name, kModule);
+    const std::pair<int, std::string> want[] = {
+        {1001, cp("Библиотека ORV")},
+        {1002, cp("Первая строка\nвторая строка\tс табуляцией")},
+        {1003, cp("  с пробелами по краям  ")},
+        {1004, ""},
+        {1005, cp("Кавычка \" и обратная черта \\ и знак ? в тексте")},
+    };
+    for (const auto& [id, text] : want) {
+        const std::string* s = loadString(kModule, id);
+        ASSERT_NE(s, nullptr) << id;
+        EXPECT_EQ(*s, text) << id;
+    }
+    EXPECT_EQ(m->strings.size(), std::size(want));
+    EXPECT_EQ(static_cast<unsigned char>((*loadString(kModule, 1001))[0]), 0xC1);  // "Б"
+    EXPECT_EQ(loadString(kModule, 9999), nullptr);
+    EXPECT_EQ(m->bitmaps.at(2001), "relay.bmp");
+}
+
+TEST(CompiledModule, DialogKeepsControlsInOrderWithTheirFields) {
+    const DialogTemplate* d = loadDialog(kModule, 300);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->caption, cp("Параметры элемента"));
+    EXPECT_EQ(d->styles, std::vector<std::string>{"modal"});
+    EXPECT_EQ(d->cx, 220);
+    EXPECT_EQ(d->cy, 140);
+    ASSERT_EQ(d->controls.size(), 11u);
+
+    struct Want {
+        int id;
+        ControlKind kind;
+        const char* text;
+    };
+    const Want order[] = {
+        {-1, ControlKind::Group, "Тип"},          {101, ControlKind::Radio, "Замыкающий"},
+        {102, ControlKind::Radio, "Размыкающий"}, {103, ControlKind::Check, "Ёмкость"},
+        {-1, ControlKind::Static, "Номер:"},      {110, ControlKind::Edit, ""},
+        {111, ControlKind::UpDown, ""},           {112, ControlKind::Combo, "Серия"},
+        {120, ControlKind::PictureButton, ""},    {1, ControlKind::Button, "OK"},
+        {2, ControlKind::Button, "Отмена"}};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        EXPECT_EQ(d->controls[i].id, order[i].id) << i;
+        EXPECT_EQ(d->controls[i].kind, order[i].kind) << i;
+        EXPECT_EQ(d->controls[i].text, cp(order[i].text)) << i;
+    }
+    const ControlTemplate* radio = d->control(101);
+    ASSERT_NE(radio, nullptr);
+    EXPECT_EQ((std::array{radio->x, radio->y, radio->cx, radio->cy}), (std::array{10, 15, 80, 10}));
+    EXPECT_TRUE(radio->hasStyle("group"));
+    EXPECT_TRUE(d->control(103)->hasStyle("disabled"));
+    EXPECT_EQ(d->control(110)->limit, 5);
+    EXPECT_EQ(d->control(112)->styles, (std::vector<std::string>{"dropdownlist", "sorted"}));
+    EXPECT_EQ(d->control(120)->picture, 2001);
+    EXPECT_TRUE(d->control(1)->hasStyle("default"));
+}
+
+TEST(CompiledModule, MenuNestsPopupsWithFlagsAndSeparators) {
+    const MenuTemplate* menu = loadMenu(kModule, 400);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->items.size(), 2u);
+    const MenuItem& file = menu->items[0];
+    EXPECT_TRUE(file.isPopup());
+    EXPECT_EQ(file.text, cp("&Файл"));
+    ASSERT_EQ(file.items.size(), 4u);
+    EXPECT_EQ(file.items[0].command, 101);
+    EXPECT_EQ(file.items[0].text, cp("&Открыть...\tCtrl+O"));
+    EXPECT_TRUE(file.items[1].grayed);
+    EXPECT_FALSE(file.items[0].grayed);
+    EXPECT_TRUE(file.items[2].separator);
+    const MenuItem& exportMenu = file.items[3];
+    ASSERT_EQ(exportMenu.items.size(), 1u);
+    EXPECT_EQ(exportMenu.items[0].command, 110);
+    EXPECT_TRUE(exportMenu.items[0].checked);
+    const MenuItem& help = menu->items[1];
+    EXPECT_EQ(help.command, 200);
+    EXPECT_TRUE(help.columnBreak);
+    EXPECT_FALSE(help.isPopup());
+}
+
+}  // namespace

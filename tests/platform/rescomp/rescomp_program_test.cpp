@@ -1,0 +1,97 @@
+// The program itself: its exit status, its message, and that a failed run leaves no output.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string err;
+};
+
+// Runs rescomp with an argument vector (no shell), its standard error sent to a file.
+Outcome rescomp(std::vector<std::string> args, const fs::path& dir) {
+    args.insert(args.begin(), RESCOMP_PATH);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string errFile = (dir / "stderr.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    Outcome r;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int st = 0;
+        waitpid(pid, &st, 0);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(errFile);
+    std::ostringstream all;
+    all << in.rdbuf();
+    r.err = all.str();
+    return r;
+}
+
+class RescompProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // One folder per test: ctest runs the tests of this program side by side.
+        dir_ = fs::path(::testing::TempDir()) /
+               ("rescomp_program_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    fs::path write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+        return dir_ / name;
+    }
+    fs::path dir_;
+};
+
+TEST_F(RescompProgram, WritesTheSourceForGoodInput) {
+    auto in = write("a.txt", "strings\n  1 Да\nend\n");
+    auto out = dir_ / "out.cpp";
+    Outcome r = rescomp({"--module", "m", "--out", out.string(), in.string()}, dir_);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(out));
+}
+
+TEST_F(RescompProgram, FailsWithFileAndLineAndLeavesTheOldOutput) {
+    auto out = write("out.cpp", "// the previous output\n");
+    auto good = write("a.txt", "strings\n  1 Да\nend\n");
+    auto bad = write("b.txt", "\nstrings\n  1 Нет\nend\n");
+    Outcome r =
+        rescomp({"--module", "m", "--out", out.string(), good.string(), bad.string()}, dir_);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, bad.string() + ":3: string 1 is already defined at " + good.string() + ":2\n");
+    std::ifstream in(out);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "// the previous output");
+}
+
+TEST_F(RescompProgram, RefusesMissingArgumentsAndUnreadableInputs) {
+    EXPECT_EQ(rescomp({"--out", (dir_ / "o.cpp").string()}, dir_).status, 2);
+    EXPECT_EQ(rescomp({"--module", "m", "--out", (dir_ / "o.cpp").string(),
+                       (dir_ / "missing.txt").string()},
+                      dir_)
+                  .status,
+              1);
+    EXPECT_FALSE(fs::exists(dir_ / "o.cpp"));
+}
+
+}  // namespace

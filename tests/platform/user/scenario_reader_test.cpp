@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "text/text.h"
+#include "user/scenario.h"
+
+namespace plat::user {
+namespace {
+
+std::string loadError(const std::string& text) {
+    try {
+        readScenario(text, "t.scn");
+    } catch (const ScenarioError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+struct BadCase {
+    const char* text;
+    const char* error;  // the start of the message
+};
+
+const BadCase kBad[] = {
+    {"menu 1\nfrobnicate 2", "t.scn:2: unknown verb `frobnicate`"},
+    {"Menu 1", "t.scn:1: unknown verb `Menu`"},
+    {"menu", "t.scn:1: `menu`: expected menu <command>"},
+    {"menu x", "t.scn:1: `menu x`: expected menu <command>"},
+    {"menu 1 2", "t.scn:1: `menu 1 2`: expected menu <command> (unexpected \"2\")"},
+    {"element 12.5", "t.scn:1: `element 12.5`: expected element <id>"},
+    {"window 3", "t.scn:1: `window 3`: expected window <id> <command>|close"},
+    {"window 3 shut", "t.scn:1: `window 3 shut`: expected window <id> <command>|close"},
+    {"wait -5", "t.scn:1: `wait -5`: expected wait <milliseconds>"},
+    {"open", "t.scn:1: `open`: expected open <path>"},
+    {"save", "t.scn:1: `save`: expected save <path>"},
+    {"svg", "t.scn:1: `svg`: expected svg <path>"},
+    {"host", "t.scn:1: `host`: expected host <verb>"},
+    {"edit x", "t.scn:1: `edit x`: expected edit [<object>] or edit <control> <text>"},
+    {"edit 5 \"a\" b", "t.scn:1: `edit 5 \"a\" b`: expected edit"},
+    {"edit 5 \"open",
+     "t.scn:1: `edit 5 \"open`: expected edit [<object>] or edit <control> "
+     "<text> (the closing quote is missing)"},
+    {"radio", "t.scn:1: `radio`: expected radio <control>"},
+    {"check 5 maybe", "t.scn:1: `check 5 maybe`: expected check <control> on|off|grey"},
+    {"check 5", "t.scn:1: `check 5`: expected check <control> on|off|grey"},
+    {"select 4 -1", "t.scn:1: `select 4 -1`: expected select <control> <index>"},
+    {"select 4 Реле", "t.scn:1: `select 4 Реле`: expected select <control> <index>"},
+    {"select 4 \"\"", "t.scn:1: `select 4 \"\"`: expected select"},
+    {"press ok", "t.scn:1: `press ok`: expected press <control>"},
+    {"ok now", "t.scn:1: `ok now`: expected ok (unexpected \"now\")"},
+    {"cancel 2", "t.scn:1: `cancel 2`: expected cancel"},
+    {"dialog", "t.scn:1: `dialog`: expected dialog <template id>"},
+    {"answer maybe", "t.scn:1: `answer maybe`: expected answer ok|cancel|yes|no"},
+    {"answer", "t.scn:1: `answer`: expected answer"},
+    {"file", "t.scn:1: `file`: expected file <path>|cancel"},
+    {"folder", "t.scn:1: `folder`: expected folder <path>|cancel"},
+    {"font", "t.scn:1: `font`: expected font <name>|cancel"},
+    {"colour 1 2", "t.scn:1: `colour 1 2`: expected colour <r> <g> <b>|cancel"},
+    {"colour 256 0 0", "t.scn:1: `colour 256 0 0`: expected colour <r> <g> <b>|cancel (0 to 255)"},
+    {"colour 1 2 3 4", "t.scn:1: `colour 1 2 3 4`: expected colour"},
+    {"popup", "t.scn:1: `popup`: expected popup <command>|cancel"},
+    {"popup cancel 3", "t.scn:1: `popup cancel 3`: expected popup"},
+    {"move 1,5 2", "t.scn:1: `move 1,5 2`: expected move <x> <y>"},
+    {"move 1e3 2", "t.scn:1: `move 1e3 2`: expected move <x> <y>"},
+    {"fix 1", "t.scn:1: `fix 1`: expected fix <x> <y> [<angle>]"},
+    {"fix 1 2 3 4", "t.scn:1: `fix 1 2 3 4`: expected fix"},
+    {"escape now", "t.scn:1: `escape now`: expected escape"},
+};
+
+TEST(ScenarioReader, RejectsUnknownVerbsAndMalformedArgumentsAtLoad) {
+    for (const BadCase& c : kBad) {
+        std::string got = loadError(c.text);
+        EXPECT_EQ(got.substr(0, std::string(c.error).size()), c.error) << c.text;
+    }
+}
+
+TEST(ScenarioReader, KeepsLineNumbersSourceAndConvertsLibraryTexts) {
+    auto steps =
+        readScenario("\xEF\xBB\xBF# head\r\n\r\n  edit 7 Ёлка  \r\nsave Ёлка.lbd\n", "s.scn");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[0].source, "edit 7 Ёлка");
+    EXPECT_EQ(steps[0].where(), "s.scn:3: ");
+    ASSERT_TRUE(steps[0].dialog);
+    EXPECT_EQ(steps[0].dialog->text, text::cp("Ёлка"));
+    EXPECT_EQ(steps[0].dialog->text.size(), 4u);  // one byte a letter in Windows-1251
+    ASSERT_TRUE(steps[1].host);
+    EXPECT_EQ(steps[1].host->text, "Ёлка.lbd");  // paths of the host stay UTF-8
+    EXPECT_EQ(steps[1].line, 4);
+}
+
+TEST(ScenarioReader, ReadsAFileAndNamesAMissingOne) {
+    const std::string path = ::testing::TempDir() + "/reader_test.scn";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "menu 6002\nbogus\n";
+    }
+    EXPECT_EQ(std::string(loadError("")), "(no error)");
+    try {
+        readScenarioFile(path);
+        FAIL() << "a bad line must be rejected";
+    } catch (const ScenarioError& e) {
+        EXPECT_EQ(std::string(e.what()), path + ":2: unknown verb `bogus`");
+    }
+    EXPECT_THROW(readScenarioFile(path + ".missing"), ScenarioError);
+}
+
+}  // namespace
+}  // namespace plat::user

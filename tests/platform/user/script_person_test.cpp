@@ -1,0 +1,177 @@
+#include "user/script_person.h"
+
+#include <algorithm>
+
+#include "person_fixture.h"
+#include "script_fixture.h"
+
+namespace plat::user {
+namespace {
+
+using namespace plat::user::testing;
+
+struct VerbCase {
+    const char* line;
+    std::vector<std::pair<Ask, std::string>> answers;  // every question that takes the line
+};
+
+const VerbCase kVerbs[] = {
+    {"menu 6002", {{Ask::Host, "menu 0 6002"}}},
+    {"element 1201", {{Ask::Host, "menu 0 1201"}}},
+    {"window 5 12", {{Ask::Host, "window 5 12"}, {Ask::Cursor, "command 5 12"}}},
+    {"window 5 close", {{Ask::Host, "close 5 0"}}},
+    {"wait 250", {{Ask::Host, "wait 0 250"}}},
+    {"new", {{Ask::Host, "new 0 0"}}},
+    {"new Схема 1", {{Ask::Host, "new 0 0 Схема 1"}}},
+    {"open /tmp/а б.lbd", {{Ask::Host, "open 0 0 /tmp/а б.lbd"}}},
+    {"edit", {{Ask::Host, "edit 0 0"}}},
+    {"edit 3", {{Ask::Host, "edit 0 3"}}},
+    {"save \"out/my demo.lbd\"", {{Ask::Host, "save 0 0 out/my demo.lbd"}}},
+    {"svg out/demo.svg", {{Ask::Host, "svg 0 0 out/demo.svg"}}},
+    {"host zoom 2 3", {{Ask::Host, "host 0 0 zoom 2 3"}}},
+    {"edit 104 Текст с пробелом", {{Ask::Dialog, "text 104 0 Текст с пробелом"}}},
+    {R"(edit 104 " a \"q\" \\ ")", {{Ask::Dialog, R"(text 104 0  a "q" \ )"}}},
+    {"radio 201", {{Ask::Dialog, "radio 201 0"}}},
+    {"check 202 off", {{Ask::Dialog, "check 202 0"}}},
+    {"check 202 on", {{Ask::Dialog, "check 202 1"}}},
+    {"check 202 grey", {{Ask::Dialog, "check 202 2"}}},
+    {"select 203 4", {{Ask::Dialog, "select 203 4"}}},
+    {"select 203 \"Реле 2\"", {{Ask::Dialog, "select 203 0 Реле 2"}}},
+    {"press 9997", {{Ask::Dialog, "press 9997 0"}}},
+    {"ok", {{Ask::Dialog, "press 1 0"}}},
+    {"cancel", {{Ask::Dialog, "cancel 0 0"}}},
+    {"answer yes", {{Ask::MessageBox, "6"}}},
+    {"answer no", {{Ask::MessageBox, "7"}}},
+    {"answer cancel", {{Ask::MessageBox, "2"}}},
+    {"file C:\\Схемы\\a.lbd", {{Ask::File, "\"C:\\Схемы\\a.lbd\""}}},
+    {"file cancel", {{Ask::File, "cancel"}}},
+    {"file \"cancel\"", {{Ask::File, "\"cancel\""}}},  // quoted: a file named so
+    {"folder /tmp/lib", {{Ask::Folder, "\"/tmp/lib\""}}},
+    {"folder cancel", {{Ask::Folder, "cancel"}}},
+    {"colour 255 128 0", {{Ask::Colour, "0080FF"}}},
+    {"colour cancel", {{Ask::Colour, "cancel"}}},
+    {"font Times New Roman", {{Ask::Font, "\"Times New Roman\""}}},
+    {"font cancel", {{Ask::Font, "cancel"}}},
+    {"popup 7", {{Ask::Popup, "7"}}},
+    {"popup cancel", {{Ask::Popup, "0"}}},
+    {"move 10.5 -2", {{Ask::Cursor, "move 10.5 -2"}}},
+    {"fix 1 2", {{Ask::Cursor, "fix 1 2"}}},
+    {"fix 1 2 45.5", {{Ask::Cursor, "fix 1 2 45.5"}}},
+    {"escape", {{Ask::Cursor, "escape"}}},
+};
+
+// What the error names for each kind of question waiting.
+std::string waitingWords(Ask a) {
+    switch (a) {
+        case Ask::Host:
+            return "waiting: host";
+        case Ask::Dialog:
+            return "waiting: dialog 300 \"Options\"";
+        case Ask::MessageBox:
+            return "waiting: message box \"ORV\" \"Save?\" [yes no cancel]";
+        case Ask::File:
+            return "waiting: file chooser";
+        case Ask::Folder:
+            return "waiting: folder chooser";
+        case Ask::Colour:
+            return "waiting: colour chooser";
+        case Ask::Font:
+            return "waiting: font chooser";
+        case Ask::Popup:
+            return "waiting: pop-up menu";
+        case Ask::Cursor:
+            return "waiting: cursor";
+    }
+    return {};
+}
+
+std::string errorOf(ScriptPerson& p, Ask a) {
+    ask(p, a);
+    return p.error() ? p.error()->what() : "(no error)";
+}
+
+using ScriptPersonTest = PersonTest;
+
+TEST_F(ScriptPersonTest, EachVerbIsTakenByItsQuestionAndMisfitsTheOthers) {
+    for (const VerbCase& c : kVerbs) {
+        for (Ask a : kAllAsks) {
+            SCOPED_TRACE(std::string(c.line) + " asked by " + name(a));
+            auto person = ScriptPerson::fromText(c.line, "t.scn");
+            auto it = std::find_if(c.answers.begin(), c.answers.end(),
+                                   [&](const auto& x) { return x.first == a; });
+            if (it != c.answers.end()) {
+                EXPECT_EQ(ask(*person, a), it->second);
+                EXPECT_TRUE(person->finished());
+            } else {
+                std::string want = std::string("t.scn:1: `") + c.line + "` does not fit what is " +
+                                   waitingWords(a);
+                EXPECT_EQ(errorOf(*person, a).substr(0, want.size()), want);
+            }
+        }
+    }
+    EXPECT_TRUE(journal().lines().empty());
+}
+
+TEST_F(ScriptPersonTest, LinesAreTakenInOrderAndErrorsNameTheirLine) {
+    auto p = ScriptPerson::fromText(
+        "# a comment\n\nmenu 6002\n   # indented comment\r\nradio 5\r\nok\nanswer yes\n", "f.scn");
+    EXPECT_EQ(ask(*p, Ask::Host), "menu 0 6002");
+    EXPECT_EQ(ask(*p, Ask::Dialog), "radio 5 0");
+    EXPECT_EQ(ask(*p, Ask::Dialog), "press 1 0");
+    EXPECT_EQ(errorOf(*p, Ask::Cursor).substr(0, 10), "f.scn:7: `");
+}
+
+TEST_F(ScriptPersonTest, AMisfitEndsThePlayAndLaterQuestionsGiveUpSilently) {
+    auto p = ScriptPerson::fromText("menu 1\nanswer yes\nmenu 2\n", "s.scn");
+    EXPECT_EQ(errorOf(*p, Ask::Dialog).substr(0, 9), "s.scn:1: ");
+    EXPECT_TRUE(p->finished());
+    EXPECT_EQ(ask(*p, Ask::MessageBox), ask(*ScriptPerson::fromText("", "e.scn"), Ask::MessageBox));
+    journal().clear();
+    EXPECT_EQ(ask(*p, Ask::Host), ask(*ScriptPerson::fromText("", "e.scn"), Ask::Host));
+    // Only the person without an error journals its give-up.
+    EXPECT_EQ(journal().lines().size(), 1u);
+    EXPECT_EQ(std::string(p->error()->what()).substr(0, 9), "s.scn:1: ");
+}
+
+TEST_F(ScriptPersonTest, DialogLineAssertsWhichDialogIsOpen) {
+    auto right = ScriptPerson::fromText("dialog 300\nradio 5", "d.scn");
+    EXPECT_EQ(ask(*right, Ask::Dialog), "radio 5 0");
+
+    auto wrong = ScriptPerson::fromText("menu 1\ndialog 301\nok", "d.scn");
+    ask(*wrong, Ask::Host);
+    EXPECT_EQ(errorOf(*wrong, Ask::Dialog),
+              "d.scn:2: `dialog 301` expects dialog 301, but dialog 300 \"Options\" is open");
+
+    auto elsewhere = ScriptPerson::fromText("dialog 300", "d.scn");
+    EXPECT_NE(errorOf(*elsewhere, Ask::Host).find("d.scn:1: `dialog 300` does not fit"),
+              std::string::npos);
+}
+
+TEST_F(ScriptPersonTest, AnswerMustBeOneOfTheBoxButtons) {
+    auto p = ScriptPerson::fromText("answer ok", "b.scn");
+    EXPECT_EQ(errorOf(*p, Ask::MessageBox),
+              "b.scn:1: `answer ok` does not fit what is waiting: message box \"ORV\" \"Save?\" "
+              "[yes no cancel]");
+}
+
+TEST_F(ScriptPersonTest, TheEndOfTheScriptGivesUpAndJournals) {
+    auto p = ScriptPerson::fromText("menu 6002\n# nothing more\n", "e.scn");
+    EXPECT_EQ(ask(*p, Ask::Host), "menu 0 6002");
+    EXPECT_TRUE(p->finished());
+    const std::pair<Ask, std::string> giveUp[] = {
+        {Ask::Host, "end 0 0"}, {Ask::Dialog, "cancel 0 0"}, {Ask::MessageBox, "2"},
+        {Ask::File, "cancel"},  {Ask::Folder, "cancel"},     {Ask::Colour, "cancel"},
+        {Ask::Font, "cancel"},  {Ask::Popup, "0"},           {Ask::Cursor, "escape"},
+    };
+    for (const auto& [a, want] : giveUp) EXPECT_EQ(ask(*p, a), want) << name(a);
+    ASSERT_EQ(journal().lines().size(), std::size(giveUp));
+    EXPECT_EQ(journal().lines().front(), "unanswered: host");
+}
+
+TEST_F(ScriptPersonTest, PlaysAsTheCurrentPerson) {
+    setCurrent(ScriptPerson::fromText("popup 7", "c.scn"));
+    EXPECT_EQ(ask(current(), Ask::Popup), "7");
+}
+
+}  // namespace
+}  // namespace plat::user

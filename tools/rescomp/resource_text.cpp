@@ -1,0 +1,285 @@
+#include "resource_text.h"
+
+#include <charconv>
+#include <map>
+
+#include "line_tokens.h"
+#include "text/text.h"
+
+namespace rescomp {
+
+using namespace plat::res;
+
+namespace {
+
+const std::map<std::string, ControlKind>& controlKinds() {
+    static const std::map<std::string, ControlKind> kinds = {
+        {"button", ControlKind::Button}, {"picturebutton", ControlKind::PictureButton},
+        {"radio", ControlKind::Radio},   {"check", ControlKind::Check},
+        {"group", ControlKind::Group},   {"static", ControlKind::Static},
+        {"edit", ControlKind::Edit},     {"updown", ControlKind::UpDown},
+        {"combo", ControlKind::Combo},   {"list", ControlKind::List},
+        {"tree", ControlKind::Tree},     {"listview", ControlKind::ListView},
+        {"tab", ControlKind::Tab}};
+    return kinds;
+}
+
+bool isStyleWord(const std::string& w) {
+    if (w.empty() || w[0] < 'a' || w[0] > 'z') return false;
+    for (char c : w)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+std::string trim(std::string_view s) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return std::string(s);
+}
+
+class Reader {
+  public:
+    explicit Reader(Module& m) : m_(m) {}
+
+    void read(const SourceText& src) {
+        file_ = src.name;
+        line_ = 0;
+        std::string_view text = src.text;
+        if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+        while (!text.empty()) {
+            ++line_;
+            std::size_t eol = text.find('\n');
+            std::string line = trim(text.substr(0, eol));
+            text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
+            if (line.empty() || line[0] == '#') continue;
+            try {
+                readLine(line);
+            } catch (const std::invalid_argument& e) {
+                fail(e.what());
+            }
+        }
+        if (block_ != Block::None)
+            throw ResourceError(file_ + ":" + std::to_string(openedAt_) + ": `" + opened_ +
+                                "` has no `end`");
+    }
+
+  private:
+    enum class Block { None, Strings, Dialog, Menu };
+
+    [[noreturn]] void fail(const std::string& message) const {
+        throw ResourceError(here() + ": " + message);
+    }
+    std::string here() const { return file_ + ":" + std::to_string(line_); }
+
+    int number(const Token& t, const char* what) const {
+        int v = 0;
+        auto [p, ec] = std::from_chars(t.text.data(), t.text.data() + t.text.size(), v);
+        if (t.quoted || t.text.empty() || ec != std::errc() || p != t.text.data() + t.text.size())
+            fail(std::string(what) + " expected, found \"" + t.text + "\"");
+        return v;
+    }
+
+    // A library text: UTF-8 in, Windows-1251 out; a character 1251 cannot hold is an error.
+    std::string libraryText(const std::string& utf8) const {
+        std::string cp = plat::text::cp(utf8);
+        if (plat::text::u8(cp) != utf8) fail("\"" + utf8 + "\" has a character Windows-1251 lacks");
+        return cp;
+    }
+
+    const Token& quotedText(const std::vector<Token>& t, std::size_t i, const char* what) const {
+        if (i >= t.size() || !t[i].quoted) fail(std::string(what) + " expected as a quoted text");
+        return t[i];
+    }
+
+    void unique(const std::string& what, int id) {
+        std::string key = what + " " + std::to_string(id);
+        auto [it, fresh] = seen_.emplace(key, here());
+        if (!fresh) fail(key + " is already defined at " + it->second);
+    }
+
+    void open(Block b, const std::string& line) {
+        block_ = b;
+        opened_ = line;
+        openedAt_ = line_;
+    }
+
+    void readLine(const std::string& line) {
+        if (block_ == Block::Strings) return stringEntry(line);
+        std::vector<Token> t = splitLine(line);
+        const std::string& word = t[0].quoted ? std::string() : t[0].text;
+        if (block_ == Block::Dialog) {
+            if (word == "end" && t.size() == 1) {
+                block_ = Block::None;
+                return;
+            }
+            return control(t);
+        }
+        if (block_ == Block::Menu) return menuLine(t, word);
+
+        if (word == "strings" && t.size() == 1) return open(Block::Strings, line);
+        if (word == "dialog") return dialogHead(t, line);
+        if (word == "menu") {
+            if (t.size() != 2) fail("menu <id> expected");
+            int id = number(t[1], "menu id");
+            unique("menu", id);
+            MenuTemplate& menu = m_.menus[id];
+            menu.id = id;
+            menus_.assign(1, &menu.items);
+            return open(Block::Menu, line);
+        }
+        if (word == "bitmap") {
+            if (t.size() != 3) fail("bitmap <id> <file> expected");
+            int id = number(t[1], "bitmap id");
+            unique("bitmap", id);
+            m_.bitmaps[id] = t[2].text;
+            return;
+        }
+        fail("unknown line \"" + line + "\" (expected strings, dialog, menu or bitmap)");
+    }
+
+    // <id> <text>: the rest of the line with escapes, or one quoted text.
+    void stringEntry(const std::string& line) {
+        if (line == "end") {
+            block_ = Block::None;
+            return;
+        }
+        std::size_t gap = line.find_first_of(" \t");
+        Token idToken{line.substr(0, gap), false};
+        int id = number(idToken, "string id");
+        std::string rest = gap == std::string::npos ? std::string() : trim(line.substr(gap));
+        if (rest.empty())
+            fail("the text of string " + std::to_string(id) + " is missing (\"\" for none)");
+        std::string text;
+        if (rest[0] == '"') {
+            auto t = splitLine(rest);
+            if (t.size() != 1) fail("one quoted text expected after the string id");
+            text = t[0].text;
+        } else {
+            text = unescape(rest);
+        }
+        unique("string", id);
+        m_.strings[id] = libraryText(text);
+    }
+
+    // dialog <id> <cx> <cy> "<caption>" [style...]
+    void dialogHead(const std::vector<Token>& t, const std::string& line) {
+        if (t.size() < 5) fail("dialog <id> <cx> <cy> \"<caption>\" [style...] expected");
+        int id = number(t[1], "dialog id");
+        DialogTemplate d;
+        d.id = id;
+        d.cx = number(t[2], "dialog width");
+        d.cy = number(t[3], "dialog height");
+        d.caption = libraryText(quotedText(t, 4, "the dialog's caption").text);
+        for (std::size_t i = 5; i < t.size(); ++i) d.styles.push_back(style(t[i]));
+        unique("dialog", id);
+        dialog_ = &(m_.dialogs[id] = std::move(d));
+        open(Block::Dialog, line);
+    }
+
+    std::string style(const Token& t) const {
+        if (t.quoted || !isStyleWord(t.text))
+            fail("style word expected (lower-case letters and digits), found \"" + t.text + "\"");
+        return t.text;
+    }
+
+    // <kind> <id> "<text>" <x> <y> <cx> <cy> [style...] [limit=<n>] [picture=<n>]
+    void control(const std::vector<Token>& t) {
+        const char* usage = "<kind> <id> \"<text>\" <x> <y> <cx> <cy> [style...] expected";
+        if (t.size() < 7) fail(usage);
+        auto kind = controlKinds().find(t[0].text);
+        if (t[0].quoted || kind == controlKinds().end())
+            fail("unknown control kind \"" + t[0].text + "\"");
+        ControlTemplate c;
+        c.kind = kind->second;
+        c.id = number(t[1], "control id");
+        c.text = libraryText(quotedText(t, 2, "the control's text").text);
+        c.x = number(t[3], "x");
+        c.y = number(t[4], "y");
+        c.cx = number(t[5], "width");
+        c.cy = number(t[6], "height");
+        for (std::size_t i = 7; i < t.size(); ++i) {
+            const std::string& w = t[i].text;
+            if (!t[i].quoted && w.rfind("limit=", 0) == 0)
+                c.limit = number({w.substr(6), false}, "text limit");
+            else if (!t[i].quoted && w.rfind("picture=", 0) == 0)
+                c.picture = number({w.substr(8), false}, "picture id");
+            else
+                c.styles.push_back(style(t[i]));
+        }
+        // Labels share the id -1, as they do on the platform; every other id is one control.
+        if (c.id != -1)
+            for (const auto& other : dialog_->controls)
+                if (other.id == c.id)
+                    fail("control " + std::to_string(c.id) + " is already in dialog " +
+                         std::to_string(dialog_->id));
+        dialog_->controls.push_back(std::move(c));
+    }
+
+    // popup "<text>" [flags] ... end | item <command> "<text>" [flags] | separator | end
+    void menuLine(const std::vector<Token>& t, const std::string& word) {
+        std::vector<MenuItem>& items = *menus_.back();
+        if (word == "end" && t.size() == 1) {
+            if (menus_.size() > 1 && items.empty()) fail("a popup with no items");
+            menus_.pop_back();
+            if (menus_.empty()) block_ = Block::None;
+            return;
+        }
+        if (word == "separator" && t.size() == 1) {
+            MenuItem s;
+            s.separator = true;
+            items.push_back(s);
+            return;
+        }
+        MenuItem item;
+        std::size_t flagsFrom = 0;
+        if (word == "item") {
+            if (t.size() < 3) fail("item <command> \"<text>\" [grayed] [checked] [break] expected");
+            item.command = number(t[1], "command");
+            item.text = libraryText(quotedText(t, 2, "the item's text").text);
+            flagsFrom = 3;
+        } else if (word == "popup") {
+            if (t.size() < 2) fail("popup \"<text>\" [grayed] [break] expected");
+            item.text = libraryText(quotedText(t, 1, "the popup's text").text);
+            flagsFrom = 2;
+        } else {
+            fail("item, popup, separator or end expected in a menu");
+        }
+        for (std::size_t i = flagsFrom; i < t.size(); ++i) {
+            const std::string& f = t[i].text;
+            if (t[i].quoted) fail("a flag expected, found a text");
+            if (f == "grayed")
+                item.grayed = true;
+            else if (f == "checked")
+                item.checked = true;
+            else if (f == "break")
+                item.columnBreak = true;
+            else
+                fail("unknown menu flag \"" + f + "\" (grayed, checked, break)");
+        }
+        items.push_back(std::move(item));
+        if (word == "popup") menus_.push_back(&items.back().items);
+    }
+
+    Module& m_;
+    std::string file_;
+    int line_ = 0;
+    Block block_ = Block::None;
+    std::string opened_;
+    int openedAt_ = 0;
+    DialogTemplate* dialog_ = nullptr;
+    std::vector<std::vector<MenuItem>*> menus_;  // the open menu and its open popups
+    std::map<std::string, std::string> seen_;    // "string 1001" -> where it was defined
+};
+
+}  // namespace
+
+Module readResources(const std::string& module, const std::vector<SourceText>& sources) {
+    Module m;
+    m.name = module;
+    Reader reader(m);
+    for (const auto& s : sources) reader.read(s);
+    return m;
+}
+
+}  // namespace rescomp
