@@ -1,0 +1,21 @@
+// Number and text forms shared by the recorder and the call log.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plat::host {
+
+// A number with at most 4 decimals, no trailing zeros and never "-0": 4.5, 0, -0.25, 12.
+void appendNum(std::string& out, double v);
+std::string num(double v);
+// A Windows-1251 text as a UTF-8 literal in double quotes; \" \\ \n \r \t and \xNN for other
+// control bytes are escaped.
+void appendQuoted(std::string& out, std::string_view cp1251);
+// Bytes as lower-case hex, two digits a byte.
+void appendHex(std::string& out, const void* data, std::size_t size);
+// 0x followed by lower-case hex digits.
+void appendHexWord(std::string& out, std::uint32_t v);
+
+}  // namespace plat::host

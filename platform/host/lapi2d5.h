@@ -1,0 +1,230 @@
+// lapi2d5: the 2D programming interface of the host CAD, as the libraries call it.
+//
+// Conventions of every call:
+// - Every host object (primitive, compound object, layer, group, iterator, array, attribute,
+//   document) is a 32-bit reference; 0 means none or failure. A document argument of 0 means
+//   the current document. When no document is open, the first call that needs one opens an
+//   empty graphic sheet, as the host starts with an empty drawing.
+// - Lengths and coordinates are millimetres in the current local system (see Mtr), angles
+//   are degrees, colours are Windows colour values 0x00BBGGRR. Objects are stored in sheet
+//   coordinates; parameters read back are given in the current local system again.
+// - Line styles are 1..11 (the system styles) and any style added with AddStyle.
+// - Compound objects (Macro, Table, Hatch, lbColouring, Paragraph, Nurbs) are opened by their
+//   call; every object created afterwards goes into the innermost open object until EndObj()
+//   closes it and answers its reference. lbOpenMacro reopens a closed macro.
+// - A call that fails answers 0 (or false) and sets the last-error state: ReturnResult() gives
+//   its code, StrResult() its text (Windows-1251), ResultNULL() clears it. A call that succeeds
+//   leaves the state as it was.
+// - Texts are Windows-1251 bytes, zero-terminated.
+//
+// Records passed by pointer, all little-endian and packed (offsets in bytes):
+//   segment    34 B  f64 x1 @0, y1 @8, x2 @16, y2 @24, u16 style @32
+//   circle     26 B  f64 xc @0, yc @8, r @16, u16 style @24
+//   arc        78 B  f64 xc @0, yc @8, r @16, angle1 @24, angle2 @32, x1 @40, y1 @48,
+//                    x2 @56, y2 @64 (start and end points), i32 direction @72, u16 style @76
+//   point      18 B  f64 x @0, y @8, u16 style @16
+//   text       54 B  f64 x @0, y @8, angle @16, height @24, narrowing @32, i32 flags @40,
+//                    u16 text style @44, u16 layer @46, u32 text length @48, u16 0 @52
+//   macro       8 B  i32 kind @0, u32 number of contents @4
+//   hatch      42 B  u16 style @0, f64 angle @2, step @10, a @18, b @26, c @34
+//   fill        4 B  u32 colour @0
+//   paragraph  50 B  u16 text style @0, f64 x @2, y @10, angle @18, the rest as passed
+//   nurbs      12 B  i32 degree @0, i32 b @4, i32 c @8
+//   nurbs point 24 B f64 x @0, y @8, weight @16
+//   layer     134 B  u16 state @0 (0 off, 1 frozen, 2 on, 3 current), u16 number @2, u16 0 @4,
+//                    char name[128] @6
+//   document  788 B  u8 1 @0, u8 type @1 (1 sheet, 2 assembly, 3 fragment, 4 text, 5 table),
+//                    char path[255] @2, char comment[128] @257, char title[403] @385
+//   line style 147 B char name[128] @0, u32 colour @128, f64 weight @132, u8 pattern @140
+//                    (0 solid, 1 dashed, 2 dash-dot, 3 dash-two-dots, 4 wavy),
+//                    u16 dash @141, u16 gap @143 (hundredths of mm), u16 0 @145
+//   text style 328 B the host's text-style record (height @128, narrowing @136, font @152...)
+//   attribute type 136 B (array item of lbOpenAttrLibrary) u32 number @0, u32 columns @4,
+//                    char name[128] @8
+#pragma once
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// ---- object type numbers (CreateIterator, GetObjType)
+enum {
+    LT_ALL = 0,
+    LT_SEGMENT = 1,
+    LT_CIRCLE = 2,
+    LT_ARC = 3,
+    LT_TEXT = 4,
+    LT_POINT = 5,
+    LT_PARAGRAPH = 6,
+    LT_TABLE = 7,
+    LT_HATCH = 8,
+    LT_FILL = 9,
+    LT_NURBS = 10,
+    LT_MACRO = 27,
+    LT_LAYER = 29,
+    LT_GROUP = 30,
+    LT_ATTRIBUTE = 31,
+    LT_ITERATOR = 32,
+    LT_ARRAY = 33,
+    LT_DOCUMENT = 124,
+};
+
+// ---- error codes (ReturnResult)
+enum {
+    LR_OK = 0,
+    LR_NO_OBJECT = 1,      // a reference that does not exist, or not of the kind asked for
+    LR_NOTHING_OPEN = 2,   // EndObj, EndGroup with nothing open
+    LR_MTR_EMPTY = 3,      // DeleteMtr without a matching Mtr
+    LR_WRONG_SIZE = 4,     // a record of another size than the object's
+    LR_BAD_ARGUMENT = 5,   // a style, radius, direction or scale out of range
+    LR_NO_DOCUMENT = 6,
+    LR_NOT_FOUND = 7,      // no such attribute type, attribute, layer, file
+    LR_CANNOT = 8,         // the object cannot do that (e.g. reopen what is no closed macro)
+};
+
+// ---- primitives (each answers the new object)
+uint32_t LineSeg(double x1, double y1, double x2, double y2, int32_t style);
+uint32_t Circle(double xc, double yc, double r, int32_t style);
+uint32_t ArcByAngle(double xc, double yc, double r, double angle1, double angle2,
+                    int32_t direction, int32_t style);
+uint32_t ArcByPoint(double xc, double yc, double r, double x1, double y1, double x2, double y2,
+                    int32_t direction, int32_t style);
+// Text in the current text style (SetCurrentTextStyle).
+uint32_t Text(double x, double y, double angle, double height, double narrowing, int32_t flags,
+              const char* text);
+// A point object in point style `style`.
+uint32_t PointObj(double x, double y, int32_t style);
+
+// ---- compound objects
+uint32_t Macro(int32_t kind);
+uint32_t Table(void);
+uint32_t Hatch(int32_t style, double angle, double step, double a, double b, double c);
+uint32_t lbColouring(uint32_t colour);
+uint32_t Paragraph(const void* record50);
+// One line of the open paragraph; `b` points to an integer or is null. Answers non-zero.
+uint32_t TextLine(uint32_t flags, int32_t a, const void* b, const char* text);
+uint32_t Nurbs(int32_t degree, int32_t b, int32_t c);
+uint32_t NurbsPoint(const void* point24);  // a point of the open spline; answers non-zero
+uint32_t EndObj(void);
+uint32_t lbOpenMacro(uint32_t macro);
+
+// ---- local systems
+uint32_t Mtr(double x, double y, double angle, double scale);
+uint32_t DeleteMtr(void);
+
+// ---- groups
+// kind 1: a temporary group whose objects are not part of the document until stored; 0: a
+// group of document objects.
+uint32_t NewGroup(int32_t kind);
+uint32_t EndGroup(void);
+// Discards a group (0 = the last temporary one): the objects of a temporary group go with it,
+// those of a document group stay in the document.
+uint32_t ClearGroup(uint32_t group);
+// Deletes a group with its objects.
+uint32_t DeleteGroup(uint32_t group);
+// Non-zero when the group exists and holds an object.
+uint32_t ExistGroupObj(uint32_t group);
+// Puts the objects of a temporary group into the current document, mapped through the current
+// local system, and releases the group.
+uint32_t StoreTempGroup(uint32_t group);
+
+// ---- errors
+int32_t ReturnResult(void);
+uint32_t StrResult(char* buffer, uint32_t size);  // answers the length of the text
+void ResultNULL(void);
+
+// ---- measuring
+double CosD(double degrees);
+double SinD(double degrees);
+double Angle(double x1, double y1, double x2, double y2);  // 0 <= angle < 360
+double DistancePntPnt(double x1, double y1, double x2, double y2);
+// Non-zero when the two points lie within 0.001 mm of each other.
+uint32_t CoincidencePntPnt(double x1, double y1, double x2, double y2);
+
+// ---- documents
+uint32_t lbGetCurrentDocument(int32_t kind);
+uint32_t lbNewDocument(int32_t type, const char* path);  // opens and makes current
+uint32_t CreateDocument(const void* record788);         // opens and makes current
+uint32_t CloseDocument(uint32_t document);
+
+// ---- objects
+uint32_t ExistObj(uint32_t object);
+int32_t GetObjType(uint32_t object);
+uint32_t DeleteObj(uint32_t object);
+// Copies the object's parameters into `buffer` (size must be the object's record size);
+// answers the size. mode -1: the object's own parameters. A document takes the mode 1 of
+// SetObjParam with 4 zero bytes as "make current".
+uint32_t GetObjParam(uint32_t object, void* buffer, uint32_t size, int32_t mode);
+uint32_t SetObjParam(uint32_t object, const void* buffer, uint32_t size, int32_t mode);
+uint32_t CreateIterator(int32_t type, uint32_t container);  // container: 0, document, compound, group
+uint32_t MoveIterator(uint32_t iterator, int32_t how);      // 'F' first, 'N' next, 'L' last, 'P' previous
+uint32_t DeleteIterator(uint32_t iterator);
+
+// ---- editing objects (coordinates in the current local system)
+uint32_t MoveObj(uint32_t object, double dx, double dy);
+uint32_t RotateObj(uint32_t object, double x, double y, double angle);
+uint32_t lbSymmetryObj(uint32_t object, double x1, double y1, double x2, double y2, int32_t copy);
+// A copy of the object taken from (x1, y1) to (x2, y2), scaled and turned about that point.
+uint32_t CopyObj(uint32_t object, double x1, double y1, double x2, double y2, double scale,
+                 double angle);
+uint32_t GetObjGabaritRect(uint32_t object, double* rect4);  // {x1, y1, x2, y2}
+// The drawn object of the current document nearest to (x, y) within `radius`, 0 when none.
+uint32_t lbGetObjNearPoint(double x, double y, double radius);
+uint32_t LightObj(uint32_t object, int32_t on);
+uint32_t AddObjToMacro(uint32_t macro, uint32_t object);
+
+// ---- layers
+uint32_t GetObjLayer(uint32_t object);  // the layer entry the object lies on
+uint32_t CreateLayer(uint32_t document, uint32_t number, const char* name);
+
+// ---- styles and texts
+// kind 1: line style (147 B), kind 3: text style (328 B); number 0 of kind 3 is the default.
+uint32_t GetStyleParam(int32_t kind, uint32_t number, void* buffer, uint32_t size);
+// Adds a style to the current document and answers its number (0: failure).
+uint32_t AddStyle(int32_t kind, const void* buffer, uint32_t size, int32_t mode);
+uint32_t SetCurrentTextStyle(uint32_t style);
+// Length of a text in a text style: 0.7 x height x narrowing per character.
+double GetTextLength(const char* text, uint32_t style);
+
+// ---- macro parameters
+uint32_t SetMacroParam(uint32_t object, const void* block, uint32_t size, const char* libraryFile,
+                       const char* libraryName, uint32_t elementId, int32_t mode);
+uint32_t GetMacroParamSize(uint32_t object);
+uint32_t GetMacroParam(uint32_t object, void* buffer, uint32_t size);
+
+// ---- attribute-type libraries and attributes
+uint32_t lbOpenAttrLibrary(const char* path);  // an array of attribute-type items
+uint32_t GetArrayCount(uint32_t array);
+uint32_t GetArrayItem(uint32_t array, uint32_t index, void* buffer, uint32_t size);
+uint32_t DeleteArray(uint32_t array);
+// An attribute of type `type` (from the library at `library`) with one key and one row.
+uint32_t CreateAttr(uint32_t object, uint32_t type, uint32_t key, uint32_t columns,
+                    const void* record, uint32_t size, const char* library);
+uint32_t AddAttrRow(uint32_t attribute, const void* record, uint32_t size);
+uint32_t FindAttr(uint32_t object, uint32_t type, uint32_t key);
+uint32_t GetAttrRecord(uint32_t attribute, uint32_t row, void* buffer, uint32_t size);
+uint32_t GetAttrColumn(uint32_t attribute, uint32_t row, uint32_t column, void* buffer,
+                       uint32_t size);
+uint32_t GetAttrSize(uint32_t attribute, uint32_t* rows, uint32_t* columns);
+uint32_t CreateAttrIterator(uint32_t object, uint32_t type);  // type 0: all
+uint32_t DeleteAttr(uint32_t object, uint32_t attribute);
+
+// ---- view
+uint32_t GetViewParam(double* cx, double* cy, double* scale);
+uint32_t SetViewParam(double cx, double cy, double scale);
+uint32_t SheetToView(double x, double y, double* xv, double* yv);
+uint32_t ViewToSheet(double xv, double yv, double* x, double* y);
+uint32_t lbRedraw(void);
+
+// ---- the host itself
+uint32_t GetVersion(int32_t* major, int32_t* minor);
+void* GetHWindow(void);
+uint32_t IsEnableTaskAccess(void);
+uint32_t SetEnableTaskAccess(uint32_t on);
+uint32_t lbGetEditObject(void);  // the placed symbol the host wants edited, 0 = none
+
+#ifdef __cplusplus
+}
+#endif

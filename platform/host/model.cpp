@@ -1,0 +1,377 @@
+// The document model: the table of entries, documents, layers and where new objects go.
+#include "host/model.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "text/text.h"
+
+namespace plat::host {
+
+namespace {
+
+const std::vector<Ref> kNoChildren;
+
+void eraseRef(std::vector<Ref>& list, Ref r)
+{
+    // Objects are usually deleted soon after they were drawn: search from the end.
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (*it == r) {
+            list.erase(std::next(it).base());
+            return;
+        }
+    }
+}
+
+TextStyle defaultTextStyle()
+{
+    TextStyle s;
+    const std::string title = text::cp("Стандартный");
+    std::memcpy(s.record.data(), title.data(), std::min<std::size_t>(title.size(), 127));
+    s.setHeight(5.0);
+    s.setNarrowing(1.0);
+    s.setFontName("GOST type A");
+    return s;
+}
+
+}  // namespace
+
+const char* objTypeName(ObjType t)
+{
+    switch (t) {
+    case ObjType::Segment: return "seg";
+    case ObjType::Circle: return "circle";
+    case ObjType::Arc: return "arc";
+    case ObjType::Text: return "text";
+    case ObjType::Point: return "point";
+    case ObjType::Paragraph: return "paragraph";
+    case ObjType::Table: return "table";
+    case ObjType::Hatch: return "hatch";
+    case ObjType::Fill: return "fill";
+    case ObjType::Nurbs: return "nurbs";
+    case ObjType::Macro: return "macro";
+    case ObjType::Layer: return "layer";
+    case ObjType::Group: return "group";
+    case ObjType::Attribute: return "attr";
+    case ObjType::Iterator: return "iterator";
+    case ObjType::Array: return "array";
+    case ObjType::Document: return "document";
+    case ObjType::None: break;
+    }
+    return "none";
+}
+
+bool isCompound(ObjType t)
+{
+    switch (t) {
+    case ObjType::Macro:
+    case ObjType::Table:
+    case ObjType::Hatch:
+    case ObjType::Fill:
+    case ObjType::Paragraph:
+    case ObjType::Nurbs: return true;
+    default: return false;
+    }
+}
+
+bool isDrawable(ObjType t)
+{
+    switch (t) {
+    case ObjType::Segment:
+    case ObjType::Circle:
+    case ObjType::Arc:
+    case ObjType::Text:
+    case ObjType::Point: return true;
+    default: return isCompound(t);
+    }
+}
+
+std::uint32_t Attribute::rowSize() const
+{
+    std::uint32_t n = 0;
+    for (const auto& c : columns) n += c.width;
+    return n;
+}
+
+Model::Model() { reset(); }
+Model::~Model() = default;
+
+void Model::reset()
+{
+    objects_.assign(1, Object{});  // reference 0 is never an object
+    extras_.clear();
+    extras_.emplace_back();  // extra index 0 means "none"
+    docs_.clear();
+    attrLibs_.clear();
+    openGroups_.clear();
+    groups_.clear();
+    current_ = 0;
+}
+
+Extra& Model::extra(Ref r)
+{
+    Object& o = objects_[r];
+    if (o.aux == 0) {
+        o.aux = static_cast<std::uint32_t>(extras_.size());
+        extras_.push_back(std::make_unique<Extra>());
+    }
+    return *extras_[o.aux];
+}
+
+const Extra* Model::findExtra(Ref r) const
+{
+    if (r == 0 || r >= objects_.size() || objects_[r].aux == 0) return nullptr;
+    return extras_[objects_[r].aux].get();
+}
+
+Extra* Model::findExtra(Ref r)
+{
+    if (r == 0 || r >= objects_.size() || objects_[r].aux == 0) return nullptr;
+    return extras_[objects_[r].aux].get();
+}
+
+const std::vector<Ref>& Model::children(Ref r) const
+{
+    const Extra* e = findExtra(r);
+    return e ? e->children : kNoChildren;
+}
+
+// --- documents
+
+Ref Model::newDocument(DocType type, std::string path, bool makeCurrent)
+{
+    Object o;
+    o.type = ObjType::Document;
+    Ref r = addEntry(o);
+    objects_[r].doc = r;
+    auto d = std::make_unique<Document>();
+    d->ref = r;
+    d->type = type;
+    d->path = std::move(path);
+    d->lineStyles = systemLineStyles();
+    d->textStyles.push_back(defaultTextStyle());
+    docs_.push_back(std::move(d));
+    addLayer(r, 0, "0", LayerCurrent);
+    if (makeCurrent || current_ == 0) current_ = r;
+    return r;
+}
+
+bool Model::setCurrentDocument(Ref doc)
+{
+    if (!document(doc) || doc == 0) return false;
+    current_ = doc;
+    return true;
+}
+
+Document* Model::document(Ref doc)
+{
+    if (doc == 0) doc = current_;
+    if (doc == 0) return nullptr;
+    for (auto& d : docs_)
+        if (d->ref == doc) return d.get();
+    return nullptr;
+}
+
+const Document* Model::document(Ref doc) const
+{
+    return const_cast<Model*>(this)->document(doc);
+}
+
+bool Model::closeDocument(Ref doc)
+{
+    if (doc == 0) doc = current_;
+    auto it = std::find_if(docs_.begin(), docs_.end(), [&](const auto& d) { return d->ref == doc; });
+    if (it == docs_.end()) return false;
+    for (Ref r = 1; r < objects_.size(); ++r) {
+        Object& o = objects_[r];
+        if (o.alive() && o.doc == doc && r != doc) {
+            o.flags = 0;
+            if (o.aux) extras_[o.aux].reset();
+        }
+    }
+    std::erase_if(groups_, [&](Ref g) { return !objects_[g].alive(); });
+    std::erase_if(openGroups_, [&](Ref g) { return !objects_[g].alive(); });
+    objects_[doc].flags = 0;
+    docs_.erase(it);
+    if (current_ == doc) current_ = docs_.empty() ? 0 : docs_.back()->ref;
+    return true;
+}
+
+std::vector<Ref> Model::documents() const
+{
+    std::vector<Ref> out;
+    for (const auto& d : docs_) out.push_back(d->ref);
+    return out;
+}
+
+// --- layers
+
+Ref Model::findLayer(Ref doc, std::uint16_t number) const
+{
+    const Document* d = document(doc);
+    if (!d) return 0;
+    for (Ref l : d->layers)
+        if (objects_[l].i == number) return l;
+    return 0;
+}
+
+Ref Model::findLayerByName(Ref doc, std::string_view name) const
+{
+    const Document* d = document(doc);
+    if (!d) return 0;
+    for (Ref l : d->layers)
+        if (findExtra(l)->text == name) return l;
+    return 0;
+}
+
+Ref Model::currentLayer(Ref doc) const
+{
+    const Document* d = document(doc);
+    if (!d) return 0;
+    for (Ref l : d->layers)
+        if (objects_[l].style == LayerCurrent) return l;
+    return 0;
+}
+
+Ref Model::addLayer(Ref doc, std::uint16_t number, std::string name, std::uint16_t state)
+{
+    Document* d = document(doc);
+    if (!d || number == kCurrentLayer || findLayer(d->ref, number)) return 0;
+    Object o;
+    o.type = ObjType::Layer;
+    o.i = number;
+    o.layer = number;
+    o.style = LayerOn;
+    Ref r = addEntry(o);
+    objects_[r].doc = d->ref;
+    extra(r).text = std::move(name);
+    d->layers.push_back(r);
+    setLayerState(r, state);
+    return r;
+}
+
+void Model::setLayerState(Ref layer, std::uint16_t state)
+{
+    Object& l = objects_[layer];
+    if (state == LayerCurrent) {
+        Ref cur = currentLayer(l.doc);
+        if (cur && cur != layer) objects_[cur].style = LayerOn;
+    }
+    l.style = state;
+}
+
+// --- objects
+
+Ref Model::addEntry(const Object& proto)
+{
+    Ref r = static_cast<Ref>(objects_.size());
+    objects_.push_back(proto);
+    Object& o = objects_.back();
+    o.flags |= Alive;
+    o.aux = 0;
+    if (o.type == ObjType::Group) groups_.push_back(r);
+    return r;
+}
+
+Ref Model::add(const Object& proto, const Placement& at)
+{
+    Ref docRef = at.doc ? at.doc : current_;
+    Ref r = static_cast<Ref>(objects_.size());
+    objects_.push_back(proto);
+    Object& o = objects_.back();
+    o.flags = static_cast<std::uint8_t>((proto.flags & ~(Alive | Temporary)) | Alive);
+    o.aux = 0;
+    o.doc = docRef;
+    o.parent = at.parent;
+    if (o.layer == kCurrentLayer) {
+        Ref cur = currentLayer(docRef);
+        o.layer = cur ? static_cast<std::uint16_t>(objects_[cur].i) : 0;
+    }
+    if (at.parent) {
+        if (objects_[at.parent].flags & Temporary) o.flags |= Temporary;
+        extra(at.parent).children.push_back(r);
+        return r;
+    }
+    if (at.temporary) {
+        o.flags |= Temporary;
+    } else if (Document* d = document(docRef)) {
+        d->objects.push_back(r);
+        d->modified = true;
+    }
+    for (Ref g : openGroups_) extra(g).children.push_back(r);
+    return r;
+}
+
+void Model::unlink(Ref r)
+{
+    Object& o = objects_[r];
+    if (o.parent) {
+        if (Extra* e = findExtra(o.parent)) {
+            eraseRef(e->children, r);
+            eraseRef(e->attributes, r);
+        }
+    } else if (Document* d = document(o.doc); d && isDrawable(o.type) && !(o.flags & Temporary)) {
+        eraseRef(d->objects, r);
+        d->modified = true;
+    }
+    if (o.parent == 0 && isDrawable(o.type))
+        for (Ref g : groups_)
+            if (Extra* e = findExtra(g)) eraseRef(e->children, r);
+}
+
+void Model::removeTree(Ref r)
+{
+    if (Extra* e = findExtra(r)) {
+        if (isCompound(objects_[r].type))
+            for (Ref c : e->children) removeTree(c);
+        for (Ref a : e->attributes) removeTree(a);
+        extras_[objects_[r].aux].reset();
+    }
+    objects_[r].aux = 0;
+    objects_[r].flags = 0;
+}
+
+void Model::remove(Ref r)
+{
+    if (!exists(r)) return;
+    const ObjType t = objects_[r].type;
+    if (t == ObjType::Document) {
+        closeDocument(r);
+        return;
+    }
+    if (t == ObjType::Layer) {
+        if (Document* d = document(objects_[r].doc)) eraseRef(d->layers, r);
+    }
+    if (t == ObjType::Group) {
+        eraseRef(groups_, r);
+        eraseRef(openGroups_, r);
+    }
+    unlink(r);
+    removeTree(r);
+}
+
+bool Model::reparent(Ref r, Ref newParent)
+{
+    if (!exists(r) || !isDrawable(objects_[r].type)) return false;
+    if (newParent && (!exists(newParent) || !isCompound(objects_[newParent].type))) return false;
+    for (Ref p = newParent; p; p = objects_[p].parent)
+        if (p == r) return false;  // an object cannot go into itself
+    unlink(r);
+    Object& o = objects_[r];
+    o.parent = newParent;
+    if (newParent) {
+        o.doc = objects_[newParent].doc;
+        extra(newParent).children.push_back(r);
+    } else if (Document* d = document(o.doc)) {
+        d->objects.push_back(r);
+    }
+    return true;
+}
+
+Model& model()
+{
+    static Model m;
+    return m;
+}
+
+}  // namespace plat::host

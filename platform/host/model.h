@@ -1,0 +1,320 @@
+// The document model of the host stand-in.
+//
+// Every host thing the libraries can name (a primitive, a compound object, a layer, a group,
+// an iterator, an attribute, a document) is an entry of one table of `Object`s; its 32-bit
+// reference is its index in that table, so a lookup is one bounds check and one index.
+// Reference 0 is never used: it means "none" or "failure" at the C interface.
+//
+// Geometry is stored in sheet coordinates (millimetres, degrees): the C interface maps what
+// the caller passes through the current stack of local systems before it reaches the model.
+// Texts are Windows-1251 bytes, as the libraries keep them.
+//
+// What lives where:
+// - `Object`: the fixed-size part of every entry (kind, style, layer, owner, numbers).
+// - `Extra`: the variable part (text, contents, text lines, spline points, macro parameters,
+//   attributes), created only for the entries that need it.
+// - `Document`: the top-level objects in drawing order, the layers, the styles, the view.
+//
+// This header is shared by the C interface, the recorder, the document files and the SVG
+// writer; it only grows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat::host {
+
+using Ref = std::uint32_t;
+
+// Object type numbers, as the iterators and the type query answer them. 1, 2, 4, 5, 27, 29
+// and 124 are the ones the libraries use; the others are this host's choice.
+enum class ObjType : std::uint16_t {
+    None = 0,  // also "all types" for an iterator
+    Segment = 1,
+    Circle = 2,
+    Arc = 3,
+    Text = 4,
+    Point = 5,
+    Paragraph = 6,
+    Table = 7,
+    Hatch = 8,
+    Fill = 9,  // solid fill (lbColouring)
+    Nurbs = 10,
+    Macro = 27,
+    Layer = 29,
+    Group = 30,
+    Attribute = 31,
+    Iterator = 32,
+    Array = 33,  // a host array handed to the caller (e.g. the types of an attribute library)
+    Document = 124,
+};
+
+const char* objTypeName(ObjType t);  // "seg", "circle", ... (the recorder's words)
+bool isCompound(ObjType t);          // macro, table, hatch, fill, paragraph, nurbs
+bool isDrawable(ObjType t);          // primitives and compounds
+
+// `Object::form` for arcs: which call made it (the recorder writes the call's arguments).
+enum ArcForm : std::uint8_t { ArcByAngleForm = 0, ArcByPointForm = 1 };
+
+// `Object::flags` bits.
+enum ObjFlag : std::uint8_t {
+    Alive = 0x01,        // cleared when the object is deleted (the slot is never reused)
+    Highlighted = 0x02,  // LightObj(obj, 1)
+    Open = 0x04,         // a compound object between its opening call and EndObj()
+    Temporary = 0x08,    // drawn while a temporary group was open: not part of the document
+};
+
+// The numbers of each kind of object, in sheet coordinates:
+//   Segment   v = {x1, y1, x2, y2}
+//   Circle    v = {xc, yc, r}
+//   Arc       by angle: v = {xc, yc, r, angle1, angle2}; by point: v = {xc, yc, r, x1, y1, x2, y2};
+//             i = direction (1 counter-clockwise, -1 clockwise)
+//   Text      v = {x, y, angle, height, narrowing}; i = flags; style = text style; Extra::text
+//   Point     v = {x, y}; style = point style
+//   Macro     i = the argument of Macro(kind)
+//   Hatch     v = {angle, step, a, b, c} (the last three arguments); style = hatch style
+//   Fill      i = colour (Windows colour value 0x00BBGGRR)
+//   Paragraph v = {x, y, angle}; style = text style; Extra::record = the 50-byte record
+//   Nurbs     i = degree; v = {second, third argument}; Extra::nurbs
+//   Layer     i = layer number; style = state; Extra::text = name
+//   Group     i = kind (1 temporary); Extra::children = members
+//   Attribute parent = the object it is attached to; Extra::attribute
+//   Iterator  Extra::children = the objects it walks; i = position
+//   Document  doc = itself; its `Document` is found with Model::document(ref)
+//   Array     Extra::record = the items one after another, i = item size
+// `style` of a primitive is its line style 1..11.
+inline constexpr std::uint16_t kCurrentLayer = 0xFFFF;  // Model::add: "the current layer"
+
+struct Object {
+    std::array<double, 7> v{};
+    ObjType type = ObjType::None;
+    std::uint16_t style = 0;
+    std::uint16_t layer = kCurrentLayer;  // layer number the object lies on
+    std::uint8_t form = 0;
+    std::uint8_t flags = 0;
+    std::int32_t i = 0;
+    Ref parent = 0;   // enclosing compound object (or owner of an attribute); 0 = top level
+    Ref doc = 0;      // document the object belongs to
+    std::uint32_t aux = 0;  // index into the model's extras (0 = none)
+
+    bool alive() const { return flags & Alive; }
+};
+
+// One line of a paragraph: TextLine(flags, a, b, text). `b` is passed as a pointer to an
+// integer (0 = none); its value is kept.
+struct TextLine {
+    std::uint32_t flags = 0;
+    std::int32_t a = 0;
+    bool hasB = false;
+    std::int32_t b = 0;
+    std::string text;
+};
+
+struct NurbsPoint {
+    double x = 0, y = 0, weight = 1.0;
+};
+
+// The macro parameters stored on an object, with every argument of the storing call.
+struct MacroParams {
+    std::vector<std::uint8_t> block;
+    std::string libraryFile;  // e.g. "ORVW\orvw.mqx"
+    std::string libraryName;  // e.g. the library's title
+    std::uint32_t elementId = 0;
+    std::int32_t mode = 0;
+};
+
+// One column of an attribute type or of an attribute.
+struct AttrColumn {
+    std::string name;
+    std::uint32_t width = 0;  // bytes
+};
+
+// An attribute attached to an object: its type (number from an attribute-type library), its
+// keys, its columns and its rows. A row is the record: the columns' bytes one after another.
+struct Attribute {
+    std::uint32_t type = 0;
+    std::vector<std::uint32_t> keys;
+    std::vector<AttrColumn> columns;
+    std::vector<std::vector<std::uint8_t>> rows;
+    std::string library;  // path of the attribute-type library it was created with
+    std::uint32_t rowSize() const;
+};
+
+// The variable part of an object.
+struct Extra {
+    std::string text;               // text of a Text, name of a Layer
+    std::vector<Ref> children;      // contents of a compound, members of a group, iterator list
+    std::vector<TextLine> lines;    // Paragraph
+    std::vector<NurbsPoint> nurbs;  // Nurbs
+    std::vector<std::uint8_t> record;  // Paragraph: the record as passed; Array: the items
+    std::unique_ptr<MacroParams> macroParams;
+    std::vector<Ref> attributes;  // attributes attached to this object, in order of creation
+    std::unique_ptr<Attribute> attribute;  // the data of an Attribute entry
+};
+
+// Line style: what GetStyleParam(1, n, ...) answers and the SVG writer draws.
+struct LineStyle {
+    std::string name;            // Windows-1251
+    double weight = 0.25;        // mm
+    std::vector<double> dashes;  // dash, gap, dash, gap ... in mm; empty = solid
+    std::uint32_t colour = 0;    // 0x00BBGGRR
+    bool wavy = false;
+};
+
+// Text style: the 328-byte record of the host, kept as it was added. Field offsets:
+// height f64 @128, narrowing f64 @136, fontName char[128] @152, colour u32 @280, align u8 @284,
+// bold/italic/underline u8 @285..287, indents f64 @296 (above) @304 (below) @312 (left)
+// @320 (right); title char[128] @0.
+struct TextStyle {
+    static constexpr std::size_t kSize = 328;
+    std::array<std::uint8_t, kSize> record{};
+    double height() const;
+    double narrowing() const;
+    std::string fontName() const;
+    void setHeight(double h);
+    void setNarrowing(double n);
+    void setFontName(std::string_view name);
+};
+
+enum class DocType : std::uint8_t {
+    Sheet = 1,     // graphic sheet
+    Assembly = 2,  // graphic assembly drawing
+    Fragment = 3,
+    Text = 4,      // not graphic
+    Spreadsheet = 5,
+};
+
+// Layer states.
+enum LayerState : std::uint16_t { LayerOff = 0, LayerFrozen = 1, LayerOn = 2, LayerCurrent = 3 };
+
+struct View {
+    double cx = 0, cy = 0;  // sheet point at the view's centre
+    double scale = 1.0;     // view units per millimetre
+    double width = 800, height = 600;  // view size in view units (pixels)
+};
+
+struct Document {
+    Ref ref = 0;
+    DocType type = DocType::Sheet;
+    std::string path;     // Windows-1251 file name (may be empty: not saved yet)
+    std::string comment;  // e.g. the assembly name
+    std::string title;    // the text after the comment in the document record
+    std::vector<Ref> objects;  // top-level objects in drawing order (deleted ones removed)
+    std::vector<Ref> layers;   // layer entries in creation order
+    std::vector<LineStyle> lineStyles;  // [0] unused; 1..11 the system styles, then added ones
+    std::vector<TextStyle> textStyles;  // [0] the default text style, then added ones
+    View view;
+    bool modified = false;
+};
+
+// Where new objects go: set by the C interface's open-object stack and groups.
+struct Placement {
+    Ref doc = 0;
+    Ref parent = 0;        // innermost open compound, 0 = top level
+    bool temporary = false;  // goes into the open temporary group, not the document
+};
+
+class Model {
+public:
+    Model();
+    ~Model();
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+
+    // Drops every document and object (tests start from a clean host).
+    void reset();
+
+    // --- references
+    bool exists(Ref r) const { return r != 0 && r < objects_.size() && objects_[r].alive(); }
+    bool exists(Ref r, ObjType t) const { return exists(r) && objects_[r].type == t; }
+    Object& obj(Ref r) { return objects_[r]; }
+    const Object& obj(Ref r) const { return objects_[r]; }
+    // The variable part, created on first use.
+    Extra& extra(Ref r);
+    // The variable part or nullptr when the object has none.
+    const Extra* findExtra(Ref r) const;
+    Extra* findExtra(Ref r);
+    // Contents of a compound, members of a group; empty when none.
+    const std::vector<Ref>& children(Ref r) const;
+    std::size_t objectCount() const { return objects_.size(); }  // table size, including deleted
+    void reserve(std::size_t n) { objects_.reserve(n); }
+
+    // --- documents
+    // Creates a document with the system layer 0 current and the system styles; makes it
+    // current when `makeCurrent`.
+    Ref newDocument(DocType type, std::string path, bool makeCurrent = true);
+    Ref currentDocument() const { return current_; }
+    bool setCurrentDocument(Ref doc);
+    // The document of reference `doc` (0 = the current one), nullptr when none.
+    Document* document(Ref doc = 0);
+    const Document* document(Ref doc = 0) const;
+    // Deletes the document and everything in it; the next open document becomes current.
+    bool closeDocument(Ref doc);
+    std::vector<Ref> documents() const;  // in order of creation
+
+    // --- layers
+    Ref findLayer(Ref doc, std::uint16_t number) const;
+    Ref findLayerByName(Ref doc, std::string_view name) const;
+    Ref currentLayer(Ref doc) const;  // the layer in state 3
+    // Creates a layer (state 2 unless `state` says otherwise); 0 when the number is taken.
+    Ref addLayer(Ref doc, std::uint16_t number, std::string name, std::uint16_t state = LayerOn);
+    // Sets a layer's state; making one current demotes the previously current one to state 2.
+    void setLayerState(Ref layer, std::uint16_t state);
+
+    // --- objects
+    // Appends a new entry of `proto` (its geometry already in sheet coordinates) where `at`
+    // says: into the contents of `at.parent`, or the document's top level, or (temporary) only
+    // into the open groups. The layer is the document's current layer unless `proto.layer`
+    // is non-zero. Adds it to every open group. Answers its reference.
+    Ref add(const Object& proto, const Placement& at);
+    // Appends an entry that is no drawing (iterator, attribute, group, array): it joins no
+    // document list and no group.
+    Ref addEntry(const Object& proto);
+    // Deletes an object with its contents and attributes; it leaves its parent's contents,
+    // its document's list and every group.
+    void remove(Ref r);
+    // Moves an existing drawable into the contents of a macro (or the top level: parent 0).
+    bool reparent(Ref r, Ref newParent);
+
+    // --- groups being collected (NewGroup .. EndGroup)
+    std::vector<Ref>& openGroups() { return openGroups_; }
+
+    // --- attribute types loaded from attribute-type libraries
+    struct AttrType {
+        std::uint32_t number = 0;
+        std::string name;  // Windows-1251
+        std::string kind;  // "record" or "table"
+        std::vector<AttrColumn> columns;
+    };
+    struct AttrLibrary {
+        std::string path;  // as asked for (Windows-1251)
+        std::vector<AttrType> types;
+    };
+    // Loads (once) and answers the library of that path, nullptr when it cannot be read.
+    const AttrLibrary* attrLibrary(const std::string& path);
+    // Finds an attribute type by number in any loaded library.
+    const AttrType* attrType(std::uint32_t number) const;
+
+private:
+    void unlink(Ref r);
+    void removeTree(Ref r);
+    std::vector<Object> objects_;
+    std::vector<std::unique_ptr<Extra>> extras_;
+    std::vector<std::unique_ptr<Document>> docs_;
+    std::vector<std::unique_ptr<AttrLibrary>> attrLibs_;
+    std::vector<Ref> openGroups_;
+    std::vector<Ref> groups_;  // every live group entry, so a deleted object leaves them
+    Ref current_ = 0;
+};
+
+// The one host of the process.
+Model& model();
+
+// The system line styles 1..11 (names in Windows-1251, weights, dash patterns, colours).
+const std::vector<LineStyle>& systemLineStyles();
+
+}  // namespace plat::host

@@ -1,0 +1,73 @@
+// The state of the C interface between calls.
+#include "host/session.h"
+
+#include "host/calllog.h"
+#include "text/text.h"
+
+namespace plat::host {
+
+bool Session::popFrame()
+{
+    if (frames_.empty()) return false;
+    frames_.pop_back();
+    return true;
+}
+
+Ref Session::document()
+{
+    Model& m = model();
+    if (m.currentDocument() == 0) m.newDocument(DocType::Sheet, "");
+    return m.currentDocument();
+}
+
+Placement Session::placement()
+{
+    Placement p;
+    p.doc = document();
+    if (!open_.empty()) {
+        p.parent = open_.back();
+        return p;
+    }
+    Model& m = model();
+    for (Ref g : m.openGroups())
+        if (m.obj(g).i == 1) p.temporary = true;
+    return p;
+}
+
+std::uint32_t Session::fail(std::int32_t code, std::string_view textUtf8)
+{
+    errCode_ = code;
+    errText_ = text::cp(textUtf8);
+    return 0;
+}
+
+void Session::clearError()
+{
+    errCode_ = 0;
+    errText_.clear();
+}
+
+void Session::reset()
+{
+    frames_.clear();
+    open_.clear();
+    clearError();
+    currentTextStyle = 0;
+    settings = HostSettings{};
+}
+
+Session& session()
+{
+    static Session s;
+    return s;
+}
+
+void resetHost()
+{
+    model().reset();
+    session().reset();
+    callLog().enable(false);
+    callLog().clear();
+}
+
+}  // namespace plat::host

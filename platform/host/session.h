@@ -1,0 +1,68 @@
+// The state of the host's C interface between calls: the stack of local systems, the open
+// compound objects, the last error and the host's own settings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/geometry.h"
+#include "host/model.h"
+
+namespace plat::host {
+
+// Settings of the host that its program (or a test) sets and the libraries read.
+struct HostSettings {
+    std::int32_t versionMajor = 6;
+    std::int32_t versionMinor = 0;
+    void* mainWindow = nullptr;  // the host's main window handle
+    bool taskAccess = true;      // the libraries may start commands now
+    Ref editObject = 0;          // the placed symbol the host asks to edit
+    std::uint32_t redraws = 0;   // how often a redraw was asked for
+};
+
+class Session {
+public:
+    // --- local systems
+    // The map from the current local system to the sheet.
+    const Affine& frame() const { return frames_.empty() ? identity_ : frames_.back(); }
+    bool inFrame() const { return !frames_.empty(); }
+    void pushFrame(const Affine& local) { frames_.push_back(local.then(frame())); }
+    bool popFrame();
+    std::size_t frameDepth() const { return frames_.size(); }
+
+    // --- open compound objects (innermost last)
+    std::vector<Ref>& open() { return open_; }
+    // Where an object created now goes (innermost open object, temporary group, document);
+    // opens a sheet when there is no document.
+    Placement placement();
+    Ref document();  // the current document, opened on demand
+
+    // --- last error
+    // Sets the error state; always answers 0 so failing calls can `return fail(...)`.
+    std::uint32_t fail(std::int32_t code, std::string_view textUtf8);
+    std::int32_t errorCode() const { return errCode_; }
+    const std::string& errorText() const { return errText_; }  // Windows-1251
+    void clearError();
+
+    std::uint32_t currentTextStyle = 0;
+    HostSettings settings;
+
+    // Forgets every stack, the error and the settings (not the model).
+    void reset();
+
+private:
+    Affine identity_{};
+    std::vector<Affine> frames_;
+    std::vector<Ref> open_;
+    std::int32_t errCode_ = 0;
+    std::string errText_;
+};
+
+Session& session();
+
+// Starts the host afresh: no documents, no objects, empty stacks, no error, call log off.
+void resetHost();
+
+}  // namespace plat::host

@@ -1,0 +1,162 @@
+// Attribute-type libraries and attributes on objects, as hot points use them.
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "host_fixture.h"
+#include "text/text.h"
+
+namespace {
+
+const char* kLibrary =
+    "# attribute types of the test\n"
+    "mqa 1\n"
+    "type 7 record Базовая точка обозначения\n"
+    "column NOMER 4\n"
+    "column TYPE 4\n"
+    "column NAME 255\n"
+    "column TEXT 255\n"
+    "column TEXT2 255\n"
+    "type 9 record Текст номера вывода\n"
+    "column NOMER 4\n";
+
+#pragma pack(push, 1)
+struct HotPointRecord {
+    int32_t number;
+    int32_t type;
+    char name[255];
+    char text[255];
+    char text2[255];
+};
+#pragma pack(pop)
+static_assert(sizeof(HotPointRecord) == 773);
+
+std::string writeFile(const std::string& name, const std::string& content)
+{
+    const auto dir = std::filesystem::path(ORVW_BINARY_DIR) / "test-files" / "host";
+    std::filesystem::create_directories(dir);
+    const auto path = dir / name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path.string();
+}
+
+}  // namespace
+
+class AttributeTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        lib = writeFile("orvw.mqa", kLibrary);
+    }
+    uint32_t hotPoint(uint32_t point, int32_t number, const char* name)
+    {
+        HotPointRecord r{};
+        r.number = number;
+        r.type = 1;
+        std::strcpy(r.name, name);
+        return CreateAttr(point, 7, 76, 5, &r, sizeof r, lib.c_str());
+    }
+    std::string lib;
+};
+
+TEST_F(AttributeTest, LibraryListsItsTypes)
+{
+    const uint32_t arr = lbOpenAttrLibrary(lib.c_str());
+    ASSERT_NE(arr, 0u);
+    ASSERT_EQ(GetArrayCount(arr), 2u);
+    std::array<char, 136> item{};
+    ASSERT_EQ(GetArrayItem(arr, 1, item.data(), 136), 136u);
+    uint32_t number, columns;
+    std::memcpy(&number, item.data(), 4);
+    std::memcpy(&columns, item.data() + 4, 4);
+    EXPECT_EQ(number, 9u);
+    EXPECT_EQ(columns, 1u);
+    EXPECT_EQ(std::string(item.data() + 8), plat::text::cp("Текст номера вывода"));
+    EXPECT_EQ(GetArrayItem(arr, 2, item.data(), 136), 0u);
+    EXPECT_EQ(DeleteArray(arr), 1u);
+    EXPECT_EQ(ExistObj(arr), 0u);
+}
+
+TEST_F(AttributeTest, BrokenOrMissingLibraryIsNoLibrary)
+{
+    for (const char* content : {"type 7 record A\n", "mqa 1\ncolumn X 4\n", "mqa 1\ntype 0 record A\n",
+                                "mqa 1\ntype 3 list A\n", "mqa 1\ntype 3 record A\ncolumn X 0\n"}) {
+        const std::string path = writeFile("broken.mqa", content);
+        EXPECT_EQ(lbOpenAttrLibrary(path.c_str()), 0u) << content;
+        EXPECT_EQ(ReturnResult(), LR_NOT_FOUND);
+        ResultNULL();
+    }
+    EXPECT_EQ(lbOpenAttrLibrary("/nonexistent/orvw.mqa"), 0u);
+}
+
+TEST_F(AttributeTest, HotPointRecordRoundTrip)
+{
+    const uint32_t p = PointObj(1, 2, 0);
+    const uint32_t a = hotPoint(p, 3, "X1");
+    ASSERT_NE(a, 0u);
+    EXPECT_EQ(FindAttr(p, 7, 76), a);
+    HotPointRecord back{};
+    ASSERT_EQ(GetAttrRecord(a, 0, &back, sizeof back), 773u);
+    EXPECT_EQ(back.number, 3);
+    EXPECT_STREQ(back.name, "X1");
+    int32_t number = 0;
+    ASSERT_EQ(GetAttrColumn(a, 0, 0, &number, 4), 4u);
+    EXPECT_EQ(number, 3);
+    uint32_t rows = 0, cols = 0;
+    GetAttrSize(a, &rows, &cols);
+    EXPECT_EQ(rows, 1u);
+    EXPECT_EQ(cols, 5u);
+    EXPECT_EQ(dump(), "point 1 2 s0 hp 3 1 \"X1\" \"\" \"\"\n");
+}
+
+TEST_F(AttributeTest, WrongTypeKeyOrSizeFails)
+{
+    const uint32_t p = PointObj(0, 0, 0);
+    HotPointRecord r{};
+    EXPECT_EQ(CreateAttr(p, 8, 76, 5, &r, sizeof r, lib.c_str()), 0u);
+    EXPECT_EQ(ReturnResult(), LR_NOT_FOUND);
+    EXPECT_EQ(CreateAttr(p, 7, 76, 4, &r, sizeof r, lib.c_str()), 0u);
+    EXPECT_EQ(ReturnResult(), LR_WRONG_SIZE);
+    EXPECT_EQ(CreateAttr(p, 7, 76, 5, &r, 772, lib.c_str()), 0u);
+    EXPECT_EQ(ReturnResult(), LR_WRONG_SIZE);
+    ResultNULL();
+    const uint32_t a = hotPoint(p, 1, "A");
+    EXPECT_EQ(FindAttr(p, 7, 75), 0u);
+    EXPECT_EQ(FindAttr(p, 9, 76), 0u);
+    EXPECT_EQ(GetAttrRecord(a, 0, &r, 100), 0u);
+    EXPECT_EQ(ReturnResult(), LR_WRONG_SIZE);
+    EXPECT_EQ(GetAttrColumn(a, 0, 2, &r, 4), 0u);
+    EXPECT_EQ(ReturnResult(), LR_WRONG_SIZE);
+}
+
+TEST_F(AttributeTest, IterateAndDelete)
+{
+    const uint32_t t = Text(0, 0, 0, 3.5, 1, 0, "1");
+    const int32_t n = 2;
+    const uint32_t a1 = CreateAttr(t, 9, 76, 1, &n, 4, lib.c_str());
+    const uint32_t a2 = CreateAttr(t, 9, 1402, 1, &n, 4, lib.c_str());
+    const uint32_t it = CreateAttrIterator(t, 9);
+    EXPECT_EQ(MoveIterator(it, 'F'), a1);
+    EXPECT_EQ(MoveIterator(it, 'N'), a2);
+    EXPECT_EQ(MoveIterator(it, 'N'), 0u);
+    EXPECT_EQ(DeleteAttr(t, a1), 1u);
+    EXPECT_EQ(FindAttr(t, 9, 76), 0u);
+    EXPECT_EQ(FindAttr(t, 0, 1402), a2);
+    // An attribute goes with its object.
+    DeleteObj(t);
+    EXPECT_EQ(ExistObj(a2), 0u);
+}
+
+TEST_F(AttributeTest, CopyCarriesAttributes)
+{
+    const uint32_t p = PointObj(0, 0, 0);
+    hotPoint(p, 4, "Q");
+    const uint32_t c = CopyObj(p, 0, 0, 5, 5, 1, 0);
+    ASSERT_NE(c, 0u);
+    const uint32_t a = FindAttr(c, 7, 76);
+    ASSERT_NE(a, 0u);
+    EXPECT_NE(a, FindAttr(p, 7, 76));
+    EXPECT_EQ(dumpOf(c), "point 5 5 s0 hp 4 1 \"Q\" \"\" \"\"\n");
+}
