@@ -1,0 +1,1 @@
+target_link_libraries(bench_host_document PRIVATE lapi2d5 plat_fs)

@@ -1,0 +1,1 @@
+target_link_libraries(bench_host_primitives PRIVATE lapi2d5)

@@ -1,0 +1,78 @@
+// Document files of the host: a whole document saved and loaded in one readable text format.
+//
+// The format is diffable text in UTF-8, one object a line, close to the recorder's canonical
+// lines; the contents of a compound object and the properties of an object (its macro
+// parameters, its attributes) stand under it, indented two spaces a level:
+//
+//   limbor-document 1 sheet                      header: format name, version, document type
+//   title "..."                                  (sheet, assembly, fragment, text, spreadsheet)
+//   comment "..."
+//   view 0 0 1 800 600                           centre x y, scale, width, height
+//   layer 0 3 "0"                                number, state, name
+//   linestyle 12 0.35 255 0 "name" 4 1.5         number, weight, colour, wavy, name, dashes
+//   textstyle 1 <656 hex digits>                 number, the whole 328-byte record
+//   seg 4.5 0 0 0 s1                             x1 y1 x2 y2, line style
+//   circle 0 0 0.75 s1                           xc yc r
+//   arc 0 0 5 0 90 1 s1                          xc yc r angle1 angle2 direction (ArcByAngle)
+//   arcp 0 0 5 5 0 0 5 -1 s1                     xc yc r x1 y1 x2 y2 direction (ArcByPoint)
+//   text 0 0 0 3.5 1 0 t0 "text"                 x y angle height narrowing flags, text style
+//   point 0 0 s7                                 x y, point style
+//   macro 1                                      kind; its contents follow, indented
+//     params 1101 2 "ORVW\\orvw.mqx" "name" 4d000000...   element id, mode, file, name, block
+//     attr 5 "C:\\lib.mqa" 76                    type, attribute library, keys
+//       col "NAME" 4                             column name, width
+//       row 0a0b0c0d                             a row's bytes
+//   table
+//   hatch 0 45 2 0 0 0                           style angle step a b c; boundary follows
+//   fill 0xff                                    colour 0x00BBGGRR; boundary follows
+//   paragraph 0 0 0 t1 <100 hex digits>          x y angle, text style, the 50-byte record
+//     line 0x1000 0 - "text"                     flags a b ("-" when none), text
+//   nurbs 3 0 2 s1                               degree b c, line style
+//     np 0 0 1                                   x y weight
+//
+// An object not on layer 0 carries "lN" (its layer number) at the end of its line. Blank lines
+// and lines starting with '#' are skipped. Numbers are written in
+// their shortest form that reads back to the same double, so a file loads to exactly the
+// document that was saved. Texts are Windows-1251 in the model and UTF-8 in the file, quoted,
+// with \\ \" \n \r \t and \xHH escapes.
+//
+// Room for later: a fragment file is a document of type "fragment"; a fragment library will be
+// a file "limbor-fragment-library 1" holding sections ("section NAME") of named fragments
+// ("fragment NAME" followed by a document's lines, ending with "end").
+//
+// Groups are not stored: they are collections of the running session (selections, the
+// temporary group of a phantom), not part of the drawing. Temporary objects are not stored.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/model.h"
+
+namespace plat::host {
+
+inline constexpr int kDocumentFormatVersion = 1;
+
+// The file text of a document (0 = the current one); empty when there is no such document.
+std::string documentText(Ref doc);
+
+// Saves a document to `path` (Windows-1251 or Linux path) through plat::fs, replacing the file
+// atomically. False when there is no such document or the file cannot be written.
+bool saveDocument(Ref doc, std::string_view path);
+
+struct LoadResult {
+    Ref doc = 0;        // the new document, 0 on failure
+    int line = 0;       // on failure: the number of the bad line (from 1), 0 = the file itself
+    std::string error;  // on failure: what was wrong, UTF-8
+    explicit operator bool() const { return doc != 0; }
+};
+
+// Builds a new document from a file's text. On failure nothing is left of the document and
+// the result names the first bad line. `path` becomes the document's file name.
+LoadResult parseDocument(std::string_view text, std::string_view path = {},
+                         bool makeCurrent = true);
+
+// Reads the file at `path` (through plat::fs) and parses it.
+LoadResult loadDocument(std::string_view path, bool makeCurrent = true);
+
+}  // namespace plat::host

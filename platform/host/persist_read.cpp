@@ -1,0 +1,466 @@
+// Reading a document file. Every line is checked before it changes the model; the first bad
+// line ends the reading and the half-built document is closed again.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <memory>
+
+#include "fs/fs.h"
+#include "host/persist.h"
+#include "host/persist_format.h"
+
+namespace plat::host {
+
+namespace {
+
+using namespace persist;
+
+class FileReader {
+  public:
+    FileReader(Model& m, std::string_view path, bool makeCurrent)
+        : m_(m), path_(path), makeCurrent_(makeCurrent), previous_(m.currentDocument()) {
+        // Objects read from a file are no new drawing: they join no group being collected.
+        std::swap(savedGroups_, m_.openGroups());
+    }
+
+    ~FileReader() { std::swap(savedGroups_, m_.openGroups()); }
+
+    LoadResult read(std::string_view text) {
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t end = text.find('\n', at);
+            if (end == text.npos) end = text.size();
+            std::string_view line = text.substr(at, end - at);
+            at = end + 1;
+            ++lineNo_;
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (!readLine(line)) return failed();
+        }
+        if (!doc_) {
+            lineNo_ = 0;
+            error_ = "the file holds no document (no \"limbor-document\" line)";
+            return failed();
+        }
+        Document* d = m_.document(doc_);
+        d->path = std::string(path_);
+        d->modified = false;
+        if (makeCurrent_) m_.setCurrentDocument(doc_);
+        return LoadResult{doc_, 0, {}};
+    }
+
+  private:
+    enum class NodeKind { Object, Attr, Leaf };
+    struct Node {
+        NodeKind kind;
+        Ref ref;
+    };
+
+    bool bad(std::string message) {
+        error_ = std::move(message);
+        return false;
+    }
+
+    LoadResult failed() {
+        if (doc_) {
+            m_.closeDocument(doc_);
+            if (m_.document(previous_)) m_.setCurrentDocument(previous_);
+        }
+        return LoadResult{0, lineNo_, error_};
+    }
+
+    bool readLine(std::string_view line) {
+        std::size_t spaces = 0;
+        while (spaces < line.size() && line[spaces] == ' ') ++spaces;
+        if (spaces == line.size()) return true;  // blank line
+        if (line[spaces] == '#') return true;    // comment
+        if (line[spaces] == '\t') return bad("indentation is two spaces a level, not tabs");
+        if (spaces % 2) return bad("indentation is two spaces a level");
+        const std::size_t depth = spaces / 2;
+        if (depth > open_.size()) return bad("indented deeper than the line above allows");
+        open_.resize(depth);
+        Words w = splitLine(line.substr(spaces));
+        if (!w.error.empty()) return bad(w.error);
+        if (w.quoted[0]) return bad("a line starts with its keyword, not a text");
+        words_ = std::move(w);
+        const std::string& key = words_.items[0];
+        if (!doc_)
+            return key == kMagic ? header()
+                                 : bad("the file does not start with \"limbor-document\"");
+        if (depth == 0) {
+            if (key == "title") return docText(doc().title);
+            if (key == "comment") return docText(doc().comment);
+            if (key == "view") return view();
+            if (key == "layer") return layer();
+            if (key == "linestyle") return lineStyle();
+            if (key == "textstyle") return textStyle();
+            if (key == kMagic) return bad("a second \"limbor-document\" line");
+            return object(0);
+        }
+        const Node parent = open_[depth - 1];
+        switch (parent.kind) {
+            case NodeKind::Leaf:
+                return bad("nothing may stand under the line above");
+            case NodeKind::Attr:
+                if (key == "col") return column(parent.ref);
+                if (key == "row") return row(parent.ref);
+                return bad("an attribute holds only \"col\" and \"row\" lines");
+            case NodeKind::Object:
+                break;
+        }
+        const ObjType pt = m_.obj(parent.ref).type;
+        if (key == "params") return params(parent.ref);
+        if (key == "attr") return attribute(parent.ref);
+        if (key == "line") {
+            if (pt != ObjType::Paragraph) return bad("\"line\" stands only under a paragraph");
+            return textLine(parent.ref);
+        }
+        if (key == "np") {
+            if (pt != ObjType::Nurbs) return bad("\"np\" stands only under a nurbs");
+            return nurbsPoint(parent.ref);
+        }
+        if (!isCompound(pt) || pt == ObjType::Paragraph || pt == ObjType::Nurbs)
+            return bad("this object holds no other objects");
+        return object(parent.ref);
+    }
+
+    Document& doc() { return *m_.document(doc_); }
+
+    std::size_t count() const { return words_.items.size(); }
+    const std::string& word(std::size_t k) const { return words_.items[k]; }
+    bool isText(std::size_t k) const { return k < count() && words_.quoted[k]; }
+
+    bool expect(std::size_t n, const char* form) {
+        if (count() != n) return bad(std::string("expected: ") + form);
+        return true;
+    }
+
+    template <class T>
+    bool integer(std::size_t k, T& out, std::int64_t lo, std::int64_t hi, const char* what) {
+        const auto v = isText(k) ? std::nullopt : parseInt(word(k));
+        if (!v || *v < lo || *v > hi) return bad(std::string("bad ") + what + ": " + word(k));
+        out = static_cast<T>(*v);
+        return true;
+    }
+
+    bool number(std::size_t k, double& out) {
+        const auto v = isText(k) ? std::nullopt : parseNum(word(k));
+        if (!v) return bad("bad number: " + word(k));
+        out = *v;
+        return true;
+    }
+
+    bool numbers(std::size_t from, std::size_t n, Object& o) {
+        for (std::size_t k = 0; k < n; ++k)
+            if (!number(from + k, o.v[k])) return false;
+        return true;
+    }
+
+    bool textAt(std::size_t k, std::string& out) {
+        if (!isText(k)) return bad("expected a text in quotes");
+        out = word(k);
+        return true;
+    }
+
+    bool bytes(std::size_t k, std::vector<std::uint8_t>& out) {
+        auto v = isText(k) ? std::nullopt : parseHex(word(k));
+        if (!v) return bad("bad hex bytes");
+        out = std::move(*v);
+        return true;
+    }
+
+    // "sN" (line and point styles) or "tN" (text styles): a style number of the kind the
+    // object takes.
+    bool styleAt(std::size_t k, Object& o, std::size_t limit, const char* kind, char prefix = 's') {
+        const std::string& s = word(k);
+        const auto v = (isText(k) || s.size() < 2 || s[0] != prefix)
+                           ? std::nullopt
+                           : parseInt(std::string_view(s).substr(1));
+        if (!v || *v < 0 || static_cast<std::size_t>(*v) >= limit)
+            return bad(std::string("bad ") + kind + ": " + s);
+        o.style = static_cast<std::uint16_t>(*v);
+        return true;
+    }
+
+    bool lineStyleAt(std::size_t k, Object& o) {
+        if (!styleAt(k, o, doc().lineStyles.size(), "line style")) return false;
+        return o.style != 0 || bad("line style 0 does not exist");
+    }
+
+    bool header() {
+        int version = 0;
+        if (!expect(3, "limbor-document VERSION TYPE")) return false;
+        if (!integer(1, version, 1, 1 << 30, "format version")) return false;
+        if (version > kDocumentFormatVersion)
+            return bad("format version " + word(1) + " is newer than this host reads");
+        const auto type = docTypeOf(word(2));
+        if (!type) return bad("unknown document type: " + word(2));
+        doc_ = m_.newDocument(*type, std::string(path_), false);
+        return true;
+    }
+
+    bool docText(std::string& field) { return expect(2, "KEYWORD \"TEXT\"") && textAt(1, field); }
+
+    bool view() {
+        if (!expect(6, "view X Y SCALE WIDTH HEIGHT")) return false;
+        View v;
+        double* f[] = {&v.cx, &v.cy, &v.scale, &v.width, &v.height};
+        for (std::size_t k = 0; k < 5; ++k)
+            if (!number(k + 1, *f[k])) return false;
+        doc().view = v;
+        return true;
+    }
+
+    bool layer() {
+        std::uint16_t number = 0, state = 0;
+        std::string name;
+        if (!expect(4, "layer NUMBER STATE \"NAME\"") ||
+            !integer(1, number, 0, 0xFFFE, "layer number") ||
+            !integer(2, state, LayerOff, LayerCurrent, "layer state") || !textAt(3, name))
+            return false;
+        if (Ref l = m_.findLayer(doc_, number)) {
+            m_.extra(l).text = std::move(name);
+            m_.setLayerState(l, state);
+        } else {
+            m_.addLayer(doc_, number, std::move(name), state);
+        }
+        return true;
+    }
+
+    bool lineStyle() {
+        if (count() < 6)
+            return bad("expected: linestyle NUMBER WEIGHT COLOUR WAVY \"NAME\" DASHES...");
+        std::size_t index = 0;
+        std::uint32_t colour = 0;
+        int wavy = 0;
+        LineStyle s;
+        auto& table = doc().lineStyles;
+        if (!integer(1, index, 1, 0xFFFF, "line style number") || !number(2, s.weight) ||
+            !integer(3, colour, 0, 0xFFFFFFFF, "colour") || !integer(4, wavy, 0, 1, "wavy flag") ||
+            !textAt(5, s.name))
+            return false;
+        if (index > table.size())
+            return bad("line style " + word(1) + " comes before the ones below it");
+        for (std::size_t k = 6; k < count(); ++k) {
+            double d = 0;
+            if (!number(k, d)) return false;
+            s.dashes.push_back(d);
+        }
+        s.colour = colour;
+        s.wavy = wavy != 0;
+        if (index == table.size()) {
+            table.push_back(std::move(s));
+        } else {
+            table[index] = std::move(s);
+        }
+        return true;
+    }
+
+    bool textStyle() {
+        std::size_t index = 0;
+        std::vector<std::uint8_t> rec;
+        auto& table = doc().textStyles;
+        if (!expect(3, "textstyle NUMBER HEX") ||
+            !integer(1, index, 0, 0xFFFF, "text style number") || !bytes(2, rec))
+            return false;
+        if (rec.size() != TextStyle::kSize) return bad("a text style record is 328 bytes");
+        if (index > table.size())
+            return bad("text style " + word(1) + " comes before the ones below it");
+        if (index == table.size()) table.emplace_back();
+        std::copy(rec.begin(), rec.end(), table[index].record.begin());
+        return true;
+    }
+
+    // Cuts the trailing layer "lN" off the line into the object.
+    bool options(Object& o) {
+        o.layer = 0;
+        const std::string& last = words_.items.back();
+        if (count() > 1 && !words_.quoted.back() && last.size() > 1 && last[0] == 'l' &&
+            std::isdigit(static_cast<unsigned char>(last[1]))) {
+            const auto v = parseInt(std::string_view(last).substr(1));
+            if (!v || *v < 0 || *v > 0xFFFE || !m_.findLayer(doc_, static_cast<std::uint16_t>(*v)))
+                return bad("no such layer: " + words_.items.back());
+            o.layer = static_cast<std::uint16_t>(*v);
+            words_.items.pop_back();
+            words_.quoted.pop_back();
+        }
+        return true;
+    }
+
+    bool object(Ref parent) {
+        Object o;
+        if (!options(o)) return false;
+        const std::string& key = word(0);
+        bool ok = false;
+        std::string text;
+        std::vector<std::uint8_t> record;
+        if (key == "seg") {
+            o.type = ObjType::Segment;
+            ok = expect(6, "seg X1 Y1 X2 Y2 sSTYLE") && numbers(1, 4, o) && lineStyleAt(5, o);
+        } else if (key == "circle") {
+            o.type = ObjType::Circle;
+            ok = expect(5, "circle XC YC R sSTYLE") && numbers(1, 3, o) && lineStyleAt(4, o);
+        } else if (key == "arc" || key == "arcp") {
+            o.type = ObjType::Arc;
+            const std::size_t n = key == "arcp" ? 7 : 5;
+            o.form = n == 7 ? ArcByPointForm : ArcByAngleForm;
+            ok = expect(n + 3, n == 7 ? "arcp XC YC R X1 Y1 X2 Y2 DIR sSTYLE"
+                                      : "arc XC YC R A1 A2 DIR sSTYLE") &&
+                 numbers(1, n, o) && integer(n + 1, o.i, -1, 1, "direction") &&
+                 (o.i != 0 || bad("an arc's direction is 1 or -1")) && lineStyleAt(n + 2, o);
+        } else if (key == "text") {
+            o.type = ObjType::Text;
+            ok = expect(9, "text X Y ANGLE HEIGHT NARROWING FLAGS tSTYLE \"TEXT\"") &&
+                 numbers(1, 5, o) && integer(6, o.i, INT32_MIN, INT32_MAX, "text flags") &&
+                 styleAt(7, o, doc().textStyles.size(), "text style", 't') && textAt(8, text);
+        } else if (key == "point") {
+            o.type = ObjType::Point;
+            ok = expect(4, "point X Y sSTYLE") && numbers(1, 2, o) &&
+                 styleAt(3, o, 0x10000, "point style");
+        } else if (key == "macro") {
+            o.type = ObjType::Macro;
+            ok = expect(2, "macro KIND") && integer(1, o.i, INT32_MIN, INT32_MAX, "macro kind");
+        } else if (key == "table") {
+            o.type = ObjType::Table;
+            ok = expect(1, "table");
+        } else if (key == "hatch") {
+            o.type = ObjType::Hatch;
+            ok = expect(7, "hatch STYLE ANGLE STEP A B C") &&
+                 integer(1, o.style, 0, 0xFFFF, "hatch style");
+            for (std::size_t k = 0; ok && k < 5; ++k) ok = number(k + 2, o.v[k]);
+        } else if (key == "fill") {
+            o.type = ObjType::Fill;
+            std::uint32_t colour = 0;
+            ok = expect(2, "fill COLOUR") && integer(1, colour, 0, 0xFFFFFFFF, "colour");
+            o.i = static_cast<std::int32_t>(colour);
+        } else if (key == "paragraph") {
+            o.type = ObjType::Paragraph;
+            ok = expect(6, "paragraph X Y ANGLE tSTYLE HEX") && numbers(1, 3, o) &&
+                 styleAt(4, o, doc().textStyles.size(), "text style", 't') && bytes(5, record);
+        } else if (key == "nurbs") {
+            o.type = ObjType::Nurbs;
+            int b = 0, c = 0;
+            ok = expect(5, "nurbs DEGREE B C sSTYLE") && integer(1, o.i, 1, 32, "degree") &&
+                 integer(2, b, INT32_MIN, INT32_MAX, "number") &&
+                 integer(3, c, INT32_MIN, INT32_MAX, "number") &&
+                 styleAt(4, o, doc().lineStyles.size(), "line style");
+            o.v[0] = b;
+            o.v[1] = c;
+        } else {
+            return bad("unknown line: " + key);
+        }
+        if (!ok) return false;
+        const Ref r = m_.add(o, Placement{doc_, parent, false});
+        if (!text.empty()) m_.extra(r).text = std::move(text);
+        if (!record.empty()) m_.extra(r).record = std::move(record);
+        open_.push_back({NodeKind::Object, r});
+        return true;
+    }
+
+    bool params(Ref owner) {
+        auto p = std::make_unique<MacroParams>();
+        if (!expect(6, "params ELEMENT MODE \"FILE\" \"NAME\" HEX") ||
+            !integer(1, p->elementId, 0, 0xFFFFFFFF, "element id") ||
+            !integer(2, p->mode, INT32_MIN, INT32_MAX, "mode") || !textAt(3, p->libraryFile) ||
+            !textAt(4, p->libraryName) || !bytes(5, p->block))
+            return false;
+        Extra& e = m_.extra(owner);
+        if (e.macroParams) return bad("an object has one \"params\" line");
+        e.macroParams = std::move(p);
+        open_.push_back({NodeKind::Leaf, owner});
+        return true;
+    }
+
+    bool attribute(Ref owner) {
+        auto a = std::make_unique<Attribute>();
+        if (count() < 3) return bad("expected: attr TYPE \"LIBRARY\" KEYS...");
+        if (!integer(1, a->type, 0, 0xFFFFFFFF, "attribute type") || !textAt(2, a->library))
+            return false;
+        for (std::size_t k = 3; k < count(); ++k) {
+            std::uint32_t key = 0;
+            if (!integer(k, key, 0, 0xFFFFFFFF, "key")) return false;
+            a->keys.push_back(key);
+        }
+        Object o;
+        o.type = ObjType::Attribute;
+        o.parent = owner;
+        o.doc = doc_;
+        const Ref r = m_.addEntry(o);
+        m_.extra(r).attribute = std::move(a);
+        m_.extra(owner).attributes.push_back(r);
+        open_.push_back({NodeKind::Attr, r});
+        return true;
+    }
+
+    Attribute& attr(Ref r) { return *m_.extra(r).attribute; }
+
+    bool column(Ref a) {
+        AttrColumn c;
+        if (!expect(3, "col \"NAME\" WIDTH") || !textAt(1, c.name) ||
+            !integer(2, c.width, 0, 1 << 20, "width"))
+            return false;
+        if (!attr(a).rows.empty()) return bad("an attribute's columns come before its rows");
+        attr(a).columns.push_back(std::move(c));
+        open_.push_back({NodeKind::Leaf, a});
+        return true;
+    }
+
+    bool row(Ref a) {
+        std::vector<std::uint8_t> rec;
+        if (!expect(2, "row HEX") || !bytes(1, rec)) return false;
+        if (!attr(a).columns.empty() && rec.size() != attr(a).rowSize())
+            return bad("a row of " + std::to_string(rec.size()) + " bytes where the columns make " +
+                       std::to_string(attr(a).rowSize()));
+        attr(a).rows.push_back(std::move(rec));
+        open_.push_back({NodeKind::Leaf, a});
+        return true;
+    }
+
+    bool textLine(Ref p) {
+        TextLine l;
+        if (!expect(5, "line FLAGS A B|- \"TEXT\"") ||
+            !integer(1, l.flags, 0, 0xFFFFFFFF, "flags") ||
+            !integer(2, l.a, INT32_MIN, INT32_MAX, "number"))
+            return false;
+        l.hasB = !(word(3) == "-" && !isText(3));
+        if (l.hasB && !integer(3, l.b, INT32_MIN, INT32_MAX, "number")) return false;
+        if (!textAt(4, l.text)) return false;
+        m_.extra(p).lines.push_back(std::move(l));
+        open_.push_back({NodeKind::Leaf, p});
+        return true;
+    }
+
+    bool nurbsPoint(Ref n) {
+        NurbsPoint p;
+        if (!expect(4, "np X Y WEIGHT") || !number(1, p.x) || !number(2, p.y) ||
+            !number(3, p.weight))
+            return false;
+        m_.extra(n).nurbs.push_back(p);
+        open_.push_back({NodeKind::Leaf, n});
+        return true;
+    }
+
+    Model& m_;
+    std::string_view path_;
+    bool makeCurrent_;
+    Ref previous_;
+    Ref doc_ = 0;
+    int lineNo_ = 0;
+    std::string error_;
+    Words words_;
+    std::vector<Node> open_;
+    std::vector<Ref> savedGroups_;
+};
+
+}  // namespace
+
+LoadResult parseDocument(std::string_view text, std::string_view path, bool makeCurrent) {
+    return FileReader(model(), path, makeCurrent).read(text);
+}
+
+LoadResult loadDocument(std::string_view path, bool makeCurrent) {
+    const auto text = fs::readFile(path);
+    if (!text) return LoadResult{0, 0, "cannot read the file"};
+    return parseDocument(*text, path, makeCurrent);
+}
+
+}  // namespace plat::host

@@ -1,0 +1,193 @@
+// The interactive processes, fed by the person.
+#include <string>
+
+#include "host/format.h"
+#include "host/lapi2d5.h"
+#include "host/process_hooks.h"
+#include "host/session.h"
+#include "text/text.h"
+#include "user/journal.h"
+#include "user/person.h"
+
+namespace plat::host {
+
+namespace {
+
+struct Running {
+    ProcessState view;
+    lbRequestRecord* request = nullptr;
+    lbFantomRecord* fantom = nullptr;
+    bool ended = false;
+};
+
+Running g_process;
+ProcessCommandHook g_commandHook;
+ProcessIdleHook g_idleHook;
+
+// Clears the running state however the process leaves (a callback may throw).
+struct RunGuard {
+    ~RunGuard() { g_process = Running{}; }
+};
+
+std::string promptOf(const lbRequestRecord* r) {
+    return r && r->prompt ? r->prompt : "";
+}
+
+void journalPoint(const char* what, double x, double y, const double* angle) {
+    std::string line = what;
+    line += ' ';
+    appendNum(line, x);
+    line += ' ';
+    appendNum(line, y);
+    if (angle) {
+        line += " angle ";
+        appendNum(line, *angle);
+    }
+    user::journal().write("process", line);
+}
+
+int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* angle,
+            lbFantomRecord* fantom) {
+    if (g_process.view.running)
+        return static_cast<int32_t>(session().fail(LR_CANNOT, "Процесс уже выполняется"));
+    if (!request)
+        return static_cast<int32_t>(session().fail(LR_BAD_ARGUMENT, "Нет записи запроса процесса"));
+    RunGuard guard;
+    g_process.view.running = true;
+    g_process.view.kind = kind;
+    g_process.request = request;
+    g_process.fantom = fantom;
+    const bool withAngle = kind == LB_PROCESS_PLACEMENT;
+    user::journal().write("process", std::string(withAngle ? "placement" : "cursor") + " \"" +
+                                         text::toUtf8(promptOf(request)) + "\"");
+    double px = x ? *x : 0, py = y ? *y : 0;
+    double pa = angle ? *angle : 0;
+    int32_t result = 0;
+    for (;;) {
+        if (g_idleHook) g_idleHook();
+        if (g_process.ended) break;
+        user::CursorQuestion q;
+        q.prompt = promptOf(g_process.request);
+        q.wantsAngle = withAngle;
+        const user::CursorAction a = user::current().nextCursorAction(q);
+        if (a.kind == user::CursorAction::Kind::Escape) break;
+        if (a.kind == user::CursorAction::Kind::Command) {
+            user::journal().write("process", "command " + std::to_string(a.command) +
+                                                 " of window " + std::to_string(a.window));
+            if (g_commandHook) {
+                g_commandHook(a.window, a.command);
+            } else {
+                user::journal().write("process", "no window takes the command");
+            }
+            if (g_process.ended) break;
+            continue;
+        }
+        const bool fix = a.kind == user::CursorAction::Kind::Fix;
+        px = a.x;
+        py = a.y;
+        // The angle follows the phantom (the library may turn it between steps) unless the
+        // person gives one with the fixed point.
+        if (g_process.fantom) pa = g_process.fantom->angle;
+        if (fix && withAngle && a.hasAngle) pa = a.angle;
+        g_process.view.hasPoint = true;
+        g_process.view.x = px;
+        g_process.view.y = py;
+        if (fix) journalPoint("fix", px, py, withAngle ? &pa : nullptr);
+        void* cb = g_process.request ? g_process.request->callback : nullptr;
+        if (!cb) {
+            if (fix) {
+                result = 1;
+                break;
+            }
+            continue;
+        }
+        const int32_t dynamic = fix ? 0 : 1;
+        const int32_t answer =
+            withAngle ? reinterpret_cast<lbPlacementCallback>(cb)(
+                            kind, &px, &py, &pa, g_process.request, g_process.fantom, dynamic)
+                      : reinterpret_cast<lbCursorCallback>(cb)(kind, &px, &py, g_process.request,
+                                                               g_process.fantom, dynamic);
+        if (fix && g_process.request) g_process.request->firstPointGiven = 1;
+        if (g_process.ended) break;
+        if (fix && answer == 0) {
+            result = 1;
+            break;
+        }
+    }
+    if (x) *x = px;
+    if (y) *y = py;
+    if (angle) *angle = pa;
+    user::journal().write("process", "ended, answer " + std::to_string(result));
+    return result;
+}
+
+}  // namespace
+
+ProcessCommandHook setProcessCommandHook(ProcessCommandHook hook) {
+    std::swap(hook, g_commandHook);
+    return hook;
+}
+
+ProcessIdleHook setProcessIdleHook(ProcessIdleHook hook) {
+    std::swap(hook, g_idleHook);
+    return hook;
+}
+
+ProcessState processState() {
+    ProcessState s = g_process.view;
+    s.request = g_process.request;
+    s.fantom = g_process.fantom;
+    return s;
+}
+
+}  // namespace plat::host
+
+using plat::host::g_process;
+using plat::host::session;
+
+extern "C" {
+
+int32_t lbCursorProcess(lbRequestRecord* request, double* x, double* y, lbFantomRecord* fantom) {
+    return plat::host::run(LB_PROCESS_CURSOR, request, x, y, nullptr, fantom);
+}
+
+int32_t lbPlacementProcess(lbRequestRecord* request, double* x, double* y, double* angle,
+                           lbFantomRecord* fantom) {
+    return plat::host::run(LB_PROCESS_PLACEMENT, request, x, y, angle, fantom);
+}
+
+uint32_t lbChangeProcess(lbRequestRecord* request, lbFantomRecord* fantom) {
+    if (!g_process.view.running) return session().fail(LR_CANNOT, "Процесс не выполняется");
+    if (!request && !fantom) {
+        g_process.ended = true;
+        return 1;
+    }
+    if (request) g_process.request = request;
+    if (fantom) g_process.fantom = fantom;
+    return 1;
+}
+
+uint32_t lbEndProcess(void) {
+    if (!g_process.view.running) return session().fail(LR_CANNOT, "Процесс не выполняется");
+    g_process.ended = true;
+    return 1;
+}
+
+uint32_t lbGetProcessPoint(double* x, double* y) {
+    if (!g_process.view.running || !g_process.view.hasPoint) return 0;
+    if (x) *x = g_process.view.x;
+    if (y) *y = g_process.view.y;
+    return 1;
+}
+
+uint32_t lbIsProcessRunning(void) {
+    return g_process.view.running ? 1 : 0;
+}
+
+uint32_t lbFantomDrawing(int32_t on) {
+    if (!g_process.view.running) return session().fail(LR_CANNOT, "Процесс не выполняется");
+    g_process.view.fantomDrawn = on != 0;
+    return 1;
+}
+
+}  // extern "C"

@@ -1,0 +1,36 @@
+// What the rest of the host's program sees of a running process: the hooks through which the
+// window layer takes part in it, and the process's state.
+//
+// The host does not know the library's windows. While a process runs, a person who presses a
+// button of a library window (a Command action) reaches that window through the command hook,
+// and the window layer's timers and idle work run through the idle hook, called each time the
+// process waits for the person. Both are installed by whoever owns the windows.
+#pragma once
+
+#include <functional>
+
+#include "host/process.h"
+
+namespace plat::host {
+
+using ProcessCommandHook = std::function<void(int window, int command)>;
+using ProcessIdleHook = std::function<void()>;
+
+// Install a hook (an empty one removes it); each answers the hook it replaces.
+ProcessCommandHook setProcessCommandHook(ProcessCommandHook hook);
+ProcessIdleHook setProcessIdleHook(ProcessIdleHook hook);
+
+struct ProcessState {
+    bool running = false;
+    int kind = 0;  // LB_PROCESS_CURSOR or LB_PROCESS_PLACEMENT
+    const lbRequestRecord* request = nullptr;
+    const lbFantomRecord* fantom = nullptr;
+    bool fantomDrawn = true;  // false while suspended
+    bool hasPoint = false;
+    double x = 0, y = 0;
+};
+
+// The running process (running == false when there is none).
+ProcessState processState();
+
+}  // namespace plat::host
