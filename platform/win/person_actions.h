@@ -1,0 +1,24 @@
+// What the person sees of a window's controls and what the person's actions do to them.
+#pragma once
+
+#include <string>
+
+#include "user/person.h"
+#include "win/types.h"
+
+namespace plat::win {
+
+// Appends the views of the direct child controls of `container`, in creation order.
+void viewControls(HWND container, std::vector<plat::user::ControlView>& out);
+
+// Applies one action (not Cancel) to control `control` as the person would do it: the focus
+// moves to the control first (the control that had it gets its kill-focus notification), then
+// the click, check, typing or selection happens with the platform's notifications. A control
+// that is missing, disabled or hidden cannot be reached; the action is refused (journaled
+// under `topic`) and false answered.
+bool applyPersonAction(HWND control, const plat::user::DialogAction& a, const std::string& topic);
+
+// A short UTF-8 description of an action for the journal.
+std::string describeAction(const plat::user::DialogAction& a);
+
+}  // namespace plat::win

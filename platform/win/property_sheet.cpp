@@ -1,0 +1,262 @@
+#include "win/property_sheet.h"
+
+#include <utility>
+
+#include "text/cp1251.h"
+#include "user/journal.h"
+#include "win/control.h"
+#include "win/person_actions.h"
+#include "win/queue.h"
+
+namespace plat::win {
+
+bool PropertyPage::onKillActive() {
+    if (!canClose()) return false;
+    transferData(Direction::GetData);
+    return true;
+}
+
+PropertySheet::PropertySheet(std::string caption, HWND parent, UINT flags, int startPage)
+    : caption_(std::move(caption)), parent_(parent), flags_(flags), start_(startPage) {}
+
+PropertySheet::~PropertySheet() {
+    if (hwnd_ && IsWindow(hwnd_)) {
+        HWND h = std::exchange(hwnd_, 0);
+        setWindowProc(h, nullptr);
+        DestroyWindow(h);
+    }
+    for (auto& e : pages_)
+        if (e.owned) delete e.page;
+}
+
+void PropertySheet::addPage(PropertyPage* page, bool owned) {
+    page->sheet_ = this;
+    pages_.push_back({page, owned});
+    if (HWND tab = GetDlgItem(hwnd_, kTabId))
+        controlOf(tab)->items.add(page->dialogTemplate().caption);
+}
+
+PropertyPage* PropertySheet::page(int index) const {
+    return index >= 0 && index < pageCount() ? pages_[static_cast<std::size_t>(index)].page
+                                             : nullptr;
+}
+
+int PropertySheet::indexOf(const PropertyPage* p) const {
+    for (int i = 0; i < pageCount(); ++i)
+        if (page(i) == p) return i;
+    return -1;
+}
+
+bool PropertySheet::pageWindowExists(int index) const {
+    PropertyPage* p = page(index);
+    return p && p->windowExists();
+}
+
+void PropertySheet::setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    if (hwnd_) SetWindowText(hwnd_, caption_);
+}
+
+bool PropertySheet::showPage(int index) {
+    PropertyPage* next = page(index);
+    if (!next) return false;
+    if (!next->windowExists()) {
+        next->setParentWindow(hwnd_);
+        if (!next->create()) return false;
+    }
+    if (!next->onSetActive()) {
+        ShowWindow(next->hwnd(), SW_HIDE);
+        plat::user::journal().write("sheet",
+                                    "page " + std::to_string(index) + " refused to be shown");
+        return false;
+    }
+    if (PropertyPage* old = page(active_); old && old != next && old->hwnd())
+        ShowWindow(old->hwnd(), SW_HIDE);
+    ShowWindow(next->hwnd(), SW_SHOWNA);
+    active_ = index;
+    plat::user::journal().write("sheet", "page " + std::to_string(index) + " shown");
+    return true;
+}
+
+bool PropertySheet::leavePage() {
+    PropertyPage* old = page(active_);
+    if (!old || old->onKillActive()) return true;
+    plat::user::journal().write("sheet", "page " + std::to_string(active_) + " refused to be left");
+    return false;
+}
+
+bool PropertySheet::setActivePage(int index) {
+    if (!page(index) || !hwnd_) return false;
+    if (index == active_) return true;
+    if (!leavePage() || !showPage(index)) return false;
+    if (HWND tab = GetDlgItem(hwnd_, kTabId)) controlOf(tab)->items.setCurrent(index);
+    return true;
+}
+
+bool PropertySheet::makeWindow() {
+    CreateParams p;
+    p.className = "#32770";
+    p.text = caption_;
+    p.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    p.owner = parent_;
+    p.rect = {0, 0, 400, 300};
+    p.proc = this;
+    hwnd_ = CreateWindow(p);
+    if (!hwnd_) return false;
+    HWND tab = Control::create(hwnd_, kTabId, ControlKind::Tab);
+    for (auto& e : pages_) controlOf(tab)->items.add(e.page->dialogTemplate().caption);
+    Control::create(hwnd_, IDOK, ControlKind::Button, "OK");
+    Control::create(hwnd_, IDCANCEL, ControlKind::Button, "Cancel");
+    if (!(flags_ & PSH_NOAPPLYNOW)) {
+        HWND apply = Control::create(hwnd_, kApplyId, ControlKind::Button, "Apply");
+        EnableWindow(apply, false);
+    }
+    if (flags_ & PSH_HASHELP) Control::create(hwnd_, IDHELP, ControlKind::Button, "Help");
+    int start = start_ >= 0 && start_ < pageCount() ? start_ : 0;
+    if (pageCount()) setActivePage(start);
+    setupWindow();
+    ShowWindow(hwnd_, SW_SHOWNORMAL);
+    return true;
+}
+
+int PropertySheet::execute() {
+    bool reenable = parent_ && IsWindow(parent_) && IsWindowEnabled(parent_);
+    if (reenable) EnableWindow(parent_, false);
+    auto& j = plat::user::journal();
+    ModalLoop loop(IDCANCEL);
+    loop_ = &loop;
+    if (!makeWindow()) {
+        loop_ = nullptr;
+        if (reenable) EnableWindow(parent_, true);
+        return IDCANCEL;
+    }
+    j.write("sheet",
+            "open \"" + plat::text::u8(caption_) + "\" pages " + std::to_string(pageCount()));
+    int result = loop.run([this] { return apply(plat::user::current().nextDialogAction(view())); },
+                          [this] {
+                              if (PropertyPage* p = page(active_)) p->runEnablers();
+                          });
+    loop_ = nullptr;
+    if (hwnd_) DestroyWindow(hwnd_);
+    if (reenable && IsWindow(parent_)) {
+        EnableWindow(parent_, true);
+        SetActiveWindow(parent_);
+    }
+    j.write("sheet",
+            "closed \"" + plat::text::u8(caption_) + "\" result " + std::to_string(result));
+    return result;
+}
+
+bool PropertySheet::applyAll() {
+    if (!leavePage()) return false;
+    for (int i = 0; i < pageCount(); ++i) {
+        PropertyPage* p = page(i);
+        if (!p->windowExists()) continue;
+        if (!p->onApply()) {
+            plat::user::journal().write("sheet", "page " + std::to_string(i) + " refused to apply");
+            if (i != active_) setActivePage(i);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PropertySheet::pressOk() {
+    if (!applyAll()) return false;
+    endSheet(IDOK);
+    return true;
+}
+
+bool PropertySheet::pressApply() {
+    if (!applyAll()) return false;
+    if (HWND a = GetDlgItem(hwnd_, kApplyId)) EnableWindow(a, false);
+    return true;
+}
+
+void PropertySheet::pressCancel() {
+    for (auto& e : pages_)
+        if (e.page->windowExists()) e.page->onReset();
+    endSheet(IDCANCEL);
+}
+
+void PropertySheet::endSheet(int result) {
+    if (loop_)
+        loop_->end(result);
+    else if (hwnd_)
+        DestroyWindow(hwnd_);
+}
+
+plat::user::DialogView PropertySheet::view() const {
+    plat::user::DialogView v;
+    PropertyPage* p = page(active_);
+    v.templateId = p ? p->templateId() : 0;
+    v.caption = caption_;
+    viewControls(hwnd_, v.controls);
+    if (p && p->hwnd()) viewControls(p->hwnd(), v.controls);
+    return v;
+}
+
+bool PropertySheet::apply(const plat::user::DialogAction& a) {
+    if (a.kind == plat::user::DialogAction::Kind::Cancel) {
+        pressCancel();
+        return false;
+    }
+    plat::user::journal().write("sheet", describeAction(a));
+    PropertyPage* p = page(active_);
+    HWND target = GetDlgItem(hwnd_, a.control);
+    if (!target && p) target = p->item(a.control);
+    return applyPersonAction(target, a, "sheet");
+}
+
+std::string PropertySheet::dump() const {
+    std::string out =
+        "sheet \"" + plat::text::u8(caption_) + "\" active " + std::to_string(active_) + "\n";
+    for (int i = 0; i < pageCount(); ++i) {
+        PropertyPage* p = page(i);
+        out += "  page " + std::to_string(i) + " " + std::to_string(p->templateId()) +
+               (p->windowExists() ? " window" : " never shown") + "\n";
+    }
+    if (PropertyPage* p = page(active_); p && p->hwnd()) out += p->dump();
+    return out;
+}
+
+LRESULT PropertySheet::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_COMMAND: {
+            int id = static_cast<int>(LOWORD(wp));
+            if (HIWORD(wp) != BN_CLICKED) return 0;
+            if (id == IDOK)
+                pressOk();
+            else if (id == IDCANCEL)
+                pressCancel();
+            else if (id == kApplyId)
+                pressApply();
+            else if (id == IDHELP) {
+                if (PropertyPage* p = page(active_)) p->onHelp();
+            }
+            return 0;
+        }
+        case WM_NOTIFY: {
+            auto& h = *reinterpret_cast<NMHDR*>(lp);
+            if (static_cast<int>(h.idFrom) != kTabId) return 0;
+            // The page left may refuse (the tab keeps its selection); the page shown may refuse
+            // too, and the tab goes back to the page that stays.
+            if (h.code == TCN_SELCHANGING) return leavePage() ? 0 : 1;
+            if (h.code == TCN_SELCHANGE) {
+                Control* tab = controlOf(GetDlgItem(hwnd, kTabId));
+                if (!showPage(tab->items.current())) tab->items.setCurrent(active_);
+            }
+            return 0;
+        }
+        case WM_CLOSE:
+            pressCancel();
+            return 0;
+        case WM_NCDESTROY:
+            hwnd_ = 0;
+            return 0;
+        default:
+            return DefWindowProc(hwnd, msg, wp, lp);
+    }
+}
+
+}  // namespace plat::win

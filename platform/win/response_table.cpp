@@ -1,0 +1,69 @@
+#include "win/response_table.h"
+
+#include <memory>
+
+#include "win/messages.h"
+
+namespace plat::win {
+
+void ResponseTable::onMessage(UINT msg, MessageHandler h) {
+    messages_[msg] = std::move(h);
+}
+void ResponseTable::onCommand(int id, std::function<void()> h, UINT code) {
+    commands_[{id, code}] = std::move(h);
+}
+void ResponseTable::onCommandRange(int first, int last, std::function<void(int)> h) {
+    ranges_.emplace_back(first, last, std::move(h));
+}
+void ResponseTable::onNotify(int id, UINT code, NotifyHandler h) {
+    notifies_[{id, code}] = std::move(h);
+}
+void ResponseTable::onEnable(int id, EnableHandler h) {
+    enablers_[id] = std::move(h);
+}
+
+bool ResponseTable::dispatch(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) const {
+    if (msg == WM_COMMAND) {
+        int id = static_cast<int>(LOWORD(wp));
+        UINT code = HIWORD(wp);
+        auto it = commands_.find({id, code});
+        if (it == commands_.end() && code == 1) it = commands_.find({id, 0});
+        if (it != commands_.end()) {
+            auto h = it->second;  // the handler may change the table
+            h();
+            result = 0;
+            return true;
+        }
+        if (code <= 1)
+            for (const auto& [first, last, h] : ranges_)
+                if (id >= first && id <= last) {
+                    auto copy = h;
+                    copy(id);
+                    result = 0;
+                    return true;
+                }
+    } else if (msg == WM_NOTIFY && lp) {
+        auto& hdr = *reinterpret_cast<NMHDR*>(lp);
+        auto it = notifies_.find({static_cast<int>(hdr.idFrom), hdr.code});
+        if (it != notifies_.end()) {
+            auto h = it->second;
+            result = h(hdr);
+            return true;
+        }
+    }
+    auto it = messages_.find(msg);
+    if (it == messages_.end()) return false;
+    auto h = it->second;
+    result = h(wp, lp);
+    return true;
+}
+
+void ResponseTable::runEnablers(const std::function<CommandEnabler*(int id)>& make) const {
+    auto copy = enablers_;
+    for (auto& [id, h] : copy) {
+        std::unique_ptr<CommandEnabler> e(make(id));
+        if (e) h(*e);
+    }
+}
+
+}  // namespace plat::win

@@ -1,0 +1,33 @@
+// Timers on a virtual clock.
+//
+// Nothing here waits for real time: the clock moves only when the host's loop (or a test)
+// calls `advance`. Each due timer is delivered as a WM_TIMER through the message queue, in the
+// order the timers fall due, and the queue is pumped after each one, so a handler that kills
+// or sets timers affects the rest of the same advance as it would on the real clock.
+#pragma once
+
+#include <cstdint>
+
+#include "win/types.h"
+
+namespace plat::win {
+
+// Shorter periods are raised to this, as the platform does.
+inline constexpr UINT USER_TIMER_MINIMUM = 10;
+
+// Starts or restarts timer `id` of the window; answers `id`, or 0 for a dead window.
+std::uintptr_t SetTimer(HWND hwnd, std::uintptr_t id, UINT elapseMs);
+bool KillTimer(HWND hwnd, std::uintptr_t id);
+bool hasTimer(HWND hwnd, std::uintptr_t id);
+// Stops every timer of a window (its destruction does this).
+void killTimersOf(HWND hwnd);
+
+// Milliseconds since the model started (or was reset).
+std::uint64_t now();
+// Moves the clock forward by `ms`, firing every timer that falls due on the way; answers the
+// number of WM_TIMER messages delivered.
+int advance(std::uint64_t ms);
+// Drops every timer and sets the clock back to 0.
+void resetTimers();
+
+}  // namespace plat::win

@@ -1,0 +1,75 @@
+// The items of a tree view as data: a forest of texts with item data, images, expanded and
+// bold states, and the selected item. Item handles are never reused within a tree.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat::win {
+
+using HTREEITEM = std::intptr_t;  // 0 = none (as a parent: the root)
+inline constexpr HTREEITEM TVI_ROOT = 0;
+inline constexpr HTREEITEM TVI_FIRST = -0x0FFFF, TVI_LAST = -0x0FFFE, TVI_SORT = -0x0FFFD;
+
+class TreeItems {
+  public:
+    struct Item {
+        HTREEITEM handle = 0;
+        HTREEITEM parent = 0;
+        std::string text;  // Windows-1251
+        std::intptr_t data = 0;
+        int image = 0, selectedImage = 0;
+        bool expanded = false;
+        bool bold = false;
+    };
+
+    // `after` is an item among the parent's children, or TVI_FIRST, TVI_LAST, TVI_SORT
+    // (Windows-1251 order ignoring case). Answers 0 when the parent does not exist.
+    HTREEITEM insert(HTREEITEM parent, HTREEITEM after, std::string_view text,
+                     std::intptr_t data = 0);
+    bool remove(HTREEITEM item);  // with everything below it
+    void clear();
+
+    Item* find(HTREEITEM item);
+    const Item* find(HTREEITEM item) const;
+    const std::vector<HTREEITEM>& children(HTREEITEM parent) const;
+    std::size_t count() const { return items_.size(); }
+
+    // Every item in display order (parents before children); `visibleOnly` skips the items
+    // under a collapsed parent.
+    std::vector<HTREEITEM> walk(bool visibleOnly) const;
+    HTREEITEM findText(std::string_view text) const;  // first in display order, ignoring case
+
+    HTREEITEM selected = 0;
+
+  private:
+    void walkFrom(HTREEITEM parent, bool visibleOnly, std::vector<HTREEITEM>& out) const;
+    std::map<HTREEITEM, Item> items_;
+    std::map<HTREEITEM, std::vector<HTREEITEM>> children_;
+    HTREEITEM next_ = 1;
+};
+
+// The rows of a list view as data: sub-item texts, item data and states.
+class ListViewItems {
+  public:
+    static constexpr unsigned LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2;
+    struct Row {
+        std::vector<std::string> texts;  // column 0 first; Windows-1251
+        std::intptr_t data = 0;
+        unsigned state = 0;
+    };
+    std::vector<std::string> columns;
+    std::vector<Row> rows;
+
+    int insert(int index, std::string_view text, std::intptr_t data = 0);  // -1 = at the end
+    bool setText(int row, int column, std::string_view text);
+    std::string text(int row, int column) const;
+    // Selects and focuses one row (-1 none), clearing the others.
+    void select(int row);
+    int selectedRow() const;
+};
+
+}  // namespace plat::win

@@ -1,0 +1,455 @@
+#include "win/window.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "win/control.h"
+#include "win/timer.h"
+
+namespace plat::win {
+
+namespace {
+
+struct WindowRec {
+    HWND handle = 0;
+    std::string className;
+    std::string text;
+    UINT style = 0, exStyle = 0;
+    Rect rect;
+    HWND parent = 0, owner = 0;
+    int id = 0;
+    LPARAM userData = 0;
+    bool minimised = false;
+    bool destroying = false;
+    WindowProc* proc = nullptr;
+    std::vector<HWND> children;
+    std::shared_ptr<Control> control;
+};
+
+struct Table {
+    std::map<HWND, WindowRec> windows;  // handles grow, so map order is creation order
+    HWND nextHandle = 0x10000;
+    HWND active = 0, foreground = 0, focus = 0;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+WindowRec* rec(HWND h) {
+    auto& w = table().windows;
+    auto it = w.find(h);
+    return it == w.end() ? nullptr : &it->second;
+}
+
+WindowProc& defaultProc() {
+    static WindowProc p;
+    return p;
+}
+
+}  // namespace
+
+LRESULT WindowProc::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_CLOSE:
+            DestroyWindow(hwnd);
+            return 0;
+        case WM_SYSCOMMAND:
+            switch (wParam & 0xFFF0u) {
+                case SC_CLOSE:
+                    callWindowProc(hwnd, WM_CLOSE, 0, 0);
+                    break;
+                case SC_MINIMIZE:
+                    ShowWindow(hwnd, SW_MINIMIZE);
+                    break;
+                case SC_RESTORE:
+                    ShowWindow(hwnd, SW_RESTORE);
+                    break;
+                default:
+                    break;
+            }
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+LRESULT callWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    WindowRec* r = rec(hwnd);
+    if (!r) return 0;
+    WindowProc* p = r->proc ? r->proc : &defaultProc();
+    std::shared_ptr<Control> keep = r->control;  // a control outlives its own messages
+    return p->windowProc(hwnd, msg, wParam, lParam);
+}
+
+HWND CreateWindow(const CreateParams& p) {
+    auto& t = table();
+    if (p.parent && !rec(p.parent)) return 0;
+    HWND h = t.nextHandle++;
+    WindowRec r;
+    r.handle = h;
+    r.className = p.className;
+    r.text = p.text;
+    r.style = p.style | (p.parent ? WS_CHILD : 0);
+    r.exStyle = p.exStyle;
+    r.rect = p.rect;
+    r.parent = p.parent;
+    r.owner = p.parent ? 0 : p.owner;
+    r.id = p.id;
+    r.proc = p.proc;
+    r.minimised = (p.style & WS_MINIMIZE) != 0;
+    t.windows.emplace(h, std::move(r));
+    if (p.parent) rec(p.parent)->children.push_back(h);
+    if (callWindowProc(h, WM_CREATE, 0, 0) == -1) {
+        DestroyWindow(h);
+        return 0;
+    }
+    return h;
+}
+
+bool DestroyWindow(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    if (!r || r->destroying) return false;
+    r->destroying = true;
+    auto& t = table();
+    // Owned windows go first, as the platform destroys them before their owner.
+    std::vector<HWND> owned;
+    for (auto& [h, w] : t.windows)
+        if (w.owner == hwnd) owned.push_back(h);
+    for (HWND h : owned) DestroyWindow(h);
+    callWindowProc(hwnd, WM_DESTROY, 0, 0);
+    if (WindowRec* self = rec(hwnd)) {
+        std::vector<HWND> kids = self->children;
+        for (HWND k : kids) DestroyWindow(k);
+    }
+    callWindowProc(hwnd, WM_NCDESTROY, 0, 0);
+    killTimersOf(hwnd);
+    if (WindowRec* self = rec(hwnd)) {
+        if (WindowRec* parent = rec(self->parent)) std::erase(parent->children, hwnd);
+    }
+    if (t.focus == hwnd) t.focus = 0;
+    if (t.active == hwnd) t.active = 0;
+    if (t.foreground == hwnd) t.foreground = 0;
+    t.windows.erase(hwnd);
+    return true;
+}
+
+bool IsWindow(HWND hwnd) {
+    return rec(hwnd) != nullptr;
+}
+
+HWND GetParent(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    return r ? (r->parent ? r->parent : r->owner) : 0;
+}
+HWND GetOwner(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    return r ? r->owner : 0;
+}
+std::vector<HWND> GetChildren(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    return r ? r->children : std::vector<HWND>{};
+}
+HWND GetDlgItem(HWND parent, int id) {
+    WindowRec* r = rec(parent);
+    if (!r) return 0;
+    for (HWND k : r->children)
+        if (rec(k)->id == id) return k;
+    return 0;
+}
+int GetDlgCtrlID(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    return r ? r->id : 0;
+}
+void SetWindowId(HWND hwnd, int id) {
+    if (WindowRec* r = rec(hwnd)) r->id = id;
+}
+std::string GetClassName(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    return r ? r->className : std::string{};
+}
+
+std::string GetWindowText(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    return r ? r->text : std::string{};
+}
+bool SetWindowText(HWND hwnd, std::string_view text) {
+    WindowRec* r = rec(hwnd);
+    if (!r) return false;
+    if (r->control) return r->control->setText(hwnd, std::string(text), false);
+    r->text = text;
+    return true;
+}
+
+namespace detail {
+// The control layer stores a control's text here after its own checks.
+void storeText(HWND hwnd, std::string text) {
+    if (WindowRec* r = rec(hwnd)) r->text = std::move(text);
+}
+}  // namespace detail
+
+LPARAM GetWindowLong(HWND hwnd, int index) {
+    WindowRec* r = rec(hwnd);
+    if (!r) return 0;
+    switch (index) {
+        case GWL_STYLE:
+            return static_cast<LPARAM>(r->style | (r->minimised ? WS_MINIMIZE : 0));
+        case GWL_EXSTYLE:
+            return r->exStyle;
+        case GWL_ID:
+            return r->id;
+        case GWL_USERDATA:
+            return r->userData;
+        default:
+            return 0;
+    }
+}
+LPARAM SetWindowLong(HWND hwnd, int index, LPARAM value) {
+    WindowRec* r = rec(hwnd);
+    if (!r) return 0;
+    LPARAM old = GetWindowLong(hwnd, index);
+    switch (index) {
+        case GWL_STYLE:
+            r->style = static_cast<UINT>(value);
+            break;
+        case GWL_EXSTYLE:
+            r->exStyle = static_cast<UINT>(value);
+            break;
+        case GWL_ID:
+            r->id = static_cast<int>(value);
+            break;
+        case GWL_USERDATA:
+            r->userData = value;
+            break;
+        default:
+            break;
+    }
+    return old;
+}
+
+bool ShowWindow(HWND hwnd, int cmd) {
+    WindowRec* r = rec(hwnd);
+    if (!r) return false;
+    bool was = (r->style & WS_VISIBLE) != 0;
+    bool show = cmd != SW_HIDE;
+    if (cmd == SW_MINIMIZE || cmd == SW_SHOWMINIMIZED || cmd == SW_SHOWMINNOACTIVE)
+        r->minimised = true;
+    else if (cmd == SW_RESTORE || cmd == SW_SHOWNORMAL)
+        r->minimised = false;
+    if (show != was) {
+        if (show)
+            r->style |= WS_VISIBLE;
+        else
+            r->style &= ~WS_VISIBLE;
+        callWindowProc(hwnd, WM_SHOWWINDOW, show ? 1 : 0, 0);
+    }
+    bool activates =
+        cmd == SW_SHOWNORMAL || cmd == SW_SHOW || cmd == SW_RESTORE || cmd == SW_SHOWMAXIMIZED;
+    r = rec(hwnd);  // the handler may have destroyed it
+    if (activates && r && !(r->style & WS_CHILD)) SetActiveWindow(hwnd);
+    return was;
+}
+bool IsWindowVisible(HWND hwnd) {
+    for (WindowRec* r = rec(hwnd); r; r = rec(r->parent))
+        if (!(r->style & WS_VISIBLE)) return false;
+    return rec(hwnd) != nullptr;
+}
+bool IsIconic(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    return r && r->minimised;
+}
+bool EnableWindow(HWND hwnd, bool enable) {
+    WindowRec* r = rec(hwnd);
+    if (!r) return false;
+    bool wasDisabled = (r->style & WS_DISABLED) != 0;
+    if (enable)
+        r->style &= ~WS_DISABLED;
+    else
+        r->style |= WS_DISABLED;
+    if (wasDisabled == enable) callWindowProc(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
+    if (!enable && table().focus == hwnd) table().focus = 0;
+    return wasDisabled;
+}
+bool IsWindowEnabled(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    return r && !(r->style & WS_DISABLED);
+}
+
+static Point origin(const WindowRec* r) {
+    // Screen position of the window's top-left corner.
+    Point p{r->rect.left, r->rect.top};
+    for (const WindowRec* a = rec(r->parent); a; a = rec(a->parent)) {
+        p.x += a->rect.left;
+        p.y += a->rect.top;
+    }
+    return p;
+}
+
+Rect GetWindowRect(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    if (!r) return {};
+    Point o = origin(r);
+    return {o.x, o.y, o.x + r->rect.width(), o.y + r->rect.height()};
+}
+Rect GetClientRect(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    return r ? Rect{0, 0, r->rect.width(), r->rect.height()} : Rect{};
+}
+bool MoveWindow(HWND hwnd, const Rect& rc) {
+    WindowRec* r = rec(hwnd);
+    if (!r) return false;
+    bool moved = rc.left != r->rect.left || rc.top != r->rect.top;
+    bool sized = rc.width() != r->rect.width() || rc.height() != r->rect.height();
+    r->rect = rc;
+    if (moved) callWindowProc(hwnd, WM_MOVE, 0, 0);
+    if (sized) callWindowProc(hwnd, WM_SIZE, 0, 0);
+    return true;
+}
+bool SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
+    WindowRec* r = rec(hwnd);
+    if (!r) return false;
+    Rect rc = r->rect;
+    if (!(flags & SWP_NOMOVE)) rc = {x, y, x + rc.width(), y + rc.height()};
+    if (!(flags & SWP_NOSIZE)) rc.right = rc.left + cx, rc.bottom = rc.top + cy;
+    bool child = (r->style & WS_CHILD) != 0;
+    MoveWindow(hwnd, rc);
+    if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, SW_SHOWNA);
+    if (flags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);
+    if (!(flags & SWP_NOACTIVATE) && !child && IsWindow(hwnd)) SetActiveWindow(hwnd);
+    return true;
+}
+Point ClientToScreen(HWND hwnd, Point p) {
+    WindowRec* r = rec(hwnd);
+    if (!r) return p;
+    Point o = origin(r);
+    return {p.x + o.x, p.y + o.y};
+}
+Point ScreenToClient(HWND hwnd, Point p) {
+    WindowRec* r = rec(hwnd);
+    if (!r) return p;
+    Point o = origin(r);
+    return {p.x - o.x, p.y - o.y};
+}
+HWND ChildWindowFromPoint(HWND parent, Point cp) {
+    WindowRec* r = rec(parent);
+    if (!r || !GetClientRect(parent).contains(cp)) return 0;
+    for (auto it = r->children.rbegin(); it != r->children.rend(); ++it) {
+        WindowRec* k = rec(*it);
+        if ((k->style & WS_VISIBLE) && k->rect.contains(cp)) return *it;
+    }
+    return parent;
+}
+HWND WindowFromPoint(Point sp) {
+    auto& w = table().windows;
+    for (auto it = w.rbegin(); it != w.rend(); ++it) {
+        const WindowRec& top = it->second;
+        if (top.parent || !(top.style & WS_VISIBLE) || top.minimised) continue;
+        if (!top.rect.contains(sp)) continue;
+        HWND h = top.handle;
+        for (;;) {
+            HWND k = ChildWindowFromPoint(h, ScreenToClient(h, sp));
+            if (k == h || k == 0) return h;
+            h = k;
+        }
+    }
+    return 0;
+}
+
+HWND GetTopLevel(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    while (r && r->parent) r = rec(r->parent);
+    return r ? r->handle : 0;
+}
+HWND GetActiveWindow() {
+    return table().active;
+}
+HWND SetActiveWindow(HWND hwnd) {
+    auto& t = table();
+    HWND top = GetTopLevel(hwnd);
+    HWND old = t.active;
+    if (top == old) return old;
+    t.active = top;
+    if (old) callWindowProc(old, WM_ACTIVATE, 0, static_cast<LPARAM>(top));
+    if (top) callWindowProc(top, WM_ACTIVATE, 1, static_cast<LPARAM>(old));
+    return old;
+}
+HWND GetForegroundWindow() {
+    return table().foreground;
+}
+bool SetForegroundWindow(HWND hwnd) {
+    if (!IsWindow(hwnd)) return false;
+    table().foreground = GetTopLevel(hwnd);
+    SetActiveWindow(hwnd);
+    return true;
+}
+HWND GetFocus() {
+    return table().focus;
+}
+HWND SetFocus(HWND hwnd) {
+    auto& t = table();
+    HWND old = t.focus;
+    if (hwnd && (!IsWindow(hwnd) || !IsWindowEnabled(hwnd))) return old;
+    if (hwnd == old) return old;
+    t.focus = hwnd;
+    if (old) callWindowProc(old, WM_KILLFOCUS, static_cast<WPARAM>(hwnd), 0);
+    if (hwnd) {
+        SetActiveWindow(hwnd);
+        callWindowProc(hwnd, WM_SETFOCUS, static_cast<WPARAM>(old), 0);
+    }
+    return old;
+}
+
+std::uint32_t GetCurrentThreadId() {
+    return 1;
+}
+
+bool EnumThreadWindows(std::uint32_t thread, const std::function<bool(HWND)>& f) {
+    if (thread != GetCurrentThreadId()) return false;
+    for (HWND h : allWindows()) {
+        WindowRec* r = rec(h);
+        if (r && !r->parent && !f(h)) return false;
+    }
+    return true;
+}
+
+std::vector<HWND> allWindows() {
+    std::vector<HWND> out;
+    for (auto& [h, w] : table().windows) out.push_back(h);
+    return out;
+}
+
+Control* controlOf(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    return r ? r->control.get() : nullptr;
+}
+std::shared_ptr<Control> sharedControlOf(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    return r ? r->control : nullptr;
+}
+void attachControl(HWND hwnd, std::shared_ptr<Control> control) {
+    if (WindowRec* r = rec(hwnd)) r->control = std::move(control);
+}
+WindowProc* setWindowProc(HWND hwnd, WindowProc* proc) {
+    WindowRec* r = rec(hwnd);
+    if (!r) return nullptr;
+    return std::exchange(r->proc, proc);
+}
+WindowProc* getWindowProc(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    return r ? r->proc : nullptr;
+}
+
+void forgetAllWindows() {
+    auto& t = table();
+    for (auto& [h, w] : t.windows) killTimersOf(h);
+    t.windows.clear();
+    t.active = t.foreground = t.focus = 0;
+}
+
+}  // namespace plat::win

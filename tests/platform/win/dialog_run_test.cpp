@@ -1,0 +1,222 @@
+#include <vector>
+
+#include "text/cp1251.h"
+#include "win/control.h"
+#include "win/dialog.h"
+#include "win/idle.h"
+#include "win/queue.h"
+#include "win_fixture.h"
+
+namespace {
+
+using namespace plat::win;
+using plat::res::ControlKind;
+using plat::user::DialogAction;
+using wintest::WinTest;
+
+plat::res::DialogTemplate listsDialog() {
+    using wintest::control;
+    return wintest::dialogTemplate(
+        700, "Списки",
+        {control(9920, ControlKind::Edit, "", {}, 10),
+         control(9960, ControlKind::Combo, "", {"dropdown", "sorted"}, 45),
+         control(9938, ControlKind::List, "", {"notify"}), control(9940, ControlKind::Tree),
+         control(9901, ControlKind::Button, "Выбор"), control(1, ControlKind::Button, "OK"),
+         control(2, ControlKind::Button, "Отмена")});
+}
+
+// A dialog that notes the notifications it receives as "id:code".
+struct Noting : Dialog {
+    using Dialog::Dialog;
+    std::vector<std::string> seen;
+    bool onCommand(int id, UINT code, HWND ctl) override {
+        seen.push_back(std::to_string(id) + ":" + std::to_string(code));
+        if (id == 9901) {
+            endDialog(9901);
+            return true;
+        }
+        return Dialog::onCommand(id, code, ctl);
+    }
+};
+
+using DialogRun = WinTest;
+
+TEST_F(DialogRun, ExecuteAnswersThePressedButtonAndJournalsOpenAndClose) {
+    Noting d(listsDialog(), 0);
+    person().dialog(wintest::press(9901));
+    EXPECT_EQ(d.execute(), 9901);
+    EXPECT_FALSE(IsWindow(d.hwnd()));
+    EXPECT_EQ(journalWith("dialog: open 700 \"Списки\"").size(), 1u);
+    EXPECT_EQ(journalWith("dialog: closed 700 result 9901").size(), 1u);
+}
+
+TEST_F(DialogRun, ADialogThatNobodyAnswersEndsAsCancel) {
+    Dialog d(listsDialog(), 0);
+    EXPECT_EQ(d.execute(), IDCANCEL);
+    EXPECT_TRUE(journalHas("unanswered"));
+    EXPECT_TRUE(journalHas("dialog: closed 700 result 2"));
+}
+
+TEST_F(DialogRun, ADialogThatRefusesCancelIsStillEndedByTheLoopBound) {
+    struct Stubborn : Dialog {
+        using Dialog::Dialog;
+        void onCancel() override {}
+    } d(listsDialog(), 0);
+    EXPECT_EQ(d.execute(), IDCANCEL);
+    EXPECT_TRUE(journalHas("modal: loop forced to end"));
+}
+
+TEST_F(DialogRun, ThePersonsActionsNotifyTheDialogAsThePlatformDoes) {
+    Noting d(listsDialog(), 0);
+    d.create();
+    Control* combo = controlOf(d.item(9960));
+    for (const char* s : {"Гамма", "альфа", "Бета"}) combo->items.add(plat::text::cp(s));
+    Control* list = controlOf(d.item(9938));
+    list->items.add("one", 11);
+    list->items.add("two", 22);
+    d.seen.clear();
+
+    d.apply(wintest::typeText(9920, "abc"));
+    d.apply({DialogAction::Kind::Select, 9960, 0, plat::text::cp("бета")});
+    d.apply(wintest::selectItem(9938, 1));
+    // The edit had the focus first: leaving it notified kill-focus before the combo's change.
+    std::vector<std::string> want = {"9920:768", "9920:512", "9960:3", "9960:1",
+                                     "9960:9",   "9960:4",   "9938:4", "9938:1"};
+    EXPECT_EQ(d.seen, want);
+    EXPECT_EQ(plat::text::u8(GetWindowText(d.item(9960))), "Бета");
+    // A sorted combo keeps Windows-1251 order ignoring case.
+    EXPECT_EQ(plat::text::u8(combo->items.at(0).text), "альфа");
+    EXPECT_EQ(SendMessage(d.item(9938), LB_GETITEMDATA,
+                          static_cast<WPARAM>(SendMessage(d.item(9938), LB_GETCURSEL)), 0),
+              22);
+    // An item that is not there is refused.
+    EXPECT_FALSE(d.apply(wintest::selectItem(9938, 5)));
+}
+
+TEST_F(DialogRun, TreeSelectionCanBeRefusedByTheDialog) {
+    struct TreeDialog : Dialog {
+        using Dialog::Dialog;
+        HTREEITEM forbidden = 0;
+        LRESULT windowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) override {
+            if (msg == WM_NOTIFY) {
+                auto& nm = *reinterpret_cast<NMTREEVIEW*>(lp);
+                if (nm.hdr.code == TVN_SELCHANGING) return nm.itemNew == forbidden ? 1 : 0;
+            }
+            return Dialog::windowProc(h, msg, wp, lp);
+        }
+    } d(listsDialog(), 0);
+    d.create();
+    Control* tree = controlOf(d.item(9940));
+    HTREEITEM top = tree->tree.insert(TVI_ROOT, TVI_LAST, "top");
+    HTREEITEM b = tree->tree.insert(top, TVI_SORT, "b");
+    HTREEITEM a = tree->tree.insert(top, TVI_SORT, "a");
+    d.forbidden = b;
+    EXPECT_EQ(tree->tree.walk(true), (std::vector<HTREEITEM>{top}));  // collapsed
+    tree->tree.find(top)->expanded = true;
+    EXPECT_EQ(tree->tree.walk(true), (std::vector<HTREEITEM>{top, a, b}));
+    EXPECT_TRUE(d.apply(wintest::selectItem(9940, 1)));
+    EXPECT_EQ(tree->tree.selected, a);
+    EXPECT_FALSE(d.apply({DialogAction::Kind::Select, 9940, 0, "b"}));
+    EXPECT_EQ(tree->tree.selected, a);
+}
+
+TEST_F(DialogRun, ModelessDialogRunsEnablersOnHostIdleAndJournalsItsEnd) {
+    Dialog d(listsDialog(), 0);
+    int runs = 0;
+    d.responses().onEnable(9901, [&](CommandEnabler& e) {
+        ++runs;
+        e.Enable(false);
+    });
+    HWND h = d.create();
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(IsWindowVisible(h));
+    runIdle();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(IsWindowEnabled(d.item(9901)));
+    d.endDialog(IDOK);
+    EXPECT_FALSE(IsWindow(h));
+    runIdle();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(journalHas("dialog: closed modeless 700"));
+}
+
+TEST_F(DialogRun, StateDumpNamesEveryControl) {
+    Dialog d(listsDialog(), 0);
+    d.create();
+    SetWindowText(d.item(9920), "12");
+    controlOf(d.item(9938))->items.add("x");
+    EnableWindow(d.item(9901), false);
+    std::string dump = d.dump();
+    EXPECT_NE(dump.find("dialog 700 \"Списки\""), std::string::npos);
+    EXPECT_NE(dump.find("9920 edit \"12\" limit=10"), std::string::npos);
+    EXPECT_NE(dump.find("9938 list \"\" sel=-1 items=[\"x\"]"), std::string::npos);
+    EXPECT_NE(dump.find("9901 button \"Выбор\" disabled"), std::string::npos);
+}
+
+TEST_F(DialogRun, TheOwnerIsDisabledDuringTheRunAndActiveAgainAfter) {
+    CreateParams p;
+    p.style = WS_VISIBLE;
+    HWND owner = CreateWindow(p);
+    SetActiveWindow(owner);
+    Dialog d(listsDialog(), owner);
+    bool ownerEnabledDuring = true;
+    person().onDialog = [&](const plat::user::DialogView&) -> std::optional<DialogAction> {
+        ownerEnabledDuring = IsWindowEnabled(owner);
+        return wintest::press(IDOK);
+    };
+    d.execute();
+    EXPECT_FALSE(ownerEnabledDuring);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(GetActiveWindow(), owner);
+}
+
+TEST_F(DialogRun, ANestedDialogIsOwnedByTheOuterOneWhichIsActiveAgainAfterIt) {
+    struct Outer : Dialog {
+        using Dialog::Dialog;
+        int inner = 0;
+        bool outerEnabledDuringInner = true;
+        bool onCommand(int id, UINT code, HWND ctl) override {
+            if (id != 9901) return Dialog::onCommand(id, code, ctl);
+            auto t = listsDialog();
+            t.id = 701;
+            Dialog in(t, hwnd());
+            in.responses().onCommand(9901, [&] {
+                outerEnabledDuringInner = IsWindowEnabled(hwnd());
+                in.endDialog(IDOK);
+            });
+            inner = in.execute();
+            return true;
+        }
+    } outer(listsDialog(), 0);
+    outer.setWindowClass("TOrvDialog");
+    std::vector<int> asked;
+    person().onDialog = [&](const plat::user::DialogView& v) -> std::optional<DialogAction> {
+        asked.push_back(v.templateId);
+        if (asked.size() <= 2) return wintest::press(9901);
+        EXPECT_EQ(GetActiveWindow(), outer.hwnd());
+        EXPECT_EQ(GetClassName(outer.hwnd()), "TOrvDialog");
+        return wintest::press(IDOK);
+    };
+    EXPECT_EQ(outer.execute(), IDOK);
+    EXPECT_EQ(asked, (std::vector<int>{700, 701, 700}));
+    EXPECT_EQ(outer.inner, IDOK);
+    EXPECT_FALSE(outer.outerEnabledDuringInner);
+    EXPECT_EQ(journalWith("dialog: closed 701 result 1").size(), 1u);
+}
+
+TEST_F(DialogRun, UpDownKeepsItsPositionInRangeAndShowsItInItsBuddy) {
+    using wintest::control;
+    auto t = wintest::dialogTemplate(
+        9, "u",
+        {control(9920, ControlKind::Edit, "2.5", {}, 8), control(9965, ControlKind::UpDown)});
+    Dialog d(t, 0);
+    d.create();
+    HWND ud = d.item(9965);
+    SendMessage(ud, UDM_SETRANGE32, 1, 10);
+    EXPECT_EQ(controlOf(ud)->updown.buddy, d.item(9920));
+    d.apply(wintest::selectItem(9965, 40));
+    EXPECT_EQ(SendMessage(ud, UDM_GETPOS32), 10);
+    EXPECT_EQ(GetWindowText(d.item(9920)), "10");
+}
+
+}  // namespace
