@@ -1,0 +1,143 @@
+// The host program plays scenarios: it loads the entry library, asks its name and menu, and
+// reports bad scenarios and missing libraries clearly.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <spawn.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "player.h"
+#include "user/journal.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Played {
+    int code;
+    std::string log, err;
+};
+
+class LimborPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(ORVW_BINARY_DIR) / "test-home" / "scenarios" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        setenv("LIMBOR_LIBRARY", (fs::path(ORVW_BINARY_DIR) / "bin" / "liborvw.so").c_str(), 1);
+        plat::user::journal().clear();
+    }
+    void TearDown() override { unsetenv("LIMBOR_LIBRARY"); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        fs::path p = dir_ / name;
+        std::ofstream(p) << text;
+        return p;
+    }
+
+    Played play(const fs::path& scenario, bool withOut = false) {
+        std::ostringstream log, err;
+        limbor::PlayOptions o{scenario, withOut ? dir_ / "out" : fs::path()};
+        int code = limbor::play(o, log, err);
+        return {code, log.str(), err.str()};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(LimborPlay, LoadsBothLibrariesAndLogsTheLibraryNameAndMenu) {
+    Played r = play(write("names.scn", "# only the library's name and menu\n"));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.log.find("library: loaded liborvw.so, liborvw2.so"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("library: name: Библиотека ORV"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("library: menu: 6002"), std::string::npos) << r.log;
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(LimborPlay, WritesTheDocumentAndItsDrawingIntoTheOutputFolder) {
+    Played r = play(write("out.scn", "svg extra/picture.svg\n"), true);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "out.lim"));
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "out.svg"));
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "extra" / "picture.svg"));
+}
+
+TEST_F(LimborPlay, BadScenariosNameTheFileAndLineAndExitNonZero) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"# fine\nsvg a.svg\nclik 3\n", "bad.scn:3:"},              // unknown verb, at load
+        {"fix 10\n", "bad.scn:1:"},                                  // malformed arguments
+        {"svg a.svg\nanswer yes\n", "bad.scn:2:"},                   // fits nothing waiting
+        {"window 1234 5\n", "bad.scn:1: no library window with id 1234"},
+        {"host frobnicate\n", "bad.scn:1: unknown host verb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Played r = play(write("bad.scn", c.text), true);
+        EXPECT_NE(r.code, 0);
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(LimborPlay, ALibraryThatDoesNotLoadGetsAClearMessage) {
+    write("notalib.so", "this is no shared library");
+    struct Case {
+        fs::path library;
+        const char* expected;
+    } cases[] = {{dir_ / "missing.so", "does not exist"}, {dir_ / "notalib.so", "does not load"}};
+    for (const auto& c : cases) {
+        setenv("LIMBOR_LIBRARY", c.library.c_str(), 1);
+        Played r = play(write("any.scn", "\n"));
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.library.string()), std::string::npos) << r.err;
+    }
+}
+
+// The program itself: its exit status and where its messages go.
+int runLimbor(const std::vector<std::string>& args, std::string* output) {
+    std::string exe = (fs::path(ORVW_BINARY_DIR) / "bin" / "limbor").string();
+    std::vector<char*> argv{exe.data()};
+    std::vector<std::string> own(args);
+    for (auto& a : own) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    fs::path out = fs::temp_directory_path() / ("limbor-run-" + std::to_string(getpid()));
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0)
+        waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&fa);
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    *output = text.str();
+    fs::remove(out);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(LimborPlay, TheProgramExitsWithTheScenarioOutcome) {
+    unsetenv("LIMBOR_LIBRARY");  // the program finds the library beside itself
+    std::string out;
+    EXPECT_EQ(runLimbor({"run", write("ok.scn", "\n").string()}, &out), 0) << out;
+    EXPECT_NE(out.find("menu: 6002"), std::string::npos) << out;
+    EXPECT_EQ(runLimbor({"run", write("bad.scn", "\n\nnonsense\n").string()}, &out), 1);
+    EXPECT_NE(out.find("bad.scn:3:"), std::string::npos) << out;
+    EXPECT_EQ(runLimbor({"frobnicate"}, &out), 64);
+    EXPECT_NE(out.find("usage:"), std::string::npos) << out;
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "host_config.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "fs/fs.h"
+#include "host/session.h"
+
+#ifndef ORVW_SOURCE_SHARE
+#define ORVW_SOURCE_SHARE ""
+#endif
+
+namespace limbor {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    std::size_t b = s.find_first_not_of(" \t\r"), e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The checkout's data folder stands for drive L:, where the library is installed.
+HostConfig checkoutDefaults() {
+    HostConfig c;
+    c.source = std::string("built-in configuration for the checkout (") + ORVW_SOURCE_SHARE + ")";
+    if (*ORVW_SOURCE_SHARE) c.drives['L'] = ORVW_SOURCE_SHARE;
+    c.directories["ORVW"] = "L:\\orvw";
+    c.directories["ORVW_SYS"] = "L:\\orvw\\sys";
+    return c;
+}
+
+}  // namespace
+
+HostConfig parseHostConfig(const std::string& text, const std::string& fileName) {
+    HostConfig c = checkoutDefaults();
+    c.source = fileName;
+    std::istringstream in(text);
+    std::string line, section;
+    int number = 0;
+    auto bad = [&](const std::string& what) {
+        throw std::runtime_error(fileName + ":" + std::to_string(number) + ": " + what);
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        line = trim(line);
+        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+        if (line.front() == '[') {
+            if (line.back() != ']') bad("expected a section name in brackets");
+            section = upper(trim(line.substr(1, line.size() - 2)));
+            if (section != "HOST" && section != "DRIVES" && section != "DIRECTORIES")
+                bad("unknown section [" + section + "] (expected [host], [drives], [directories])");
+            continue;
+        }
+        std::size_t eq = line.find('=');
+        if (eq == std::string::npos) bad("expected key = value");
+        std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
+        if (section == "HOST") {
+            if (upper(key) != "VERSION") bad("unknown host key " + key + " (expected version)");
+            int major = 0, minor = 0;
+            char dot = 0;
+            std::istringstream v(value);
+            if (!(v >> major)) bad("expected a version such as 7.0");
+            if (v >> dot && (dot != '.' || !(v >> minor))) bad("expected a version such as 7.0");
+            c.versionMajor = major;
+            c.versionMinor = minor;
+        } else if (section == "DRIVES") {
+            std::string k = upper(key);
+            if (k.size() == 2 && k[1] == ':') k.pop_back();
+            if (k.size() != 1 || k[0] < 'A' || k[0] > 'Z') bad("expected a drive letter, got " + key);
+            if (value.empty() || value[0] != '/') bad("expected an absolute Linux folder");
+            c.drives[k[0]] = value;
+        } else if (section == "DIRECTORIES") {
+            c.directories[upper(key)] = value;
+        } else {
+            bad("a key outside any section");
+        }
+    }
+    return c;
+}
+
+HostConfig loadHostConfig() {
+    auto file = plat::fs::limborHome() / "limbor.ini";
+    std::ifstream in(file);
+    if (!in) return checkoutDefaults();
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseHostConfig(text.str(), file.string());
+}
+
+void applyHostConfig(const HostConfig& config) {
+    for (const auto& [letter, folder] : config.drives) plat::fs::setDrive(letter, folder);
+    auto& settings = plat::host::session().settings;
+    settings.versionMajor = config.versionMajor;
+    settings.versionMinor = config.versionMinor;
+}
+
+}  // namespace limbor

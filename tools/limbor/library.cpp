@@ -1,0 +1,62 @@
+#include "library.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+namespace limbor {
+
+Library::~Library() {
+    // The library is left loaded: its static objects may still be referenced by the host's
+    // state at exit, as a Windows host keeps its application libraries until it ends.
+}
+
+bool Library::load(const std::string& path) {
+    path_ = path;
+    if (!std::filesystem::exists(path)) {
+        error_ = "the library " + path + " does not exist";
+        return false;
+    }
+    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_) {
+        const char* why = dlerror();
+        error_ = "the library " + path + " does not load: " + (why ? why : "unknown reason");
+        return false;
+    }
+    name = reinterpret_cast<LIBRARYNAME_fn>(dlsym(handle_, "LIBRARYNAME"));
+    menuId = reinterpret_cast<LIBRARYID_fn>(dlsym(handle_, "LIBRARYID"));
+    entry = reinterpret_cast<LIBRARYENTRY_fn>(dlsym(handle_, "LIBRARYENTRY"));
+    objInterface = reinterpret_cast<LibObjInterfaceEntry_fn>(dlsym(handle_, "LibObjInterfaceEntry"));
+    if (!name || !menuId) {
+        error_ = "the library " + path + " is not an application library: it lacks " +
+                 std::string(!name ? "LIBRARYNAME" : "LIBRARYID");
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> Library::loadedModules() const {
+    std::vector<std::string> all;
+    if (!handle_) return all;
+    link_map* map = nullptr;
+    if (dlinfo(handle_, RTLD_DI_LINKMAP, &map) != 0 || !map) return all;
+    // The link map is the whole process's list; report this library and what follows it.
+    for (link_map* m = map; m; m = m->l_next)
+        if (m->l_name && *m->l_name) all.push_back(std::filesystem::path(m->l_name).filename());
+    return all;
+}
+
+std::string defaultLibraryPath() {
+    if (const char* p = std::getenv("LIMBOR_LIBRARY"); p && *p) return p;
+    char self[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return "liborvw.so";
+    self[n] = 0;
+    return (std::filesystem::path(self).parent_path() / "liborvw.so").string();
+}
+
+}  // namespace limbor

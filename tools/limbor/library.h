@@ -1,0 +1,42 @@
+// The application library as the host loads it: the shared library and its four entry points.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host_entry.h"
+
+namespace limbor {
+
+class Library {
+public:
+    Library() = default;
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library();
+
+    // Loads the library at `path`. On failure answers false and `error()` says why.
+    bool load(const std::string& path);
+    const std::string& error() const { return error_; }
+    const std::string& path() const { return path_; }
+
+    // Entry points; LIBRARYNAME and LIBRARYID are required, the other two may be absent.
+    LIBRARYNAME_fn name = nullptr;
+    LIBRARYID_fn menuId = nullptr;
+    LIBRARYENTRY_fn entry = nullptr;
+    LibObjInterfaceEntry_fn objInterface = nullptr;
+
+    // File names of the shared libraries that came into the process with this one, in load
+    // order (the library itself first).
+    std::vector<std::string> loadedModules() const;
+
+private:
+    void* handle_ = nullptr;
+    std::string path_;
+    std::string error_;
+};
+
+// The entry library beside the host program (or $LIMBOR_LIBRARY when set).
+std::string defaultLibraryPath();
+
+}  // namespace limbor

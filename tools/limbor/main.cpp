@@ -1,0 +1,65 @@
+// limbor: the host program. Loads the entry library, plays scenarios headless, writes drawings.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host/persist.h"
+#include "host/recorder.h"
+#include "host/svg.h"
+#include "player.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: limbor run SCENARIO [--out DIR]   play a scenario, save the drawing and its SVG in DIR\n"
+    "       limbor dump DOC                   print a saved document in canonical lines\n"
+    "       limbor show DOC --svg FILE        write a saved document as SVG\n";
+
+int usage() {
+    std::cerr << kUsage;
+    return 64;
+}
+
+plat::host::Ref loadOrSay(const std::string& path) {
+    auto loaded = plat::host::loadDocument(path);
+    if (!loaded)
+        std::cerr << "limbor: " << path << ":" << loaded.line << ": " << loaded.error << '\n';
+    return loaded.doc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return usage();
+    const std::string& verb = args[0];
+    if (verb == "run") {
+        limbor::PlayOptions options;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            if (args[i] == "--out" && i + 1 < args.size())
+                options.outDir = args[++i];
+            else if (options.scenario.empty() && args[i].rfind("--", 0) != 0)
+                options.scenario = args[i];
+            else
+                return usage();
+        }
+        if (options.scenario.empty()) return usage();
+        return limbor::play(options, std::cout, std::cerr);
+    }
+    if (verb == "dump" && args.size() == 2) {
+        plat::host::Ref doc = loadOrSay(args[1]);
+        if (!doc) return 1;
+        for (const auto& line : plat::host::dumpDocument(plat::host::model(), doc)) std::cout << line << '\n';
+        return 0;
+    }
+    if (verb == "show" && args.size() == 4 && args[2] == "--svg") {
+        plat::host::Ref doc = loadOrSay(args[1]);
+        if (!doc) return 1;
+        if (!plat::host::writeSvg(doc, args[3])) {
+            std::cerr << "limbor: cannot write " << args[3] << '\n';
+            return 2;
+        }
+        return 0;
+    }
+    return usage();
+}

@@ -1,0 +1,229 @@
+#include "player.h"
+
+#include <cstdio>
+#include <exception>
+#include <sstream>
+#include <stdexcept>
+
+#include "fs/fs.h"
+#include "host/model.h"
+#include "host/persist.h"
+#include "host/process_hooks.h"
+#include "host/svg.h"
+#include "host_config.h"
+#include "text/text.h"
+#include "user/journal.h"
+#include "user/scenario.h"
+#include "user/script_person.h"
+#include "win/idle.h"
+#include "win/messages.h"
+#include "win/queue.h"
+#include "win/timer.h"
+#include "win/window.h"
+
+namespace limbor {
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::user::HostAction;
+
+// A failure of the library or the host that ends the run.
+struct RunError : std::runtime_error {
+    int code;
+    RunError(int c, const std::string& what) : std::runtime_error(what), code(c) {}
+};
+
+class Player {
+public:
+    Player(const PlayOptions& options, std::ostream& log) : options_(options), log_(log) {}
+
+    int run() {
+        auto person = plat::user::ScriptPerson::fromFile(options_.scenario);
+        person_ = person;
+        plat::user::setCurrent(person);
+        plat::user::journal().setEcho([this](const std::string& line) { log_ << line << '\n'; });
+
+        HostConfig config = loadHostConfig();
+        applyHostConfig(config);
+        installProcessHooks();
+        say("host", "configuration: " + config.source);
+        document_ = plat::host::model().newDocument(plat::host::DocType::Sheet,
+                                                    options_.scenario.stem().string());
+
+        loadLibrary();
+        for (bool more = true; more;) {
+            more = step();
+            settle();
+            // A line that did not fit what was waiting ends the play here.
+            if (person_->error()) throw *person_->error();
+        }
+        finish();
+        return 0;
+    }
+
+private:
+    void say(const std::string& topic, const std::string& text) {
+        plat::user::journal().write(topic, text);
+    }
+
+    void loadLibrary() {
+        std::string path = defaultLibraryPath();
+        if (!library_.load(path)) throw RunError(2, library_.error());
+        std::string modules;
+        for (const auto& m : library_.loadedModules())
+            if (m.rfind("liborvw", 0) == 0) modules += (modules.empty() ? "" : ", ") + m;
+        say("library", "loaded " + modules);
+        say("library", "name: " + plat::text::u8(library_.name()));
+        say("library", "menu: " + std::to_string(library_.menuId()));
+    }
+
+    // Runs what the person does next at the host; false at the end of the scenario.
+    bool step() {
+        // Failures name the scenario line that asked for the failing action.
+        const plat::user::ScenarioStep* next = person_->peek();
+        // The end of the scenario is the person's end of work at the host, not a question left
+        // unanswered.
+        if (!next) return false;
+        at_ = next->where();
+        HostAction a = person_->nextHostAction();
+        switch (a.kind) {
+            case HostAction::Kind::End:
+                return false;
+            case HostAction::Kind::LibraryCommand:
+                if (!library_.entry)
+                    throw RunError(2, at_ + "the library has no entry point LIBRARYENTRY for command " +
+                                          std::to_string(a.number));
+                say("host", "library command " + std::to_string(a.number));
+                library_.entry(static_cast<std::uint32_t>(a.number));
+                return true;
+            case HostAction::Kind::WindowCommand:
+            case HostAction::Kind::CloseWindow:
+                toWindow(a);
+                return true;
+            case HostAction::Kind::Wait:
+                plat::win::advance(static_cast<std::uint64_t>(a.number));
+                return true;
+            case HostAction::Kind::NewDocument:
+                document_ = plat::host::model().newDocument(plat::host::DocType::Sheet, a.text);
+                say("host", "new document " + a.text);
+                return true;
+            case HostAction::Kind::OpenDocument: {
+                auto loaded = plat::host::loadDocument(a.text);
+                if (!loaded)
+                    throw RunError(1, at_ + a.text + ":" + std::to_string(loaded.line) + ": " +
+                                          loaded.error);
+                document_ = loaded.doc;
+                say("host", "opened " + a.text);
+                return true;
+            }
+            case HostAction::Kind::EditSymbol:
+                throw RunError(1, at_ + "editing a placed symbol is not offered by this host yet");
+            case HostAction::Kind::Save:
+                save(a.text);
+                return true;
+            case HostAction::Kind::Svg:
+                svg(a.text);
+                return true;
+            case HostAction::Kind::Host:
+                throw RunError(1, at_ + "unknown host verb: " + a.text);
+        }
+        return true;
+    }
+
+    // A library window is known to the person by its window id.
+    static plat::win::HWND findWindow(int windowId) {
+        plat::win::HWND target{};
+        for (auto w : plat::win::allWindows())
+            if (plat::win::GetDlgCtrlID(w) == windowId && plat::win::IsWindow(w)) target = w;
+        return target;
+    }
+
+    // While a host process runs, the person's window buttons and the passing of time reach the
+    // window layer through the process's hooks. A window that is not there is journaled: the
+    // call stack between here and the host's loop belongs to the library.
+    void installProcessHooks() {
+        plat::host::setProcessCommandHook([](int window, int command) {
+            if (plat::win::HWND w = findWindow(window))
+                plat::win::PostMessage(w, plat::win::WM_COMMAND,
+                                       static_cast<plat::win::WPARAM>(command));
+            else
+                plat::user::journal().write(
+                    "host", "no library window with id " + std::to_string(window) + " is open");
+        });
+        plat::host::setProcessIdleHook([] { settle(); });
+    }
+
+    void toWindow(const HostAction& a) {
+        plat::win::HWND target = findWindow(a.window);
+        if (!target)
+            throw RunError(1, at_ + "no library window with id " + std::to_string(a.window) + " is open");
+        if (a.kind == HostAction::Kind::CloseWindow)
+            plat::win::PostMessage(target, plat::win::WM_CLOSE);
+        else
+            plat::win::PostMessage(target, plat::win::WM_COMMAND,
+                                   static_cast<plat::win::WPARAM>(a.number));
+    }
+
+    // Lets the window layer catch up: posted messages, then idle processing.
+    static void settle() {
+        plat::win::pumpMessages();
+        plat::win::runIdle();
+    }
+
+    fs::path outPath(const std::string& given) const {
+        fs::path p(given);
+        if (p.is_relative() && !options_.outDir.empty()) p = options_.outDir / p;
+        p = fs::absolute(p);
+        fs::create_directories(p.parent_path());
+        return p;
+    }
+
+    void save(const std::string& given) {
+        fs::path p = outPath(given);
+        if (!plat::host::saveDocument(document_, p.string()))
+            throw RunError(2, "cannot save the document to " + p.string());
+        say("host", "saved " + p.string());
+    }
+
+    void svg(const std::string& given) {
+        fs::path p = outPath(given);
+        if (!plat::host::writeSvg(document_, p.string()))
+            throw RunError(2, "cannot write the drawing to " + p.string());
+        say("host", "drawing written to " + p.string());
+    }
+
+    void finish() {
+        if (options_.outDir.empty()) return;
+        std::string stem = options_.scenario.stem().string();
+        save(stem + ".lim");
+        svg(stem + ".svg");
+    }
+
+    const PlayOptions& options_;
+    std::ostream& log_;
+    std::shared_ptr<plat::user::ScriptPerson> person_;
+    Library library_;
+    plat::host::Ref document_ = 0;
+    std::string at_;
+};
+
+}  // namespace
+
+int play(const PlayOptions& options, std::ostream& log, std::ostream& err) {
+    try {
+        Player player(options, log);
+        return player.run();
+    } catch (const plat::user::ScenarioError& e) {
+        err << "limbor: " << e.what() << '\n';
+        return 1;
+    } catch (const RunError& e) {
+        err << "limbor: " << e.what() << '\n';
+        return e.code;
+    } catch (const std::exception& e) {
+        err << "limbor: " << e.what() << '\n';
+        return 2;
+    }
+}
+
+}  // namespace limbor

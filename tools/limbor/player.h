@@ -1,0 +1,22 @@
+// Plays a scenario against the loaded library: the host's loop, fed by the person.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "library.h"
+
+namespace limbor {
+
+struct PlayOptions {
+    std::filesystem::path scenario;
+    std::filesystem::path outDir;  // empty: nothing saved at the end
+};
+
+// Plays the whole scenario and answers the exit code: 0 done, 1 a bad scenario, 2 a library
+// that does not load or lacks an entry point the scenario needs. The log goes to `log`, the
+// reason of a failure to `err`.
+int play(const PlayOptions& options, std::ostream& log, std::ostream& err);
+
+}  // namespace limbor
