@@ -1,10 +1,11 @@
 # orvw_test(<name> LABEL <label> SOURCES <files...> LIBS <libs...>)
 # One GoogleTest program; every test in it is registered with CTest under <label>.
-# Tests run with LIMBOR_HOME inside the build tree so they never touch the user's own files.
+# Tests run with LIMBOR_HOME inside the build tree, one folder per test (tests/support), so they
+# never touch the user's own files nor each other's.
 function(orvw_test name)
   cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
+  target_link_libraries(${name} PRIVATE orvw_test_main GTest::gtest GTest::gmock ${T_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE ORVW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              ORVW_BINARY_DIR="${CMAKE_BINARY_DIR}")

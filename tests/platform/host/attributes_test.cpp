@@ -34,7 +34,10 @@ static_assert(sizeof(HotPointRecord) == 773);
 
 std::string writeFile(const std::string& name, const std::string& content)
 {
-    const auto dir = std::filesystem::path(ORVW_BINARY_DIR) / "test-files" / "host";
+    // One folder per test: ctest runs the tests of this program side by side.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const auto dir = std::filesystem::path(ORVW_BINARY_DIR) / "test-files" / "host" /
+                     (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::create_directories(dir);
     const auto path = dir / name;
     std::ofstream(path, std::ios::binary) << content;

@@ -1,0 +1,38 @@
+// The main of every test program: each test gets a LIMBOR_HOME of its own below the one the
+// test runner gives, so that tests run side by side never share registry hives or files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class HomePerTest : public ::testing::EmptyTestEventListener {
+public:
+    explicit HomePerTest(std::string base) : base_(std::move(base)) {}
+
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        if (base_.empty()) return;
+        std::string name = std::string(info.test_suite_name()) + "." + info.name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        auto home = std::filesystem::path(base_) / name;
+        std::error_code ec;
+        std::filesystem::remove_all(home, ec);
+        std::filesystem::create_directories(home, ec);
+        setenv("LIMBOR_HOME", home.c_str(), 1);
+    }
+
+private:
+    std::string base_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    const char* base = std::getenv("LIMBOR_HOME");
+    ::testing::UnitTest::GetInstance()->listeners().Append(new HomePerTest(base ? base : ""));
+    return RUN_ALL_TESTS();
+}
