@@ -11,6 +11,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/lapi2d5.h"
+#include "host/model.h"
+#include "host/persist.h"
+#include "host/recorder.h"
 #include "player.h"
 #include "user/journal.h"
 
@@ -138,6 +142,32 @@ TEST_F(LimborPlay, TheProgramExitsWithTheScenarioOutcome) {
     EXPECT_NE(out.find("bad.scn:3:"), std::string::npos) << out;
     EXPECT_EQ(runLimbor({"frobnicate"}, &out), 64);
     EXPECT_NE(out.find("usage:"), std::string::npos) << out;
+}
+
+TEST_F(LimborPlay, DumpAndShowReadASavedDocument) {
+    plat::host::Ref doc = plat::host::model().newDocument(plat::host::DocType::Sheet, "saved");
+    LineSeg(0, 0, 10, 0, 1);
+    Circle(5, 5, 2.5, 2);
+    fs::path file = dir_ / "saved.lim";
+    ASSERT_TRUE(plat::host::saveDocument(doc, file.string()));
+    std::string expected;
+    for (const auto& line : plat::host::dumpDocument(plat::host::model(), doc)) expected += line + "\n";
+    ASSERT_NE(expected.find("seg 0 0 10 0 s1"), std::string::npos) << expected;
+
+    std::string out;
+    EXPECT_EQ(runLimbor({"dump", file.string()}, &out), 0) << out;
+    EXPECT_EQ(out, expected);
+
+    fs::path svg = dir_ / "saved.svg";
+    EXPECT_EQ(runLimbor({"show", file.string(), "--svg", svg.string()}, &out), 0) << out;
+    std::ifstream in(svg);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("<circle"), std::string::npos) << text.str();
+
+    fs::path broken = write("broken.lim", "limbor-document 1 sheet\nseg 1 2\n");
+    EXPECT_EQ(runLimbor({"dump", broken.string()}, &out), 1);
+    EXPECT_NE(out.find("broken.lim:2:"), std::string::npos) << out;
 }
 
 }  // namespace
