@@ -46,16 +46,8 @@ constexpr std::array<ExportOrdinal, 35> kExports{{
 
 std::span<const ExportOrdinal> exportOrdinals() { return kExports; }
 
-std::string_view exportName(int ordinal) {
-    for (const auto& e : kExports)
-        if (e.ordinal == ordinal) return e.name;
-    return {};
-}
+std::string_view exportName(int ordinal) { return orvw::nameOfOrdinal(kExports, ordinal); }
 
-int exportOrdinal(std::string_view name) {
-    for (const auto& e : kExports)
-        if (e.name == name) return e.ordinal;
-    return 0;
-}
+int exportOrdinal(std::string_view name) { return orvw::ordinalOfName(kExports, name); }
 
 }  // namespace orvw2

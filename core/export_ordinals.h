@@ -8,12 +8,11 @@
 #include <span>
 #include <string_view>
 
+#include "ordinal_table.h"
+
 namespace orvw2 {
 
-struct ExportOrdinal {
-    int ordinal;
-    std::string_view name;
-};
+using ExportOrdinal = orvw::Ordinal;
 
 // Ordinals 1 to 21 (for the entry library) and 100 to 113 (for the element-database program),
 // in ascending order.

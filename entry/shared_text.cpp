@@ -1,21 +1,13 @@
 #include "shared_text.h"
 
-#include <string>
-
+#include "orvw_app.h"
 #include "res/resources.h"
 
 namespace orvw {
 
-namespace {
-std::string& buffer() {
-    static std::string text;
-    return text;
-}
-}  // namespace
-
 const char* sharedText(std::string_view text) {
-    buffer().assign(text);
-    return buffer().c_str();
+    theApp.m_strBuffer.assign(text);
+    return theApp.m_strBuffer.c_str();
 }
 
 const char* sharedString(int id) { return sharedText(plat::res::stringOr("orvw", id)); }

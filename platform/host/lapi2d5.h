@@ -225,6 +225,22 @@ uint32_t IsEnableTaskAccess(void);
 uint32_t SetEnableTaskAccess(uint32_t on);
 uint32_t lbGetEditObject(void);  // the placed symbol the host wants edited, 0 = none
 
+// ---- the host's configuration, folders and the library window's loop
+// The folder that the host's configuration gives for `key` in `section` ("Directories"):
+// copied with its terminating zero into `buffer` (`size` bytes, 1024 by the libraries); 0 when
+// there is no such entry or it does not fit, nonzero on success.
+uint32_t lbGetConfigFolder(const char* section, const char* key, char* buffer, uint32_t size);
+// The host's folder of `kind` (0 the style libraries, 1 the root of the libraries' folders) into
+// `buffer` as above; 0 for an unknown kind or a folder that does not fit.
+uint32_t lbGetHostFolder(char* buffer, uint32_t size, int32_t kind);
+// Runs the host's loop while a library window is open, `caption` naming it; returns when the
+// loop is ended (lbEndLibraryLoop): 0, or -2 when the host keeps the window (always so when a
+// library loop runs already: that loop goes on).
+int32_t lbRunLibraryLoop(const char* caption);
+// Ends the running library loop (called by the library window's close handler); 0 when none
+// runs.
+uint32_t lbEndLibraryLoop(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -2,7 +2,10 @@
 // compound objects, the last error and the host's own settings.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +23,19 @@ struct HostSettings {
     bool taskAccess = true;      // the libraries may start commands now
     Ref editObject = 0;          // the placed symbol the host asks to edit
     std::uint32_t redraws = 0;   // how often a redraw was asked for
+    // The host's "Directories" configuration: key (upper case) -> folder, Windows-1251.
+    std::map<std::string, std::string> directories;
+    // The host's folders by kind: 0 the style libraries, 1 the root under which "\ORVW" lies.
+    std::array<std::string, 2> folders;
 };
+
+// The loop that runs while a library window is open. The host program installs it (the host
+// does not know the window layer); it gets the caption (Windows-1251) and answers what
+// lbRunLibraryLoop answers: 0 when the loop was ended, -2 when the host keeps the window.
+using LibraryLoopHook = std::function<std::int32_t(const std::string& caption)>;
+void setLibraryLoopHook(LibraryLoopHook hook);
+// Inside the hook: lbEndLibraryLoop was called since the loop began.
+bool libraryLoopEndRequested();
 
 class Session {
 public:

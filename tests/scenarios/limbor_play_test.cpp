@@ -2,10 +2,6 @@
 // reports bad scenarios and missing libraries clearly.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <spawn.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,9 +12,8 @@
 #include "host/persist.h"
 #include "host/recorder.h"
 #include "player.h"
+#include "run_program.h"
 #include "user/journal.h"
-
-extern char** environ;
 
 namespace {
 
@@ -110,27 +105,9 @@ TEST_F(LimborPlay, ALibraryThatDoesNotLoadGetsAClearMessage) {
 
 // The program itself: its exit status and where its messages go.
 int runLimbor(const std::vector<std::string>& args, std::string* output) {
-    std::string exe = (fs::path(ORVW_BINARY_DIR) / "bin" / "limbor").string();
-    std::vector<char*> argv{exe.data()};
-    std::vector<std::string> own(args);
-    for (auto& a : own) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    fs::path out = fs::temp_directory_path() / ("limbor-run-" + std::to_string(getpid()));
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&fa, 1, 2);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0)
-        waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&fa);
-    std::ifstream in(out);
-    std::stringstream text;
-    text << in.rdbuf();
-    *output = text.str();
-    fs::remove(out);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    testsupport::ProgramRun r = testsupport::runProgram("limbor", args);
+    *output = r.output;
+    return r.exitCode;
 }
 
 TEST_F(LimborPlay, TheProgramExitsWithTheScenarioOutcome) {

@@ -7,6 +7,7 @@
 
 #include "fs/fs.h"
 #include "host/session.h"
+#include "text/text.h"
 
 #ifndef ORVW_SOURCE_SHARE
 #define ORVW_SOURCE_SHARE ""
@@ -33,6 +34,8 @@ HostConfig checkoutDefaults() {
     if (*ORVW_SOURCE_SHARE) c.drives['L'] = ORVW_SOURCE_SHARE;
     c.directories["ORVW"] = "L:\\orvw";
     c.directories["ORVW_SYS"] = "L:\\orvw\\sys";
+    c.folders[0] = "L:\\styles";
+    c.folders[1] = "L:\\";
     return c;
 }
 
@@ -54,8 +57,10 @@ HostConfig parseHostConfig(const std::string& text, const std::string& fileName)
         if (line.front() == '[') {
             if (line.back() != ']') bad("expected a section name in brackets");
             section = upper(trim(line.substr(1, line.size() - 2)));
-            if (section != "HOST" && section != "DRIVES" && section != "DIRECTORIES")
-                bad("unknown section [" + section + "] (expected [host], [drives], [directories])");
+            if (section != "HOST" && section != "DRIVES" && section != "DIRECTORIES" &&
+                section != "FOLDERS")
+                bad("unknown section [" + section +
+                    "] (expected [host], [drives], [directories], [folders])");
             continue;
         }
         std::size_t eq = line.find('=');
@@ -78,6 +83,9 @@ HostConfig parseHostConfig(const std::string& text, const std::string& fileName)
             c.drives[k[0]] = value;
         } else if (section == "DIRECTORIES") {
             c.directories[upper(key)] = value;
+        } else if (section == "FOLDERS") {
+            if (key != "0" && key != "1") bad("expected folder kind 0 or 1, got " + key);
+            c.folders[static_cast<std::size_t>(key[0] - '0')] = value;
         } else {
             bad("a key outside any section");
         }
@@ -99,6 +107,12 @@ void applyHostConfig(const HostConfig& config) {
     auto& settings = plat::host::session().settings;
     settings.versionMajor = config.versionMajor;
     settings.versionMinor = config.versionMinor;
+    // The libraries read the host's paths in Windows-1251.
+    settings.directories.clear();
+    for (const auto& [key, folder] : config.directories)
+        settings.directories[key] = plat::text::cp(folder);
+    for (std::size_t kind = 0; kind < config.folders.size(); ++kind)
+        settings.folders[kind] = plat::text::cp(config.folders[kind]);
 }
 
 }  // namespace limbor

@@ -3,6 +3,7 @@
 // configured for the checkout it was built from, so the demo runs with no set-up.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -13,6 +14,9 @@ struct HostConfig {
     int versionMinor = 0;
     std::map<char, std::string> drives;             // drive letter (upper case) -> Linux folder
     std::map<std::string, std::string> directories;  // "Directories" key -> Windows path (UTF-8)
+    // The host's folders by kind (Windows paths, UTF-8): 0 the style libraries, 1 the root under
+    // which the libraries' folders ("\ORVW") lie.
+    std::array<std::string, 2> folders;
     std::string source;  // where the configuration came from, for the log
 };
 
@@ -21,7 +25,8 @@ struct HostConfig {
 HostConfig loadHostConfig();
 HostConfig parseHostConfig(const std::string& text, const std::string& fileName);
 
-// Puts the configuration into effect: drives into the file system, the version into the host.
+// Puts the configuration into effect: drives into the file system; the version, the
+// "Directories" entries and the folders into the host.
 void applyHostConfig(const HostConfig& config);
 
 }  // namespace limbor

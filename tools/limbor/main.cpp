@@ -1,4 +1,5 @@
 // limbor: the host program. Loads the entry library, plays scenarios headless, writes drawings.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,7 +21,12 @@ int usage() {
     return 64;
 }
 
-plat::host::Ref loadOrSay(const std::string& path) {
+// Paths on the command line are the person's own (UTF-8, relative to the working folder); the
+// host's file calls take a relative path as a Windows one, so they get absolute paths.
+std::string native(const std::string& path) { return std::filesystem::absolute(path).string(); }
+
+plat::host::Ref loadOrSay(const std::string& given) {
+    const std::string path = native(given);
     auto loaded = plat::host::loadDocument(path);
     if (!loaded)
         std::cerr << "limbor: " << path << ":" << loaded.line << ": " << loaded.error << '\n';
@@ -55,7 +61,7 @@ int main(int argc, char** argv) {
     if (verb == "show" && args.size() == 4 && args[2] == "--svg") {
         plat::host::Ref doc = loadOrSay(args[1]);
         if (!doc) return 1;
-        if (!plat::host::writeSvg(doc, args[3])) {
+        if (!plat::host::writeSvg(doc, native(args[3]))) {
             std::cerr << "limbor: cannot write " << args[3] << '\n';
             return 2;
         }

@@ -9,6 +9,7 @@
 #include "host/model.h"
 #include "host/persist.h"
 #include "host/process_hooks.h"
+#include "host/session.h"
 #include "host/svg.h"
 #include "host_config.h"
 #include "text/text.h"
@@ -46,7 +47,9 @@ public:
 
         HostConfig config = loadHostConfig();
         applyHostConfig(config);
+        makeMainWindow();
         installProcessHooks();
+        installLibraryLoop();
         say("host", "configuration: " + config.source);
         document_ = plat::host::model().newDocument(plat::host::DocType::Sheet,
                                                     options_.scenario.stem().string());
@@ -109,7 +112,7 @@ private:
                 say("host", "new document " + a.text);
                 return true;
             case HostAction::Kind::OpenDocument: {
-                auto loaded = plat::host::loadDocument(a.text);
+                auto loaded = plat::host::loadDocument(fs::absolute(a.text).string());
                 if (!loaded)
                     throw RunError(1, at_ + a.text + ":" + std::to_string(loaded.line) + ": " +
                                           loaded.error);
@@ -129,6 +132,34 @@ private:
                 throw RunError(1, at_ + "unknown host verb: " + a.text);
         }
         return true;
+    }
+
+    // The host's own main window, which owns the library's windows.
+    static void makeMainWindow() {
+        plat::win::CreateParams p;
+        p.className = "Limbor";
+        p.text = plat::text::cp("Лимбор");
+        p.style = plat::win::WS_CAPTION | plat::win::WS_SYSMENU | plat::win::WS_THICKFRAME | plat::win::WS_VISIBLE;
+        p.rect = {0, 0, 1024, 768};
+        const plat::win::HWND main = plat::win::CreateWindow(p);
+        plat::host::session().settings.mainWindow =
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(main));
+    }
+
+    // While a library window is open, the host goes on taking the person's host actions until
+    // the window's close handler ends the loop; the end of the scenario closes it too.
+    void installLibraryLoop() {
+        plat::host::setLibraryLoopHook([this](const std::string& caption) -> std::int32_t {
+            say("host", "library window loop: " + plat::text::u8(caption));
+            while (!plat::host::libraryLoopEndRequested()) {
+                const bool more = step();
+                settle();
+                if (person_->error()) throw *person_->error();
+                if (!more) break;
+            }
+            say("host", "library window loop ended");
+            return 0;
+        });
     }
 
     // A library window is known to the person by its window id.

@@ -1,0 +1,70 @@
+// The windows and objects of the library that later modules build, as the application object
+// drives them. Each module registers its factory in `AppPieces` when it is linked in; a factory
+// that is not registered ends its path the way the piece's failure ends it (a main window that
+// cannot be created, no preview window, no object interface, nothing drawn).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "win/types.h"
+
+namespace orvw {
+
+// The main library window (the table of contents of the catalogues).
+class MainLibraryWindow {
+  public:
+    virtual ~MainLibraryWindow() = default;
+    // Creates the window; `open` is set for the commands below 2. False when that failed.
+    virtual bool CreateLibraryWindow(bool open) = 0;
+    // Stores a library command and has the window run it from its own queue.
+    virtual void PostLibraryCommand(std::uint32_t command) = 0;
+    virtual plat::win::HWND GetSafeHwnd() const = 0;
+};
+
+// The preview window of the symbol library.
+class PreviewWindow {
+  public:
+    virtual ~PreviewWindow() = default;
+    virtual bool CreatePreview(std::uint32_t a, std::uint32_t b, std::uint32_t c) = 0;
+    virtual plat::win::HWND GetSafeHwnd() const = 0;
+    virtual void SetGRGroup(std::uint32_t hostGroup) = 0;
+    virtual void SetGRMqh(const char* fragmentFile) = 0;
+    virtual void SetStrIDElementStrKorpus(const char* elementText, const char* packageText,
+                                          std::uint32_t n) = 0;
+};
+
+// The object interface handed to the host for a placed symbol: a reference-counted object whose
+// methods the host calls by slot.
+class LibObjInterfaceBase {
+  public:
+    virtual std::uint32_t QueryInterface(const void* riid, void** out) = 0;
+    virtual std::uint32_t AddRef() = 0;
+    virtual std::uint32_t Release() = 0;
+    virtual std::uint32_t BeginDrag(std::int32_t index) = 0;
+    virtual std::uint32_t EndDrag(std::int32_t index, std::int32_t keep) = 0;
+    virtual std::uint32_t GetPoint(void* record, std::int32_t index) = 0;
+    virtual std::uint32_t Drag(const void* point, std::int32_t index) = 0;
+    virtual std::uint32_t GetCaption(std::int32_t index, const char** out) = 0;
+    virtual std::uint32_t Reserved8(std::uint32_t) = 0;
+    virtual std::uint32_t Reserved9(std::uint32_t, std::uint32_t) = 0;
+
+  protected:
+    virtual ~LibObjInterfaceBase() = default;
+};
+
+struct AppPieces {
+    // A new main library window object (its window not created yet).
+    std::function<std::unique_ptr<MainLibraryWindow>()> newMainWindow;
+    // A new preview window object.
+    std::function<std::unique_ptr<PreviewWindow>()> newPreviewWindow;
+    // The current symbol object: edit the placed symbol `reference`, or run the create-and-draw
+    // cycle in mode 0 for `elementId`. The object lives for the call.
+    std::function<void(std::uint32_t reference)> editPlacedSymbol;
+    std::function<void(std::int32_t elementId)> createAndDrawSymbol;
+    // A new object interface for a placed symbol of `symbolId`, with no reference yet.
+    std::function<LibObjInterfaceBase*(std::uint32_t symbolId)> newObjInterface;
+};
+
+}  // namespace orvw

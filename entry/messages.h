@@ -1,0 +1,32 @@
+// The library's message boxes, the task access switch and the owner of its dialogs.
+#pragma once
+
+#include <cstdint>
+
+#include "win/types.h"
+
+namespace orvw {
+
+// Message kinds: 0 an error (caption 20001, stop icon), any other kind a notice (caption 20002,
+// exclamation icon).
+inline constexpr int kMessageError = 0;
+inline constexpr int kMessageNotice = 1;
+
+// Shows `text` (Windows-1251) in a task-modal box owned by the active window. Task access is
+// switched off around the box and on again when that switch-off changed it.
+void MessageOrv(const char* text, int kind);
+// The same with the text of string `id` of the library's string table.
+void MessageOrvId(int id, int kind);
+
+// Enables or disables every top-level window of the user-interface thread and tells the host.
+// Nothing happens and the answer is false when the host's task access already is `enable`.
+bool SetTaskAccess(bool enable);
+
+// The host's main window.
+plat::win::HWND HostMainWindow();
+
+// The owner for the library's dialogs: the hidden idle window while no main library window
+// exists; otherwise the active window, or the main library window when none is active.
+plat::win::HWND DialogOwner();
+
+}  // namespace orvw

@@ -1,0 +1,17 @@
+// Runs a program of the build, as a process of its own, for tests of whole programs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct ProgramRun {
+    int exitCode = -1;   // -1 when it did not start or did not exit normally
+    std::string output;  // standard output and standard error together
+};
+
+// Runs bin/<program> of the build tree with `args` (no shell) and the test's environment.
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args);
+
+}  // namespace testsupport
