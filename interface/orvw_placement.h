@@ -1,0 +1,41 @@
+// Placement services of the entry library for the symbol library: the GR_ group, which acts on
+// the one current symbol object, and the HP_ group, which acts on its hot points. orvw2 imports
+// them by name. Texts are Windows-1251.
+#pragma once
+
+#include <cstdint>
+
+#include "export.h"
+
+// ---- the current symbol object and the creator protocol
+ORVW_EXPORT bool GR_IsCreateSlide();
+ORVW_EXPORT bool GR_IsEditParam();
+ORVW_EXPORT void GR_SeterrorID(std::uint32_t id);
+ORVW_EXPORT void GR_Setpf(std::uint32_t mask, std::uint32_t bits);
+ORVW_EXPORT std::int32_t GR_GetsizedataF();
+ORVW_EXPORT void GR_InitDataOrvwObjGR(const void* record, std::uint32_t size);
+ORVW_EXPORT bool GR_SetDataToFantomGR(std::uint32_t flags, void* record, std::uint32_t size);
+ORVW_EXPORT void GR_SetFuncShowVievWnd(bool end);
+ORVW_EXPORT void GR_SetIDnfNullOneCikl();
+
+// ---- macro parameter blocks of any host object
+ORVW_EXPORT bool GR_SaveDataOrvwObjGR(std::uint32_t hostObject, std::uint32_t elementId,
+                                      std::uint32_t flags, const void* record, std::uint32_t size);
+ORVW_EXPORT bool GR_GetMacroParamOrvFunck(std::uint32_t hostObject, std::uint32_t* flags,
+                                          std::uint32_t* elementId);
+
+// ---- placement processes that the symbol library starts itself
+ORVW_EXPORT void GR_CreateAndDrawFantomMqh(std::uint32_t a, std::uint32_t b, std::int32_t c,
+                                           std::uint32_t d);
+ORVW_EXPORT std::int32_t GR_CreateAndDrawFantomMqhToObj();
+ORVW_EXPORT std::int32_t GR_CreateAndDrawFantomMehSvz(std::int32_t a, std::uint32_t b,
+                                                      std::int32_t c, std::uint32_t d);
+ORVW_EXPORT void GR_SaveLoadAttrOboznMik(std::uint32_t a, std::int32_t b, std::int32_t c);
+ORVW_EXPORT std::int32_t GR_DrawOboznMikros(std::uint32_t a, std::int32_t b, std::int32_t c);
+
+// ---- hot points
+ORVW_EXPORT void HP_AddHotPoint(double x, double y, std::int32_t type, const char* name,
+                                std::uint32_t object, const char* text2);
+ORVW_EXPORT void HP_SetMtrHotPoint(double x, double y);
+ORVW_EXPORT bool HP_CreateHotPoints(std::uint32_t macro);
+ORVW_EXPORT void HP_SetYesNoAddHotPoint(bool on);
