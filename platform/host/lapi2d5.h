@@ -241,6 +241,16 @@ int32_t lbRunLibraryLoop(const char* caption);
 // runs.
 uint32_t lbEndLibraryLoop(void);
 
+// ---- the state of a document around an edit of a placed object
+// Before an edit: with `keep` non-zero the host keeps the document (0 = the current one) as it
+// stands now; with 0 it forgets what it kept.
+uint32_t lbPrepareEdit(int32_t document, int32_t keep);
+// The state the current document was kept in (0 = none kept).
+uint32_t lbGetEditState(void);
+// Puts the document back into that state: objects deleted since come back under their old
+// references, objects made since are gone. 0 for a state that is not kept.
+uint32_t lbRestoreEditState(uint32_t state);
+
 #ifdef __cplusplus
 }
 #endif

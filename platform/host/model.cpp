@@ -105,6 +105,7 @@ void Model::reset()
     attrLibs_.clear();
     openGroups_.clear();
     groups_.clear();
+    kept_.clear();
     current_ = 0;
 }
 
@@ -182,6 +183,7 @@ bool Model::closeDocument(Ref doc)
     if (doc == 0) doc = current_;
     auto it = std::find_if(docs_.begin(), docs_.end(), [&](const auto& d) { return d->ref == doc; });
     if (it == docs_.end()) return false;
+    kept_.erase(doc);
     for (Ref r = 1; r < objects_.size(); ++r) {
         Object& o = objects_[r];
         if (o.alive() && o.doc == doc && r != doc) {

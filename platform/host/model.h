@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -218,6 +219,16 @@ struct Placement {
     bool temporary = false;  // goes into the open temporary group, not the document
 };
 
+// A document as it stood at one moment: its record and every entry that belongs to it (objects
+// with their contents and attributes, layers), with their data. Restoring it brings deleted
+// entries back under their old references and drops what was made since.
+struct DocumentSnapshot {
+    Ref doc = 0;
+    Document document;
+    std::vector<std::pair<Ref, Object>> entries;
+    std::vector<std::unique_ptr<Extra>> extras;  // parallel to `entries`; null when none
+};
+
 class Model {
 public:
     Model();
@@ -280,6 +291,17 @@ public:
     // Moves an existing drawable into the contents of a macro (or the top level: parent 0).
     bool reparent(Ref r, Ref newParent);
 
+    // --- the state of a document, for undoing an edit
+    DocumentSnapshot snapshot(Ref doc) const;
+    // Puts the document back as `shot` holds it; false when the document is gone.
+    bool restore(const DocumentSnapshot& shot);
+    // The state each document was kept in before an edit, under a number of its own.
+    struct KeptState {
+        std::uint32_t number = 0;
+        DocumentSnapshot shot;
+    };
+    std::map<Ref, KeptState>& keptStates() { return kept_; }
+
     // --- groups being collected (NewGroup .. EndGroup)
     std::vector<Ref>& openGroups() { return openGroups_; }
 
@@ -300,6 +322,9 @@ public:
     const AttrType* attrType(std::uint32_t number) const;
 
 private:
+    // Every entry that belongs to the document: its top-level objects with their contents and
+    // attributes, and its layers.
+    std::vector<Ref> entriesOf(const Document& d) const;
     void unlink(Ref r);
     void removeTree(Ref r);
     std::vector<Object> objects_;
@@ -308,6 +333,7 @@ private:
     std::vector<std::unique_ptr<AttrLibrary>> attrLibs_;
     std::vector<Ref> openGroups_;
     std::vector<Ref> groups_;  // every live group entry, so a deleted object leaves them
+    std::map<Ref, KeptState> kept_;
     Ref current_ = 0;
 };
 

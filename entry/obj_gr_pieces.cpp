@@ -1,0 +1,26 @@
+// The current symbol object's paths of the application object: drawing a new symbol and
+// editing a placed one, each with an object that lives for the command.
+#include "app_pieces.h"
+#include "obj_gr.h"
+#include "orvw_app.h"
+#include "records.h"
+
+namespace orvw {
+
+void registerObjGRPieces(AppPieces& pieces) {
+    pieces.createAndDrawSymbol = [](std::int32_t elementId) {
+        COrvwObjGR obj;
+        if (obj.IsCurrent()) obj.CreateAndDraw(kModeCreate, static_cast<std::uint32_t>(elementId));
+    };
+    pieces.editPlacedSymbol = [](std::uint32_t reference) {
+        COrvwObjGR obj;
+        if (obj.IsCurrent()) obj.EditPlacedSymbol(reference);
+    };
+}
+
+namespace {
+// Registered when the module is linked in.
+const bool registered = (registerObjGRPieces(appPieces()), true);
+}  // namespace
+
+}  // namespace orvw

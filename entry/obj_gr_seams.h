@@ -1,0 +1,45 @@
+// The calls of the current symbol object that lead out of this module: into the symbol
+// library, into the placement processes and windows built elsewhere, and into the host's
+// state operations around an edit. Each is replaceable (tests put their own creators here);
+// an unset one ends its path the way a missing or failed piece ends it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace orvw {
+
+class COrvwObjGR;
+class COrvwGRDrawWnd;
+
+struct ObjGRSeams {
+    // The symbol library: runs the creator of an element (an element without one sets the
+    // silent error -1), answers whether it is drawn onto a pointed object, the terminal
+    // radius, whether terminals scale, and the colour of a line style.
+    std::function<void(std::int32_t elementId)> createFantomAndData;
+    std::function<bool(std::int32_t elementId, void* record, std::uint32_t object,
+                       std::int32_t extra)>
+        createFantomUkazaniem;
+    std::function<double(bool nonSeparable)> getRadiusKlemma;
+    std::function<bool()> isScaleKlemma;
+    std::function<std::uint32_t(std::uint16_t style)> getSysLineColor;
+
+    // The placement processes of a drawn symbol (unset: nothing is placed and the cycle ends).
+    std::function<void(COrvwObjGR&)> runGeneric;
+    std::function<void(COrvwObjGR&)> runTwoCorners;
+    std::function<void(COrvwObjGR&)> runPointing;
+    // The placement window's current terminal option.
+    std::function<std::uint32_t(COrvwGRDrawWnd*)> windowTerminalKind;
+
+    // The host's operations around an edit: the call before it, the current state object,
+    // and restoring a state.
+    std::function<void(std::uint32_t, std::uint32_t)> beforeEdit;
+    std::function<std::uint32_t()> currentState;
+    std::function<void(std::uint32_t)> restoreState;
+};
+
+// The seams in use; `defaultObjGRSeams()` gives the ones bound to the symbol library.
+ObjGRSeams& objGRSeams();
+ObjGRSeams defaultObjGRSeams();
+
+}  // namespace orvw

@@ -1,0 +1,86 @@
+// Snapshots of a document: what the host keeps to undo an edit that was given up.
+#include <unordered_set>
+
+#include "host/model.h"
+
+namespace plat::host {
+
+namespace {
+
+std::unique_ptr<Extra> copyOf(const Extra& e)
+{
+    auto c = std::make_unique<Extra>();
+    c->text = e.text;
+    c->children = e.children;
+    c->lines = e.lines;
+    c->nurbs = e.nurbs;
+    c->record = e.record;
+    if (e.macroParams) c->macroParams = std::make_unique<MacroParams>(*e.macroParams);
+    c->attributes = e.attributes;
+    if (e.attribute) c->attribute = std::make_unique<Attribute>(*e.attribute);
+    return c;
+}
+
+}  // namespace
+
+std::vector<Ref> Model::entriesOf(const Document& d) const
+{
+    std::vector<Ref> all(d.layers.begin(), d.layers.end());
+    std::vector<Ref> todo(d.objects.begin(), d.objects.end());
+    while (!todo.empty()) {
+        const Ref r = todo.back();
+        todo.pop_back();
+        if (!exists(r)) continue;
+        all.push_back(r);
+        if (const Extra* e = findExtra(r)) {
+            if (isCompound(objects_[r].type)) todo.insert(todo.end(), e->children.begin(), e->children.end());
+            todo.insert(todo.end(), e->attributes.begin(), e->attributes.end());
+        }
+    }
+    return all;
+}
+
+DocumentSnapshot Model::snapshot(Ref doc) const
+{
+    DocumentSnapshot shot;
+    const Document* d = document(doc);
+    if (!d) return shot;
+    shot.doc = d->ref;
+    shot.document = *d;
+    for (Ref r : entriesOf(*d)) {
+        shot.entries.emplace_back(r, objects_[r]);
+        const Extra* e = findExtra(r);
+        shot.extras.push_back(e ? copyOf(*e) : nullptr);
+    }
+    return shot;
+}
+
+bool Model::restore(const DocumentSnapshot& shot)
+{
+    Document* d = document(shot.doc);
+    if (!d || d->ref != shot.doc) return false;
+    // What was made since the snapshot goes; its slots stay unused, as deleted ones do.
+    std::unordered_set<Ref> kept;
+    for (const auto& [r, o] : shot.entries) kept.insert(r);
+    for (Ref r : entriesOf(*d)) {
+        if (kept.count(r)) continue;
+        if (objects_[r].aux) extras_[objects_[r].aux].reset();
+        objects_[r].aux = 0;
+        objects_[r].flags = 0;
+    }
+    for (std::size_t i = 0; i < shot.entries.size(); ++i) {
+        const auto& [r, o] = shot.entries[i];
+        if (objects_[r].aux) extras_[objects_[r].aux].reset();
+        objects_[r] = o;
+        objects_[r].aux = 0;
+        if (shot.extras[i]) {
+            objects_[r].aux = static_cast<std::uint32_t>(extras_.size());
+            extras_.push_back(copyOf(*shot.extras[i]));
+        }
+    }
+    *d = shot.document;
+    d->modified = true;
+    return true;
+}
+
+}  // namespace plat::host
