@@ -41,7 +41,7 @@ ORVW_EXPORT void LIBRARYENTRY(std::uint32_t command) {
 ORVW_EXPORT void LibObjInterfaceEntry(std::int32_t type, std::uint32_t symbolId, void** out) {
     if (!out || type != kInterfaceOfSymbol || symbolId <= kLowestSymbolId) return;
     if (!theApp.StartUp(false, true) || !theApp.m_bMqaFile) return;
-    const auto& make = orvw::appPieces().newObjInterface;
+    const auto& make = orvw::appModules().newObjInterface;
     orvw::LibObjInterfaceBase* object = make ? make(symbolId) : nullptr;
     if (!object) return;
     *out = object;

@@ -28,7 +28,7 @@ void dropMainWindow() {
 // Makes the main library window and hands it its first command; false when that failed.
 bool openMainWindow(std::uint32_t command) {
     try {
-        const auto& make = appPieces().newMainWindow;
+        const auto& make = appModules().newMainWindow;
         if (make) theApp.m_pOrvwWnd = make();
         if (theApp.m_pOrvwWnd && theApp.m_pOrvwWnd->CreateLibraryWindow(command < 2)) {
             theApp.m_pOrvwWnd->PostLibraryCommand(command | kFirstCommandBit);
@@ -54,13 +54,13 @@ void RunElementCommand(std::uint32_t elementId) {
             hidden = lib;
         }
     }
-    const AppPieces& pieces = appPieces();
+    const AppModules& modules = appModules();
     theApp.m_refMacroEdit = lbGetEditObject();
     if (theApp.m_refMacroEdit) {
-        if (pieces.editPlacedSymbol) pieces.editPlacedSymbol(theApp.m_refMacroEdit);
+        if (modules.editPlacedSymbol) modules.editPlacedSymbol(theApp.m_refMacroEdit);
         theApp.m_refMacroEdit = 0;
-    } else if (pieces.createAndDrawSymbol) {
-        pieces.createAndDrawSymbol(static_cast<std::int32_t>(elementId));
+    } else if (modules.createAndDrawSymbol) {
+        modules.createAndDrawSymbol(static_cast<std::int32_t>(elementId));
     }
     if (hidden && IsWindow(hidden)) ShowWindow(hidden, SW_SHOW);
 }

@@ -39,8 +39,8 @@ struct ModuleLifetime {
 } lifetime;
 }  // namespace
 
-AppPieces& appPieces() {
-    static AppPieces pieces;
+AppModules& appModules() {
+    static AppModules pieces;
     return pieces;
 }
 

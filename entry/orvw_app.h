@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app_pieces.h"
+#include "app_modules.h"
 #include "par_data_orvw.h"
 #include "win/mfc/cwinapp.h"
 
@@ -69,6 +69,6 @@ extern COrvwApp theApp;
 SettingsStore& Settings();
 
 // The factories of the pieces that later modules build (none registered: the piece is missing).
-AppPieces& appPieces();
+AppModules& appModules();
 
 }  // namespace orvw

@@ -87,7 +87,7 @@ ORVW_EXPORT bool ORV_EditMacroMode() { return theApp.m_refMacroEdit != 0; }
 
 ORVW_EXPORT bool ORV_CreateVievWnd(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     if (!theApp.m_pVievWnd) {
-        const auto& make = orvw::appPieces().newPreviewWindow;
+        const auto& make = orvw::appModules().newPreviewWindow;
         if (!make || !(theApp.m_pVievWnd = make())) return false;
         return theApp.m_pVievWnd->CreatePreview(a, b, c);
     }

@@ -2,7 +2,7 @@
 // the object interface of a placed symbol.
 #include <string>
 
-#include "fake_pieces.h"
+#include "fake_modules.h"
 #include "host/calllog.h"
 #include "host/lapi2d5.h"
 #include "host_entry.h"
@@ -24,7 +24,7 @@ class CommandsTest : public StartupTest {
     void SetUp() override {
         StartupTest::SetUp();
         registerFakes(log_);
-        auto& p = orvw::appPieces();
+        auto& p = orvw::appModules();
         p.createAndDrawSymbol = [this](std::int32_t id) {
             drawn_.push_back(id);
             libraryVisibleMeanwhile_ = visibleLibrary();
@@ -159,7 +159,7 @@ TEST_F(CommandsTest, AMainWindowThatCannotBeMadeGives20004) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        if (!c.registered) orvw::appPieces().newMainWindow = nullptr;
+        if (!c.registered) orvw::appModules().newMainWindow = nullptr;
         log_.failCreate = c.fail;
         log_.throwOnCreate = c.throws;
         ASSERT_TRUE(orvw::theApp.StartUp(true, true));

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "fake_pieces.h"
+#include "fake_modules.h"
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
 #include "idle_timer_wnd.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app_pieces.h"
+#include "app_modules.h"
 #include "fs/fs.h"
 #include "host/session.h"
 #include "orvw_app.h"
@@ -67,7 +67,7 @@ class StartupTest : public ::testing::Test {
         orvw::theApp.m_pOrvwWnd.reset();
         orvw::theApp.ReleaseWindows();
         orvw::theApp.InitInstance();
-        orvw::appPieces() = {};
+        orvw::appModules() = {};
     }
 
     static void wipeRegistry() {

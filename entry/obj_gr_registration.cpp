@@ -1,18 +1,18 @@
 // The current symbol object's paths of the application object: drawing a new symbol and
 // editing a placed one, each with an object that lives for the command.
-#include "app_pieces.h"
+#include "app_modules.h"
 #include "obj_gr.h"
 #include "orvw_app.h"
 #include "records.h"
 
 namespace orvw {
 
-void registerObjGRPieces(AppPieces& pieces) {
-    pieces.createAndDrawSymbol = [](std::int32_t elementId) {
+void registerObjGRModules(AppModules& modules) {
+    modules.createAndDrawSymbol = [](std::int32_t elementId) {
         COrvwObjGR obj;
         if (obj.IsCurrent()) obj.CreateAndDraw(kModeCreate, static_cast<std::uint32_t>(elementId));
     };
-    pieces.editPlacedSymbol = [](std::uint32_t reference) {
+    modules.editPlacedSymbol = [](std::uint32_t reference) {
         COrvwObjGR obj;
         if (obj.IsCurrent()) obj.EditPlacedSymbol(reference);
     };
@@ -20,7 +20,7 @@ void registerObjGRPieces(AppPieces& pieces) {
 
 namespace {
 // Registered when the module is linked in.
-const bool registered = (registerObjGRPieces(appPieces()), true);
+const bool registered = (registerObjGRModules(appModules()), true);
 }  // namespace
 
 }  // namespace orvw

@@ -129,7 +129,7 @@ class FakeObjInterface : public orvw::LibObjInterfaceBase {
 
 // Registers the fakes, all recording into `log`.
 inline void registerFakes(PieceLog& log) {
-    auto& p = orvw::appPieces();
+    auto& p = orvw::appModules();
     p.newMainWindow = [&log] { return std::make_unique<FakeMainWindow>(log); };
     p.newPreviewWindow = [&log] { return std::make_unique<FakePreview>(log); };
     p.newObjInterface = [&log](std::uint32_t id) { return new FakeObjInterface(log, id); };

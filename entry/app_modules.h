@@ -1,6 +1,6 @@
 // The windows and objects of the library that later modules build, as the application object
-// drives them. Each module registers its factory in `AppPieces` when it is linked in; a factory
-// that is not registered ends its path the way the piece's failure ends it (a main window that
+// drives them. Each module registers its factory in `AppModules` when it is linked in; a factory
+// that is not registered ends its path the way the module's failure ends it (a main window that
 // cannot be created, no preview window, no object interface, nothing drawn).
 #pragma once
 
@@ -54,7 +54,7 @@ class LibObjInterfaceBase {
     virtual ~LibObjInterfaceBase() = default;
 };
 
-struct AppPieces {
+struct AppModules {
     // A new main library window object (its window not created yet).
     std::function<std::unique_ptr<MainLibraryWindow>()> newMainWindow;
     // A new preview window object.
