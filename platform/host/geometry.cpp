@@ -41,14 +41,6 @@ void textCorners(double x, double y, double angle, double length, double height,
     }
 }
 
-double segDistance(double px, double py, double x1, double y1, double x2, double y2)
-{
-    const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
-    double t = len2 > 0 ? ((px - x1) * dx + (py - y1) * dy) / len2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(px - (x1 + t * dx), py - (y1 + t * dy));
-}
-
 double paragraphLineHeight(const Model& model, const Object& o)
 {
     const Document* d = model.document(o.doc);
@@ -158,6 +150,40 @@ void Rect::add(const Rect& r)
     add(r.x2, r.y2);
 }
 
+double segmentDistance(double px, double py, double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((px - x1) * dx + (py - y1) * dy) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(px - (x1 + t * dx), py - (y1 + t * dy));
+}
+
+std::vector<std::array<double, 8>> textBoxes(const Model& model, Ref r)
+{
+    std::vector<std::array<double, 8>> out;
+    if (!model.exists(r)) return out;
+    const Object& o = model.obj(r);
+    const auto& v = o.v;
+    const Extra* e = model.findExtra(r);
+    if (o.type == ObjType::Text) {
+        std::array<double, 8> c;
+        const std::size_t n = e ? e->text.size() : 0;
+        textCorners(v[0], v[1], v[2], textLength(n, v[3], v[4]), v[3], c.data());
+        out.push_back(c);
+    } else if (o.type == ObjType::Paragraph && e) {
+        const double h = paragraphLineHeight(model, o);
+        for (std::size_t k = 0; k < e->lines.size(); ++k) {
+            // Line k stands k line heights below the first one.
+            const double down = h * static_cast<double>(k);
+            std::array<double, 8> c;
+            textCorners(v[0] + down * sinD(v[2]), v[1] - down * cosD(v[2]), v[2],
+                        textLength(e->lines[k].text.size(), h, 1.0), h, c.data());
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 std::optional<Rect> extent(const Model& model, Ref r)
 {
     if (!model.exists(r)) return std::nullopt;
@@ -188,28 +214,16 @@ std::optional<Rect> extent(const Model& model, Ref r)
             if (inSweep(start, sweep, 90.0 * k)) add(v[0] + v[2] * cosD(90.0 * k), v[1] + v[2] * sinD(90.0 * k));
         break;
     }
-    case ObjType::Text: {
-        double c[8];
-        const std::size_t n = e ? e->text.size() : 0;
-        textCorners(v[0], v[1], v[2], textLength(n, v[3], v[4]), v[3], c);
-        for (int k = 0; k < 4; ++k) add(c[2 * k], c[2 * k + 1]);
+    case ObjType::Text:
+        for (const auto& c : textBoxes(model, r))
+            for (int k = 0; k < 4; ++k) add(c[2 * k], c[2 * k + 1]);
         break;
-    }
     case ObjType::Point: add(v[0], v[1]); break;
-    case ObjType::Paragraph: {
-        const double h = paragraphLineHeight(model, o);
+    case ObjType::Paragraph:
         add(v[0], v[1]);
-        if (!e) break;
-        for (std::size_t k = 0; k < e->lines.size(); ++k) {
-            // Line k stands k line heights below the first one.
-            const double down = h * static_cast<double>(k);
-            double c[8];
-            textCorners(v[0] + down * sinD(v[2]), v[1] - down * cosD(v[2]), v[2],
-                        textLength(e->lines[k].text.size(), h, 1.0), h, c);
-            for (int j = 0; j < 4; ++j) add(c[2 * j], c[2 * j + 1]);
-        }
+        for (const auto& c : textBoxes(model, r))
+            for (int k = 0; k < 4; ++k) add(c[2 * k], c[2 * k + 1]);
         break;
-    }
     case ObjType::Nurbs:
         if (e)
             for (const auto& p : e->nurbs) add(p.x, p.y);
@@ -233,7 +247,7 @@ double distanceTo(const Model& model, Ref r, double x, double y)
     const Object& o = model.obj(r);
     const auto& v = o.v;
     switch (o.type) {
-    case ObjType::Segment: return segDistance(x, y, v[0], v[1], v[2], v[3]);
+    case ObjType::Segment: return segmentDistance(x, y, v[0], v[1], v[2], v[3]);
     case ObjType::Circle: return std::fabs(std::hypot(x - v[0], y - v[1]) - v[2]);
     case ObjType::Arc: {
         double start, sweep;
@@ -260,7 +274,7 @@ double distanceTo(const Model& model, Ref r, double x, double y)
     if (o.type == ObjType::Nurbs)
         if (const Extra* e = model.findExtra(r))
             for (std::size_t k = 1; k < e->nurbs.size(); ++k)
-                best = std::min(best, segDistance(x, y, e->nurbs[k - 1].x, e->nurbs[k - 1].y,
+                best = std::min(best, segmentDistance(x, y, e->nurbs[k - 1].x, e->nurbs[k - 1].y,
                                                   e->nurbs[k].x, e->nurbs[k].y));
     return best;
 }

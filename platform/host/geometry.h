@@ -1,7 +1,9 @@
 // Plane geometry of the host: affine maps, mapping objects, extents and distances.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "host/model.h"
 
@@ -49,6 +51,14 @@ std::optional<Rect> extent(const Model& model, Ref r);
 
 // Distance of (x, y) from what the object draws (its contents for compounds).
 double distanceTo(const Model& model, Ref r, double x, double y);
+
+// Distance of (x, y) from the segment (x1, y1)-(x2, y2); from its point when it has no length.
+double segmentDistance(double x, double y, double x1, double y1, double x2, double y2);
+
+// The boxes a text, or each line of a paragraph, takes by the extent rule (below), as four
+// corners {x0, y0, x1, y1, x2, y2, x3, y3} in sheet coordinates, going round the box. Empty for
+// any other object.
+std::vector<std::array<double, 8>> textBoxes(const Model& model, Ref r);
 
 // Start and end points of an arc.
 void arcEnds(const Object& arc, double& x1, double& y1, double& x2, double& y2);

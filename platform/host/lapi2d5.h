@@ -129,6 +129,12 @@ uint32_t ExistGroupObj(uint32_t group);
 // Puts the objects of a temporary group into the current document, mapped through the current
 // local system, and releases the group.
 uint32_t StoreTempGroup(uint32_t group);
+// Adds to the document group `group` (NewGroup(0), still collecting or ended) the drawn
+// top-level objects of the current document that lie on a visible layer and meet the rectangle
+// (x1, y1)-(x2, y2), corners in any order: mode 1 those wholly inside it, mode 3 those inside it
+// or crossing its border, judged by what they draw. Objects already in the group are not added
+// again. Answers the number added; a group that is no document group, or another mode, fails.
+uint32_t SelectByRect(uint32_t group, int32_t mode, double x1, double y1, double x2, double y2);
 
 // ---- errors
 int32_t ReturnResult(void);
@@ -142,6 +148,9 @@ double Angle(double x1, double y1, double x2, double y2);  // 0 <= angle < 360
 double DistancePntPnt(double x1, double y1, double x2, double y2);
 // Non-zero when the two points lie within 0.001 mm of each other.
 uint32_t CoincidencePntPnt(double x1, double y1, double x2, double y2);
+// Distance of the point (x, y) from the segment (x1, y1)-(x2, y2); from its point when the
+// segment has no length.
+double DistancePntLine(double x, double y, double x1, double y1, double x2, double y2);
 
 // ---- documents
 uint32_t lbGetCurrentDocument(int32_t kind);
@@ -174,6 +183,15 @@ uint32_t GetObjGabaritRect(uint32_t object, double* rect4);  // {x1, y1, x2, y2}
 uint32_t lbGetObjNearPoint(double x, double y, double radius);
 uint32_t LightObj(uint32_t object, int32_t on);
 uint32_t AddObjToMacro(uint32_t macro, uint32_t object);
+// A new macro at the top level of the document holding `first` and `second` (top-level drawn
+// objects of one document, in this order; each keeps its macro parameters and attributes);
+// answers it, 0 with the error state when they are no such pair.
+uint32_t lbJoinObjects(uint32_t first, uint32_t second);
+// The pair applied to an object the person pointed at before a library draws onto it: the
+// host's selection entry of the object (0, with the error state set, when it is not selected),
+// and taking that entry out of the selection.
+uint32_t lbGetSelectEntry(uint32_t object);
+uint32_t lbUnselect(uint32_t entry);
 
 // ---- layers
 uint32_t GetObjLayer(uint32_t object);  // the layer entry the object lies on
@@ -185,6 +203,10 @@ uint32_t GetStyleParam(int32_t kind, uint32_t number, void* buffer, uint32_t siz
 // Adds a style to the current document and answers its number (0: failure).
 uint32_t AddStyle(int32_t kind, const void* buffer, uint32_t size, int32_t mode);
 uint32_t SetCurrentTextStyle(uint32_t style);
+// The host's snapping options: kind 1, a 22-byte record (see the host's README); copied into
+// or taken from `buffer` of exactly `size` bytes. Get answers 22, Set 1.
+uint32_t GetSnapParam(int32_t kind, void* buffer, uint32_t size);
+uint32_t SetSnapParam(int32_t kind, const void* buffer, uint32_t size);
 // Length of a text in a text style: 0.7 x height x narrowing per character.
 double GetTextLength(const char* text, uint32_t style);
 
@@ -250,6 +272,9 @@ uint32_t lbGetEditState(void);
 // Puts the document back into that state: objects deleted since come back under their old
 // references, objects made since are gone. 0 for a state that is not kept.
 uint32_t lbRestoreEditState(uint32_t state);
+// Called before each host process that runs while a placed symbol is being edited: the next
+// process belongs to that edit.
+uint32_t lbPrepareProcessEdit(void);
 
 #ifdef __cplusplus
 }

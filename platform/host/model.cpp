@@ -106,6 +106,7 @@ void Model::reset()
     openGroups_.clear();
     groups_.clear();
     kept_.clear();
+    lastSelectionEntry_ = 0;
     current_ = 0;
 }
 
@@ -316,9 +317,12 @@ void Model::unlink(Ref r)
         eraseRef(d->objects, r);
         d->modified = true;
     }
-    if (o.parent == 0 && isDrawable(o.type))
+    if (o.parent == 0 && isDrawable(o.type)) {
         for (Ref g : groups_)
             if (Extra* e = findExtra(g)) eraseRef(e->children, r);
+        if (Document* d = document(o.doc))
+            std::erase_if(d->selection, [r](const SelectionEntry& s) { return s.object == r; });
+    }
 }
 
 void Model::removeTree(Ref r)
@@ -368,6 +372,46 @@ bool Model::reparent(Ref r, Ref newParent)
         d->objects.push_back(r);
     }
     return true;
+}
+
+// --- the selection set
+
+bool Model::selectObject(Ref r, bool on)
+{
+    if (!exists(r)) return false;
+    const Object& o = objects_[r];
+    Document* d = document(o.doc);
+    if (!d || o.doc == 0 || o.parent != 0 || !isDrawable(o.type) || (o.flags & Temporary))
+        return false;
+    auto it = std::find_if(d->selection.begin(), d->selection.end(),
+                           [r](const SelectionEntry& s) { return s.object == r; });
+    if (on && it == d->selection.end()) d->selection.push_back({++lastSelectionEntry_, r});
+    if (!on && it != d->selection.end()) d->selection.erase(it);
+    return true;
+}
+
+std::uint32_t Model::selectionEntry(Ref r) const
+{
+    if (!exists(r) || objects_[r].doc == 0) return 0;
+    const Document* d = document(objects_[r].doc);
+    if (!d) return 0;
+    for (const SelectionEntry& s : d->selection)
+        if (s.object == r) return s.entry;
+    return 0;
+}
+
+bool Model::unselect(std::uint32_t entry)
+{
+    if (entry == 0) return false;
+    for (auto& d : docs_) {
+        auto it = std::find_if(d->selection.begin(), d->selection.end(),
+                               [entry](const SelectionEntry& s) { return s.entry == entry; });
+        if (it != d->selection.end()) {
+            d->selection.erase(it);
+            return true;
+        }
+    }
+    return false;
 }
 
 Model& model()

@@ -198,6 +198,12 @@ struct View {
     double width = 800, height = 600;  // view size in view units (pixels)
 };
 
+// One object of a document's selection set, under the entry number the host gave it.
+struct SelectionEntry {
+    std::uint32_t entry = 0;
+    Ref object = 0;
+};
+
 struct Document {
     Ref ref = 0;
     DocType type = DocType::Sheet;
@@ -210,6 +216,8 @@ struct Document {
     std::vector<TextStyle> textStyles;  // [0] the default text style, then added ones
     View view;
     bool modified = false;
+    // The objects the person selected (top-level drawn objects), in order of selection.
+    std::vector<SelectionEntry> selection;
 };
 
 // Where new objects go: set by the C interface's open-object stack and groups.
@@ -291,6 +299,17 @@ public:
     // Moves an existing drawable into the contents of a macro (or the top level: parent 0).
     bool reparent(Ref r, Ref newParent);
 
+    // --- the selection set of each document
+    // Selects (`on`) or unselects a top-level drawn object of a document; false for anything
+    // else (a temporary object, the contents of a compound, no object). An object selected
+    // again keeps its entry. An object leaves the selection when it is deleted or put into a
+    // compound object.
+    bool selectObject(Ref r, bool on);
+    // The selection entry of a selected object (never 0), 0 when it is not selected.
+    std::uint32_t selectionEntry(Ref r) const;
+    // Takes the entry out of its document's selection; false when no document holds it.
+    bool unselect(std::uint32_t entry);
+
     // --- the state of a document, for undoing an edit
     DocumentSnapshot snapshot(Ref doc) const;
     // Puts the document back as `shot` holds it; false when the document is gone.
@@ -334,6 +353,7 @@ private:
     std::vector<Ref> openGroups_;
     std::vector<Ref> groups_;  // every live group entry, so a deleted object leaves them
     std::map<Ref, KeptState> kept_;
+    std::uint32_t lastSelectionEntry_ = 0;
     Ref current_ = 0;
 };
 

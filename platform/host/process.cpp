@@ -22,6 +22,7 @@ struct Running {
 
 Running g_process;
 ProcessCommandHook g_commandHook;
+ProcessRightClickHook g_rightClickHook;
 ProcessIdleHook g_idleHook;
 
 // Clears the running state however the process leaves (a callback may throw).
@@ -46,6 +47,29 @@ void journalPoint(const char* what, double x, double y, const double* angle) {
     user::journal().write("process", line);
 }
 
+// A cursor move, with what the host draws at the cursor: the phantom group at its angle, or
+// the line or rectangle rubber band from the phantom's base point.
+void journalMove(double x, double y, const lbFantomRecord* fantom) {
+    std::string line = "move ";
+    appendNum(line, x);
+    line += ' ';
+    appendNum(line, y);
+    if (fantom) {
+        const double fx = fantom->x, fy = fantom->y, angle = fantom->angle;
+        const std::uint32_t group = fantom->group;
+        if (fantom->type == LB_FANTOM_GROUP && group) {
+            line += ", phantom group " + std::to_string(group) + " at angle ";
+            appendNum(line, angle);
+        } else if (fantom->type == LB_FANTOM_LINE || fantom->type == LB_FANTOM_RECT) {
+            line += fantom->type == LB_FANTOM_LINE ? ", line from " : ", rectangle from ";
+            appendNum(line, fx);
+            line += ' ';
+            appendNum(line, fy);
+        }
+    }
+    user::journal().write("process", line);
+}
+
 int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* angle,
             lbFantomRecord* fantom) {
     if (g_process.view.running)
@@ -55,6 +79,8 @@ int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* an
     RunGuard guard;
     g_process.view.running = true;
     g_process.view.kind = kind;
+    g_process.view.forEdit = session().nextProcessForEdit;
+    session().nextProcessForEdit = false;
     g_process.request = request;
     g_process.fantom = fantom;
     const bool withAngle = kind == LB_PROCESS_PLACEMENT;
@@ -82,6 +108,19 @@ int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* an
             if (g_process.ended) break;
             continue;
         }
+        if (a.kind == user::CursorAction::Kind::RightClick) {
+            user::journal().write("process", "right click on " +
+                                                 (a.command ? "button " + std::to_string(a.command)
+                                                            : std::string("the caption")) +
+                                                 " of window " + std::to_string(a.window));
+            if (g_rightClickHook) {
+                g_rightClickHook(a.window, a.command);
+            } else {
+                user::journal().write("process", "no window takes the right click");
+            }
+            if (g_process.ended) break;
+            continue;
+        }
         const bool fix = a.kind == user::CursorAction::Kind::Fix;
         px = a.x;
         py = a.y;
@@ -99,6 +138,7 @@ int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* an
                 result = 1;
                 break;
             }
+            journalMove(px, py, g_process.fantom);
             continue;
         }
         const int32_t dynamic = fix ? 0 : 1;
@@ -108,6 +148,7 @@ int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* an
                       : reinterpret_cast<lbCursorCallback>(cb)(kind, &px, &py, g_process.request,
                                                                g_process.fantom, dynamic);
         if (fix && g_process.request) g_process.request->firstPointGiven = 1;
+        if (!fix) journalMove(px, py, g_process.fantom);
         if (g_process.ended) break;
         if (fix && answer == 0) {
             result = 1;
@@ -128,6 +169,11 @@ ProcessCommandHook setProcessCommandHook(ProcessCommandHook hook) {
     return hook;
 }
 
+ProcessRightClickHook setProcessRightClickHook(ProcessRightClickHook hook) {
+    std::swap(hook, g_rightClickHook);
+    return hook;
+}
+
 ProcessIdleHook setProcessIdleHook(ProcessIdleHook hook) {
     std::swap(hook, g_idleHook);
     return hook;
@@ -137,6 +183,7 @@ ProcessState processState() {
     ProcessState s = g_process.view;
     s.request = g_process.request;
     s.fantom = g_process.fantom;
+    s.cursor = g_process.request ? g_process.request->cursor : 0;
     return s;
 }
 

@@ -3,10 +3,12 @@
 //
 // The host does not know the library's windows. While a process runs, a person who presses a
 // button of a library window (a Command action) reaches that window through the command hook,
-// and the window layer's timers and idle work run through the idle hook, called each time the
-// process waits for the person. Both are installed by whoever owns the windows.
+// a right click on one of its buttons (or its caption) through the right-click hook, and the
+// window layer's timers and idle work run through the idle hook, called each time the process
+// waits for the person. All are installed by whoever owns the windows.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "host/process.h"
@@ -14,10 +16,13 @@
 namespace plat::host {
 
 using ProcessCommandHook = std::function<void(int window, int command)>;
+// `command` 0: the window's caption.
+using ProcessRightClickHook = std::function<void(int window, int command)>;
 using ProcessIdleHook = std::function<void()>;
 
 // Install a hook (an empty one removes it); each answers the hook it replaces.
 ProcessCommandHook setProcessCommandHook(ProcessCommandHook hook);
+ProcessRightClickHook setProcessRightClickHook(ProcessRightClickHook hook);
 ProcessIdleHook setProcessIdleHook(ProcessIdleHook hook);
 
 struct ProcessState {
@@ -28,6 +33,10 @@ struct ProcessState {
     bool fantomDrawn = true;  // false while suspended
     bool hasPoint = false;
     double x = 0, y = 0;
+    // The process belongs to the edit of a placed symbol (lbPrepareProcessEdit came before it).
+    bool forEdit = false;
+    // The cursor id of the request the process runs with now (0 = the host's own cursor).
+    std::uint32_t cursor = 0;
 };
 
 // The running process (running == false when there is none).

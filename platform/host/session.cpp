@@ -54,6 +54,16 @@ void Session::reset()
     clearError();
     currentTextStyle = 0;
     settings = HostSettings{};
+    nextProcessForEdit = false;
+}
+
+SnapRecord defaultSnapRecord()
+{
+    SnapRecord r{};
+    r[0] = 1;  // nearest point
+    const std::uint32_t aperture = 5;
+    for (std::size_t k = 0; k < 4; ++k) r[13 + k] = static_cast<std::uint8_t>(aperture >> (8 * k));
+    return r;
 }
 
 Session& session()

@@ -15,6 +15,12 @@
 
 namespace plat::host {
 
+// The host's snapping options (GetSnapParam/SetSnapParam kind 1): the 22-byte record laid out
+// in the host's README. The host starts with snapping to the nearest point and an aperture of 5.
+inline constexpr std::size_t kSnapRecordSize = 22;
+using SnapRecord = std::array<std::uint8_t, kSnapRecordSize>;
+SnapRecord defaultSnapRecord();
+
 // Settings of the host that its program (or a test) sets and the libraries read.
 struct HostSettings {
     std::int32_t versionMajor = 6;
@@ -27,6 +33,7 @@ struct HostSettings {
     std::map<std::string, std::string> directories;
     // The host's folders by kind: 0 the style libraries, 1 the root under which "\ORVW" lies.
     std::array<std::string, 2> folders;
+    SnapRecord snap = defaultSnapRecord();
 };
 
 // The loop that runs while a library window is open. The host program installs it (the host
@@ -63,6 +70,9 @@ public:
 
     std::uint32_t currentTextStyle = 0;
     HostSettings settings;
+    // lbPrepareProcessEdit was called: the next process that starts belongs to the edit of a
+    // placed symbol (the process takes the mark and clears it).
+    bool nextProcessForEdit = false;
 
     // Forgets every stack, the error and the settings (not the model).
     void reset();

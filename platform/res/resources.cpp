@@ -67,6 +67,16 @@ const MenuTemplate* loadMenu(std::string_view module, int id) {
     return m ? lookIn(m->menus, id) : nullptr;
 }
 
+bool hasIcon(std::string_view module, int id) {
+    const Module* m = findModule(module);
+    return m && m->icons.count(id) != 0;
+}
+
+bool hasCursor(std::string_view module, int id) {
+    const Module* m = findModule(module);
+    return m && m->cursors.count(id) != 0;
+}
+
 std::string stringOr(std::string_view module, int id, std::string_view fallback) {
     const std::string* s = loadString(module, id);
     return s ? *s : std::string(fallback);

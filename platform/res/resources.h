@@ -1,4 +1,5 @@
-// Resources of a library module: string table, dialog templates and menus.
+// Resources of a library module: string table, dialog templates, menus, and the pictures,
+// icons and cursors it names.
 //
 // Each library's resources are written as UTF-8 text under resources/<module>/ and compiled at
 // build time into a table of Windows-1251 data that registers itself under the module's name
@@ -76,6 +77,8 @@ struct Module {
     std::map<int, DialogTemplate> dialogs;
     std::map<int, MenuTemplate> menus;
     std::map<int, std::string> bitmaps;        // id -> file name of the picture (informational)
+    std::map<int, std::string> icons;          // id -> file name of the icon (informational)
+    std::map<int, std::string> cursors;        // id -> file name of the cursor (informational)
 };
 
 // Registers a module's resources (done by the compiled resource table at load time).
@@ -86,6 +89,9 @@ const Module* findModule(std::string_view name);
 const std::string* loadString(std::string_view module, int id);
 const DialogTemplate* loadDialog(std::string_view module, int id);
 const MenuTemplate* loadMenu(std::string_view module, int id);
+// Whether the module has an icon / a cursor of that id.
+bool hasIcon(std::string_view module, int id);
+bool hasCursor(std::string_view module, int id);
 
 // The string or "" when missing (the platform's LoadString answers an empty text).
 std::string stringOr(std::string_view module, int id, std::string_view fallback = {});

@@ -62,6 +62,12 @@ inline CursorAction windowCommand(int window, int command) {
     return a;
 }
 
+inline CursorAction windowRightClick(int window, int command) {
+    CursorAction a = windowCommand(window, command);
+    a.kind = CursorAction::Kind::RightClick;
+    return a;
+}
+
 inline HostAction host(HostAction::Kind kind, int number = 0, std::string utf8 = {}) {
     HostAction a;
     a.kind = kind;
@@ -74,6 +80,11 @@ inline HostAction menu(int command) {
 }
 inline HostAction window(int window, int command) {
     HostAction a = host(HostAction::Kind::WindowCommand, command);
+    a.window = window;
+    return a;
+}
+inline HostAction rightClick(int window, int command) {
+    HostAction a = host(HostAction::Kind::WindowRightClick, command);
     a.window = window;
     return a;
 }

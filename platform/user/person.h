@@ -94,6 +94,8 @@ struct CursorAction {
         Fix,      // fix at (x, y), with `angle` when `hasAngle`
         Escape,   // end the process
         Command,  // press command `command` of library window `window` while the process runs
+        RightClick,  // right-click the button `command` of library window `window` (0: the
+                     // window's caption) while the process runs
     };
     Kind kind = Kind::Escape;
     double x = 0, y = 0, angle = 0;
@@ -110,6 +112,8 @@ struct HostAction {
         LibraryCommand,  // command `number` of the library's menu (an element id too)
         WindowCommand,   // press command `number` of the library window with id `window`
         CloseWindow,     // close the library window with id `window`
+        WindowRightClick,  // right-click the button `number` of library window `window`
+                           // (0: the window's caption)
         Wait,            // let `number` milliseconds pass (timers fire, idle runs)
         NewDocument,     // open a new empty document named `text`
         OpenDocument,    // open the document `text` (path)

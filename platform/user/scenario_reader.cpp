@@ -158,10 +158,14 @@ const std::map<std::string, Reader>& verbs() {
          [](ScenarioStep& s, Args& a) { s.host = act::menu(a.onlyInteger("element <id>")); }},
         {"window",
          [](ScenarioStep& s, Args& a) {
-             const char* u = "window <id> <command>|close";
+             const char* u = "window <id> <command>|close|rclick [<command>]";
              int id = a.integer(u);
              if (a.take("close")) {
                  s.host = act::closeWindow(id);
+             } else if (a.take("rclick")) {
+                 const int command = a.atEnd() ? 0 : a.integer(u);
+                 s.host = act::rightClick(id, command);
+                 s.cursor = act::windowRightClick(id, command);
              } else {
                  int command = a.integer(u);
                  s.host = act::window(id, command);

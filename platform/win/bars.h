@@ -63,9 +63,13 @@ class StatusBar {
         int width = 0;
         std::string text, tip;  // Windows-1251
         int icon = 0;           // picture id, 0 none
+        int iconSize = 0;       // the icon is drawn as a square of this side, pixels
     };
     std::vector<Pane> panes;
     int totalWidth = 0;  // of the bar, for stretching panes
+    // The bar's borders, as the platform reports them: horizontal, vertical and the spacing
+    // between panes, pixels.
+    int borders[3] = {0, 2, 2};
 
     void setIndicators(const std::vector<int>& ids);
     bool setPaneInfo(int index, int id, UINT style, int width);

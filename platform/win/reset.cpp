@@ -1,5 +1,6 @@
 #include "win/reset.h"
 
+#include "win/cursor.h"
 #include "win/fonts.h"
 #include "win/help.h"
 #include "win/idle.h"
@@ -22,6 +23,7 @@ void resetModel() {
     resetTimers();
     clearIdleHandlers();
     resetSystem();
+    resetCursor();
     resetFontFamilies();
     clearBeeps();
     clearHelpRequests();

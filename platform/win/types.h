@@ -16,6 +16,7 @@ using LRESULT = std::intptr_t;
 using HWND = std::uint32_t;      // 0 = no window
 using HMENU = std::uint32_t;     // 0 = no menu
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
+using HCURSOR = std::uint32_t;   // 0 = no cursor shown
 
 struct Point {
     int x = 0, y = 0;

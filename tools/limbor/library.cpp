@@ -39,6 +39,15 @@ bool Library::load(const std::string& path) {
     return true;
 }
 
+void Library::attach(const std::string& label, LIBRARYNAME_fn name_, LIBRARYID_fn menuId_,
+                     LIBRARYENTRY_fn entry_, LibObjInterfaceEntry_fn objInterface_) {
+    path_ = label;
+    name = name_;
+    menuId = menuId_;
+    entry = entry_;
+    objInterface = objInterface_;
+}
+
 std::vector<std::string> Library::loadedModules() const {
     std::vector<std::string> all;
     if (!handle_) return all;

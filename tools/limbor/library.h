@@ -17,6 +17,10 @@ public:
 
     // Loads the library at `path`. On failure answers false and `error()` says why.
     bool load(const std::string& path);
+    // Takes the entry points of a library that is already part of the process (a test program
+    // linked with the libraries), named `label` in the log.
+    void attach(const std::string& label, LIBRARYNAME_fn name, LIBRARYID_fn menuId,
+                LIBRARYENTRY_fn entry, LibObjInterfaceEntry_fn objInterface);
     const std::string& error() const { return error_; }
     const std::string& path() const { return path_; }
 

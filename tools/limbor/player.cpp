@@ -1,5 +1,6 @@
 #include "player.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "user/scenario.h"
 #include "user/script_person.h"
 #include "win/idle.h"
+#include "win/mfc/cbars.h"
 #include "win/messages.h"
 #include "win/queue.h"
 #include "win/timer.h"
@@ -71,12 +73,19 @@ private:
     }
 
     void loadLibrary() {
-        std::string path = defaultLibraryPath();
-        if (!library_.load(path)) throw RunError(2, library_.error());
-        std::string modules;
-        for (const auto& m : library_.loadedModules())
-            if (m.rfind("liborvw", 0) == 0) modules += (modules.empty() ? "" : ", ") + m;
-        say("library", "loaded " + modules);
+        if (const LinkedLibrary* l = options_.linked) {
+            library_.attach("the program", l->name, l->menuId, l->entry, l->objInterface);
+            if (!library_.name || !library_.menuId)
+                throw RunError(2, "the linked library lacks LIBRARYNAME or LIBRARYID");
+            say("library", "linked into the program");
+        } else {
+            std::string path = defaultLibraryPath();
+            if (!library_.load(path)) throw RunError(2, library_.error());
+            std::string modules;
+            for (const auto& m : library_.loadedModules())
+                if (m.rfind("liborvw", 0) == 0) modules += (modules.empty() ? "" : ", ") + m;
+            say("library", "loaded " + modules);
+        }
         say("library", "name: " + plat::text::u8(library_.name()));
         say("library", "menu: " + std::to_string(library_.menuId()));
     }
@@ -102,6 +111,7 @@ private:
                 return true;
             case HostAction::Kind::WindowCommand:
             case HostAction::Kind::CloseWindow:
+            case HostAction::Kind::WindowRightClick:
                 toWindow(a);
                 return true;
             case HostAction::Kind::Wait:
@@ -121,7 +131,8 @@ private:
                 return true;
             }
             case HostAction::Kind::EditSymbol:
-                throw RunError(1, at_ + "editing a placed symbol is not offered by this host yet");
+                editSymbol(a.number);
+                return true;
             case HostAction::Kind::Save:
                 save(a.text);
                 return true;
@@ -182,7 +193,74 @@ private:
                 plat::user::journal().write(
                     "host", "no library window with id " + std::to_string(window) + " is open");
         });
+        plat::host::setProcessRightClickHook([](int window, int command) {
+            if (plat::win::HWND w = findWindow(window))
+                rightClick(w, command);
+            else
+                plat::user::journal().write(
+                    "host", "no library window with id " + std::to_string(window) + " is open");
+        });
         plat::host::setProcessIdleHook([] { settle(); });
+    }
+
+    // A right click as the window gets it: the window's context menu message with the window
+    // under the cursor and the cursor's screen point, on the caption (command 0) or on the
+    // button of `command` of one of the window's tool bars. False when there is no such button.
+    static bool rightClick(plat::win::HWND window, int command) {
+        using namespace plat::win;
+        if (command == 0) {
+            const Rect r = GetWindowRect(window);
+            postContextMenu(window, window, Point{r.left + 8, r.top + 4});
+            return true;
+        }
+        for (HWND child : allWindows()) {
+            if (GetParent(child) != window || !IsWindow(child)) continue;
+            const auto* bar = dynamic_cast<const CToolBar*>(CWnd::FromHandlePermanent(child));
+            const int index = bar ? bar->CommandToIndex(command) : -1;
+            if (index < 0) continue;
+            Rect r;
+            bar->GetItemRect(index, &r);
+            const Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            postContextMenu(window, child, ClientToScreen(child, centre));
+            return true;
+        }
+        plat::user::journal().write("host", "no button " + std::to_string(command) +
+                                                " on the library window");
+        return false;
+    }
+
+    static void postContextMenu(plat::win::HWND window, plat::win::HWND under,
+                                plat::win::Point screen) {
+        const auto packed = (static_cast<std::uint32_t>(screen.y & 0xFFFF) << 16) |
+                            static_cast<std::uint32_t>(screen.x & 0xFFFF);
+        plat::win::PostMessage(window, plat::win::WM_CONTEXTMENU,
+                               static_cast<plat::win::WPARAM>(under),
+                               static_cast<plat::win::LPARAM>(packed));
+    }
+
+    // The host asks the library to edit a placed library symbol: the `number`-th of the
+    // document's top-level symbols that carry the library's parameters, in drawing order (0:
+    // the last), handed over as the object to edit with the element command of its id.
+    void editSymbol(int number) {
+        const plat::host::Document* doc = plat::host::model().document(document_);
+        std::vector<plat::host::Ref> symbols;
+        if (doc)
+            for (plat::host::Ref r : doc->objects) {
+                const plat::host::Extra* e = plat::host::model().findExtra(r);
+                if (plat::host::model().exists(r) && e && e->macroParams) symbols.push_back(r);
+            }
+        if (symbols.empty() || number < 0 || number > static_cast<int>(symbols.size()))
+            throw RunError(1, at_ + "the document has no placed library symbol " +
+                                  (number ? std::to_string(number) : std::string("to edit")));
+        const plat::host::Ref target = symbols[number ? static_cast<std::size_t>(number - 1)
+                                                       : symbols.size() - 1];
+        const std::uint32_t id = plat::host::model().findExtra(target)->macroParams->elementId;
+        if (!library_.entry)
+            throw RunError(2, at_ + "the library has no entry point LIBRARYENTRY for editing");
+        say("host", "edit object " + std::to_string(target) + " of element " + std::to_string(id));
+        plat::host::session().settings.editObject = target;
+        library_.entry(id);
+        plat::host::session().settings.editObject = 0;
     }
 
     void toWindow(const HostAction& a) {
@@ -191,6 +269,8 @@ private:
             throw RunError(1, at_ + "no library window with id " + std::to_string(a.window) + " is open");
         if (a.kind == HostAction::Kind::CloseWindow)
             plat::win::PostMessage(target, plat::win::WM_CLOSE);
+        else if (a.kind == HostAction::Kind::WindowRightClick)
+            rightClick(target, a.number);
         else
             plat::win::PostMessage(target, plat::win::WM_COMMAND,
                                    static_cast<plat::win::WPARAM>(a.number));

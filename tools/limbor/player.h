@@ -9,9 +9,20 @@
 
 namespace limbor {
 
+// The entry points of a library linked into the program that plays (tests do that, so that
+// they can give the library creators of their own).
+struct LinkedLibrary {
+    LIBRARYNAME_fn name = nullptr;
+    LIBRARYID_fn menuId = nullptr;
+    LIBRARYENTRY_fn entry = nullptr;
+    LibObjInterfaceEntry_fn objInterface = nullptr;
+};
+
 struct PlayOptions {
     std::filesystem::path scenario;
     std::filesystem::path outDir;  // empty: nothing saved at the end
+    // When set, the library played against instead of the one loaded from its file.
+    const LinkedLibrary* linked = nullptr;
 };
 
 // Plays the whole scenario and answers the exit code: 0 done, 1 a bad scenario, 2 a library

@@ -99,6 +99,10 @@ std::string writeModuleSource(const Module& m, const std::vector<std::string>& i
         out << "        m.strings.emplace(" << id << ", " << literal(text) << ");\n";
     for (const auto& [id, file] : m.bitmaps)
         out << "        m.bitmaps.emplace(" << id << ", " << literal(file) << ");\n";
+    for (const auto& [id, file] : m.icons)
+        out << "        m.icons.emplace(" << id << ", " << literal(file) << ");\n";
+    for (const auto& [id, file] : m.cursors)
+        out << "        m.cursors.emplace(" << id << ", " << literal(file) << ");\n";
     for (const auto& [id, d] : m.dialogs) {
         out << "        {\n"
             << "            DialogTemplate& d = m.dialogs[" << id << "];\n"

@@ -128,14 +128,20 @@ class Reader {
             menus_.assign(1, &menu.items);
             return open(Block::Menu, line);
         }
-        if (word == "bitmap") {
-            if (t.size() != 3) fail("bitmap <id> <file> expected");
-            int id = number(t[1], "bitmap id");
-            unique("bitmap", id);
-            m_.bitmaps[id] = t[2].text;
+        // Pictures, icons and cursors: an id and the name of a file, each kind its own ids.
+        const std::pair<const char*, std::map<int, std::string>*> files[] = {
+            {"bitmap", &m_.bitmaps}, {"icon", &m_.icons}, {"cursor", &m_.cursors}};
+        for (const auto& [kind, map] : files) {
+            if (word != kind) continue;
+            const std::string what = kind;
+            if (t.size() != 3) fail(what + " <id> <file> expected");
+            int id = number(t[1], (what + " id").c_str());
+            unique(what, id);
+            (*map)[id] = t[2].text;
             return;
         }
-        fail("unknown line \"" + line + "\" (expected strings, dialog, menu or bitmap)");
+        fail("unknown line \"" + line +
+             "\" (expected strings, dialog, menu, bitmap, icon or cursor)");
     }
 
     // <id> <text>: the rest of the line with escapes, or one quoted text.

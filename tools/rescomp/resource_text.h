@@ -1,5 +1,5 @@
 // Reading the UTF-8 resource texts of one module (string tables, dialog templates, menus,
-// bitmaps) into a plat::res::Module whose texts are Windows-1251. The format is described in
+// bitmaps, icons, cursors) into a plat::res::Module whose texts are Windows-1251. The format is described in
 // resources/README.md.
 #pragma once
 

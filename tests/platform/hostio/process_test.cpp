@@ -1,5 +1,7 @@
 // The interactive processes: what the callbacks get, and when a process goes on or ends.
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "host/lapi2d5.h"
@@ -27,6 +29,11 @@ CursorAction command(int window, int cmd) {
     CursorAction a{CursorAction::Kind::Command};
     a.window = window;
     a.command = cmd;
+    return a;
+}
+CursorAction rightClick(int window, int cmd) {
+    CursorAction a = command(window, cmd);
+    a.kind = CursorAction::Kind::RightClick;
     return a;
 }
 
@@ -67,10 +74,15 @@ class ProcessTest : public HostIoTest {
     }
     void TearDown() override {
         setProcessCommandHook(nullptr);
+        setProcessRightClickHook(nullptr);
         g_answer = nullptr;
         HostIoTest::TearDown();
     }
     int32_t runCursor() { return lbCursorProcess(&request, &x, &y, &fantom); }
+    static bool journalHas(const std::string& line) {
+        const auto& lines = user::journal().lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
 
     std::string prompt = "base point";
     lbRequestRecord request{};
@@ -258,6 +270,44 @@ TEST_F(ProcessTest, AProcessCannotStartInsideAnother) {
     EXPECT_EQ(runCursor(), 1);
     EXPECT_EQ(g_calls.size(), 1u);
     EXPECT_EQ(person().pending(), 1u);
+}
+
+TEST_F(ProcessTest, ARightClickGoesToItsHookAndTheProcessGoesOn) {
+    std::vector<std::pair<int, int>> got;
+    setProcessRightClickHook([&](int w, int c) {
+        got.emplace_back(w, c);
+        EXPECT_TRUE(lbIsProcessRunning());
+    });
+    person().cursor({rightClick(2, 6013), rightClick(2, 0), fix(2, 2)});
+    g_answer = [](const Call&) { return 0; };
+    EXPECT_EQ(runCursor(), 1);
+    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{2, 6013}, {2, 0}}));
+    ASSERT_EQ(g_calls.size(), 1u) << "a right click is no point of the process";
+    EXPECT_TRUE(journalHas("process: right click on button 6013 of window 2"));
+    EXPECT_TRUE(journalHas("process: right click on the caption of window 2"));
+
+    setProcessRightClickHook(nullptr);
+    person().cursor({rightClick(2, 6013), fix(2, 2)});
+    EXPECT_EQ(runCursor(), 1);
+    EXPECT_TRUE(journalHas("process: no window takes the right click"));
+}
+
+TEST_F(ProcessTest, EveryMoveIsJournaledWithWhatFollowsTheCursor) {
+    fantom = {LB_FANTOM_GROUP, 0, 0, 90, 1.0, 12};
+    person().cursor({move(1, 2), escape()});
+    runCursor();
+    EXPECT_TRUE(journalHas("process: move 1 2, phantom group 12 at angle 90"));
+
+    fantom = {LB_FANTOM_RECT, 3, 4, 0, 1.0, 0};
+    person().cursor({move(5, 6), escape()});
+    runCursor();
+    EXPECT_TRUE(journalHas("process: move 5 6, rectangle from 3 4"));
+
+    // Without a callback (pointing at an object) the move is journaled all the same.
+    request.callback = nullptr;
+    person().cursor({move(7, 8), escape()});
+    EXPECT_EQ(lbCursorProcess(&request, &x, &y, nullptr), 0);
+    EXPECT_TRUE(journalHas("process: move 7 8"));
 }
 
 }  // namespace

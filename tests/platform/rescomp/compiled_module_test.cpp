@@ -2,6 +2,9 @@
 // itself at load time and answers its texts in Windows-1251.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "res/resources.h"
 #include "text/text.h"
 
@@ -32,6 +35,47 @@ TEST(CompiledModule, RegistersItselfAndAnswersStringsInWindows1251) {
     EXPECT_EQ(static_cast<unsigned char>((*loadString(kModule, 1001))[0]), 0xC1);  // "Б"
     EXPECT_EQ(loadString(kModule, 9999), nullptr);
     EXPECT_EQ(m->bitmaps.at(2001), "relay.bmp");
+}
+
+TEST(CompiledModule, IconsAndCursorsAreKindsOfTheirOwn) {
+    const Module* m = findModule(kModule);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->icons, (std::map<int, std::string>{{2001, "node_on.ico"}, {2002, "snap_off.ico"}}));
+    EXPECT_EQ(m->cursors, (std::map<int, std::string>{{2003, "cursor_draw1.cur"}}));
+    struct Case {
+        int id;
+        bool icon, cursor;
+    };
+    const Case cases[] = {{2001, true, false}, {2002, true, false}, {2003, false, true},
+                          {2004, false, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(hasIcon(kModule, c.id), c.icon) << c.id;
+        EXPECT_EQ(hasCursor(kModule, c.id), c.cursor) << c.id;
+    }
+    EXPECT_FALSE(hasIcon("nosuchmodule", 2001));
+    EXPECT_FALSE(hasCursor("nosuchmodule", 2003));
+    // The bitmap of the same number stays what it was.
+    EXPECT_EQ(m->bitmaps.at(2001), "relay.bmp");
+}
+
+// The library's cursors and status icons as the placement needs them.
+TEST(CompiledModule, TheLibraryShipsItsCursorsAndStatusIcons) {
+    std::vector<int> cursors, icons;
+    for (int id = 6665; id <= 6675; ++id) cursors.push_back(id);
+    cursors.push_back(6730);
+    for (int id = 6676; id <= 6695; ++id)
+        if (id != 6693) icons.push_back(id);
+    const Module* m = findModule("orvw");
+    ASSERT_NE(m, nullptr);
+    std::vector<int> gotCursors, gotIcons;
+    for (const auto& [id, file] : m->cursors) gotCursors.push_back(id);
+    for (const auto& [id, file] : m->icons) gotIcons.push_back(id);
+    EXPECT_EQ(gotCursors, cursors);
+    EXPECT_EQ(gotIcons, icons);
+    EXPECT_EQ(m->cursors.at(6665), "cursor_draw1.cur");
+    EXPECT_EQ(m->cursors.at(6672), "cursor_draw8.cur");
+    EXPECT_EQ(m->icons.at(6682), "terminal_fixed.ico");
+    EXPECT_EQ(m->icons.at(6695), "split_grey.ico");
 }
 
 TEST(CompiledModule, DialogKeepsControlsInOrderWithTheirFields) {

@@ -54,6 +54,10 @@ const BadCase kBad[] = {
     {"menu 400\n  label \"P\"\nend\n", "a.txt:2: item, popup, separator or end expected"},
     {"menu 400\n  popup \"P\"\n    item 1 \"A\"\n  end\n", "a.txt:1: `menu 400` has no `end`"},
     {"bitmap 1\n", "a.txt:1: bitmap <id> <file> expected"},
+    {"icon 1\n", "a.txt:1: icon <id> <file> expected"},
+    {"cursor 1 a.cur b.cur\n", "a.txt:1: cursor <id> <file> expected"},
+    {"icon x a.ico\n", "a.txt:1: icon id expected, found \"x\""},
+    {"cursor \"1\" a.cur\n", "a.txt:1: cursor id expected"},
     {"end\n", "a.txt:1: unknown line \"end\""},
 };
 
@@ -74,11 +78,14 @@ TEST(ResourceText, DuplicateIdsAreErrorsAcrossFiles) {
         {"dialog 7 1 1 \"C\"\nend\n", "b.txt:3: dialog 7 is already defined at a.txt:1"},
         {"menu 7\n  item 1 \"A\"\nend\n", "b.txt:3: menu 7 is already defined at a.txt:1"},
         {"bitmap 7 a.bmp\n", "b.txt:3: bitmap 7 is already defined at a.txt:1"},
+        {"icon 7 a.ico\n", "b.txt:3: icon 7 is already defined at a.txt:1"},
+        {"cursor 7 a.cur\n", "b.txt:3: cursor 7 is already defined at a.txt:1"},
     };
     for (const auto& [text, error] : kinds)
         EXPECT_EQ(errorOf({{"a.txt", text}, {"b.txt", std::string("\n\n") + text}}), error);
     // The same number in different kinds of resource is no clash.
-    EXPECT_EQ(errorOf({{"a.txt", "strings\n 7 a\nend\nmenu 7\n item 1 \"A\"\nend\nbitmap 7 a\n"}}),
+    EXPECT_EQ(errorOf({{"a.txt", "strings\n 7 a\nend\nmenu 7\n item 1 \"A\"\nend\nbitmap 7 a\n"
+                                 "icon 7 a\ncursor 7 a\n"}}),
               "(no error)");
 }
 

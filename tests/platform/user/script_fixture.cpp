@@ -17,8 +17,8 @@ std::string orCancel(const std::optional<std::string>& s) {
 }
 
 std::string render(const HostAction& a) {
-    static const char* kinds[] = {"end",  "menu", "window", "close", "wait", "new",
-                                  "open", "edit", "save",   "svg",   "host"};
+    static const char* kinds[] = {"end",  "menu", "window", "close", "rclick", "wait",
+                                  "new",  "open", "edit",   "save",  "svg",    "host"};
     std::string s = kinds[static_cast<int>(a.kind)];
     s += " " + std::to_string(a.window) + " " + std::to_string(a.number);
     if (!a.text.empty()) s += " " + a.text;
@@ -43,6 +43,8 @@ std::string render(const CursorAction& a) {
             return "escape";
         case CursorAction::Kind::Command:
             return "command " + std::to_string(a.window) + " " + std::to_string(a.command);
+        case CursorAction::Kind::RightClick:
+            return "rclick " + std::to_string(a.window) + " " + std::to_string(a.command);
     }
     return "?";
 }

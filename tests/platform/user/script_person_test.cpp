@@ -20,6 +20,8 @@ const VerbCase kVerbs[] = {
     {"element 1201", {{Ask::Host, "menu 0 1201"}}},
     {"window 5 12", {{Ask::Host, "window 5 12"}, {Ask::Cursor, "command 5 12"}}},
     {"window 5 close", {{Ask::Host, "close 5 0"}}},
+    {"window 2 rclick 6013", {{Ask::Host, "rclick 2 6013"}, {Ask::Cursor, "rclick 2 6013"}}},
+    {"window 2 rclick", {{Ask::Host, "rclick 2 0"}, {Ask::Cursor, "rclick 2 0"}}},
     {"wait 250", {{Ask::Host, "wait 0 250"}}},
     {"new", {{Ask::Host, "new 0 0"}}},
     {"new Схема 1", {{Ask::Host, "new 0 0 Схема 1"}}},
