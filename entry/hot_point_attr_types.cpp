@@ -51,6 +51,12 @@ void lookUp()
 
 }  // namespace
 
+void forgetAttrTypes()
+{
+    g_lookedUp = false;
+    for (double& number : theApp.m_attrType) number = 0;
+}
+
 std::string attrLibraryPath() { return theApp.m_strSysPath + "orvw.mqa"; }
 
 std::uint32_t attrTypeNumber(int kind)

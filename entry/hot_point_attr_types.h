@@ -24,6 +24,8 @@ inline constexpr std::uint32_t kAttrKey = 76;
 // The host's type number of attribute kind `kind`; 0 when the library lacks its name, the file
 // is missing or the kind is unknown.
 std::uint32_t attrTypeNumber(int kind);
+// The numbers are looked up again at the next use (the library starts up anew).
+void forgetAttrTypes();
 // Path of the attribute-type library (the system folder's orvw.mqa).
 std::string attrLibraryPath();
 

@@ -58,6 +58,19 @@ class COrvwObjGR {
     // Edits the placed symbol `macro`.
     void EditPlacedSymbol(std::uint32_t macro);
 
+    // The placement processes of a drawn symbol: generic placement, placement by two corners
+    // and drawing onto a pointed symbol. Each sets m_nState for the create-and-draw cycle.
+    void RunGeneric();
+    void RunTwoCorners();
+    void RunPointing();
+
+    // After a symbol was stored: moves (x, y) onto a junction node near it; draws a junction
+    // node at (x, y) where more than two connections meet; corrects the contact under a stored
+    // contact-function mark.
+    bool SnapToNode(double* x, double* y);
+    void DrawAutoNode(double x, double y);
+    void CorrectContactUnder();
+
     // Fields, in this order.
     std::uint8_t m_bMacroCycle = 1;
     std::uint32_t m_nState = 0;
@@ -92,5 +105,8 @@ void registerObjGRModules(AppModules& modules);
 
 // The current symbol object, or null.
 COrvwObjGR* CurrentObjGR();
+
+// The scale of the phantom of element `elementId`.
+double FantomScale(std::uint32_t elementId);
 
 }  // namespace orvw

@@ -1,7 +1,9 @@
 #include "obj_gr_seams.h"
 
 #include "host/lapi2d5.h"
+#include "obj_gr.h"
 #include "orvw2_exports.h"
+#include "orvw_gr_draw_wnd.h"
 #include "orvw_placement.h"
 
 namespace orvw {
@@ -19,6 +21,12 @@ ObjGRSeams defaultObjGRSeams() {
     s.isScaleKlemma = [] { return IsScaleKlemma(); };
     s.getSysLineColor = [](std::uint16_t style) {
         return GetSysLineColor(style);
+    };
+    s.runGeneric = [](COrvwObjGR& obj) { obj.RunGeneric(); };
+    s.runTwoCorners = [](COrvwObjGR& obj) { obj.RunTwoCorners(); };
+    s.runPointing = [](COrvwObjGR& obj) { obj.RunPointing(); };
+    s.windowTerminalKind = [](COrvwGRDrawWnd* wnd) {
+        return static_cast<std::uint32_t>(wnd->GetTerminalKind());
     };
     // The host keeps the document before an edit and puts it back when the edit is given up.
     s.beforeEdit = [](std::uint32_t document, std::uint32_t keep) {

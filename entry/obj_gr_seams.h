@@ -31,6 +31,27 @@ struct ObjGRSeams {
     // The placement window's current terminal option.
     std::function<std::uint32_t(COrvwGRDrawWnd*)> windowTerminalKind;
 
+    // Calls into the symbol library that are bound once it has them (unset: the additional
+    // parameters are not offered and the pointing prompts stay as they are): the additional
+    // drawing parameters dialog, and the completions of the prompts for pushers and for contact
+    // functions (the latter also answers the contact-function kind).
+    std::function<bool(void* record, std::uint8_t noTerminals, std::uint8_t noNode,
+                       std::uint8_t noTwoLetter, std::uint8_t noSplit, std::uint8_t* styleChanged)>
+        setDopParamDrawObozn;
+    std::function<void(void* record, char* prompt)> pusherPrompt;
+    std::function<void(void* record, char* prompt, std::int32_t* kind)> contactFunctionPrompt;
+
+    // The point handlers of fragments, microchips and mechanical links, and the next microchip
+    // phantom (unset: the host process ends, nothing is redrawn).
+    std::function<std::int32_t(COrvwGRDrawWnd&, double x, double y, double angle)> fixFantomMqh;
+    std::function<std::int32_t(COrvwGRDrawWnd&, double x, double y, double angle)>
+        fixFantomMikros;
+    std::function<std::int32_t(COrvwObjGR&, double x, double y)> linkByParts;
+    std::function<std::int32_t(COrvwObjGR&, double* baseX, double* baseY, double x, double y,
+                               double angle)>
+        linkByPoints;
+    std::function<bool(COrvwGRDrawWnd&, bool repeat)> nextFantomMikros;
+
     // The host's operations around an edit: the call before it, the current state object,
     // and restoring a state.
     std::function<void(std::uint32_t, std::uint32_t)> beforeEdit;

@@ -1,10 +1,13 @@
 #include "orvw_app.h"
 
+#include "win/resource_module.h"
+
 #include "idle_timer_wnd.h"
 #include "messages.h"
 #include "orvw2_exports.h"
 #include "settings_store.h"
 #include "win/queue.h"
+#include "win/resource_module.h"
 #include "win/timer.h"
 #include "win/window.h"
 
@@ -55,7 +58,10 @@ COrvwApp::COrvwApp() : CWinApp("orvw") {}
 COrvwApp::~COrvwApp() { ReleaseWindows(); }
 
 bool COrvwApp::InitInstance() {
-    // No window, no registry access and no host call at load time.
+    // No window, no registry access and no host call at load time. Menus, dialogs, pictures
+    // and cursors named by id alone come from the library's own resources, as the library's
+    // module state gives the framework its own resource handle.
+    plat::win::setResourceModule("orvw");
     m_bStarted = 0;
     m_pMainWnd = nullptr;
     m_pOrvwWnd.reset();

@@ -1,11 +1,11 @@
 // The lazy start-up of the library: run by the first host call that needs it, again on later
 // calls until it succeeds.
-#include <cstring>
 #include <string>
 
 #include "catalogue_check.h"
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
+#include "hot_point_attr_types.h"
 #include "idle_timer_wnd.h"
 #include "library_files.h"
 #include "messages.h"
@@ -66,7 +66,7 @@ bool COrvwApp::StartUp(bool open, bool quiet) {
         return false;
     }
 
-    std::memset(m_attrType, 0, sizeof m_attrType);
+    forgetAttrTypes();
     if (!CreateIdleWindow()) {
         MessageOrvId(kStrNoHostWindow, kMessageError);
         return false;

@@ -9,6 +9,7 @@
 #include "obj_gr_seams.h"
 #include "orvw_app.h"
 #include "records.h"
+#include "win/mfc/cwaitcursor.h"
 
 namespace orvw {
 
@@ -92,22 +93,26 @@ void COrvwObjGR::CreateAndDraw(std::uint32_t mode, std::uint32_t elementId) {
 
 bool COrvwObjGR::Pass(std::uint32_t passMode) {
     int message = 0;
-    try {
-        if (RunPass(passMode)) return true;
-        const auto id = static_cast<std::int32_t>(m_errorId);
-        if (id > 0) message = id;
-    } catch (const std::exception&) {
-        message = kErrProgram;
+    {
+        // The wait cursor while the creator draws; the previous cursor is back before any
+        // message is shown.
+        const plat::win::CWaitCursor wait;
+        try {
+            if (RunPass(passMode)) return true;
+            const auto id = static_cast<std::int32_t>(m_errorId);
+            if (id > 0) message = id;
+        } catch (const std::exception&) {
+            message = kErrProgram;
+        }
+        // A failed pass leaves nothing in the document.
+        m_mode = passMode;
+        Reset();
     }
-    // A failed pass leaves nothing in the document.
-    m_mode = passMode;
-    Reset();
     if (message) MessageOrvId(message, kMessageError);
     return false;
 }
 
 bool COrvwObjGR::RunPass(std::uint32_t passMode) {
-    // The wait cursor of the pass belongs to the window layer, which has no cursor to show yet.
     const std::uint32_t remembered = m_mode;
     Reset();
     m_errorId = 0;

@@ -26,6 +26,7 @@ void testCreator(std::int32_t) {
     TestSymbol& s = symbol();
     ++s.calls;
     s.modes.push_back(orvw::CurrentObjGR()->m_mode);
+    s.cursors.push_back(plat::win::GetCursor());
     if (GR_IsCreateSlide()) {
         LineSeg(s.pinX, 0, s.pinX + 10, 0, 1);
         HP_AddHotPoint(s.pinX, 0, 1, "1", 0, nullptr);

@@ -10,6 +10,7 @@
 
 #include "obj_gr.h"
 #include "user/programmable_person.h"
+#include "win/cursor.h"
 
 namespace objgrtest {
 
@@ -36,6 +37,7 @@ struct TestSymbol {
     double leadGap = 0.0;         // the lead starts this far right of the pin
     std::uint32_t flags = kTestFlags;
     std::vector<std::uint32_t> modes;  // the mode of every call
+    std::vector<plat::win::HCURSOR> cursors;  // the cursor shown during every call
 };
 
 class ObjGRTest : public ::testing::Test {

@@ -22,6 +22,28 @@ TEST_F(ObjGRTest, RedrawWithARecordOfAnotherSizeGives20033AndDrawsNothing) {
     ASSERT_EQ(boxes(), 1u);
 }
 
+TEST_F(ObjGRTest, TheCreatorDrawsUnderTheWaitCursorAndAMessageComesAfterTheCursorIsBack) {
+    const plat::win::HCURSOR before = plat::win::GetCursor();
+    const plat::win::HCURSOR wait = plat::win::LoadCursor(nullptr, plat::win::IDC_WAIT);
+    ASSERT_NE(before, wait);
+    orvw::COrvwObjGR obj;
+    obj.m_id = kTestId;
+    EXPECT_TRUE(obj.Pass(orvw::kModeCreate));
+    EXPECT_EQ(symbol().cursors, std::vector<plat::win::HCURSOR>{wait});
+    EXPECT_EQ(plat::win::GetCursor(), before);
+
+    // A failed pass shows its message with the cursor as it was.
+    std::vector<plat::win::HCURSOR> atMessage;
+    person_->onMessageBox = [&atMessage](const plat::user::MessageBoxQuestion&) {
+        atMessage.push_back(plat::win::GetCursor());
+        return std::optional<plat::user::Button>{};
+    };
+    GR_InitDataOrvwObjGR(nullptr, 20);
+    EXPECT_FALSE(obj.Pass(orvw::kModeRedraw));
+    EXPECT_EQ(atMessage, std::vector<plat::win::HCURSOR>{before});
+    EXPECT_EQ(plat::win::GetCursor(), before);
+}
+
 TEST_F(ObjGRTest, ACancelledCreatorEndsThePassSilentlyAndLeavesNothing) {
     symbol().cancel = true;
     orvw::COrvwObjGR obj;
