@@ -3,9 +3,6 @@
 // functional-group outlines, the magnetic core, the protective-execution frame). Their answer
 // goes back to the host: non-zero keeps the host process running, 0 ends it.
 #include <cmath>
-#include <cstring>
-#include <map>
-#include <string>
 
 #include "host/lapi2d5.h"
 #include "host/process.h"
@@ -14,7 +11,6 @@
 #include "orvw_app.h"
 #include "orvw_gr_draw_wnd.h"
 #include "records.h"
-#include "res/resources.h"
 #include "win/mfc/cwaitcursor.h"
 #include "win/msgbox.h"
 
@@ -22,7 +18,6 @@ namespace orvw {
 
 namespace {
 
-constexpr std::uint32_t kDeviceId = 1101;      // device outline; variant 2 is a functional group
 constexpr std::uint32_t kCoreId = 2914;        // magnetic core
 constexpr std::uint32_t kProtectionId = 4514;  // protective-execution frame
 
@@ -35,34 +30,10 @@ constexpr std::int32_t kMainLine = 1;
 constexpr std::int32_t kDashedLine = 4;
 constexpr std::int32_t kThickDashDot = 10;
 
-// The text of a prompt handed to the host. The host keeps the pointer while its process runs,
-// so each text lives as long as the library.
-const char* promptText(int id) {
-    static std::map<int, std::string> texts;
-    auto it = texts.find(id);
-    if (it == texts.end()) it = texts.emplace(id, plat::res::stringOr("orvw", id)).first;
-    return it->second.c_str();
-}
-
-// The variant of the drawn symbol: the first word of its record, 0 without one.
-std::uint32_t variantOf(const COrvwObjGR& s) {
-    std::uint32_t variant = 0;
-    if (s.m_pData && s.m_nDataSize >= sizeof variant) std::memcpy(&variant, s.m_pData, sizeof variant);
-    return variant;
-}
-
-// The prompts of the first and of the second point of a two-point symbol.
-int pointPrompt(const COrvwObjGR& s, bool second) {
-    if (s.m_id == kCoreId) return second ? 20102 : 20101;
-    if (s.m_id == kProtectionId) return second ? 20108 : 20107;
-    if (s.m_id == kDeviceId && variantOf(s) == 2) return second ? 20106 : 20105;
-    return second ? 20104 : 20103;
-}
-
 // The magnetic core from p1 to p2 with its reference points at both ends: one line, or for
 // any variant but 1 a row of dashes of equal length with 1.5 mm gaps between them.
 void drawCore(COrvwObjGR& s, double x1, double y1, double x2, double y2) {
-    if (variantOf(s) == 1) {
+    if (RecordVariant(s) == 1) {
         LineSeg(x1, y1, x2, y2, kMainLine);
     } else {
         const double length = DistancePntPnt(x1, y1, x2, y2) + kCoreGap;
@@ -81,7 +52,7 @@ void drawFrame(COrvwObjGR& s, double x1, double y1, double x2, double y2) {
     std::int32_t style = kThickDashDot;
     if (s.m_id == kProtectionId)
         style = kDashedLine;
-    else if (variantOf(s) == 1)
+    else if (RecordVariant(s) == 1)
         style = kMainLine;
     const double corners[4][2] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
     for (int i = 0; i < 4; ++i) {
@@ -142,7 +113,7 @@ std::int32_t COrvwGRDrawWnd::FixTwoPoints(double x, double y) {
         s.m_phantom.type = s.m_id == kCoreId ? LB_FANTOM_LINE : LB_FANTOM_RECT;
         s.m_phantom.x = x;
         s.m_phantom.y = y;
-        s.m_request.prompt = promptText(pointPrompt(s, true));
+        s.m_request.prompt = PromptText(TwoPointPrompt(s, true));
         m_bRestart = 1;
         lbChangeProcess(&s.m_request, &s.m_phantom);
         return 1;
@@ -177,7 +148,7 @@ std::int32_t COrvwGRDrawWnd::FixTwoPoints(double x, double y) {
 
     s.m_phantom.type = LB_FANTOM_GROUP;
     s.m_phantom.group = 0;
-    s.m_request.prompt = promptText(pointPrompt(s, false));
+    s.m_request.prompt = PromptText(TwoPointPrompt(s, false));
     m_bRestart = 0;
     lbChangeProcess(&s.m_request, &s.m_phantom);
 

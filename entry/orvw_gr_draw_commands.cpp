@@ -8,7 +8,6 @@
 // lbChangeProcess.
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "host/lapi2d5.h"
@@ -50,15 +49,6 @@ constexpr double kSmallScale = 3.0;
 constexpr double kJoinRadius = 5.0;
 constexpr std::uintptr_t kTimerId = 1;
 constexpr unsigned kTimerPeriod = 150;
-
-// The text of a prompt handed to the host. The host keeps the pointer while its process runs,
-// so each text lives as long as the library.
-const char* promptText(int id) {
-    static std::map<int, std::string> texts;
-    auto it = texts.find(id);
-    if (it == texts.end()) it = texts.emplace(id, plat::res::stringOr("orvw", id)).first;
-    return it->second.c_str();
-}
 
 // Direction of a rotation position in degrees: 0 right, 1 up, 2 down, 3 left.
 double directionOf(std::int32_t position) {
@@ -220,14 +210,14 @@ bool COrvwGRDrawWnd::NewBasePoint(std::int32_t mode, double x, double y) {
         m_refCopy = CopyObj(s.m_refGroup, 0, 0, kMoveAt, kMoveAt, 1.0, 0);
         m_refMark = PointObj(kMoveAt, kMoveAt, kMarkStyle);
         s.m_phantom.group = 0;
-        s.m_request.prompt = promptText(kStrNewBasePoint);
+        s.m_request.prompt = PromptText(kStrNewBasePoint);
         lbChangeProcess(&s.m_request, &s.m_phantom);
         return true;
     }
     // Mode 2: the point a handler fixed during the move.
     if (!m_refCopy && !m_refMark) return false;
     s.m_phantom.group = s.m_refGroup;
-    s.m_request.prompt = promptText(kStrBasePoint);
+    s.m_request.prompt = PromptText(kStrBasePoint);
     lbChangeProcess(&s.m_request, &s.m_phantom);
     // The chosen point of the copy becomes the origin of the phantom.
     const double dx = kMoveAt - x, dy = kMoveAt - y;
@@ -266,7 +256,7 @@ bool COrvwGRDrawWnd::JoinToMacro(bool afterPoint, double x, double y, bool point
         std::string saved = s.m_request.prompt ? s.m_request.prompt : "";
         s.m_phantom.type = kFantomGroup;
         s.m_phantom.group = 0;
-        s.m_request.prompt = promptText(kStrJoinPoint);
+        s.m_request.prompt = PromptText(kStrJoinPoint);
         s.m_request.cursor = pointCursorId();
         m_strSavedPrompt.swap(saved);
         lbChangeProcess(&s.m_request, &s.m_phantom);

@@ -50,6 +50,14 @@ inline constexpr std::uint32_t kCursorPointBase = 6673;
 std::uint32_t drawCursorId();   // 0 or 6665..6672 from the settings
 std::uint32_t pointCursorId();  // 6673..6675 from the settings
 
+// The text of string `id` as a prompt handed to the host. The host keeps the pointer while its
+// process runs, so each text lives as long as the library.
+const char* PromptText(int id);
+// The first word of the drawn symbol's record (the variant of 1101 and 2914), 0 without one.
+std::uint32_t RecordVariant(const COrvwObjGR& symbol);
+// The prompt of the first or the second point of a two-point symbol (1101, 2914, 4514).
+int TwoPointPrompt(const COrvwObjGR& symbol, bool second);
+
 // The library's snapping record (kind 1, 22 bytes) built from the settings for element
 // `elementId`, bytes 13 to 20 taken from `hostSnap`.
 std::array<std::uint8_t, 22> librarySnapRecord(std::uint32_t elementId,

@@ -4,6 +4,7 @@
 // the object's phantom and request records and one placement window for its whole duration.
 #include <cstring>
 #include <exception>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -42,26 +43,6 @@ std::string text(int id) { return plat::res::stringOr("orvw", id); }
 template <class Callback>
 void* callbackOf(Callback* callback) {
     return reinterpret_cast<void*>(callback);
-}
-
-// The first and second prompts of the two-corner process of the drawn element.
-void twoCornerPrompts(const COrvwObjGR& obj, int* first, int* second) {
-    std::uint32_t variant = 0;
-    if (obj.m_pData && obj.m_nDataSize >= sizeof variant)
-        std::memcpy(&variant, obj.m_pData, sizeof variant);
-    if (obj.m_id == 2914) {
-        *first = 20101;
-        *second = 20102;
-    } else if (obj.m_id == 4514) {
-        *first = 20107;
-        *second = 20108;
-    } else if (obj.m_id == 1101 && variant == 2) {
-        *first = 20105;
-        *second = 20106;
-    } else {
-        *first = 20103;
-        *second = 20104;
-    }
 }
 
 // The prompt of the pointing process of the drawn element.
@@ -140,6 +121,27 @@ bool editingPlacedSymbol() { return theApp.m_refMacroEdit != 0; }
 
 }  // namespace
 
+const char* PromptText(int id) {
+    static std::map<int, std::string> texts;
+    auto it = texts.find(id);
+    if (it == texts.end()) it = texts.emplace(id, text(id)).first;
+    return it->second.c_str();
+}
+
+std::uint32_t RecordVariant(const COrvwObjGR& symbol) {
+    std::uint32_t variant = 0;
+    if (symbol.m_pData && symbol.m_nDataSize >= sizeof variant)
+        std::memcpy(&variant, symbol.m_pData, sizeof variant);
+    return variant;
+}
+
+int TwoPointPrompt(const COrvwObjGR& symbol, bool second) {
+    if (symbol.m_id == 2914) return second ? 20102 : 20101;
+    if (symbol.m_id == 4514) return second ? 20108 : 20107;
+    if (symbol.m_id == 1101 && RecordVariant(symbol) == 2) return second ? 20106 : 20105;
+    return second ? 20104 : 20103;
+}
+
 double FantomScale(std::uint32_t elementId) {
     const double scale = theApp.m_parData.parDrawObozn.scale;
     if (keepsNaturalSize(elementId)) return 1.0;
@@ -195,9 +197,7 @@ void COrvwObjGR::RunTwoCorners() {
     Reset();
     m_phantom = {};
     m_phantom.type = LB_FANTOM_GROUP;
-    int first = 0, second = 0;
-    twoCornerPrompts(*this, &first, &second);
-    process.SetPrompt(text(first));
+    process.SetPrompt(text(TwoPointPrompt(*this, false)));
     m_request.cursor = drawCursorId();
     m_request.callback = callbackOf(&CALLBACKORVUSTR);
     try {

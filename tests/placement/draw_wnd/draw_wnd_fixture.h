@@ -114,7 +114,9 @@ class DrawWndTest : public ::testing::Test {
         obj->m_flags = flags;
         wnd = std::make_unique<COrvwGRDrawWnd>(obj.get());
         obj->m_pDrawWnd = wnd.get();
-        if (create) EXPECT_TRUE(wnd->Create());
+        if (create) {
+            EXPECT_TRUE(wnd->Create());
+        }
         return *wnd;
     }
     LRESULT command(int id) {

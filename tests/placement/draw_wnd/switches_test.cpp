@@ -269,9 +269,10 @@ TEST_F(WindowMenu, ItemsFollowTheWindowAndTheLibrary) {
         for (const auto& item : asked[0].items) commands.push_back(item.command);
         EXPECT_EQ(commands, c.commands);
         for (const auto& item : asked[0].items) {
-            if (item.command == 32812)
+            if (item.command == 32812) {
                 EXPECT_EQ(item.text, plat::text::cp(c.vertical ? "Окно горизонтально"
                                                                : "Вертикольное окно"));
+            }
             if (item.command == 32813) {
                 EXPECT_EQ(item.checked, c.statusBar);
                 EXPECT_EQ(item.enabled, !c.vertical);
