@@ -45,64 +45,67 @@ double dominantDirection(double bx, double by, double px, double py) {
     return px <= bx ? 180.0 : 0.0;
 }
 
+// The common road of a callback: nothing outside a process of the current symbol object; a
+// move goes on; a fixed point goes to `handler` of the running object, whose answer goes back.
+template <class Handler>
+std::int32_t forwardFix(std::int32_t dynamic, Handler handler) {
+    COrvwObjGR* obj = runningObject();
+    if (!obj) return 0;
+    if (dynamic) return kGoOn;
+    return handler(*obj);
+}
+
 }  // namespace
 
 }  // namespace orvw
 
+using orvw::COrvwObjGR;
+using orvw::forwardFix;
 using orvw::runningObject;
 
 std::int32_t CALLBACKORVC(std::int32_t, double* x, double* y, lbRequestRecord*,
                           lbFantomRecord* fantom, std::int32_t dynamic) {
-    orvw::COrvwObjGR* obj = runningObject();
-    if (!obj) return 0;
-    if (dynamic) return orvw::kGoOn;
-    return obj->m_pDrawWnd->FixFantom(*x, *y, orvw::phantomAngle(*obj, fantom));
+    return forwardFix(dynamic, [&](COrvwObjGR& obj) {
+        return obj.m_pDrawWnd->FixFantom(*x, *y, orvw::phantomAngle(obj, fantom));
+    });
 }
 
 std::int32_t CALLBACKORVP(std::int32_t, double* x, double* y, double* angle, lbRequestRecord*,
                           lbFantomRecord*, std::int32_t dynamic) {
-    orvw::COrvwObjGR* obj = runningObject();
-    if (!obj) return 0;
-    if (dynamic) return orvw::kGoOn;
-    return obj->m_pDrawWnd->FixFantom(*x, *y, *angle);
+    return forwardFix(dynamic,
+                      [&](COrvwObjGR& obj) { return obj.m_pDrawWnd->FixFantom(*x, *y, *angle); });
 }
 
 std::int32_t CALLBACKORVUSTR(std::int32_t, double* x, double* y, lbRequestRecord*,
                              lbFantomRecord*, std::int32_t dynamic) {
-    orvw::COrvwObjGR* obj = runningObject();
-    if (!obj) return 0;
-    if (dynamic) return orvw::kGoOn;
-    return obj->m_pDrawWnd->FixTwoPoints(*x, *y);
+    return forwardFix(dynamic,
+                      [&](COrvwObjGR& obj) { return obj.m_pDrawWnd->FixTwoPoints(*x, *y); });
 }
 
 std::int32_t CALLBACKORVCMQH(std::int32_t, double* x, double* y, lbRequestRecord*,
                              lbFantomRecord* fantom, std::int32_t dynamic) {
-    orvw::COrvwObjGR* obj = runningObject();
-    if (!obj) return 0;
-    if (dynamic) return orvw::kGoOn;
-    return obj->m_pDrawWnd->FixFantomMqh(*x, *y, orvw::phantomAngle(*obj, fantom));
+    return forwardFix(dynamic, [&](COrvwObjGR& obj) {
+        return obj.m_pDrawWnd->FixFantomMqh(*x, *y, orvw::phantomAngle(obj, fantom));
+    });
 }
 
 std::int32_t CALLBACKORVPMQH(std::int32_t, double* x, double* y, double* angle, lbRequestRecord*,
                              lbFantomRecord*, std::int32_t dynamic) {
-    orvw::COrvwObjGR* obj = runningObject();
-    if (!obj) return 0;
-    if (dynamic) return orvw::kGoOn;
-    return obj->m_pDrawWnd->FixFantomMqh(*x, *y, *angle);
+    return forwardFix(dynamic,
+                      [&](COrvwObjGR& obj) { return obj.m_pDrawWnd->FixFantomMqh(*x, *y, *angle); });
 }
 
 std::int32_t CALLBACKORVSVZUKAZOBJ(std::int32_t, double* x, double* y, lbRequestRecord*,
                                    lbFantomRecord*, std::int32_t dynamic) {
-    orvw::COrvwObjGR* obj = runningObject();
-    if (!obj) return 0;
-    if (dynamic) return orvw::kGoOn;
-    const auto& handler = orvw::objGRSeams().linkByParts;
-    return handler ? handler(*obj, *x, *y) : 0;
+    return forwardFix(dynamic, [&](COrvwObjGR& obj) {
+        const auto& handler = orvw::objGRSeams().linkByParts;
+        return handler ? handler(obj, *x, *y) : 0;
+    });
 }
 
 std::int32_t CALLBACKORVSVZUKAZPOINT(std::int32_t, double* x, double* y, lbRequestRecord*,
                                      lbFantomRecord* fantom, std::int32_t dynamic) {
-    orvw::COrvwObjGR* obj = runningObject();
+    COrvwObjGR* obj = runningObject();
     if (!obj) return 0;
     lbFantomRecord* const phantom = fantom ? fantom : &obj->m_phantom;
     // The record is packed: its fields are read and written through copies.
@@ -126,8 +129,7 @@ std::int32_t CALLBACKORVSVZUKAZPOINT(std::int32_t, double* x, double* y, lbReque
 
 std::int32_t CALLBACKORVMIK(std::int32_t, double* x, double* y, lbRequestRecord*,
                             lbFantomRecord* fantom, std::int32_t dynamic) {
-    orvw::COrvwObjGR* obj = runningObject();
-    if (!obj) return 0;
-    if (dynamic) return orvw::kGoOn;
-    return obj->m_pDrawWnd->FixFantomMikros(*x, *y, orvw::phantomAngle(*obj, fantom));
+    return forwardFix(dynamic, [&](COrvwObjGR& obj) {
+        return obj.m_pDrawWnd->FixFantomMikros(*x, *y, orvw::phantomAngle(obj, fantom));
+    });
 }

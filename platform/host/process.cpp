@@ -97,27 +97,23 @@ int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* an
         q.wantsAngle = withAngle;
         const user::CursorAction a = user::current().nextCursorAction(q);
         if (a.kind == user::CursorAction::Kind::Escape) break;
-        if (a.kind == user::CursorAction::Kind::Command) {
-            user::journal().write("process", "command " + std::to_string(a.command) +
-                                                 " of window " + std::to_string(a.window));
-            if (g_commandHook) {
-                g_commandHook(a.window, a.command);
-            } else {
-                user::journal().write("process", "no window takes the command");
-            }
-            if (g_process.ended) break;
-            continue;
-        }
-        if (a.kind == user::CursorAction::Kind::RightClick) {
-            user::journal().write("process", "right click on " +
-                                                 (a.command ? "button " + std::to_string(a.command)
-                                                            : std::string("the caption")) +
-                                                 " of window " + std::to_string(a.window));
-            if (g_rightClickHook) {
-                g_rightClickHook(a.window, a.command);
-            } else {
-                user::journal().write("process", "no window takes the right click");
-            }
+        if (a.kind == user::CursorAction::Kind::Command ||
+            a.kind == user::CursorAction::Kind::RightClick) {
+            // A press or a right click on a library window: the window's business, through
+            // the hook of whoever owns the windows; the process goes on unless it was ended.
+            const bool press = a.kind == user::CursorAction::Kind::Command;
+            const std::string where = " of window " + std::to_string(a.window);
+            const std::string what =
+                press ? "command " + std::to_string(a.command)
+                      : "right click on " + (a.command ? "button " + std::to_string(a.command)
+                                                       : std::string("the caption"));
+            user::journal().write("process", what + where);
+            const auto& hook = press ? g_commandHook : g_rightClickHook;
+            if (hook)
+                hook(a.window, a.command);
+            else
+                user::journal().write("process", press ? "no window takes the command"
+                                                       : "no window takes the right click");
             if (g_process.ended) break;
             continue;
         }
