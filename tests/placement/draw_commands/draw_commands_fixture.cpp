@@ -87,13 +87,7 @@ void DrawCommandsTest::SetUp() {
     person = std::make_shared<plat::user::ProgrammablePerson>();
     plat::user::setCurrent(person);
 
-    CreateParams p;
-    p.className = "HostMain";
-    p.style = WS_CAPTION | WS_VISIBLE;
-    p.rect = {0, 0, 1024, 768};
-    hostMain = CreateWindow(p);
-    plat::host::session().settings.mainWindow =
-        reinterpret_cast<void*>(static_cast<std::uintptr_t>(hostMain));
+    hostMain = placementtest::makeHostMainWindow();
 
     orvw::theApp.m_pObjGR = nullptr;
     orvw::theApp.m_refMacroEdit = 0;
@@ -109,22 +103,13 @@ void DrawCommandsTest::SetUp() {
     seams.isScaleKlemma = [] { return true; };
     seams.getSysLineColor = [](std::uint16_t) { return 0x123456u; };
 
-    plat::host::setProcessCommandHook([](int window, int command) {
-        for (HWND w : allWindows())
-            if (GetDlgCtrlID(w) == window && IsWindow(w))
-                PostMessage(w, WM_COMMAND, static_cast<WPARAM>(command), 0);
-    });
-    plat::host::setProcessIdleHook([] {
-        pumpMessages();
-        runIdle();
-    });
+    hooks.emplace();
     startPrompt = res(20039);
     g_fixes = &fixes;
 }
 
 void DrawCommandsTest::TearDown() {
-    plat::host::setProcessCommandHook({});
-    plat::host::setProcessIdleHook({});
+    hooks.reset();
     g_wnd = nullptr;
     g_fixes = nullptr;
     wnd.reset();

@@ -11,12 +11,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app_modules.h"
 #include "host/process.h"
 #include "obj_gr.h"
+#include "tests/placement/placement_support.h"
 #include "orvw_gr_draw_wnd.h"
 #include "res/resources.h"
 #include "user/person.h"
@@ -90,6 +92,7 @@ class DrawCommandsTest : public ::testing::Test {
     std::unique_ptr<orvw::COrvwObjGR> obj;
     std::unique_ptr<COrvwGRDrawWnd> wnd;
     plat::win::HWND hostMain = 0;
+    std::optional<placementtest::ProcessHooks> hooks;
     int turns = 0;
     int fixes = 0;            // points that reached the handler past the move and joining
     std::string startPrompt;  // the prompt the process starts with

@@ -24,6 +24,7 @@
 #include "win/resource_module.h"
 #include "win/system.h"
 #include "win/window.h"
+#include "tests/placement/placement_support.h"
 
 namespace drawwnd {
 
@@ -69,14 +70,7 @@ class DrawWndTest : public ::testing::Test {
         person = std::make_shared<plat::user::ProgrammablePerson>();
         plat::user::setCurrent(person);
 
-        // The host's main window, which the window gives the activation back to.
-        CreateParams p;
-        p.className = "HostMain";
-        p.style = WS_CAPTION | WS_VISIBLE;
-        p.rect = {0, 0, 1024, 768};
-        hostMain = CreateWindow(p);
-        plat::host::session().settings.mainWindow =
-            reinterpret_cast<void*>(static_cast<std::uintptr_t>(hostMain));
+        hostMain = placementtest::makeHostMainWindow();
         const auto snap = hostSnapRecord();
         ASSERT_NE(SetSnapParam(1, snap.data(), 22), 0u);
 

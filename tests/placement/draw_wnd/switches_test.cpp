@@ -18,25 +18,7 @@ namespace {
 namespace act = plat::user::act;
 using plat::user::CursorAction;
 
-// While a cursor process runs, the window's commands and idle work reach the window as the
-// host program routes them: commands by the window id, posted.
-struct ProcessHooks {
-    ProcessHooks() {
-        plat::host::setProcessCommandHook([](int window, int command) {
-            for (HWND w : allWindows())
-                if (GetDlgCtrlID(w) == window && IsWindow(w))
-                    PostMessage(w, WM_COMMAND, static_cast<WPARAM>(command), 0);
-        });
-        plat::host::setProcessIdleHook([] {
-            pumpMessages();
-            runIdle();
-        });
-    }
-    ~ProcessHooks() {
-        plat::host::setProcessCommandHook({});
-        plat::host::setProcessIdleHook({});
-    }
-};
+using placementtest::ProcessHooks;
 
 void runCursorProcess() {
     ProcessHooks hooks;
