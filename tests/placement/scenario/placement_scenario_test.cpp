@@ -18,6 +18,7 @@
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/recorder.h"
+#include "host/svg.h"
 #include "host/session.h"
 #include "host_entry.h"
 #include "obj_gr.h"
@@ -31,6 +32,7 @@
 #include "text/text.h"
 #include "user/journal.h"
 #include "user/person.h"
+#include "win/msgbox.h"
 #include "win/reset.h"
 
 namespace {
@@ -46,6 +48,7 @@ struct TestSymbol {
     bool settingsApplied = false;
     std::vector<std::uint32_t> modes;
     std::uint32_t value = 1;  // first word of the record; mode 3 stores the next value
+    std::vector<std::uint32_t> pointedAt;  // the objects drawn onto
 };
 
 TestSymbol& symbol() {
@@ -90,6 +93,7 @@ class PlacementScenario : public ::testing::Test {
         plat::fs::resetDrives();
         wipeRegistry();
         plat::user::journal().clear();
+        plat::win::clearBeeps();
         symbol() = {};
 
         home_ = plat::fs::limborHome() /
@@ -106,6 +110,18 @@ class PlacementScenario : public ::testing::Test {
         auto& seams = orvw::objGRSeams();
         seams = orvw::defaultObjGRSeams();
         seams.createFantomAndData = testCreator;
+        // A housing drawn onto the pointed symbol: a circle round it.
+        seams.createFantomUkazaniem = [](std::int32_t, void*, std::uint32_t object,
+                                         std::int32_t) {
+            if (!object) return true;  // the element is drawn onto a pointed symbol
+            symbol().pointedAt.push_back(object);
+            double r[4] = {};
+            GetObjGabaritRect(object, r);
+            const double cx = (r[0] + r[2]) / 2, cy = (r[1] + r[3]) / 2;
+            Circle(cx, cy, 6, 1);
+            HP_AddHotPoint(cx, cy, 3, "", 0, nullptr);
+            return true;
+        };
         seams.getRadiusKlemma = [](bool) { return 1.0; };
         seams.isScaleKlemma = [] { return false; };
         seams.getSysLineColor = [](std::uint16_t) { return 0u; };
@@ -332,6 +348,72 @@ TEST_F(PlacementScenario, EveryButtonOfThePlacementWindowCanBePressed) {
     ASSERT_EQ(placed.size(), 1u) << log;
     // Mirrored about both axes and turned back to the right: a half turn.
     EXPECT_EQ(drawingOf(placed[0], 10, 10, 180), kSymbolDrawing);
+}
+
+// A picture for a person to look at: the drawing of the last play.
+void writePicture(const std::string& name) {
+    const fs::path out = fs::path(ORVW_BINARY_DIR) / "pictures" / (name + ".svg");
+    fs::create_directories(out.parent_path());
+    EXPECT_TRUE(plat::host::writeSvg(lbGetCurrentDocument(0), out.string()));
+}
+
+TEST_F(PlacementScenario, TwoCornerSymbolsAreDrawnBetweenTheFixedPoints) {
+    // A dashed magnetic core (variant 2), then a device outline whose second corner is first
+    // given on the first corner's line (a beep, nothing placed) and then properly.
+    symbol().value = 2;
+    const std::string log = play(
+        "element 2914\n"
+        "fix 0 0\n"
+        "move 5 0\n"
+        "fix 18.5 0\n"
+        "element 1101\n"
+        "fix 0 10\n"
+        "move 10 20\n"
+        "fix 30 10\n"
+        "fix 30 25\n");
+    const auto process = linesOf(log, "process");
+    EXPECT_EQ(process[0], "cursor \"" + u8(20101) + "\"");
+    EXPECT_NE(std::find(process.begin(), process.end(), "move 5 0, line from 0 0"),
+              process.end())
+        << log;
+    EXPECT_NE(std::find(process.begin(), process.end(), "move 10 20, rectangle from 0 10"),
+              process.end())
+        << log;
+    const auto placed = macros();
+    ASSERT_EQ(placed.size(), 2u) << log;
+    // 18.5 + 1.5 = 20: four dashes 3.5 long, 5 apart.
+    EXPECT_EQ(drawingOf(placed[0], 0, 0),
+              (std::vector<std::string>{"seg 0 0 3.5 0 s1", "seg 5 0 8.5 0 s1",
+                                        "seg 10 0 13.5 0 s1", "seg 15 0 18.5 0 s1"}));
+    // Variant 2 of the device outline is a functional group: line style 10.
+    EXPECT_EQ(drawingOf(placed[1], 0, 10),
+              (std::vector<std::string>{"seg 0 0 0 15 s10", "seg 0 15 30 15 s10",
+                                        "seg 30 15 30 0 s10", "seg 30 0 0 0 s10"}));
+    EXPECT_EQ(blockOf(placed[1]).id, 1101u);
+    EXPECT_EQ(plat::win::beeps().size(), 1u);
+    writePicture("two_corner_symbols");
+}
+
+TEST_F(PlacementScenario, APointedSymbolGetsItsHousingAndAMissIsReported) {
+    // A diode (a test symbol under a diode's id), then its housing: a click far from it first.
+    const std::string log = play(
+        "element 3001\n"
+        "fix 10 10\n"
+        "element 3012\n"
+        "move 40 40\n"
+        "fix 40 40\n"
+        "answer ok\n"
+        "fix 12 10\n");
+    std::vector<std::string> boxes;
+    for (const std::string& line : linesOf(log, "msgbox"))
+        if (line.rfind("answer", 0) != 0) boxes.push_back(line);
+    ASSERT_EQ(boxes.size(), 1u) << log;
+    EXPECT_NE(boxes[0].find(u8(20113)), std::string::npos) << boxes[0];
+    const auto placed = macros();
+    ASSERT_EQ(placed.size(), 2u) << log;
+    EXPECT_EQ(symbol().pointedAt, std::vector<std::uint32_t>{placed[0]});
+    EXPECT_EQ(blockOf(placed[1]).id, 3012u);
+    writePicture("pointed_housing");
 }
 
 }  // namespace
