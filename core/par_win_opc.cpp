@@ -73,17 +73,24 @@ void TParWinOpc::makeEdit(int i) {
     const ParWinOpcData& d = *data_;
     // The limit counts the terminating zero, so editLen characters can be typed.
     auto e = std::make_unique<plat::win::TEdit>(this, kIdFirstEdit + i, editLength(d, i) + 1);
-    std::string name(fieldText(d.name[i]));
-    if (d.editValid[i] == ParWinOpcData::kWholeRange) {
-        e->SetValidator(new TRangeValidatorOrv(truncated(d.min[i]), truncated(d.max[i]),
-                                               name.c_str()));
-    } else if (d.editValid[i] == ParWinOpcData::kDecimalRange) {
-        std::string set = plat::res::stringOr(
-            kModuleOrvw2, d.min[i] < 0 ? kDecimalSetSigned : kDecimalSetUnsigned);
-        e->SetValidator(new TFilterValidatorOrv(d.min[i], d.max[i], set.c_str(), name.c_str()));
-    }
+    if (auto validator = MakeEditValidator(d, i)) e->SetValidator(validator.release());
     edits_[static_cast<std::size_t>(i)] = e.get();
     controls_.push_back(std::move(e));
+}
+
+std::unique_ptr<plat::win::Validator> MakeEditValidator(const ParWinOpcData& d, int i) {
+    if (i < 0 || i >= editCount(d)) return nullptr;
+    std::string name(fieldText(d.name[i]));
+    if (d.editValid[i] == ParWinOpcData::kWholeRange)
+        return std::make_unique<TRangeValidatorOrv>(truncated(d.min[i]), truncated(d.max[i]),
+                                                    name.c_str());
+    if (d.editValid[i] == ParWinOpcData::kDecimalRange) {
+        std::string set = plat::res::stringOr(
+            kModuleOrvw2, d.min[i] < 0 ? kDecimalSetSigned : kDecimalSetUnsigned);
+        return std::make_unique<TFilterValidatorOrv>(d.min[i], d.max[i], set.c_str(),
+                                                     name.c_str());
+    }
+    return nullptr;
 }
 
 plat::win::TEdit* TParWinOpc::edit(int index) const {

@@ -50,4 +50,8 @@ class TParWinOpc : public TDialogBaza {
 // cancel it is unchanged).
 bool ExecuteParWinOpc(std::int32_t resId, ParWinOpcData* data);
 
+// The validator that the dialog gives edit `index` of the descriptor (null for an edit without
+// one): whatever checks a record's number texts the way the dialog does makes it here.
+std::unique_ptr<plat::win::Validator> MakeEditValidator(const ParWinOpcData& data, int index);
+
 }  // namespace orvw

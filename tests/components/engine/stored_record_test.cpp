@@ -1,0 +1,163 @@
+// Records taken from the document (redraw and edit): a record of another size, and a record
+// that the element's dialog could not have written, end the pass with error 20033 before
+// anything is drawn and before any dialog opens; records at the bounds of what the dialog
+// writes are drawn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine_fixture.h"
+#include "records.h"
+#include "test_rows.h"
+#include "user/actions.h"
+
+namespace enginetest {
+namespace {
+
+namespace act = plat::user::act;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::uint32_t kWrongRecord = 20033;
+
+struct StoredCase {
+    const char* what;
+    const CreatorRow* row;
+    Bytes record;
+};
+
+Bytes word(std::uint32_t w) { return recordOf({w}, {}); }
+Bytes rich(std::vector<std::uint32_t> words, std::string text, std::string real, std::string whole) {
+    return recordOf(words, {{text, 6}, {real, 5}, {whole, 3}}, 3);
+}
+Bytes richReal(std::string real) { return rich({1, 0, 0}, "AB", std::move(real), "7"); }
+Bytes richWhole(std::string whole) { return rich({1, 0, 0}, "AB", "10.00", std::move(whole)); }
+Bytes signedReal(std::string real) {
+    return recordOf({1, 0, 0}, {{"", 6}, {real, 5}, {"", 3}});
+}
+
+class StoredRecordTest : public EngineTest {
+  protected:
+    // Runs the stored block through one pass in `mode` and checks that it was refused as a
+    // record of another size is: error 20033 with its message, nothing drawn or asked, the
+    // placed symbol alone in the document. `drawsFirst`: the form without record has drawn
+    // its picture before the question, and the failed pass takes it away again.
+    void expectRefused(const StoredCase& c, std::uint32_t mode, bool drawsFirst = false) {
+        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(mode == orvw::kModeRedraw ? "redraw" : "edit");
+        calls().clear();
+        obj_->Reset();
+        const int objects = documentObjects();
+        const std::size_t views = person_->askedOf<plat::user::DialogView>().size();
+        const std::size_t boxes = boxesSeen().size();
+        readStored(*c.row, 0x2, c.record);
+        EXPECT_FALSE(pass(*c.row, mode));
+        EXPECT_EQ(obj_->m_errorId, kWrongRecord);
+        EXPECT_EQ(calls().size(), drawsFirst ? 1u : 0u);
+        EXPECT_EQ(person_->askedOf<plat::user::DialogView>().size(), views) << "no dialog opened";
+        EXPECT_EQ(obj_->m_refGroup, 0u);
+        EXPECT_EQ(obj_->m_refMacro, 0u);
+        EXPECT_EQ(documentObjects(), objects + 1) << "only the placed symbol";
+        const auto texts = boxesSeen();
+        ASSERT_EQ(texts.size(), boxes + 1);
+        EXPECT_EQ(texts.back(), res(20033));
+    }
+};
+
+TEST_F(StoredRecordTest, AStoredRecordOfAnotherSizeIsRefusedWith20033) {
+    const StoredCase cases[] = {
+        {"no record, 4 stored", &kPlain, word(1)},
+        {"chooser, 8 stored", &kChooser, recordOf({1, 0}, {})},
+        {"chooser, none stored", &kChooser, {}},
+        {"10504, 7 stored", &kFunction, recordOf({}, {{"ab", 6}})},
+        {"19902, 29 of 32 stored", &kRich, recordOf({1, 0, 0}, {{"AB", 6}, {"1", 5}, {"7", 3}})},
+    };
+    for (const StoredCase& c : cases)
+        for (const std::uint32_t mode : {orvw::kModeRedraw, orvw::kModeEdit})
+            expectRefused(c, mode, c.row->form == CreatorForm::NoRecord);
+}
+
+TEST_F(StoredRecordTest, AStoredRecordThatTheDialogCouldNotHaveWrittenIsRefusedBeforeAnythingIsDrawn) {
+    Bytes noZeroText = richWhole("7");
+    std::memcpy(noZeroText.data() + 12, "ABCDEFG", 7);  // the whole field, no zero in it
+    Bytes noZeroWhole = richWhole("7");
+    std::memcpy(noZeroWhole.data() + 12 + 7 + 6, "1234", 4);
+    const StoredCase cases[] = {
+        {"chooser answer 0", &kChooser, word(0)},
+        {"chooser answer 99", &kChooser, word(99)},
+        {"chooser answer past its buttons", &kChooser, word(4)},
+        {"chooser answer of all bits", &kChooser, word(0xFFFFFFFF)},
+        {"chooser with a larger record, answer 0", &kChooserOwnSlide, recordOf({0, 0}, {})},
+        {"10504 text without zero", &kFunction, recordOf({}, {{"abcdefg", 6}}, 1)},
+        {"radio word 2", &kRich, rich({2, 0, 0}, "AB", "10.00", "7")},
+        {"second radio word 0x100", &kRich, rich({0, 0x100, 0}, "AB", "10.00", "7")},
+        {"check word 7", &kRich, rich({1, 0, 7}, "AB", "10.00", "7")},
+        {"free text without zero", &kRich, noZeroText},
+        {"whole number without zero", &kRich, noZeroWhole},
+        {"real number above its range", &kRich, richReal("100")},
+        {"real number below its range", &kRich, richReal("0.4")},
+        {"real number empty (reads as 0)", &kRich, richReal("")},
+        {"real number with a comma", &kRich, richReal("5,5")},
+        {"real number with an exponent", &kRich, richReal("1e1")},
+        {"real number negative with a positive range", &kRich, richReal("-1")},
+        {"whole number above its range", &kRich, richWhole("51")},
+        {"whole number below its range", &kRich, richWhole("-6")},
+        {"whole number with a point", &kRich, richWhole("1.5")},
+        {"whole number empty", &kRich, richWhole("")},
+        {"whole number of letters", &kRich, richWhole("ab")},
+        {"signed real number below its range", &kSigned, signedReal("-11")},
+        {"signed real number above its range", &kSigned, signedReal("10.5")},
+        {"a record of all bits", &kRich, Bytes(32, 0xFF)},
+    };
+    for (const StoredCase& c : cases) expectRefused(c, orvw::kModeRedraw);
+    // In an edit the dialog would have opened with the damaged values; it does not open. (A
+    // record of all bits in an edit is taken for none stored, see below.)
+    const auto allBits = [](const Bytes& r) {
+        return std::all_of(r.begin(), r.end(), [](std::uint8_t b) { return b == 0xFF; });
+    };
+    for (const StoredCase& c : cases)
+        if (!allBits(c.record)) expectRefused(c, orvw::kModeEdit);
+}
+
+TEST_F(StoredRecordTest, StoredRecordsAtTheBoundsOfWhatTheDialogWritesAreDrawn) {
+    struct Drawn {
+        StoredCase stored;
+        Call call;
+    };
+    Bytes fullText = rich({0, 1, 1}, "ABCDEF", "10.00", "7");
+    const Drawn cases[] = {
+        {{"chooser answer 1", &kChooser, word(1)}, {"draw", 10, 6, ""}},
+        {{"chooser answer 3, its last button", &kChooser, word(3)}, {"draw", 10, 8, ""}},
+        {{"10504 text of 6 characters", &kFunction, recordOf({}, {{"abcdef", 6}}, 1)},
+         {"draw", 9, 0, "abcdef"}},
+        {{"free text of 6 characters", &kRich, fullText}, {"draw", 20, 1, "ABCDEF"}},
+        {{"real number at its lower bound", &kRich, richReal("0.5")}, {"draw", 20, 0, "AB"}},
+        {{"real number at its upper bound", &kRich, richReal("99.5")}, {"draw", 20, 0, "AB"}},
+        {{"whole number at its lower bound", &kRich, richWhole("-5")}, {"draw", 20, 0, "AB"}},
+        {{"whole number at its upper bound", &kRich, richWhole("50")}, {"draw", 20, 0, "AB"}},
+        {{"whole number with a plus", &kRich, richWhole("+7")}, {"draw", 20, 0, "AB"}},
+        {{"no radio on", &kRich, rich({0, 0, 0}, "AB", "10.00", "7")}, {"draw", 20, 0, "AB"}},
+        {{"signed real number at its lower bound", &kSigned, signedReal("-10")}, {"draw", 1, 0, ""}},
+        {{"signed real number inside", &kSigned, signedReal("-3.5")}, {"draw", 1, 0, ""}},
+        // The bytes behind the layout are nobody's: the dialog neither reads nor writes them.
+        {{"a tail that is not zero", &kRich, [] {
+              Bytes r = richWhole("7");
+              r[31] = 0x5A;
+              return r;
+          }()},
+         {"draw", 20, 0, "AB"}},
+    };
+    for (const Drawn& c : cases) {
+        SCOPED_TRACE(c.stored.what);
+        calls().clear();
+        obj_->Reset();
+        readStored(*c.stored.row, 0x2, c.stored.record);
+        EXPECT_TRUE(pass(*c.stored.row, orvw::kModeRedraw));
+        EXPECT_EQ(obj_->m_errorId, 0u);
+        EXPECT_EQ(calls(), std::vector<Call>{c.call});
+        EXPECT_EQ(heldRecord(), c.stored.record);
+    }
+    EXPECT_TRUE(boxesSeen().empty());
+}
+
+}  // namespace
+}  // namespace enginetest
