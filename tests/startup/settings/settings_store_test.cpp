@@ -221,7 +221,7 @@ TEST_F(CatalogueWindowValues, ACatalogueIdSelectsKatWndUnderTheCataloguesName) {
 TEST_F(CatalogueWindowValues, ASelectorWithoutAValueNameReadsAndWritesNothing) {
     orvw::SettingsStore s = freshStore();
     std::uint32_t v = 5;
-    for (std::int32_t selector : {orvw::kSectionPathKat, orvw::kSectionParOrvw, 1300, -1}) {
+    for (std::int32_t selector : {orvw::kSectionPathKat, orvw::kSectionParOrvw, 1399, -1}) {
         SCOPED_TRACE(selector);
         EXPECT_FALSE(s.writeValue(selector, &v, 4, nullptr));
         EXPECT_FALSE(s.readValue(selector, &v, 4, nullptr));

@@ -1,0 +1,92 @@
+#include "capacitor_fixture.h"
+
+#include <filesystem>
+
+#include "fs/drives.h"
+#include "host/lapi2d5.h"
+#include "host/model.h"
+#include "host/recorder.h"
+#include "host/session.h"
+#include "hot_point_attr_types.h"
+#include "obj_gr_seams.h"
+#include "orvw_app.h"
+#include "records.h"
+#include "user/person.h"
+#include "win/reset.h"
+#include "win/resource_module.h"
+
+namespace captest {
+
+namespace {
+void freshDocument() {
+    plat::host::resetHost();
+    SetEnableTaskAccess(1);
+    ASSERT_NE(lbNewDocument(1, ""), 0u);
+    plat::host::model().document()->lineStyles[1].colour = kMainColour;
+}
+}  // namespace
+
+void CapacitorTest::SetUp() {
+    plat::win::resetModel();
+    plat::win::setResourceModule("orvw");
+    freshDocument();
+    person_ = std::make_shared<plat::user::ProgrammablePerson>();
+    plat::user::setCurrent(person_);
+
+    // The hot points of a placed symbol live in attributes of the library's attribute types.
+    plat::fs::setDrive('S', std::filesystem::path(ORVW_SOURCE_DIR) / "share");
+    orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
+    ASSERT_NE(orvw::attrTypeNumber(orvw::kAttrHotPoint), 0u);
+
+    orvw::theApp.m_pObjGR = nullptr;
+    orvw::theApp.m_refMacroEdit = 0;
+    orvw::theApp.m_parData = {};
+    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
+    // The symbol library's own creators run; the terminal radius is fixed here so that the
+    // terminal counts do not hang on the terminal style library.
+    auto& seams = orvw::objGRSeams();
+    seams = orvw::defaultObjGRSeams();
+    seams.getRadiusKlemma = [](bool) { return 1.0; };
+    seams.isScaleKlemma = [] { return false; };
+    seams.runGeneric = nullptr;
+
+    obj_ = std::make_unique<orvw::COrvwObjGR>();
+    ASSERT_TRUE(obj_->IsCurrent());
+}
+
+void CapacitorTest::TearDown() {
+    obj_.reset();
+    orvw::objGRSeams() = orvw::defaultObjGRSeams();
+    orvw::theApp.m_pObjGR = nullptr;
+    plat::user::setCurrent(nullptr);
+    plat::fs::resetDrives();
+    plat::host::resetHost();
+}
+
+void CapacitorTest::nextRow() {
+    obj_->Reset();
+    obj_->m_hp.Clear();
+    obj_->ReleaseBlock();
+    obj_->m_flags = 0;
+    obj_->m_mode = orvw::kModeCreate;
+    freshDocument();
+    person_ = std::make_shared<plat::user::ProgrammablePerson>();
+    plat::user::setCurrent(person_);
+}
+
+std::vector<std::string> CapacitorTest::drawnInMacro(void (*draw)(std::uint32_t),
+                                                     std::uint32_t arg) {
+    Macro(1);
+    draw(arg);
+    const std::uint32_t macro = EndObj();
+    EXPECT_NE(macro, 0u);
+    return plat::host::dumpObject(plat::host::model(), macro);
+}
+
+std::vector<Point> CapacitorTest::collected() const {
+    std::vector<Point> out;
+    for (const orvw::CHotPoint& p : obj_->m_hp.points) out.push_back({p.x, p.y, p.type});
+    return out;
+}
+
+}  // namespace captest
