@@ -1,0 +1,59 @@
+// The fixture of the resistor tests: a clean host, window model and person, the settings block
+// with scale 1, a copy of the shipped system folder (attribute types of the hot points, value
+// histories), and readers that turn what the host received into the lines the cases compare.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/recorder.h"
+#include "user/programmable_person.h"
+
+namespace restest {
+
+// A hot point as the symbol reported it (drawn directly) or as the placed macro stores it.
+struct HotPointSeen {
+    double x = 0, y = 0;
+    std::int32_t type = 0;
+    bool operator==(const HotPointSeen&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const HotPointSeen& p);
+
+// What a symbol drew: the recorder's lines of the macro's contents in the symbol's frame, one
+// level of indentation removed, the text style of each paragraph checked and written "tS";
+// and its hot points in order.
+struct Picture {
+    std::vector<std::string> lines;
+    std::vector<HotPointSeen> points;
+};
+
+class ResistorTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens a macro under a current symbol object that collects hot points, runs `draw`, closes
+    // the macro and reads what was drawn and reported.
+    Picture drawDirect(const std::function<void()>& draw);
+
+    // The contents of `macro` in the frame `frame`: drawing lines (as in Picture) and the hot
+    // points stored in it as point objects.
+    static Picture contents(std::uint32_t macro, const plat::host::DumpFrame& frame = {});
+
+    // Message boxes shown so far, and the dialogs opened.
+    std::size_t boxes() const;
+    std::vector<plat::user::DialogView> dialogsSeen() const;
+
+    std::shared_ptr<plat::user::ProgrammablePerson> person_;
+};
+
+// Texts for the person and the expectations: Windows-1251 from UTF-8.
+std::string cp(const std::string& utf8);
+
+}  // namespace restest
