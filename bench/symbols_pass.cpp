@@ -1,0 +1,110 @@
+// One full pass of each landed element as a new symbol (its creator draws it, its hot points
+// and block are made, the drawing is stored into the document), and the whole gallery of them.
+// A symbol should take well under a millisecond.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/creator_engine.h"
+#include "fs/drives.h"
+#include "host/lapi2d5.h"
+#include "host/session.h"
+#include "hot_point_attr_types.h"
+#include "obj_gr.h"
+#include "obj_gr_seams.h"
+#include "orvw_app.h"
+#include "records.h"
+#include "user/programmable_person.h"
+#include "win/reset.h"
+#include "win/resource_module.h"
+
+namespace {
+
+using plat::user::DialogAction;
+
+// A clean host and a person who answers every dialog with its defaults.
+void setUp() {
+    static std::shared_ptr<plat::user::ProgrammablePerson> person;
+    plat::win::resetModel();
+    plat::win::setResourceModule("orvw");
+    plat::host::resetHost();
+    SetEnableTaskAccess(1);
+    person = std::make_shared<plat::user::ProgrammablePerson>();
+    person->onDialog = [](const plat::user::DialogView& view) -> std::optional<DialogAction> {
+        for (const auto& c : view.controls)
+            if (c.id == 9901) return DialogAction{DialogAction::Kind::Press, 9901, 0, {}};
+        return DialogAction{DialogAction::Kind::Press, 1, 0, {}};
+    };
+    plat::user::setCurrent(person);
+    plat::fs::setDrive('S', ORVW_SOURCE_DIR "/share");
+    orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
+    orvw::theApp.m_bSysWritable = 0;  // the checkout's value histories stay as they are
+    orvw::forgetAttrTypes();
+    orvw::theApp.m_parData = {};
+    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
+    orvw::objGRSeams() = orvw::defaultObjGRSeams();
+}
+
+// Creates, draws and stores one symbol of element `id` at (x, y).
+void placeOnce(std::int32_t id, double x, double y) {
+    orvw::COrvwObjGR obj;
+    obj.m_id = static_cast<std::uint32_t>(id);
+    obj.m_mode = orvw::kModeCreate;
+    if (!obj.Pass(orvw::kModeCreate)) return;
+    Mtr(x, y, 0, 1.0);
+    StoreTempGroup(obj.m_refGroup);
+    DeleteMtr();
+    obj.m_refGroup = 0;
+    obj.WriteBlock();
+    obj.Reset();
+}
+
+void BM_OnePass(benchmark::State& state) {
+    const auto rows = orvw2::CreatorRows();
+    const orvw2::CreatorRow& row = *rows[static_cast<std::size_t>(state.range(0))];
+    setUp();
+    int placed = 0;
+    for (auto _ : state) {
+        placeOnce(row.id, placed % 100 * 40.0, placed / 100 * 30.0);
+        // A fresh document now and then, so that the document's growth is not measured.
+        if (++placed == 10000) {
+            state.PauseTiming();
+            setUp();
+            placed = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+
+void BM_Gallery(benchmark::State& state) {
+    const auto rows = orvw2::CreatorRows();
+    setUp();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            placeOnce(rows[i]->id, i % 8 * 45.0, i / 8 * 35.0);
+        state.PauseTiming();
+        setUp();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
+}
+
+}  // namespace
+
+// The families register their rows while the program starts, so the benchmarks of the rows are
+// registered here, after that.
+int main(int argc, char** argv) {
+    const auto rows = orvw2::CreatorRows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        benchmark::RegisterBenchmark(("BM_OnePass/" + std::to_string(rows[i]->id)).c_str(),
+                                     BM_OnePass)
+            ->Arg(static_cast<std::int64_t>(i));
+    benchmark::RegisterBenchmark("BM_Gallery", BM_Gallery);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
