@@ -1,5 +1,7 @@
 #include "capacitor_fixture.h"
 
+#include "tests/components/components_support.h"
+
 #include <filesystem>
 
 #include "fs/drives.h"
@@ -33,9 +35,7 @@ void CapacitorTest::SetUp() {
     person_ = std::make_shared<plat::user::ProgrammablePerson>();
     plat::user::setCurrent(person_);
 
-    // The hot points of a placed symbol live in attributes of the library's attribute types.
-    plat::fs::setDrive('S', std::filesystem::path(ORVW_SOURCE_DIR) / "share");
-    orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
+    componenttest::useSystemFolderCopy();
     ASSERT_NE(orvw::attrTypeNumber(orvw::kAttrHotPoint), 0u);
 
     orvw::theApp.m_pObjGR = nullptr;

@@ -1,5 +1,7 @@
 #include "engine_fixture.h"
 
+#include "tests/components/components_support.h"
+
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -57,23 +59,9 @@ std::vector<std::uint8_t> recordOf(const std::vector<std::uint32_t>& words,
 }
 
 void EngineTest::SetUp() {
-    plat::win::resetModel();
-    plat::win::setResourceModule("orvw");
+    person_ = componenttest::freshHostAndPerson();
     plat::win::clearBeeps();
-    plat::host::resetHost();
-    SetEnableTaskAccess(1);
-    person_ = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person_);
-
-    // The hot points live in attributes of the library's attribute types; the value histories
-    // in its system folder, a writable copy of the shipped one.
-    const fs::path drive = plat::fs::limborHome() / "s";
-    fs::remove_all(drive);
-    fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-    plat::fs::setDrive('S', drive);
-    orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
-    orvw::theApp.m_bSysWritable = 1;
-    orvw::forgetAttrTypes();
+    componenttest::useSystemFolderCopy();
     ASSERT_NE(orvw::attrTypeNumber(orvw::kAttrHotPoint), 0u);
 
     orvw::theApp.m_pObjGR = nullptr;

@@ -18,17 +18,14 @@
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/recorder.h"
-#include "host/session.h"
 #include "host/svg.h"
-#include "hot_point_attr_types.h"
 #include "obj_gr.h"
 #include "obj_gr_seams.h"
 #include "orvw_app.h"
 #include "orvw_placement.h"
 #include "records.h"
+#include "tests/components/components_support.h"
 #include "user/programmable_person.h"
-#include "win/reset.h"
-#include "win/resource_module.h"
 
 namespace {
 
@@ -45,21 +42,8 @@ double rowY(std::size_t index) { return -kRowStep * static_cast<double>(index / 
 class Gallery : public ::testing::Test {
   protected:
     void SetUp() override {
-        plat::win::resetModel();
-        plat::win::setResourceModule("orvw");
-        plat::host::resetHost();
-        SetEnableTaskAccess(1);
-        person_ = std::make_shared<plat::user::ProgrammablePerson>();
-        plat::user::setCurrent(person_);
-        // The hot points of a symbol live in attributes of the library's attribute types, and
-        // value histories in its system folder: a copy of the shipped one.
-        const fs::path drive = plat::fs::limborHome() / "s";
-        fs::remove_all(drive);
-        fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-        plat::fs::setDrive('S', drive);
-        orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
-        orvw::theApp.m_bSysWritable = 1;
-        orvw::forgetAttrTypes();
+        person_ = componenttest::freshHostAndPerson();
+        componenttest::useSystemFolderCopy();
         orvw::theApp.m_pObjGR = nullptr;
         orvw::theApp.m_refMacroEdit = 0;
         orvw::theApp.m_parData = {};

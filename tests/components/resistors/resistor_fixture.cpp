@@ -1,5 +1,7 @@
 #include "resistor_fixture.h"
 
+#include "tests/components/components_support.h"
+
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -28,25 +30,8 @@ std::ostream& operator<<(std::ostream& out, const HotPointSeen& p) {
 std::string cp(const std::string& utf8) { return plat::text::cp(utf8); }
 
 void ResistorTest::SetUp() {
-    plat::win::resetModel();
-    plat::win::setResourceModule("orvw");
-    plat::host::resetHost();
-    SetEnableTaskAccess(1);
-    person_ = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person_);
-    // The hot points of a placed symbol live in attributes of the library's attribute types,
-    // the value histories in its system folder: a copy of the shipped one, writable.
-    const fs::path drive = plat::fs::limborHome() / "s";
-    fs::remove_all(drive);
-    fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-    // The shipped folder holds no value histories; any left in the checkout by a run are not
-    // this test's.
-    for (const fs::directory_entry& f : fs::directory_iterator(drive / "orvw" / "sys"))
-        if (f.path().extension() == ".ept") fs::remove(f.path());
-    plat::fs::setDrive('S', drive);
-    orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
-    orvw::theApp.m_bSysWritable = 1;
-    orvw::forgetAttrTypes();
+    person_ = componenttest::freshHostAndPerson();
+    componenttest::useSystemFolderCopy();
     orvw::theApp.m_pObjGR = nullptr;
     orvw::theApp.m_refMacroEdit = 0;
     orvw::theApp.m_parData = {};
