@@ -172,7 +172,6 @@ bool soundRecord(const CreatorRow& row, const std::uint8_t* record) {
         const std::size_t size = fieldSize(d.edits[i]);
         std::vector<char> text(size);
         std::memcpy(text.data(), record + EditOffset(d, i), size);
-        if (std::memchr(text.data(), 0, size) == nullptr) return false;
         text.back() = 0;
         const auto validator = orvw::MakeEditValidator(data, i);
         if (validator && !validator->IsValid(std::string_view(text.data()))) return false;
@@ -193,6 +192,10 @@ bool takeRecord(const CreatorRow& row, Record& record, bool* edit) {
     // A new symbol (mode 0) has no stored record yet.
     if (given.empty() || GR_GetsizedataF() <= 0) return true;
     std::memcpy(record.data(), given.data(), given.size());
+    // Each text is cut to its edit's length: its field ends with a zero, whatever was stored.
+    if (row.form == CreatorForm::Parameter && row.dialog)
+        for (int i = 0; i < editCount(*row.dialog); ++i)
+            record.data()[EditOffset(*row.dialog, i) + fieldSize(row.dialog->edits[i]) - 1] = 0;
     if (soundRecord(row, record.data())) return true;
     GR_SeterrorID(kErrorWrongRecord);
     return false;

@@ -77,8 +77,6 @@ TEST_F(StoredRecordTest, AStoredRecordOfAnotherSizeIsRefusedWith20033) {
 }
 
 TEST_F(StoredRecordTest, AStoredRecordThatTheDialogCouldNotHaveWrittenIsRefusedBeforeAnythingIsDrawn) {
-    Bytes noZeroText = richWhole("7");
-    std::memcpy(noZeroText.data() + 12, "ABCDEFG", 7);  // the whole field, no zero in it
     Bytes noZeroWhole = richWhole("7");
     std::memcpy(noZeroWhole.data() + 12 + 7 + 6, "1234", 4);
     const StoredCase cases[] = {
@@ -87,12 +85,10 @@ TEST_F(StoredRecordTest, AStoredRecordThatTheDialogCouldNotHaveWrittenIsRefusedB
         {"chooser answer past its buttons", &kChooser, word(4)},
         {"chooser answer of all bits", &kChooser, word(0xFFFFFFFF)},
         {"chooser with a larger record, answer 0", &kChooserOwnSlide, recordOf({0, 0}, {})},
-        {"10504 text without zero", &kFunction, recordOf({}, {{"abcdefg", 6}}, 1)},
         {"radio word 2", &kRich, rich({2, 0, 0}, "AB", "10.00", "7")},
         {"second radio word 0x100", &kRich, rich({0, 0x100, 0}, "AB", "10.00", "7")},
         {"check word 7", &kRich, rich({1, 0, 7}, "AB", "10.00", "7")},
-        {"free text without zero", &kRich, noZeroText},
-        {"whole number without zero", &kRich, noZeroWhole},
+        {"whole number without zero, cut to 123", &kRich, noZeroWhole},
         {"real number above its range", &kRich, richReal("100")},
         {"real number below its range", &kRich, richReal("0.4")},
         {"real number empty (reads as 0)", &kRich, richReal("")},
@@ -109,27 +105,32 @@ TEST_F(StoredRecordTest, AStoredRecordThatTheDialogCouldNotHaveWrittenIsRefusedB
         {"a record of all bits", &kRich, Bytes(32, 0xFF)},
     };
     for (const StoredCase& c : cases) expectRefused(c, orvw::kModeRedraw);
-    // In an edit the dialog would have opened with the damaged values; it does not open. (A
-    // record of all bits in an edit is taken for none stored, see below.)
-    const auto allBits = [](const Bytes& r) {
-        return std::all_of(r.begin(), r.end(), [](std::uint8_t b) { return b == 0xFF; });
-    };
-    for (const StoredCase& c : cases)
-        if (!allBits(c.record)) expectRefused(c, orvw::kModeEdit);
+    // In an edit the dialog would have opened with the damaged values; it does not open.
+    for (const StoredCase& c : cases) expectRefused(c, orvw::kModeEdit);
 }
 
 TEST_F(StoredRecordTest, StoredRecordsAtTheBoundsOfWhatTheDialogWritesAreDrawn) {
     struct Drawn {
         StoredCase stored;
         Call call;
+        Bytes held = {};  // the record the symbol keeps, when it is not the stored one
     };
     Bytes fullText = rich({0, 1, 1}, "ABCDEF", "10.00", "7");
+    Bytes noZeroText = rich({0, 1, 1}, "AB", "10.00", "7");
+    std::memcpy(noZeroText.data() + 12, "ABCDEFG", 7);  // the whole field, no zero in it
     const Drawn cases[] = {
         {{"chooser answer 1", &kChooser, word(1)}, {"draw", 10, 6, ""}},
         {{"chooser answer 3, its last button", &kChooser, word(3)}, {"draw", 10, 8, ""}},
         {{"10504 text of 6 characters", &kFunction, recordOf({}, {{"abcdef", 6}}, 1)},
          {"draw", 9, 0, "abcdef"}},
         {{"free text of 6 characters", &kRich, fullText}, {"draw", 20, 1, "ABCDEF"}},
+        {{"free text filling its field without its zero, cut to 6", &kRich, noZeroText},
+         {"draw", 20, 1, "ABCDEF"},
+         fullText},
+        {{"10504 text without its zero, cut to 6", &kFunction,
+          recordOf({}, {{"abcdefg", 6}}, 1)},
+         {"draw", 9, 0, "abcdef"},
+         recordOf({}, {{"abcdef", 6}}, 1)},
         {{"real number at its lower bound", &kRich, richReal("0.5")}, {"draw", 20, 0, "AB"}},
         {{"real number at its upper bound", &kRich, richReal("99.5")}, {"draw", 20, 0, "AB"}},
         {{"whole number at its lower bound", &kRich, richWhole("-5")}, {"draw", 20, 0, "AB"}},
@@ -154,7 +155,7 @@ TEST_F(StoredRecordTest, StoredRecordsAtTheBoundsOfWhatTheDialogWritesAreDrawn) 
         EXPECT_TRUE(pass(*c.stored.row, orvw::kModeRedraw));
         EXPECT_EQ(obj_->m_errorId, 0u);
         EXPECT_EQ(calls(), std::vector<Call>{c.call});
-        EXPECT_EQ(heldRecord(), c.stored.record);
+        EXPECT_EQ(heldRecord(), c.held.empty() ? c.stored.record : c.held);
     }
     EXPECT_TRUE(boxesSeen().empty());
 }

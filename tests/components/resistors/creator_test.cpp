@@ -512,19 +512,19 @@ TEST_F(Creators, EditingTheFunctionTextOpensTheDialogWithTheStoredText) {
     EXPECT_EQ(record(obj), functionRecord(""));
 }
 
-// A stored text that fills its field without its terminating zero is no record the dialog
-// writes: message 20033, nothing drawn, nothing read beyond the field.
-TEST_F(Creators, AStoredFunctionTextWithoutItsEndIsRefused) {
+// A stored text that fills its field without its terminating zero is cut to the edit's six
+// characters: nothing is read beyond its field, and the symbol is drawn with the cut text.
+TEST_F(Creators, AStoredFunctionTextWithoutItsEndIsCutToItsField) {
     orvw::COrvwObjGR obj;
     const char bytes[8] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
     GR_InitDataOrvwObjGR(bytes, 8);
-    bool ok = true;
-    pass(obj, 2513, orvw::kModeRedraw, &ok);
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(documentObjects(), 0);
-    EXPECT_EQ(boxes(), 1u);
+    bool ok = false;
+    const Picture p = pass(obj, 2513, orvw::kModeRedraw, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_NE(std::find(p.lines.begin(), p.lines.end(), "  line 0x1000 0 - \"ABCDEF\""),
+              p.lines.end());
+    EXPECT_EQ(boxes(), 0u);
 }
-
 
 // The whole family placed on one sheet, each chooser element with every button and 2513 with
 // a text, each symbol with its element id (and button) beneath it, written as
