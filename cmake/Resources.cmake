@@ -7,11 +7,13 @@ function(orvw_add_resources target module)
     set(R_DIR ${CMAKE_SOURCE_DIR}/resources/${module})
   endif()
   file(GLOB _srcs CONFIGURE_DEPENDS ${R_DIR}/*.txt)
+  # The picture files the bitmaps name are compiled in too.
+  file(GLOB_RECURSE _pictures CONFIGURE_DEPENDS ${R_DIR}/*.bmp)
   set(_out ${CMAKE_CURRENT_BINARY_DIR}/${target}_${module}_resources.cpp)
   add_custom_command(
     OUTPUT ${_out}
     COMMAND rescomp --module ${module} --out ${_out} ${_srcs}
-    DEPENDS rescomp ${_srcs}
+    DEPENDS rescomp ${_srcs} ${_pictures}
     COMMENT "Compiling resources of ${module}"
     VERBATIM)
   target_sources(${target} PRIVATE ${_out})

@@ -72,6 +72,11 @@ bool hasIcon(std::string_view module, int id) {
     return m && m->icons.count(id) != 0;
 }
 
+const std::string* loadBitmapFile(std::string_view module, int id) {
+    const Module* m = findModule(module);
+    return m ? lookIn(m->bitmapFiles, id) : nullptr;
+}
+
 bool hasCursor(std::string_view module, int id) {
     const Module* m = findModule(module);
     return m && m->cursors.count(id) != 0;

@@ -79,6 +79,9 @@ struct Module {
     std::map<int, std::string> bitmaps;        // id -> file name of the picture (informational)
     std::map<int, std::string> icons;          // id -> file name of the icon (informational)
     std::map<int, std::string> cursors;        // id -> file name of the cursor (informational)
+    // id -> the bytes of the picture's Windows bitmap file, for the bitmaps whose file ships
+    // in the resource folder (the others are a name only).
+    std::map<int, std::string> bitmapFiles;
 };
 
 // Registers a module's resources (done by the compiled resource table at load time).
@@ -92,6 +95,9 @@ const MenuTemplate* loadMenu(std::string_view module, int id);
 // Whether the module has an icon / a cursor of that id.
 bool hasIcon(std::string_view module, int id);
 bool hasCursor(std::string_view module, int id);
+// The bytes of a bitmap's file (a Windows BMP); nullptr when the module has no bitmap of that
+// id or the bitmap has no file.
+const std::string* loadBitmapFile(std::string_view module, int id);
 
 // The string or "" when missing (the platform's LoadString answers an empty text).
 std::string stringOr(std::string_view module, int id, std::string_view fallback = {});

@@ -99,6 +99,8 @@ std::string writeModuleSource(const Module& m, const std::vector<std::string>& i
         out << "        m.strings.emplace(" << id << ", " << literal(text) << ");\n";
     for (const auto& [id, file] : m.bitmaps)
         out << "        m.bitmaps.emplace(" << id << ", " << literal(file) << ");\n";
+    for (const auto& [id, bytes] : m.bitmapFiles)
+        out << "        m.bitmapFiles.emplace(" << id << ", " << literal(bytes) << ");\n";
     for (const auto& [id, file] : m.icons)
         out << "        m.icons.emplace(" << id << ", " << literal(file) << ");\n";
     for (const auto& [id, file] : m.cursors)

@@ -2,6 +2,8 @@
 //
 //   rescomp --module <name> --out <file.cpp> <input.txt>...
 //
+// The files bitmaps name are relative to the folder of the first input (a module's texts all
+// live in its resource folder); those that are there are carried in the table.
 // Inputs are read in the order given; the output is replaced only when every input was read,
 // so a failed run never leaves a half-written source behind.
 #include <filesystem>
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
     }
     try {
         plat::res::Module m = rescomp::readResources(module, sources);
+        if (!inputs.empty())
+            rescomp::readBitmapFiles(m, std::filesystem::path(inputs.front()).parent_path());
         if (!writeReplacing(out, rescomp::writeModuleSource(m, inputs))) {
             std::cerr << out << ": cannot write\n";
             return 1;

@@ -1,6 +1,9 @@
 #include "resource_text.h"
 
 #include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <map>
 
 #include "line_tokens.h"
@@ -286,6 +289,37 @@ Module readResources(const std::string& module, const std::vector<SourceText>& s
     Reader reader(m);
     for (const auto& s : sources) reader.read(s);
     return m;
+}
+
+namespace {
+
+std::uint32_t littleEndian32(const std::string& b, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+}  // namespace
+
+void readBitmapFiles(Module& m, const std::filesystem::path& folder) {
+    for (const auto& [id, name] : m.bitmaps) {
+        const std::filesystem::path file = folder / name;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        std::ifstream f(file, std::ios::binary);
+        std::ostringstream all;
+        if (!(f && (all << f.rdbuf())))
+            throw ResourceError(file.string() + ": cannot read the file of bitmap " +
+                                std::to_string(id));
+        std::string bytes = all.str();
+        // The file header (14 bytes) and at least the size field of the info header; the
+        // header's file size must be the file's.
+        if (bytes.size() < 18 || bytes.compare(0, 2, "BM") != 0 ||
+            littleEndian32(bytes, 2) != bytes.size())
+            throw ResourceError(file.string() + ": the file of bitmap " + std::to_string(id) +
+                                " is no Windows bitmap");
+        m.bitmapFiles[id] = std::move(bytes);
+    }
 }
 
 }  // namespace rescomp

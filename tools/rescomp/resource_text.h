@@ -3,6 +3,7 @@
 // resources/README.md.
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,5 +25,10 @@ struct SourceText {
 
 // Reads all sources of one module; ids must be unique over all of them.
 plat::res::Module readResources(const std::string& module, const std::vector<SourceText>& sources);
+
+// Reads the files of the module's bitmaps, named relative to `folder` (the resource folder),
+// into `m.bitmapFiles`. A bitmap whose file is not there stays a name only; a file that is
+// there but is no Windows bitmap (or cannot be read) is an error naming it.
+void readBitmapFiles(plat::res::Module& m, const std::filesystem::path& folder);
 
 }  // namespace rescomp

@@ -2,7 +2,9 @@
 // itself at load time and answers its texts in Windows-1251.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <vector>
 
 #include "res/resources.h"
@@ -35,6 +37,22 @@ TEST(CompiledModule, RegistersItselfAndAnswersStringsInWindows1251) {
     EXPECT_EQ(static_cast<unsigned char>((*loadString(kModule, 1001))[0]), 0xC1);  // "Б"
     EXPECT_EQ(loadString(kModule, 9999), nullptr);
     EXPECT_EQ(m->bitmaps.at(2001), "relay.bmp");
+}
+
+TEST(CompiledModule, BitmapsCarryTheBytesOfTheirFilesWhenTheFileShips) {
+    std::ifstream f(ORVW_SOURCE_DIR "/tests/platform/rescomp/fixture/pictures/two_dots.bmp",
+                    std::ios::binary);
+    std::ostringstream file;
+    file << f.rdbuf();
+    ASSERT_EQ(file.str().size(), 62u);
+    const std::string* bytes = loadBitmapFile(kModule, 2002);
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(*bytes, file.str());  // every byte, the zeros of the header and padding too
+    EXPECT_EQ(findModule(kModule)->bitmaps.at(2002), "pictures/two_dots.bmp");
+    // A bitmap without a file is a name only; no bitmap, no module: nothing.
+    EXPECT_EQ(loadBitmapFile(kModule, 2001), nullptr);
+    EXPECT_EQ(loadBitmapFile(kModule, 2009), nullptr);
+    EXPECT_EQ(loadBitmapFile("nosuchmodule", 2002), nullptr);
 }
 
 TEST(CompiledModule, IconsAndCursorsAreKindsOfTheirOwn) {

@@ -84,6 +84,47 @@ TEST_F(RescompProgram, FailsWithFileAndLineAndLeavesTheOldOutput) {
     EXPECT_EQ(first, "// the previous output");
 }
 
+TEST_F(RescompProgram, CarriesBitmapFilesNamedRelativeToTheInputsFolder) {
+    fs::create_directories(dir_ / "pictures");
+    // 14 + 40 bytes of headers and one 24-bit pixel padded to 4 bytes: 58 bytes.
+    std::string bmp = std::string("BM:\0\0\0", 6) + std::string(52, '\0');
+    write("pictures/one.bmp", bmp);
+    auto in = write("a.txt", "bitmap 5 pictures/one.bmp\nbitmap 6 pictures/none.bmp\n");
+    auto out = dir_ / "out.cpp";
+    Outcome r = rescomp({"--module", "m", "--out", out.string(), in.string()}, dir_);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream src(out);
+    std::ostringstream all;
+    all << src.rdbuf();
+    EXPECT_NE(all.str().find("m.bitmapFiles.emplace(5, std::string(\"BM:\\000"), std::string::npos);
+    EXPECT_EQ(all.str().find("m.bitmapFiles.emplace(6"), std::string::npos);
+}
+
+TEST_F(RescompProgram, RefusesABitmapFileThatIsNoWindowsBitmap) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a text", "not a picture at all"},
+        {"a size that is not the file's", std::string("BM\x50\0\0\0", 6) + std::string(52, '\0')},
+        {"too short", "BM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pic = write("bad.bmp", c.bytes);
+        auto out = write("out.cpp", "// the previous output\n");
+        auto in = write("a.txt", "bitmap 5 bad.bmp\n");
+        Outcome r = rescomp({"--module", "m", "--out", out.string(), in.string()}, dir_);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, pic.string() + ": the file of bitmap 5 is no Windows bitmap\n");
+        std::ifstream kept(out);
+        std::string first;
+        std::getline(kept, first);
+        EXPECT_EQ(first, "// the previous output");
+    }
+}
+
 TEST_F(RescompProgram, RefusesMissingArgumentsAndUnreadableInputs) {
     EXPECT_EQ(rescomp({"--out", (dir_ / "o.cpp").string()}, dir_).status, 2);
     EXPECT_EQ(rescomp({"--module", "m", "--out", (dir_ / "o.cpp").string(),
