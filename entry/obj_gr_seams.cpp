@@ -22,6 +22,12 @@ ObjGRSeams defaultObjGRSeams() {
     s.getSysLineColor = [](std::uint16_t style) {
         return GetSysLineColor(style);
     };
+    s.setDopParamDrawObozn = [](void* record, std::uint8_t noTerminals, std::uint8_t noNode,
+                                std::uint8_t noTwoLetter, std::uint8_t noSplit,
+                                std::uint8_t* styleChanged) {
+        return SetDopParamDrawOboznOrv(record, noTerminals, noNode, noTwoLetter, noSplit,
+                                       styleChanged);
+    };
     s.runGeneric = [](COrvwObjGR& obj) { obj.RunGeneric(); };
     s.runTwoCorners = [](COrvwObjGR& obj) { obj.RunTwoCorners(); };
     s.runPointing = [](COrvwObjGR& obj) { obj.RunPointing(); };
