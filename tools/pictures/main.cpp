@@ -134,7 +134,10 @@ int main(int argc, char** argv) {
 
     auto person = startHost();
     std::vector<std::int32_t> ids;
-    for (const orvw2::CreatorRow* row : orvw2::CreatorRows()) ids.push_back(row->id);
+    // Ids in 4600 to 4699 and above 4800 never get a catalogue button; their pictures, where
+    // a menu needs one, are drawn by hand with the menus'.
+    for (const orvw2::CreatorRow* row : orvw2::CreatorRows())
+        if (!(row->id >= 4600 && row->id <= 4699) && row->id <= 4800) ids.push_back(row->id);
     std::sort(ids.begin(), ids.end());
     if (ids.empty()) {
         std::cerr << "orvw_pictures: no element has landed\n";
