@@ -20,7 +20,7 @@ static_assert(orvw2::EditOffset(kStarDelta, 0) == 16);
 TEST(RecordLayout, TheTransferPartAndTheEditOffsetsFollowTheControls) {
     const struct {
         const char* what;
-        DialogSpec spec;
+        DialogSpec dialog;
         std::size_t size;
         std::vector<std::size_t> offsets;
     } cases[] = {
@@ -38,15 +38,15 @@ TEST(RecordLayout, TheTransferPartAndTheEditOffsetsFollowTheControls) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(orvw2::TransferSize(c.spec), c.size);
+        EXPECT_EQ(orvw2::TransferSize(c.dialog), c.size);
         for (std::size_t i = 0; i < c.offsets.size(); ++i)
-            EXPECT_EQ(orvw2::EditOffset(c.spec, static_cast<int>(i)), c.offsets[i]) << i;
+            EXPECT_EQ(orvw2::EditOffset(c.dialog, static_cast<int>(i)), c.offsets[i]) << i;
         // The dialog lays the record out the same way.
         orvw::ParWinOpcData d{};
-        d.nRadio = c.spec.nRadio;
-        d.nCheck = c.spec.nCheck;
-        d.nEdit = std::min(c.spec.nEdit, 4);
-        for (int i = 0; i < 4; ++i) d.editLen[i] = c.spec.edits[static_cast<std::size_t>(i)].len;
+        d.nRadio = c.dialog.nRadio;
+        d.nCheck = c.dialog.nCheck;
+        d.nEdit = std::min(c.dialog.nEdit, 4);
+        for (int i = 0; i < 4; ++i) d.editLen[i] = c.dialog.edits[static_cast<std::size_t>(i)].len;
         EXPECT_EQ(orvw::ParWinOpcRecordSize(d), c.size);
     }
 }
