@@ -14,6 +14,7 @@
 #include "orvw_bitmap.h"
 #include "win/mfc/cbars.h"
 #include "win/mfc/cframewnd.h"
+#include "win/messages.h"
 
 namespace orvw {
 
@@ -81,5 +82,13 @@ class CBazeOrvwWnd : public plat::win::CFrameWnd {
     CBazeOrvwMenu* frameMenu_ = nullptr;
     int idleKey_ = -1;
 };
+
+// The library's tool bars take no double clicks: a double click on a button would press it a
+// third time. True (with a result of 0) when `msg` is one.
+inline bool SwallowDoubleClick(plat::win::UINT msg, plat::win::LRESULT& result) {
+    if (msg != plat::win::WM_LBUTTONDBLCLK) return false;
+    result = 0;
+    return true;
+}
 
 }  // namespace orvw

@@ -85,11 +85,7 @@ bool CKatToolBarCtrl::Create(CWnd* parent, std::int32_t buttonsInRow, std::int32
 }
 
 bool CKatToolBarCtrl::dispatchFramework(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    if (msg == WM_LBUTTONDBLCLK) {
-        result = 0;
-        return true;
-    }
-    return CToolBar::dispatchFramework(msg, wp, lp, result);
+    return SwallowDoubleClick(msg, result) || CToolBar::dispatchFramework(msg, wp, lp, result);
 }
 
 }  // namespace orvw

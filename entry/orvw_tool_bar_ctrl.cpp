@@ -69,11 +69,7 @@ bool COrvwToolBarCtrl::Create(CWnd* parent, int buttonSize, bool toolTips) {
 }
 
 bool COrvwToolBarCtrl::dispatchFramework(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    if (msg == WM_LBUTTONDBLCLK) {
-        result = 0;
-        return true;
-    }
-    return CToolBar::dispatchFramework(msg, wp, lp, result);
+    return SwallowDoubleClick(msg, result) || CToolBar::dispatchFramework(msg, wp, lp, result);
 }
 
 }  // namespace orvw
