@@ -112,4 +112,22 @@ int ListViewItems::selectedRow() const {
     return -1;
 }
 
+std::vector<HTREEITEM> TreeItems::visibleFromTop() const {
+    std::vector<HTREEITEM> shown = walk(true);
+    std::size_t top = topIndex > 0 ? static_cast<std::size_t>(topIndex) : 0;
+    if (top >= shown.size()) return {};
+    shown.erase(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(top));
+    return shown;
+}
+
+Rect TreeItems::rowRect(HTREEITEM item, int width) const {
+    std::vector<HTREEITEM> shown = visibleFromTop();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] == item) {
+            int top = static_cast<int>(i) * rowHeight;
+            return Rect{0, top, width, top + rowHeight};
+        }
+    return Rect{};
+}
+
 }  // namespace plat::win

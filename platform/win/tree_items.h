@@ -8,11 +8,22 @@
 #include <string_view>
 #include <vector>
 
+#include "win/types.h"
+
 namespace plat::win {
 
 using HTREEITEM = std::intptr_t;  // 0 = none (as a parent: the root)
 inline constexpr HTREEITEM TVI_ROOT = 0;
 inline constexpr HTREEITEM TVI_FIRST = -0x0FFFF, TVI_LAST = -0x0FFFE, TVI_SORT = -0x0FFFD;
+
+// An image list as data: the resource bitmap it was made from, the width of one image and the
+// mask colour (0x00BBGGRR).
+struct ImageList {
+    std::string module;
+    int bitmap = 0;
+    int imageWidth = 0;
+    std::uint32_t maskColour = 0;
+};
 
 class TreeItems {
   public:
@@ -44,6 +55,18 @@ class TreeItems {
     HTREEITEM findText(std::string_view text) const;  // first in display order, ignoring case
 
     HTREEITEM selected = 0;
+    // The normal image list (TVSIL_NORMAL) given by the control's owner, which keeps it alive.
+    const ImageList* normalImages = nullptr;
+
+    // Rows as drawn: every shown item fills one row of the control's whole width, `rowHeight`
+    // pixels high, the first row holding the shown item number `topIndex` (the scroll place).
+    int rowHeight = 16;
+    int topIndex = 0;
+    // The shown items from the first visible row downwards.
+    std::vector<HTREEITEM> visibleFromTop() const;
+    // The full row rectangle of `item` in a control `width` pixels wide (client coordinates);
+    // empty when the item is under a collapsed parent or scrolled out above.
+    Rect rowRect(HTREEITEM item, int width) const;
 
   private:
     void walkFrom(HTREEITEM parent, bool visibleOnly, std::vector<HTREEITEM>& out) const;
