@@ -15,11 +15,6 @@
 #include "shared_text.h"
 #include "win/msgbox.h"
 
-// The splash is drawn by the symbol library; until that part of it is linked in, there is no
-// splash to show.
-extern "C" __attribute__((weak)) void ShowZastavka(const char* picturePath,
-                                                   std::uint32_t parentWindow);
-
 namespace orvw {
 
 namespace {
@@ -76,7 +71,7 @@ bool COrvwApp::StartUp(bool open, bool quiet) {
 
     LoadSettings();
 
-    if (open && m_parData.parParamWnd.splash && ShowZastavka)
+    if (open && m_parData.parParamWnd.splash)
         if (auto splash = FindLibraryFile("\\orv.bmp")) ShowZastavka(splash->c_str(), idle);
 
     FindSystemFolder();
