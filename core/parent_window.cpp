@@ -12,17 +12,6 @@ namespace pw = plat::win;
 
 namespace {
 
-// An object standing for a window the library does not own (the host's, another program's, or
-// none): it only names the handle, so a dialog can be owned by that window.
-class ParentAlias : public pw::TWindow {
-  public:
-    explicit ParentAlias(pw::HWND hwnd) : hwnd_(hwnd) {}
-    pw::HWND GetHandle() const override { return hwnd_; }
-
-  private:
-    pw::HWND hwnd_;
-};
-
 // The aliases GetActiveParentWindow made and DestroyModalDlg has not disposed of yet.
 std::vector<const pw::TWindow*>& aliases() {
     static std::vector<const pw::TWindow*> a;

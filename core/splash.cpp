@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "library_windows.h"
 #include "orvw2_exports.h"
 #include "res/resources.h"
 
@@ -11,16 +12,6 @@ namespace orvw {
 namespace pw = plat::win;
 
 namespace {
-
-// Stands for the window the splash is shown over, which the library does not own.
-class SplashParent : public pw::TWindow {
-  public:
-    explicit SplashParent(pw::HWND hwnd) : hwnd_(hwnd) {}
-    pw::HWND GetHandle() const override { return hwnd_; }
-
-  private:
-    pw::HWND hwnd_;
-};
 
 std::vector<TSplashWindowOrv*>& liveSplashes() {
     static std::vector<TSplashWindowOrv*> v;
@@ -65,7 +56,7 @@ void TSplashWindowOrv::afterDestroy() {
 void ShowZastavka(const char* picturePath, std::uint32_t parentWindow) {
     using orvw::TSplashWindowOrv;
     auto* splash = new TSplashWindowOrv(picturePath ? picturePath : "");
-    splash->adoptParent(new orvw::SplashParent(static_cast<plat::win::HWND>(parentWindow)));
+    splash->adoptParent(new orvw::ParentAlias(static_cast<plat::win::HWND>(parentWindow)));
     if (!splash->Create()) {
         delete splash;
         return;
