@@ -120,6 +120,7 @@ struct HostAction {
         EditSymbol,      // ask the library to edit the placed object `number` (0 = last placed)
         Save,            // save the current document to `text` (path)
         Svg,             // write the current document as SVG to `text` (path)
+        WindowPicture,   // write the library window with id `window` as SVG to `text` (path)
         Host,            // a host-specific verb: `text` holds the verb and its arguments
     };
     Kind kind = Kind::End;

@@ -191,6 +191,13 @@ const std::map<std::string, Reader>& verbs() {
                     Args& a) { s.host = hostText(H::Save, a.requiredText("save <path>")); }},
         {"svg",
          [](ScenarioStep& s, Args& a) { s.host = hostText(H::Svg, a.requiredText("svg <path>")); }},
+        {"picture",
+         [](ScenarioStep& s, Args& a) {
+             const char* u = "picture <window id> <path>";
+             const int id = a.integer(u);
+             s.host = hostText(H::WindowPicture, a.requiredText(u));
+             s.host->window = id;
+         }},
         {"host",
          [](ScenarioStep& s, Args& a) {
              s.host = hostText(H::Host, a.requiredText("host <verb> [arguments]"));

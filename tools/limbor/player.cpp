@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,6 +24,7 @@
 #include "win/queue.h"
 #include "win/timer.h"
 #include "win/window.h"
+#include "win/window_svg.h"
 
 namespace limbor {
 
@@ -138,6 +140,9 @@ private:
                 return true;
             case HostAction::Kind::Svg:
                 svg(a.text);
+                return true;
+            case HostAction::Kind::WindowPicture:
+                windowPicture(a.window, a.text);
                 return true;
             case HostAction::Kind::Host:
                 throw RunError(1, at_ + "unknown host verb: " + a.text);
@@ -302,6 +307,18 @@ private:
         if (!plat::host::writeSvg(document_, p.string()))
             throw RunError(2, "cannot write the drawing to " + p.string());
         say("host", "drawing written to " + p.string());
+    }
+
+    // The library window as the person sees it, its pictures taken from the entry library's
+    // resources.
+    void windowPicture(int windowId, const std::string& given) {
+        const plat::win::HWND w = findWindow(windowId);
+        if (!w) throw RunError(1, at_ + "no library window with id " + std::to_string(windowId) + " is open");
+        fs::path p = outPath(given);
+        std::ofstream out(p, std::ios::binary);
+        out << plat::win::windowSvg(w, "orvw");
+        if (!out.flush()) throw RunError(2, "cannot write the window picture to " + p.string());
+        say("host", "window " + std::to_string(windowId) + " written to " + p.string());
     }
 
     void finish() {

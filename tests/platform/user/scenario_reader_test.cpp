@@ -37,6 +37,8 @@ const BadCase kBad[] = {
     {"open", "t.scn:1: `open`: expected open <path>"},
     {"save", "t.scn:1: `save`: expected save <path>"},
     {"svg", "t.scn:1: `svg`: expected svg <path>"},
+    {"picture 1", "t.scn:1: `picture 1`: expected picture <window id> <path>"},
+    {"picture x.svg", "t.scn:1: `picture x.svg`: expected picture <window id> <path>"},
     {"host", "t.scn:1: `host`: expected host <verb>"},
     {"edit x", "t.scn:1: `edit x`: expected edit [<object>] or edit <control> <text>"},
     {"edit 5 \"a\" b", "t.scn:1: `edit 5 \"a\" b`: expected edit"},

@@ -18,7 +18,8 @@ std::string orCancel(const std::optional<std::string>& s) {
 
 std::string render(const HostAction& a) {
     static const char* kinds[] = {"end",  "menu", "window", "close", "rclick", "wait",
-                                  "new",  "open", "edit",   "save",  "svg",    "host"};
+                                  "new",  "open", "edit",   "save",  "svg",    "picture",
+                                  "host"};
     std::string s = kinds[static_cast<int>(a.kind)];
     s += " " + std::to_string(a.window) + " " + std::to_string(a.number);
     if (!a.text.empty()) s += " " + a.text;

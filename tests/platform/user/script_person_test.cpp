@@ -30,6 +30,7 @@ const VerbCase kVerbs[] = {
     {"edit 3", {{Ask::Host, "edit 0 3"}}},
     {"save \"out/my demo.lbd\"", {{Ask::Host, "save 0 0 out/my demo.lbd"}}},
     {"svg out/demo.svg", {{Ask::Host, "svg 0 0 out/demo.svg"}}},
+    {"picture 1 out/main window.svg", {{Ask::Host, "picture 1 0 out/main window.svg"}}},
     {"host zoom 2 3", {{Ask::Host, "host 0 0 zoom 2 3"}}},
     {"edit 104 Текст с пробелом", {{Ask::Dialog, "text 104 0 Текст с пробелом"}}},
     {R"(edit 104 " a \"q\" \\ ")", {{Ask::Dialog, R"(text 104 0  a "q" \ )"}}},
