@@ -193,6 +193,15 @@ uint32_t AddObjToMacro(uint32_t macro, uint32_t object)
 {
     logCall("AddObjToMacro", macro, object);
     if (!M().exists(macro, ObjType::Macro) || !M().exists(object)) return noObject();
+    if (M().obj(object).type == ObjType::Group) {
+        // A group goes into the macro as its members, in order; the group is released.
+        const std::vector<Ref> members = M().children(object);
+        for (Ref r : members)
+            if (M().exists(r) && M().obj(r).parent == 0 && !M().reparent(r, macro))
+                return fail(LR_CANNOT, "Объект нельзя добавить в макрообъект");
+        M().remove(object);
+        return 1;
+    }
     if (!M().reparent(object, macro)) return fail(LR_CANNOT, "Объект нельзя добавить в макрообъект");
     return 1;
 }

@@ -232,6 +232,57 @@ uint32_t GetAttrColumn(uint32_t attribute, uint32_t row, uint32_t column, void* 
 uint32_t GetAttrSize(uint32_t attribute, uint32_t* rows, uint32_t* columns);
 uint32_t CreateAttrIterator(uint32_t object, uint32_t type);  // type 0: all
 uint32_t DeleteAttr(uint32_t object, uint32_t attribute);
+// The creation record of a table attribute with two number keys and one column (lbWriteAttr).
+// Packed; the pointers have the native width (54 bytes on this 64-bit build, 38 on the 32-bit
+// host).
+#pragma pack(push, 1)
+typedef struct lbAttrCreateRecord {
+    uint32_t keyKind1;     // 1: the key is a number
+    uint32_t key1;
+    uint32_t keyKind2;     // 1
+    uint32_t key2;
+    const uint8_t* table;  // -> 1: the rows fill a table attribute
+    const void* rows;      // the rows, one after another, each as wide as the column
+    uint32_t rowsSize;     // bytes of all rows
+    char column[10];       // the column the rows fill, zero-terminated
+    const uint8_t* more;   // -> 0: no further column
+} lbAttrCreateRecord;
+#pragma pack(pop)
+// The attributes of `type` (0: all) of an object that carry both keys, each key given by its
+// kind (1: a number) and its value.
+uint32_t lbCreateAttrKeyIterator(uint32_t object, uint32_t kind1, uint32_t key1, uint32_t kind2,
+                                 uint32_t key2, uint32_t type);
+// Deletes the attribute of the object when it has a column named `column`.
+uint32_t lbDeleteAttrByColumn(uint32_t object, uint32_t attribute, const char* column);
+// The text of row `row` (its first column, up to its first zero byte) into `buffer` of `size`
+// bytes, zero-terminated and cut to size - 1; *column gets the column read (0), *length the
+// text's length.
+uint32_t lbGetAttrText(uint32_t attribute, uint32_t row, uint32_t* column, uint32_t* length,
+                       char* buffer, uint32_t size);
+// A new attribute of `type` (from the library at `library`) on the object, from the record.
+uint32_t lbWriteAttr(uint32_t object, const lbAttrCreateRecord* record, uint32_t type,
+                     const char* library);
+
+// ---- fragment files (documents of type fragment, extension mqh)
+// Fragment placement record, 32 B: f64 x @0, y @8, scale @16, angle @24 (current local system).
+// Reads the fragment at `path` into a new temporary group, placed by the record; on the current
+// layer when `currentLayer` is non-zero, else on the fragment's own layers (the document gets
+// those it lacks). Answers the group, 0 when the file is no fragment or cannot be read.
+uint32_t lbReadFragment(const char* path, int32_t currentLayer, const void* record32);
+// The definition of the fragment at `path` under the insertion name `name` in the current
+// document, as an external reference when `external` is non-zero; the same path, name and kind
+// answer the same definition. 0 when the file cannot be read.
+uint32_t lbGetFragmentDef(const char* path, const char* name, int32_t external);
+// An instance of the definition where new objects go, placed by the record: a macro of kind 2
+// (embedded) or 3 (external reference) holding the fragment's objects as its file holds them.
+uint32_t lbInsertFragment(uint32_t definition, int32_t currentLayer, const void* record32);
+// Exploded insertion, 54 B record: u32 group @0, u32 0 @4 @8 @12 @16, f64 x @20, y @28,
+// scale @36, angle @44, u8 1 @52, u8 0 @53. Copies of the group's objects go where new objects
+// go, each an object of its own; answers a document group of them, which the caller releases.
+uint32_t lbExplodeGroup(const void* record54);
+// A document group of the objects the person selected in the current document, in order of
+// selection; 0 (LR_NOT_FOUND) when nothing is selected. The caller releases it.
+uint32_t lbGetSelectGroup(void);
 
 // ---- view
 uint32_t GetViewParam(double* cx, double* cy, double* scale);
@@ -246,6 +297,20 @@ void* GetHWindow(void);
 uint32_t IsEnableTaskAccess(void);
 uint32_t SetEnableTaskAccess(uint32_t on);
 uint32_t lbGetEditObject(void);  // the placed symbol the host wants edited, 0 = none
+
+// ---- library commands in the host
+// Asks the host to start a command of the library named `title` (module `instance`); 0 when
+// the host refuses, which it does while a command of its own runs.
+uint32_t lbStartLibraryCommand(const char* title, void* instance);
+// Non-zero while a command of the host's own runs.
+uint32_t lbIsHostCommandRunning(void);
+// The host's active frame: the current document, else the frame the host shows without a
+// document (0: none).
+uint32_t lbGetActiveFrame(void);
+// The number of the host's open documents.
+uint32_t lbGetDocumentCount(void);
+// Hands the host a topic name (the host shows what it has on that topic); 0 for no name.
+uint32_t lbShowTopic(const char* topic);
 
 // ---- the host's configuration, folders and the library window's loop
 // The folder that the host's configuration gives for `key` in `section` ("Directories"):
@@ -278,4 +343,6 @@ uint32_t lbPrepareProcessEdit(void);
 
 #ifdef __cplusplus
 }
+
+static_assert(sizeof(void*) != 8 || sizeof(lbAttrCreateRecord) == 54);
 #endif

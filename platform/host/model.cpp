@@ -55,6 +55,7 @@ const char* objTypeName(ObjType t)
     case ObjType::Attribute: return "attr";
     case ObjType::Iterator: return "iterator";
     case ObjType::Array: return "array";
+    case ObjType::Fragment: return "fragment";
     case ObjType::Document: return "document";
     case ObjType::None: break;
     }

@@ -51,6 +51,7 @@ enum class ObjType : std::uint16_t {
     Attribute = 31,
     Iterator = 32,
     Array = 33,  // a host array handed to the caller (e.g. the types of an attribute library)
+    Fragment = 34,  // a fragment definition of a document (lbGetFragmentDef)
     Document = 124,
 };
 
@@ -87,6 +88,8 @@ enum ObjFlag : std::uint8_t {
 //   Iterator  Extra::children = the objects it walks; i = position
 //   Document  doc = itself; its `Document` is found with Model::document(ref)
 //   Array     Extra::record = the items one after another, i = item size
+//   Fragment  Extra::text = the fragment file's path; Extra::lines[0].text = the insertion
+//             name; i = 1 for an external reference
 // `style` of a primitive is its line style 1..11.
 inline constexpr std::uint16_t kCurrentLayer = 0xFFFF;  // Model::add: "the current layer"
 

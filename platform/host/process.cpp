@@ -18,6 +18,7 @@ struct Running {
     lbRequestRecord* request = nullptr;
     lbFantomRecord* fantom = nullptr;
     bool ended = false;
+    Ref document = 0;  // current when the process started
 };
 
 Running g_process;
@@ -79,6 +80,7 @@ int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* an
     RunGuard guard;
     g_process.view.running = true;
     g_process.view.kind = kind;
+    g_process.document = model().currentDocument();
     g_process.view.forEdit = session().nextProcessForEdit;
     session().nextProcessForEdit = false;
     g_process.request = request;
@@ -225,6 +227,19 @@ uint32_t lbGetProcessPoint(double* x, double* y) {
 
 uint32_t lbIsProcessRunning(void) {
     return g_process.view.running ? 1 : 0;
+}
+
+uint32_t lbIsDocumentProcess(void) {
+    return g_process.view.running && g_process.document == plat::host::model().currentDocument()
+               ? 1
+               : 0;
+}
+
+uint32_t lbEndDocumentProcess(void) {
+    if (!lbIsDocumentProcess())
+        return session().fail(LR_CANNOT, "В текущем документе процесс не выполняется");
+    g_process.ended = true;
+    return 1;
 }
 
 uint32_t lbFantomDrawing(int32_t on) {

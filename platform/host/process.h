@@ -87,6 +87,10 @@ uint32_t lbEndProcess(void);
 uint32_t lbGetProcessPoint(double* x, double* y);
 // Non-zero while a process runs.
 uint32_t lbIsProcessRunning(void);
+// Non-zero while a process runs in the current document (the one current when it started).
+uint32_t lbIsDocumentProcess(void);
+// Ends the process that runs in the current document; 0 when none runs there.
+uint32_t lbEndDocumentProcess(void);
 // Suspends (0) or resumes (1) the drawing of the phantom; 0 when no process runs.
 uint32_t lbFantomDrawing(int32_t on);
 

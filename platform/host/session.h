@@ -34,6 +34,12 @@ struct HostSettings {
     // The host's folders by kind: 0 the style libraries, 1 the root under which "\ORVW" lies.
     std::array<std::string, 2> folders;
     SnapRecord snap = defaultSnapRecord();
+    // A command of the host's own runs (the host then refuses to start a library command).
+    bool hostCommand = false;
+    // The host's active frame while no document is active (0: none, the bare workspace).
+    Ref activeFrame = 0;
+    // The topic names handed to the host (lbShowTopic), in order.
+    std::vector<std::string> topics;
 };
 
 // The loop that runs while a library window is open. The host program installs it (the host
