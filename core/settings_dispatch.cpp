@@ -3,14 +3,30 @@
 #include <array>
 
 #include "orvw2_exports.h"
+#include "stil_data.h"
+#include "style_sheets.h"
 
 namespace orvw2 {
 
 namespace {
 
+// The sheets of the style kinds (the answer whether OK closed them is not wanted here).
+template <int Kind>
+void styleSheet() {
+    if (auto open = orvw::StilSheetOfKind(Kind)) open();
+}
+
+// A kind whose sheet is not built (the connector table) starts empty.
+template <int Kind>
+constexpr StyleSheetLauncher builtSheet() {
+    return Kind == orvw::kStilTablRazem ? nullptr : styleSheet<Kind>;
+}
+
 struct Launchers {
-    std::array<StyleSheetLauncher, 8> styles{};
-    FontSheetLauncher font = nullptr;
+    std::array<StyleSheetLauncher, 8> styles{builtSheet<0>(), builtSheet<1>(), builtSheet<2>(),
+                                             builtSheet<3>(), builtSheet<4>(), builtSheet<5>(),
+                                             builtSheet<6>(), builtSheet<7>()};
+    FontSheetLauncher font = orvw::SetParamShriftObozn;
     CatalogueSettingsLauncher catalogue = nullptr;
 };
 

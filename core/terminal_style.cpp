@@ -2,8 +2,10 @@
 // at a symbol's pins: whether the circles follow the drawing scale, and their radius.
 #include "decimal_text.h"
 #include "orvw2_exports.h"
+#include "par_win_dop_param.h"
 #include "stil_data.h"
 #include "stil_library.h"
+#include "style_sheets.h"
 
 namespace {
 
@@ -14,6 +16,11 @@ orvw::StilData currentTerminalStyle() {
     orvw::LoadStilKlemma(&rec);
     return rec;
 }
+
+// The terminal style button of the additional drawing parameters (dialog 1021) opens the
+// terminal style sheet.
+void openTerminalSheet() { orvw::SetParamStilKlemma(); }
+const bool terminalSheetRouted = (orvw::terminalStyleSheet() = openTerminalSheet, true);
 
 }  // namespace
 

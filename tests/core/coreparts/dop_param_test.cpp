@@ -2,6 +2,7 @@
 // of dialog 1021, the four disable switches, the terminal style button and Cancel.
 #include <array>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "coreparts_fixture.h"
@@ -19,6 +20,17 @@ constexpr int kAllIds[8] = {9971, 9972, 9973, 9901, 9951, 9952, 9953, 9954};
 
 class DopParamTest : public CorePartsTest {
   protected:
+    // The library routes the button to the terminal style sheet; these tests put sheets of
+    // their own there, or none.
+    void SetUp() override {
+        CorePartsTest::SetUp();
+        routedSheet = std::exchange(orvw::terminalStyleSheet(), nullptr);
+    }
+    void TearDown() override {
+        orvw::terminalStyleSheet() = routedSheet;
+        CorePartsTest::TearDown();
+    }
+    orvw::TerminalStyleSheet routedSheet = nullptr;
     bool run(Record& rec, std::array<std::uint8_t, 4> d = {}, std::uint8_t* opened = nullptr) {
         return SetDopParamDrawOboznOrv(rec.data(), d[0], d[1], d[2], d[3], opened);
     }
