@@ -1,6 +1,9 @@
 #include "obj_gr_seams.h"
 
+#include "fragment_placement.h"
 #include "host/lapi2d5.h"
+#include "meh_svz.h"
+#include "microchip_placement.h"
 #include "obj_gr.h"
 #include "orvw2_exports.h"
 #include "orvw_gr_draw_wnd.h"
@@ -22,15 +25,23 @@ ObjGRSeams defaultObjGRSeams() {
     s.getSysLineColor = [](std::uint16_t style) {
         return GetSysLineColor(style);
     };
+    s.getTypeKontaktReference = [](std::uint32_t object) {
+        return GetTypeKontaktReference(object);
+    };
     s.setDopParamDrawObozn = [](void* record, std::uint8_t noTerminals, std::uint8_t noNode,
                                 std::uint8_t noTwoLetter, std::uint8_t noSplit,
                                 std::uint8_t* styleChanged) {
         return SetDopParamDrawOboznOrv(record, noTerminals, noNode, noTwoLetter, noSplit,
                                        styleChanged);
     };
+    s.linkByParts = LinkByParts;
+    s.linkByPoints = LinkByPoints;
     s.runGeneric = [](COrvwObjGR& obj) { obj.RunGeneric(); };
     s.runTwoCorners = [](COrvwObjGR& obj) { obj.RunTwoCorners(); };
     s.runPointing = [](COrvwObjGR& obj) { obj.RunPointing(); };
+    s.fixFantomMqh = FixFantomMqh;
+    s.fixFantomMikros = FixFantomMikros;
+    s.nextFantomMikros = NextFantomMikrosForWindow;
     s.windowTerminalKind = [](COrvwGRDrawWnd* wnd) {
         return static_cast<std::uint32_t>(wnd->GetTerminalKind());
     };

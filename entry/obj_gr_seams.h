@@ -23,6 +23,8 @@ struct ObjGRSeams {
     std::function<double(bool nonSeparable)> getRadiusKlemma;
     std::function<bool()> isScaleKlemma;
     std::function<std::uint32_t(std::uint16_t style)> getSysLineColor;
+    // The contact type 1..6 of a placed contact, 0 when its block cannot be read.
+    std::function<std::uint32_t(std::uint32_t hostObject)> getTypeKontaktReference;
 
     // The placement processes of a drawn symbol (unset: nothing is placed and the cycle ends).
     std::function<void(COrvwObjGR&)> runGeneric;

@@ -25,13 +25,14 @@ ORVW_EXPORT bool GR_GetMacroParamOrvFunck(std::uint32_t hostObject, std::uint32_
                                           std::uint32_t* elementId);
 
 // ---- placement processes that the symbol library starts itself
-ORVW_EXPORT void GR_CreateAndDrawFantomMqh(std::uint32_t a, std::uint32_t b, std::int32_t c,
-                                           std::uint32_t d);
-ORVW_EXPORT std::int32_t GR_CreateAndDrawFantomMqhToObj();
-ORVW_EXPORT std::int32_t GR_CreateAndDrawFantomMehSvz(std::int32_t a, std::uint32_t b,
-                                                      std::int32_t c, std::uint32_t d);
-ORVW_EXPORT void GR_SaveLoadAttrOboznMik(std::uint32_t a, std::int32_t b, std::int32_t c);
-ORVW_EXPORT std::int32_t GR_DrawOboznMikros(std::uint32_t a, std::int32_t b, std::int32_t c);
+ORVW_EXPORT void GR_CreateAndDrawFantomMqh(const char* path, const char* name,
+                                           std::uint32_t currentLayer, std::uint32_t mode);
+ORVW_EXPORT std::uint32_t GR_CreateAndDrawFantomMqhToObj();
+ORVW_EXPORT std::uint32_t GR_CreateAndDrawFantomMehSvz(std::uint8_t doubleLine,
+                                                       std::uint8_t byParts, std::uint8_t join,
+                                                       std::uint8_t include);
+ORVW_EXPORT void GR_SaveLoadAttrOboznMik(std::uint32_t object, void* list, std::int32_t count);
+ORVW_EXPORT std::uint32_t GR_DrawOboznMikros(void* context, const void* data, std::uint32_t size);
 
 // ---- hot points
 ORVW_EXPORT void HP_AddHotPoint(double x, double y, std::int32_t type, const char* name,

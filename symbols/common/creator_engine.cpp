@@ -50,6 +50,7 @@ std::size_t layoutSize(const CreatorRow& row) {
         case CreatorForm::Parameter:
             return row.dialog ? TransferSize(*row.dialog) : 0;
         case CreatorForm::NoRecord:
+        case CreatorForm::Own:
             break;
     }
     return 0;
@@ -231,7 +232,8 @@ void runWithRecord(const CreatorRow& row) {
                 GR_SeterrorID(kErrorCancelled);
                 return;
             }
-        } else if (!orvw::ExecuteParWinOpc(row.dialogId, &descriptor)) {
+        } else if (!(row.launch ? row.launch(&descriptor)
+                                : orvw::ExecuteParWinOpc(row.dialogId, &descriptor))) {
             GR_SeterrorID(kErrorCancelled);
             return;
         }
@@ -300,13 +302,30 @@ const char* parameterTemplateProblem(std::int32_t dialogId, const DialogSpec& d)
     return nullptr;
 }
 
+// An element of the form Own: the engine draws its slide, the element's rule does the rest.
+void runOwn(const CreatorRow& row) {
+    if (GR_IsCreateSlide()) {
+        drawSlide(row);
+        return;
+    }
+    if (row.run) row.run(row);
+}
+
 }  // namespace
 
 void RunCreator(const CreatorRow& row) {
-    if (row.form == CreatorForm::NoRecord)
-        runWithoutRecord(row);
-    else
-        runWithRecord(row);
+    switch (row.form) {
+        case CreatorForm::NoRecord:
+            runWithoutRecord(row);
+            return;
+        case CreatorForm::Own:
+            runOwn(row);
+            return;
+        case CreatorForm::Chooser:
+        case CreatorForm::Parameter:
+            break;
+    }
+    runWithRecord(row);
 }
 
 const CreatorRow* CreatorRowOf(std::int32_t id) {
@@ -345,6 +364,9 @@ const char* CreatorRowProblem(const CreatorRow& row) {
     if (slotOf(row.id) < 0) return "the id is no element id whose creator takes no argument";
     if (!row.draw && !row.custom) return "the row has neither a drawing function nor a custom rule";
     if (row.hasSlide && !row.draw) return "the row's own slide call has no drawing function";
+    if (row.launch && row.form != CreatorForm::Parameter)
+        return "a dialog launcher on a row without parameter dialog";
+    if (row.run && row.form != CreatorForm::Own) return "a run rule on a row of another form";
     switch (row.form) {
         case CreatorForm::NoRecord:
             if (row.recordSize != 0) return "a row without record declares a record size";
@@ -357,6 +379,11 @@ const char* CreatorRowProblem(const CreatorRow& row) {
             if (row.buttons < 1 || row.buttons > 11) return "a chooser row has not 1 to 11 buttons";
             if (row.recordSize < 4) return "a chooser row's record is shorter than its answer";
             return chooserTemplateProblem(row);
+        case CreatorForm::Own:
+            if (!row.run) return "an own row has no run rule";
+            if (row.setpf) return "an own row has a GR_Setpf rule";
+            if (row.drawnElsewhere) return "an own row is drawn elsewhere";
+            return nullptr;
         case CreatorForm::Parameter:
             break;
     }

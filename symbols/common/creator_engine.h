@@ -14,7 +14,12 @@
 //     template struct orvw2::CreatorFamily<kRows>;
 //
 // Code is written only where an element has a rule of its own: `custom` for the way from the
-// record to the drawing, `setpf` for the flags bits that follow the dialog.
+// record to the drawing, `setpf` for the flags bits that follow the dialog, `launch` for a
+// parameter dialog of its own class on the same descriptor, and, for an element whose record or
+// protocol no form describes (a record of variable size, a record that its dialog converts, a
+// creator that repeats its process), the form Own with `run`, which takes over everything after
+// the slide while the row still gives the slide, the flags word and the element's place in the
+// tables.
 //
 // The record of a row is checked before anything is drawn and before any dialog opens when it
 // comes from the document (redraw and edit): a record that the element's dialog could not have
@@ -33,11 +38,16 @@
 
 #include "creator_table.h"
 
+namespace orvw {
+struct ParWinOpcData;
+}
+
 namespace orvw2 {
 
 // The creator forms: no record and no dialog; a variant chooser whose pressed button is the
-// record's u32; a table-driven parameter dialog over the transfer layout.
-enum class CreatorForm : std::uint8_t { NoRecord, Chooser, Parameter };
+// record's u32; a table-driven parameter dialog over the transfer layout; an element that runs
+// its own record, dialog and drawing (`run`) and leaves only its slide to the engine.
+enum class CreatorForm : std::uint8_t { NoRecord, Chooser, Parameter, Own };
 
 // One edit of a parameter dialog: the longest text, the validator (0 none, 1 integer range,
 // 2 real range) with its bounds and the string of orvw2 that names the quantity, the extra
@@ -54,7 +64,7 @@ struct EditSpec {
 // The controls of a parameter dialog in control order, with the record's defaults: one u32 per
 // radio button and per check box, then one text field of len + 1 bytes per edit.
 struct DialogSpec {
-    static constexpr int kMaxButtons = 16;
+    static constexpr int kMaxButtons = 20;
     static constexpr int kMaxEdits = 4;
     std::int32_t nRadio = 0;
     std::int32_t nCheck = 0;
@@ -85,6 +95,12 @@ struct CreatorRow;
 using CustomDraw = void (*)(const CreatorRow& row, const std::uint8_t* record);
 // An element's own GR_Setpf rule, applied after its dialog ran (modes 0 and 3).
 using SetpfRule = void (*)(const CreatorRow& row, const std::uint8_t* record);
+// A parameter dialog of the element's own class run on the engine's descriptor (whose transfer
+// pointer is the record) in place of ExecuteParWinOpc(dialogId, ...): true on OK.
+using DialogLauncher = bool (*)(orvw::ParWinOpcData* descriptor);
+// The creator of an element of the form Own after the slide: it follows the creator protocol
+// itself (record, GR_SetDataToFantomGR, dialog, drawing, GR_InitDataOrvwObjGR).
+using RunRule = void (*)(const CreatorRow& row);
 
 struct CreatorRow {
     std::int32_t id = 0;
@@ -102,6 +118,8 @@ struct CreatorRow {
     CustomDraw custom = nullptr;
     SetpfRule setpf = nullptr;
     bool drawnElsewhere = false;      // the entry library draws it (two points or pointing)
+    DialogLauncher launch = nullptr;  // parameter row: its own dialog class (else ExecuteParWinOpc)
+    RunRule run = nullptr;            // form Own: everything after the slide
 };
 
 // Runs `row` as the creator of its element on the current symbol object.
@@ -129,7 +147,8 @@ constexpr std::size_t EditOffset(const DialogSpec& dialog, int i);
 // What is wrong with a row (null when nothing is), for the family tests: besides the rules that
 // CreatorFamily checks when it is compiled, those on its pointers (a drawing function or a
 // custom rule; a drawing function for a slide of its own; no GR_Setpf rule without record; a
-// parameter row's DialogSpec), the dialog's own (counts and kinds within their
+// parameter row's DialogSpec; a launcher only on a parameter row; an own row's run rule and
+// no other row's), the dialog's own (counts and kinds within their
 // ranges, lengths of at least 1, bounds in order, defaults of 0 or 1 and texts that fit,
 // a record that holds the transfer layout, quantity names that the string table has) and the
 // dialog template's (a chooser's picture buttons are exactly its buttons; a parameter dialog's
@@ -162,6 +181,7 @@ namespace row_rules {
 void aRowWithoutRecordHasRecordSize0NoSlideOfItsOwnAndIsDrawnHere();
 void aChooserRowNeedsItsDialogIdButtons1To11AndARecordOfAtLeast4Bytes();
 void aParameterRowNeedsItsDialogIdAndARecordSize();
+void anOwnRowIsDrawnByItsRunRule();
 void aFamilyListsEachElementIdOnce();
 
 template <class Rows>
@@ -181,6 +201,9 @@ consteval bool check(const Rows& rows) {
             case CreatorForm::Parameter:
                 if (r.dialogId == 0 || r.recordSize == 0)
                     aParameterRowNeedsItsDialogIdAndARecordSize();
+                break;
+            case CreatorForm::Own:
+                if (r.drawnElsewhere) anOwnRowIsDrawnByItsRunRule();
                 break;
         }
         for (std::size_t j = 0; j < i; ++j)

@@ -62,8 +62,8 @@ std::shared_ptr<plat::user::ProgrammablePerson> startHost() {
     return person;
 }
 
-// The picture of element `id` drawn from its slide; false when the slide fails or draws
-// nothing a picture can show.
+// The picture of element `id` drawn from its slide (the text mark for a slide that only writes
+// a text); false when the slide fails or draws nothing a picture can show.
 bool slidePicture(std::int32_t id, plat::user::ProgrammablePerson& person, Picture& out) {
     const std::size_t boxes = person.askedOf<plat::user::MessageBoxQuestion>().size();
     orvw::COrvwObjGR slide;
@@ -71,7 +71,9 @@ bool slidePicture(std::int32_t id, plat::user::ProgrammablePerson& person, Pictu
     bool ok = slide.m_errorId == 0 && slide.m_refGroup != 0 &&
               person.askedOf<plat::user::MessageBoxQuestion>().size() == boxes;
     if (ok) {
-        const Drawing d = drawingOfGroup(plat::host::model(), slide.m_refGroup);
+        Drawing d = drawingOfGroup(plat::host::model(), slide.m_refGroup);
+        if (d.shapes.empty() && groupWritesText(plat::host::model(), slide.m_refGroup))
+            d = textMark();
         ok = !d.shapes.empty();
         if (ok) out = render(d);
         ClearGroup(slide.m_refGroup);

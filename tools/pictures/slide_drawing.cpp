@@ -117,7 +117,33 @@ void add(const plat::host::Model& m, Ref r, Drawing& d) {
     }
 }
 
+bool writesText(const plat::host::Model& m, Ref r) {
+    if (!m.exists(r)) return false;
+    const plat::host::Object& o = m.obj(r);
+    if (o.type == ObjType::Text || o.type == ObjType::Paragraph) return true;
+    if (o.type == ObjType::Macro || o.type == ObjType::Table || o.type == ObjType::Group)
+        for (Ref c : m.children(r))
+            if (writesText(m, c)) return true;
+    return false;
+}
+
 }  // namespace
+
+bool groupWritesText(const plat::host::Model& m, Ref group) {
+    for (Ref r : m.children(group))
+        if (writesText(m, r)) return true;
+    return false;
+}
+
+Drawing textMark() {
+    Drawing d;
+    // The bar with its serifs and the stem with its foot, in a 10 x 12 box.
+    const std::vector<std::vector<Pt>> lines = {{{0, 10}, {0, 12}, {10, 12}, {10, 10}},
+                                                {{5, 12}, {5, 0}},
+                                                {{3, 0}, {7, 0}}};
+    for (const auto& l : lines) d.shapes.push_back({Shape::Kind::Line, {l}, kInk});
+    return d;
+}
 
 Drawing drawingOfGroup(const plat::host::Model& m, Ref group) {
     Drawing d;

@@ -13,4 +13,10 @@ namespace orvw::pictures {
 // hot points are no part of the picture. Compound objects give their contents.
 Drawing drawingOfGroup(const plat::host::Model& m, plat::host::Ref group);
 
+// Whether the group writes a text (a text line or a paragraph, also inside a compound member).
+bool groupWritesText(const plat::host::Model& m, plat::host::Ref group);
+// The picture of a slide that only writes its symbol's name (the symbols that are drawn onto
+// others or by the entry library's own processes): a capital T, the mark of a text.
+Drawing textMark();
+
 }  // namespace orvw::pictures

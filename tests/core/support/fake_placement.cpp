@@ -75,27 +75,30 @@ bool GR_GetMacroParamOrvFunck(std::uint32_t hostObject, std::uint32_t*, std::uin
     return false;
 }
 
-void GR_CreateAndDrawFantomMqh(std::uint32_t a, std::uint32_t b, std::int32_t c, std::uint32_t d) {
-    record("GR_CreateAndDrawFantomMqh", a, b, c, d);
+void GR_CreateAndDrawFantomMqh(const char* path, const char* name, std::uint32_t currentLayer,
+                               std::uint32_t mode) {
+    record("GR_CreateAndDrawFantomMqh", path ? path : "null", name ? name : "null", currentLayer,
+           mode);
 }
 
-std::int32_t GR_CreateAndDrawFantomMqhToObj() {
+std::uint32_t GR_CreateAndDrawFantomMqhToObj() {
     record("GR_CreateAndDrawFantomMqhToObj");
     return 0;
 }
 
-std::int32_t GR_CreateAndDrawFantomMehSvz(std::int32_t a, std::uint32_t b, std::int32_t c,
-                                          std::uint32_t d) {
-    record("GR_CreateAndDrawFantomMehSvz", a, b, c, d);
+std::uint32_t GR_CreateAndDrawFantomMehSvz(std::uint8_t doubleLine, std::uint8_t byParts,
+                                           std::uint8_t join, std::uint8_t include) {
+    record("GR_CreateAndDrawFantomMehSvz", unsigned{doubleLine}, unsigned{byParts},
+           unsigned{join}, unsigned{include});
     return 0;
 }
 
-void GR_SaveLoadAttrOboznMik(std::uint32_t a, std::int32_t b, std::int32_t c) {
-    record("GR_SaveLoadAttrOboznMik", a, b, c);
+void GR_SaveLoadAttrOboznMik(std::uint32_t object, void* list, std::int32_t count) {
+    record("GR_SaveLoadAttrOboznMik", object, list != nullptr, count);
 }
 
-std::int32_t GR_DrawOboznMikros(std::uint32_t a, std::int32_t b, std::int32_t c) {
-    record("GR_DrawOboznMikros", a, b, c);
+std::uint32_t GR_DrawOboznMikros(void* context, const void* data, std::uint32_t size) {
+    record("GR_DrawOboznMikros", context != nullptr, data != nullptr, size);
     return 0;
 }
 

@@ -192,6 +192,27 @@ TEST_F(HostDrawing, SegmentsCirclesArcsAndFillsInOrderTextsAndPointsLeftOut) {
     ClearGroup(g);
 }
 
+TEST_F(HostDrawing, ASlideThatOnlyWritesATextGetsTheTextMark) {
+    const std::uint32_t text = NewGroup(1);
+    Macro(1);
+    Text(0, 0, 0, 5.0, 1.0, 0, "Label");
+    EndObj();
+    EndGroup();
+    const std::uint32_t point = NewGroup(1);
+    PointObj(3, 3, 1);
+    EndGroup();
+    EXPECT_TRUE(drawingOfGroup(plat::host::model(), text).shapes.empty());
+    EXPECT_TRUE(groupWritesText(plat::host::model(), text));
+    EXPECT_FALSE(groupWritesText(plat::host::model(), point));
+    // The mark: a T whose bar spans the picture's width and whose stem stands in its middle.
+    const std::vector<std::string> rows = render(textMark()).rows();
+    EXPECT_EQ(rows[1].substr(2, 12), "############");
+    EXPECT_EQ(rows[8][8], '#');
+    EXPECT_EQ(rows[8][3], '.');
+    ClearGroup(text);
+    ClearGroup(point);
+}
+
 TEST_F(HostDrawing, AnArcOfAFillBoundaryFollowsItsCircle) {
     const std::uint32_t g = NewGroup(1);
     lbColouring(0);

@@ -1,0 +1,137 @@
+// The services around placed contacts: the contact type of a placed contact and the name of a
+// pusher kind (exports for the entry library), and the pusher drawn onto a contact the user
+// points at (case 2622 of CreateFantomUkazaniem).
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "creator_table.h"
+#include "dialog_baza.h"
+#include "host/lapi2d5.h"
+#include "orvw2_exports.h"
+#include "orvw_placement.h"
+#include "orvw_services.h"
+#include "res/resources.h"
+#include "switching/kontakt_draw.h"
+#include "switching/switching_creators.h"
+#include "switching/switching_records.h"
+
+namespace {
+
+constexpr std::uint32_t kErrorCancelled = static_cast<std::uint32_t>(-1);
+constexpr std::int32_t kMessageError = 0;
+
+// A line segment's parameters as the host gives them.
+#pragma pack(push, 1)
+struct SegmentRecord {
+    double x1, y1, x2, y2;
+    std::uint16_t style;
+};
+#pragma pack(pop)
+static_assert(sizeof(SegmentRecord) == 34);
+
+// A contact that cannot be read: the program's error, and the pass ends silently after it.
+bool contactUnreadable() {
+    const std::string text = plat::res::stringOr(orvw::kModuleOrvw2, orvw2::kStrProgramError);
+    ORV_MessageOrv(text.c_str(), kMessageError);
+    GR_SeterrorID(kErrorCancelled);
+    return false;
+}
+
+// An angle difference in degrees brought into (-180, 180].
+double reducedAngle(double d) {
+    d = std::fmod(d, 360.0);
+    if (d <= -180.0) d += 360.0;
+    if (d > 180.0) d -= 360.0;
+    return d;
+}
+
+}  // namespace
+
+std::uint32_t GetTypeKontaktReference(std::uint32_t hostObject) {
+    const std::uint32_t size = GetMacroParamSize(hostObject);
+    if (size < sizeof(std::uint32_t)) return 0;
+    std::vector<std::uint8_t> block;
+    try {
+        block.resize(size);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    if (GetMacroParam(hostObject, block.data(), size) == 0) return 0;
+    std::uint32_t last = 0;
+    std::memcpy(&last, block.data() + size - sizeof last, sizeof last);
+    return last;
+}
+
+void GetStrNaimTolkKontAvtDraw(void* pusherRecord, char* text) {
+    if (!pusherRecord || !text) return;
+    orvw2::ParTolkatel r;
+    std::memcpy(&r, pusherRecord, sizeof r);
+    const std::string name =
+        plat::res::stringOr(orvw::kModuleOrvw2, orvw2::kStrFirstPusherName + orvw2::TolkatelKind(r));
+    std::strcat(text, name.c_str());
+}
+
+namespace orvw2 {
+
+bool UkazTolkatel(void* record, std::uint32_t object) {
+    if (!record) return false;
+    ParTolkatel r;
+    std::memcpy(&r, record, sizeof r);
+    // Probed without an object: pointing is wanted unless the pusher is drawn by hand.
+    if (object == 0) return r.manualDrawing == 0;
+
+    const std::int32_t kind = TolkatelKind(r);
+    const std::uint32_t type = GetTypeKontaktReference(object);
+    if (type < 1 || type > 6) return contactUnreadable();
+
+    // The contact's lead, its fixed contact and its blade, in the order it drew them.
+    const std::uint32_t it = CreateIterator(LT_SEGMENT, object);
+    if (!it) return contactUnreadable();
+    std::uint32_t segments[3] = {};
+    segments[0] = MoveIterator(it, 'F');
+    segments[1] = segments[0] ? MoveIterator(it, 'N') : 0;
+    segments[2] = segments[1] ? MoveIterator(it, 'N') : 0;
+    DeleteIterator(it);
+    SegmentRecord s[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (!segments[i] || !ExistObj(segments[i])) return contactUnreadable();
+        if (GetObjParam(segments[i], &s[i], sizeof s[i], -1) != sizeof s[i])
+            return contactUnreadable();
+    }
+
+    // The lead is 4.5 mm long at scale 1 and points along the contact line from its end.
+    const double scale = 2.0 / 9.0 * DistancePntPnt(s[0].x1, s[0].y1, s[0].x2, s[0].y2);
+    const double angle = Angle(s[0].x2, s[0].y2, s[0].x1, s[0].y1);
+    // The blade rises by 30 degrees from the contact line (types 1, 4, 5) or falls by 30
+    // (2, 3, 6) unless the contact was mirrored; the difference is taken round the circle, so
+    // that a contact turned such that only one of the two directions passes 360 is judged alike.
+    const double d = reducedAngle(Angle(s[2].x1, s[2].y1, s[2].x2, s[2].y2) - angle);
+    const bool rising = type == 1 || type == 4 || type == 5;
+    const bool risesBy30 = d > 29.0 && d < 31.0;
+    const bool mirrored = rising ? !risesBy30 : risesBy30;
+
+    // The lead end at local x = 0: the fixed contact's end for left types, the lead's for right.
+    const bool left = type == 2 || type == 4 || type == 6;
+    const double baseX = left ? s[1].x2 : s[0].x2;
+    const double baseY = left ? s[1].y2 : s[0].y2;
+    DrawTolkatel(kind, static_cast<std::int32_t>(type), 1, baseX, baseY, angle, scale);
+
+    if (mirrored) {
+        // Back across the contact line, as the contact itself was mirrored.
+        const std::uint32_t macro = EndObj();
+        lbSymmetryObj(macro, s[0].x2, s[0].y2, s[1].x2, s[1].y2, 0);
+        lbOpenMacro(macro);
+    }
+    return true;
+}
+
+namespace {
+const PointedEntry kPointed[] = {{2622, UkazTolkatel}};
+const CreatorRegistration kRegistered{kPointed};
+}  // namespace
+
+}  // namespace orvw2

@@ -1,0 +1,104 @@
+// The parameter dialog of the multi-contact button (11202): the button and link types, an
+// owner-drawn list of the contact groups edited with buttons and a context menu, and a live
+// preview of the button in the preview window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialog_baza.h"
+#include "switching/switching_records.h"
+#include "win/owl/tcontrols.h"
+#include "win/owner_draw.h"
+
+namespace orvw2 {
+
+#pragma pack(push, 1)
+// The dialog's transfer record: the button type radios 9971-9977, the link type radios
+// 9978-9980 and the preview check 9951. The step edit and the list are not transferred.
+struct KnMgkTransfer {
+    std::uint32_t buttonType[7];
+    std::uint32_t linkType[3];
+    std::uint32_t preview;
+};
+#pragma pack(pop)
+static_assert(sizeof(KnMgkTransfer) == 44);
+
+// The group icons: 1010-1015 for the contact types 1-6 on light backgrounds, 1016-1021 on dark
+// ones. An entry is the icon's resource id, 0 when the library has no such icon.
+using KnMgkIcons = std::array<int, 12>;
+inline constexpr int kKnMgkFirstIcon = 1010;
+KnMgkIcons LoadKnMgkIcons();
+
+// What one list item draws: its background and text colours, the icon of its kind at the
+// item's top left, its text at the margin, and the focus rectangle. Nothing is painted on this
+// machine: the dialog hands the picture to the painter, when one is set.
+struct KnMgkItemPicture {
+    bool focusOnly = false;  // a change of focus only: just the focus rectangle
+    plat::win::Rect item;
+    plat::win::COLORREF background = 0, textColour = 0;
+    int icon = 0;
+    plat::win::Point iconAt;
+    std::string text;  // Windows-1251, "Шаг=10 мм."
+    plat::win::Point textAt;
+    bool focus = false;
+};
+KnMgkItemPicture KnMgkItemDrawing(const plat::win::DRAWITEMSTRUCT& d, const TKontakt& group,
+                                  const KnMgkIcons& icons, int textMargin);
+std::function<void(const KnMgkItemPicture&)>& knMgkItemPainter();
+
+// The text of a group's list item.
+std::string KnMgkItemText(double step);
+
+class TParWinKnMgk : public orvw::TDialogBaza {
+  public:
+    // `list` and `icons` belong to the caller and outlive the dialog.
+    TParWinKnMgk(KontaktList* list, KnMgkTransfer* transfer, const KnMgkIcons* icons);
+    ~TParWinKnMgk() override;
+
+    void SetupWindow() override;
+    void EvShowWindow(bool show, plat::win::UINT status) override;
+
+    void CmPreview();
+    void CmAdd(std::int32_t kind);
+    void CmChangeStep();
+    void CmDeleteCurrent();
+    void CmDeleteAll();
+    void CmReadWrite(bool read);
+    // Redraws the preview (only while the preview check is on).
+    void RedrawPreview();
+
+    // The preview group handed to the preview window last (0 for none).
+    std::uint32_t previewGroup() const { return group_; }
+    // The text margin the items got from WM_MEASUREITEM.
+    int textMargin() const { return margin_; }
+
+  private:
+    int selection() const;
+    int itemCount() const;
+    bool checked(int id) const;
+    void setStepEdit(const char* text, int lo, int hi, int pos);
+    void insertItem(int index, const TKontakt& k);
+    void fillList();
+    std::int32_t checkedPosition(int first, int count) const;
+    void EvContextMenu();
+    plat::win::LRESULT EvMeasureItem(plat::win::LPARAM lp);
+    plat::win::LRESULT EvDrawItem(plat::win::LPARAM lp);
+
+    KontaktList* list_;
+    const KnMgkIcons* icons_;
+    // The transferred controls, made in the order of the transfer record.
+    std::vector<std::unique_ptr<plat::win::TCheckBox>> transferred_;
+    plat::win::TEdit step_;
+    plat::win::TListBox groups_;
+    plat::win::HMENU menu_ = 0;
+    std::uint32_t group_ = 0;
+    bool previewOpen_ = false;
+    int margin_ = 0;
+};
+
+}  // namespace orvw2

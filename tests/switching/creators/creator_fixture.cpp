@@ -1,0 +1,119 @@
+#include "creator_fixture.h"
+
+#include <regex>
+
+#include "fs/drives.h"
+#include "host/lapi2d5.h"
+#include "host/model.h"
+#include "host/recorder.h"
+#include "host/session.h"
+#include "hot_point_attr_types.h"
+#include "obj_gr_seams.h"
+#include "orvw_placement.h"
+#include "orvw_app.h"
+#include "records.h"
+#include "tests/components/components_support.h"
+#include "user/person.h"
+#include "win/reset.h"
+#include "win/resource_module.h"
+
+namespace swtest {
+
+namespace {
+void freshDocument() {
+    plat::host::resetHost();
+    SetEnableTaskAccess(1);
+    ASSERT_NE(lbNewDocument(1, ""), 0u);
+}
+}  // namespace
+
+void SwitchingTest::SetUp() {
+    plat::win::resetModel();
+    plat::win::setResourceModule("orvw");
+    freshDocument();
+    person_ = std::make_shared<plat::user::ProgrammablePerson>();
+    plat::user::setCurrent(person_);
+
+    componenttest::useSystemFolderCopy();
+    ASSERT_NE(orvw::attrTypeNumber(orvw::kAttrHotPoint), 0u);
+
+    orvw::theApp.m_pObjGR = nullptr;
+    orvw::theApp.m_refMacroEdit = 0;
+    orvw::theApp.m_parData = {};
+    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
+    auto& seams = orvw::objGRSeams();
+    seams = orvw::defaultObjGRSeams();
+    seams.runGeneric = nullptr;
+
+    obj_ = std::make_unique<orvw::COrvwObjGR>();
+    ASSERT_TRUE(obj_->IsCurrent());
+}
+
+void SwitchingTest::TearDown() {
+    obj_.reset();
+    orvw::objGRSeams() = orvw::defaultObjGRSeams();
+    orvw::theApp.m_pObjGR = nullptr;
+    plat::user::setCurrent(nullptr);
+    plat::fs::resetDrives();
+    plat::host::resetHost();
+}
+
+void SwitchingTest::nextRow() {
+    obj_->Reset();
+    obj_->m_hp.Clear();
+    obj_->ReleaseBlock();
+    obj_->m_flags = 0;
+    obj_->m_errorId = 0;
+    obj_->m_mode = orvw::kModeCreate;
+    freshDocument();
+    person_ = std::make_shared<plat::user::ProgrammablePerson>();
+    plat::user::setCurrent(person_);
+}
+
+bool SwitchingTest::pass(std::int32_t id, std::uint32_t mode) {
+    obj_->m_id = static_cast<std::uint32_t>(id);
+    obj_->m_mode = mode;
+    obj_->m_errorId = 0;
+    return obj_->Pass(mode);
+}
+
+Lines SwitchingTest::drawingOf(const Lines& dump) {
+    static const std::regex styleNumber(" t[0-9]+( |$)");
+    Lines out;
+    for (const std::string& l : dump)
+        if (l.find(" hp ") == std::string::npos && l.rfind("macro", 0) != 0)
+            out.push_back(std::regex_replace(l, styleNumber, " t*$1"));
+    return out;
+}
+
+Lines SwitchingTest::passDrawing() const {
+    return drawingOf(plat::host::dumpGroup(plat::host::model(), obj_->m_refGroup));
+}
+
+Lines SwitchingTest::expectedDrawing(const std::function<void()>& draw, bool inMacro) {
+    // The hot points that the drawing adds go nowhere: collection is off meanwhile.
+    HP_SetYesNoAddHotPoint(false);
+    const std::uint32_t group = NewGroup(1);
+    if (inMacro) Macro(1);
+    draw();
+    if (inMacro) {
+        EXPECT_NE(EndObj(), 0u);
+    }
+    EndGroup();
+    HP_SetYesNoAddHotPoint(true);
+    Lines out = drawingOf(plat::host::dumpGroup(plat::host::model(), group));
+    ClearGroup(group);
+    return out;
+}
+
+std::vector<std::uint8_t> SwitchingTest::storedRecord() const {
+    if (!obj_->m_pData || obj_->m_nDataSize == 0) return {};
+    const auto* p = static_cast<const std::uint8_t*>(obj_->m_pData);
+    return {p, p + obj_->m_nDataSize};
+}
+
+std::size_t SwitchingTest::messages() const {
+    return person_->askedOf<plat::user::MessageBoxQuestion>().size();
+}
+
+}  // namespace swtest
