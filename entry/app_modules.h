@@ -21,6 +21,10 @@ class MainLibraryWindow {
     // Stores a library command and has the window run it from its own queue.
     virtual void PostLibraryCommand(std::uint32_t command) = 0;
     virtual plat::win::HWND GetSafeHwnd() const = 0;
+    // Keeps the window hidden (or lets it be shown again) and runs the visibility check.
+    virtual void HideLibraryWindow(bool hide) {}
+    // The height of the band bar of the parameter tool bar while it is shown, else 0.
+    virtual std::int32_t ShownBandBarHeight() const { return 0; }
 };
 
 // The preview window of the symbol library.

@@ -46,11 +46,14 @@ bool openMainWindow(std::uint32_t command) {
 void RunElementCommand(std::uint32_t elementId) {
     // One symbol object at a time: a command that comes while one is at work is dropped.
     if (theApp.m_pObjGR) return;
+    // A visible library is hidden for the command: kept hidden, so that the visibility check
+    // leaves it so while the symbol is drawn.
     HWND hidden = 0;
     if (theApp.m_pOrvwWnd) {
         const HWND lib = theApp.m_pOrvwWnd->GetSafeHwnd();
         if (lib && IsWindowVisible(lib)) {
-            ShowWindow(lib, SW_HIDE);
+            theApp.m_pOrvwWnd->HideLibraryWindow(true);
+            if (IsWindowVisible(lib)) ShowWindow(lib, SW_HIDE);
             hidden = lib;
         }
     }
@@ -62,7 +65,11 @@ void RunElementCommand(std::uint32_t elementId) {
     } else if (modules.createAndDrawSymbol) {
         modules.createAndDrawSymbol(static_cast<std::int32_t>(elementId));
     }
-    if (hidden && IsWindow(hidden)) ShowWindow(hidden, SW_SHOW);
+    if (hidden && IsWindow(hidden) && theApp.m_pOrvwWnd &&
+        theApp.m_pOrvwWnd->GetSafeHwnd() == hidden) {
+        theApp.m_pOrvwWnd->HideLibraryWindow(false);
+        if (!IsWindowVisible(hidden)) ShowWindow(hidden, SW_SHOW);
+    }
 }
 
 void RunWindowCommand(std::uint32_t command) {
