@@ -131,6 +131,32 @@ void drawToolBar(Svg& svg, const ToolBar& bar, Point at, int barWidth, int barHe
     }
 }
 
+// The tool bars and status bars among the descendants of `parent`, placed by their screen
+// rectangles relative to the window's.
+void drawBars(Svg& svg, HWND parent, const Rect& wr, int caption, std::string_view module) {
+    for (HWND child : GetChildren(parent)) {
+        if (!IsWindow(child) || !IsWindowVisible(child)) continue;
+        const Rect cr = GetWindowRect(child);
+        const Point at{cr.left - wr.left, cr.top - wr.top + caption};
+        CWnd* wnd = CWnd::FromHandlePermanent(child);
+        if (const auto* tb = dynamic_cast<const CToolBar*>(wnd)) {
+            drawToolBar(svg, tb->bar, at, cr.right - cr.left, cr.bottom - cr.top, module);
+        } else if (const auto* sb = dynamic_cast<const CStatusBar*>(wnd)) {
+            svg.rect(at.x, at.y, cr.right - cr.left, cr.bottom - cr.top, 0xD4D0C8);
+            int x = at.x + 2;
+            const std::vector<int> widths = sb->bar.layout();
+            for (std::size_t i = 0; i < sb->bar.panes.size() && i < widths.size(); ++i) {
+                const int w = widths[i];
+                svg.frame(x, at.y + 2, w - 2, cr.bottom - cr.top - 4, 0x808080, 0xFFFFFF);
+                svg.text(x + 3, at.y + (cr.bottom - cr.top) / 2 + 4, 10, sb->bar.panes[i].text, 0x000000);
+                x += w;
+            }
+        }
+        // Bars inside bars (the tool bar in a band of a band bar) are drawn too.
+        drawBars(svg, child, wr, caption, module);
+    }
+}
+
 }  // namespace
 
 std::optional<BitmapPixels> decodeBitmap(std::string_view s) {
@@ -179,25 +205,7 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
         svg.rect(0, 0, width, caption, 0x0A246A);
         svg.text(4, caption - 5, 11, GetWindowText(window), 0xFFFFFF);
     }
-    for (HWND child : GetChildren(window)) {
-        if (!IsWindow(child) || !IsWindowVisible(child)) continue;
-        const Rect cr = GetWindowRect(child);
-        const Point at{cr.left - wr.left, cr.top - wr.top + caption};
-        CWnd* wnd = CWnd::FromHandlePermanent(child);
-        if (const auto* tb = dynamic_cast<const CToolBar*>(wnd)) {
-            drawToolBar(svg, tb->bar, at, cr.right - cr.left, cr.bottom - cr.top, pictureModule);
-        } else if (const auto* sb = dynamic_cast<const CStatusBar*>(wnd)) {
-            svg.rect(at.x, at.y, cr.right - cr.left, cr.bottom - cr.top, 0xD4D0C8);
-            int x = at.x + 2;
-            const std::vector<int> widths = sb->bar.layout();
-            for (std::size_t i = 0; i < sb->bar.panes.size() && i < widths.size(); ++i) {
-                const int w = widths[i];
-                svg.frame(x, at.y + 2, w - 2, cr.bottom - cr.top - 4, 0x808080, 0xFFFFFF);
-                svg.text(x + 3, at.y + (cr.bottom - cr.top) / 2 + 4, 10, sb->bar.panes[i].text, 0x000000);
-                x += w;
-            }
-        }
-    }
+    drawBars(svg, window, wr, caption, pictureModule);
     svg.raw("</svg>\n");
     return svg.take();
 }

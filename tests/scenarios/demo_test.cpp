@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Demo, ThePlayedDemoHoldsItsCapacitorsAndResistors) {
+TEST(Demo, ThePlayedDemoHoldsTheSymbolsPlacedFromTheCatalogueWindows) {
     // A home of its own for the host program, whose configuration puts drive L: on a copy of
     // the data folder, so that what the library writes (its value histories) stays below it.
     const fs::path home = plat::fs::limborHome() / "demo";
@@ -49,7 +49,10 @@ TEST(Demo, ThePlayedDemoHoldsItsCapacitorsAndResistors) {
             ids.push_back(e->macroParams->elementId);
     // The edited resistor with its power was taken out and placed again at the end.
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{1301, 1301, 1302, 1305, 1308, 1310, 2507, 2513,
-                                               2514, 2502}));
+                                               2514, 2601, 2605, 2615, 2502}));
+    // The library window and two catalogue windows as the person saw them.
+    for (const char* picture : {"library-window.svg", "capacitors.svg", "switching-devices.svg"})
+        EXPECT_TRUE(fs::exists(out / picture)) << picture;
 }
 
 }  // namespace

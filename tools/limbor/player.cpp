@@ -31,6 +31,9 @@ namespace limbor {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The window id of the library's main window, among the library windows the person knows.
+constexpr int kMainLibraryWindowId = 1;
 using plat::user::HostAction;
 
 // A failure of the library or the host that ends the run.
@@ -171,18 +174,32 @@ private:
                 const bool more = step();
                 settle();
                 if (person_->error()) throw *person_->error();
-                if (!more) break;
+                if (!more) {
+                    // The person's end of work closes the library's main window: its close
+                    // handler ends this loop and sends its catalogue windows their close
+                    // requests, which the host's own loop then delivers.
+                    if (const plat::win::HWND w = findWindow(kMainLibraryWindowId)) {
+                        say("host", "end of work: the library window is closed");
+                        plat::win::PostMessage(w, plat::win::WM_CLOSE);
+                        settle();
+                    }
+                    break;
+                }
             }
             say("host", "library window loop ended");
             return 0;
         });
     }
 
-    // A library window is known to the person by its window id.
+    // A library window is known to the person by its window id. Only frames count: the buttons
+    // and bars inside windows carry ids of their own (an OK button is 1, as the main window is).
     static plat::win::HWND findWindow(int windowId) {
-        plat::win::HWND target{};
-        for (auto w : plat::win::allWindows())
-            if (plat::win::GetDlgCtrlID(w) == windowId && plat::win::IsWindow(w)) target = w;
+        using namespace plat::win;
+        HWND target{};
+        for (auto w : allWindows())
+            if (GetDlgCtrlID(w) == windowId && IsWindow(w) &&
+                (static_cast<UINT>(GetWindowLong(w, GWL_STYLE)) & WS_CHILD) == 0)
+                target = w;
         return target;
     }
 
