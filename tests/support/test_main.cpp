@@ -1,10 +1,13 @@
 // The main of every test program: each test gets a LIMBOR_HOME of its own below the one the
-// test runner gives, so that tests run side by side never share registry hives or files.
+// test runner gives, so that tests run side by side never share registry hives or files. A
+// program started by hand, without one, takes a folder of its own under the temporary folder,
+// so that it never writes into the person's own host home.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -32,7 +35,12 @@ private:
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    const char* base = std::getenv("LIMBOR_HOME");
-    ::testing::UnitTest::GetInstance()->listeners().Append(new HomePerTest(base ? base : ""));
+    const char* given = std::getenv("LIMBOR_HOME");
+    const std::string base =
+        given && *given ? std::string(given)
+                        : (std::filesystem::temp_directory_path() /
+                           ("orvw-tests-" + std::to_string(::getpid())))
+                              .string();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new HomePerTest(base));
     return RUN_ALL_TESTS();
 }
