@@ -19,61 +19,6 @@
 
 namespace captest {
 
-namespace {
-void freshDocument() {
-    plat::host::resetHost();
-    SetEnableTaskAccess(1);
-    ASSERT_NE(lbNewDocument(1, ""), 0u);
-    plat::host::model().document()->lineStyles[1].colour = kMainColour;
-}
-}  // namespace
-
-void CapacitorTest::SetUp() {
-    plat::win::resetModel();
-    plat::win::setResourceModule("orvw");
-    freshDocument();
-    person_ = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person_);
-
-    componenttest::useSystemFolderCopy();
-    ASSERT_NE(orvw::attrTypeNumber(orvw::kAttrHotPoint), 0u);
-
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    orvw::theApp.m_parData = {};
-    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
-    // The symbol library's own creators run; the terminal radius is fixed here so that the
-    // terminal counts do not hang on the terminal style library.
-    auto& seams = orvw::objGRSeams();
-    seams = orvw::defaultObjGRSeams();
-    seams.getRadiusKlemma = [](bool) { return 1.0; };
-    seams.isScaleKlemma = [] { return false; };
-    seams.runGeneric = nullptr;
-
-    obj_ = std::make_unique<orvw::COrvwObjGR>();
-    ASSERT_TRUE(obj_->IsCurrent());
-}
-
-void CapacitorTest::TearDown() {
-    obj_.reset();
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
-    orvw::theApp.m_pObjGR = nullptr;
-    plat::user::setCurrent(nullptr);
-    plat::fs::resetDrives();
-    plat::host::resetHost();
-}
-
-void CapacitorTest::nextRow() {
-    obj_->Reset();
-    obj_->m_hp.Clear();
-    obj_->ReleaseBlock();
-    obj_->m_flags = 0;
-    obj_->m_mode = orvw::kModeCreate;
-    freshDocument();
-    person_ = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person_);
-}
-
 std::vector<std::string> CapacitorTest::drawnInMacro(void (*draw)(std::uint32_t),
                                                      std::uint32_t arg) {
     Macro(1);

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "obj_gr.h"
+#include "tests/components/symbol_object_test.h"
 #include "user/programmable_person.h"
 
 namespace captest {
 
-// The colour of line style 1 in the test document: the junction dot is filled with it.
-constexpr std::uint32_t kMainColour = 0x123456;
+using componenttest::kMainColour;
 
 // A hot point as the symbol object collected it.
 struct Point {
@@ -29,22 +29,13 @@ struct Point {
     }
 };
 
-class CapacitorTest : public ::testing::Test {
+class CapacitorTest : public componenttest::SymbolObjectTest {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Empties the host document and the symbol object's hot points between the rows of a table.
-    void nextRow();
-
     // What `draw` drew into a macro of its own, as the recorder writes it ("macro 1" and the
     // contents indented under it), in the symbol's frame.
     static std::vector<std::string> drawnInMacro(void (*draw)(std::uint32_t), std::uint32_t arg);
     // The hot points collected so far by the current symbol object, in order.
     std::vector<Point> collected() const;
-
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
-    std::unique_ptr<orvw::COrvwObjGR> obj_;
 };
 
 }  // namespace captest

@@ -19,57 +19,6 @@
 
 namespace swtest {
 
-namespace {
-void freshDocument() {
-    plat::host::resetHost();
-    SetEnableTaskAccess(1);
-    ASSERT_NE(lbNewDocument(1, ""), 0u);
-}
-}  // namespace
-
-void SwitchingTest::SetUp() {
-    plat::win::resetModel();
-    plat::win::setResourceModule("orvw");
-    freshDocument();
-    person_ = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person_);
-
-    componenttest::useSystemFolderCopy();
-    ASSERT_NE(orvw::attrTypeNumber(orvw::kAttrHotPoint), 0u);
-
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    orvw::theApp.m_parData = {};
-    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
-    auto& seams = orvw::objGRSeams();
-    seams = orvw::defaultObjGRSeams();
-    seams.runGeneric = nullptr;
-
-    obj_ = std::make_unique<orvw::COrvwObjGR>();
-    ASSERT_TRUE(obj_->IsCurrent());
-}
-
-void SwitchingTest::TearDown() {
-    obj_.reset();
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
-    orvw::theApp.m_pObjGR = nullptr;
-    plat::user::setCurrent(nullptr);
-    plat::fs::resetDrives();
-    plat::host::resetHost();
-}
-
-void SwitchingTest::nextRow() {
-    obj_->Reset();
-    obj_->m_hp.Clear();
-    obj_->ReleaseBlock();
-    obj_->m_flags = 0;
-    obj_->m_errorId = 0;
-    obj_->m_mode = orvw::kModeCreate;
-    freshDocument();
-    person_ = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person_);
-}
-
 bool SwitchingTest::pass(std::int32_t id, std::uint32_t mode) {
     obj_->m_id = static_cast<std::uint32_t>(id);
     obj_->m_mode = mode;

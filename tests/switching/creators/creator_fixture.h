@@ -12,19 +12,17 @@
 #include <vector>
 
 #include "obj_gr.h"
+#include "tests/components/symbol_object_test.h"
 #include "user/programmable_person.h"
 
 namespace swtest {
 
 using Lines = std::vector<std::string>;
 
-class SwitchingTest : public ::testing::Test {
+class SwitchingTest : public componenttest::SymbolObjectTest {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Empties the host document, the symbol object and the person between the rows of a table.
-    void nextRow();
+    // The library's own terminal style answers the terminal radius.
+    SwitchingTest() : SymbolObjectTest(false) {}
 
     // One pass of element `id` in `mode` on the fixture's symbol object.
     bool pass(std::int32_t id, std::uint32_t mode);
@@ -44,9 +42,6 @@ class SwitchingTest : public ::testing::Test {
 
     // Messages shown so far.
     std::size_t messages() const;
-
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
-    std::unique_ptr<orvw::COrvwObjGR> obj_;
 };
 
 }  // namespace swtest

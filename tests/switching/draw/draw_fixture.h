@@ -14,12 +14,12 @@
 
 #include "host/recorder.h"
 #include "obj_gr.h"
+#include "tests/components/symbol_object_test.h"
 #include "user/programmable_person.h"
 
 namespace swdraw {
 
-// The colour of line style 1 in the test document: the filled areas take it.
-constexpr std::uint32_t kMainColour = 0x123456;
+using componenttest::kMainColour;
 
 using Lines = std::vector<std::string>;
 
@@ -34,23 +34,14 @@ struct Point {
 // Equal within the recorder's four decimals.
 bool operator==(const Point& a, const Point& b);
 
-class DrawTest : public ::testing::Test {
+class DrawTest : public componenttest::SymbolObjectTest {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Empties the host document and the symbol object's hot points between the rows of a table.
-    void nextRow();
-
     // What `draw` drew into a macro of its own, as the recorder writes the macro's contents
     // (one indent level less, so a filled area's outline is indented under its "fill" line),
     // in `frame` (the symbol's frame by default).
     static Lines drawn(const std::function<void()>& draw, const plat::host::DumpFrame& frame = {});
     // The hot points collected so far by the current symbol object, in order.
     std::vector<Point> collected() const;
-
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
-    std::unique_ptr<orvw::COrvwObjGR> obj_;
 };
 
 }  // namespace swdraw
