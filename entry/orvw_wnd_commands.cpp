@@ -175,6 +175,9 @@ void COrvwWnd::runCatalogue(int id, std::int32_t buttons) {
         }
     }
     if (buttons == 0) {
+        // The question belongs to the library window: a catalogue window that owned it could
+        // close under it (the close requests above) and take it away unanswered.
+        plat::win::SetActiveWindow(GetSafeHwnd());
         const std::string question = res(kStrEmptyUserCatalogue);
         if (WndYesNoOrv(question.c_str(), nullptr, nullptr) && settingsSheet())
             settingsSheet()(this, kPageUserCatalogue);

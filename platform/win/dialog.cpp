@@ -125,7 +125,15 @@ int Dialog::execute() {
     j.write(journalTopic(),
             "open " + std::to_string(template_.id) + " " + quoted(GetWindowText(hwnd_)));
     result_ = loop.run(
-        [this] {
+        [this, &loop] {
+            // A dialog destroyed under its loop (with the window that owns it) has ended: the
+            // person is not asked about a dialog that is gone.
+            if (!hwnd_ || !IsWindow(hwnd_)) {
+                plat::user::journal().write(journalTopic(),
+                                            std::to_string(template_.id) + " destroyed");
+                loop.end(IDCANCEL);
+                return true;
+            }
             plat::user::DialogAction a = plat::user::current().nextDialogAction(view());
             return apply(a);
         },

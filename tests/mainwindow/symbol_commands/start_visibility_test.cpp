@@ -128,6 +128,28 @@ TEST_F(StartTest, EmptyUserCatalogueOffersItsSettingsPage) {
     orvw::CBazeOrvwWnd::settingsSheet() = nullptr;
 }
 
+// With "only one catalogue window" the close requests of the open windows are still queued
+// when the question about the empty user catalogue is asked: it is asked once, and the windows
+// close.
+TEST_F(StartTest, EmptyUserCatalogueQuestionWhileCatalogueWindowsClose) {
+    int asked = 0;
+    person_->onDialog = [&](const plat::user::DialogView&)
+        -> std::optional<plat::user::DialogAction> {
+        ++asked;
+        return act::cancel();
+    };
+    COrvwWnd* w = openWindow();
+    const HWND capacitors = katWindow(1300, Rect{0, 0, 60, 60});
+    const HWND resistors = katWindow(2500, Rect{0, 0, 60, 60});
+    SetActiveWindow(capacitors);
+    theApp.m_parData.parKat.nextPlace = 2;
+    command(w, 4700);
+    pumpMessages();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(IsWindow(capacitors));
+    EXPECT_FALSE(IsWindow(resistors));
+}
+
 struct VisibilityCase {
     const char* name;
     int documentType;  // 0: none

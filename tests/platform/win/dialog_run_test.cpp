@@ -66,6 +66,21 @@ TEST_F(DialogRun, ADialogThatRefusesCancelIsStillEndedByTheLoopBound) {
     EXPECT_TRUE(journalHas("modal: loop forced to end"));
 }
 
+TEST_F(DialogRun, ADialogDestroyedWithItsOwnerEndsWithoutAskingThePerson) {
+    CreateParams p;
+    p.className = "Owner";
+    p.style = WS_POPUP | WS_VISIBLE;
+    const HWND owner = CreateWindow(p);
+    Dialog d(listsDialog(), owner);
+    // The owner closes as soon as the dialog's loop delivers the posted request.
+    PostMessage(owner, WM_CLOSE);
+    EXPECT_EQ(d.execute(), IDCANCEL);
+    EXPECT_FALSE(IsWindow(owner));
+    EXPECT_FALSE(journalHas("unanswered"));
+    EXPECT_TRUE(journalHas("dialog: 700 destroyed"));
+    EXPECT_FALSE(journalHas("modal: loop forced to end"));
+}
+
 TEST_F(DialogRun, ThePersonsActionsNotifyTheDialogAsThePlatformDoes) {
     Noting d(listsDialog(), 0);
     d.create();
