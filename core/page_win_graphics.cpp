@@ -43,11 +43,11 @@ pw::TValidator* validatorOf(const GrafEdit& e) {
 }  // namespace
 
 TPageWinGrafStil::TPageWinGrafStil(pw::TPropertySheet* sheet, std::uint8_t* part,
-                                   const GrafPageSpec& spec)
-    : TPropertyPageOrv(sheet, spec.templateId), part_(part), spec_(spec) {
-    for (const GrafEdit& e : spec_.edits)
+                                   const GrafPageTable& table)
+    : TPropertyPageOrv(sheet, table.templateId), part_(part), table_(table) {
+    for (const GrafEdit& e : table_.edits)
         edits_.push_back(std::make_unique<TEditPar>(this, e.id, e.chars + 1, validatorOf(e)));
-    for (const GrafEnableRule& r : spec_.enableRules)
+    for (const GrafEnableRule& r : table_.enableRules)
         responses().onCommand(r.check, [this] { applyEnableRules(); });
 }
 
@@ -62,22 +62,22 @@ TEditPar* TPageWinGrafStil::edit(int id) const {
 void TPageWinGrafStil::SetupWindow() {
     TPropertyPageOrv::SetupWindow();
     if (!GetHandle()) return;
-    for (const GrafList& l : spec_.lists)
+    for (const GrafList& l : table_.lists)
         for (const char* entry : kFormatEntries)
             pw::SendMessage(GetDlgItem(l.id), pw::CB_ADDSTRING, 0, reinterpret_cast<pw::LPARAM>(entry));
-    for (int id : spec_.fixedChecked) setCheck(this, id, true);
+    for (int id : table_.fixedChecked) setCheck(this, id, true);
     ShowStilData();
 }
 
 void TPageWinGrafStil::ShowStilData() {
     if (!GetHandle() || !part_) return;
-    for (const GrafEdit& e : spec_.edits) {
+    for (const GrafEdit& e : table_.edits) {
         const char* field = reinterpret_cast<const char*>(part_ + e.offset);
         pw::SetWindowText(GetDlgItem(e.id),
                           std::string(field, strnlen(field, static_cast<std::size_t>(e.chars) + 1)));
     }
-    for (const GrafCheck& c : spec_.checks) setCheck(this, c.id, part_[c.offset] != 0);
-    for (const GrafRadios& g : spec_.radios) {
+    for (const GrafCheck& c : table_.checks) setCheck(this, c.id, part_[c.offset] != 0);
+    for (const GrafRadios& g : table_.radios) {
         const int stored = part_[g.offset];
         int shown = stored;
         if (g.named >= 0)
@@ -86,14 +86,14 @@ void TPageWinGrafStil::ShowStilData() {
             shown = std::min(stored, g.count - 1);
         for (int i = 0; i < g.count; ++i) setCheck(this, g.firstId + i, i == shown);
     }
-    for (const GrafList& l : spec_.lists)
+    for (const GrafList& l : table_.lists)
         pw::SendMessage(GetDlgItem(l.id), pw::CB_SETCURSEL, static_cast<pw::WPARAM>(part_[l.offset]));
     applyEnableRules();
 }
 
 void TPageWinGrafStil::GetStilData() {
     if (!GetHandle() || !part_) return;
-    for (const GrafEdit& e : spec_.edits) {
+    for (const GrafEdit& e : table_.edits) {
         std::string t = pw::GetWindowText(GetDlgItem(e.id));
         const auto size = static_cast<std::size_t>(e.chars) + 1;
         if (t.size() > size - 1) t.resize(size - 1);
@@ -101,8 +101,8 @@ void TPageWinGrafStil::GetStilData() {
         std::memset(field, 0, size);
         std::memcpy(field, t.data(), t.size());
     }
-    for (const GrafCheck& c : spec_.checks) part_[c.offset] = checked(this, c.id) ? 1 : 0;
-    for (const GrafRadios& g : spec_.radios) {
+    for (const GrafCheck& c : table_.checks) part_[c.offset] = checked(this, c.id) ? 1 : 0;
+    for (const GrafRadios& g : table_.radios) {
         int at = 0;
         for (int i = 0; i < g.count; ++i)
             if (checked(this, g.firstId + i)) {
@@ -114,7 +114,7 @@ void TPageWinGrafStil::GetStilData() {
         else
             part_[g.offset] = static_cast<std::uint8_t>(at);
     }
-    for (const GrafList& l : spec_.lists) {
+    for (const GrafList& l : table_.lists) {
         const auto sel = pw::SendMessage(GetDlgItem(l.id), pw::CB_GETCURSEL);
         part_[l.offset] = sel < 0 ? kNoSelection : static_cast<std::uint8_t>(sel);
     }
@@ -122,7 +122,7 @@ void TPageWinGrafStil::GetStilData() {
 
 void TPageWinGrafStil::applyEnableRules() {
     if (!GetHandle()) return;
-    for (const GrafEnableRule& r : spec_.enableRules) {
+    for (const GrafEnableRule& r : table_.enableRules) {
         const bool on = checked(this, r.check);
         for (int id : r.controls) pw::EnableWindow(GetDlgItem(id), on);
     }
@@ -130,9 +130,9 @@ void TPageWinGrafStil::applyEnableRules() {
 
 // ---- the tables
 
-const GrafPageSpec& KlemmaStilSpec() {
+const GrafPageTable& KlemmaStilSpec() {
     using K = StilKlemma;
-    static const GrafPageSpec spec{
+    static const GrafPageTable table{
         1011,
         {
             {9920, PART(K, diamContactFixed), 5, false, 0.2, 8.0, 20171},
@@ -147,12 +147,12 @@ const GrafPageSpec& KlemmaStilSpec() {
         {},
         {},
     };
-    return spec;
+    return table;
 }
 
-const GrafPageSpec& LogElStilSpec() {
+const GrafPageTable& LogElStilSpec() {
     using L = StilLogElem;
-    static const GrafPageSpec spec{
+    static const GrafPageTable table{
         1012,
         {
             {9920, PART(L, distToInput), 5, false, 2.0, 20.0, 20158},
@@ -167,12 +167,12 @@ const GrafPageSpec& LogElStilSpec() {
         {},
         {},
     };
-    return spec;
+    return table;
 }
 
-const GrafPageSpec& MikrosStilSpec() {
+const GrafPageTable& MikrosStilSpec() {
     using M = StilMikros;
-    static const GrafPageSpec spec{
+    static const GrafPageTable table{
         1013,
         {
             {9920, PART(M, distToInput), 5, false, 2.0, 20.0, 20158},
@@ -193,12 +193,12 @@ const GrafPageSpec& MikrosStilSpec() {
         {},
         {},
     };
-    return spec;
+    return table;
 }
 
-const GrafPageSpec& OboznStilSpec() {
+const GrafPageTable& OboznStilSpec() {
     using P = StilPozOboz;
-    static const GrafPageSpec spec{
+    static const GrafPageTable table{
         1025,
         {
             {9920, PART(P, minDistance), 5, false, 0.1, 5.0, 20490},
@@ -216,12 +216,12 @@ const GrafPageSpec& OboznStilSpec() {
         {9953, 9954},
         {{9952, {9973, 9974}}, {9957, {9921, 9941}}},
     };
-    return spec;
+    return table;
 }
 
-const GrafPageSpec& PerElStilSpec() {
+const GrafPageTable& PerElStilSpec() {
     using E = StilPerechen;
-    static const GrafPageSpec spec{
+    static const GrafPageTable table{
         1023,
         {
             {9920, PART(E, minNarrowing), 5, false, 0.3, 1.0, 20304},
@@ -237,12 +237,12 @@ const GrafPageSpec& PerElStilSpec() {
         {},
         {{9952, {9953}}},
     };
-    return spec;
+    return table;
 }
 
-const GrafPageSpec& NomVivStilSpec() {
+const GrafPageTable& NomVivStilSpec() {
     using N = StilNomVyvod;
-    static const GrafPageSpec spec{
+    static const GrafPageTable table{
         1031,
         {
             {9920, PART(N, minDistance), 5, false, 0.1, 5.0, 20801},
@@ -258,7 +258,7 @@ const GrafPageSpec& NomVivStilSpec() {
         {9955, 9956},
         {{9953, {9922, 9941}}},
     };
-    return spec;
+    return table;
 }
 
 #undef PART

@@ -52,7 +52,7 @@ struct GrafEnableRule {
     std::vector<int> controls;
 };
 
-struct GrafPageSpec {
+struct GrafPageTable {
     int templateId;
     std::vector<GrafEdit> edits;
     std::vector<GrafCheck> checks;
@@ -65,33 +65,34 @@ struct GrafPageSpec {
 class TPageWinGrafStil : public TPropertyPageOrv, public StilDataPage {
   public:
     // `part` points at byte 292 of the sheet's working record.
-    TPageWinGrafStil(plat::win::TPropertySheet* sheet, std::uint8_t* part, const GrafPageSpec& spec);
+    TPageWinGrafStil(plat::win::TPropertySheet* sheet, std::uint8_t* part,
+                     const GrafPageTable& table);
     ~TPageWinGrafStil() override;
 
     void SetupWindow() override;
     void ShowStilData() override;
     void GetStilData() override;
 
-    const GrafPageSpec& spec() const { return spec_; }
+    const GrafPageTable& table() const { return table_; }
     TEditPar* edit(int id) const;
 
   private:
     void applyEnableRules();
     std::uint8_t* part_;
-    const GrafPageSpec& spec_;
+    const GrafPageTable& table_;
     std::vector<std::unique_ptr<TEditPar>> edits_;
 };
 
 // The tables of the six pages.
-const GrafPageSpec& KlemmaStilSpec();
-const GrafPageSpec& LogElStilSpec();
-const GrafPageSpec& MikrosStilSpec();
-const GrafPageSpec& OboznStilSpec();
-const GrafPageSpec& PerElStilSpec();
-const GrafPageSpec& NomVivStilSpec();
+const GrafPageTable& KlemmaStilSpec();
+const GrafPageTable& LogElStilSpec();
+const GrafPageTable& MikrosStilSpec();
+const GrafPageTable& OboznStilSpec();
+const GrafPageTable& PerElStilSpec();
+const GrafPageTable& NomVivStilSpec();
 
 // One page of the family: the base bound to its kind's table.
-template <const GrafPageSpec& (*Spec)()>
+template <const GrafPageTable& (*Spec)()>
 class TPageWinGrafKind : public TPageWinGrafStil {
   public:
     TPageWinGrafKind(plat::win::TPropertySheet* sheet, std::uint8_t* part)

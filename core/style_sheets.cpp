@@ -35,7 +35,7 @@ struct FontPageSpec {
 
 using GraphicsPageMaker = void (*)(pw::TPropertySheet*, std::uint8_t* part);
 
-struct SheetSpec {
+struct SheetRow {
     std::uint32_t kind;
     int caption;
     void (*load)(StilData*);
@@ -48,8 +48,8 @@ void makePage(pw::TPropertySheet* sheet, std::uint8_t* part) {
     new Page(sheet, part);
 }
 
-const SheetSpec* sheetSpec(std::uint32_t kind) {
-    static const SheetSpec specs[] = {
+const SheetRow* sheetSpec(std::uint32_t kind) {
+    static const SheetRow kSheets[] = {
         {kStilKlemma, 20167, LoadStilKlemma, makePage<TPageWinKlemmaStil>, {}},
         {kStilLogElem, 20178, LoadStilLogElem, makePage<TPageWinLogElStil>,
          {{20179, [](StilData& r) { return &r.logElem.pinNumberFont; },
@@ -78,7 +78,7 @@ const SheetSpec* sheetSpec(std::uint32_t kind) {
          {{20799, [](StilData& r) { return &r.nomVyvod.pinNumberFont; },
            [](StilData& r) { return &r.nomVyvod.ownFontPinNumber; }, 7}}},
     };
-    for (const SheetSpec& s : specs)
+    for (const SheetRow& s : kSheets)
         if (s.kind == kind) return &s;
     return nullptr;
 }
@@ -107,16 +107,16 @@ void copyName(char (&to)[N], const char* from, std::size_t fromSize) {
 }
 
 bool runStyleSheet(std::uint32_t kind) {
-    const SheetSpec* spec = sheetSpec(kind);
-    if (!spec) return false;
+    const SheetRow* table = sheetSpec(kind);
+    if (!table) return false;
     StilData rec;
     InitStil(&rec, kind);
-    spec->load(&rec);
+    table->load(&rec);
 
-    auto* sheet = new TStilSheet(spec->caption);
+    auto* sheet = new TStilSheet(table->caption);
     new TPageWinBiblStil(sheet, &rec);
-    if (spec->graphics) spec->graphics(sheet, rec.bytes);
-    for (const FontPageSpec& f : spec->fonts)
+    if (table->graphics) table->graphics(sheet, rec.bytes);
+    for (const FontPageSpec& f : table->fonts)
         new TPageWinHriftStil(sheet, f.title, f.block(rec), f.ownFont(rec), f.options);
 
     const int result = sheet->Execute();
