@@ -4,6 +4,7 @@
 #include "orvw_services.h"
 #include "res/resources.h"
 #include "win/idle.h"
+#include "win/menu.h"
 #include "win/mfc/cmenu.h"
 #include "win/owner_draw.h"
 #include "win/system.h"
@@ -236,6 +237,31 @@ bool CBazeOrvwWnd::dispatchFramework(UINT msg, WPARAM wp, LPARAM lp, LRESULT& re
         default:
             return CFrameWnd::dispatchFramework(msg, wp, lp, result);
     }
+}
+
+void MenuItemEnabler::Enable(bool on) {
+    EnableMenuItem(menu_, static_cast<UINT>(GetId()), MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+}
+
+void MenuItemEnabler::SetCheck(int state) {
+    CheckMenuItem(menu_, static_cast<UINT>(GetId()),
+                  MF_BYCOMMAND | (state == 1 ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void MenuItemEnabler::SetText(std::string_view text) {
+    const plat::win::MenuItem* it = menuItem(menu_, static_cast<UINT>(GetId()), MF_BYCOMMAND);
+    if (!it || it->text == text) return;
+    ModifyMenu(menu_, static_cast<UINT>(GetId()), MF_BYCOMMAND | (it->flags & ~MF_BYPOSITION),
+               static_cast<std::uintptr_t>(GetId()), text);
+}
+
+void SetMenuItemPictures(HMENU items, std::span<const std::pair<UINT, int>> pictures,
+                         COrvwBitmap* bitmaps) {
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (bitmaps[i].LoadScaled(static_cast<UINT>(pictures[i].second), COrvwBitmap::kSourceSize,
+                                  greyTo(COLOR_MENU)))
+            SetMenuItemBitmaps(items, pictures[i].first, MF_BYCOMMAND, bitmaps[i].id,
+                               bitmaps[i].id);
 }
 
 }  // namespace orvw

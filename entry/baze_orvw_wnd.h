@@ -8,11 +8,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "baze_orvw_menu.h"
 #include "orvw_bitmap.h"
 #include "win/mfc/cbars.h"
+#include "win/enabler.h"
 #include "win/mfc/cframewnd.h"
 #include "win/messages.h"
 
@@ -90,5 +94,36 @@ inline bool SwallowDoubleClick(plat::win::UINT msg, plat::win::LRESULT& result) 
     result = 0;
     return true;
 }
+
+// The idle-time user interface of an item of a pop-up menu while it is shown: its enabled
+// state, its check mark and its text.
+class MenuItemEnabler : public plat::win::CommandEnabler {
+  public:
+    MenuItemEnabler(plat::win::HMENU menu, int id) : CommandEnabler(id), menu_(menu) {}
+    void Enable(bool on) override;
+    void SetCheck(int state) override;
+    void SetText(std::string_view text) override;
+
+  private:
+    plat::win::HMENU menu_;
+};
+
+// Asks a command's update handler whether the command is enabled; nothing else is applied.
+class EnabledProbe : public plat::win::CommandEnabler {
+  public:
+    EnabledProbe(int id, bool* enabled) : CommandEnabler(id), enabled_(enabled) {}
+    void Enable(bool on) override { *enabled_ = on; }
+    void SetCheck(int) override {}
+    void SetText(std::string_view) override {}
+
+  private:
+    bool* enabled_;
+};
+
+// Gives items of a pop-up menu their pictures, (command, bitmap id), light grey drawn in the
+// menu's colour. `bitmaps` has room for every picture and holds them while the menu is shown.
+void SetMenuItemPictures(plat::win::HMENU items,
+                         std::span<const std::pair<plat::win::UINT, int>> pictures,
+                         COrvwBitmap* bitmaps);
 
 }  // namespace orvw

@@ -27,36 +27,6 @@ constexpr int kBitmapSettings = 6019, kBitmapWindowSize = 6088, kBitmapHelp = 61
 
 std::string res(int id) { return plat::res::stringOr("orvw", id); }
 
-// The idle-time user interface of an item of a pop-up menu while it is shown.
-class MenuItemEnabler : public CommandEnabler {
-  public:
-    MenuItemEnabler(HMENU menu, int id) : CommandEnabler(id), menu_(menu) {}
-    void Enable(bool on) override {
-        EnableMenuItem(menu_, static_cast<UINT>(GetId()),
-                       MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
-    }
-    void SetCheck(int state) override {
-        CheckMenuItem(menu_, static_cast<UINT>(GetId()),
-                      MF_BYCOMMAND | (state == 1 ? MF_CHECKED : MF_UNCHECKED));
-    }
-    void SetText(std::string_view) override {}
-
-  private:
-    HMENU menu_;
-};
-
-// Asks a command's update handler whether the command is enabled.
-class EnabledProbe : public CommandEnabler {
-  public:
-    EnabledProbe(int id, bool* enabled) : CommandEnabler(id), enabled_(enabled) {}
-    void Enable(bool on) override { *enabled_ = on; }
-    void SetCheck(int) override {}
-    void SetText(std::string_view) override {}
-
-  private:
-    bool* enabled_;
-};
-
 }  // namespace
 
 CKatWnd::CKatWnd(std::int32_t catalogueId_, std::int32_t buttonCount_)
@@ -246,12 +216,8 @@ void CKatWnd::ShowWindowMenu(std::int32_t x, std::int32_t y) {
     const std::pair<UINT, int> pictures[] = {{kCmdSettings, kBitmapSettings},
                                              {kCmdWindowSize, kBitmapWindowSize},
                                              {kCmdLibraryHelp, kBitmapHelp}};
-    COrvwBitmap bitmaps[3];
-    for (std::size_t i = 0; i < 3; ++i)
-        if (bitmaps[i].LoadScaled(static_cast<UINT>(pictures[i].second), COrvwBitmap::kSourceSize,
-                                  greyTo(COLOR_MENU)))
-            SetMenuItemBitmaps(items, pictures[i].first, MF_BYCOMMAND, bitmaps[i].id,
-                               bitmaps[i].id);
+    COrvwBitmap bitmaps[std::size(pictures)];
+    SetMenuItemPictures(items, pictures, bitmaps);
     CheckMenuItem(items, kCmdKatStatusBar,
                   MF_BYCOMMAND | (place.statusBar ? MF_CHECKED : MF_UNCHECKED));
     if (!ORV_IsFileHelpOrv()) DeleteMenu(items, kCmdLibraryHelp, MF_BYCOMMAND);

@@ -105,41 +105,6 @@ class BarButtonEnabler : public CommandEnabler {
     ToolBar& bar_;
 };
 
-// The same for an item of a pop-up menu while it is shown.
-class MenuItemEnabler : public CommandEnabler {
-  public:
-    MenuItemEnabler(HMENU menu, int id) : CommandEnabler(id), menu_(menu) {}
-    void Enable(bool on) override {
-        EnableMenuItem(menu_, static_cast<UINT>(GetId()),
-                       MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
-    }
-    void SetCheck(int state) override {
-        CheckMenuItem(menu_, static_cast<UINT>(GetId()),
-                      MF_BYCOMMAND | (state == 1 ? MF_CHECKED : MF_UNCHECKED));
-    }
-    void SetText(std::string_view text) override {
-        const plat::win::MenuItem* it = menuItem(menu_, static_cast<UINT>(GetId()), MF_BYCOMMAND);
-        if (!it || it->text == text) return;
-        ModifyMenu(menu_, static_cast<UINT>(GetId()), MF_BYCOMMAND | (it->flags & ~MF_BYPOSITION),
-                   static_cast<std::uintptr_t>(GetId()), text);
-    }
-
-  private:
-    HMENU menu_;
-};
-
-// Asks a command's update handler whether the command is enabled; nothing else is applied.
-class EnabledProbe : public CommandEnabler {
-  public:
-    EnabledProbe(int id, bool* enabled) : CommandEnabler(id), enabled_(enabled) {}
-    void Enable(bool on) override { *enabled_ = on; }
-    void SetCheck(int) override {}
-    void SetText(std::string_view) override {}
-
-  private:
-    bool* enabled_;
-};
-
 }  // namespace
 
 std::array<std::uint8_t, 22> librarySnapRecord(std::uint32_t elementId,
@@ -574,12 +539,8 @@ void COrvwGRDrawWnd::ShowWindowMenu(std::int32_t, std::int32_t) {
     const std::pair<UINT, int> pictures[] = {{kCmdSettings, kBitmapSettings},
                                              {kCmdShowLibrary, kBitmapLibraryWindow},
                                              {kCmdLibraryHelp, kBitmapHelp}};
-    COrvwBitmap bitmaps[3];
-    for (std::size_t i = 0; i < 3; ++i)
-        if (bitmaps[i].LoadScaled(static_cast<UINT>(pictures[i].second), COrvwBitmap::kSourceSize,
-                                  greyTo(COLOR_MENU)))
-            SetMenuItemBitmaps(items, pictures[i].first, MF_BYCOMMAND, bitmaps[i].id,
-                               bitmaps[i].id);
+    COrvwBitmap bitmaps[std::size(pictures)];
+    SetMenuItemPictures(items, pictures, bitmaps);
     if (m_bVertical) {
         const plat::win::MenuItem* it = menuItem(items, kCmdVertical, MF_BYCOMMAND);
         if (it)

@@ -492,12 +492,8 @@ void COrvwWnd::ShowWindowMenu(std::int32_t x, std::int32_t y) {
     const std::pair<UINT, int> pictures[] = {{kCmdSettings, kBitmapSettings},
                                              {kCmdWindowSize, kBitmapWindowSize},
                                              {kCmdLibraryHelp, kBitmapHelp}};
-    COrvwBitmap bitmaps[3];
-    for (std::size_t i = 0; i < 3; ++i)
-        if (bitmaps[i].LoadScaled(static_cast<UINT>(pictures[i].second), COrvwBitmap::kSourceSize,
-                                  greyTo(COLOR_MENU)))
-            SetMenuItemBitmaps(items, pictures[i].first, MF_BYCOMMAND, bitmaps[i].id,
-                               bitmaps[i].id);
+    COrvwBitmap bitmaps[std::size(pictures)];
+    SetMenuItemPictures(items, pictures, bitmaps);
     const std::pair<UINT, bool> checks[] = {{kCmdCollapse, menuCollapsed != 0},
                                             {kCmdStatusBar, statusBarOn != 0},
                                             {kCmdParamBar, paramBarOn != 0}};
