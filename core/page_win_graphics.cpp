@@ -130,7 +130,7 @@ void TPageWinGrafStil::applyEnableRules() {
 
 // ---- the tables
 
-const GrafPageTable& KlemmaStilSpec() {
+const GrafPageTable& KlemmaStilTable() {
     using K = StilKlemma;
     static const GrafPageTable table{
         1011,
@@ -150,7 +150,7 @@ const GrafPageTable& KlemmaStilSpec() {
     return table;
 }
 
-const GrafPageTable& LogElStilSpec() {
+const GrafPageTable& LogElStilTable() {
     using L = StilLogElem;
     static const GrafPageTable table{
         1012,
@@ -170,7 +170,7 @@ const GrafPageTable& LogElStilSpec() {
     return table;
 }
 
-const GrafPageTable& MikrosStilSpec() {
+const GrafPageTable& MikrosStilTable() {
     using M = StilMikros;
     static const GrafPageTable table{
         1013,
@@ -196,7 +196,7 @@ const GrafPageTable& MikrosStilSpec() {
     return table;
 }
 
-const GrafPageTable& OboznStilSpec() {
+const GrafPageTable& OboznStilTable() {
     using P = StilPozOboz;
     static const GrafPageTable table{
         1025,
@@ -219,7 +219,7 @@ const GrafPageTable& OboznStilSpec() {
     return table;
 }
 
-const GrafPageTable& PerElStilSpec() {
+const GrafPageTable& PerElStilTable() {
     using E = StilPerechen;
     static const GrafPageTable table{
         1023,
@@ -240,7 +240,7 @@ const GrafPageTable& PerElStilSpec() {
     return table;
 }
 
-const GrafPageTable& NomVivStilSpec() {
+const GrafPageTable& NomVivStilTable() {
     using N = StilNomVyvod;
     static const GrafPageTable table{
         1031,

@@ -84,26 +84,26 @@ class TPageWinGrafStil : public TPropertyPageOrv, public StilDataPage {
 };
 
 // The tables of the six pages.
-const GrafPageTable& KlemmaStilSpec();
-const GrafPageTable& LogElStilSpec();
-const GrafPageTable& MikrosStilSpec();
-const GrafPageTable& OboznStilSpec();
-const GrafPageTable& PerElStilSpec();
-const GrafPageTable& NomVivStilSpec();
+const GrafPageTable& KlemmaStilTable();
+const GrafPageTable& LogElStilTable();
+const GrafPageTable& MikrosStilTable();
+const GrafPageTable& OboznStilTable();
+const GrafPageTable& PerElStilTable();
+const GrafPageTable& NomVivStilTable();
 
 // One page of the family: the base bound to its kind's table.
-template <const GrafPageTable& (*Spec)()>
+template <const GrafPageTable& (*TableOf)()>
 class TPageWinGrafKind : public TPageWinGrafStil {
   public:
     TPageWinGrafKind(plat::win::TPropertySheet* sheet, std::uint8_t* part)
-        : TPageWinGrafStil(sheet, part, Spec()) {}
+        : TPageWinGrafStil(sheet, part, TableOf()) {}
 };
 
-using TPageWinKlemmaStil = TPageWinGrafKind<KlemmaStilSpec>;  // template 1011
-using TPageWinLogElStil = TPageWinGrafKind<LogElStilSpec>;    // template 1012
-using TPageWinMikrosStil = TPageWinGrafKind<MikrosStilSpec>;  // template 1013
-using TPageWinOboznStil = TPageWinGrafKind<OboznStilSpec>;    // template 1025
-using TPageWinPerElStil = TPageWinGrafKind<PerElStilSpec>;    // template 1023
-using TPageWinNomVivStil = TPageWinGrafKind<NomVivStilSpec>;  // template 1031
+using TPageWinKlemmaStil = TPageWinGrafKind<KlemmaStilTable>;  // template 1011
+using TPageWinLogElStil = TPageWinGrafKind<LogElStilTable>;    // template 1012
+using TPageWinMikrosStil = TPageWinGrafKind<MikrosStilTable>;  // template 1013
+using TPageWinOboznStil = TPageWinGrafKind<OboznStilTable>;    // template 1025
+using TPageWinPerElStil = TPageWinGrafKind<PerElStilTable>;    // template 1023
+using TPageWinNomVivStil = TPageWinGrafKind<NomVivStilTable>;  // template 1031
 
 }  // namespace orvw
