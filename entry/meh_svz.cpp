@@ -129,6 +129,31 @@ struct Point {
     double x, y;
 };
 
+// The corners of a right-angled route from `a` to `b`, both ends included. Ends whose
+// directions are `parallel` meet in three pieces that turn halfway (none when the ends are in
+// line); otherwise two pieces meet at one corner. `firstLegVertical`: the route leaves `a`
+// along x = a.x.
+std::vector<Point> rightAngleRoute(Point a, Point b, bool parallel, bool firstLegVertical) {
+    std::vector<Point> points{a};
+    if (parallel) {
+        if (!LinkEqual(a.x, b.x) && !LinkEqual(a.y, b.y)) {
+            if (firstLegVertical) {
+                const double m = a.y + (b.y - a.y) / 2;
+                points.push_back({a.x, m});
+                points.push_back({b.x, m});
+            } else {
+                const double m = a.x + (b.x - a.x) / 2;
+                points.push_back({m, a.y});
+                points.push_back({m, b.y});
+            }
+        }
+    } else {
+        points.push_back(firstLegVertical ? Point{a.x, b.y} : Point{b.x, a.y});
+    }
+    points.push_back(b);
+    return points;
+}
+
 // Draws the route through `points` piece by piece; false when its first piece fails, in which
 // case nothing was drawn.
 bool drawRoute(LinkRun& run, const std::vector<Point>& points, std::uint32_t so, std::uint32_t eo) {
@@ -185,25 +210,10 @@ bool routeSwitching(LinkRun& run, COrvwObjGR& obj, const LinkPart& q) {
         MessageOrvId(kErrPartsArrangement, kMessageNotice);
         return false;
     }
-    std::vector<Point> points{p};
     const bool hp = LinkHorizontal(c.partDirection), hq = LinkHorizontal(q.direction);
-    if (hp == hq) {
-        if (!LinkEqual(p.x, qp.x) && !LinkEqual(p.y, qp.y)) {
-            if (hp) {
-                const double m = p.y + (qp.y - p.y) / 2;
-                points.push_back({p.x, m});
-                points.push_back({qp.x, m});
-            } else {
-                const double m = p.x + (qp.x - p.x) / 2;
-                points.push_back({m, p.y});
-                points.push_back({m, qp.y});
-            }
-        }
-    } else {
-        points.push_back(hp ? Point{p.x, qp.y} : Point{qp.x, p.y});
-    }
-    points.push_back(qp);
-    if (!drawRoute(run, points, obj.m_nTerminalKind, q.orientation)) return false;
+    if (!drawRoute(run, rightAngleRoute(p, qp, hp == hq, hp), obj.m_nTerminalKind,
+                   q.orientation))
+        return false;
     c.partX = q.x;
     c.partY = q.y;
     c.part2X = q.x2;
@@ -233,24 +243,8 @@ bool routeConnector(LinkRun& run, const LinkPart& m1, const LinkPart& m2) {
         if (!ReadSegment(c.lastLineA, &last)) throw LinkFailure();
         vertical = LinkEqual(last.x1, last.x2);
     }
-    std::vector<Point> points{{m1.x, m1.y}};
-    if (LinkHorizontal(m1.direction) == LinkHorizontal(m2.direction)) {
-        if (!LinkEqual(m1.x, m2.x) && !LinkEqual(m1.y, m2.y)) {
-            if (vertical) {
-                const double m = m1.y + (m2.y - m1.y) / 2;
-                points.push_back({m1.x, m});
-                points.push_back({m2.x, m});
-            } else {
-                const double m = m1.x + (m2.x - m1.x) / 2;
-                points.push_back({m, m1.y});
-                points.push_back({m, m2.y});
-            }
-        }
-    } else {
-        points.push_back(vertical ? Point{m1.x, m2.y} : Point{m2.x, m1.y});
-    }
-    points.push_back({m2.x, m2.y});
-    return drawRoute(run, points, 0, 0);
+    const bool parallel = LinkHorizontal(m1.direction) == LinkHorizontal(m2.direction);
+    return drawRoute(run, rightAngleRoute({m1.x, m1.y}, {m2.x, m2.y}, parallel, vertical), 0, 0);
 }
 
 std::int32_t partOfSwitching(LinkRun& run, COrvwObjGR& obj, double x, double y) {
