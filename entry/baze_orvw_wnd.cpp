@@ -239,6 +239,15 @@ bool CBazeOrvwWnd::dispatchFramework(UINT msg, WPARAM wp, LPARAM lp, LRESULT& re
     }
 }
 
+bool CBazeOrvwWnd::IsCommandEnabled(int command) {
+    if (!responses().hasEnabler(command)) return true;
+    bool enabled = true;
+    responses().runEnablers([command, &enabled](int id) -> CommandEnabler* {
+        return id == command ? new EnabledProbe(id, &enabled) : nullptr;
+    });
+    return enabled;
+}
+
 void MenuItemEnabler::Enable(bool on) {
     EnableMenuItem(menu_, static_cast<UINT>(GetId()), MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
 }

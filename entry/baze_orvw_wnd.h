@@ -71,6 +71,9 @@ class CBazeOrvwWnd : public plat::win::CFrameWnd {
     std::unique_ptr<COrvwBitmap> setupPicture;
 
   protected:
+    // Whether the update handler registered for `command` enables it (true without one).
+    bool IsCommandEnabled(int command);
+
     int OnCreate() override;
     void OnDestroy() override;
     void OnContextMenu(plat::win::CWnd* wnd, plat::win::Point p) override;

@@ -57,15 +57,6 @@ void CKatWnd::RegisterEnablers() {
     });
 }
 
-bool CKatWnd::IsCommandEnabled(int command) {
-    if (!responses().hasEnabler(command)) return true;
-    bool enabled = true;
-    responses().runEnablers([command, &enabled](int id) -> CommandEnabler* {
-        return id == command ? new EnabledProbe(id, &enabled) : nullptr;
-    });
-    return enabled;
-}
-
 int CKatWnd::OnCreate() {
     // The window id is the catalogue: set first, so that everything made below already sees
     // the window as this catalogue's.

@@ -57,7 +57,6 @@ class CKatWnd : public CBazeOrvwWnd {
 
   private:
     void RegisterEnablers();
-    bool IsCommandEnabled(int command);
     void placeBars();
     bool ownedByWindow_ = false;
 };

@@ -241,15 +241,6 @@ void COrvwGRDrawWnd::UpdateBarButtons() {
     });
 }
 
-bool COrvwGRDrawWnd::IsCommandEnabled(int command) {
-    if (!responses().hasEnabler(command)) return true;
-    bool enabled = true;
-    responses().runEnablers([command, &enabled](int id) -> CommandEnabler* {
-        return id == command ? new EnabledProbe(id, &enabled) : nullptr;
-    });
-    return enabled;
-}
-
 int COrvwGRDrawWnd::OnCreate() {
     const int result = CBazeOrvwWnd::OnCreate();
     if (result == -1) return result;

@@ -169,7 +169,6 @@ class COrvwGRDrawWnd : public CBazeOrvwWnd {
     // the window menu while it is shown.
     void RegisterEnablers();
     void UpdateBarButtons();
-    bool IsCommandEnabled(int command);
     // The button bar's height as laid out, and the bars put at the top and bottom.
     int ButtonBarHeight() const;
     void LayoutBars();

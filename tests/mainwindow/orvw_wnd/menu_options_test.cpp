@@ -154,17 +154,19 @@ TEST_F(MainWndTest, EnablingRules) {
         // The menu shows the same when its pop-up opens.
         SendMessage(w->GetSafeHwnd(), WM_INITMENUPOPUP, w->libraryMenu());
         for (int id : c.disabled)
-            if (menuItem(w->libraryMenu(), static_cast<UINT>(id), MF_BYCOMMAND))
+            if (menuItem(w->libraryMenu(), static_cast<UINT>(id), MF_BYCOMMAND)) {
                 EXPECT_NE(GetMenuState(w->libraryMenu(), static_cast<UINT>(id), MF_BYCOMMAND) &
                               MF_GRAYED,
                           0u)
                     << id;
+            }
         for (int id : c.enabled)
-            if (menuItem(w->libraryMenu(), static_cast<UINT>(id), MF_BYCOMMAND))
+            if (menuItem(w->libraryMenu(), static_cast<UINT>(id), MF_BYCOMMAND)) {
                 EXPECT_EQ(GetMenuState(w->libraryMenu(), static_cast<UINT>(id), MF_BYCOMMAND) &
                               MF_GRAYED,
                           0u)
                     << id;
+            }
         for (HWND k : kats) DestroyWindow(k);
         theApp.m_pOrvwWnd.reset();
     }

@@ -61,8 +61,9 @@ TEST_F(StartTest, StartCommands) {
         EXPECT_EQ(IsWindowVisible(w->GetSafeHwnd()), c.visibleAfter);
         // The user catalogue is empty: its command asks whether to set it up.
         EXPECT_EQ(questions.size(), c.userCatalogueAsked ? 1u : 0u);
-        if (c.userCatalogueAsked && !questions.empty())
+        if (c.userCatalogueAsked && !questions.empty()) {
             EXPECT_EQ(questions[0], str(20096));
+        }
         EXPECT_EQ(plat::host::session().settings.topics,
                   c.topic ? std::vector<std::string>{"Lin_svz"} : std::vector<std::string>{});
         theApp.m_pOrvwWnd.reset();
