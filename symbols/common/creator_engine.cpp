@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "dialog_baza.h"
-#include "element_ids.h"
-#include "fixed_text.h"
+#include "dialogs/dialog_baza.h"
+#include "dispatch/element_ids.h"
+#include "support/fixed_text.h"
 #include "orvw_placement.h"
-#include "par_win.h"
-#include "par_win_opc.h"
+#include "dialogs/par_win.h"
+#include "dialogs/par_win_opc.h"
 #include "res/resources.h"
 
 namespace orvw2 {

@@ -36,7 +36,7 @@
 #include <span>
 #include <utility>
 
-#include "creator_table.h"
+#include "dispatch/creator_table.h"
 
 namespace orvw {
 struct ParWinOpcData;

@@ -1,6 +1,6 @@
 #include "common/stroke_list.h"
 
-#include "designation_text.h"
+#include "draw/designation_text.h"
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
 #include "orvw_placement.h"

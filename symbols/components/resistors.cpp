@@ -12,7 +12,7 @@
 
 #include "common/creator_engine.h"
 #include "common/stroke_list.h"
-#include "designation_text.h"
+#include "draw/designation_text.h"
 #include "host/lapi2d5.h"
 #include "orvw_placement.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialog_baza.h"
+#include "dialogs/dialog_baza.h"
 #include "switching/switching_records.h"
 #include "win/owl/tcontrols.h"
 

@@ -13,7 +13,7 @@
 #include "switching/file_kn_mgk.h"
 #include "switching/kontakt_draw.h"
 #include "switching/switching_dialogs.h"
-#include "validators_orv.h"
+#include "dialogs/validators_orv.h"
 #include "win/menu.h"
 #include "win/messages.h"
 #include "win/system.h"

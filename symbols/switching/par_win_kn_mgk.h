@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_baza.h"
+#include "dialogs/dialog_baza.h"
 #include "switching/switching_records.h"
 #include "win/owl/tcontrols.h"
 #include "win/owner_draw.h"

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "common/creator_engine.h"
-#include "dialog_baza.h"
-#include "fixed_text.h"
+#include "dialogs/dialog_baza.h"
+#include "support/fixed_text.h"
 #include "host/lapi2d5.h"
 #include "orvw_placement.h"
 #include "orvw_services.h"
-#include "par_win_opc.h"
-#include "par_win_opc_data.h"
+#include "dialogs/par_win_opc.h"
+#include "dialogs/par_win_opc_data.h"
 #include "res/resources.h"
 #include "switching/kontakt_draw.h"
 #include "switching/switching_dialogs.h"

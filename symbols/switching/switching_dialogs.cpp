@@ -11,11 +11,11 @@
 #include <cstring>
 #include <string>
 
-#include "dialog_baza.h"
+#include "dialogs/dialog_baza.h"
 #include "orvw_services.h"
-#include "par_win_opc.h"
+#include "dialogs/par_win_opc.h"
 #include "res/resources.h"
-#include "validators_orv.h"
+#include "dialogs/validators_orv.h"
 #include "win/messages.h"
 #include "win/owl/tcontrols.h"
 #include "win/window.h"

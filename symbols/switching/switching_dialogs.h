@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "par_win_opc_data.h"
+#include "dialogs/par_win_opc_data.h"
 #include "switching/switching_records.h"
 
 namespace orvw2 {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "elf_exports.h"
-#include "export_ordinals.h"
+#include "dispatch/export_ordinals.h"
 
 namespace {
 

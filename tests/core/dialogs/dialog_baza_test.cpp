@@ -2,7 +2,7 @@
 // and the host's task access.
 #include <algorithm>
 
-#include "dialog_baza.h"
+#include "dialogs/dialog_baza.h"
 #include "dialogs_fixture.h"
 #include "extra_templates.h"
 #include "win/control.h"

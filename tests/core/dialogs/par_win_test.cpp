@@ -1,7 +1,7 @@
 // The picture-button variant chooser.
 #include "dialogs_fixture.h"
 #include "extra_templates.h"
-#include "par_win.h"
+#include "dialogs/par_win.h"
 #include "win/messages.h"
 
 using plat::res::ControlKind;

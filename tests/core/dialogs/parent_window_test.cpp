@@ -1,10 +1,10 @@
 // The parent of a new dialog and the disposal of a dialog after it ran.
-#include "dialog_baza.h"
+#include "dialogs/dialog_baza.h"
 #include "dialogs_fixture.h"
 #include "win/messages.h"
 #include "win/styles.h"
 #include "win/window.h"
-#include "win_yes_no.h"
+#include "dialogs/win_yes_no.h"
 
 namespace pw = plat::win;
 

@@ -1,10 +1,10 @@
 // The property sheet and page bases.
 #include <algorithm>
 
-#include "dialog_baza.h"
+#include "dialogs/dialog_baza.h"
 #include "dialogs_fixture.h"
 #include "extra_templates.h"
-#include "property_sheet_orv.h"
+#include "sheets/property_sheet_orv.h"
 #include "res/resources.h"
 #include "win/control.h"
 #include "win/menu.h"
@@ -12,7 +12,7 @@
 #include "win/styles.h"
 #include "win/system.h"
 #include "win/window.h"
-#include "win_yes_no.h"
+#include "dialogs/win_yes_no.h"
 
 namespace pw = plat::win;
 using plat::res::ControlKind;

@@ -2,11 +2,11 @@
 // dialog (a disabled edit is not checked).
 #include <memory>
 
-#include "dialog_baza.h"
+#include "dialogs/dialog_baza.h"
 #include "dialogs_fixture.h"
 #include "extra_templates.h"
 #include "text/cp1251.h"
-#include "validators_orv.h"
+#include "dialogs/validators_orv.h"
 #include "win/messages.h"
 #include "win/owl/tcontrols.h"
 

@@ -2,7 +2,7 @@
 #include "dialogs_fixture.h"
 #include "interface/orvw2_exports.h"
 #include "win/messages.h"
-#include "win_yes_no.h"
+#include "dialogs/win_yes_no.h"
 
 namespace {
 

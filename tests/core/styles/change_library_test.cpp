@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "fs/fs.h"
-#include "stil_library.h"
+#include "styles/stil_library.h"
 #include "styles_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <climits>
 #include <string>
 
-#include "array_as_vector.h"
-#include "data_tabl_raz.h"
+#include "support/array_as_vector.h"
+#include "styles/data_tabl_raz.h"
 #include "styles_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "host/lapi2d5.h"
 #include "host/session.h"
-#include "stil_system.h"
+#include "styles/stil_system.h"
 #include "styles_fixture.h"
-#include "tabl_raz_width.h"
+#include "styles/tabl_raz_width.h"
 
 namespace {
 

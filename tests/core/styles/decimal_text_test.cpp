@@ -1,5 +1,5 @@
 // Decimal texts of the records read as numbers.
-#include "decimal_text.h"
+#include "support/decimal_text.h"
 
 #include <gtest/gtest.h>
 

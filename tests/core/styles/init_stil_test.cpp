@@ -1,7 +1,7 @@
 // InitStil: the current style of a kind from the settings block.
 #include <cstring>
 
-#include "stil_library.h"
+#include "styles/stil_library.h"
 #include "styles_fixture.h"
 
 namespace {

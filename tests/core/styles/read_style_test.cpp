@@ -1,7 +1,7 @@
 // Reading stored styles from orvw.los and the loaders' fall-back to the system style.
 #include <cstring>
 
-#include "stil_library.h"
+#include "styles/stil_library.h"
 #include "styles_fixture.h"
 
 namespace {

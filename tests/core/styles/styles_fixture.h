@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fake_orvw.h"
-#include "stil_data.h"
+#include "styles/stil_data.h"
 
 class StylesTest : public ::testing::Test {
   protected:

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "stil_library.h"
+#include "styles/stil_library.h"
 #include "styles_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Loading a connector-table style with its column records.
 #include <cstring>
 
-#include "stil_library.h"
+#include "styles/stil_library.h"
 #include "styles_fixture.h"
 
 namespace {

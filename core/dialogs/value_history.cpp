@@ -1,0 +1,82 @@
+#include "dialogs/value_history.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "fs/fs.h"
+#include "orvw_services.h"
+#include "res/resources.h"
+#include "dialogs/dialog_baza.h"
+#include "win/menu.h"
+
+namespace orvw {
+
+namespace {
+
+// String 20004: the file name pattern of the histories, "%i_%i.ept".
+constexpr int kHistoryNameFormat = 20004;
+
+}  // namespace
+
+std::string ValueHistoryPath(int templateId, int editIndex) {
+    char folder[1024] = {};
+    ORV_GetPathSysFileOrv(folder);
+    folder[sizeof folder - 1] = 0;
+    if (!folder[0]) return {};
+    std::string format = plat::res::stringOr(kModuleOrvw2, kHistoryNameFormat);
+    if (format.empty()) return {};
+    char name[64] = {};
+    // The pattern is the library's own string with two whole-number fields.
+    int n = std::snprintf(name, sizeof name, format.c_str(), templateId, editIndex + 1);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof name) return {};
+    return std::string(folder) + name;
+}
+
+std::vector<std::string> ReadValueHistory(std::string_view path) {
+    std::vector<std::string> lines;
+    if (path.empty()) return lines;
+    std::ifstream in = plat::fs::openRead(path);
+    if (!in.is_open()) return lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+bool RecordValueHistory(std::string_view path, std::string_view value) {
+    if (path.empty() || value.empty()) return false;
+    if (value.find_first_of("\r\n") != std::string_view::npos) return false;
+    std::vector<std::string> lines = ReadValueHistory(path);
+    if (std::find(lines.begin(), lines.end(), value) != lines.end()) return true;
+    bool empty = plat::fs::fileSize(path).value_or(0) == 0;
+    std::ofstream out = plat::fs::openWrite(path, plat::fs::WriteMode::Append);
+    if (!out.is_open()) return false;
+    if (!empty) out << "\r\n";
+    out << value;
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+std::vector<std::string> ValueHistoryMenuValues(std::vector<std::string> lines) {
+    std::erase_if(lines, [](const std::string& s) { return s.empty(); });
+    return lines;
+}
+
+plat::win::HMENU CreateValueHistoryMenu(const std::vector<std::string>& values) {
+    if (values.empty()) return 0;
+    plat::win::HMENU menu = plat::win::CreatePopupMenu();
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        // The first column holds 15 items, every further one 16.
+        bool newColumn = k + 1 > kValueHistoryFirstColumn &&
+                         (k + 1 - kValueHistoryFirstColumn) % (kValueHistoryFirstColumn + 1) == 1;
+        plat::win::UINT flags =
+            plat::win::MF_STRING | (newColumn ? plat::win::MF_MENUBARBREAK : 0u);
+        plat::win::AppendMenu(menu, flags, kValueHistoryFirstCommand + k, values[k]);
+    }
+    return menu;
+}
+
+}  // namespace orvw

@@ -1,0 +1,45 @@
+#include "dialogs/win_yes_no.h"
+
+#include "orvw2_exports.h"
+#include "res/resources.h"
+#include "win/messages.h"
+#include "win/window.h"
+
+namespace orvw {
+
+namespace {
+constexpr int kStrEllipsis = 20374;
+}
+
+TWinYesNo::TWinYesNo(const char* text)
+    : TDialogBaza(kYesNoTemplate, 0), text_(text ? text : "") {
+    bindHelp();
+}
+
+void TWinYesNo::SetupWindow() {
+    TDialogBaza::SetupWindow();
+    plat::win::SetWindowText(GetDlgItem(kYesNoText), text_);
+}
+
+std::string YesNoText(const char* prefix, const char* name, const char* suffix) {
+    std::string n = name ? name : "";
+    if (n.size() > kYesNoNameChars) {
+        n.resize(kYesNoNameChars);
+        n += plat::res::stringOr(kModuleOrvw2, kStrEllipsis);
+    }
+    return (prefix ? std::string(prefix) : std::string()) + n + (suffix ? suffix : "");
+}
+
+bool ShowYesNo(const char* prefix, const char* name, const char* suffix) {
+    std::string text = YesNoText(prefix, name, suffix);
+    auto* dialog = new TWinYesNo(text.c_str());
+    int answer = dialog->Execute();
+    DestroyModalDlg(dialog);
+    return answer == plat::win::IDOK;
+}
+
+}  // namespace orvw
+
+bool WndYesNoOrv(const char* prefix, const char* name, const char* suffix) {
+    return orvw::ShowYesNo(prefix, name, suffix);
+}

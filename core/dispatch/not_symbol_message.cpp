@@ -1,0 +1,23 @@
+// The message for an object the user pointed at that the library did not draw.
+#include <string>
+
+#include "dialogs/dialog_baza.h"
+#include "host/lapi2d5.h"
+#include "orvw2_exports.h"
+#include "orvw_services.h"
+#include "res/resources.h"
+
+namespace {
+
+constexpr int kStrNotLibrarySymbol = 20429;
+constexpr std::int32_t kMessageNotice = 1;
+
+}  // namespace
+
+void ErrorOboznahenie(std::uint32_t hostObject) {
+    // The object stays highlighted while the message is up, so the user sees which one is meant.
+    LightObj(hostObject, 1);
+    const std::string text = plat::res::stringOr(orvw::kModuleOrvw2, kStrNotLibrarySymbol);
+    ORV_MessageOrv(text.c_str(), kMessageNotice);
+    LightObj(hostObject, 0);
+}

@@ -1,0 +1,266 @@
+#include "sheets/page_win_graphics.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "styles/stil_data.h"
+#include "styles/stil_strings.h"
+#include "dialogs/validators_orv.h"
+#include "win/messages.h"
+#include "win/window.h"
+
+namespace orvw {
+
+namespace pw = plat::win;
+
+namespace {
+
+constexpr int kStrNumberChars = 20335;
+constexpr const char* kFormatEntries[] = {"  1", " 01", "001"};
+constexpr std::uint8_t kNoSelection = 255;
+
+#define PART(Kind, field) offsetof(Kind, field)
+
+bool checked(pw::TWindow* page, int id) {
+    return pw::SendMessage(page->GetDlgItem(id), pw::BM_GETCHECK) == pw::BST_CHECKED;
+}
+
+void setCheck(pw::TWindow* page, int id, bool on) {
+    pw::SendMessage(page->GetDlgItem(id), pw::BM_SETCHECK,
+                    static_cast<pw::WPARAM>(on ? pw::BST_CHECKED : pw::BST_UNCHECKED));
+}
+
+pw::TValidator* validatorOf(const GrafEdit& e) {
+    const std::string name = stilString(e.nameId);
+    if (e.whole)
+        return new TRangeValidatorOrv(static_cast<std::int32_t>(e.min),
+                                      static_cast<std::int32_t>(e.max), name.c_str());
+    const std::string chars = stilString(kStrNumberChars);
+    return new TFilterValidatorOrv(e.min, e.max, chars.c_str(), name.c_str());
+}
+
+}  // namespace
+
+TPageWinGrafStil::TPageWinGrafStil(pw::TPropertySheet* sheet, std::uint8_t* part,
+                                   const GrafPageTable& table)
+    : TPropertyPageOrv(sheet, table.templateId), part_(part), table_(table) {
+    for (const GrafEdit& e : table_.edits)
+        edits_.push_back(std::make_unique<TEditPar>(this, e.id, e.chars + 1, validatorOf(e)));
+    for (const GrafEnableRule& r : table_.enableRules)
+        responses().onCommand(r.check, [this] { applyEnableRules(); });
+}
+
+TPageWinGrafStil::~TPageWinGrafStil() = default;
+
+TEditPar* TPageWinGrafStil::edit(int id) const {
+    for (const auto& e : edits_)
+        if (e->GetId() == id) return e.get();
+    return nullptr;
+}
+
+void TPageWinGrafStil::SetupWindow() {
+    TPropertyPageOrv::SetupWindow();
+    if (!GetHandle()) return;
+    for (const GrafList& l : table_.lists)
+        for (const char* entry : kFormatEntries)
+            pw::SendMessage(GetDlgItem(l.id), pw::CB_ADDSTRING, 0, reinterpret_cast<pw::LPARAM>(entry));
+    for (int id : table_.fixedChecked) setCheck(this, id, true);
+    ShowStilData();
+}
+
+void TPageWinGrafStil::ShowStilData() {
+    if (!GetHandle() || !part_) return;
+    for (const GrafEdit& e : table_.edits) {
+        const char* field = reinterpret_cast<const char*>(part_ + e.offset);
+        pw::SetWindowText(GetDlgItem(e.id),
+                          std::string(field, strnlen(field, static_cast<std::size_t>(e.chars) + 1)));
+    }
+    for (const GrafCheck& c : table_.checks) setCheck(this, c.id, part_[c.offset] != 0);
+    for (const GrafRadios& g : table_.radios) {
+        const int stored = part_[g.offset];
+        int shown = stored;
+        if (g.named >= 0)
+            shown = stored ? g.named : 1 - g.named;
+        else if (g.clampLast)
+            shown = std::min(stored, g.count - 1);
+        for (int i = 0; i < g.count; ++i) setCheck(this, g.firstId + i, i == shown);
+    }
+    for (const GrafList& l : table_.lists)
+        pw::SendMessage(GetDlgItem(l.id), pw::CB_SETCURSEL, static_cast<pw::WPARAM>(part_[l.offset]));
+    applyEnableRules();
+}
+
+void TPageWinGrafStil::GetStilData() {
+    if (!GetHandle() || !part_) return;
+    for (const GrafEdit& e : table_.edits) {
+        std::string t = pw::GetWindowText(GetDlgItem(e.id));
+        const auto size = static_cast<std::size_t>(e.chars) + 1;
+        if (t.size() > size - 1) t.resize(size - 1);
+        char* field = reinterpret_cast<char*>(part_ + e.offset);
+        std::memset(field, 0, size);
+        std::memcpy(field, t.data(), t.size());
+    }
+    for (const GrafCheck& c : table_.checks) part_[c.offset] = checked(this, c.id) ? 1 : 0;
+    for (const GrafRadios& g : table_.radios) {
+        int at = 0;
+        for (int i = 0; i < g.count; ++i)
+            if (checked(this, g.firstId + i)) {
+                at = i;
+                break;
+            }
+        if (g.named >= 0)
+            part_[g.offset] = checked(this, g.firstId + g.named) ? 1 : 0;
+        else
+            part_[g.offset] = static_cast<std::uint8_t>(at);
+    }
+    for (const GrafList& l : table_.lists) {
+        const auto sel = pw::SendMessage(GetDlgItem(l.id), pw::CB_GETCURSEL);
+        part_[l.offset] = sel < 0 ? kNoSelection : static_cast<std::uint8_t>(sel);
+    }
+}
+
+void TPageWinGrafStil::applyEnableRules() {
+    if (!GetHandle()) return;
+    for (const GrafEnableRule& r : table_.enableRules) {
+        const bool on = checked(this, r.check);
+        for (int id : r.controls) pw::EnableWindow(GetDlgItem(id), on);
+    }
+}
+
+// ---- the tables
+
+const GrafPageTable& KlemmaStilTable() {
+    using K = StilKlemma;
+    static const GrafPageTable table{
+        1011,
+        {
+            {9920, PART(K, diamContactFixed), 5, false, 0.2, 8.0, 20171},
+            {9921, PART(K, diamContactSeparable), 5, false, 0.2, 8.0, 20171},
+            {9922, PART(K, diamContactCrossed), 5, false, 0.2, 8.0, 20171},
+            {9923, PART(K, diamTerminalFixed), 5, false, 0.2, 8.0, 20171},
+            {9924, PART(K, diamTerminalSeparable), 5, false, 0.2, 8.0, 20171},
+        },
+        {{9951, PART(K, scaleTerminals)}},
+        {},
+        {},
+        {},
+        {},
+    };
+    return table;
+}
+
+const GrafPageTable& LogElStilTable() {
+    using L = StilLogElem;
+    static const GrafPageTable table{
+        1012,
+        {
+            {9920, PART(L, distToInput), 5, false, 2.0, 20.0, 20158},
+            {9921, PART(L, pinPitch), 5, false, 2.0, 20.0, 20159},
+            {9922, PART(L, pinLength), 5, false, 2.0, 20.0, 20160},
+            {9923, PART(L, fieldWidth), 5, false, 5.0, 40.0, 20161},
+            {9924, PART(L, outPointerDiam), 5, false, 1.0, 6.0, 20162},
+        },
+        {{9951, PART(L, outputAtCentre)}, {9952, PART(L, addContactPrefix)}},
+        {{9971, 4, PART(L, inverseOutputType)}},
+        {{9960, PART(L, pinTextFormat)}},
+        {},
+        {},
+    };
+    return table;
+}
+
+const GrafPageTable& MikrosStilTable() {
+    using M = StilMikros;
+    static const GrafPageTable table{
+        1013,
+        {
+            {9920, PART(M, distToInput), 5, false, 2.0, 20.0, 20158},
+            {9921, PART(M, pinPitch), 5, false, 2.0, 20.0, 20159},
+            {9922, PART(M, pinLength), 5, false, 2.0, 20.0, 20160},
+            {9923, PART(M, mainFieldWidth), 5, false, 5.0, 40.0, 20205},
+            {9924, PART(M, extraFieldWidth), 5, false, 2.0, 25.0, 20206},
+            {9925, PART(M, pinPointerSize), 5, false, 1.0, 6.0, 20207},
+        },
+        {{9951, PART(M, alignPinNumbers)},
+         {9952, PART(M, alignLabels)},
+         {9953, PART(M, addContactPrefix)}},
+        {{9971, 4, PART(M, inverseType)},
+         {9975, 4, PART(M, dynamicType)},
+         {9979, 4, PART(M, noInfoType)},
+         {9983, 2, PART(M, polarityType)}},
+        {{9960, PART(M, pinNumberFormat)}},
+        {},
+        {},
+    };
+    return table;
+}
+
+const GrafPageTable& OboznStilTable() {
+    using P = StilPozOboz;
+    static const GrafPageTable table{
+        1025,
+        {
+            {9920, PART(P, minDistance), 5, false, 0.1, 5.0, 20490},
+            {9922, PART(P, maxDistance), 5, false, 5.0, 50.0, 20511},
+            {9921, PART(P, minNarrowing), 5, false, 0.3, 1.0, 20304},
+        },
+        {{9951, PART(P, numberWithinDevice)},
+         {9958, PART(P, checkMissingNumbers)},
+         {9952, PART(P, putRatings)},
+         {9955, PART(P, placeLeft)},
+         {9956, PART(P, placeBelow)},
+         {9957, PART(P, useNarrowing)}},
+        {{9971, 2, PART(P, orderTopDown), 0}, {9973, 2, PART(P, ratingVariant1), 0}},
+        {},
+        {9953, 9954},
+        {{9952, {9973, 9974}}, {9957, {9921, 9941}}},
+    };
+    return table;
+}
+
+const GrafPageTable& PerElStilTable() {
+    using E = StilPerechen;
+    static const GrafPageTable table{
+        1023,
+        {
+            {9920, PART(E, minNarrowing), 5, false, 0.3, 1.0, 20304},
+            {9923, PART(E, reserveDeviceAfterHeader), 2, true, 0, 5, 20305},
+            {9921, PART(E, reserveAfterViewGroup), 2, true, 0, 10, 20305},
+            {9922, PART(E, reserveAfterViewHeader), 2, true, 0, 5, 20305},
+        },
+        {{9951, PART(E, wrapInsideParts)},
+         {9952, PART(E, makeCommonNames)},
+         {9953, PART(E, nameWithTypeAndTU)}},
+        {{9971, 2, PART(E, zoneColumn), 1}, {9973, 2, PART(E, rasterDevice), 0}},
+        {},
+        {},
+        {{9952, {9953}}},
+    };
+    return table;
+}
+
+const GrafPageTable& NomVivStilTable() {
+    using N = StilNomVyvod;
+    static const GrafPageTable table{
+        1031,
+        {
+            {9920, PART(N, minDistance), 5, false, 0.1, 5.0, 20801},
+            {9921, PART(N, maxDistance), 5, false, 5.0, 20.0, 20802},
+            {9922, PART(N, minNarrowing), 5, false, 0.3, 1.0, 20304},
+        },
+        {{9951, PART(N, placeLeft)},
+         {9952, PART(N, placeBelow)},
+         {9954, PART(N, addContactPrefix)},
+         {9953, PART(N, useNarrowing)}},
+        {{9971, 3, PART(N, numberFormat), -1, true}},
+        {},
+        {9955, 9956},
+        {{9953, {9922, 9941}}},
+    };
+    return table;
+}
+
+#undef PART
+
+}  // namespace orvw

@@ -1,0 +1,176 @@
+#include "sheets/style_sheets.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_baza.h"
+#include "orvw_services.h"
+#include "sheets/page_win_bibl_stil.h"
+#include "sheets/page_win_graphics.h"
+#include "sheets/page_win_hrift.h"
+#include "sheets/property_sheet_orv.h"
+#include "res/resources.h"
+#include "styles/stil_library.h"
+#include "win/control.h"
+#include "win/messages.h"
+
+namespace orvw {
+
+namespace pw = plat::win;
+
+namespace {
+
+constexpr int kStrFontSheet = 20164;
+constexpr std::size_t kFontNameChars = 127;
+
+// One font page of a sheet: its tab caption, the text-style block and own-font byte it edits,
+// and its option set.
+struct FontPageSpec {
+    int title;
+    TextStyleBlock* (*block)(StilData&);
+    std::uint8_t* (*ownFont)(StilData&);
+    std::uint32_t options;
+};
+
+using GraphicsPageMaker = void (*)(pw::TPropertySheet*, std::uint8_t* part);
+
+struct SheetRow {
+    std::uint32_t kind;
+    int caption;
+    void (*load)(StilData*);
+    GraphicsPageMaker graphics;  // nullptr: the kind has no graphics page
+    std::vector<FontPageSpec> fonts;
+};
+
+template <class Page>
+void makePage(pw::TPropertySheet* sheet, std::uint8_t* part) {
+    new Page(sheet, part);
+}
+
+const SheetRow* sheetSpec(std::uint32_t kind) {
+    static const SheetRow kSheets[] = {
+        {kStilKlemma, 20167, LoadStilKlemma, makePage<TPageWinKlemmaStil>, {}},
+        {kStilLogElem, 20178, LoadStilLogElem, makePage<TPageWinLogElStil>,
+         {{20179, [](StilData& r) { return &r.logElem.pinNumberFont; },
+           [](StilData& r) { return &r.logElem.ownFontPinNumber; }, 0},
+          {20180, [](StilData& r) { return &r.logElem.functionFont; },
+           [](StilData& r) { return &r.logElem.ownFontFunction; }, 8}}},
+        {kStilMikros, 20195, LoadStilMikros, makePage<TPageWinMikrosStil>,
+         {{20179, [](StilData& r) { return &r.mikros.pinNumberFont; },
+           [](StilData& r) { return &r.mikros.ownFontPinNumber; }, 0},
+          {20196, [](StilData& r) { return &r.mikros.labelFont; },
+           [](StilData& r) { return &r.mikros.ownFontLabel; }, 4},
+          {20197, [](StilData& r) { return &r.mikros.functionFont; },
+           [](StilData& r) { return &r.mikros.ownFontFunction; }, 8},
+          {20198, [](StilData& r) { return &r.mikros.designationFont; },
+           [](StilData& r) { return &r.mikros.ownFontDesignation; }, 8}}},
+        {kStilPozOboz, 20324, LoadStilPozOboz, makePage<TPageWinOboznStil>,
+         {{20325, [](StilData& r) { return &r.pozOboz.designationFont; },
+           [](StilData& r) { return &r.pozOboz.ownFontDesignation; }, 7},
+          {20505, [](StilData& r) { return &r.pozOboz.ratingFont; },
+           [](StilData& r) { return &r.pozOboz.ownFontRating; }, 7}}},
+        {kStilPerechen, 20232, LoadStilPerechen, makePage<TPageWinPerElStil>, {}},
+        {kStilDopTekst, 20787, LoadStilDopTekst, nullptr,
+         {{20788, [](StilData& r) { return &r.dopTekst.textFont; },
+           [](StilData& r) { return &r.dopTekst.ownFontText; }, 3}}},
+        {kStilNomVyvod, 20798, LoadStilNomVyvod, makePage<TPageWinNomVivStil>,
+         {{20799, [](StilData& r) { return &r.nomVyvod.pinNumberFont; },
+           [](StilData& r) { return &r.nomVyvod.ownFontPinNumber; }, 7}}},
+    };
+    for (const SheetRow& s : kSheets)
+        if (s.kind == kind) return &s;
+    return nullptr;
+}
+
+// A style sheet: once its window is set up, the tabs of its font pages carry the captions the
+// sheet gave them.
+class TStilSheet : public TPropertySheetOrv {
+  public:
+    using TPropertySheetOrv::TPropertySheetOrv;
+    void SetupWindow() override {
+        TPropertySheetOrv::SetupWindow();
+        pw::Control* tab = pw::controlOf(pw::GetDlgItem(GetHandle(), pw::PropertySheet::kTabId));
+        if (!tab) return;
+        for (int i = 0; i < sheet().pageCount() && i < tab->items.count(); ++i)
+            for (pw::TWindow* child : children())
+                if (auto* font = dynamic_cast<TPageWinHriftStil*>(child);
+                    font && &font->page() == sheet().page(i))
+                    tab->items.at(i).text = plat::res::stringOr(kModuleOrvw2, font->titleStringId());
+    }
+};
+
+template <std::size_t N>
+void copyName(char (&to)[N], const char* from, std::size_t fromSize) {
+    std::memset(to, 0, N);
+    std::memcpy(to, from, std::min(strnlen(from, fromSize), N - 1));
+}
+
+bool runStyleSheet(std::uint32_t kind) {
+    const SheetRow* table = sheetSpec(kind);
+    if (!table) return false;
+    StilData rec;
+    InitStil(&rec, kind);
+    table->load(&rec);
+
+    auto* sheet = new TStilSheet(table->caption);
+    new TPageWinBiblStil(sheet, &rec);
+    if (table->graphics) table->graphics(sheet, rec.bytes);
+    for (const FontPageSpec& f : table->fonts)
+        new TPageWinHriftStil(sheet, f.title, f.block(rec), f.ownFont(rec), f.options);
+
+    const int result = sheet->Execute();
+    if (result == pw::IDOK)
+        if (ParDataOrvw* par = ORV_GetParDataOrvw())
+            copyName(par->parStilObozn.names[kind], rec.name, sizeof rec.name);
+    DestroyModalDlg(sheet);
+    return result == pw::IDOK;
+}
+
+}  // namespace
+
+bool SetParamStilKlemma() { return runStyleSheet(kStilKlemma); }
+bool SetParamStilLogElem() { return runStyleSheet(kStilLogElem); }
+bool SetParamStilMikros() { return runStyleSheet(kStilMikros); }
+bool SetParamStilPozOboz() { return runStyleSheet(kStilPozOboz); }
+bool SetParamStilPerechen() { return runStyleSheet(kStilPerechen); }
+bool SetParamStilDopTekst() { return runStyleSheet(kStilDopTekst); }
+bool SetParamStilNomVyvod() { return runStyleSheet(kStilNomVyvod); }
+
+StilSheetLauncher StilSheetOfKind(std::int32_t kind) {
+    switch (kind) {
+        case kStilKlemma: return SetParamStilKlemma;
+        case kStilLogElem: return SetParamStilLogElem;
+        case kStilMikros: return SetParamStilMikros;
+        case kStilPozOboz: return SetParamStilPozOboz;
+        case kStilPerechen: return SetParamStilPerechen;
+        case kStilDopTekst: return SetParamStilDopTekst;
+        case kStilNomVyvod: return SetParamStilNomVyvod;
+        default: return nullptr;
+    }
+}
+
+void SetParamShriftObozn() {
+    ParDataOrvw* par = ORV_GetParDataOrvw();
+    if (!par) return;
+    // Copies of the settings block's fields: the block is packed and the page works on words.
+    ParTextObNoStil& font = par->parTextObNoStil;
+    std::uint32_t transfer[3] = {font.ownFont, font.italic, font.bold};
+    std::uint32_t colour = font.colour;
+    std::string fontName(font.fontName, strnlen(font.fontName, sizeof font.fontName));
+
+    auto* sheet = new TPropertySheetOrv(kStrFontSheet);
+    new TPageWinHrift(sheet, transfer, &colour, &fontName);
+    const int result = sheet->Execute();
+    if (result == pw::IDOK) {
+        font.ownFont = static_cast<std::uint8_t>(transfer[0]);
+        font.italic = static_cast<std::uint8_t>(transfer[1]);
+        font.bold = static_cast<std::uint8_t>(transfer[2]);
+        font.colour = colour;
+        std::memset(font.fontName, 0, sizeof font.fontName);
+        std::memcpy(font.fontName, fontName.data(), std::min(fontName.size(), kFontNameChars));
+    }
+    DestroyModalDlg(sheet);
+}
+
+}  // namespace orvw

@@ -1,0 +1,36 @@
+// What the entry library asks of the current terminal style when it draws connection terminals
+// at a symbol's pins: whether the circles follow the drawing scale, and their radius.
+#include "support/decimal_text.h"
+#include "orvw2_exports.h"
+#include "dialogs/par_win_dop_param.h"
+#include "styles/stil_data.h"
+#include "styles/stil_library.h"
+#include "sheets/style_sheets.h"
+
+namespace {
+
+// The current terminal style, or the system style when it cannot be read.
+orvw::StilData currentTerminalStyle() {
+    orvw::StilData rec;
+    orvw::InitStil(&rec, orvw::kStilKlemma);
+    orvw::LoadStilKlemma(&rec);
+    return rec;
+}
+
+// The terminal style button of the additional drawing parameters (dialog 1021) opens the
+// terminal style sheet.
+void openTerminalSheet() { orvw::SetParamStilKlemma(); }
+const bool terminalSheetRouted = (orvw::terminalStyleSheet() = openTerminalSheet, true);
+
+}  // namespace
+
+bool IsScaleKlemma() { return currentTerminalStyle().klemma.scaleTerminals != 0; }
+
+double GetRadiusKlemma(bool first) {
+    // `first` asks for the filled (non-separable) terminal, otherwise the open one; the style
+    // keeps diameters as decimal text, and text that is not a number gives 0.
+    const orvw::StilData rec = currentTerminalStyle();
+    const double diameter = first ? orvw::decimalValue(rec.klemma.diamTerminalFixed)
+                                  : orvw::decimalValue(rec.klemma.diamTerminalSeparable);
+    return 0.5 * diameter;
+}

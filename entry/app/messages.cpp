@@ -1,0 +1,59 @@
+#include "app/messages.h"
+
+#include <string>
+
+#include "host/lapi2d5.h"
+#include "app/idle_timer_wnd.h"
+#include "app/orvw_app.h"
+#include "res/resources.h"
+#include "app/shared_text.h"
+#include "win/msgbox.h"
+#include "win/window.h"
+
+namespace orvw {
+
+namespace {
+using namespace plat::win;
+
+constexpr int kStrCaptionError = 20001;
+constexpr int kStrCaptionNotice = 20002;
+}  // namespace
+
+void MessageOrv(const char* text, int kind) {
+    // The text may lie in the shared buffer: keep a copy before the caption is loaded.
+    const std::string body = text ? text : "";
+    const bool error = kind == kMessageError;
+    const std::string caption =
+        plat::res::stringOr("orvw", error ? kStrCaptionError : kStrCaptionNotice);
+    const UINT flags = MB_TASKMODAL | (error ? MB_ICONSTOP : MB_ICONEXCLAMATION);
+    const bool switchedOff = SetTaskAccess(false);
+    MessageBox(GetActiveWindow(), body, caption, flags);
+    if (switchedOff) SetTaskAccess(true);
+}
+
+void MessageOrvId(int id, int kind) { MessageOrv(sharedString(id), kind); }
+
+HWND HostMainWindow() {
+    return static_cast<HWND>(reinterpret_cast<std::uintptr_t>(GetHWindow()));
+}
+
+bool SetTaskAccess(bool enable) {
+    if ((IsEnableTaskAccess() != 0) == enable) return false;
+    EnumThreadWindows(GetCurrentThreadId(), [enable](HWND w) {
+        EnableWindow(w, enable);
+        return true;
+    });
+    SetEnableTaskAccess(enable ? 1 : 0);
+    return true;
+}
+
+HWND DialogOwner() {
+    if (!theApp.m_pOrvwWnd) {
+        CIdleTimerWnd* idle = theApp.IdleWindow();
+        return idle ? idle->GetSafeHwnd() : 0;
+    }
+    if (const HWND active = GetActiveWindow()) return active;
+    return theApp.m_pOrvwWnd->GetSafeHwnd();
+}
+
+}  // namespace orvw

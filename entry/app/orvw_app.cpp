@@ -1,0 +1,94 @@
+#include "app/orvw_app.h"
+
+#include "win/resource_module.h"
+
+#include "app/idle_timer_wnd.h"
+#include "app/messages.h"
+#include "orvw2_exports.h"
+#include "settings/settings_store.h"
+#include "win/queue.h"
+#include "win/resource_module.h"
+#include "win/timer.h"
+#include "win/window.h"
+
+namespace orvw {
+
+namespace {
+constexpr int kStrProgramError = 20006;
+}  // namespace
+
+namespace {
+// The application's destructor deletes its hidden window, so the window layer's own state must
+// end after the application object. Statics end in the reverse order of their making: making
+// that state before the application keeps it alive until the application is gone.
+struct WindowLayerFirst {
+    WindowLayerFirst() {
+        plat::win::IsWindow(0);
+        plat::win::CWnd::FromHandlePermanent(0);
+        plat::win::hasTimer(0, 0);
+        plat::win::messageWaiting();
+    }
+} windowLayerFirst;
+}  // namespace
+
+COrvwApp theApp;
+
+namespace {
+// The framework starts the application when the library is loaded and ends it when the
+// library is unloaded.
+struct ModuleLifetime {
+    ModuleLifetime() { theApp.InitInstance(); }
+    ~ModuleLifetime() { theApp.ExitInstance(); }
+} lifetime;
+}  // namespace
+
+AppModules& appModules() {
+    static AppModules pieces;
+    return pieces;
+}
+
+SettingsStore& Settings() {
+    static SettingsStore store(theApp);
+    return store;
+}
+
+// The application's name is the module's; the registry key upper-cases it.
+COrvwApp::COrvwApp() : CWinApp("orvw") {}
+
+COrvwApp::~COrvwApp() { ReleaseWindows(); }
+
+bool COrvwApp::InitInstance() {
+    // No window, no registry access and no host call at load time. Menus, dialogs, pictures
+    // and cursors named by id alone come from the library's own resources, as the library's
+    // module state gives the framework its own resource handle.
+    plat::win::setResourceModule("orvw");
+    m_bStarted = 0;
+    m_pMainWnd = nullptr;
+    m_pOrvwWnd.reset();
+    m_pVievWnd.reset();
+    return true;
+}
+
+int COrvwApp::ExitInstance() {
+    m_pVievWnd.reset();
+    if (m_bLibBaseOpen) {
+        m_bLibBaseOpen = 0;
+        if (Dll_CloseLibBase() == 0) MessageOrvId(kStrProgramError, kMessageError);
+    }
+    return CWinApp::ExitInstance();
+}
+
+CIdleTimerWnd* COrvwApp::IdleWindow() const { return dynamic_cast<CIdleTimerWnd*>(m_pMainWnd); }
+
+void COrvwApp::ReleaseWindows() {
+    delete IdleWindow();
+    m_pMainWnd = nullptr;
+    m_pObjGR = nullptr;
+    m_refMacroEdit = 0;
+}
+
+void COrvwApp::LoadSettings() { Settings().load(m_parData, m_parGlobal); }
+
+void COrvwApp::SaveSettings() { Settings().save(m_parData); }
+
+}  // namespace orvw

@@ -1,0 +1,152 @@
+#include "bases/baze_orvw_menu.h"
+
+#include "win/menu.h"
+#include "win/system.h"
+
+namespace orvw {
+
+using namespace plat::win;
+
+namespace {
+
+std::uintptr_t itemKey(HMENU menu, std::size_t pos) {
+    return (static_cast<std::uintptr_t>(menu) << 32) | static_cast<std::uintptr_t>(pos + 1);
+}
+
+// The item an owner-draw record's data names, or nullptr.
+const MenuItem* itemOfKey(std::uintptr_t key) {
+    HMENU menu = static_cast<HMENU>(key >> 32);
+    std::size_t pos = static_cast<std::size_t>(key & 0xFFFFFFFFu);
+    const std::vector<MenuItem>* items = menuItems(menu);
+    if (!items || pos == 0 || pos > items->size()) return nullptr;
+    return &(*items)[pos - 1];
+}
+
+void ownerDrawItem(HMENU menu, std::size_t pos) {
+    const std::vector<MenuItem>* items = menuItems(menu);
+    const MenuItem& it = (*items)[pos];
+    UINT where = static_cast<UINT>(pos);
+    std::uintptr_t idOrPopup = it.popup ? it.popup : it.id;
+    UINT flags = (it.flags & ~MF_BITMAP) | MF_OWNERDRAW | MF_BYPOSITION;
+    ModifyMenu(menu, where, flags, idOrPopup);
+    setMenuItemData(menu, where, MF_BYPOSITION, itemKey(menu, pos));
+}
+
+}  // namespace
+
+void makeOwnerDrawn(HMENU menu) {
+    const std::vector<MenuItem>* items = menuItems(menu);
+    if (!items) return;
+    for (std::size_t pos = 0; pos < items->size(); ++pos) {
+        ownerDrawItem(menu, pos);
+        if (HMENU sub = (*items)[pos].popup) makeOwnerDrawn(sub);
+    }
+}
+
+bool CBazeOrvwMenu::LoadMenu(UINT menuId) {
+    if (!CMenu::LoadMenu(menuId)) return false;
+    barLevel_ = true;
+    const std::vector<MenuItem>* items = menuItems(GetSafeHmenu());
+    for (std::size_t pos = 0; items && pos < items->size(); ++pos)
+        if (HMENU sub = (*items)[pos].popup) makeOwnerDrawn(sub);
+    setUp();
+    return true;
+}
+
+bool CBazeOrvwMenu::CreateEmpty() {
+    if (!CreatePopupMenu()) return false;
+    barLevel_ = false;
+    setUp();
+    return true;
+}
+
+bool CBazeOrvwMenu::Append(UINT flags, std::uintptr_t idOrPopup, std::string_view text) {
+    if (!AppendMenu(flags, idOrPopup, text)) return false;
+    if (barLevel_) {
+        if (flags & MF_POPUP) makeOwnerDrawn(static_cast<HMENU>(idOrPopup));
+        return true;
+    }
+    const std::vector<MenuItem>* items = menuItems(GetSafeHmenu());
+    std::size_t pos = items->size() - 1;
+    ownerDrawItem(GetSafeHmenu(), pos);
+    if (HMENU sub = (*items)[pos].popup) makeOwnerDrawn(sub);
+    return true;
+}
+
+bool CBazeOrvwMenu::SetCheckPicture(UINT command) {
+    const MenuItem* it = menuItem(GetSafeHmenu(), command, MF_BYCOMMAND);
+    if (!it) return false;
+    return SetMenuItemBitmaps(command, MF_BYCOMMAND, it->bitmapUnchecked,
+                              checkPicture.loaded() ? checkPicture.id : 0);
+}
+
+void CBazeOrvwMenu::setUp() {
+    menuFont = menuFontOfPlatform();
+    checkPicture.LoadScaled(kCheckPicture, COrvwBitmap::kSourceSize, greyTo(COLOR_MENU));
+}
+
+void CBazeOrvwMenu::MeasureItem(LPARAM item) {
+    Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(item));
+}
+
+void CBazeOrvwMenu::DrawItem(LPARAM item) {
+    Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(item));
+}
+
+void CBazeOrvwMenu::Measure(MEASUREITEMSTRUCT& m) const {
+    const MenuItem* it = itemOfKey(m.itemData);
+    if (!it) return;
+    if (it->flags & MF_SEPARATOR) {
+        m.itemHeight = kSeparatorHeight;
+        return;
+    }
+    // The factor leaves room for the picture square, and for the sub-menu arrow as well.
+    double factor = it->popup ? 2.5 : 1.5;
+    int extra = static_cast<int>(static_cast<double>(m.itemHeight) * factor);
+    m.itemWidth = static_cast<UINT>(textWidth(menuFont, it->text) + extra);
+    m.itemHeight = static_cast<UINT>(GetSystemMetrics(SM_CYMENU));
+}
+
+void CBazeOrvwMenu::Draw(const DRAWITEMSTRUCT& d) const {
+    DrawRecorder* dc = DrawRecorder::fromHandle(d.hDC);
+    const MenuItem* it = itemOfKey(d.itemData);
+    if (!dc || !it) return;
+    const bool greyed = (d.itemState & (ODS_GRAYED | ODS_DISABLED)) != 0;
+    const bool selected = (d.itemState & ODS_SELECTED) != 0;
+    const bool ticked = (d.itemState & ODS_CHECKED) != 0;
+    const Rect& r = d.rcItem;
+    const COLORREF menuColour = GetSysColor(COLOR_MENU);
+    dc->FillRect(r, selected && !greyed ? GetSysColor(COLOR_ACTIVECAPTION) : menuColour);
+
+    if (it->flags & MF_SEPARATOR) {
+        int mid = r.top + r.height() / 2 - 1;
+        dc->DrawEdge(Rect{r.left + 2, mid, r.right - 2, mid + 2}, EDGE_ETCHED, BF_TOP);
+        return;
+    }
+
+    const Rect square{r.left, r.top, r.left + r.height(), r.bottom};
+    int pictureId = ticked ? it->bitmapChecked : it->bitmapUnchecked;
+    COrvwBitmap picture;
+    if (pictureId == checkPicture.id && checkPicture.loaded())
+        picture = checkPicture;
+    else if (pictureId)
+        picture.LoadScaled(static_cast<UINT>(pictureId), COrvwBitmap::kSourceSize,
+                           greyTo(COLOR_MENU));
+    if (picture.loaded()) {
+        dc->FillRect(square, menuColour);
+        Rect inner{square.left + 2, square.top + 2, square.right - 2, square.bottom - 2};
+        dc->StretchBlt(inner, picture, menuColour, greyed, GetSysColor(COLOR_GRAYTEXT));
+        if (ticked)
+            dc->DrawEdge(square, greyed ? EDGE_ETCHED : EDGE_SUNKEN, BF_RECT);
+        else if (selected && !greyed)
+            dc->DrawEdge(square, EDGE_RAISED, BF_RECT);
+    }
+
+    COLORREF text = greyed     ? GetSysColor(COLOR_GRAYTEXT)
+                    : selected ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                               : GetSysColor(COLOR_MENUTEXT);
+    dc->DrawText(it->text, Rect{square.right + 2, r.top, r.right, r.bottom},
+                 DT_LEFT | DT_VCENTER | DT_SINGLELINE, text, menuFont);
+}
+
+}  // namespace orvw

@@ -1,0 +1,579 @@
+// The placement window's own part: its presets, layout (button bar, status panes, fitting), its
+// timer, its switches and window commands, the window menu and the write-back when it goes.
+// The placement commands (mirror, rotation, base point, joining, additional parameters) live
+// in orvw_gr_draw_commands.cpp, the point handlers in fix_fantom.cpp.
+#include "placement/orvw_gr_draw_wnd.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "host/lapi2d5.h"
+#include "app/idle_timer_wnd.h"
+#include "app/messages.h"
+#include "placement/obj_gr.h"
+#include "app/orvw_app.h"
+#include "orvw_services.h"
+#include "res/resources.h"
+#include "win/idle.h"
+#include "win/menu.h"
+#include "win/system.h"
+#include "win/timer.h"
+#include "win/window.h"
+
+namespace orvw {
+
+using namespace plat::win;
+
+namespace {
+
+// Flags-word bits the window tests.
+constexpr std::uint32_t kFlagCycleOn = 0x1;
+constexpr std::uint32_t kFlagChangeParams = 0x2;
+constexpr std::uint32_t kFlagJoinable = 0x4;
+constexpr std::uint32_t kFlagNoCycle = 0x8;
+constexpr std::uint32_t kFlagNoTexts = 0x10;
+constexpr std::uint32_t kFlagNoAngle = 0x20;
+constexpr std::uint32_t kFlagNoSnap = 0x40;
+constexpr std::uint32_t kFlagNoMirror = 0x80;
+constexpr std::uint32_t kFlagNoRotate = 0x100;
+constexpr std::uint32_t kFlagUp = 0x200;
+constexpr std::uint32_t kFlagDown = 0x400;
+constexpr std::uint32_t kFlagLeft = 0x800;
+constexpr std::uint32_t kFlagJoinOn = 0x2000;
+constexpr std::uint32_t kFlagFinish = 0x4000;
+constexpr std::uint32_t kFlagNoTerminals = 0x8000;
+constexpr std::uint32_t kFlagNoNode = 0x10000;
+constexpr std::uint32_t kFlagNoSplit = 0x20000;
+constexpr std::uint32_t kFlagSplit = 0x40000;
+constexpr std::uint32_t kFlagNoBasePoint = 0x80000;
+constexpr std::uint32_t kFlagNoAddParams = 0x100000;
+constexpr std::uint32_t kFlagNoPosition = 0x200000;
+
+constexpr std::uintptr_t kTimerId = 1;
+constexpr UINT kTimerMs = 150;
+constexpr int kFitSize = 2000;  // the provisional size at which the bars lay themselves out
+constexpr std::uint32_t kNodeElementId = 1519;  // the junction node snaps to intersections
+
+// Strings.
+constexpr int kStrCaptionVertical = 20017;
+constexpr int kStrCaption = 20018;
+constexpr int kStrHorizontal = 20019;
+constexpr int kStrPaneTips[6] = {32777, 32778, 20040, 20041, 20042, 20043};
+
+// Pictures of the window menu.
+constexpr int kBitmapSettings = 6019;
+constexpr int kBitmapLibraryWindow = 6114;
+constexpr int kBitmapHelp = 1001;
+
+// Settings sheet pages.
+constexpr int kPagePlacementWindows = 3;
+constexpr int kPageAttributes = 8;
+constexpr int kPageSnapping = 9;
+
+// Picture index -> resource id (the button's command, or the second picture of a rotate
+// button).
+constexpr int kPictureIds[21] = {6011, 6012, 6013, 6014, 6066, 6067, 6639,
+                                 6640, 6641, 6642, 6643, 6644, 6645, 6646,
+                                 6647, 6648, 6649, 6650, 6651, 6652, 6653};
+
+// Status icons.
+constexpr int kIconNodeOff = 6676, kIconNodeOn = 6677, kIconSnapOn = 6678, kIconSnapOff = 6679,
+              kIconTerminalNone = 6680, kIconTerminalSeparable = 6681,
+              kIconTerminalFixed = 6682, kIconTwoLetterOn = 6683, kIconTwoLetterOff = 6684,
+              kIconPositionOn = 6685, kIconPositionOff = 6686, kIconSplitOff = 6687,
+              kIconSplitOn = 6688, kIconNodeGrey = 6689, kIconTerminalGrey = 6690,
+              kIconTwoLetterGrey = 6691, kIconPositionGrey = 6692, kIconSnapGrey = 6694,
+              kIconSplitGrey = 6695;
+
+constexpr int kFirstStatusPane = 2;  // panes 2 to 7 carry the icons
+constexpr int kStatusPanes = 8;
+
+std::string res(int id) { return plat::res::stringOr("orvw", id); }
+
+// The icon resource `id`, or 0 when the module has no such icon.
+int loadIcon(int id) { return plat::res::hasIcon("orvw", id) ? id : 0; }
+
+// The idle-time user interface of a command on a tool-bar button.
+class BarButtonEnabler : public CommandEnabler {
+  public:
+    BarButtonEnabler(ToolBar& bar, int id) : CommandEnabler(id), bar_(bar) {}
+    void Enable(bool on) override { bar_.enable(GetId(), on); }
+    void SetCheck(int state) override { bar_.check(GetId(), state == 1); }
+    void SetText(std::string_view) override {}  // buttons show pictures only
+
+  private:
+    ToolBar& bar_;
+};
+
+}  // namespace
+
+std::array<std::uint8_t, 22> librarySnapRecord(std::uint32_t elementId,
+                                               const std::array<std::uint8_t, 22>& hostSnap) {
+    const ParPrivObozn& p = theApp.m_parData.parPrivObozn;
+    std::array<std::uint8_t, 22> r{};
+    r[0] = static_cast<std::uint8_t>(p.nearest);
+    r[2] = elementId == kNodeElementId ? static_cast<std::uint8_t>(p.intersection) : 0;
+    r[5] = static_cast<std::uint8_t>(p.grid);
+    r[6] = static_cast<std::uint8_t>(p.align);
+    r[8] = static_cast<std::uint8_t>(p.onCurve);
+    const std::uint32_t bits = (p.dynamic ? 1u : 0u) | (p.showText ? 2u : 0u) |
+                               (p.backLayers ? 4u : 0u);
+    std::memcpy(&r[9], &bits, sizeof bits);
+    std::copy(hostSnap.begin() + 13, hostSnap.begin() + 21, r.begin() + 13);
+    return r;
+}
+
+COrvwGRDrawWnd::COrvwGRDrawWnd(COrvwObjGR* symbol) : m_pObjGR(symbol) {
+    const ParDrawWnd& wnd = theApp.m_parData.parDrawWnd;
+    const ParDrawObozn& draw = theApp.m_parData.parDrawObozn;
+    m_xPos = wnd.xPos;
+    m_yPos = wnd.yPos;
+    m_sizeButton = wnd.sizeButton;
+    m_bTips = wnd.tips != 0;
+    m_bStatusBar = wnd.statusBar != 0;
+    m_bVertical = wnd.vertical != 0;
+    ORV_AnalizPosWnd(&m_xPos, &m_yPos);
+
+    // A placed symbol being edited is finished by its one copy: no repeated dialog, no cycle.
+    const bool editing = theApp.m_refMacroEdit != 0;
+    if (editing && m_pObjGR) m_pObjGR->m_flags &= ~kFlagFinish;
+    const std::uint32_t f = Flags();
+
+    m_nPosition = (f & kFlagUp) ? 1 : (f & kFlagDown) ? 2 : (f & kFlagLeft) ? 3 : 0;
+    m_bMirrorX = m_bMirrorY = 0;
+    m_bCycle = !editing && !(f & kFlagNoCycle) && ((f & kFlagCycleOn) || draw.cycle);
+    m_bAngleEntry = !(f & kFlagNoAngle) && draw.angleEntry;
+
+    GetSnapParam(1, m_hostSnap.data(), static_cast<std::uint32_t>(m_hostSnap.size()));
+    m_bSnap = !(f & kFlagNoSnap) && draw.snap;
+    if (m_bSnap) ApplyLibrarySnap();
+
+    m_bNodeAuto = !(f & kFlagNoNode) && draw.nodeAuto;
+    m_bListData = !(f & kFlagNoTexts) && draw.fillListData;
+    m_bTwoLetter = !(f & kFlagNoTexts) && draw.twoLetter;
+    m_bTerminalFixed = !(f & kFlagNoTerminals) && draw.terminalFixed;
+    m_bTerminalSeparable = !(f & kFlagNoTerminals) && draw.terminalSeparable;
+    m_bJoin = (f & kFlagJoinable) && (f & kFlagJoinOn);
+
+    LoadPictures();
+    RegisterEnablers();
+}
+
+COrvwGRDrawWnd::~COrvwGRDrawWnd() {
+    const HWND hwnd = handle();
+    if (hwnd) {
+        KillTimer(kTimerId);
+        m_nTimer = 0;
+    }
+    if (m_idleKey >= 0) removeIdleHandler(m_idleKey);
+    m_idleKey = -1;
+
+    ParDrawWnd& wnd = theApp.m_parData.parDrawWnd;
+    if (hwnd && IsWindow(hwnd)) SavePosition(&m_xPos, &m_yPos);
+    wnd.xPos = m_xPos;
+    wnd.yPos = m_yPos;
+    if (wnd.saveCurrent) {
+        wnd.statusBar = m_bStatusBar;
+        wnd.vertical = m_bVertical;
+    }
+    NewBasePoint(0, 0, 0);
+    if (m_pObjGR && m_pObjGR->m_pDrawWnd == this) m_pObjGR->m_pDrawWnd = nullptr;
+    for (auto& picture : m_pictures) picture.reset();
+    m_statusIcons.fill(0);
+    if (m_bSnap)
+        SetSnapParam(1, m_hostSnap.data(), static_cast<std::uint32_t>(m_hostSnap.size()));
+    if (hwnd && IsWindow(hwnd)) DestroyWindow();
+}
+
+bool COrvwGRDrawWnd::Create() {
+    CWnd* owner = theApp.IdleWindow();
+    if (!CreateWnd(nullptr, WS_VISIBLE, owner)) return false;
+    // The window's id is how a person's scenario and the help know it.
+    SetWindowId(handle(), kDrawWindowId);
+    return true;
+}
+
+std::int32_t COrvwGRDrawWnd::GetTerminalKind() const {
+    return m_bTerminalFixed ? 1 : m_bTerminalSeparable ? 2 : 0;
+}
+
+std::uint32_t COrvwGRDrawWnd::Flags() const { return m_pObjGR ? m_pObjGR->m_flags : 0; }
+
+void COrvwGRDrawWnd::LoadPictures() {
+    const int size = m_sizeButton - 7;
+    for (std::size_t i = 0; i < m_pictures.size(); ++i) {
+        auto picture = std::make_unique<COrvwBitmap>();
+        if (picture->LoadScaled(static_cast<UINT>(kPictureIds[i]), size, greyTo(COLOR_BTNFACE)))
+            m_pictures[i] = std::move(picture);
+        else
+            m_pictures[i].reset();
+    }
+}
+
+void COrvwGRDrawWnd::RegisterEnablers() {
+    ResponseTable& t = responses();
+    // A check button shows its switch; the rotate buttons are off while the angle is entered.
+    auto checkOf = [&t](int id, auto state) {
+        t.onEnable(id, [state](CommandEnabler& e) { e.SetCheck(state() ? 1 : 0); });
+    };
+    checkOf(kCmdMirrorX, [this] { return m_bMirrorX != 0; });
+    checkOf(kCmdMirrorY, [this] { return m_bMirrorY != 0; });
+    checkOf(kCmdAngleEntry, [this] { return m_bAngleEntry != 0; });
+    checkOf(kCmdCycle, [this] { return m_bCycle != 0; });
+    checkOf(kCmdListData, [this] { return m_bListData != 0; });
+    checkOf(kCmdJoin, [this] { return m_bJoin != 0; });
+    checkOf(kCmdSnap, [this] { return m_bSnap != 0; });
+    const std::pair<int, int> rotations[] = {
+        {kCmdRotateRight, 0}, {kCmdRotateUp, 1}, {kCmdRotateDown, 2}, {kCmdRotateLeft, 3}};
+    for (const auto& [command, position] : rotations)
+        t.onEnable(command, [this, position = position](CommandEnabler& e) {
+            e.Enable(!m_bAngleEntry);
+            e.SetCheck(m_nPosition == position ? 1 : 0);
+        });
+    t.onEnable(kCmdStatusBar, [this](CommandEnabler& e) { e.Enable(!m_bVertical); });
+}
+
+void COrvwGRDrawWnd::UpdateBarButtons() {
+    if (!buttonBar) return;
+    ToolBar& bar = buttonBar->bar;
+    responses().runEnablers([&bar](int id) -> CommandEnabler* {
+        return bar.commandToIndex(id) >= 0 ? new BarButtonEnabler(bar, id) : nullptr;
+    });
+}
+
+int COrvwGRDrawWnd::OnCreate() {
+    const int result = CBazeOrvwWnd::OnCreate();
+    if (result == -1) return result;
+    if (CMenu* sys = GetSystemMenu(false)) {
+        sys->DeleteMenu(SC_MINIMIZE, MF_BYCOMMAND);
+        sys->DeleteMenu(SC_RESTORE, MF_BYCOMMAND);
+        sys->DeleteMenu(SC_CLOSE, MF_BYCOMMAND);
+        sys->DeleteMenu(1, MF_BYPOSITION);
+    }
+    ModifyStyle(WS_SYSMENU, 0);
+    ModifyStyleEx(0, WS_EX_TOOLWINDOW);
+    SetStatusBar(m_bStatusBar && !m_bVertical);
+    BuildButtonBar();
+    m_nTimer = static_cast<std::uint32_t>(SetTimer(kTimerId, kTimerMs));
+    FitWindow();
+    SetupStatusPanes();
+    // The buttons follow the switches in idle time, as the framework updates its bars.
+    m_idleKey = addIdleHandler([this](long) {
+        if (IsWindow(handle())) UpdateBarButtons();
+        return false;
+    });
+    return result;
+}
+
+void COrvwGRDrawWnd::BuildButtonBar() {
+    if (buttonBar) {
+        buttonBar->DestroyWindow();
+        buttonBar.reset();
+    }
+    auto bar = std::make_unique<CToolBar>();
+    const UINT style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | (m_bTips ? CBRS_TOOLTIPS : 0);
+    if (!bar->CreateEx(this, TBSTYLE_FLAT, style)) return;
+    bar->SetSizes(Size{m_sizeButton, m_sizeButton - 1}, Size{m_sizeButton - 7, m_sizeButton - 7});
+    for (const auto& picture : m_pictures) bar->bar.addImage(picture ? picture->id : 0);
+
+    const std::uint32_t f = Flags();
+    const bool joining = m_bJoinPointing != 0;
+    const bool editing = theApp.m_refMacroEdit != 0;
+    std::vector<ToolBar::Button>& buttons = bar->bar.buttons;
+    m_nButtons = 0;
+    auto add = [&](int command, int picture, UINT kind, bool checked, bool separator) {
+        ToolBar::Button b;
+        b.command = command;
+        b.image = picture;
+        b.style = kind;
+        b.state = TBSTATE_ENABLED | (checked ? TBSTATE_CHECKED : 0);
+        if (m_bTips) b.tip = statusTextOf(res(command));
+        buttons.push_back(b);
+        m_nButtons += m_nButtons == 0 ? 2 : 1;  // the first counts with its separator
+        if (separator) {
+            ToolBar::Button s;
+            s.style = TBBS_SEPARATOR;
+            buttons.push_back(s);
+        }
+    };
+
+    if (f & kFlagFinish)
+        add(kCmdFinish, 6, TBBS_BUTTON, false, true);
+    else
+        add(kCmdAbort, 4, TBBS_BUTTON, false, true);
+    if (!joining && !(f & kFlagNoBasePoint)) add(kCmdNewBasePoint, 5, TBBS_BUTTON, false, true);
+    if (!joining && !(f & kFlagNoMirror)) {
+        add(kCmdMirrorX, 7, TBBS_CHECKBOX, m_bMirrorX, false);
+        add(kCmdMirrorY, 8, TBBS_CHECKBOX, m_bMirrorY, true);
+    }
+    if (!joining && !(f & kFlagNoRotate)) {
+        const bool natural = f & (kFlagUp | kFlagDown | kFlagLeft);
+        add(kCmdRotateUp, (f & kFlagUp) ? 13 : 9, TBBS_CHECKGROUP, m_nPosition == 1, false);
+        add(kCmdRotateRight, natural ? 12 : 16, TBBS_CHECKGROUP, m_nPosition == 0, false);
+        add(kCmdRotateDown, (f & kFlagDown) ? 14 : 10, TBBS_CHECKGROUP, m_nPosition == 2, false);
+        add(kCmdRotateLeft, (f & kFlagLeft) ? 15 : 11, TBBS_CHECKGROUP, m_nPosition == 3, true);
+    }
+    if (!joining && !(f & kFlagNoAngle)) add(kCmdAngleEntry, 1, TBBS_CHECKBOX, m_bAngleEntry, true);
+    if (!joining && !(f & kFlagNoCycle) && !editing) add(kCmdCycle, 0, TBBS_CHECKBOX, m_bCycle, true);
+    if (!joining && (f & kFlagChangeParams))
+        add(kCmdChangeParams, 17, TBBS_BUTTON, false, (f & kFlagNoAddParams) != 0);
+    if (!joining && !(f & kFlagNoAddParams)) add(kCmdAddParams, 18, TBBS_BUTTON, false, true);
+    const bool bothStyleFilesMissing = (theApp.m_nStyleFilesMissing & 3u) == 3u;
+    if (!joining && !(f & kFlagNoTexts) && !bothStyleFilesMissing && theApp.m_bMqaFile &&
+        theApp.m_bLibBaseOpen)
+        add(kCmdListData, 3, TBBS_CHECKBOX, m_bListData, true);
+    if ((f & kFlagJoinable) && joining) add(kCmdJoinCancel, 20, TBBS_BUTTON, false, false);
+    if ((f & kFlagJoinable) && !joining) add(kCmdJoin, 19, TBBS_CHECKBOX, m_bJoin, false);
+    if (!joining && !(f & kFlagNoSnap)) add(kCmdSnap, 2, TBBS_CHECKBOX, m_bSnap, false);
+
+    if (m_bVertical) {
+        // One button a row: a row ends at each separator and at each button standing alone.
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const bool separator = buttons[i].style & TBBS_SEPARATOR;
+            const bool beforeSeparator =
+                i + 1 < buttons.size() && (buttons[i + 1].style & TBBS_SEPARATOR);
+            if (separator || !beforeSeparator) buttons[i].state |= TBSTATE_WRAP;
+        }
+    }
+    AddSetupButton(bar.get(), m_sizeButton - 7);
+    const int entries = static_cast<int>(buttons.size());
+    m_nButtons = m_nButtons + (entries - m_nButtons) / 3 + 1;
+
+    buttonBar = std::move(bar);
+    SetWindowText(res(m_bVertical ? kStrCaptionVertical : kStrCaption));
+    UpdateBarButtons();
+}
+
+int COrvwGRDrawWnd::ButtonBarHeight() const {
+    if (!buttonBar) return 0;
+    const ToolBar& bar = buttonBar->bar;
+    int bottom = bar.borders.top;
+    for (int i = 0; i < static_cast<int>(bar.buttons.size()); ++i)
+        bottom = std::max(bottom, bar.itemRect(i).bottom);
+    return bottom + bar.borders.bottom;
+}
+
+void COrvwGRDrawWnd::LayoutBars() {
+    Rect client;
+    GetClientRect(&client);
+    if (buttonBar) {
+        buttonBar->MoveWindow(Rect{0, 0, client.right, ButtonBarHeight()});
+        buttonBar->bar.origin = Point{0, 0};
+    }
+    if (statusBarWnd) {
+        const Rect old = plat::win::GetWindowRect(statusBarWnd->GetSafeHwnd());
+        const int height = old.height();
+        statusBarWnd->MoveWindow(Rect{0, client.bottom - height, client.right, client.bottom});
+        statusBarWnd->bar.totalWidth = client.right;
+    }
+}
+
+void COrvwGRDrawWnd::FitWindow() {
+    ShowWindow(SW_HIDE);
+    MoveWindow(Rect{m_xPos, m_yPos, m_xPos + kFitSize, m_yPos + kFitSize});
+    LayoutBars();
+    const int buttonsWidth =
+        m_bVertical ? m_sizeButton : m_sizeButton * std::max(m_nButtons, 7);
+    const int width = margins[0] + margins[2] + 2 * GetSystemMetrics(SM_CXDLGFRAME) + buttonsWidth;
+    const int statusHeight =
+        statusBarWnd ? plat::win::GetWindowRect(statusBarWnd->GetSafeHwnd()).height() : 0;
+    const int height = statusHeight + ButtonBarHeight() + 2 * GetSystemMetrics(SM_CYDLGFRAME) +
+                       GetSystemMetrics(SM_CYSMCAPTION);
+    SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    LayoutBars();
+    ShowWindow(SW_SHOW);
+    if (const HWND host = HostMainWindow()) plat::win::SetActiveWindow(host);
+}
+
+void COrvwGRDrawWnd::SetupStatusPanes() {
+    if (!statusBarWnd) return;
+    StatusBar& sb = statusBarWnd->bar;
+    if (sb.panes.size() < static_cast<std::size_t>(kStatusPanes))
+        sb.panes.resize(static_cast<std::size_t>(kStatusPanes));
+    const Rect client = plat::win::GetClientRect(statusBarWnd->GetSafeHwnd());
+    const int h = client.height(), r = client.right, s = sb.borders[2];
+    // Right edges: pane 0 at r - 6h - 2s, pane 1 at r - 6h, then one pane every h to the end.
+    sb.panes[0].width = std::max(0, r - 6 * h - 2 * s);
+    sb.panes[1].width = 2 * s;
+    for (int i = kFirstStatusPane; i < kStatusPanes; ++i) {
+        StatusBar::Pane& pane = sb.panes[static_cast<std::size_t>(i)];
+        pane.width = h;
+        pane.tip = res(kStrPaneTips[i - kFirstStatusPane]);
+    }
+    SetStatusIcons(true, true);
+}
+
+void COrvwGRDrawWnd::SetStatusIcons(bool groupA, bool groupB) {
+    const std::uint32_t f = Flags();
+    const bool snapNode = m_bSnap && theApp.m_parData.parPrivObozn.node;
+    if (groupA) {
+        m_statusIcons[0] = loadIcon((f & kFlagNoNode)  ? kIconNodeGrey
+                                    : m_bNodeAuto      ? kIconNodeOn
+                                                       : kIconNodeOff);
+        m_statusIcons[1] = loadIcon((f & kFlagNoTexts) ? kIconTwoLetterGrey
+                                    : m_bTwoLetter     ? kIconTwoLetterOn
+                                                       : kIconTwoLetterOff);
+        m_statusIcons[2] = loadIcon((f & kFlagNoTerminals) ? kIconTerminalGrey
+                                    : m_bTerminalFixed     ? kIconTerminalFixed
+                                    : m_bTerminalSeparable ? kIconTerminalSeparable
+                                                           : kIconTerminalNone);
+        m_statusIcons[3] = loadIcon((f & (kFlagNoSplit | kFlagNoTexts)) ? kIconSplitGrey
+                                    : (f & kFlagSplit)                  ? kIconSplitOn
+                                                                        : kIconSplitOff);
+        m_statusIcons[4] = loadIcon((f & kFlagNoTexts)      ? kIconPositionGrey
+                                    : (f & kFlagNoPosition) ? kIconPositionOff
+                                                            : kIconPositionOn);
+    }
+    if (groupB)
+        m_statusIcons[5] = loadIcon((f & kFlagNoSnap) ? kIconSnapGrey
+                                    : snapNode        ? kIconSnapOn
+                                                      : kIconSnapOff);
+    if (!statusBarWnd || statusBarWnd->bar.panes.size() < static_cast<std::size_t>(kStatusPanes))
+        return;
+    StatusBar& sb = statusBarWnd->bar;
+    const int h = plat::win::GetClientRect(statusBarWnd->GetSafeHwnd()).height();
+    const int iconSize = std::max(0, h - 2 * sb.borders[1]);
+    const int first = groupA ? 0 : 5, last = groupB ? 5 : 4;
+    for (int i = first; i <= last; ++i) {
+        StatusBar::Pane& pane = sb.panes[static_cast<std::size_t>(i + kFirstStatusPane)];
+        pane.icon = m_statusIcons[static_cast<std::size_t>(i)];
+        pane.iconSize = pane.icon ? iconSize : 0;
+    }
+}
+
+void COrvwGRDrawWnd::ApplyLibrarySnap() {
+    const auto record = librarySnapRecord(m_pObjGR ? m_pObjGR->m_id : 0, m_hostSnap);
+    SetSnapParam(1, record.data(), static_cast<std::uint32_t>(record.size()));
+}
+
+void COrvwGRDrawWnd::OnTimer(std::uintptr_t id) {
+    if (id != kTimerId) {
+        CBazeOrvwWnd::OnTimer(id);
+        return;
+    }
+    // While a dialog has the host's task access switched off, the window stays as it is.
+    if (!IsEnableTaskAccess()) return;
+    if (lbIsProcessRunning()) {
+        if (!IsWindowVisible() || IsIconic()) ShowWindow(SW_SHOWNORMAL);
+    } else if (IsWindowVisible()) {
+        ShowWindow(SW_HIDE);
+    }
+}
+
+bool COrvwGRDrawWnd::OnCommand(WPARAM wp, LPARAM lp) {
+    const int command = static_cast<int>(LOWORD(wp));
+    // A command whose update handler disables it is not run, whoever sends it.
+    if (!IsCommandEnabled(command)) return true;
+    const HWND hwnd = handle();
+    const bool handled = OnPlacementCommand(command) || OnWindowCommand(command) ||
+                         CBazeOrvwWnd::OnCommand(wp, lp);
+    if (IsWindow(hwnd) && FacadeWindow::fromHandle(hwnd) == this) UpdateBarButtons();
+    return handled;
+}
+
+bool COrvwGRDrawWnd::OnWindowCommand(int command) {
+    switch (command) {
+        case kCmdCycle:
+            m_bCycle = !m_bCycle;
+            return true;
+        case kCmdListData:
+            m_bListData = !m_bListData;
+            return true;
+        case kCmdJoin:
+            m_bJoin = !m_bJoin;
+            return true;
+        case kCmdSnap:
+            m_bSnap = !m_bSnap;
+            if (m_bSnap) {
+                GetSnapParam(1, m_hostSnap.data(), static_cast<std::uint32_t>(m_hostSnap.size()));
+                ApplyLibrarySnap();
+            } else {
+                SetSnapParam(1, m_hostSnap.data(), static_cast<std::uint32_t>(m_hostSnap.size()));
+            }
+            SetStatusIcons(false, true);
+            return true;
+        case kCmdVertical:
+        case kCmdStatusBar:
+            SavePosition(&m_xPos, &m_yPos);
+            if (command == kCmdVertical)
+                m_bVertical = !m_bVertical;
+            else
+                m_bStatusBar = !m_bStatusBar;
+            SetStatusBar(m_bStatusBar && !m_bVertical);
+            if (command == kCmdVertical) BuildButtonBar();
+            FitWindow();
+            SetupStatusPanes();
+            return true;
+        case kCmdSettings:
+            if (settingsSheet()) settingsSheet()(this, kPagePlacementWindows);
+            return true;
+        case kCmdShowLibrary:
+            if (theApp.m_pOrvwWnd) {
+                const HWND main = theApp.m_pOrvwWnd->GetSafeHwnd();
+                if (IsWindow(main)) plat::win::ShowWindow(main, SW_SHOW);
+            }
+            ShowWindow(SW_SHOWNOACTIVATE);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void COrvwGRDrawWnd::ShowWindowMenu(std::int32_t, std::int32_t) {
+    CBazeOrvwMenu menu;
+    if (!menu.LoadMenu(kDrawWndMenu)) return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup) return;
+    const HMENU items = popup->GetSafeHmenu();
+
+    // The pictures of the items, light grey drawn in the menu's colour.
+    const std::pair<UINT, int> pictures[] = {{kCmdSettings, kBitmapSettings},
+                                             {kCmdShowLibrary, kBitmapLibraryWindow},
+                                             {kCmdLibraryHelp, kBitmapHelp}};
+    COrvwBitmap bitmaps[std::size(pictures)];
+    SetMenuItemPictures(items, pictures, bitmaps);
+    if (m_bVertical) {
+        const plat::win::MenuItem* it = menuItem(items, kCmdVertical, MF_BYCOMMAND);
+        if (it)
+            ModifyMenu(items, kCmdVertical, MF_BYCOMMAND | it->flags, kCmdVertical,
+                       res(kStrHorizontal));
+    }
+    menu.SetCheckPicture(kCmdStatusBar);
+    CheckMenuItem(items, kCmdStatusBar, MF_BYCOMMAND | (m_bStatusBar ? MF_CHECKED : MF_UNCHECKED));
+    if (!ORV_IsFileHelpOrv()) DeleteMenu(items, kCmdLibraryHelp, MF_BYCOMMAND);
+    const HWND main = theApp.m_pOrvwWnd ? theApp.m_pOrvwWnd->GetSafeHwnd() : 0;
+    if (!main || !IsWindow(main) || !plat::win::IsWindowVisible(main))
+        DeleteMenu(items, kCmdShowLibrary, MF_BYCOMMAND);
+    responses().runEnablers([items](int id) -> CommandEnabler* {
+        return menuItem(items, static_cast<UINT>(id), MF_BYCOMMAND) ? new MenuItemEnabler(items, id)
+                                                                    : nullptr;
+    });
+
+    Point cursor;
+    GetCursorPos(&cursor);
+    popupMenu = &menu;
+    popup->TrackPopupMenu(TPM_LEFTBUTTON | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+    popupMenu = nullptr;
+}
+
+void COrvwGRDrawWnd::OnContextMenu(CWnd* wnd, Point p) {
+    if (wnd && buttonBar && wnd->GetSafeHwnd() == buttonBar->GetSafeHwnd()) {
+        const ToolBar& bar = buttonBar->bar;
+        const int index = bar.hitTest(plat::win::ScreenToClient(buttonBar->GetSafeHwnd(), p));
+        const int command = index >= 0 ? bar.buttons[static_cast<std::size_t>(index)].command : 0;
+        if (command == kCmdSnap) {
+            if (settingsSheet()) settingsSheet()(this, kPageSnapping);
+            // The new options count at once while the switch is on; while it is off the host
+            // keeps its own, which are given back only when the switch was on.
+            if (m_bSnap) ApplyLibrarySnap();
+            return;
+        }
+        if (command == kCmdListData) {
+            if (settingsSheet()) settingsSheet()(this, kPageAttributes);
+            return;
+        }
+    }
+    CBazeOrvwWnd::OnContextMenu(wnd, p);
+}
+
+}  // namespace orvw

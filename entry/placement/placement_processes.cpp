@@ -1,0 +1,309 @@
+// The placement processes of a drawn symbol: the generic placement (the phantom follows the
+// cursor, the window's handler stores it at the fixed point), the placement by two corners and
+// the drawing onto a symbol the user points at. Each runs the host's interactive processes with
+// the object's phantom and request records and one placement window for its whole duration.
+#include <cstring>
+#include <exception>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "host/lapi2d5.h"
+#include "host/process.h"
+#include "app/messages.h"
+#include "placement/obj_gr.h"
+#include "placement/obj_gr_seams.h"
+#include "orvw2_exports.h"
+#include "app/orvw_app.h"
+#include "orvw_callbacks.h"
+#include "placement/orvw_gr_draw_wnd.h"
+#include "orvw_placement.h"
+#include "records.h"
+#include "res/resources.h"
+
+namespace orvw {
+
+namespace {
+
+constexpr int kErrProgram = 20006;
+constexpr int kStrBasePoint = 20039;
+constexpr std::uint32_t kErrWrite = 20011;
+
+// The pointing loop looks for the pointed symbol this far from the fixed point (mm).
+constexpr double kPointRadius = 10.0;
+// Room for a pointing prompt and the name that the symbol library appends to it.
+constexpr std::size_t kPromptRoom = 512;
+
+// The elements whose phantoms keep their size whatever the drawing scale: the catalogue
+// commands, the microchips and the connector table.
+bool keepsNaturalSize(std::uint32_t id) { return (id >= 1401 && id <= 1407) || id == 3526; }
+
+std::string text(int id) { return plat::res::stringOr("orvw", id); }
+
+template <class Callback>
+void* callbackOf(Callback* callback) {
+    return reinterpret_cast<void*>(callback);
+}
+
+// The prompt of the pointing process of the drawn element.
+int pointingPrompt(std::uint32_t id) {
+    switch (id) {
+        case 3012: return 20110;
+        case 3212: return 20111;
+        case 3316: return 20112;
+        case 4514: return 20109;
+        case 2622: return 20119;
+        case 2719: return 20121;
+        default: return 0;
+    }
+}
+
+// The notice when the symbol `pointed` cannot take the element `drawn`, 0 when it can.
+int pointedRefusal(std::uint32_t drawn, std::uint32_t pointed) {
+    switch (drawn) {
+        case 3012:
+            return pointed >= 3001 && pointed <= 3011 ? 0 : 20114;
+        case 3212:
+            return pointed >= 3201 && pointed <= 3211 ? 0 : 20115;
+        case 3316:
+            // These two transistors are drawn with their housing already.
+            if (pointed == 3312 || pointed == 3313) return 20117;
+            return pointed >= 3301 && pointed <= 3315 ? 0 : 20116;
+        case 2622:
+            return pointed == 2601 ? 0 : 20120;
+        case 2719:
+            return pointed == 2601 ? 0 : 20122;
+        default:
+            return 0;
+    }
+}
+
+// One process of the symbol object: the request record starts clean and its prompt lives in
+// `prompt` while the process runs; the placement window is created for the process and
+// deleted however the process leaves, with the prompt given up before its text goes.
+class ProcessScope {
+  public:
+    explicit ProcessScope(COrvwObjGR& obj) : obj_(obj) {
+        void* const instance = obj_.m_request.instance;
+        obj_.m_request = {};
+        obj_.m_request.instance = instance;
+    }
+    ~ProcessScope() { End(); }
+    ProcessScope(const ProcessScope&) = delete;
+    ProcessScope& operator=(const ProcessScope&) = delete;
+
+    void SetPrompt(std::string prompt) {
+        prompt_ = std::move(prompt);
+        obj_.m_request.prompt = prompt_.c_str();
+    }
+    void OpenWindow() {
+        DeleteWindow();
+        obj_.m_pDrawWnd = new COrvwGRDrawWnd(&obj_);
+        obj_.m_pDrawWnd->Create();
+    }
+    // The window goes, and the prompt with it.
+    void End() {
+        DeleteWindow();
+        obj_.m_request.prompt = nullptr;
+    }
+
+  private:
+    void DeleteWindow() {
+        delete obj_.m_pDrawWnd;
+        obj_.m_pDrawWnd = nullptr;
+    }
+
+    COrvwObjGR& obj_;
+    std::string prompt_;
+};
+
+bool editingPlacedSymbol() { return theApp.m_refMacroEdit != 0; }
+
+}  // namespace
+
+const char* PromptText(int id) {
+    static std::map<int, std::string> texts;
+    auto it = texts.find(id);
+    if (it == texts.end()) it = texts.emplace(id, text(id)).first;
+    return it->second.c_str();
+}
+
+std::uint32_t RecordVariant(const COrvwObjGR& symbol) {
+    std::uint32_t variant = 0;
+    if (symbol.m_pData && symbol.m_nDataSize >= sizeof variant)
+        std::memcpy(&variant, symbol.m_pData, sizeof variant);
+    return variant;
+}
+
+int TwoPointPrompt(const COrvwObjGR& symbol, bool second) {
+    if (symbol.m_id == 2914) return second ? 20102 : 20101;
+    if (symbol.m_id == 4514) return second ? 20108 : 20107;
+    if (symbol.m_id == 1101 && RecordVariant(symbol) == 2) return second ? 20106 : 20105;
+    return second ? 20104 : 20103;
+}
+
+double FantomScale(std::uint32_t elementId) {
+    const double scale = theApp.m_parData.parDrawObozn.scale;
+    if (keepsNaturalSize(elementId)) return 1.0;
+    if (elementId == kTerminalFixedId || elementId == kTerminalSeparableId) {
+        const auto& isScaleKlemma = objGRSeams().isScaleKlemma;
+        return isScaleKlemma && isScaleKlemma() ? scale : 1.0;
+    }
+    return scale;
+}
+
+std::uint32_t drawCursorId() {
+    const std::int32_t cursor = theApp.m_parData.parDrawObozn.cursorDraw;
+    return cursor == 0 ? 0 : kCursorDrawBase + static_cast<std::uint32_t>(cursor);
+}
+
+std::uint32_t pointCursorId() {
+    return kCursorPointBase + static_cast<std::uint32_t>(theApp.m_parData.parDrawObozn.cursorPoint);
+}
+
+void COrvwObjGR::RunGeneric() {
+    ProcessScope process(*this);
+    m_phantom = {};
+    m_phantom.type = LB_FANTOM_GROUP;
+    m_phantom.scale = FantomScale(m_id);
+    m_phantom.group = m_refGroup;
+    process.SetPrompt(text(kStrBasePoint));
+    m_request.cursor = drawCursorId();
+    try {
+        process.OpenWindow();
+        double x = 0, y = 0, angle = 0;
+        // A switch of the window that changes the kind of process ends the running one and
+        // asks for a restart; anything else that ends it ends the placement.
+        do {
+            m_pDrawWnd->ClearRestart();
+            if (editingPlacedSymbol()) lbPrepareProcessEdit();
+            if (m_pDrawWnd->IsAngleEntry()) {
+                m_request.callback = callbackOf(&CALLBACKORVP);
+                lbPlacementProcess(&m_request, &x, &y, &angle, &m_phantom);
+            } else {
+                m_request.callback = callbackOf(&CALLBACKORVC);
+                lbCursorProcess(&m_request, &x, &y, &m_phantom);
+            }
+        } while (m_pDrawWnd && m_pDrawWnd->IsRestart());
+    } catch (const std::exception&) {
+        MessageOrvId(kErrProgram, kMessageError);
+    }
+    Reset();
+    process.End();
+}
+
+void COrvwObjGR::RunTwoCorners() {
+    ProcessScope process(*this);
+    Reset();
+    m_phantom = {};
+    m_phantom.type = LB_FANTOM_GROUP;
+    process.SetPrompt(text(TwoPointPrompt(*this, false)));
+    m_request.cursor = drawCursorId();
+    m_request.callback = callbackOf(&CALLBACKORVUSTR);
+    try {
+        process.OpenWindow();
+        if (editingPlacedSymbol()) lbPrepareProcessEdit();
+        // Both corners, the drawing and the prompts of the next object are the window's.
+        double x = 0, y = 0;
+        lbCursorProcess(&m_request, &x, &y, &m_phantom);
+    } catch (const std::exception&) {
+        MessageOrvId(kErrProgram, kMessageError);
+    }
+    Reset();
+    process.End();
+}
+
+void COrvwObjGR::RunPointing() {
+    ProcessScope process(*this);
+    const ObjGRSeams& seams = objGRSeams();
+    char prompt[kPromptRoom] = {};
+    const std::string base = text(pointingPrompt(m_id));
+    // Half of the room at least stays free for the name that the symbol library appends.
+    std::strncpy(prompt, base.c_str(), sizeof prompt / 2);
+    // For contact functions the symbol library also tells which function mark is drawn.
+    std::int32_t functionKind = 0;
+    if (m_id == 2622 && seams.pusherPrompt) seams.pusherPrompt(m_pData, prompt);
+    if (m_id == 2719 && seams.contactFunctionPrompt)
+        seams.contactFunctionPrompt(m_pData, prompt, &functionKind);
+    prompt[sizeof prompt - 1] = 0;
+    process.SetPrompt(prompt);
+    m_request.cursor = pointCursorId();
+    m_request.callback = nullptr;
+    bool macroOpen = false;
+    try {
+        process.OpenWindow();
+        if (editingPlacedSymbol()) lbPrepareProcessEdit();
+        for (;;) {
+            double x = 0, y = 0;
+            if (!lbCursorProcess(&m_request, &x, &y, nullptr)) break;
+            Reset();
+            const std::uint32_t pointed = lbGetObjNearPoint(x, y, kPointRadius);
+            if (!pointed) {
+                MessageOrvId(20113, kMessageNotice);
+                continue;
+            }
+            if (GetObjType(pointed) != LT_MACRO) {
+                ErrorOboznahenie(pointed);
+                continue;
+            }
+            std::uint32_t pointedId = 0;
+            if (!GR_GetMacroParamOrvFunck(pointed, nullptr, &pointedId)) {
+                if (ReturnResult() != LR_OK) ResultNULL();
+                ErrorOboznahenie(pointed);
+                continue;
+            }
+            if (const int refusal = pointedRefusal(m_id, pointedId)) {
+                MessageOrvId(refusal, kMessageNotice);
+                continue;
+            }
+            // The pointed symbol leaves the host's selection before it is drawn onto.
+            lbUnselect(lbGetSelectEntry(pointed));
+            ResultNULL();
+            Macro(1);
+            macroOpen = true;
+            const std::int32_t extra =
+                m_id == 2719 ? functionKind : static_cast<std::int32_t>(pointedId);
+            const bool drawn =
+                seams.createFantomUkazaniem &&
+                seams.createFantomUkazaniem(static_cast<std::int32_t>(m_id), m_pData, pointed,
+                                            extra);
+            m_refMacro = EndObj();
+            macroOpen = false;
+            if (m_errorId != 0) {
+                // A failed drawing leaves nothing in the document, as a failed pass does.
+                const auto id = static_cast<std::int32_t>(m_errorId);
+                if (m_refMacro) DeleteObj(m_refMacro);
+                m_refMacro = 0;
+                if (id > 0) MessageOrvId(id, kMessageError);
+                break;
+            }
+            m_hp.CreateHotPoints(m_refMacro, false);
+            // The contact-function mark is kept with the contact it was drawn on.
+            if (m_id != 2719 && !WriteBlock()) {
+                MessageOrvId(static_cast<int>(kErrWrite), kMessageError);
+                break;
+            }
+            if (!drawn) {
+                DeleteObj(m_refMacro);
+                m_refMacro = 0;
+            } else if (m_pDrawWnd->IsJoin()) {
+                lbJoinObjects(m_refMacro, pointed);
+            }
+            // Once drawn, the edited symbol is the new one.
+            theApp.m_refMacroEdit = 0;
+            if (m_pDrawWnd->IsCycle()) continue;
+            if (m_flags & kFlagFinishAndDialog) m_nState = 2;
+            break;
+        }
+    } catch (const std::exception&) {
+        // A macro left open would swallow whatever the host draws next.
+        if (macroOpen) {
+            if (const std::uint32_t half = EndObj()) DeleteObj(half);
+        }
+        MessageOrvId(kErrProgram, kMessageError);
+    }
+    process.End();
+    Reset();
+}
+
+}  // namespace orvw

@@ -1,0 +1,49 @@
+// Entry points of the library for the host: its name and menu, the commands of the host's
+// library menu and the element commands, and the object interface of a placed symbol.
+#include "host_entry.h"
+
+#include "export.h"
+#include "startup/library_commands.h"
+#include "app/orvw_app.h"
+#include "app/shared_text.h"
+#include "win/messages.h"
+#include "win/queue.h"
+
+namespace {
+constexpr int kStrLibraryName = 20000;
+constexpr std::int32_t kLibraryMenu = 6002;
+constexpr std::uint32_t kCloseLibrary = 2;
+// Placed symbols of the library have ids above this.
+constexpr std::uint32_t kLowestSymbolId = 1100;
+constexpr std::int32_t kInterfaceOfSymbol = 1;
+}  // namespace
+
+using orvw::theApp;
+
+ORVW_EXPORT const char* LIBRARYNAME() { return orvw::sharedString(kStrLibraryName); }
+
+ORVW_EXPORT std::int32_t LIBRARYID() { return kLibraryMenu; }
+
+ORVW_EXPORT void LIBRARYENTRY(std::uint32_t command) {
+    if (command == kCloseLibrary) {
+        // Closing never starts the library.
+        if (theApp.m_pOrvwWnd)
+            plat::win::PostMessage(theApp.m_pOrvwWnd->GetSafeHwnd(), plat::win::WM_CLOSE);
+        return;
+    }
+    if (!theApp.StartUp(command < 2, false)) return;
+    if (command >= orvw::kFirstElementCommand && command <= orvw::kLastElementCommand)
+        orvw::RunElementCommand(command);
+    else
+        orvw::RunWindowCommand(command);
+}
+
+ORVW_EXPORT void LibObjInterfaceEntry(std::int32_t type, std::uint32_t symbolId, void** out) {
+    if (!out || type != kInterfaceOfSymbol || symbolId <= kLowestSymbolId) return;
+    if (!theApp.StartUp(false, true) || !theApp.m_bMqaFile) return;
+    const auto& make = orvw::appModules().newObjInterface;
+    orvw::LibObjInterfaceBase* object = make ? make(symbolId) : nullptr;
+    if (!object) return;
+    *out = object;
+    object->AddRef();
+}

@@ -1,0 +1,46 @@
+// The common ground of these tests: a clean window model, the fake entry library's services at
+// their defaults, a programmable person and an empty journal.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "dialogs/dialog_baza.h"
+#include "fake_orvw.h"
+#include "res/resources.h"
+#include "text/cp1251.h"
+#include "user/actions.h"
+#include "user/journal.h"
+#include "user/programmable_person.h"
+#include "win/reset.h"
+
+class CorePartsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        plat::win::resetModel();
+        orvw::fake::reset();
+        plat::user::journal().clear();
+        person = std::make_shared<plat::user::ProgrammablePerson>();
+        plat::user::setCurrent(person);
+    }
+    void TearDown() override {
+        plat::user::setCurrent(nullptr);
+        plat::win::resetModel();
+    }
+    orvw::fake::Services& services() { return orvw::fake::services(); }
+    // A library string, Windows-1251 as the controls hold it.
+    static std::string text(int id) { return plat::res::stringOr(orvw::kModuleOrvw2, id); }
+
+    // The controls of a view by id.
+    static std::map<int, plat::user::ControlView> byId(const plat::user::DialogView& v) {
+        std::map<int, plat::user::ControlView> out;
+        for (const auto& c : v.controls)
+            if (c.id != -1) out[c.id] = c;
+        return out;
+    }
+
+    std::shared_ptr<plat::user::ProgrammablePerson> person;
+};

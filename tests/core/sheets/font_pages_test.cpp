@@ -1,0 +1,246 @@
+// The font pages: option sets, the standard lists, the font list and its own-font rule, the
+// block shown and written back, the sample, and the designation-font page's transfer.
+#include <cstring>
+
+#include "dialogs/dialog_baza.h"
+#include "host/lapi2d5.h"
+#include "sheets/page_win_hrift.h"
+#include "styles/stil_system.h"
+#include "stylesheets_fixture.h"
+#include "win/fonts.h"
+
+namespace act = plat::user::act;
+
+namespace {
+
+std::string tt(const char* face) { return std::string(face) + str(20333); }
+std::string vec(const char* face) { return std::string(face) + str(20332); }
+
+class FontPagesTest : public StyleSheetsTest {
+  protected:
+    orvw::TextStyleBlock block{};
+    std::uint8_t own = 0;
+    orvw::TPageWinHriftStil* page = nullptr;
+
+    void SetUp() override {
+        StyleSheetsTest::SetUp();
+        std::memset(&block, 0, sizeof block);
+        block.height = 3.5;
+        block.narrowing = 1.0;
+        block.indentLeft = 1.234;
+        block.indentRight = 0.5;
+        block.indentBelow = 0.75;
+        block.indentAbove = 0.75;
+        block.align = 2;
+        std::strcpy(block.fontName, "Arial");
+        block.colour = 0x0000FF;
+        own = 1;
+    }
+    int run(std::uint32_t options, std::vector<Step> steps) {
+        auto* sheet = new orvw::TPropertySheetOrv(20787);
+        page = new orvw::TPageWinHriftStil(sheet, 20788, &block, &own, options);
+        script(std::move(steps));
+        const int r = sheet->Execute();
+        EXPECT_TRUE(scriptDone());
+        orvw::DestroyModalDlg(sheet);
+        page = nullptr;
+        return r;
+    }
+    static std::string hostDefault() {
+        orvw::TextStyleBlock s{};
+        GetStyleParam(3, 0, &s, sizeof s);
+        return s.fontName;
+    }
+};
+
+TEST_F(FontPagesTest, OptionSetsDisableIndentsAndRelabelTheVerticalOne) {
+    const std::string below = cp("Снизу"), above = str(20153);
+    const struct {
+        std::uint32_t options;
+        std::string label;
+        bool left, right, vertical;
+    } cases[] = {
+        {0, below, true, true, true},   {1, below, false, true, true}, {2, below, true, false, true},
+        {4, below, true, true, false},  {7, below, false, false, false}, {8, above, true, true, true},
+        {15, above, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        run(c.options, {[&] {
+            EXPECT_EQ(textOf(9943), c.label);
+            EXPECT_EQ(enabledOf(9920), c.left);
+            EXPECT_EQ(enabledOf(9921), c.right);
+            EXPECT_EQ(enabledOf(9922), c.vertical);
+        }});
+    }
+}
+
+TEST_F(FontPagesTest, TheStandardListsKeepTheirOrder) {
+    run(0, {[&] {
+        EXPECT_EQ(itemsOf(9961),
+                  (std::vector<std::string>{"1.80", "2.50", "3.50", "5.00", "7.00", "10.00", "14.00"}));
+        EXPECT_EQ(itemsOf(9962),
+                  (std::vector<std::string>{"0.50", "0.75", "1.00", "1.25", "1.50", "1.75", "2.00"}));
+    }});
+}
+
+TEST_F(FontPagesTest, TheFontListHoldsVectorAndTrueTypeFamiliesOnly) {
+    pw::setFontFamilies({{"Modern", 0},
+                         {"Arial", pw::TRUETYPE_FONTTYPE},
+                         {"Printer TT", pw::TRUETYPE_FONTTYPE | pw::DEVICE_FONTTYPE},
+                         {"Courier", pw::RASTER_FONTTYPE},
+                         {"Line Printer", pw::DEVICE_FONTTYPE}});
+    run(0, {[&] {
+        EXPECT_EQ(itemsOf(9960), (std::vector<std::string>{tt("Arial"), vec("Modern"), tt("Printer TT")}));
+        EXPECT_EQ(textOf(9960), tt("Arial"));
+        EXPECT_EQ(control(9960)->limit(), 127);
+    }});
+}
+
+TEST_F(FontPagesTest, ChoosingAFontStoresItsFaceNameAndMarksItAsOwn) {
+    pw::setFontFamilies({{"Modern", 0}, {"Arial", pw::TRUETYPE_FONTTYPE},
+                         {hostDefault(), pw::TRUETYPE_FONTTYPE}});
+    std::strcpy(block.fontName, hostDefault().c_str());
+    own = 0;
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        std::string font;
+        std::uint8_t own;
+    } cases[] = {
+        {"vector entry", {act::selectText(9960, vec("Modern"))}, "Modern", 1},
+        {"TrueType entry", {act::selectText(9960, tt("Arial"))}, "Arial", 1},
+        {"unchecked again: the host default",
+         {act::selectText(9960, tt("Arial")), act::check(9951, 0)}, hostDefault(), 0},
+        {"checked again: still the default",
+         {act::selectText(9960, tt("Arial")), act::check(9951, 0), act::check(9951, 1)},
+         hostDefault(), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Step> steps = c.steps;
+        steps.push_back([&] { page->GetStilData(); });
+        run(0, steps);
+        EXPECT_EQ(std::string(block.fontName), c.font);
+        EXPECT_EQ(own, c.own);
+        std::strcpy(block.fontName, hostDefault().c_str());
+        own = 0;
+    }
+}
+
+TEST_F(FontPagesTest, AHostDefaultThatIsNotInstalledSelectsNothingAndStaysTheFont) {
+    pw::setFontFamilies({{"Arial", pw::TRUETYPE_FONTTYPE}});
+    std::strcpy(block.fontName, hostDefault().c_str());
+    own = 0;
+    run(0, {[&] {
+        EXPECT_EQ(control(9960)->items.current(), -1);
+        EXPECT_EQ(checkOf(9951), 0);
+        page->GetStilData();
+    }});
+    EXPECT_EQ(std::string(block.fontName), hostDefault());
+    EXPECT_EQ(own, 0);
+}
+
+TEST_F(FontPagesTest, TheBlockIsShownAndWrittenBackWithTwoDecimals) {
+    block.align = 5;
+    block.italic = 1;
+    block.underline = 1;
+    run(7, {[&] {
+        EXPECT_EQ(textOf(9961), "3.50");
+        EXPECT_EQ(textOf(9962), "1.00");
+        EXPECT_EQ(textOf(9920), "1.23");
+        EXPECT_EQ(textOf(9921), "0.50");
+        EXPECT_EQ(textOf(9922), "0.75");
+        for (int id : {9971, 9972, 9973, 9974}) EXPECT_EQ(checkOf(id), 0) << id;
+        EXPECT_EQ(checkOf(9951), 1);
+        EXPECT_EQ(checkOf(9952), 1);
+        EXPECT_EQ(checkOf(9953), 0);
+        EXPECT_EQ(checkOf(9954), 1);
+        page->GetStilData();
+    }});
+    EXPECT_EQ(block.align, 5);
+    const double left = block.indentLeft;
+    EXPECT_DOUBLE_EQ(left, 1.23);
+    EXPECT_EQ(block.italic, 1);
+    EXPECT_EQ(block.bold, 0);
+}
+
+TEST_F(FontPagesTest, TheVerticalIndentGoesToBothIndentsWhateverItsLabel) {
+    for (std::uint32_t options : {0u, 8u}) {
+        SCOPED_TRACE(options);
+        run(options, {act::edit(9922, "2.5"), act::radio(9974), act::edit(9961, "7"),
+                      act::edit(9962, "0.8"), act::check(9953, 1), [&] { page->GetStilData(); }});
+        const double above = block.indentAbove, below = block.indentBelow;
+        const double height = block.height, narrowing = block.narrowing;
+        EXPECT_DOUBLE_EQ(above, 2.5);
+        EXPECT_DOUBLE_EQ(below, 2.5);
+        EXPECT_DOUBLE_EQ(height, 7.0);
+        EXPECT_DOUBLE_EQ(narrowing, 0.8);
+        EXPECT_EQ(block.align, 3);
+        EXPECT_EQ(block.bold, 1);
+    }
+}
+
+TEST_F(FontPagesTest, TheSampleDrawsInTheChosenFontAndColour) {
+    person->colour(0x00AA00);
+    orvw::HriftSample first, bold, repainted;
+    int paints = 0;
+    run(0, {[&] {
+                EXPECT_STREQ(page->sample()->GetClassName(), "PrimerHrift");
+                first = page->sample()->lastSample();
+            }, act::check(9953, 1),
+            [&] { bold = page->sample()->lastSample(); }, act::press(9901), [&] {
+                paints = page->sample()->paintCount();
+                pw::SendMessage(item(9941), pw::WM_PAINT);
+                repainted = page->sample()->lastSample();
+                EXPECT_EQ(page->sample()->paintCount(), paints + 1);
+                page->GetStilData();
+            }});
+    EXPECT_EQ(first.fontName, "Arial");
+    EXPECT_EQ(first.height, 24);
+    EXPECT_EQ(first.weight, 400);
+    EXPECT_TRUE(first.underline == false);
+    EXPECT_EQ(first.textColour, 0x0000FFu);
+    EXPECT_EQ(first.text, str(20334));
+    EXPECT_EQ(first.x, first.rect.width() / 2);
+    EXPECT_EQ(first.y, first.rect.height() / 6);
+    EXPECT_EQ(bold.weight, 700);
+    EXPECT_EQ(repainted.textColour, 0x00AA00u);
+    EXPECT_EQ(repainted.weight, 700);
+    const std::uint32_t colour = block.colour;
+    EXPECT_EQ(colour, 0x00AA00u);
+}
+
+TEST_F(FontPagesTest, TheColourChooserKeepsOneCustomTableAndCancelKeepsTheColour) {
+    std::uint32_t colour = 0x111111;
+    person->colour(std::nullopt);
+    EXPECT_FALSE(orvw::ChooseColorShrift(nullptr, &colour, 20145));
+    EXPECT_EQ(colour, 0x111111u);
+    person->colour(0x222222);
+    EXPECT_TRUE(orvw::ChooseColorShrift(nullptr, &colour, 20145));
+    EXPECT_EQ(colour, 0x222222u);
+    EXPECT_EQ(orvw::ShriftCustomColours(), orvw::ShriftCustomColours());
+}
+
+TEST_F(FontPagesTest, TheDesignationFontPageMovesItsCheckBoxesThroughTheBuffer) {
+    std::uint32_t transfer[3] = {1, 0, 1};
+    std::uint32_t colour = 0;
+    std::string font = "Arial";
+    auto* sheet = new orvw::TPropertySheetOrv(20164);
+    new orvw::TPageWinHrift(sheet, transfer, &colour, &font);
+    script({[&] {
+                EXPECT_EQ(checkOf(9951), 1);
+                EXPECT_EQ(checkOf(9952), 0);
+                EXPECT_EQ(checkOf(9953), 1);
+                EXPECT_EQ(item(9961), 0u) << "no height on this page";
+            },
+            act::check(9951, 0), act::check(9952, 1), act::ok()});
+    EXPECT_EQ(sheet->Execute(), pw::IDOK);
+    orvw::DestroyModalDlg(sheet);
+    EXPECT_EQ(transfer[0], 0u);
+    EXPECT_EQ(transfer[1], 1u);
+    EXPECT_EQ(transfer[2], 1u);
+    EXPECT_EQ(font, hostDefault()) << "unchecking the own font goes back to the default";
+}
+
+}  // namespace

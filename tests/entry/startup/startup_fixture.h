@@ -1,0 +1,104 @@
+// The fixture of the start-up tests: a clean window model, host, registry and person; a host
+// configured as the host program configures it for a checkout, with drive L: on a copy of the
+// shipped data folder below this test's LIMBOR_HOME; and the application object as just loaded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_modules.h"
+#include "fs/fs.h"
+#include "host/session.h"
+#include "app/orvw_app.h"
+#include "registry/registry.h"
+#include "text/text.h"
+#include "user/programmable_person.h"
+#include "win/reset.h"
+#include "win/window.h"
+
+namespace startuptest {
+
+namespace stdfs = std::filesystem;
+using plat::text::cp;
+using plat::win::HWND;
+
+class StartupTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        unload();
+        plat::win::resetModel();
+        plat::host::resetHost();
+        plat::fs::resetDrives();
+        plat::host::setLibraryLoopHook(nullptr);
+        wipeRegistry();
+        person_ = std::make_shared<plat::user::ProgrammablePerson>();
+        plat::user::setCurrent(person_);
+
+        drive_ = plat::fs::limborHome() / "l";
+        stdfs::remove_all(drive_);
+        stdfs::create_directories(drive_);
+        stdfs::copy(stdfs::path(ORVW_SOURCE_DIR) / "share", drive_, stdfs::copy_options::recursive);
+        plat::fs::setDrive('L', drive_);
+
+        auto& host = plat::host::session().settings;
+        host.versionMajor = 7;
+        host.versionMinor = 0;
+        host.directories = {{"ORVW", "L:\\orvw"}, {"ORVW_SYS", "L:\\orvw\\sys"}};
+        host.folders = {"L:\\styles", "L:\\"};
+        hostWindow_ = makeHostWindow();
+        setHostWindow(hostWindow_);
+    }
+
+    void TearDown() override {
+        unload();
+        plat::host::setLibraryLoopHook(nullptr);
+        wipeRegistry();
+        plat::user::setCurrent(nullptr);
+    }
+
+    // The library as just loaded: no windows, not started, no pieces registered.
+    static void unload() {
+        orvw::theApp.ExitInstance();
+        orvw::theApp.m_pOrvwWnd.reset();
+        orvw::theApp.ReleaseWindows();
+        orvw::theApp.InitInstance();
+        orvw::appModules() = {};
+    }
+
+    static void wipeRegistry() {
+        plat::registry::registry().deleteKey(plat::registry::HiveId::CurrentUser,
+                                             "Software\\TARNEL");
+    }
+
+    static HWND makeHostWindow() {
+        plat::win::CreateParams p;
+        p.className = "Limbor";
+        p.style = plat::win::WS_VISIBLE | plat::win::WS_CAPTION;
+        p.rect = {0, 0, 1024, 768};
+        return plat::win::CreateWindow(p);
+    }
+    static void setHostWindow(HWND w) {
+        plat::host::session().settings.mainWindow =
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(w));
+    }
+
+    // A file or folder of the data folder, named as below drive L:'s folder (UTF-8).
+    stdfs::path data(const std::string& relative) const { return drive_ / stdfs::u8path(relative); }
+    void remove(const std::string& relative) const { stdfs::remove_all(data(relative)); }
+
+    // The message boxes shown so far.
+    std::vector<plat::user::MessageBoxQuestion> boxes() const {
+        return person_->askedOf<plat::user::MessageBoxQuestion>();
+    }
+
+    std::shared_ptr<plat::user::ProgrammablePerson> person_;
+    stdfs::path drive_;
+    HWND hostWindow_ = 0;
+};
+
+}  // namespace startuptest

@@ -1,0 +1,209 @@
+// The elements that run their own protocol after the slide: the multi-contact button with its
+// record of variable size, the sliding contact whose dialog converts its numbers, and the
+// mechanical link that repeats the entry library's link process.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "creator_fixture.h"
+#include "host/lapi2d5.h"
+#include "host/recorder.h"
+#include "orvw2_exports.h"
+#include "app/orvw_app.h"
+#include "orvw_placement.h"
+#include "records.h"
+#include "switching/kontakt_draw.h"
+#include "switching/switching_records.h"
+#include "user/person.h"
+
+namespace swtest {
+namespace {
+
+using plat::host::joinLines;
+using plat::user::CursorAction;
+using plat::user::DialogAction;
+
+DialogAction press(int control) { return {DialogAction::Kind::Press, control, 0, {}}; }
+DialogAction cancel() { return {DialogAction::Kind::Cancel, 0, 0, {}}; }
+
+std::vector<std::uint8_t> knopkaRecord(std::uint32_t count, std::uint32_t button, std::uint32_t link,
+                                       const std::vector<orvw2::TKontakt>& groups) {
+    orvw2::ParKnopkaMnogokontHead head;
+    head.count = count;
+    head.buttonType = button;
+    head.linkType = link;
+    std::vector<std::uint8_t> out(sizeof head + sizeof(orvw2::TKontakt) * groups.size());
+    std::memcpy(out.data(), &head, sizeof head);
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        std::memcpy(out.data() + sizeof head + sizeof(orvw2::TKontakt) * i, &groups[i],
+                    sizeof(orvw2::TKontakt));
+    return out;
+}
+
+using KnopkaTest = SwitchingTest;
+
+TEST_F(KnopkaTest, AStoredButtonIsRedrawnFromItsGroupsAndStoredAgainAsItWas) {
+    const std::vector<orvw2::TKontakt> groups{{1, 0.0}, {3, 12.5}, {6, 10.0}};
+    const std::vector<std::uint8_t> record = knopkaRecord(3, 4, 2, groups);
+    const orvw2::KontaktList list(groups.begin(), groups.end());
+    const Lines expected = expectedDrawing([&] { orvw2::DrawKnopkaMnogokont(list, 4, 2, 3); });
+    for (std::uint32_t mode : {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
+        SCOPED_TRACE(mode);
+        nextRow();
+        GR_InitDataOrvwObjGR(record.data(), static_cast<std::uint32_t>(record.size()));
+        if (mode == orvw::kModeEdit) person_->dialog(press(1));
+        ASSERT_TRUE(pass(2609, mode));
+        EXPECT_EQ(joinLines(passDrawing()), joinLines(expected));
+        EXPECT_EQ(storedRecord(), record);
+        EXPECT_EQ(messages(), 0u);
+    }
+}
+
+TEST_F(KnopkaTest, AStoredRecordWhoseCountDoesNotFillItOrWithAnUnknownGroupIsRefused) {
+    const std::vector<orvw2::TKontakt> two{{1, 0.0}, {2, 10.0}};
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> record;
+    } rows[] = {
+        {"count beyond the groups", knopkaRecord(3, 1, 1, two)},
+        {"count short of the groups", knopkaRecord(1, 1, 1, two)},
+        {"a count that wraps the size", knopkaRecord(0x40000001u, 1, 1, two)},
+        {"a head alone that claims groups", knopkaRecord(2, 1, 1, {})},
+        {"a group of no contact type", knopkaRecord(2, 1, 1, {{1, 0.0}, {7, 10.0}})},
+        {"a group of type 0", knopkaRecord(2, 1, 1, {{0, 0.0}, {1, 10.0}})},
+        {"a button type the dialog has not", knopkaRecord(2, 8, 1, two)},
+        {"a link type the dialog has not", knopkaRecord(2, 1, 0, two)},
+        {"shorter than the head", {1, 0, 0, 0, 1, 0, 0, 0}},
+    };
+    for (const auto& r : rows) {
+        for (std::uint32_t mode : {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
+            SCOPED_TRACE(testing::Message() << r.what << " mode " << mode);
+            nextRow();
+            GR_InitDataOrvwObjGR(r.record.data(), static_cast<std::uint32_t>(r.record.size()));
+            EXPECT_FALSE(pass(2609, mode));
+            EXPECT_EQ(obj_->m_errorId, 20033u);
+            EXPECT_EQ(storedRecord(), r.record) << "the stored record is kept";
+            EXPECT_EQ(messages(), 1u) << "message 20033";
+            EXPECT_TRUE(person_->askedOf<plat::user::DialogView>().empty()) << "no dialog";
+        }
+    }
+}
+
+TEST_F(KnopkaTest, AnEmptyStoredButtonIsSound) {
+    const std::vector<std::uint8_t> record = knopkaRecord(0, 7, 3, {});
+    GR_InitDataOrvwObjGR(record.data(), static_cast<std::uint32_t>(record.size()));
+    ASSERT_TRUE(pass(2609, orvw::kModeRedraw));
+    EXPECT_EQ(storedRecord(), record);
+}
+
+TEST_F(KnopkaTest, TheDialogsPreviewStartsFromTheSettingsAndIsNotWrittenBack) {
+    orvw::theApp.m_parData.parParamWnd.showGraphics = 1;
+    person_->dialog(press(9901));
+    person_->dialog(press(1));
+    ASSERT_TRUE(pass(2609, orvw::kModeCreate));
+    const auto dialogs = person_->askedOf<plat::user::DialogView>();
+    ASSERT_FALSE(dialogs.empty());
+    int preview = -1;
+    for (const auto& c : dialogs.front().controls)
+        if (c.id == 9951) preview = c.checked;
+    EXPECT_EQ(preview, 1);
+    EXPECT_EQ(orvw::theApp.m_parData.parParamWnd.showGraphics, 1u);
+}
+
+using SkolzTest = SwitchingTest;
+
+TEST_F(SkolzTest, AStoredFormIsRedrawnAndAnUnknownFormRefused) {
+    const struct {
+        orvw2::ParSkolz record;
+        bool sound;
+    } rows[] = {
+        {{2, 12, 10.0}, true},
+        {{4, 5, 0.0}, true},
+        {{3, 0, 0.0}, true},
+        {{0, 0, 0.0}, false},
+        {{5, 2, 6.0}, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.record.form);
+        nextRow();
+        const orvw2::ParSkolz rec = r.record;
+        const Lines expected = expectedDrawing([&] {
+            orvw2::DrawKontaktSkolz(static_cast<std::int32_t>(rec.form),
+                                    static_cast<std::int32_t>(rec.count), rec.step);
+        });
+        GR_InitDataOrvwObjGR(&rec, sizeof rec);
+        EXPECT_EQ(pass(2617, orvw::kModeRedraw), r.sound);
+        if (r.sound) {
+            EXPECT_EQ(joinLines(passDrawing()), joinLines(expected));
+            EXPECT_EQ(messages(), 0u);
+        } else {
+            EXPECT_EQ(obj_->m_errorId, 20033u);
+            EXPECT_EQ(messages(), 1u);
+        }
+    }
+}
+
+// The link runs the entry library's process; the person points at nothing and leaves it.
+class MehSvyazTest : public SwitchingTest {
+  protected:
+    void run(std::uint32_t mode) {
+        obj_->m_id = 2623;
+        obj_->m_mode = mode;
+        obj_->m_errorId = 0;
+        CreateFantomAndData(2623);
+    }
+};
+
+TEST_F(MehSvyazTest, ACancelledDialogEndsTheLinksWithoutAnErrorAndStoresNothing) {
+    person_->dialog(cancel());
+    run(orvw::kModeCreate);
+    EXPECT_EQ(obj_->m_errorId, 0u);
+    EXPECT_EQ(GR_GetsizedataF(), 0);
+    EXPECT_TRUE(person_->askedOf<plat::user::CursorQuestion>().empty()) << "no link process";
+    EXPECT_EQ(obj_->m_flags, 0x1981FAu);
+}
+
+TEST_F(MehSvyazTest, AfterTheDialogTheRecordIsStoredAndTheLinkProcessRunsUntilItEnds) {
+    person_->dialog(DialogAction{DialogAction::Kind::SetRadio, 9972, 0, {}});
+    person_->dialog(DialogAction{DialogAction::Kind::SetCheck, 9953, 1, {}});
+    person_->dialog(press(1));
+    person_->cursor(CursorAction{});  // Escape: the process ends and answers 0
+    run(orvw::kModeCreate);
+    EXPECT_EQ(obj_->m_errorId, 0u);
+    orvw2::ParMehSvyazKontakt r{};
+    ASSERT_EQ(GR_GetsizedataF(), static_cast<std::int32_t>(sizeof r));
+    std::memcpy(&r, storedRecord().data(), sizeof r);
+    EXPECT_EQ(r.dashed, 0u);
+    EXPECT_EQ(r.doubleLine, 1u);
+    EXPECT_EQ(r.byContactParts, 1u);
+    EXPECT_EQ(r.joinParts, 1u);
+    EXPECT_EQ(r.drawByCycle, 1u);
+    // The dialog's cycle check gives the flag 0x4000.
+    EXPECT_EQ(obj_->m_flags & 0x4000u, 0x4000u);
+    // One dialog (a question per step taken in it), then one link process, which ended the loop.
+    EXPECT_EQ(person_->pending(), 0u);
+    EXPECT_EQ(person_->askedOf<plat::user::CursorQuestion>().size(), 1u);
+    ASSERT_FALSE(person_->asked().empty());
+    EXPECT_EQ(person_->asked().back().kind, plat::user::ProgrammablePerson::Kind::Cursor);
+}
+
+TEST_F(MehSvyazTest, AStoredLinkIsDrawnAgainWithoutTheDialogAndAnUnsoundOneRefused) {
+    orvw2::ParMehSvyazKontakt rec{};
+    GR_InitDataOrvwObjGR(&rec, sizeof rec);
+    obj_->m_flags = 0x1981FA;
+    person_->cursor(CursorAction{});
+    run(orvw::kModeRedraw);
+    EXPECT_EQ(obj_->m_errorId, 0u);
+    EXPECT_TRUE(person_->askedOf<plat::user::DialogView>().empty());
+    EXPECT_EQ(GR_GetsizedataF(), static_cast<std::int32_t>(sizeof rec));
+
+    nextRow();
+    rec.joinParts = 2;
+    GR_InitDataOrvwObjGR(&rec, sizeof rec);
+    run(orvw::kModeRedraw);
+    EXPECT_EQ(obj_->m_errorId, 20033u);
+    EXPECT_TRUE(person_->askedOf<plat::user::CursorQuestion>().empty());
+}
+
+}  // namespace
+}  // namespace swtest

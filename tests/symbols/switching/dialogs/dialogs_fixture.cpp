@@ -1,0 +1,121 @@
+#include "dialogs_fixture.h"
+
+#include "tests/symbols/components_support.h"
+
+#include <ostream>
+
+#include "app/app_modules.h"
+#include "fs/drives.h"
+#include "placement/obj_gr.h"
+#include "app/orvw_app.h"
+#include "text/cp1251.h"
+#include "win/control.h"
+#include "win/window.h"
+
+namespace swdlg {
+
+namespace {
+
+class RecordingPreview : public orvw::PreviewWindow {
+  public:
+    explicit RecordingPreview(std::shared_ptr<PreviewLog> log) : log_(std::move(log)) {}
+    ~RecordingPreview() override {
+        log_->calls.push_back("deleted");
+        if (hwnd_ && plat::win::IsWindow(hwnd_)) plat::win::DestroyWindow(hwnd_);
+    }
+    bool CreatePreview(std::uint32_t a, std::uint32_t b, std::uint32_t c) override {
+        log_->calls.push_back("create " + std::to_string(a) + " " + std::to_string(b) + " " +
+                              std::to_string(c));
+        plat::win::CreateParams p;
+        p.className = "OrvwPreviewTest";
+        hwnd_ = plat::win::CreateWindow(p);
+        return hwnd_ != 0;
+    }
+    plat::win::HWND GetSafeHwnd() const override { return hwnd_; }
+    void SetGRGroup(std::uint32_t group) override {
+        log_->calls.push_back("group " + std::to_string(group));
+        log_->groups.push_back(group);
+    }
+    void SetGRMqh(const char*) override {}
+    void SetStrIDElementStrKorpus(const char*, const char*, std::uint32_t) override {}
+
+  private:
+    std::shared_ptr<PreviewLog> log_;
+    plat::win::HWND hwnd_ = 0;
+};
+
+}  // namespace
+
+std::string cp(const std::string& utf8) { return plat::text::cp(utf8); }
+
+void SwitchingDialogTest::SetUp() {
+    person_ = componenttest::freshHostAndPerson();
+    componenttest::useSystemFolderCopy();
+    orvw::theApp.m_pObjGR = nullptr;
+    orvw::theApp.m_refMacroEdit = 0;
+    orvw::theApp.m_parData = {};
+    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
+    orvw::theApp.m_pVievWnd.reset();
+    preview_ = std::make_shared<PreviewLog>();
+    orvw::appModules().newPreviewWindow = [log = preview_] {
+        return std::make_unique<RecordingPreview>(log);
+    };
+    obj_ = std::make_unique<orvw::COrvwObjGR>();
+}
+
+void SwitchingDialogTest::TearDown() {
+    obj_.reset();
+    orvw::theApp.m_pVievWnd.reset();
+    orvw::appModules().newPreviewWindow = nullptr;
+    orvw::theApp.m_pObjGR = nullptr;
+    orvw::theApp.m_refMacroEdit = 0;
+    plat::user::setCurrent(nullptr);
+    plat::fs::resetDrives();
+}
+
+std::vector<std::string> SwitchingDialogTest::messages() const {
+    std::vector<std::string> out;
+    for (const auto& q : person_->askedOf<plat::user::MessageBoxQuestion>()) out.push_back(q.text);
+    return out;
+}
+
+std::string SwitchingDialogTest::knmPath() const {
+    return orvw::theApp.m_strSysPath + "orvw_knm.ept";
+}
+
+std::map<int, bool> enabledOf(const plat::user::DialogView& v) {
+    std::map<int, bool> out;
+    for (const auto& c : v.controls) out[c.id] = c.enabled;
+    return out;
+}
+
+const plat::user::ControlView* controlIn(const plat::user::DialogView& v, int id) {
+    for (const auto& c : v.controls)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+void lookThenCancel(plat::user::ProgrammablePerson& p, int templateId,
+                    std::vector<plat::user::DialogView>* seen) {
+    p.onDialog = [templateId, seen](const plat::user::DialogView& v)
+        -> std::optional<plat::user::DialogAction> {
+        if (v.templateId == templateId && seen) seen->push_back(v);
+        return plat::user::DialogAction{};
+    };
+}
+
+std::ostream& operator<<(std::ostream& out, const UpDownState& s) {
+    return out << s.lo << ".." << s.hi << " at " << s.pos;
+}
+
+UpDownState upDownOfActiveDialog(int id) {
+    plat::win::HWND dialog = plat::win::GetActiveWindow();
+    plat::win::Control* c = plat::win::controlOf(plat::win::GetDlgItem(dialog, id));
+    if (!c) {
+        ADD_FAILURE() << "no up-down " << id << " in the active window";
+        return {};
+    }
+    return {c->updown.lo, c->updown.hi, c->updown.pos};
+}
+
+}  // namespace swdlg

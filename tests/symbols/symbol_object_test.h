@@ -1,0 +1,91 @@
+// The base of the symbol family tests that run the library's creators and drawings on a current
+// symbol object: a clean host document with a known colour of the main line style, window model
+// and person, the library's system folder on a copy (placed hot points need its attribute
+// types), settings with scale 1, and one current symbol object that collects hot points.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "host/model.h"
+#include "placement/obj_gr.h"
+#include "placement/obj_gr_seams.h"
+#include "app/orvw_app.h"
+#include "records.h"
+#include "tests/symbols/components_support.h"
+#include "user/programmable_person.h"
+
+namespace componenttest {
+
+// The colour of line style 1 in the test document: junction dots and filled areas take it.
+inline constexpr std::uint32_t kMainColour = 0x123456;
+
+class SymbolObjectTest : public ::testing::Test {
+  protected:
+    // `fixedTerminals`: the terminal radius is fixed so that terminal counts do not hang on the
+    // terminal style library; false keeps the library's own.
+    explicit SymbolObjectTest(bool fixedTerminals = true) : fixedTerminals_(fixedTerminals) {}
+
+    void SetUp() override {
+        person_ = freshHostAndPerson();
+        freshDocument();
+
+        useSystemFolderCopy();
+        ASSERT_NE(orvw::attrTypeNumber(orvw::kAttrHotPoint), 0u);
+
+        orvw::theApp.m_pObjGR = nullptr;
+        orvw::theApp.m_refMacroEdit = 0;
+        orvw::theApp.m_parData = {};
+        orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
+        // The symbol library's own creators run; the placement itself is no part of these tests.
+        auto& seams = orvw::objGRSeams();
+        seams = orvw::defaultObjGRSeams();
+        if (fixedTerminals_) {
+            seams.getRadiusKlemma = [](bool) { return 1.0; };
+            seams.isScaleKlemma = [] { return false; };
+        }
+        seams.runGeneric = nullptr;
+
+        obj_ = std::make_unique<orvw::COrvwObjGR>();
+        ASSERT_TRUE(obj_->IsCurrent());
+    }
+
+    void TearDown() override {
+        obj_.reset();
+        orvw::objGRSeams() = orvw::defaultObjGRSeams();
+        orvw::theApp.m_pObjGR = nullptr;
+        plat::user::setCurrent(nullptr);
+        plat::fs::resetDrives();
+        plat::host::resetHost();
+    }
+
+    // Empties the host document, the symbol object and the person between the rows of a table.
+    void nextRow() {
+        obj_->Reset();
+        obj_->m_hp.Clear();
+        obj_->ReleaseBlock();
+        obj_->m_flags = 0;
+        obj_->m_errorId = 0;
+        obj_->m_mode = orvw::kModeCreate;
+        freshDocument();
+        person_ = std::make_shared<plat::user::ProgrammablePerson>();
+        plat::user::setCurrent(person_);
+    }
+
+    static void freshDocument() {
+        plat::host::resetHost();
+        SetEnableTaskAccess(1);
+        ASSERT_NE(lbNewDocument(1, ""), 0u);
+        plat::host::model().document()->lineStyles[1].colour = kMainColour;
+    }
+
+    std::shared_ptr<plat::user::ProgrammablePerson> person_;
+    std::unique_ptr<orvw::COrvwObjGR> obj_;
+
+  private:
+    bool fixedTerminals_;
+};
+
+}  // namespace componenttest
