@@ -45,7 +45,6 @@ void setUp() {
     orvw::forgetAttrTypes();
     orvw::theApp.m_parData = {};
     orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
 }
 
 // Creates, draws and stores one symbol of element `id` at (x, y).

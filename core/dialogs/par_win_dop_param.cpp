@@ -21,8 +21,8 @@ constexpr int kIdNoPosition = kIdFirstCheck + 3;               // 9954
 
 }  // namespace
 
-TerminalStyleSheet& terminalStyleSheet() {
-    static TerminalStyleSheet sheet = nullptr;
+Slot<TerminalStyleSheet>& terminalStyleSheet() {
+    static Slot<TerminalStyleSheet> sheet;
     return sheet;
 }
 
@@ -65,7 +65,7 @@ void TParWinDopParam::SetupWindow() {
 
 void TParWinDopParam::CmTerminalStyle() {
     if (styleOpened_) *styleOpened_ = 1;
-    if (TerminalStyleSheet sheet = terminalStyleSheet())
+    if (const auto& sheet = terminalStyleSheet())
         sheet();
     else
         plat::user::journal().write("orvw2", "terminal style sheet is not available");

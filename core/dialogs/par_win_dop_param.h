@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "dialogs/par_win_opc.h"
+#include "slot.h"
 
 namespace orvw {
 
@@ -40,9 +41,9 @@ class TParWinDopParam : public TParWinOpc {
     std::uint8_t* styleOpened_;
 };
 
-// The terminal style sheet that button 9901 runs. The module that builds the sheet sets it;
-// while it is empty the button only writes to the journal that there is no sheet to show.
+// The terminal style sheet that button 9901 runs, bound by the style sheets (sheets/); while it
+// is empty the button only writes to the journal that there is no sheet to show.
 using TerminalStyleSheet = void (*)();
-TerminalStyleSheet& terminalStyleSheet();
+Slot<TerminalStyleSheet>& terminalStyleSheet();
 
 }  // namespace orvw

@@ -27,13 +27,13 @@ int pointedIndex(std::int32_t id) {
 
 // Function-local so that registrations from other files' static initialisers always find the
 // tables constructed, whatever the order of initialisation.
-std::array<Creator, kElementCount>& creators() {
-    static std::array<Creator, kElementCount> table{};
+std::array<orvw::Slot<Creator>, kElementCount>& creators() {
+    static std::array<orvw::Slot<Creator>, kElementCount> table;
     return table;
 }
 
-std::array<PointedRoutine, kPointedCases.size()>& pointedRoutines() {
-    static std::array<PointedRoutine, kPointedCases.size()> table{};
+std::array<orvw::Slot<PointedRoutine>, kPointedCases.size()>& pointedRoutines() {
+    static std::array<orvw::Slot<PointedRoutine>, kPointedCases.size()> table;
     return table;
 }
 
@@ -56,6 +56,14 @@ bool pointedTakesExtra(std::int32_t id) {
     return i >= 0 && kPointedCases[static_cast<std::size_t>(i)].extra;
 }
 
+bool creatorFits(std::int32_t id, const Creator& creator) {
+    return elementIndex(id) >= 0 && fits(id, creator);
+}
+
+bool routineFits(std::int32_t id, const PointedRoutine& routine) {
+    return pointedIndex(id) >= 0 && fits(id, routine);
+}
+
 namespace {
 
 // Enters the fitting, non-empty entries of a known id into free slots; the first holds.
@@ -64,24 +72,10 @@ int registerInto(Table& table, std::span<const Entry> entries, IndexOf indexOf) 
     int taken = 0;
     for (const auto& e : entries) {
         const int i = indexOf(e.id);
-        if (i < 0 || e.routine().empty() || !fits(e.id, e.routine())) continue;
-        auto& slot = table[static_cast<std::size_t>(i)];
-        if (!slot.empty()) continue;
-        slot = e.routine();
-        ++taken;
+        if (i < 0 || !fits(e.id, e.routine())) continue;
+        if (table[static_cast<std::size_t>(i)].bind(e.routine())) ++taken;
     }
     return taken;
-}
-
-// Replaces the slot of a known id with a fitting value and answers the previous one.
-template <class Table, class Value, class IndexOf>
-Value replaceIn(Table& table, std::int32_t id, Value value, IndexOf indexOf) {
-    const int i = indexOf(id);
-    if (i < 0 || !fits(id, value)) return {};
-    auto& slot = table[static_cast<std::size_t>(i)];
-    const Value previous = slot;
-    slot = value;
-    return previous;
 }
 
 }  // namespace
@@ -94,22 +88,24 @@ int registerPointedRoutines(std::span<const PointedEntry> entries) {
     return registerInto(pointedRoutines(), entries, pointedIndex);
 }
 
-Creator creatorOf(std::int32_t id) {
+orvw::Slot<Creator>* creatorSlot(std::int32_t id) {
     const int i = elementIndex(id);
-    return i < 0 ? Creator{} : creators()[static_cast<std::size_t>(i)];
+    return i < 0 ? nullptr : &creators()[static_cast<std::size_t>(i)];
+}
+
+orvw::Slot<PointedRoutine>* pointedSlot(std::int32_t id) {
+    const int i = pointedIndex(id);
+    return i < 0 ? nullptr : &pointedRoutines()[static_cast<std::size_t>(i)];
+}
+
+Creator creatorOf(std::int32_t id) {
+    const orvw::Slot<Creator>* slot = creatorSlot(id);
+    return slot ? slot->get() : Creator{};
 }
 
 PointedRoutine pointedRoutineOf(std::int32_t id) {
-    const int i = pointedIndex(id);
-    return i < 0 ? PointedRoutine{} : pointedRoutines()[static_cast<std::size_t>(i)];
-}
-
-Creator setCreatorForTest(std::int32_t id, Creator creator) {
-    return replaceIn(creators(), id, creator, elementIndex);
-}
-
-PointedRoutine setPointedRoutineForTest(std::int32_t id, PointedRoutine routine) {
-    return replaceIn(pointedRoutines(), id, routine, pointedIndex);
+    const orvw::Slot<PointedRoutine>* slot = pointedSlot(id);
+    return slot ? slot->get() : PointedRoutine{};
 }
 
 }  // namespace orvw2

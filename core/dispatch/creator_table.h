@@ -1,6 +1,7 @@
-// The creator table of the element dispatcher. Each symbol family's catalogue file registers
-// its creators here as it lands (one registration object per file, see CreatorRegistration);
-// an id whose creator has not been registered is dispatched like an unknown id.
+// The creator table of the element dispatcher: a slot (slot.h) per element id. Each symbol
+// family's catalogue file registers its creators here when it is linked in (one registration
+// object per file, see CreatorRegistration); an id whose creator is not registered is
+// dispatched like an unknown id.
 //
 //     namespace {
 //     const orvw2::CreatorEntry kCreators[] = {{1101, CreateFantom1101}, ...};
@@ -14,6 +15,8 @@
 #include <cstdint>
 #include <span>
 
+#include "slot.h"
+
 namespace orvw2 {
 
 // A creator: a routine that follows the creator protocol of the current symbol object. Most
@@ -23,6 +26,7 @@ struct Creator {
     void (*withId)(std::int32_t) = nullptr;
 
     bool empty() const { return plain == nullptr && withId == nullptr; }
+    explicit operator bool() const { return !empty(); }
 };
 
 struct CreatorEntry {
@@ -44,6 +48,7 @@ struct PointedRoutine {
     bool (*threeArgs)(void* record, std::uint32_t object, std::int32_t extra) = nullptr;
 
     bool empty() const { return twoArgs == nullptr && threeArgs == nullptr; }
+    explicit operator bool() const { return !empty(); }
 };
 
 struct PointedEntry {
@@ -64,9 +69,14 @@ struct PointedEntry {
 bool isPointedId(std::int32_t id);
 bool pointedTakesExtra(std::int32_t id);
 
+// Whether a creator's argument list fits `id` (see creatorTakesId), and a routine's fits a
+// pointed id (see pointedTakesExtra); both false for an id the table does not hold.
+bool creatorFits(std::int32_t id, const Creator& creator);
+bool routineFits(std::int32_t id, const PointedRoutine& routine);
+
 // Enters the creators into the table and answers how many were taken. An entry is refused when
-// its id is unknown, when its creator is null, when its argument list does not fit the id
-// (see creatorTakesId) or when the id already has a creator: the first registration holds.
+// its id is unknown, when its creator is null, when it does not fit the id or when the id
+// already has a creator: the first registration holds.
 int registerCreators(std::span<const CreatorEntry> entries);
 // The same for the routines of the pointed symbols (isPointedId, pointedTakesExtra).
 int registerPointedRoutines(std::span<const PointedEntry> entries);
@@ -86,10 +96,9 @@ Creator creatorOf(std::int32_t id);
 // The routine registered for a pointed id; empty when none is.
 PointedRoutine pointedRoutineOf(std::int32_t id);
 
-// For tests: puts `creator` (which may be empty) in the slot of a known id, whatever was
-// there, and answers the previous one so that the test can put it back. The argument list must
-// fit the id; an unknown id or a misfit changes nothing and answers an empty creator.
-Creator setCreatorForTest(std::int32_t id, Creator creator);
-PointedRoutine setPointedRoutineForTest(std::int32_t id, PointedRoutine routine);
+// The slot of a known element id, and of a pointed id; null for any other. Tests override a
+// slot with a ScopedOverride of a value that fits the id.
+orvw::Slot<Creator>* creatorSlot(std::int32_t id);
+orvw::Slot<PointedRoutine>* pointedSlot(std::int32_t id);
 
 }  // namespace orvw2

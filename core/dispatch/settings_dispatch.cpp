@@ -4,6 +4,7 @@
 
 #include "orvw2_exports.h"
 #include "styles/stil_data.h"
+#include "sheets/katalog_settings.h"
 #include "sheets/style_sheets.h"
 
 namespace orvw2 {
@@ -22,12 +23,16 @@ constexpr StyleSheetLauncher builtSheet() {
     return Kind == orvw::kStilTablRazem ? nullptr : styleSheet<Kind>;
 }
 
+void catalogueSettings(std::int32_t page) { orvw::SetParamKatalog(page); }
+
 struct Launchers {
-    std::array<StyleSheetLauncher, 8> styles{builtSheet<0>(), builtSheet<1>(), builtSheet<2>(),
-                                             builtSheet<3>(), builtSheet<4>(), builtSheet<5>(),
-                                             builtSheet<6>(), builtSheet<7>()};
-    FontSheetLauncher font = orvw::SetParamShriftObozn;
-    CatalogueSettingsLauncher catalogue = nullptr;
+    std::array<orvw::Slot<StyleSheetLauncher>, 8> styles{
+        orvw::Slot<StyleSheetLauncher>(builtSheet<0>()), orvw::Slot<StyleSheetLauncher>(builtSheet<1>()),
+        orvw::Slot<StyleSheetLauncher>(builtSheet<2>()), orvw::Slot<StyleSheetLauncher>(builtSheet<3>()),
+        orvw::Slot<StyleSheetLauncher>(builtSheet<4>()), orvw::Slot<StyleSheetLauncher>(builtSheet<5>()),
+        orvw::Slot<StyleSheetLauncher>(builtSheet<6>()), orvw::Slot<StyleSheetLauncher>(builtSheet<7>())};
+    orvw::Slot<FontSheetLauncher> font{orvw::SetParamShriftObozn};
+    orvw::Slot<CatalogueSettingsLauncher> catalogue{catalogueSettings};
 };
 
 Launchers& launchers() {
@@ -47,44 +52,30 @@ std::int32_t cataloguePage(std::int32_t selector) {
     }
 }
 
-template <class F>
-F replace(F& slot, F launcher) {
-    F old = slot;
-    slot = launcher;
-    return old;
-}
-
 }  // namespace
 
-StyleSheetLauncher registerStyleSheet(std::int32_t kind, StyleSheetLauncher launcher) {
+orvw::Slot<StyleSheetLauncher>* styleSheetSlot(std::int32_t kind) {
     if (kind < 0 || kind >= static_cast<std::int32_t>(launchers().styles.size())) return nullptr;
-    return replace(launchers().styles[static_cast<std::size_t>(kind)], launcher);
+    return &launchers().styles[static_cast<std::size_t>(kind)];
 }
 
-FontSheetLauncher registerFontSheet(FontSheetLauncher launcher) {
-    return replace(launchers().font, launcher);
-}
+orvw::Slot<FontSheetLauncher>& fontSheetSlot() { return launchers().font; }
 
-CatalogueSettingsLauncher registerCatalogueSettings(CatalogueSettingsLauncher launcher) {
-    return replace(launchers().catalogue, launcher);
-}
+orvw::Slot<CatalogueSettingsLauncher>& catalogueSettingsSlot() { return launchers().catalogue; }
 
 }  // namespace orvw2
 
-using orvw2::launchers;
-
 // The entry library calls this with its menu command id minus 32793.
 ORVW_EXPORT void GetNameAndSetParamTekStil(std::int32_t styleKind) {
-    if (styleKind < 0 || styleKind >= 8) return;
-    if (auto open = launchers().styles[static_cast<std::size_t>(styleKind)]) open();
+    if (const auto* open = orvw2::styleSheetSlot(styleKind); open && *open) (*open)();
 }
 
 // The entry library calls this with its menu command id minus 32804.
 ORVW_EXPORT void SetParamNastrObozn(std::int32_t selector) {
     if (selector == 0) {
-        if (auto open = launchers().font) open();
+        if (const auto& open = orvw2::fontSheetSlot()) open();
         return;
     }
     if (std::int32_t page = orvw2::cataloguePage(selector))
-        if (auto open = launchers().catalogue) open(page);
+        if (const auto& open = orvw2::catalogueSettingsSlot()) open(page);
 }

@@ -1,11 +1,13 @@
 // The settings sheets that the entry library opens through the symbol library's exports
 // GetNameAndSetParamTekStil (one sheet per style kind) and SetParamNastrObozn (the
-// designation font and the catalogue settings). Each sheet registers its launcher here when
-// its module lands; a launcher that is not registered leaves its command without effect, as
-// the values outside the table have.
+// designation font and the catalogue settings). Each is a slot (slot.h) that holds the sheet's
+// launcher; an empty one leaves its command without effect, as the values outside the table
+// have.
 #pragma once
 
 #include <cstdint>
+
+#include "slot.h"
 
 namespace orvw2 {
 
@@ -17,9 +19,9 @@ using FontSheetLauncher = void (*)();
 // The catalogue settings opened at a page (1014, 1015, 1016 or 1022).
 using CatalogueSettingsLauncher = void (*)(std::int32_t page);
 
-// Each answers the launcher it replaces (kinds outside 0..7 register nothing).
-StyleSheetLauncher registerStyleSheet(std::int32_t kind, StyleSheetLauncher launcher);
-FontSheetLauncher registerFontSheet(FontSheetLauncher launcher);
-CatalogueSettingsLauncher registerCatalogueSettings(CatalogueSettingsLauncher launcher);
+// The slot of style kind 0..7; null for any other kind.
+orvw::Slot<StyleSheetLauncher>* styleSheetSlot(std::int32_t kind);
+orvw::Slot<FontSheetLauncher>& fontSheetSlot();
+orvw::Slot<CatalogueSettingsLauncher>& catalogueSettingsSlot();
 
 }  // namespace orvw2

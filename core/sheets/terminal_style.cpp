@@ -20,7 +20,7 @@ orvw::StilData currentTerminalStyle() {
 // The terminal style button of the additional drawing parameters (dialog 1021) opens the
 // terminal style sheet.
 void openTerminalSheet() { orvw::SetParamStilKlemma(); }
-const bool terminalSheetRouted = (orvw::terminalStyleSheet() = openTerminalSheet, true);
+const orvw::Binding kTerminalSheet{orvw::terminalStyleSheet(), openTerminalSheet};
 
 }  // namespace
 

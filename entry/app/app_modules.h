@@ -1,13 +1,13 @@
-// The windows and objects of the library that later modules build, as the application object
-// drives them. Each module registers its factory in `AppModules` when it is linked in; a factory
-// that is not registered ends its path the way the module's failure ends it (a main window that
-// cannot be created, no preview window, no object interface, nothing drawn).
+// The windows and objects of the library that the folders above the application object build,
+// as the application object drives them. Each folder binds its factory in `AppModules` (a slot,
+// slot.h) when it is linked in; an empty one ends its path the way the piece's failure ends it (a
+// main window that cannot be created, no preview window, no object interface, nothing drawn).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
+#include "slot.h"
 #include "win/types.h"
 
 namespace orvw {
@@ -59,16 +59,16 @@ class LibObjInterfaceBase {
 };
 
 struct AppModules {
-    // A new main library window object (its window not created yet).
-    std::function<std::unique_ptr<MainLibraryWindow>()> newMainWindow;
+    // A new main library window object (its window not created yet) (windows/).
+    Slot<std::unique_ptr<MainLibraryWindow>()> newMainWindow;
     // A new preview window object.
-    std::function<std::unique_ptr<PreviewWindow>()> newPreviewWindow;
+    Slot<std::unique_ptr<PreviewWindow>()> newPreviewWindow;
     // The current symbol object: edit the placed symbol `reference`, or run the create-and-draw
-    // cycle in mode 0 for `elementId`. The object lives for the call.
-    std::function<void(std::uint32_t reference)> editPlacedSymbol;
-    std::function<void(std::int32_t elementId)> createAndDrawSymbol;
+    // cycle in mode 0 for `elementId`. The object lives for the call (placement/).
+    Slot<void(std::uint32_t reference)> editPlacedSymbol;
+    Slot<void(std::int32_t elementId)> createAndDrawSymbol;
     // A new object interface for a placed symbol of `symbolId`, with no reference yet.
-    std::function<LibObjInterfaceBase*(std::uint32_t symbolId)> newObjInterface;
+    Slot<LibObjInterfaceBase*(std::uint32_t symbolId)> newObjInterface;
 };
 
 }  // namespace orvw

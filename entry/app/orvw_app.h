@@ -68,7 +68,7 @@ extern COrvwApp theApp;
 // The registry store of the application's settings.
 SettingsStore& Settings();
 
-// The factories of the pieces that later modules build (none registered: the piece is missing).
+// The factories of the pieces that the folders above build (an empty one: the piece is missing).
 AppModules& appModules();
 
 }  // namespace orvw

@@ -34,8 +34,8 @@ std::string menuPromptOf(const std::string& commandString) {
     return commandString.substr(0, commandString.find('\n'));
 }
 
-std::function<void(CWnd*, int)>& CBazeOrvwWnd::settingsSheet() {
-    static std::function<void(CWnd*, int)> open;
+Slot<void(CWnd*, int)>& CBazeOrvwWnd::settingsSheet() {
+    static Slot<void(CWnd*, int)> open;
     return open;
 }
 

@@ -15,6 +15,7 @@
 
 #include "bases/baze_orvw_menu.h"
 #include "bases/orvw_bitmap.h"
+#include "slot.h"
 #include "win/mfc/cbars.h"
 #include "win/enabler.h"
 #include "win/mfc/cframewnd.h"
@@ -59,9 +60,9 @@ class CBazeOrvwWnd : public plat::win::CFrameWnd {
     // The frame's menu bar, drawn by this menu (not owned).
     void SetFrameMenu(CBazeOrvwMenu* menu);
 
-    // Opens the settings sheet owned by `owner` at page `firstPage` (0 the first); set by the
-    // module that builds the sheet, unset until then (the command then does nothing).
-    static std::function<void(plat::win::CWnd* owner, int firstPage)>& settingsSheet();
+    // Opens the settings sheet owned by `owner` at page `firstPage` (0 the first); bound by the
+    // settings sheet (empty: the command does nothing).
+    static Slot<void(plat::win::CWnd* owner, int firstPage)>& settingsSheet();
 
     std::int32_t margins[4] = {3, 3, 3, 3};  // left, top, right, bottom
     std::unique_ptr<plat::win::CToolBar> buttonBar;

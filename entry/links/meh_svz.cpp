@@ -21,6 +21,7 @@
 #include "placement/orvw_gr_draw_wnd.h"
 #include "orvw_placement.h"
 #include "records.h"
+#include "placement/obj_gr_seams.h"
 
 namespace orvw {
 
@@ -514,6 +515,12 @@ std::int32_t LinkByPoints(COrvwObjGR& obj, double* startX, double* startY, doubl
         return 0;
     }
 }
+
+namespace {
+// The point handlers of the link process, as the host's callbacks reach them.
+const Binding kLinkByParts{placementSeams().linkByParts, LinkByParts};
+const Binding kLinkByPoints{placementSeams().linkByPoints, LinkByPoints};
+}  // namespace
 
 }  // namespace orvw
 

@@ -215,7 +215,7 @@ bool firstPointOf(std::uint32_t macro, double* x, double* y) {
 bool TakeContact(std::uint32_t macro, LinkPart* part) {
     const std::vector<LinkSegment> s = SegmentsOf(macro, 3);
     if (s.size() < 3) return false;
-    const auto& typeOf = objGRSeams().getTypeKontaktReference;
+    const auto& typeOf = symbolLibrarySeams().getTypeKontaktReference;
     const std::uint32_t type = typeOf ? typeOf(macro) : 0;
     if (type < 1 || type > 6) return false;
     double cx = 0, cy = 0;

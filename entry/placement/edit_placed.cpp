@@ -15,7 +15,7 @@ namespace {
 constexpr int kErrProgram = 20006;
 
 void restoreHostState() {
-    const ObjGRSeams& s = objGRSeams();
+    const HostEditSeams& s = hostEditSeams();
     if (s.currentState && s.restoreState) s.restoreState(s.currentState());
 }
 }  // namespace
@@ -30,8 +30,7 @@ void COrvwObjGR::EditPlacedSymbol(std::uint32_t macro) {
     m_flags &= ~kFlagFinishAndDialog;
     const std::uint32_t mode =
         theApp.m_parData.parEditObozn.paramsBeforeEdit ? kModeEdit : kModeRedraw;
-    const ObjGRSeams& s = objGRSeams();
-    if (s.beforeEdit) s.beforeEdit(0, 1);
+    if (const auto& before = hostEditSeams().beforeEdit) before(0, 1);
     restoreHostState();
     ClearGroup(0);
     DeleteObj(macro);

@@ -19,6 +19,7 @@
 #include "orvw_placement.h"
 #include "records.h"
 #include "win/mfc/cwaitcursor.h"
+#include "placement/obj_gr_seams.h"
 
 namespace orvw {
 
@@ -185,6 +186,10 @@ std::int32_t FixFantomMqh(COrvwGRDrawWnd& w, double x, double y, double angle) {
     s.m_nState = 1;
     return 0;
 }
+
+namespace {
+const Binding kFixFantomMqh{placementSeams().fixFantomMqh, FixFantomMqh};
+}  // namespace
 
 }  // namespace orvw
 

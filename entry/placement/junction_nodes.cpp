@@ -217,7 +217,7 @@ void COrvwObjGR::CorrectContactUnder() {
     }
     if (id == kContactId) {
         ResultNULL();
-        const auto& correct = objGRSeams().createFantomUkazaniem;
+        const auto& correct = symbolLibrarySeams().createFantomUkazaniem;
         if (correct) correct(kContactFunctionId, nullptr, under, static_cast<std::int32_t>(m_id));
         m_errorId = 0;
         return;

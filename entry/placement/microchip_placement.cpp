@@ -26,11 +26,6 @@
 #include "res/resources.h"
 #include "win/mfc/cwaitcursor.h"
 
-// The microchip subsystem of the symbol library may be absent from the library that is loaded:
-// its exports are bound when they exist.
-#pragma weak FantomMikros
-#pragma weak SaveLoadStrToDataCBox
-
 namespace orvw {
 
 namespace {
@@ -65,7 +60,7 @@ bool editingPlacedSymbol() {
 
 // The terminal kind of a part: the window's option while it exists, else the settings'.
 std::uint32_t terminalKind(const COrvwObjGR& obj) {
-    const auto& fromWindow = objGRSeams().windowTerminalKind;
+    const auto& fromWindow = placementSeams().windowTerminalKind;
     if (obj.m_pDrawWnd && fromWindow) return fromWindow(obj.m_pDrawWnd);
     const std::uint32_t fixed = theApp.m_parData.parDrawObozn.terminalFixed;
     const std::uint32_t separable = theApp.m_parData.parDrawObozn.terminalSeparable;
@@ -97,30 +92,13 @@ std::uint32_t selectedMicrochip(std::uint32_t* selection) {
 
 }  // namespace
 
-MicrochipSeams defaultMicrochipSeams() {
-    MicrochipSeams s;
-    s.fantomMikros = [](void* context, void* data, std::uint8_t repeat) -> std::uint32_t {
-        // Without the subsystem no part is left to draw.
-        return FantomMikros ? FantomMikros(context, data, repeat) : 0;
-    };
-    s.saveLoadStrToDataCBox = [](void* list, std::int32_t index, const char* text) -> const char* {
-        return SaveLoadStrToDataCBox ? SaveLoadStrToDataCBox(list, index, text) : nullptr;
-    };
-    return s;
-}
-
-MicrochipSeams& microchipSeams() {
-    static MicrochipSeams seams = defaultMicrochipSeams();
-    return seams;
-}
-
 bool NextFantomMikros(COrvwObjGR& s, bool repeat) {
     std::uint32_t part = 0;
     {
         const plat::win::CWaitCursor wait;
         s.Reset();
         s.m_refGroup = NewGroup(1);
-        const auto& draw = microchipSeams().fantomMikros;
+        const auto& draw = symbolLibrarySeams().fantomMikros;
         part = draw ? draw(g_context, s.m_pData, repeat ? 1 : 0) : 0;
         s.m_refMacro = part;
         // The pins, as collected, for the terminals: storing them empties the set.
@@ -193,6 +171,11 @@ std::int32_t FixFantomMikros(COrvwGRDrawWnd& w, double x, double y, double angle
     return 0;
 }
 
+namespace {
+const Binding kFixFantomMikros{placementSeams().fixFantomMikros, FixFantomMikros};
+const Binding kNextFantomMikros{placementSeams().nextFantomMikros, NextFantomMikrosForWindow};
+}  // namespace
+
 }  // namespace orvw
 
 using orvw::COrvwObjGR;
@@ -254,7 +237,7 @@ void GR_SaveLoadAttrOboznMik(std::uint32_t object, void* list, std::int32_t coun
             return;
         }
     }
-    const auto& texts = microchipSeams().saveLoadStrToDataCBox;
+    const auto& texts = symbolLibrarySeams().saveLoadStrToDataCBox;
     const std::uint32_t type = attrTypeNumber(kAttrMicrochipText);
     const std::string column = columnName();
     const std::uint32_t it =

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace orvw {
 
@@ -16,18 +15,6 @@ inline constexpr std::uint32_t kMikrosId = 1402;
 // One designation text row of the attribute.
 inline constexpr std::uint32_t kOboznMikRow = 255;
 
-// The calls into the symbol library's microchip subsystem: the next part's drawing and its text
-// list. Replaceable (tests give their own); unset, or bound to a symbol library without them,
-// no part is left to draw and the list has no texts.
-struct MicrochipSeams {
-    // Draws the next part into the open group and answers its object, 0 when none is left.
-    std::function<std::uint32_t(void* context, void* data, std::uint8_t repeat)> fantomMikros;
-    // Text `index` of the list, or (index < 0) appends `text`.
-    std::function<const char*(void* list, std::int32_t index, const char* text)>
-        saveLoadStrToDataCBox;
-};
-MicrochipSeams& microchipSeams();
-MicrochipSeams defaultMicrochipSeams();
 
 // A failure of a part's drawing that ends the placement with message `id`.
 struct MicrochipError {

@@ -99,9 +99,6 @@ class COrvwObjGR {
     bool m_bAttached = false;
 };
 
-// Puts the drawing and editing paths of the symbol object into `modules`.
-struct AppModules;
-void registerObjGRModules(AppModules& modules);
 
 // The current symbol object, or null.
 COrvwObjGR* CurrentObjGR();

@@ -7,20 +7,17 @@
 
 namespace orvw {
 
-void registerObjGRModules(AppModules& modules) {
-    modules.createAndDrawSymbol = [](std::int32_t elementId) {
-        COrvwObjGR obj;
-        if (obj.IsCurrent()) obj.CreateAndDraw(kModeCreate, static_cast<std::uint32_t>(elementId));
-    };
-    modules.editPlacedSymbol = [](std::uint32_t reference) {
-        COrvwObjGR obj;
-        if (obj.IsCurrent()) obj.EditPlacedSymbol(reference);
-    };
-}
-
 namespace {
-// Registered when the module is linked in.
-const bool registered = (registerObjGRModules(appModules()), true);
+const Binding kCreateAndDraw{appModules().createAndDrawSymbol, [](std::int32_t elementId) {
+                                 COrvwObjGR obj;
+                                 if (obj.IsCurrent())
+                                     obj.CreateAndDraw(kModeCreate,
+                                                       static_cast<std::uint32_t>(elementId));
+                             }};
+const Binding kEditPlaced{appModules().editPlacedSymbol, [](std::uint32_t reference) {
+                              COrvwObjGR obj;
+                              if (obj.IsCurrent()) obj.EditPlacedSymbol(reference);
+                          }};
 }  // namespace
 
 }  // namespace orvw

@@ -324,7 +324,7 @@ void COrvwGRDrawWnd::RenewFantom() {
 }
 
 void COrvwGRDrawWnd::AdditionalParameters() {
-    const auto& dialog = objGRSeams().setDopParamDrawObozn;
+    const auto& dialog = symbolLibrarySeams().setDopParamDrawObozn;
     if (!dialog || !m_pObjGR) return;
     COrvwObjGR& s = *m_pObjGR;
     lbFantomDrawing(0);
@@ -357,7 +357,7 @@ void COrvwGRDrawWnd::AdditionalParameters() {
         if (GetTerminalKind() != kind || styleChanged) {
             bool drawn = false;
             if (s.m_id == kMicrochipId) {
-                const auto& next = objGRSeams().nextFantomMikros;
+                const auto& next = placementSeams().nextFantomMikros;
                 drawn = next && next(*this, true);
             } else {
                 drawn = s.Pass(kModeRedraw);

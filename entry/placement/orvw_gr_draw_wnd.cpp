@@ -19,6 +19,7 @@
 #include "win/system.h"
 #include "win/timer.h"
 #include "win/window.h"
+#include "placement/obj_gr_seams.h"
 
 namespace orvw {
 
@@ -575,5 +576,11 @@ void COrvwGRDrawWnd::OnContextMenu(CWnd* wnd, Point p) {
     }
     CBazeOrvwWnd::OnContextMenu(wnd, p);
 }
+
+namespace {
+const Binding kTerminalKind{placementSeams().windowTerminalKind, [](COrvwGRDrawWnd* wnd) {
+                                return static_cast<std::uint32_t>(wnd->GetTerminalKind());
+                            }};
+}  // namespace
 
 }  // namespace orvw

@@ -13,12 +13,12 @@
 namespace orvw {
 
 std::int32_t COrvwGRDrawWnd::FixFantomMqh(double x, double y, double angle) {
-    const auto& handler = objGRSeams().fixFantomMqh;
+    const auto& handler = placementSeams().fixFantomMqh;
     return handler ? handler(*this, x, y, angle) : 0;
 }
 
 std::int32_t COrvwGRDrawWnd::FixFantomMikros(double x, double y, double angle) {
-    const auto& handler = objGRSeams().fixFantomMikros;
+    const auto& handler = placementSeams().fixFantomMikros;
     return handler ? handler(*this, x, y, angle) : 0;
 }
 
@@ -98,7 +98,7 @@ std::int32_t CALLBACKORVPMQH(std::int32_t, double* x, double* y, double* angle, 
 std::int32_t CALLBACKORVSVZUKAZOBJ(std::int32_t, double* x, double* y, lbRequestRecord*,
                                    lbFantomRecord*, std::int32_t dynamic) {
     return forwardFix(dynamic, [&](COrvwObjGR& obj) {
-        const auto& handler = orvw::objGRSeams().linkByParts;
+        const auto& handler = orvw::placementSeams().linkByParts;
         return handler ? handler(obj, *x, *y) : 0;
     });
 }
@@ -117,7 +117,7 @@ std::int32_t CALLBACKORVSVZUKAZPOINT(std::int32_t, double* x, double* y, lbReque
             phantom->angle = orvw::dominantDirection(baseX, baseY, px, py);
         return orvw::kGoOn;
     }
-    const auto& handler = orvw::objGRSeams().linkByPoints;
+    const auto& handler = orvw::placementSeams().linkByPoints;
     if (!handler) return 0;
     const double oldX = baseX, oldY = baseY;
     const std::int32_t answer = handler(*obj, &baseX, &baseY, *x, *y, phantom->angle);

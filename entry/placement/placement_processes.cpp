@@ -146,7 +146,7 @@ double FantomScale(std::uint32_t elementId) {
     const double scale = theApp.m_parData.parDrawObozn.scale;
     if (keepsNaturalSize(elementId)) return 1.0;
     if (elementId == kTerminalFixedId || elementId == kTerminalSeparableId) {
-        const auto& isScaleKlemma = objGRSeams().isScaleKlemma;
+        const auto& isScaleKlemma = symbolLibrarySeams().isScaleKlemma;
         return isScaleKlemma && isScaleKlemma() ? scale : 1.0;
     }
     return scale;
@@ -215,7 +215,7 @@ void COrvwObjGR::RunTwoCorners() {
 
 void COrvwObjGR::RunPointing() {
     ProcessScope process(*this);
-    const ObjGRSeams& seams = objGRSeams();
+    const SymbolLibrarySeams& seams = symbolLibrarySeams();
     char prompt[kPromptRoom] = {};
     const std::string base = text(pointingPrompt(m_id));
     // Half of the room at least stays free for the name that the symbol library appends.
@@ -305,5 +305,12 @@ void COrvwObjGR::RunPointing() {
     process.End();
     Reset();
 }
+
+namespace {
+// The placement processes of the current symbol object, as the symbol pass reaches them.
+const Binding kGeneric{placementSeams().runGeneric, [](COrvwObjGR& obj) { obj.RunGeneric(); }};
+const Binding kTwoCorners{placementSeams().runTwoCorners, [](COrvwObjGR& obj) { obj.RunTwoCorners(); }};
+const Binding kPointing{placementSeams().runPointing, [](COrvwObjGR& obj) { obj.RunPointing(); }};
+}  // namespace
 
 }  // namespace orvw

@@ -27,16 +27,16 @@ bool runsOwnProcess(std::uint32_t id) {
     }
 }
 
-void run(const std::function<void(COrvwObjGR&)>& process, COrvwObjGR& obj) {
+void run(const Slot<void(COrvwObjGR&)>& process, COrvwObjGR& obj) {
     if (process) process(obj);
 }
 
 // Hands the drawn symbol to the process that its element takes.
 void choose(COrvwObjGR& obj) {
-    const ObjGRSeams& s = objGRSeams();
-    const auto pointed = [&obj, &s] {
-        return s.createFantomUkazaniem &&
-               s.createFantomUkazaniem(static_cast<std::int32_t>(obj.m_id), obj.m_pData, 0, 0);
+    const PlacementSeams& s = placementSeams();
+    const auto pointed = [&obj] {
+        const auto& draw = symbolLibrarySeams().createFantomUkazaniem;
+        return draw && draw(static_cast<std::int32_t>(obj.m_id), obj.m_pData, 0, 0);
     };
     switch (obj.m_id) {
         case 1101: case 2914:
@@ -58,7 +58,7 @@ void choose(COrvwObjGR& obj) {
 
 // The terminal kind of this pass: the window's option while it exists, else the settings'.
 std::uint32_t terminalKind(const COrvwObjGR& obj) {
-    const auto& fromWindow = objGRSeams().windowTerminalKind;
+    const auto& fromWindow = placementSeams().windowTerminalKind;
     if (obj.m_pDrawWnd && fromWindow) return fromWindow(obj.m_pDrawWnd);
     const auto& draw = theApp.m_parData.parDrawObozn;
     if (draw.terminalFixed) return 1;
@@ -70,10 +70,10 @@ std::uint32_t terminalKind(const COrvwObjGR& obj) {
 void COrvwObjGR::CreateAndDraw(std::uint32_t mode, std::uint32_t elementId) {
     m_mode = mode;
     m_id = elementId;
-    const ObjGRSeams& s = objGRSeams();
     if (runsOwnProcess(elementId)) {
+        const auto& create = symbolLibrarySeams().createFantomAndData;
         if (mode == kModeSlide) m_refGroup = NewGroup(1);
-        if (s.createFantomAndData) s.createFantomAndData(static_cast<std::int32_t>(elementId));
+        if (create) create(static_cast<std::int32_t>(elementId));
         if (mode == kModeSlide) EndGroup();
         return;
     }
@@ -85,7 +85,7 @@ void COrvwObjGR::CreateAndDraw(std::uint32_t mode, std::uint32_t elementId) {
         choose(*this);
         if (m_nState == 1) {
             m_nState = 0;
-            run(s.runGeneric, *this);
+            run(placementSeams().runGeneric, *this);
         }
         if (m_nState != 2) return;
     }
@@ -119,9 +119,8 @@ bool COrvwObjGR::RunPass(std::uint32_t passMode) {
     m_refGroup = NewGroup(1);
     Macro(1);
     m_mode = passMode;
-    const ObjGRSeams& s = objGRSeams();
-    if (s.createFantomAndData)
-        s.createFantomAndData(static_cast<std::int32_t>(m_id));
+    if (const auto& create = symbolLibrarySeams().createFantomAndData)
+        create(static_cast<std::int32_t>(m_id));
     else
         m_errorId = static_cast<std::uint32_t>(-1);
     m_mode = remembered;

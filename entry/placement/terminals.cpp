@@ -56,7 +56,7 @@ void COrvwObjGR::DrawTerminals(std::uint32_t kind, const std::vector<CHotPoint>&
     m_nTerminalKind = kind;
     m_terminals.clear();
     if (kind == 0) return;
-    const ObjGRSeams& s = objGRSeams();
+    const SymbolLibrarySeams& s = symbolLibrarySeams();
     double r = s.getRadiusKlemma ? s.getRadiusKlemma(kind == 1) : 0.0;
     const bool scales = s.isScaleKlemma && s.isScaleKlemma();
     const double scale = theApp.m_parData.parDrawObozn.scale;
@@ -87,7 +87,7 @@ bool COrvwObjGR::DrawTerminal(double px, double py, double r, std::uint32_t kind
     Macro(1);
     Circle(cx, cy, r, kLineStyle);
     if (kind == 1) {
-        const auto& color = objGRSeams().getSysLineColor;
+        const auto& color = symbolLibrarySeams().getSysLineColor;
         lbColouring(color ? color(kLineStyle) : 0u);
         Circle(cx, cy, r, kLineStyle);
         EndObj();

@@ -583,13 +583,9 @@ void COrvwWnd::OnDestroy() {
     CBazeOrvwWnd::OnDestroy();
 }
 
-void registerMainWindowModule(AppModules& modules) {
-    modules.newMainWindow = [] { return std::unique_ptr<MainLibraryWindow>(new COrvwWnd()); };
-}
-
 namespace {
-// Registered when the module is linked in.
-const bool registered = (registerMainWindowModule(appModules()), true);
+const Binding kMainWindow{appModules().newMainWindow,
+                          [] { return std::unique_ptr<MainLibraryWindow>(new COrvwWnd()); }};
 }  // namespace
 
 }  // namespace orvw

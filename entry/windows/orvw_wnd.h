@@ -40,8 +40,6 @@ inline constexpr int kLastSymbolCommand = 5050;
 inline constexpr int kUserCatalogueId = 4700;
 inline constexpr int kCommunicationLines = 5000;
 
-// Puts the main window's factory into `modules` (done when the module is linked in).
-void registerMainWindowModule(AppModules& modules);
 
 // The number of symbol buttons of catalogue `id`; -1 when `id` names no catalogue. The user
 // catalogue counts the leading non-zero entries of its list.

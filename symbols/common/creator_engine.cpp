@@ -245,21 +245,10 @@ void runWithRecord(const CreatorRow& row) {
 
 // ---- the table of rows
 
-struct RowTable {
-    std::array<const CreatorRow*, kElementCount> slots{};
-    std::vector<const CreatorRow*> sorted;  // the filled slots, in order of id
-
-    void resort() {
-        sorted.clear();
-        for (const CreatorRow* r : slots)
-            if (r) sorted.push_back(r);
-    }
-};
-
 // Function-local so that registrations from other files' static initialisers always find the
 // table constructed.
-RowTable& rowTable() {
-    static RowTable table;
+std::array<orvw::Slot<const CreatorRow*>, kElementCount>& rowTable() {
+    static std::array<orvw::Slot<const CreatorRow*>, kElementCount> table;
     return table;
 }
 
@@ -328,36 +317,28 @@ void RunCreator(const CreatorRow& row) {
     runWithRecord(row);
 }
 
-const CreatorRow* CreatorRowOf(std::int32_t id) {
+orvw::Slot<const CreatorRow*>* CreatorRowSlot(std::int32_t id) {
     const int i = slotOf(id);
-    return i < 0 ? nullptr : rowTable().slots[static_cast<std::size_t>(i)];
+    return i < 0 ? nullptr : &rowTable()[static_cast<std::size_t>(i)];
 }
 
-std::span<const CreatorRow* const> CreatorRows() { return rowTable().sorted; }
+const CreatorRow* CreatorRowOf(std::int32_t id) {
+    const orvw::Slot<const CreatorRow*>* slot = CreatorRowSlot(id);
+    return slot ? slot->get() : nullptr;
+}
+
+std::vector<const CreatorRow*> CreatorRows() {
+    std::vector<const CreatorRow*> rows;
+    for (const auto& slot : rowTable())
+        if (slot) rows.push_back(slot.get());
+    return rows;
+}
 
 int RegisterCreatorRows(std::span<const CreatorRow> rows) {
-    RowTable& table = rowTable();
     int taken = 0;
-    for (const CreatorRow& row : rows) {
-        const int i = slotOf(row.id);
-        if (i < 0) continue;
-        const CreatorRow*& slot = table.slots[static_cast<std::size_t>(i)];
-        if (slot) continue;
-        slot = &row;
-        ++taken;
-    }
-    if (taken) table.resort();
+    for (const CreatorRow& row : rows)
+        if (auto* slot = CreatorRowSlot(row.id); slot && slot->bind(&row)) ++taken;
     return taken;
-}
-
-const CreatorRow* SetCreatorRowForTest(std::int32_t id, const CreatorRow* row) {
-    const int i = slotOf(id);
-    if (i < 0) return nullptr;
-    RowTable& table = rowTable();
-    const CreatorRow* previous = table.slots[static_cast<std::size_t>(i)];
-    table.slots[static_cast<std::size_t>(i)] = row;
-    table.resort();
-    return previous;
 }
 
 const char* CreatorRowProblem(const CreatorRow& row) {

@@ -35,6 +35,7 @@
 #include <iterator>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "dispatch/creator_table.h"
 
@@ -127,17 +128,16 @@ void RunCreator(const CreatorRow& row);
 
 // The row of `id` among the registered families, null when its family has not landed.
 const CreatorRow* CreatorRowOf(std::int32_t id);
-// Every registered row, in order of element id (valid until the next registration).
-std::span<const CreatorRow* const> CreatorRows();
+// Every registered row, in order of element id.
+std::vector<const CreatorRow*> CreatorRows();
 // Enters rows into the engine's table and answers how many were taken. A row is refused when
 // the dispatcher would refuse its creator (an unknown id, or one whose creator takes the id)
 // or when its id already has a row: the first row of an id holds.
 int RegisterCreatorRows(std::span<const CreatorRow> rows);
 
-// For tests: puts `row` (which may be null) in the slot of a known id, whatever was there, and
-// answers the previous one so that the test can put it back; an id the table cannot hold
-// changes nothing and answers null.
-const CreatorRow* SetCreatorRowForTest(std::int32_t id, const CreatorRow* row);
+// The slot of an id whose creator takes no argument; null for any other. Tests override it
+// with a ScopedOverride.
+orvw::Slot<const CreatorRow*>* CreatorRowSlot(std::int32_t id);
 
 // The record layout of a parameter dialog: bytes of its transfer part, and where the text of
 // edit `i` starts.

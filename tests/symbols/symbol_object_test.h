@@ -14,7 +14,7 @@
 #include "placement/obj_gr_seams.h"
 #include "app/orvw_app.h"
 #include "records.h"
-#include "tests/symbols/components_support.h"
+#include "tests/entry/library_test.h"
 #include "user/programmable_person.h"
 
 namespace componenttest {
@@ -22,31 +22,28 @@ namespace componenttest {
 // The colour of line style 1 in the test document: junction dots and filled areas take it.
 inline constexpr std::uint32_t kMainColour = 0x123456;
 
-class SymbolObjectTest : public ::testing::Test {
+using librarytest::freshHostAndPerson;
+using librarytest::useSystemFolderCopy;
+
+class SymbolObjectTest : public librarytest::LibraryTest {
   protected:
     // `fixedTerminals`: the terminal radius is fixed so that terminal counts do not hang on the
     // terminal style library; false keeps the library's own.
     explicit SymbolObjectTest(bool fixedTerminals = true) : fixedTerminals_(fixedTerminals) {}
 
     void SetUp() override {
-        person_ = freshHostAndPerson();
+        LibraryTest::SetUp();
         freshDocument();
 
         useSystemFolderCopy();
         ASSERT_NE(orvw::attrTypeNumber(orvw::kAttrHotPoint), 0u);
 
-        orvw::theApp.m_pObjGR = nullptr;
-        orvw::theApp.m_refMacroEdit = 0;
-        orvw::theApp.m_parData = {};
-        orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
         // The symbol library's own creators run; the placement itself is no part of these tests.
-        auto& seams = orvw::objGRSeams();
-        seams = orvw::defaultObjGRSeams();
         if (fixedTerminals_) {
-            seams.getRadiusKlemma = [](bool) { return 1.0; };
-            seams.isScaleKlemma = [] { return false; };
+            overrides_.put(orvw::symbolLibrarySeams().getRadiusKlemma, [](bool) { return 1.0; });
+            overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [] { return false; });
         }
-        seams.runGeneric = nullptr;
+        overrides_.put(orvw::placementSeams().runGeneric, nullptr);
 
         obj_ = std::make_unique<orvw::COrvwObjGR>();
         ASSERT_TRUE(obj_->IsCurrent());
@@ -54,10 +51,7 @@ class SymbolObjectTest : public ::testing::Test {
 
     void TearDown() override {
         obj_.reset();
-        orvw::objGRSeams() = orvw::defaultObjGRSeams();
-        orvw::theApp.m_pObjGR = nullptr;
-        plat::user::setCurrent(nullptr);
-        plat::fs::resetDrives();
+        LibraryTest::TearDown();
         plat::host::resetHost();
     }
 
@@ -70,8 +64,7 @@ class SymbolObjectTest : public ::testing::Test {
         obj_->m_errorId = 0;
         obj_->m_mode = orvw::kModeCreate;
         freshDocument();
-        person_ = std::make_shared<plat::user::ProgrammablePerson>();
-        plat::user::setCurrent(person_);
+        freshPerson();
     }
 
     static void freshDocument() {
@@ -81,7 +74,6 @@ class SymbolObjectTest : public ::testing::Test {
         plat::host::model().document()->lineStyles[1].colour = kMainColour;
     }
 
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
     std::unique_ptr<orvw::COrvwObjGR> obj_;
 
   private:

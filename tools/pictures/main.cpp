@@ -58,7 +58,6 @@ std::shared_ptr<plat::user::ProgrammablePerson> startHost() {
     orvw::theApp.m_pObjGR = nullptr;
     orvw::theApp.m_parData = {};
     orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
     return person;
 }
 

@@ -72,17 +72,24 @@ TEST_F(DispatchTest, PointedRegistrationChecksTheCaseAndItsArguments) {
     EXPECT_TRUE(orvw2::pointedRoutineOf(2601).empty());
 }
 
-TEST_F(DispatchTest, TestHookRefusesMisfitsAndGivesBackThePrevious) {
+TEST_F(DispatchTest, AnOverrideGivesBackThePreviousAndTheTableKnowsWhatFits) {
     use(kPlainId, {creatorA, nullptr});
-    const Creator previous = orvw2::setCreatorForTest(kPlainId, {creatorB, nullptr});
-    EXPECT_EQ(previous.plain, &creatorA);
-    // A creator that wants its id does not fit a plain id; the slot stays as it was.
-    EXPECT_TRUE(orvw2::setCreatorForTest(kPlainId, {nullptr, gateCreator}).empty());
-    EXPECT_EQ(orvw2::creatorOf(kPlainId).plain, &creatorB);
-    EXPECT_TRUE(orvw2::setCreatorForTest(4801, {creatorA, nullptr}).empty());
+    {
+        orvw::ScopedOverride inner(*orvw2::creatorSlot(kPlainId), Creator{creatorB, nullptr});
+        EXPECT_EQ(orvw2::creatorOf(kPlainId).plain, &creatorB);
+    }
+    EXPECT_EQ(orvw2::creatorOf(kPlainId).plain, &creatorA);
+    // A creator that wants its id does not fit a plain id, nor one without it a gate.
+    EXPECT_FALSE(orvw2::creatorFits(kPlainId, {nullptr, gateCreator}));
+    EXPECT_FALSE(orvw2::creatorFits(kGateId, {creatorA, nullptr}));
+    EXPECT_TRUE(orvw2::creatorFits(kGateId, {nullptr, gateCreator}));
+    // Unknown ids have no slot.
+    EXPECT_EQ(orvw2::creatorSlot(4801), nullptr);
+    EXPECT_FALSE(orvw2::creatorFits(4801, {creatorA, nullptr}));
     EXPECT_TRUE(orvw2::creatorOf(4801).empty());
-    EXPECT_TRUE(orvw2::setPointedRoutineForTest(2622, {nullptr, pointedThree}).empty());
-    EXPECT_TRUE(orvw2::setPointedRoutineForTest(2601, {pointedTwo, nullptr}).empty());
+    EXPECT_FALSE(orvw2::routineFits(2622, {nullptr, pointedThree}));
+    EXPECT_TRUE(orvw2::routineFits(2719, {nullptr, pointedThree}));
+    EXPECT_EQ(orvw2::pointedSlot(2601), nullptr);
 }
 
 }  // namespace

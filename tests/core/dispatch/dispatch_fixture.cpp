@@ -1,6 +1,5 @@
 #include "dispatch_fixture.h"
 
-#include <ranges>
 
 #include "fake_orvw.h"
 #include "orvw_placement.h"
@@ -35,28 +34,22 @@ bool pointedThree(void* record, std::uint32_t object, std::int32_t extra) {
 }
 
 void DispatchTest::SetUp() {
-    orvw::fake::reset();
+    CoreTest::SetUp();
     orvw::fake::resetPlacement();
     calls().clear();
     pointedAnswer() = false;
 }
 
-void DispatchTest::TearDown() {
-    // In reverse, so that a slot set twice ends as it was before the first.
-    for (const auto& [id, creator] : std::views::reverse(savedCreators_))
-        orvw2::setCreatorForTest(id, creator);
-    for (const auto& [id, routine] : std::views::reverse(savedPointed_))
-        orvw2::setPointedRoutineForTest(id, routine);
-}
-
 void DispatchTest::use(std::int32_t id, orvw2::Creator creator) {
-    savedCreators_.emplace_back(id, orvw2::setCreatorForTest(id, creator));
-    ASSERT_EQ(orvw2::creatorOf(id).plain, creator.plain) << id;
-    ASSERT_EQ(orvw2::creatorOf(id).withId, creator.withId) << id;
+    ASSERT_TRUE(creator.empty() || orvw2::creatorFits(id, creator)) << id;
+    auto* slot = orvw2::creatorSlot(id);
+    ASSERT_NE(slot, nullptr) << id;
+    overrides_.put(*slot, creator);
 }
 
 void DispatchTest::usePointed(std::int32_t id, orvw2::PointedRoutine routine) {
-    savedPointed_.emplace_back(id, orvw2::setPointedRoutineForTest(id, routine));
-    ASSERT_EQ(orvw2::pointedRoutineOf(id).twoArgs, routine.twoArgs) << id;
-    ASSERT_EQ(orvw2::pointedRoutineOf(id).threeArgs, routine.threeArgs) << id;
+    ASSERT_TRUE(routine.empty() || orvw2::routineFits(id, routine)) << id;
+    auto* slot = orvw2::pointedSlot(id);
+    ASSERT_NE(slot, nullptr) << id;
+    overrides_.put(*slot, routine);
 }

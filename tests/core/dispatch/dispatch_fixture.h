@@ -1,5 +1,5 @@
 // Creators and pointed routines of the tests' own, which record how they were called, and a
-// fixture that puts the creator table back as it was after each test.
+// fixture whose overrides of the creator table are undone after each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dispatch/creator_table.h"
+#include "core_test.h"
 #include "fake_placement.h"
 
 // One call of a test creator or routine: which one, and the arguments it received.
@@ -39,20 +40,15 @@ bool& pointedAnswer();
 bool pointedTwo(void* record, std::uint32_t object);
 bool pointedThree(void* record, std::uint32_t object, std::int32_t extra);
 
-class DispatchTest : public ::testing::Test {
+class DispatchTest : public CoreTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Puts a creator or routine into the table for this test only.
     void use(std::int32_t id, orvw2::Creator creator);
     void usePointed(std::int32_t id, orvw2::PointedRoutine routine);
 
     std::vector<std::uint32_t>& errors() { return orvw::fake::placement().errorIds; }
-
-  private:
-    std::vector<std::pair<std::int32_t, orvw2::Creator>> savedCreators_;
-    std::vector<std::pair<std::int32_t, orvw2::PointedRoutine>> savedPointed_;
 };
 
 constexpr std::uint32_t kNoSymbol = static_cast<std::uint32_t>(-1);

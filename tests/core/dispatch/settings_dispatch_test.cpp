@@ -23,29 +23,21 @@ class SettingsDispatch : public ::testing::Test {
 protected:
     void SetUp() override {
         opened().clear();
-        using orvw2::registerStyleSheet;
-        registerStyleSheet(0, styleSheet<0>);
-        registerStyleSheet(1, styleSheet<1>);
-        registerStyleSheet(2, styleSheet<2>);
-        registerStyleSheet(3, styleSheet<3>);
-        registerStyleSheet(4, styleSheet<4>);
-        registerStyleSheet(5, styleSheet<5>);
-        registerStyleSheet(6, styleSheet<6>);
-        registerStyleSheet(7, styleSheet<7>);
-        orvw2::registerFontSheet(fontSheet);
-        orvw2::registerCatalogueSettings(catalogueSettings);
+        const orvw2::StyleSheetLauncher sheets[] = {styleSheet<0>, styleSheet<1>, styleSheet<2>,
+                                                    styleSheet<3>, styleSheet<4>, styleSheet<5>,
+                                                    styleSheet<6>, styleSheet<7>};
+        for (int k = 0; k < 8; ++k) overrides_.put(*orvw2::styleSheetSlot(k), sheets[k]);
+        overrides_.put(orvw2::fontSheetSlot(), fontSheet);
+        overrides_.put(orvw2::catalogueSettingsSlot(), catalogueSettings);
     }
-    void TearDown() override {
-        for (int k = 0; k < 8; ++k) orvw2::registerStyleSheet(k, nullptr);
-        orvw2::registerFontSheet(nullptr);
-        orvw2::registerCatalogueSettings(nullptr);
-    }
+    orvw::ScopedOverrides overrides_;
 };
 
 TEST_F(SettingsDispatch, EachStyleKindOpensItsOwnSheetAndOtherKindsNothing) {
     for (int kind : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 32793}) GetNameAndSetParamTekStil(kind);
     EXPECT_EQ(opened(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(orvw2::registerStyleSheet(8, styleSheet<0>), nullptr);  // no slot beyond kind 7
+    EXPECT_EQ(orvw2::styleSheetSlot(8), nullptr);  // no slot beyond kind 7
+    EXPECT_EQ(orvw2::styleSheetSlot(-1), nullptr);
 }
 
 TEST_F(SettingsDispatch, SelectorsOpenTheFontSheetOrACataloguePage) {
@@ -54,8 +46,8 @@ TEST_F(SettingsDispatch, SelectorsOpenTheFontSheetOrACataloguePage) {
 }
 
 TEST_F(SettingsDispatch, ASheetNotRegisteredLeavesItsCommandWithoutEffect) {
-    orvw2::registerStyleSheet(3, nullptr);
-    orvw2::registerCatalogueSettings(nullptr);
+    overrides_.put(*orvw2::styleSheetSlot(3), nullptr);
+    overrides_.put(orvw2::catalogueSettingsSlot(), nullptr);
     GetNameAndSetParamTekStil(3);
     SetParamNastrObozn(4);
     SetParamNastrObozn(0);

@@ -105,8 +105,10 @@ TEST_F(LaunchersTest, TheExportsAndTheTerminalButtonOpenTheSheets) {
         {"kind 6", [] { GetNameAndSetParamTekStil(6); }, 20787},
         {"kind 7", [] { GetNameAndSetParamTekStil(7); }, 20798},
         {"designation font", [] { SetParamNastrObozn(0); }, 20164},
+        {"graphic designations catalogue", [] { SetParamNastrObozn(2); }, 20220},
+        {"wires catalogue", [] { SetParamNastrObozn(5); }, 20220},
         {"terminal button", [] {
-             ASSERT_NE(orvw::terminalStyleSheet(), nullptr);
+             ASSERT_TRUE(orvw::terminalStyleSheet());
              orvw::terminalStyleSheet()();
          }, 20167},
     };

@@ -19,6 +19,7 @@
 #include "win/resource_module.h"
 #include "win/system.h"
 #include "win/window_class.h"
+#include "tests/entry/library_test.h"
 
 namespace {
 
@@ -41,12 +42,10 @@ struct RecordingMenu : orvw::CBazeOrvwMenu {
 std::string res(int id) { return plat::res::stringOr("orvw", id); }
 LPARAM at(int x, int y) { return static_cast<LPARAM>(MAKEWPARAM(static_cast<unsigned>(x), static_cast<unsigned>(y))); }
 
-class FrameWndTest : public ::testing::Test {
+class FrameWndTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override {
-        resetModel();
-        setResourceModule("orvw");
-        SetEnableTaskAccess(1);
+        LibraryTest::SetUp();
         frame = new TestFrame;  // deletes itself when its window goes
         ASSERT_TRUE(frame->CreateWnd("Frame", WS_VISIBLE, nullptr));
         hwnd = frame->GetSafeHwnd();
@@ -54,8 +53,7 @@ class FrameWndTest : public ::testing::Test {
     }
     void TearDown() override {
         if (IsWindow(hwnd)) DestroyWindow(hwnd);
-        CBazeOrvwWnd::settingsSheet() = nullptr;
-        plat::user::setCurrent(nullptr);
+        LibraryTest::TearDown();
     }
     // A tool bar child of `parent` at (x, y) with buttons `ids` (0 a separator).
     std::unique_ptr<CToolBar> makeBar(CWnd* parent, std::vector<int> ids, int x, int y) {
@@ -238,9 +236,9 @@ TEST_F(FrameWndTest, SystemMenuCommandsArePostedAsSystemCommands) {
 
 TEST_F(FrameWndTest, SettingsAndHelpFollowTheWindowId) {
     std::vector<std::pair<HWND, int>> opened;
-    CBazeOrvwWnd::settingsSheet() = [&](CWnd* owner, int page) {
+    overrides_.put(CBazeOrvwWnd::settingsSheet(), [&](CWnd* owner, int page) {
         opened.emplace_back(owner ? owner->GetSafeHwnd() : 0, page);
-    };
+    });
     struct Case {
         int windowId, firstPage;
     } cases[] = {{orvw::kMainWindowId, 0}, {2, 1}, {4501, 1}};

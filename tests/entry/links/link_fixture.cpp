@@ -34,18 +34,8 @@ void LinkTest::SetUp() {
 }
 
 void LinkTest::reset() {
-    plat::win::resetModel();
-    plat::win::setResourceModule("orvw");
-    plat::host::resetHost();
-    SetEnableTaskAccess(1);
-    person_ = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person_);
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    orvw::theApp.m_parData = {};
-    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
+    freshLibrary();
     orvw::theApp.m_parData.parDrawWnd.sizeButton = 24;
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
     actions_.clear();
     prompts_.clear();
     phantomTypes_.clear();
@@ -66,10 +56,7 @@ void LinkTest::reset() {
 }
 
 void LinkTest::TearDown() {
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    plat::user::setCurrent(nullptr);
+    LibraryTest::TearDown();
 }
 
 std::uint32_t LinkTest::placeContact(std::uint32_t type, double x, double y, double angle,

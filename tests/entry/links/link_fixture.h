@@ -14,6 +14,7 @@
 
 #include "user/person.h"
 #include "user/programmable_person.h"
+#include "tests/entry/library_test.h"
 
 namespace linktest {
 
@@ -36,7 +37,7 @@ struct Options {
     std::uint32_t elementId = 2623;  // or 3527, the link between connector inserts
 };
 
-class LinkTest : public ::testing::Test {
+class LinkTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -79,7 +80,6 @@ class LinkTest : public ::testing::Test {
     std::deque<plat::user::CursorAction> actions_;
     std::vector<std::string> prompts_;         // the prompt at each question to the person
     std::vector<std::uint16_t> phantomTypes_;  // the phantom type at each question (0 none)
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
     std::size_t questions_ = 0;
 };
 

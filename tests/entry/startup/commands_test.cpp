@@ -23,16 +23,16 @@ class CommandsTest : public StartupTest {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
-        registerFakes(log_);
+        registerFakes(overrides_, log_);
         auto& p = orvw::appModules();
-        p.createAndDrawSymbol = [this](std::int32_t id) {
+        overrides_.put(p.createAndDrawSymbol, [this](std::int32_t id) {
             drawn_.push_back(id);
             libraryVisibleMeanwhile_ = visibleLibrary();
-        };
-        p.editPlacedSymbol = [this](std::uint32_t ref) {
+        });
+        overrides_.put(p.editPlacedSymbol, [this](std::uint32_t ref) {
             edited_.push_back(ref);
             editModeMeanwhile_ = ORV_EditMacroMode();
-        };
+        });
         plat::host::setLibraryLoopHook([this](const std::string& caption) {
             captions_.push_back(caption);
             return loopAnswer_;
@@ -159,7 +159,7 @@ TEST_F(CommandsTest, AMainWindowThatCannotBeMadeGives20004) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        if (!c.registered) orvw::appModules().newMainWindow = nullptr;
+        if (!c.registered) overrides_.put(orvw::appModules().newMainWindow, nullptr);
         log_.failCreate = c.fail;
         log_.throwOnCreate = c.throws;
         ASSERT_TRUE(orvw::theApp.StartUp(true, true));
@@ -265,7 +265,7 @@ TEST_F(CommandsTest, TheObjectInterfaceStartsQuietlyAndNeedsTheAttributeTypes) {
     static_cast<orvw::LibObjInterfaceBase*>(out)->Release();
 
     unload();
-    registerFakes(log_);
+    registerFakes(overrides_, log_);
     remove("orvw/sys/orvw.mqa");
     out = &sentinel;
     LibObjInterfaceEntry(1, 2000, &out);

@@ -128,11 +128,12 @@ class FakeObjInterface : public orvw::LibObjInterfaceBase {
 };
 
 // Registers the fakes, all recording into `log`.
-inline void registerFakes(PieceLog& log) {
+inline void registerFakes(orvw::ScopedOverrides& overrides, PieceLog& log) {
     auto& p = orvw::appModules();
-    p.newMainWindow = [&log] { return std::make_unique<FakeMainWindow>(log); };
-    p.newPreviewWindow = [&log] { return std::make_unique<FakePreview>(log); };
-    p.newObjInterface = [&log](std::uint32_t id) { return new FakeObjInterface(log, id); };
+    overrides.put(p.newMainWindow, [&log] { return std::make_unique<FakeMainWindow>(log); });
+    overrides.put(p.newPreviewWindow, [&log] { return std::make_unique<FakePreview>(log); });
+    overrides.put(p.newObjInterface,
+                  [&log](std::uint32_t id) { return new FakeObjInterface(log, id); });
 }
 
 }  // namespace startuptest

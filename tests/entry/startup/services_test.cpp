@@ -209,7 +209,7 @@ TEST_F(ServicesTest, HelpGoesToTheHelpFileAtTheContext) {
 TEST_F(ServicesTest, WithoutAPreviewWindowThePreviewServicesDoNothing) {
     PieceLog log;
     EXPECT_FALSE(ORV_CreateVievWnd(1, 2, 3));  // no preview module
-    registerFakes(log);
+    registerFakes(overrides_, log);
     ORV_SetGRGroupVievWnd(5);
     ORV_SetGRMqhVievWnd("a.mqh");
     ORV_SetStrIDElementStrKorpus("e", "k", 1);
@@ -220,7 +220,7 @@ TEST_F(ServicesTest, WithoutAPreviewWindowThePreviewServicesDoNothing) {
 
 TEST_F(ServicesTest, ThePreviewWindowIsMadeShownForwardedAndDestroyed) {
     PieceLog log;
-    registerFakes(log);
+    registerFakes(overrides_, log);
     EXPECT_TRUE(ORV_CreateVievWnd(1, 2, 3));
     ASSERT_TRUE(orvw::theApp.m_pVievWnd);
     const HWND preview = orvw::theApp.m_pVievWnd->GetSafeHwnd();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/app_modules.h"
+#include "tests/entry/library_test.h"
 #include "fs/fs.h"
 #include "host/session.h"
 #include "app/orvw_app.h"
@@ -27,17 +28,14 @@ namespace stdfs = std::filesystem;
 using plat::text::cp;
 using plat::win::HWND;
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override {
         unload();
-        plat::win::resetModel();
-        plat::host::resetHost();
-        plat::fs::resetDrives();
+        LibraryTest::SetUp();
+        withoutModules();
         plat::host::setLibraryLoopHook(nullptr);
         wipeRegistry();
-        person_ = std::make_shared<plat::user::ProgrammablePerson>();
-        plat::user::setCurrent(person_);
 
         drive_ = plat::fs::limborHome() / "l";
         stdfs::remove_all(drive_);
@@ -58,16 +56,25 @@ class StartupTest : public ::testing::Test {
         unload();
         plat::host::setLibraryLoopHook(nullptr);
         wipeRegistry();
-        plat::user::setCurrent(nullptr);
+        LibraryTest::TearDown();
     }
 
     // The library as just loaded: no windows, not started, no pieces registered.
-    static void unload() {
+    void unload() {
         orvw::theApp.ExitInstance();
         orvw::theApp.m_pOrvwWnd.reset();
         orvw::theApp.ReleaseWindows();
         orvw::theApp.InitInstance();
-        orvw::appModules() = {};
+        withoutModules();
+    }
+    // The application's modules empty, as in a library built of the application object alone.
+    void withoutModules() {
+        auto& p = orvw::appModules();
+        overrides_.put(p.newMainWindow, nullptr);
+        overrides_.put(p.newPreviewWindow, nullptr);
+        overrides_.put(p.editPlacedSymbol, nullptr);
+        overrides_.put(p.createAndDrawSymbol, nullptr);
+        overrides_.put(p.newObjInterface, nullptr);
     }
 
     static void wipeRegistry() {
@@ -96,7 +103,6 @@ class StartupTest : public ::testing::Test {
         return person_->askedOf<plat::user::MessageBoxQuestion>();
     }
 
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
     stdfs::path drive_;
     HWND hostWindow_ = 0;
 };

@@ -24,7 +24,7 @@
 #include "app/orvw_app.h"
 #include "orvw_placement.h"
 #include "records.h"
-#include "tests/symbols/components_support.h"
+#include "tests/entry/library_test.h"
 #include "user/programmable_person.h"
 
 namespace {
@@ -42,14 +42,13 @@ double rowY(std::size_t index) { return -kRowStep * static_cast<double>(index / 
 class Gallery : public ::testing::Test {
   protected:
     void SetUp() override {
-        person_ = componenttest::freshHostAndPerson();
-        componenttest::useSystemFolderCopy();
+        person_ = librarytest::freshHostAndPerson();
+        librarytest::useSystemFolderCopy();
         orvw::theApp.m_pObjGR = nullptr;
         orvw::theApp.m_refMacroEdit = 0;
         orvw::theApp.m_parData = {};
         orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
         orvw::theApp.m_parData.parDrawWnd.sizeButton = 24;
-        orvw::objGRSeams() = orvw::defaultObjGRSeams();
         // A dialog is answered with its defaults: OK where it can be pressed, else (a chooser,
         // or a dialog whose OK waits for a first entry) its first picture button.
         person_->onDialog = [](const plat::user::DialogView& view) -> std::optional<DialogAction> {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "coreparts_fixture.h"
+#include "core_test.h"
 #include "orvw2_exports.h"
 #include "dialogs/par_win_dop_param.h"
 
@@ -18,19 +18,14 @@ namespace {
 constexpr int kRecordIds[7] = {9971, 9972, 9973, 9951, 9952, 9953, 9954};
 constexpr int kAllIds[8] = {9971, 9972, 9973, 9901, 9951, 9952, 9953, 9954};
 
-class DopParamTest : public CorePartsTest {
+class DopParamTest : public CoreTest {
   protected:
     // The library routes the button to the terminal style sheet; these tests put sheets of
     // their own there, or none.
     void SetUp() override {
-        CorePartsTest::SetUp();
-        routedSheet = std::exchange(orvw::terminalStyleSheet(), nullptr);
+        CoreTest::SetUp();
+        overrides_.put(orvw::terminalStyleSheet(), nullptr);
     }
-    void TearDown() override {
-        orvw::terminalStyleSheet() = routedSheet;
-        CorePartsTest::TearDown();
-    }
-    orvw::TerminalStyleSheet routedSheet = nullptr;
     bool run(Record& rec, std::array<std::uint8_t, 4> d = {}, std::uint8_t* opened = nullptr) {
         return SetDopParamDrawOboznOrv(rec.data(), d[0], d[1], d[2], d[3], opened);
     }
@@ -146,7 +141,7 @@ TEST_F(DopParamTest, CancelLeavesTheRecordAsItWas) {
 }
 
 TEST_F(DopParamTest, TheStyleButtonWithoutASheetOnlyNotesItAndTheDialogStays) {
-    ASSERT_EQ(orvw::terminalStyleSheet(), nullptr);
+    ASSERT_FALSE(orvw::terminalStyleSheet());
     person->dialog({act::press(9901), act::cancel()});
     Record rec{0, 0, 1, 0, 0, 0, 0};
     std::uint8_t opened = 0;
@@ -165,12 +160,11 @@ void countingSheet() { ++sheetRuns; }
 
 TEST_F(DopParamTest, TheStyleButtonRunsTheTerminalStyleSheetWhenThereIsOne) {
     sheetRuns = 0;
-    orvw::terminalStyleSheet() = countingSheet;
+    overrides_.put(orvw::terminalStyleSheet(), countingSheet);
     person->dialog({act::press(9901), act::radio(9972), act::ok()});
     Record rec{1, 0, 0, 0, 0, 0, 0};
     std::uint8_t opened = 0;
     const bool ok = run(rec, {}, &opened);
-    orvw::terminalStyleSheet() = nullptr;
     EXPECT_TRUE(ok);
     EXPECT_EQ(sheetRuns, 1);
     EXPECT_EQ(opened, 1);

@@ -13,16 +13,16 @@
 
 namespace {
 
-TEST(DopParamSeamTest, TheDefaultSeamRunsTheAdditionalParametersDialog) {
+TEST(DopParamSeamTest, TheBoundSeamRunsTheAdditionalParametersDialog) {
     plat::win::resetModel();
     auto person = std::make_shared<plat::user::ProgrammablePerson>();
     plat::user::setCurrent(person);
-    const orvw::ObjGRSeams seams = orvw::defaultObjGRSeams();
-    ASSERT_TRUE(seams.setDopParamDrawObozn);
+    const auto& dialog = orvw::symbolLibrarySeams().setDopParamDrawObozn;
+    ASSERT_TRUE(dialog);
     person->dialog({plat::user::act::radio(9972), plat::user::act::ok()});
     std::array<std::uint32_t, 7> rec{1, 0, 0, 0, 0, 0, 0};
     std::uint8_t opened = 0;
-    const bool ok = seams.setDopParamDrawObozn(rec.data(), 0, 0, 0, 1, &opened);
+    const bool ok = dialog(rec.data(), 0, 0, 0, 1, &opened);
     const auto seen = person->askedOf<plat::user::DialogView>();
     plat::user::setCurrent(nullptr);
     plat::win::resetModel();

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "coreparts_fixture.h"
+#include "core_test.h"
 #include "fs/fs.h"
 #include "sheets/katalog_settings.h"
 #include "win/item_list.h"
@@ -37,10 +37,10 @@ std::string stored(int i) { return "C:\\kat\\p" + std::to_string(i); }
 // Another existing place the person chooses or types: folder C:\kat\new<i>.
 std::string chosen(int i) { return "C:\\kat\\new" + std::to_string(i); }
 
-class KatalogTest : public CorePartsTest {
+class KatalogTest : public CoreTest {
   protected:
     void SetUp() override {
-        CorePartsTest::SetUp();
+        CoreTest::SetUp();
         plat::fs::createDirectory("C:\\kat");
         for (int i = 0; i <= 10; ++i) {
             plat::fs::createDirectory(stored(i));

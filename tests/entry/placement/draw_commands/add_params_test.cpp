@@ -34,8 +34,7 @@ class AddParamsTest : public DrawCommandsTest {
   protected:
     void SetUp() override {
         DrawCommandsTest::SetUp();
-        orvw::objGRSeams().setDopParamDrawObozn =
-            [this](void* record, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d,
+        overrides_.put(orvw::symbolLibrarySeams().setDopParamDrawObozn, [this](void* record, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d,
                    std::uint8_t* styleChanged) {
                 ++dialog.calls;
                 std::memcpy(dialog.given.data(), record, sizeof(Record));
@@ -45,7 +44,7 @@ class AddParamsTest : public DrawCommandsTest {
                 std::memcpy(record, dialog.answer->data(), sizeof(Record));
                 *styleChanged = dialog.styleChanged;
                 return true;
-            };
+            });
     }
     // Presses 6651 in a process; answers whether phantom drawing was on afterwards.
     bool pressAddParams() {
@@ -170,11 +169,11 @@ TEST_F(AddParamsTest, OnlyAChangedTerminalOrStyleRedrawsThePhantom) {
 
 TEST_F(AddParamsTest, TheMicrochipIsRedrawnByItsNextPhantom) {
     int repeats = 0, others = 0;
-    orvw::objGRSeams().nextFantomMikros = [&](COrvwGRDrawWnd& w, bool repeat) {
+    overrides_.put(orvw::placementSeams().nextFantomMikros, [&](COrvwGRDrawWnd& w, bool repeat) {
         (repeat ? repeats : others) += 1;
         EXPECT_EQ(&w, wnd.get());
         return true;
-    };
+    });
     make(0);
     obj->m_id = 1402;
     wnd->m_bMoved = 1;
@@ -187,7 +186,7 @@ TEST_F(AddParamsTest, TheMicrochipIsRedrawnByItsNextPhantom) {
     EXPECT_EQ(wnd->m_bMoved, 0);
 
     // A next phantom that fails keeps the offset.
-    orvw::objGRSeams().nextFantomMikros = [](COrvwGRDrawWnd&, bool) { return false; };
+    overrides_.put(orvw::placementSeams().nextFantomMikros, [](COrvwGRDrawWnd&, bool) { return false; });
     wnd->m_bMoved = 1;
     dialog.answer = Record{0, 1, 0, 0, 0, 0, 0};
     pressAddParams();
@@ -206,7 +205,7 @@ TEST_F(AddParamsTest, CancelChangesNothingAndWithoutTheDialogNothingHappens) {
     EXPECT_EQ(wnd->m_bNodeAuto, 1);
     EXPECT_EQ(symbol().calls, calls);
 
-    orvw::objGRSeams().setDopParamDrawObozn = nullptr;
+    overrides_.put(orvw::symbolLibrarySeams().setDopParamDrawObozn, nullptr);
     EXPECT_TRUE(pressAddParams());
     EXPECT_EQ(dialog.calls, 1);
     EXPECT_EQ(symbol().calls, calls);

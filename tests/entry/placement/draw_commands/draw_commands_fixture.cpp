@@ -80,28 +80,17 @@ Step finally(std::function<void()> before) {
 }
 
 void DrawCommandsTest::SetUp() {
-    resetModel();
-    plat::host::resetHost();
-    setResourceModule("orvw");
-    SetEnableTaskAccess(1);
-    person = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person);
+    LibraryTest::SetUp();
 
     hostMain = placementtest::makeHostMainWindow();
 
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    orvw::theApp.m_parData = {};
     orvw::theApp.m_parData.parDrawWnd.sizeButton = 25;
-    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
     orvw::theApp.m_pOrvwWnd.reset();
     symbol() = {};
-    auto& seams = orvw::objGRSeams();
-    seams = orvw::defaultObjGRSeams();
-    seams.createFantomAndData = testCreator;
-    seams.getRadiusKlemma = [](bool) { return 1.0; };
-    seams.isScaleKlemma = [] { return true; };
-    seams.getSysLineColor = [](std::uint16_t) { return 0x123456u; };
+    overrides_.put(orvw::symbolLibrarySeams().createFantomAndData, testCreator);
+    overrides_.put(orvw::symbolLibrarySeams().getRadiusKlemma, [](bool) { return 1.0; });
+    overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [] { return true; });
+    overrides_.put(orvw::symbolLibrarySeams().getSysLineColor, [](std::uint16_t) { return 0x123456u; });
 
     hooks.emplace();
     startPrompt = res(20039);
@@ -115,9 +104,7 @@ void DrawCommandsTest::TearDown() {
     wnd.reset();
     obj.reset();
     orvw::theApp.m_pOrvwWnd.reset();
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
-    orvw::theApp.m_pObjGR = nullptr;
-    plat::user::setCurrent(nullptr);
+    LibraryTest::TearDown();
 }
 
 COrvwGRDrawWnd& DrawCommandsTest::make(std::uint32_t flags) {
@@ -146,7 +133,7 @@ COrvwGRDrawWnd& DrawCommandsTest::make(std::uint32_t flags) {
 
 int DrawCommandsTest::run(std::vector<Step> steps, lbFantomRecord* phantom) {
     turns = 0;
-    person->onCursor = [this,
+    person_->onCursor = [this,
                         steps](const plat::user::CursorQuestion&) -> std::optional<CursorAction> {
         const std::size_t i = static_cast<std::size_t>(turns++);
         if (i >= steps.size()) return act::escape();
@@ -156,7 +143,7 @@ int DrawCommandsTest::run(std::vector<Step> steps, lbFantomRecord* phantom) {
     double x = 0, y = 0;
     const int answer =
         lbCursorProcess(&obj->m_request, &x, &y, phantom ? phantom : &obj->m_phantom);
-    person->onCursor = nullptr;
+    person_->onCursor = nullptr;
     return answer;
 }
 
@@ -200,7 +187,7 @@ bool DrawCommandsTest::contains(std::uint32_t container, std::uint32_t object) {
 }
 
 std::vector<plat::user::MessageBoxQuestion> DrawCommandsTest::boxes() const {
-    return person->askedOf<plat::user::MessageBoxQuestion>();
+    return person_->askedOf<plat::user::MessageBoxQuestion>();
 }
 
 }  // namespace drawcmd

@@ -24,6 +24,7 @@
 #include "user/person.h"
 #include "user/programmable_person.h"
 #include "win/types.h"
+#include "tests/entry/library_test.h"
 
 namespace drawcmd {
 
@@ -62,7 +63,7 @@ Step fixAt(double x, double y, std::function<void()> before = {});
 // The person's last turn: `before`, then Escape.
 Step finally(std::function<void()> before);
 
-class DrawCommandsTest : public ::testing::Test {
+class DrawCommandsTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -87,8 +88,6 @@ class DrawCommandsTest : public ::testing::Test {
     static bool contains(std::uint32_t container, std::uint32_t object);
     // The message boxes asked so far and their texts (Windows-1251).
     std::vector<plat::user::MessageBoxQuestion> boxes() const;
-
-    std::shared_ptr<plat::user::ProgrammablePerson> person;
     std::unique_ptr<orvw::COrvwObjGR> obj;
     std::unique_ptr<COrvwGRDrawWnd> wnd;
     plat::win::HWND hostMain = 0;

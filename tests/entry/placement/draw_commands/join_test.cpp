@@ -63,7 +63,7 @@ class JoinTest : public DrawCommandsTest {
     }
     bool onBar(int command) const { return wnd->buttonBar->bar.commandToIndex(command) >= 0; }
     std::vector<plat::user::DialogView> questions() const {
-        return person->askedOf<plat::user::DialogView>();
+        return person_->askedOf<plat::user::DialogView>();
     }
 
     std::uint32_t library = 0, foreign = 0, segment = 0, placed = 0;
@@ -122,7 +122,7 @@ TEST_F(JoinTest, WithoutTheJoinSwitchOrOutsideThePhaseNothingIsJoined) {
 
 TEST_F(JoinTest, AWrongPointKeepsThePhaseRunningWithAMessageOrTheQuestion) {
     makeJoinable(true);
-    person->dialog(act::cancel());  // the question about the foreign macro: no
+    person_->dialog(act::cancel());  // the question about the foreign macro: no
     const int calls = symbol().calls;
     bool stillPointing = false, stillHighlighted = false;
     run({storeAndJoin(act::fix(100, 100)),  // nothing there
@@ -159,9 +159,8 @@ TEST_F(JoinTest, APointedMacroReceivesThePlacedOneAndAnyOtherObjectGoesIntoIt) {
     } cases[] = {{Library, 55, 0.2, false}, {Foreign, 5, 50.2, true}, {Segment, 55, 50.2, true}};
     for (const auto& c : cases) {
         makeJoinable(true);
-        person = std::make_shared<plat::user::ProgrammablePerson>();
-        plat::user::setCurrent(person);
-        if (c.asked) person->dialog(act::ok());
+        freshPerson();
+        if (c.asked) person_->dialog(act::ok());
         const int calls = symbol().calls;
         bool continued = false;
         run({storeAndJoin(act::fix(c.x, c.y)), finally([&] { continued = true; })});

@@ -25,6 +25,7 @@
 #include "win/system.h"
 #include "win/window.h"
 #include "tests/entry/placement/placement_support.h"
+#include "tests/entry/library_test.h"
 
 namespace drawwnd {
 
@@ -60,15 +61,11 @@ inline std::array<std::uint8_t, 22> currentHostSnap() {
     return r;
 }
 
-class DrawWndTest : public ::testing::Test {
+class DrawWndTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override {
-        resetModel();
-        plat::host::resetHost();
-        setResourceModule("orvw");
-        SetEnableTaskAccess(1);
-        person = std::make_shared<plat::user::ProgrammablePerson>();
-        plat::user::setCurrent(person);
+        LibraryTest::SetUp();
+        overrides_.put(orvw::CBazeOrvwWnd::settingsSheet(), nullptr);
 
         hostMain = placementtest::makeHostMainWindow();
         const auto snap = hostSnapRecord();
@@ -79,16 +76,12 @@ class DrawWndTest : public ::testing::Test {
         setSystemMetric(SM_CYDLGFRAME, 5);
         setSystemMetric(SM_CYSMCAPTION, 17);
 
-        theApp.m_parData = {};
         theApp.m_parData.parDrawWnd = {100, 50, 25, 1, 0, 1, 0};
-        theApp.m_parData.parDrawObozn.scale = 1.0;
-        theApp.m_refMacroEdit = 0;
         theApp.m_nStyleFilesMissing = 0;
         theApp.m_bMqaFile = 1;
         theApp.m_bLibBaseOpen = 1;
         theApp.m_pszHelpFilePath = "C:\\ORVW\\orvw.hlp";
         theApp.m_pOrvwWnd.reset();
-        orvw::CBazeOrvwWnd::settingsSheet() = nullptr;
 
         obj = std::make_unique<orvw::COrvwObjGR>();
         obj->m_id = 1205;
@@ -97,10 +90,8 @@ class DrawWndTest : public ::testing::Test {
         wnd.reset();
         obj.reset();
         theApp.m_pOrvwWnd.reset();
-        theApp.m_refMacroEdit = 0;
         theApp.m_pszHelpFilePath.clear();
-        orvw::CBazeOrvwWnd::settingsSheet() = nullptr;
-        plat::user::setCurrent(nullptr);
+        LibraryTest::TearDown();
     }
 
     // The window for the symbol with flags word `flags`, constructed (and created).
@@ -131,8 +122,6 @@ class DrawWndTest : public ::testing::Test {
         return ClientToScreen(wnd->buttonBar->GetSafeHwnd(),
                               Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     }
-
-    std::shared_ptr<plat::user::ProgrammablePerson> person;
     std::unique_ptr<orvw::COrvwObjGR> obj;
     std::unique_ptr<COrvwGRDrawWnd> wnd;
     HWND hostMain = 0;

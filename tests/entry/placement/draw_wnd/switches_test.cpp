@@ -60,7 +60,7 @@ TEST_F(Timer, ShowsTheWindowWhileAProcessRunsAndHidesItOtherwise) {
     EXPECT_FALSE(IsWindowVisible(h)) << "no host process runs";
 
     bool shown = false, restored = false, keptWithoutAccess = false;
-    duringProcess(*person, [&] {
+    duringProcess(*person_, [&] {
         advance(150);
         shown = IsWindowVisible(h);
         ShowWindow(h, SW_MINIMIZE);
@@ -100,10 +100,10 @@ TEST_F(Switches, TogglesFollowedByTheirCheckButtons) {
         SCOPED_TRACE(c.command);
         const bool before = w.*c.member != 0;
         EXPECT_EQ(checked(c.command), before);
-        pressDuringProcess(*person, {c.command});
+        pressDuringProcess(*person_, {c.command});
         EXPECT_EQ(w.*c.member != 0, !before);
         EXPECT_EQ(checked(c.command), !before);
-        pressDuringProcess(*person, {c.command, c.command, c.command});
+        pressDuringProcess(*person_, {c.command, c.command, c.command});
         EXPECT_EQ(w.*c.member != 0, before);
         EXPECT_EQ(checked(c.command), before);
     }
@@ -194,9 +194,9 @@ TEST_F(Switches, VerticalAndStatusBarCommandsAndTheirEnabling) {
 
 TEST_F(Switches, SettingsSheetAndTheLibraryWindow) {
     std::vector<std::pair<HWND, int>> sheets;
-    orvw::CBazeOrvwWnd::settingsSheet() = [&](CWnd* owner, int page) {
+    overrides_.put(orvw::CBazeOrvwWnd::settingsSheet(), [&](CWnd* owner, int page) {
         sheets.push_back({owner ? owner->GetSafeHwnd() : 0, page});
-    };
+    });
     COrvwGRDrawWnd& w = make(0);
     command(orvw::kCmdSettings);
     ASSERT_EQ(sheets.size(), 1u);
@@ -243,9 +243,9 @@ TEST_F(WindowMenu, ItemsFollowTheWindowAndTheLibrary) {
         if (c.mainWindow) theApp.m_pOrvwWnd = std::make_unique<FakeMainWindow>(c.mainWindow == 2);
         COrvwGRDrawWnd& w = make(0);
         SetCursorPos(321, 123);
-        person->popup(0);
+        person_->popup(0);
         command(orvw::kCmdWindowSetup);
-        const auto asked = person->askedOf<plat::user::PopupQuestion>();
+        const auto asked = person_->askedOf<plat::user::PopupQuestion>();
         ASSERT_EQ(asked.size(), 1u);
         std::vector<int> commands;
         for (const auto& item : asked[0].items) commands.push_back(item.command);
@@ -263,8 +263,7 @@ TEST_F(WindowMenu, ItemsFollowTheWindowAndTheLibrary) {
         EXPECT_EQ(w.popupMenu, nullptr) << "the menu is forgotten once closed";
         wnd.reset();
         theApp.m_pOrvwWnd.reset();
-        person = std::make_shared<plat::user::ProgrammablePerson>();
-        plat::user::setCurrent(person);
+        freshPerson();
     }
 }
 
@@ -277,7 +276,7 @@ TEST_F(WindowMenu, PicturesAndTheChosenCommand) {
         bool ownerDrawn = false;
     };
     std::map<UINT, Shown> shown;
-    person->onPopup = [&](const plat::user::PopupQuestion&) -> std::optional<int> {
+    person_->onPopup = [&](const plat::user::PopupQuestion&) -> std::optional<int> {
         // The menu being shown is the one the window routes owner drawing to.
         if (!w.popupMenu) return 0;
         for (UINT c : {32812u, 32813u, 32856u, 32830u, 32833u})
@@ -311,10 +310,10 @@ TEST_F(RightClick, SnappingAndListDataButtonsOpenTheirSettingsPages) {
     theApp.m_parData.parDrawObozn.snap = 1;
     theApp.m_parData.parPrivObozn.nearest = 1;
     std::vector<int> pages;
-    orvw::CBazeOrvwWnd::settingsSheet() = [&](CWnd*, int page) {
+    overrides_.put(orvw::CBazeOrvwWnd::settingsSheet(), [&](CWnd*, int page) {
         pages.push_back(page);
         theApp.m_parData.parPrivObozn.grid = 9;  // the user changes the snapping page
-    };
+    });
     COrvwGRDrawWnd& w = make(0);
     const HWND barHwnd = w.buttonBar->GetSafeHwnd();
     auto rightClick = [&](int command) {
@@ -328,12 +327,12 @@ TEST_F(RightClick, SnappingAndListDataButtonsOpenTheirSettingsPages) {
     EXPECT_EQ(currentHostSnap()[5], 9) << "the changed options are applied at once";
     rightClick(orvw::kCmdListData);
     EXPECT_EQ(pages, (std::vector<int>{9, 8}));
-    EXPECT_TRUE(person->askedOf<plat::user::PopupQuestion>().empty());
+    EXPECT_TRUE(person_->askedOf<plat::user::PopupQuestion>().empty());
 
     // Any other button: the window menu.
     rightClick(orvw::kCmdCycle);
     EXPECT_EQ(pages.size(), 2u);
-    EXPECT_EQ(person->askedOf<plat::user::PopupQuestion>().size(), 1u);
+    EXPECT_EQ(person_->askedOf<plat::user::PopupQuestion>().size(), 1u);
 
     // With snapping switched off, the sheet does not put the library's options on the host.
     command(orvw::kCmdSnap);

@@ -65,39 +65,27 @@ void testCreator(std::int32_t) {
 }  // namespace
 
 void FixingTest::SetUp() {
-    plat::win::resetModel();
-    plat::win::setResourceModule("orvw");
+    LibraryTest::SetUp();
     plat::win::clearBeeps();
-    plat::host::resetHost();
-    SetEnableTaskAccess(1);
-    person_ = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person_);
 
     // The hot points of a symbol live in attributes of the library's attribute types.
     plat::fs::setDrive('S', std::filesystem::path(ORVW_SOURCE_DIR) / "share");
     orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
     ASSERT_NE(orvw::attrTypeNumber(orvw::kAttrHotPoint), 0u);
 
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    orvw::theApp.m_parData = {};
-    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
     orvw::theApp.m_parData.parDrawWnd.sizeButton = 24;
     symbol() = {};
     pointed_.clear();
-
-    auto& seams = orvw::objGRSeams();
-    seams = orvw::defaultObjGRSeams();
-    seams.createFantomAndData = testCreator;
-    seams.createFantomUkazaniem = [this](std::int32_t id, void* record, std::uint32_t object,
+    overrides_.put(orvw::symbolLibrarySeams().createFantomAndData, testCreator);
+    overrides_.put(orvw::symbolLibrarySeams().createFantomUkazaniem, [this](std::int32_t id, void* record, std::uint32_t object,
                                          std::int32_t extra) {
         pointed_.push_back({id, record != nullptr, object, extra,
                             static_cast<std::uint32_t>(plat::win::GetCursor())});
         return true;
-    };
-    seams.getRadiusKlemma = [](bool) { return 1.0; };
-    seams.isScaleKlemma = [] { return false; };
-    seams.getSysLineColor = [](std::uint16_t) { return 0x123456u; };
+    });
+    overrides_.put(orvw::symbolLibrarySeams().getRadiusKlemma, [](bool) { return 1.0; });
+    overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [] { return false; });
+    overrides_.put(orvw::symbolLibrarySeams().getSysLineColor, [](std::uint16_t) { return 0x123456u; });
 
     obj_ = std::make_unique<orvw::COrvwObjGR>();
     ASSERT_TRUE(obj_->IsCurrent());
@@ -108,11 +96,7 @@ void FixingTest::SetUp() {
 void FixingTest::TearDown() {
     wnd_.reset();
     obj_.reset();
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    plat::user::setCurrent(nullptr);
-    plat::fs::resetDrives();
+    LibraryTest::TearDown();
 }
 
 void FixingTest::drawPhantom(std::uint32_t id) {

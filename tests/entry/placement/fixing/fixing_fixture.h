@@ -17,6 +17,7 @@
 #include "placement/obj_gr.h"
 #include "placement/orvw_gr_draw_wnd.h"
 #include "user/programmable_person.h"
+#include "tests/entry/library_test.h"
 
 namespace fixtest {
 
@@ -40,7 +41,7 @@ struct PointedCall {
     std::uint32_t cursor;  // the cursor shown during the call
 };
 
-class FixingTest : public ::testing::Test {
+class FixingTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -83,8 +84,6 @@ class FixingTest : public ::testing::Test {
 
     std::size_t boxes() const;
     std::string boxText(std::size_t i) const;
-
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
     std::unique_ptr<orvw::COrvwObjGR> obj_;
     std::unique_ptr<orvw::COrvwGRDrawWnd> wnd_;
     std::vector<PointedCall> pointed_;

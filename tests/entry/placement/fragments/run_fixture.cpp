@@ -31,32 +31,19 @@ void RunTest::SetUp() {
 
 void RunTest::reset() {
     obj_.reset();
-    plat::win::resetModel();
-    plat::win::setResourceModule("orvw");
-    plat::host::resetHost();
+    freshLibrary();
     // The host starts with its empty sheet.
     lbNewDocument(1, "");
-    SetEnableTaskAccess(1);
-    person_ = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person_);
-    plat::fs::resetDrives();
     // The library's attribute types live in the shipped system folder.
     plat::fs::setDrive('S', std::filesystem::path(ORVW_SOURCE_DIR) / "share");
     plat::fs::setDrive('F', folder_);
     orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
     orvw::forgetAttrTypes();
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    orvw::theApp.m_parData = {};
-    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
     orvw::theApp.m_parData.parDrawWnd.sizeButton = 24;
-    auto& seams = orvw::objGRSeams();
-    seams = orvw::defaultObjGRSeams();
-    seams.createFantomAndData = nullptr;
-    seams.getRadiusKlemma = [](bool) { return 1.0; };
-    seams.isScaleKlemma = [] { return false; };
-    seams.getSysLineColor = [](std::uint16_t) { return 0u; };
-    orvw::microchipSeams() = {};
+    overrides_.put(orvw::symbolLibrarySeams().createFantomAndData, nullptr);
+    overrides_.put(orvw::symbolLibrarySeams().getRadiusKlemma, [](bool) { return 1.0; });
+    overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [] { return false; });
+    overrides_.put(orvw::symbolLibrarySeams().getSysLineColor, [](std::uint16_t) { return 0u; });
     actions_.clear();
     seen_.clear();
     beforeAnswer = nullptr;
@@ -90,12 +77,7 @@ void RunTest::reset() {
 
 void RunTest::TearDown() {
     obj_.reset();
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
-    orvw::microchipSeams() = orvw::defaultMicrochipSeams();
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    plat::user::setCurrent(nullptr);
-    plat::fs::resetDrives();
+    LibraryTest::TearDown();
 }
 
 std::string RunTest::writeFragment(const std::string& name, const std::function<void()>& draw) {

@@ -20,6 +20,7 @@
 #include "host/recorder.h"
 #include "placement/obj_gr.h"
 #include "user/programmable_person.h"
+#include "tests/entry/library_test.h"
 
 namespace runtest {
 
@@ -35,7 +36,7 @@ struct Seen {
     bool withWindow = false;  // the placement window existed
 };
 
-class RunTest : public ::testing::Test {
+class RunTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -68,7 +69,6 @@ class RunTest : public ::testing::Test {
     // Called at each cursor question (counted from 0) before it is answered.
     std::function<void(std::size_t question)> beforeAnswer;
     std::vector<Seen> seen_;
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
     std::unique_ptr<orvw::COrvwObjGR> obj_;
     std::filesystem::path folder_;
 };

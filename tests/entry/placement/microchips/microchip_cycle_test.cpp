@@ -4,12 +4,14 @@
 // points that cannot be created, the automatic junction node.
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "placement/microchip_placement.h"
+#include "placement/obj_gr_seams.h"
 #include "app/orvw_app.h"
 #include "orvw_placement.h"
 #include "run_fixture.h"
@@ -76,7 +78,7 @@ class MicrochipCycleTest : public RunTest {
         prepare();
     }
     void prepare() {
-        orvw::microchipSeams().fantomMikros = drawPart;
+        drawer_.emplace(orvw::symbolLibrarySeams().fantomMikros, drawPart);
         chip_ = TestChip{};
         data_.assign(kRecordSize + 2 * kRowSize, 0);
         for (std::size_t i = 0; i < data_.size(); ++i)
@@ -84,6 +86,9 @@ class MicrochipCycleTest : public RunTest {
         chip_.record = {};
         std::memcpy(chip_.record.data(), data_.data(), kRecordSize);
     }
+    // The test's part drawer in place of the symbol library's.
+    std::optional<orvw::ScopedOverride<std::uint32_t(void*, void*, std::uint8_t)>> drawer_;
+
     std::uint32_t run() {
         obj_->m_flags = kChipFlags;
         return GR_DrawOboznMikros(&chip_, data_.data(), static_cast<std::uint32_t>(data_.size()));
@@ -179,7 +184,7 @@ TEST_F(MicrochipCycleTest, NoPartToDrawPlacesNothing) {
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(boxes(), 0u);
     // Without the symbol library's part drawer the same: no part is left.
-    orvw::microchipSeams() = orvw::defaultMicrochipSeams();
+    drawer_.reset();
     EXPECT_EQ(run(), 0u);
     EXPECT_TRUE(seen_.empty());
 }

@@ -10,6 +10,7 @@
 #include "host/model.h"
 #include "hotpoints/hot_point_attr_types.h"
 #include "placement/microchip_placement.h"
+#include "placement/obj_gr_seams.h"
 #include "app/orvw_app.h"
 #include "orvw_placement.h"
 #include "run_fixture.h"
@@ -39,13 +40,13 @@ class OboznMikTest : public RunTest {
         prepare();
     }
     void prepare() {
-        orvw::microchipSeams().saveLoadStrToDataCBox = [](void* list, std::int32_t index,
+        overrides_.put(orvw::symbolLibrarySeams().saveLoadStrToDataCBox, [](void* list, std::int32_t index,
                                                           const char* text) -> const char* {
             auto& l = *static_cast<TextList*>(list);
             if (index >= 0) return l.items.at(static_cast<std::size_t>(index)).c_str();
             if (text) l.items.emplace_back(text);
             return nullptr;
-        };
+        });
     }
     static std::uint32_t chip(std::uint32_t id = 1402) {
         return placeSymbol(id, 0xA2, [] { LineSeg(0, 0, 10, 0, 1); });
@@ -145,10 +146,10 @@ TEST_F(OboznMikTest, ObjectZeroStoresNothing) {
     plat::host::model().selectObject(m, true);
     TextList list{{"A"}};
     bool asked = false;
-    orvw::microchipSeams().saveLoadStrToDataCBox = [&](void*, std::int32_t, const char*) {
+    overrides_.put(orvw::symbolLibrarySeams().saveLoadStrToDataCBox, [&](void*, std::int32_t, const char*) {
         asked = true;
         return "A";
-    };
+    });
     GR_SaveLoadAttrOboznMik(0, &list, 1);
     EXPECT_FALSE(asked);
     EXPECT_EQ(attrLines(m), std::vector<std::string>{});

@@ -57,27 +57,13 @@ void testCreator(std::int32_t) {
 }  // namespace
 
 void ObjGRTest::SetUp() {
-    plat::win::resetModel();
-    plat::host::resetHost();
-    person_ = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person_);
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    orvw::theApp.m_parData = {};
-    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
+    LibraryTest::SetUp();
     symbol() = {};
-    auto& seams = orvw::objGRSeams();
-    seams = orvw::defaultObjGRSeams();
-    seams.createFantomAndData = testCreator;
-    seams.getRadiusKlemma = [](bool) { return kTerminalRadius; };
-    seams.isScaleKlemma = [] { return false; };
-    seams.getSysLineColor = [](std::uint16_t) { return 0x123456u; };
-}
-
-void ObjGRTest::TearDown() {
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
-    orvw::theApp.m_pObjGR = nullptr;
-    plat::user::setCurrent(nullptr);
+    auto& lib = orvw::symbolLibrarySeams();
+    overrides_.put(lib.createFantomAndData, testCreator);
+    overrides_.put(lib.getRadiusKlemma, [](bool) { return kTerminalRadius; });
+    overrides_.put(lib.isScaleKlemma, [] { return false; });
+    overrides_.put(lib.getSysLineColor, [](std::uint16_t) { return 0x123456u; });
 }
 
 int ObjGRTest::count(std::int32_t type, std::uint32_t container) {

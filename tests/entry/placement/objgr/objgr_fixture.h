@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "placement/obj_gr.h"
+#include "tests/entry/library_test.h"
 #include "user/programmable_person.h"
 #include "win/cursor.h"
 
@@ -40,10 +41,9 @@ struct TestSymbol {
     std::vector<plat::win::HCURSOR> cursors;  // the cursor shown during every call
 };
 
-class ObjGRTest : public ::testing::Test {
+class ObjGRTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Objects of `type` in `container` (0: the current document).
     static int count(std::int32_t type, std::uint32_t container);
@@ -51,8 +51,6 @@ class ObjGRTest : public ::testing::Test {
     std::size_t boxes() const;
     // The first text of a message box, Windows-1251.
     std::string boxText(std::size_t i) const;
-
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
 };
 
 // The test creator's state.

@@ -56,7 +56,7 @@ TEST_F(ObjGRTest, ACancelledCreatorEndsThePassSilentlyAndLeavesNothing) {
 
 TEST_F(ObjGRTest, SlideModeRunsOnePassAndStoresNoHotPoints) {
     int processes = 0;
-    orvw::objGRSeams().runGeneric = [&processes](orvw::COrvwObjGR&) { ++processes; };
+    overrides_.put(orvw::placementSeams().runGeneric, [&processes](orvw::COrvwObjGR&) { ++processes; });
     orvw::COrvwObjGR obj;
     obj.CreateAndDraw(orvw::kModeSlide, kTestId);
     EXPECT_EQ(symbol().calls, 1);
@@ -68,9 +68,9 @@ TEST_F(ObjGRTest, SlideModeRunsOnePassAndStoresNoHotPoints) {
 
 TEST_F(ObjGRTest, TheCycleRepeatsInEditModeWhileTheProcessAsksForIt) {
     int processes = 0;
-    orvw::objGRSeams().runGeneric = [&processes](orvw::COrvwObjGR& o) {
+    overrides_.put(orvw::placementSeams().runGeneric, [&processes](orvw::COrvwObjGR& o) {
         o.m_nState = ++processes < 3 ? 2 : 0;
-    };
+    });
     orvw::COrvwObjGR obj;
     obj.CreateAndDraw(orvw::kModeCreate, kTestId);
     EXPECT_EQ(processes, 3);
@@ -80,14 +80,13 @@ TEST_F(ObjGRTest, TheCycleRepeatsInEditModeWhileTheProcessAsksForIt) {
 
 TEST_F(ObjGRTest, TheElementChoosesItsProcess) {
     std::string ran;
-    auto& s = orvw::objGRSeams();
-    s.runGeneric = [&ran](orvw::COrvwObjGR&) { ran += "g"; };
-    s.runTwoCorners = [&ran](orvw::COrvwObjGR&) { ran += "c"; };
-    s.runPointing = [&ran](orvw::COrvwObjGR&) { ran += "p"; };
+    overrides_.put(orvw::placementSeams().runGeneric, [&ran](orvw::COrvwObjGR&) { ran += "g"; });
+    overrides_.put(orvw::placementSeams().runTwoCorners, [&ran](orvw::COrvwObjGR&) { ran += "c"; });
+    overrides_.put(orvw::placementSeams().runPointing, [&ran](orvw::COrvwObjGR&) { ran += "p"; });
     bool pointed = false;
-    s.createFantomUkazaniem = [&pointed](std::int32_t, void*, std::uint32_t, std::int32_t) {
+    overrides_.put(orvw::symbolLibrarySeams().createFantomUkazaniem, [&pointed](std::int32_t, void*, std::uint32_t, std::int32_t) {
         return pointed;
-    };
+    });
     const struct { std::uint32_t id; bool pointed; const char* process; } cases[] = {
         {1101, false, "c"}, {2914, false, "c"}, {2719, false, "p"}, {3012, false, "g"},
         {3012, true, "p"},  {2622, true, "p"},  {4514, false, "c"}, {4514, true, "p"},
@@ -101,7 +100,7 @@ TEST_F(ObjGRTest, TheElementChoosesItsProcess) {
     }
     // A process that asks for the generic one has it run at once.
     ran.clear();
-    s.runTwoCorners = [&ran](orvw::COrvwObjGR& o) { ran += "c"; o.m_nState = 1; };
+    overrides_.put(orvw::placementSeams().runTwoCorners, [&ran](orvw::COrvwObjGR& o) { ran += "c"; o.m_nState = 1; });
     orvw::COrvwObjGR obj;
     obj.CreateAndDraw(orvw::kModeCreate, 1101);
     EXPECT_EQ(ran, "cg");

@@ -56,22 +56,21 @@ class CallbackTest : public ProcessTest {
   protected:
     void SetUp() override {
         ProcessTest::SetUp();
-        auto& seams = orvw::objGRSeams();
-        seams.fixFantomMqh = [this](orvw::COrvwGRDrawWnd& w, double x, double y, double a) {
+        overrides_.put(orvw::placementSeams().fixFantomMqh, [this](orvw::COrvwGRDrawWnd& w, double x, double y, double a) {
             EXPECT_EQ(&w, obj_ ? obj_->m_pDrawWnd : nullptr);
             handed_.push_back({"mqh", x, y, a});
             return 7;
-        };
-        seams.fixFantomMikros = [this](orvw::COrvwGRDrawWnd&, double x, double y, double a) {
+        });
+        overrides_.put(orvw::placementSeams().fixFantomMikros, [this](orvw::COrvwGRDrawWnd&, double x, double y, double a) {
             handed_.push_back({"mikros", x, y, a});
             return 8;
-        };
-        seams.linkByParts = [this](orvw::COrvwObjGR& o, double x, double y) {
+        });
+        overrides_.put(orvw::placementSeams().linkByParts, [this](orvw::COrvwObjGR& o, double x, double y) {
             EXPECT_EQ(&o, obj_.get());
             handed_.push_back({"parts", x, y, 0});
             return 9;
-        };
-        seams.linkByPoints = [this](orvw::COrvwObjGR&, double* bx, double* by, double x,
+        });
+        overrides_.put(orvw::placementSeams().linkByPoints, [this](orvw::COrvwObjGR&, double* bx, double* by, double x,
                                     double y, double a) {
             handed_.push_back({"points", *bx, *by, a});
             handed_.push_back({"points", x, y, a});
@@ -79,7 +78,7 @@ class CallbackTest : public ProcessTest {
             *bx = x;
             *by = y;
             return 6;
-        };
+        });
     }
     void TearDown() override {
         stop();
@@ -170,11 +169,10 @@ TEST_F(CallbackTest, AFixedLinkPointHandsTheBasePointByReference) {
 
 TEST_F(CallbackTest, UnboundHandlersEndTheProcess) {
     running(true);
-    auto& seams = orvw::objGRSeams();
-    seams.fixFantomMqh = nullptr;
-    seams.fixFantomMikros = nullptr;
-    seams.linkByParts = nullptr;
-    seams.linkByPoints = nullptr;
+    overrides_.put(orvw::placementSeams().fixFantomMqh, nullptr);
+    overrides_.put(orvw::placementSeams().fixFantomMikros, nullptr);
+    overrides_.put(orvw::placementSeams().linkByParts, nullptr);
+    overrides_.put(orvw::placementSeams().linkByPoints, nullptr);
     const auto callbacks = allCallbacks();
     for (const std::size_t i : {3u, 4u, 5u, 6u, 7u}) {
         lbFantomRecord fantom{};

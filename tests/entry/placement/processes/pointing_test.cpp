@@ -130,9 +130,9 @@ TEST_F(ProcessTest, WhatTheDrawingAnswersDecidesWhatStays) {
     for (const auto& c : cases) {
         reset();
         symbol().drawnAnswer = c.drawn;
-        orvw::objGRSeams().contactFunctionPrompt = [](void*, char*, std::int32_t* kind) {
+        overrides_.put(orvw::symbolLibrarySeams().contactFunctionPrompt, [](void*, char*, std::int32_t* kind) {
             *kind = 2716;
-        };
+        });
         placeSymbol(c.id == 2719 ? 2601 : 3005, 0, 0);
         step = [&](std::size_t) -> std::optional<plat::user::CursorAction> {
             window().m_bJoin = c.join ? 1 : 0;

@@ -64,28 +64,17 @@ bool testPointed(std::int32_t id, void* record, std::uint32_t object, std::int32
 void ProcessTest::SetUp() { reset(); }
 
 void ProcessTest::reset() {
-    plat::win::resetModel();
-    plat::win::setResourceModule("orvw");
-    plat::host::resetHost();
-    SetEnableTaskAccess(1);
-    person_ = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person_);
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    orvw::theApp.m_parData = {};
-    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
+    freshLibrary();
     orvw::theApp.m_parData.parDrawWnd.sizeButton = 24;
     symbol() = {};
     seen_.clear();
     actions_.clear();
     step = nullptr;
-    auto& seams = orvw::objGRSeams();
-    seams = orvw::defaultObjGRSeams();
-    seams.createFantomAndData = testCreator;
-    seams.createFantomUkazaniem = testPointed;
-    seams.getRadiusKlemma = [](bool) { return 1.0; };
-    seams.isScaleKlemma = [] { return false; };
-    seams.getSysLineColor = [](std::uint16_t) { return 0u; };
+    overrides_.put(orvw::symbolLibrarySeams().createFantomAndData, testCreator);
+    overrides_.put(orvw::symbolLibrarySeams().createFantomUkazaniem, testPointed);
+    overrides_.put(orvw::symbolLibrarySeams().getRadiusKlemma, [](bool) { return 1.0; });
+    overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [] { return false; });
+    overrides_.put(orvw::symbolLibrarySeams().getSysLineColor, [](std::uint16_t) { return 0u; });
     person_->onCursor = [this](const plat::user::CursorQuestion&)
         -> std::optional<plat::user::CursorAction> {
         Seen s;
@@ -109,10 +98,7 @@ void ProcessTest::reset() {
 }
 
 void ProcessTest::TearDown() {
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    plat::user::setCurrent(nullptr);
+    LibraryTest::TearDown();
 }
 
 std::uint32_t ProcessTest::placeSymbol(std::uint32_t id, double x, double y) {

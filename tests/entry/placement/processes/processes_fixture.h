@@ -16,6 +16,7 @@
 #include "host/process_hooks.h"
 #include "placement/obj_gr.h"
 #include "user/programmable_person.h"
+#include "tests/entry/library_test.h"
 
 namespace proctest {
 
@@ -49,7 +50,7 @@ struct Seen {
     bool hasFantom = false;
 };
 
-class ProcessTest : public ::testing::Test {
+class ProcessTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -76,8 +77,6 @@ class ProcessTest : public ::testing::Test {
     static plat::user::CursorAction fix(double x, double y);
     static plat::user::CursorAction move(double x, double y);
     static plat::user::CursorAction escape();
-
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
     std::vector<Seen> seen_;
 };
 

@@ -27,11 +27,10 @@ TEST_F(ProcessTest, ThePhantomScaleFollowsTheElement) {
         {3505, 0, 2.5}, {1205, 0, 2.5}, {1205, -1, 2.5},
     };
     for (const auto& c : cases) {
-        auto& seams = orvw::objGRSeams();
         if (c.isScale < 0)
-            seams.isScaleKlemma = nullptr;
+            overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, nullptr);
         else
-            seams.isScaleKlemma = [answer = c.isScale == 1] { return answer; };
+            overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [answer = c.isScale == 1] { return answer; });
         EXPECT_DOUBLE_EQ(orvw::FantomScale(c.id), c.scale) << c.id << " " << c.isScale;
     }
 }
@@ -135,15 +134,14 @@ TEST_F(ProcessTest, PointingPromptsFollowTheElementAndTheLibrarysCompletion) {
         reset();
         theApp.m_parData.parDrawObozn.cursorPoint = 1;
         const std::string completion = plat::text::cp(c.completion);
-        auto& seams = orvw::objGRSeams();
         if (!completion.empty()) {
-            seams.pusherPrompt = [completion](void*, char* prompt) {
+            overrides_.put(orvw::symbolLibrarySeams().pusherPrompt, [completion](void*, char* prompt) {
                 std::strcat(prompt, completion.c_str());
-            };
-            seams.contactFunctionPrompt = [completion](void*, char* prompt, std::int32_t* kind) {
+            });
+            overrides_.put(orvw::symbolLibrarySeams().contactFunctionPrompt, [completion](void*, char* prompt, std::int32_t* kind) {
                 std::strcat(prompt, completion.c_str());
                 *kind = 2716;
-            };
+            });
         }
         {
             orvw::COrvwObjGR obj;

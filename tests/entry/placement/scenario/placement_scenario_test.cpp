@@ -23,6 +23,7 @@
 #include "host_entry.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
+#include "slot.h"
 #include "app/orvw_app.h"
 #include "orvw_placement.h"
 #include "player.h"
@@ -106,12 +107,9 @@ class PlacementScenario : public ::testing::Test {
         fs::create_directories(plat::fs::limborHome());
         std::ofstream(plat::fs::limborHome() / "limbor.ini")
             << "[drives]\nL = " << drive.string() << "\n";
-
-        auto& seams = orvw::objGRSeams();
-        seams = orvw::defaultObjGRSeams();
-        seams.createFantomAndData = testCreator;
+        overrides_.put(orvw::symbolLibrarySeams().createFantomAndData, testCreator);
         // A housing drawn onto the pointed symbol: a circle round it.
-        seams.createFantomUkazaniem = [](std::int32_t, void*, std::uint32_t object,
+        overrides_.put(orvw::symbolLibrarySeams().createFantomUkazaniem, [](std::int32_t, void*, std::uint32_t object,
                                          std::int32_t) {
             if (!object) return true;  // the element is drawn onto a pointed symbol
             symbol().pointedAt.push_back(object);
@@ -121,14 +119,13 @@ class PlacementScenario : public ::testing::Test {
             Circle(cx, cy, 6, 1);
             HP_AddHotPoint(cx, cy, 3, "", 0, nullptr);
             return true;
-        };
-        seams.getRadiusKlemma = [](bool) { return 1.0; };
-        seams.isScaleKlemma = [] { return false; };
-        seams.getSysLineColor = [](std::uint16_t) { return 0u; };
+        });
+        overrides_.put(orvw::symbolLibrarySeams().getRadiusKlemma, [](bool) { return 1.0; });
+        overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [] { return false; });
+        overrides_.put(orvw::symbolLibrarySeams().getSysLineColor, [](std::uint16_t) { return 0u; });
     }
 
     void TearDown() override {
-        orvw::objGRSeams() = orvw::defaultObjGRSeams();
         unload();
         wipeRegistry();
         plat::user::setCurrent(nullptr);
@@ -140,6 +137,9 @@ class PlacementScenario : public ::testing::Test {
         orvw::theApp.ReleaseWindows();
         orvw::theApp.InitInstance();
     }
+
+    // The seams this test overrides, put back when it ends.
+    orvw::ScopedOverrides overrides_;
 
     static void wipeRegistry() {
         plat::registry::registry().deleteKey(plat::registry::HiveId::CurrentUser,

@@ -33,14 +33,14 @@ TEST_F(WndSize, OpensWithTheCurrentValueOr13AndTheStaticShowsIt) {
         SCOPED_TRACE(c.current);
         DialogView seen;
         HWND dialog = 0;
-        person->onDialog = [&](const DialogView& v) -> std::optional<DialogAction> {
+        person_->onDialog = [&](const DialogView& v) -> std::optional<DialogAction> {
             seen = v;
             dialog = openDialog(orvw::kWndSizeUpDown);
             return escape();
         };
         std::int32_t value = c.current;
         EXPECT_FALSE(orvw::RunOrvwWndSize(mainWindow().hwnd, &value));
-        person->onDialog = nullptr;
+        person_->onDialog = nullptr;
         EXPECT_EQ(value, c.current);  // Cancel leaves it
         EXPECT_EQ(seen.templateId, orvw::kWndSizeDialog);
         ASSERT_NE(viewOf(seen, 6004), nullptr);
@@ -59,7 +59,7 @@ TEST_F(WndSize, EditLimitUpDownRangeAndCursorPlace) {
     SetCursorPos(500, 400);
     int limit = 0, lo = 0, hi = 0;
     Rect r;
-    person->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
+    person_->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
         const HWND d = openDialog(orvw::kWndSizeUpDown);
         limit = control(d, 6004).limit();
         lo = control(d, 6005).updown.lo;
@@ -89,14 +89,14 @@ TEST_F(WndSize, OkStoresAValidValueAndRefusesOthersWithMessage20022) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         std::vector<MessageBoxQuestion> boxes;
-        person->onMessageBox = [&](const MessageBoxQuestion& q) -> std::optional<plat::user::Button> {
+        person_->onMessageBox = [&](const MessageBoxQuestion& q) -> std::optional<plat::user::Button> {
             boxes.push_back(q);
             return plat::user::Button::Ok;
         };
         std::string focusAfter;
         // The first step types, the second presses OK, the third sees what stayed.
         int step = 0;
-        person->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
+        person_->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
             switch (step++) {
                 case 0:
                     return typeText(6004, c.typed);
@@ -111,8 +111,8 @@ TEST_F(WndSize, OkStoresAValidValueAndRefusesOthersWithMessage20022) {
         };
         std::int32_t value = 9;
         EXPECT_EQ(orvw::RunOrvwWndSize(mainWindow().hwnd, &value), c.accepted);
-        person->onDialog = nullptr;
-        person->onMessageBox = nullptr;
+        person_->onDialog = nullptr;
+        person_->onMessageBox = nullptr;
         EXPECT_EQ(value, c.after);
         if (c.accepted) {
             EXPECT_TRUE(boxes.empty());
@@ -127,7 +127,7 @@ TEST_F(WndSize, OkStoresAValidValueAndRefusesOthersWithMessage20022) {
 
 TEST_F(WndSize, LeavingTheEditChecksIt) {
     std::vector<MessageBoxQuestion> boxes;
-    person->onMessageBox = [&](const MessageBoxQuestion& q) -> std::optional<plat::user::Button> {
+    person_->onMessageBox = [&](const MessageBoxQuestion& q) -> std::optional<plat::user::Button> {
         boxes.push_back(q);
         return plat::user::Button::Ok;
     };
@@ -135,10 +135,10 @@ TEST_F(WndSize, LeavingTheEditChecksIt) {
     toUpDown.kind = DialogAction::Kind::SetText;
     toUpDown.control = 6005;
     toUpDown.text = "5";
-    person->dialog({typeText(6004, "77"), toUpDown, press(1)});
+    person_->dialog({typeText(6004, "77"), toUpDown, press(1)});
     std::int32_t value = 9;
     EXPECT_TRUE(orvw::RunOrvwWndSize(mainWindow().hwnd, &value));
-    person->onMessageBox = nullptr;
+    person_->onMessageBox = nullptr;
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(value, 5);
 }
@@ -146,11 +146,11 @@ TEST_F(WndSize, LeavingTheEditChecksIt) {
 TEST_F(WndSize, NumberButtonsChooseTheirNumberAtOnce) {
     for (int id = orvw::kWndSizeFirstButton; id <= orvw::kWndSizeLastButton; ++id) {
         SCOPED_TRACE(id);
-        person->dialog(press(id));
+        person_->dialog(press(id));
         std::int32_t value = 30;
         EXPECT_TRUE(orvw::RunOrvwWndSize(mainWindow().hwnd, &value));
         EXPECT_EQ(value, id - 6012);
-        EXPECT_EQ(person->pending(), 0u);
+        EXPECT_EQ(person_->pending(), 0u);
     }
     // The main library window is the active one afterwards.
     EXPECT_EQ(GetActiveWindow(), mainWindow().hwnd);
@@ -159,13 +159,13 @@ TEST_F(WndSize, NumberButtonsChooseTheirNumberAtOnce) {
 TEST_F(WndSize, AMissingTemplateIsReportedAndTheValueStays) {
     resources().dialogs.erase(orvw::kWndSizeDialog);
     std::vector<MessageBoxQuestion> boxes;
-    person->onMessageBox = [&](const MessageBoxQuestion& q) -> std::optional<plat::user::Button> {
+    person_->onMessageBox = [&](const MessageBoxQuestion& q) -> std::optional<plat::user::Button> {
         boxes.push_back(q);
         return plat::user::Button::Ok;
     };
     std::int32_t value = 6;
     EXPECT_FALSE(orvw::RunOrvwWndSize(mainWindow().hwnd, &value));
-    person->onMessageBox = nullptr;
+    person_->onMessageBox = nullptr;
     EXPECT_EQ(value, 6);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, cp("ОШИБКА СОЗДАНИЯ ОКНА НАСТРОЙКИ!"));
@@ -231,13 +231,13 @@ TEST_F(WndAllKat, ListsTheOpenWindowsSortedWithTheStoredOptions) {
         storeOptions(c.apply, c.all, c.exit);
         DialogView seen;
         std::string shown;
-        person->onDialog = [&](const DialogView& v) -> std::optional<DialogAction> {
+        person_->onDialog = [&](const DialogView& v) -> std::optional<DialogAction> {
             seen = v;
             shown = lines(openDialog(orvw::kWndAllKatList));
             return escape();
         };
         orvw::RunWndAllKat(mainWindow().hwnd);
-        person->onDialog = nullptr;
+        person_->onDialog = nullptr;
         EXPECT_EQ(seen.templateId, orvw::kWndAllKatDialog);
         EXPECT_EQ(seen.caption, cp("Все окна каталогов библиотеки ORV"));
         EXPECT_EQ(shown, c.lines);
@@ -268,7 +268,7 @@ TEST_F(WndAllKat, ButtonsAreEnabledByListSelectionAndTheLibraryOption) {
         storeOptions(c.apply, 0, 0);
         int step = 0;
         DialogView seen;
-        person->onDialog = [&](const DialogView& v) -> std::optional<DialogAction> {
+        person_->onDialog = [&](const DialogView& v) -> std::optional<DialogAction> {
             if (step++ == 0) {
                 const HWND d = openDialog(orvw::kWndAllKatList);
                 const HWND l = GetDlgItem(d, orvw::kWndAllKatList);
@@ -280,7 +280,7 @@ TEST_F(WndAllKat, ButtonsAreEnabledByListSelectionAndTheLibraryOption) {
             return escape();
         };
         orvw::RunWndAllKat(mainWindow().hwnd);
-        person->onDialog = nullptr;
+        person_->onDialog = nullptr;
         EXPECT_EQ(viewOf(seen, 6013)->enabled, c.selectAll);
         for (int id : {6014, 6015, 6016}) EXPECT_EQ(viewOf(seen, id)->enabled, c.minimise) << id;
         EXPECT_EQ(viewOf(seen, 6017)->enabled, c.arrange);
@@ -290,7 +290,7 @@ TEST_F(WndAllKat, ButtonsAreEnabledByListSelectionAndTheLibraryOption) {
 TEST_F(WndAllKat, CloseWithTwoOfFourLinesSelectedRemovesExactlyThose) {
     std::string before, after;
     int step = 0;
-    person->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
+    person_->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
         const HWND d = openDialog(orvw::kWndAllKatList);
         switch (step++) {
             case 0:
@@ -305,7 +305,7 @@ TEST_F(WndAllKat, CloseWithTwoOfFourLinesSelectedRemovesExactlyThose) {
         }
     };
     orvw::RunWndAllKat(mainWindow().hwnd);
-    person->onDialog = nullptr;
+    person_->onDialog = nullptr;
     EXPECT_EQ(before, "ALPHA/1300 BRAVO/2500* CHARLIE/2100 DELTA/1100*");
     EXPECT_EQ(after, "ALPHA/1300 CHARLIE/2100");
     pumpMessages();
@@ -319,11 +319,11 @@ TEST_F(WndAllKat, CloseWithTwoOfFourLinesSelectedRemovesExactlyThose) {
 TEST_F(WndAllKat, CloseWithTheLibraryOptionClosesTheMainWindowAndEnds) {
     storeOptions(1, 0, 0);
     int steps = 0;
-    person->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
+    person_->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
         return ++steps == 1 ? press(orvw::kWndAllKatClose) : escape();
     };
     orvw::RunWndAllKat(mainWindow().hwnd);
-    person->onDialog = nullptr;
+    person_->onDialog = nullptr;
     EXPECT_EQ(steps, 1);  // the dialog ended with the button
     pumpMessages();
     EXPECT_EQ(mainWindow().closeRequests, 1);
@@ -348,7 +348,7 @@ TEST_F(WndAllKat, MinimiseAndRestoreTheSelectedAndWithTheOptionTheMainWindow) {
         int step = 0;
         bool mainIconic = false, activeMain = false;
         std::vector<bool> iconic;
-        person->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
+        person_->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
             const HWND d = openDialog(orvw::kWndAllKatList);
             switch (step++) {
                 case 0:
@@ -367,7 +367,7 @@ TEST_F(WndAllKat, MinimiseAndRestoreTheSelectedAndWithTheOptionTheMainWindow) {
             return press(orvw::kWndAllKatRestore);
         };
         orvw::RunWndAllKat(mainWindow().hwnd);
-        person->onDialog = nullptr;
+        person_->onDialog = nullptr;
         if (c.ended) {
             EXPECT_EQ(step, 2);
             EXPECT_TRUE(IsIconic(windows[1300]));
@@ -404,15 +404,15 @@ TEST_F(WndAllKat, OptionsAreStoredOnExitAutoExitAndArrangeButNotOnEscape) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         wipeRegistry();
-        for (const DialogAction& a : c.steps) person->dialog(a);
+        for (const DialogAction& a : c.steps) person_->dialog(a);
         std::vector<int> menu;
-        person->onPopup = [&](const plat::user::PopupQuestion& q) -> std::optional<int> {
+        person_->onPopup = [&](const plat::user::PopupQuestion& q) -> std::optional<int> {
             for (const auto& i : q.items) menu.push_back(i.command);
             return c.popupCommand;
         };
         orvw::RunWndAllKat(mainWindow().hwnd);
-        person->onPopup = nullptr;
-        EXPECT_EQ(person->pending(), 0u);
+        person_->onPopup = nullptr;
+        EXPECT_EQ(person_->pending(), 0u);
         orvw::WndAllKatOptions o{9, 9, 9};
         EXPECT_EQ(storedOptions(o), c.stored);
         if (c.stored) {
@@ -433,7 +433,7 @@ TEST_F(WndAllKat, ArrangementPlacesTheSelectedWindowsOnly) {
     }
     ShowWindow(windows[2100], SW_MINIMIZE);
     int step = 0;
-    person->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
+    person_->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
         const HWND d = openDialog(orvw::kWndAllKatList);
         switch (step++) {
             case 0:
@@ -445,9 +445,9 @@ TEST_F(WndAllKat, ArrangementPlacesTheSelectedWindowsOnly) {
                 return escape();
         }
     };
-    person->popup(32839);
+    person_->popup(32839);
     orvw::RunWndAllKat(mainWindow().hwnd);
-    person->onDialog = nullptr;
+    person_->onDialog = nullptr;
     EXPECT_EQ(step, 2);  // the arrangement ended the dialog
     // CHARLIE (the last selected line) first, restored.
     EXPECT_FALSE(IsIconic(windows[2100]));
@@ -465,7 +465,7 @@ TEST_F(WndAllKat, ArrangementPlacesTheSelectedWindowsOnly) {
 
 TEST_F(WndAllKat, HelpOpensAtTheDialogsContext) {
     theApp.m_pszHelpFilePath = "C:\\ORVW\\orvw.hlp";
-    person->dialog({press(9), escape()});
+    person_->dialog({press(9), escape()});
     orvw::RunWndAllKat(mainWindow().hwnd);
     ASSERT_FALSE(helpRequests().empty());
     EXPECT_EQ(helpRequests().back().data, static_cast<std::uintptr_t>(orvw::kWndAllKatDialog));
@@ -478,12 +478,12 @@ TEST_F(WndAllKat, ARecordOfAnotherSizeGivesNoOptions) {
     ASSERT_TRUE(orvw::Settings().writeValue(orvw::kSectionWndAllKat, shortRecord,
                                             sizeof shortRecord, "0"));
     DialogView seen;
-    person->onDialog = [&](const DialogView& v) -> std::optional<DialogAction> {
+    person_->onDialog = [&](const DialogView& v) -> std::optional<DialogAction> {
         seen = v;
         return escape();
     };
     orvw::RunWndAllKat(mainWindow().hwnd);
-    person->onDialog = nullptr;
+    person_->onDialog = nullptr;
     for (int id : {6032, 6033, 6034}) EXPECT_EQ(viewOf(seen, id)->checked, 0) << id;
 }
 

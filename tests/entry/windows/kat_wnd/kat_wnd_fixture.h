@@ -28,6 +28,7 @@
 #include "win/resource_module.h"
 #include "win/system.h"
 #include "win/window.h"
+#include "tests/entry/library_test.h"
 
 namespace katwndtest {
 
@@ -69,21 +70,15 @@ struct FakeMainWindow : orvw::MainLibraryWindow, WindowProc {
     int closeRequests = 0;
 };
 
-class KatWndTest : public ::testing::Test {
+class KatWndTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override {
-        resetModel();
-        plat::host::resetHost();
-        setResourceModule("orvw");
+        LibraryTest::SetUp();
         original_ = plat::res::findModule("orvw");
         ASSERT_NE(original_, nullptr);
         merged_ = std::make_unique<plat::res::Module>(*original_);
         plat::res::registerModule(merged_.get());
         wipeRegistry();
-
-        person = std::make_shared<plat::user::ProgrammablePerson>();
-        plat::user::setCurrent(person);
-        SetEnableTaskAccess(1);
 
         setSystemMetric(SM_CXSCREEN, kScreenX);
         setSystemMetric(SM_CYSCREEN, kScreenY);
@@ -92,9 +87,7 @@ class KatWndTest : public ::testing::Test {
         setSystemMetric(SM_CYDLGFRAME, kFrameY);
         setSystemMetric(SM_CYSMCAPTION, 11);  // a caption the catalogue windows do not have
 
-        theApp.m_parData = {};
         theApp.m_pszHelpFilePath.clear();
-        theApp.m_pObjGR = nullptr;
         auto& k = theApp.m_parData.parKat;
         k.xPos = 40;
         k.yPos = 60;
@@ -116,13 +109,12 @@ class KatWndTest : public ::testing::Test {
         for (HWND w : orvw::KatWindows())
             if (IsWindow(w)) DestroyWindow(w);
         theApp.m_pOrvwWnd.reset();
-        theApp.m_pObjGR = nullptr;
         theApp.ReleaseWindows();
         theApp.m_parData = {};
         theApp.m_pszHelpFilePath.clear();
         wipeRegistry();
-        plat::user::setCurrent(nullptr);
         if (original_) plat::res::registerModule(original_);
+        LibraryTest::TearDown();
     }
 
     static void wipeRegistry() {
@@ -170,8 +162,6 @@ class KatWndTest : public ::testing::Test {
         if (!c) throw std::runtime_error("no control " + std::to_string(id));
         return *c;
     }
-
-    std::shared_ptr<plat::user::ProgrammablePerson> person;
     orvw::CIdleTimerWnd* idle = nullptr;
 
   private:

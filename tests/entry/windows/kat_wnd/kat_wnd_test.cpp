@@ -178,7 +178,7 @@ TEST_F(KatWindow, StatusBarSwitchKeepsThePlaceAndIsOffForNarrowWindows) {
 TEST_F(KatWindow, WindowSizeRebuildsTheBarAndTheFrame) {
     CKatWnd& w = open(6, true);
     const HWND h = w.GetSafeHwnd();
-    person->dialog({typeText(6004, "3"), press(1)});
+    person_->dialog({typeText(6004, "3"), press(1)});
     command(h, orvw::kCmdWindowSize);
     EXPECT_EQ(plain(w.place).buttonsInRow, 3);
     EXPECT_EQ(dump(w.buttonBar->bar), "2101 2102 2103w 2105 2106 2107w 2108 2110 2111w 2112 6068");
@@ -188,7 +188,7 @@ TEST_F(KatWindow, WindowSizeRebuildsTheBarAndTheFrame) {
     EXPECT_EQ(GetWindowRect(h).height(), 3 + 4 * 23 + 3 + 2 * kFrameY + kCaption);
 
     // Cancel changes nothing.
-    person->dialog({typeText(6004, "9"), escape()});
+    person_->dialog({typeText(6004, "9"), escape()});
     command(h, orvw::kCmdWindowSize);
     EXPECT_EQ(plain(w.place).buttonsInRow, 3);
 }
@@ -205,12 +205,12 @@ TEST_F(KatWindow, WindowMenuItemsChecksAndEnabling) {
         theApp.m_pszHelpFilePath = c.helpFile ? "C:\\ORVW\\orvw.hlp" : "";
         CKatWnd& w = open(c.buttonsInRow, c.statusBar);
         std::vector<plat::user::PopupQuestion::Item> items;
-        person->onPopup = [&](const plat::user::PopupQuestion& q) -> std::optional<int> {
+        person_->onPopup = [&](const plat::user::PopupQuestion& q) -> std::optional<int> {
             items = q.items;
             return 0;
         };
         command(w.GetSafeHwnd(), orvw::kCmdWindowSetup);
-        person->onPopup = nullptr;
+        person_->onPopup = nullptr;
         std::vector<int> ids;
         for (const auto& i : items) ids.push_back(i.command);
         if (c.helpFile)
@@ -228,7 +228,7 @@ TEST_F(KatWindow, WindowMenuItemsChecksAndEnabling) {
 TEST_F(KatWindow, WindowMenuPicturesAndItsCommandRuns) {
     CKatWnd& w = open(6, true);
     HMENU shown = 0;
-    person->onPopup = [&](const plat::user::PopupQuestion&) -> std::optional<int> {
+    person_->onPopup = [&](const plat::user::PopupQuestion&) -> std::optional<int> {
         // The menu being tracked is the window's pop-up.
         shown = w.popupMenu ? w.popupMenu->GetSubMenu(0)->GetSafeHmenu() : 0;
         if (shown) {
@@ -242,7 +242,7 @@ TEST_F(KatWindow, WindowMenuPicturesAndItsCommandRuns) {
         return 32813;
     };
     command(w.GetSafeHwnd(), orvw::kCmdWindowSetup);
-    person->onPopup = nullptr;
+    person_->onPopup = nullptr;
     EXPECT_NE(shown, 0u);
     pumpMessages();
     EXPECT_EQ(plain(w.place).statusBar, 0);  // the chosen command ran
@@ -268,7 +268,7 @@ TEST_F(KatWindow, ClosingEndsThePlacementOfItsOwnCatalogueOnly) {
         // While the symbol's cursor process runs, the person closes the catalogue window and
         // then fixes a point.
         int asked = 0;
-        person->onCursor = [&](const plat::user::CursorQuestion&) -> std::optional<plat::user::CursorAction> {
+        person_->onCursor = [&](const plat::user::CursorQuestion&) -> std::optional<plat::user::CursorAction> {
             plat::user::CursorAction a;
             if (asked++ == 0) {
                 SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -284,7 +284,7 @@ TEST_F(KatWindow, ClosingEndsThePlacementOfItsOwnCatalogueOnly) {
         request.prompt = "";
         double x = 0, y = 0;
         const std::int32_t fixed = lbCursorProcess(&request, &x, &y, nullptr);
-        person->onCursor = nullptr;
+        person_->onCursor = nullptr;
         theApp.m_pObjGR = nullptr;
         EXPECT_EQ(fixed == 0, c.ended);
         EXPECT_FALSE(IsWindow(h));  // the window closed either way
@@ -294,11 +294,10 @@ TEST_F(KatWindow, ClosingEndsThePlacementOfItsOwnCatalogueOnly) {
 TEST_F(KatWindow, SettingsOpenAtTheCatalogueWindowPageAndHelpAtItsCatalogue) {
     theApp.m_pszHelpFilePath = "C:\\ORVW\\orvw.hlp";
     std::vector<int> pages;
-    orvw::CBazeOrvwWnd::settingsSheet() = [&](CWnd*, int page) { pages.push_back(page); };
+    overrides_.put(orvw::CBazeOrvwWnd::settingsSheet(), [&](CWnd*, int page) { pages.push_back(page); });
     CKatWnd& w = open(6, true);
     command(w.GetSafeHwnd(), orvw::kCmdSettings);
     command(w.GetSafeHwnd(), orvw::kCmdLibraryHelp);
-    orvw::CBazeOrvwWnd::settingsSheet() = nullptr;
     EXPECT_EQ(pages, (std::vector<int>{1}));
     ASSERT_FALSE(helpRequests().empty());
     EXPECT_EQ(helpRequests().back().data, static_cast<std::uintptr_t>(kCatalogue));

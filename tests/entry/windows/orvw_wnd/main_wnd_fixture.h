@@ -37,11 +37,13 @@ class MainWndTest : public startuptest::StartupTest {
         StartupTest::SetUp();
         ASSERT_TRUE(theApp.StartUp(false, true));
         setResourceModule("orvw");
-        orvw::registerMainWindowModule(orvw::appModules());
-        orvw::appModules().createAndDrawSymbol = [this](std::int32_t id) {
+        overrides_.put(orvw::appModules().newMainWindow, [] {
+            return std::unique_ptr<orvw::MainLibraryWindow>(new COrvwWnd());
+        });
+        overrides_.put(orvw::appModules().createAndDrawSymbol, [this](std::int32_t id) {
             drawn.push_back(id);
             if (onDraw) onDraw(id);
-        };
+        });
         setSystemMetric(SM_CXDLGFRAME, kDlgFrameX);
         setSystemMetric(SM_CYDLGFRAME, kDlgFrameY);
         setSystemMetric(SM_CYCAPTION, kCaption);

@@ -14,11 +14,11 @@ class WindowTest : public MainWndTest {
   protected:
     void SetUp() override {
         MainWndTest::SetUp();
-        auto make = orvw::appModules().newMainWindow;
-        orvw::appModules().newMainWindow = [this, make] {
+        auto make = orvw::appModules().newMainWindow.get();
+        overrides_.put(orvw::appModules().newMainWindow, [this, make] {
             ++made;
             return make();
-        };
+        });
     }
     // The parOgl value in the registry (xPos -1 when there is none).
     static orvw::ParOgl storedOgl() {

@@ -120,13 +120,12 @@ TEST_F(StartTest, CatalogueCommandReusesOrClosesOpenWindows) {
 
 TEST_F(StartTest, EmptyUserCatalogueOffersItsSettingsPage) {
     std::vector<int> pages;
-    orvw::CBazeOrvwWnd::settingsSheet() = [&](CWnd*, int page) { pages.push_back(page); };
+    overrides_.put(orvw::CBazeOrvwWnd::settingsSheet(), [&](CWnd*, int page) { pages.push_back(page); });
     person_->onDialog = [](const plat::user::DialogView&)
         -> std::optional<plat::user::DialogAction> { return act::ok(); };
     COrvwWnd* w = openWindow();
     command(w, 4700);
     EXPECT_EQ(pages, (std::vector<int>{4}));
-    orvw::CBazeOrvwWnd::settingsSheet() = nullptr;
 }
 
 // With "only one catalogue window" the close requests of the open windows are still queued

@@ -1,6 +1,6 @@
 #include "engine_fixture.h"
 
-#include "tests/symbols/components_support.h"
+#include "tests/entry/library_test.h"
 
 #include <cstring>
 #include <filesystem>
@@ -59,15 +59,11 @@ std::vector<std::uint8_t> recordOf(const std::vector<std::uint32_t>& words,
 }
 
 void EngineTest::SetUp() {
-    person_ = componenttest::freshHostAndPerson();
+    LibraryTest::SetUp();
     plat::win::clearBeeps();
-    componenttest::useSystemFolderCopy();
+    librarytest::useSystemFolderCopy();
     ASSERT_NE(orvw::attrTypeNumber(orvw::kAttrHotPoint), 0u);
 
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    orvw::theApp.m_parData = {};
-    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
     orvw::theApp.m_parData.parDrawWnd.sizeButton = 24;
     calls().clear();
 
@@ -80,15 +76,12 @@ void EngineTest::SetUp() {
     for (const auto& [id, text] : tests->strings) merged_->strings[id] = text;
     for (const auto& [id, dialog] : tests->dialogs) merged_->dialogs[id] = dialog;
     plat::res::registerModule(merged_.get());
-
-    auto& seams = orvw::objGRSeams();
-    seams = orvw::defaultObjGRSeams();
-    seams.createFantomAndData = [this](std::int32_t) {
+    overrides_.put(orvw::symbolLibrarySeams().createFantomAndData, [this](std::int32_t) {
         if (row_) orvw2::RunCreator(*row_);
-    };
-    seams.getRadiusKlemma = [](bool) { return 1.0; };
-    seams.isScaleKlemma = [] { return false; };
-    seams.getSysLineColor = [](std::uint16_t) { return 0x123456u; };
+    });
+    overrides_.put(orvw::symbolLibrarySeams().getRadiusKlemma, [](bool) { return 1.0; });
+    overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [] { return false; });
+    overrides_.put(orvw::symbolLibrarySeams().getSysLineColor, [](std::uint16_t) { return 0x123456u; });
 
     obj_ = std::make_unique<orvw::COrvwObjGR>();
     ASSERT_TRUE(obj_->IsCurrent());
@@ -96,11 +89,8 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     obj_.reset();
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
-    orvw::theApp.m_pObjGR = nullptr;
     if (original_) plat::res::registerModule(original_);
-    plat::user::setCurrent(nullptr);
-    plat::fs::resetDrives();
+    LibraryTest::TearDown();
 }
 
 bool EngineTest::pass(const orvw2::CreatorRow& row, std::uint32_t mode) {

@@ -15,6 +15,7 @@
 #include "placement/obj_gr.h"
 #include "res/resources.h"
 #include "user/programmable_person.h"
+#include "tests/entry/library_test.h"
 
 namespace enginetest {
 
@@ -38,7 +39,7 @@ std::vector<Call>& calls();
 // 2 and `subtype` short strokes in style 4, then hot points (0, 0) and (10, 0) of type 1.
 void testDraw(std::int32_t subtype, std::uint32_t variant, const char* text);
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -69,8 +70,6 @@ class EngineTest : public ::testing::Test {
 
     static std::string res(int id);   // string of orvw (Windows-1251)
     static std::string res2(int id);  // string of orvw2
-
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
     std::unique_ptr<orvw::COrvwObjGR> obj_;
     const orvw2::CreatorRow* row_ = nullptr;
 

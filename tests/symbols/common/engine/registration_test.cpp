@@ -40,26 +40,18 @@ namespace {
 using Family = orvw2::CreatorFamily<kFamilyRows>;
 using Rival = orvw2::CreatorFamily<kRivalRows>;
 
-// Clears the slots of `ids` in both tables for the test and puts back what was there.
+// Clears the slots of `ids` in both tables for the test; what was there comes back after.
 class FreeSlots {
   public:
-    explicit FreeSlots(std::vector<std::int32_t> ids) : ids_(std::move(ids)) {
-        for (std::int32_t id : ids_) {
-            rows_.push_back(orvw2::SetCreatorRowForTest(id, nullptr));
-            creators_.push_back(orvw2::setCreatorForTest(id, {}));
-        }
-    }
-    ~FreeSlots() {
-        for (std::size_t i = 0; i < ids_.size(); ++i) {
-            orvw2::SetCreatorRowForTest(ids_[i], rows_[i]);
-            orvw2::setCreatorForTest(ids_[i], creators_[i]);
+    explicit FreeSlots(const std::vector<std::int32_t>& ids) {
+        for (std::int32_t id : ids) {
+            overrides_.put(*orvw2::CreatorRowSlot(id), nullptr);
+            overrides_.put(*orvw2::creatorSlot(id), orvw2::Creator{});
         }
     }
 
   private:
-    std::vector<std::int32_t> ids_;
-    std::vector<const CreatorRow*> rows_;
-    std::vector<orvw2::Creator> creators_;
+    orvw::ScopedOverrides overrides_;
 };
 
 TEST(CreatorFamily, AtStartUpTheTwoTablesAgreeOnTheRowOfEachId) {
@@ -88,7 +80,7 @@ TEST_F(EngineTest, AFamilyRegistersItsRowsAndCreatorsAndTheFirstRegistrationOfAn
     EXPECT_EQ(orvw2::creatorOf(kSecondId).plain, &Family::create<1>);
 
     // The real dispatcher runs the row.
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
+    overrides_.clear();
     obj_->m_id = kFirstId;
     obj_->m_mode = orvw::kModeCreate;
     ASSERT_TRUE(obj_->Pass(orvw::kModeCreate));
@@ -130,8 +122,9 @@ TEST(CreatorRows, RegisteringRowsTakesTheFirstOfAnIdAndKeepsThemInOrderOfId) {
     ASSERT_NE(at + 1, all.end());
     EXPECT_EQ(*(at + 1), &rows[0]);
 
-    // The test hook answers null for an id the table cannot hold and changes nothing.
-    EXPECT_EQ(orvw2::SetCreatorRowForTest(kUnknownId, &rows[0]), nullptr);
+    // An id the table cannot hold has no slot.
+    EXPECT_EQ(orvw2::CreatorRowSlot(kUnknownId), nullptr);
+    EXPECT_EQ(orvw2::CreatorRowSlot(kGateId), nullptr);
     EXPECT_EQ(orvw2::CreatorRowOf(kUnknownId), nullptr);
 }
 

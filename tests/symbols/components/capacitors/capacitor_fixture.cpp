@@ -1,6 +1,6 @@
 #include "capacitor_fixture.h"
 
-#include "tests/symbols/components_support.h"
+#include "tests/entry/library_test.h"
 
 #include <filesystem>
 

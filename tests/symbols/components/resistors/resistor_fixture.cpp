@@ -1,6 +1,6 @@
 #include "resistor_fixture.h"
 
-#include "tests/symbols/components_support.h"
+#include "tests/entry/library_test.h"
 
 #include <cstring>
 #include <filesystem>
@@ -30,20 +30,12 @@ std::ostream& operator<<(std::ostream& out, const HotPointSeen& p) {
 std::string cp(const std::string& utf8) { return plat::text::cp(utf8); }
 
 void ResistorTest::SetUp() {
-    person_ = componenttest::freshHostAndPerson();
-    componenttest::useSystemFolderCopy();
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    orvw::theApp.m_parData = {};
-    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
+    LibraryTest::SetUp();
+    librarytest::useSystemFolderCopy();
 }
 
 void ResistorTest::TearDown() {
-    orvw::objGRSeams() = orvw::defaultObjGRSeams();
-    orvw::theApp.m_pObjGR = nullptr;
-    plat::user::setCurrent(nullptr);
-    plat::fs::resetDrives();
+    LibraryTest::TearDown();
 }
 
 namespace {

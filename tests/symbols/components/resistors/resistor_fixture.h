@@ -14,6 +14,7 @@
 
 #include "host/recorder.h"
 #include "user/programmable_person.h"
+#include "tests/entry/library_test.h"
 
 namespace restest {
 
@@ -33,7 +34,7 @@ struct Picture {
     std::vector<HotPointSeen> points;
 };
 
-class ResistorTest : public ::testing::Test {
+class ResistorTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -49,8 +50,6 @@ class ResistorTest : public ::testing::Test {
     // Message boxes shown so far, and the dialogs opened.
     std::size_t boxes() const;
     std::vector<plat::user::DialogView> dialogsSeen() const;
-
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
 };
 
 // Texts for the person and the expectations: Windows-1251 from UTF-8.

@@ -12,7 +12,7 @@
 #include "orvw_placement.h"
 #include "app/orvw_app.h"
 #include "records.h"
-#include "tests/symbols/components_support.h"
+#include "tests/entry/library_test.h"
 #include "user/person.h"
 #include "win/reset.h"
 #include "win/resource_module.h"

@@ -1,6 +1,6 @@
 #include "dialogs_fixture.h"
 
-#include "tests/symbols/components_support.h"
+#include "tests/entry/library_test.h"
 
 #include <ostream>
 
@@ -49,28 +49,20 @@ class RecordingPreview : public orvw::PreviewWindow {
 std::string cp(const std::string& utf8) { return plat::text::cp(utf8); }
 
 void SwitchingDialogTest::SetUp() {
-    person_ = componenttest::freshHostAndPerson();
-    componenttest::useSystemFolderCopy();
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    orvw::theApp.m_parData = {};
-    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
+    LibraryTest::SetUp();
+    librarytest::useSystemFolderCopy();
     orvw::theApp.m_pVievWnd.reset();
     preview_ = std::make_shared<PreviewLog>();
-    orvw::appModules().newPreviewWindow = [log = preview_] {
+    overrides_.put(orvw::appModules().newPreviewWindow, [log = preview_] {
         return std::make_unique<RecordingPreview>(log);
-    };
+    });
     obj_ = std::make_unique<orvw::COrvwObjGR>();
 }
 
 void SwitchingDialogTest::TearDown() {
     obj_.reset();
     orvw::theApp.m_pVievWnd.reset();
-    orvw::appModules().newPreviewWindow = nullptr;
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    plat::user::setCurrent(nullptr);
-    plat::fs::resetDrives();
+    LibraryTest::TearDown();
 }
 
 std::vector<std::string> SwitchingDialogTest::messages() const {

@@ -14,6 +14,7 @@
 
 #include "placement/obj_gr.h"
 #include "user/programmable_person.h"
+#include "tests/entry/library_test.h"
 
 namespace swdlg {
 
@@ -24,7 +25,7 @@ struct PreviewLog {
     std::vector<std::uint32_t> groups;
 };
 
-class SwitchingDialogTest : public ::testing::Test {
+class SwitchingDialogTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -33,8 +34,6 @@ class SwitchingDialogTest : public ::testing::Test {
     std::vector<std::string> messages() const;
     // The path of the designation file in the system folder (Windows path).
     std::string knmPath() const;
-
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
     std::shared_ptr<PreviewLog> preview_;
     std::unique_ptr<orvw::COrvwObjGR> obj_;
 };

@@ -10,7 +10,7 @@
 #include "placement/obj_gr_seams.h"
 #include "app/orvw_app.h"
 #include "records.h"
-#include "tests/symbols/components_support.h"
+#include "tests/entry/library_test.h"
 #include "user/person.h"
 #include "win/reset.h"
 #include "win/resource_module.h"

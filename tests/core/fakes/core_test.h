@@ -1,5 +1,6 @@
-// The common ground of these tests: a clean window model, the fake entry library's services at
-// their defaults, a programmable person and an empty journal.
+// The base of the core's tests: a clean window model, the fake entry library's services at their
+// defaults, a programmable person, an empty journal, and the slots a test overrides put back
+// when it ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,13 +12,14 @@
 #include "dialogs/dialog_baza.h"
 #include "fake_orvw.h"
 #include "res/resources.h"
+#include "slot.h"
 #include "text/cp1251.h"
 #include "user/actions.h"
 #include "user/journal.h"
 #include "user/programmable_person.h"
 #include "win/reset.h"
 
-class CorePartsTest : public ::testing::Test {
+class CoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
         plat::win::resetModel();
@@ -42,5 +44,7 @@ class CorePartsTest : public ::testing::Test {
         return out;
     }
 
+    // Undone when the test object goes, after TearDown.
+    orvw::ScopedOverrides overrides_;
     std::shared_ptr<plat::user::ProgrammablePerson> person;
 };
