@@ -10,21 +10,10 @@
 #include "user/actions.h"
 #include "user/programmable_person.h"
 #include "win/reset.h"
+#include "core_test.h"
 
-class DialogsTest : public ::testing::Test {
+class DialogsTest : public CoreTest {
   protected:
-    void SetUp() override {
-        plat::win::resetModel();
-        orvw::fake::reset();
-        person = std::make_shared<plat::user::ProgrammablePerson>();
-        plat::user::setCurrent(person);
-    }
-    void TearDown() override {
-        plat::user::setCurrent(nullptr);
-        plat::win::resetModel();
-    }
-    orvw::fake::Services& services() { return orvw::fake::services(); }
     orvw::ParParamWnd& paramWnd() { return services().parData.parParamWnd; }
 
-    std::shared_ptr<plat::user::ProgrammablePerson> person;
 };

@@ -15,21 +15,19 @@
 #include "host/session.h"
 #include "user/journal.h"
 #include "user/programmable_person.h"
+#include "core_test.h"
 
-class DrawServicesTest : public ::testing::Test {
+class DrawServicesTest : public CoreTest {
   protected:
     void SetUp() override {
+        CoreTest::SetUp();
         plat::host::resetHost();
         ASSERT_NE(lbNewDocument(1, ""), 0u);
-        orvw::fake::reset();
-        plat::user::journal().clear();
-        person = std::make_shared<plat::user::ProgrammablePerson>();
-        plat::user::setCurrent(person);
     }
     void TearDown() override {
-        plat::user::setCurrent(nullptr);
         plat::fs::setFreeSpaceOverride(std::nullopt);
         plat::host::resetHost();
+        CoreTest::TearDown();
     }
 
     plat::host::Document& doc() { return *plat::host::model().document(); }
@@ -38,5 +36,4 @@ class DrawServicesTest : public ::testing::Test {
     }
     orvw::ParDataOrvw& settings() { return orvw::fake::services().parData; }
 
-    std::shared_ptr<plat::user::ProgrammablePerson> person;
 };

@@ -39,15 +39,11 @@ constexpr double kColumnStep = 45, kRowStep = 35;
 double columnX(std::size_t index) { return 10 + kColumnStep * static_cast<double>(index % kColumns); }
 double rowY(std::size_t index) { return -kRowStep * static_cast<double>(index / kColumns); }
 
-class Gallery : public ::testing::Test {
+class Gallery : public librarytest::LibraryTest {
   protected:
     void SetUp() override {
-        person_ = librarytest::freshHostAndPerson();
+        LibraryTest::SetUp();
         librarytest::useSystemFolderCopy();
-        orvw::theApp.m_pObjGR = nullptr;
-        orvw::theApp.m_refMacroEdit = 0;
-        orvw::theApp.m_parData = {};
-        orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
         orvw::theApp.m_parData.parDrawWnd.sizeButton = 24;
         // A dialog is answered with its defaults: OK where it can be pressed, else (a chooser,
         // or a dialog whose OK waits for a first entry) its first picture button.
@@ -60,11 +56,6 @@ class Gallery : public ::testing::Test {
             if (!ok && first) return DialogAction{DialogAction::Kind::Press, 9901, 0, {}};
             return DialogAction{DialogAction::Kind::Press, 1, 0, {}};
         };
-    }
-    void TearDown() override {
-        orvw::theApp.m_pObjGR = nullptr;
-        plat::user::setCurrent(nullptr);
-        plat::fs::resetDrives();
     }
 
     // The top-level macros of the current document.
@@ -87,7 +78,6 @@ class Gallery : public ::testing::Test {
         return out;
     }
 
-    std::shared_ptr<plat::user::ProgrammablePerson> person_;
 };
 
 TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {

@@ -12,22 +12,12 @@
 #include "user/actions.h"
 #include "user/programmable_person.h"
 #include "win/reset.h"
+#include "core_test.h"
 
-class TreeWindowTest : public ::testing::Test {
+class TreeWindowTest : public CoreTest {
   protected:
     using Step = std::function<plat::user::DialogAction(const plat::user::DialogView&)>;
 
-    void SetUp() override {
-        plat::win::resetModel();
-        orvw::fake::reset();
-        person = std::make_shared<plat::user::ProgrammablePerson>();
-        plat::user::setCurrent(person);
-    }
-    void TearDown() override {
-        plat::user::setCurrent(nullptr);
-        plat::win::resetModel();
-    }
-    orvw::fake::Services& services() { return orvw::fake::services(); }
 
     // Answers the dialog's questions with `steps` in turn, then with Cancel; counts the
     // questions asked into `asked`.
@@ -43,6 +33,5 @@ class TreeWindowTest : public ::testing::Test {
         };
     }
 
-    std::shared_ptr<plat::user::ProgrammablePerson> person;
     int asked = 0;
 };
