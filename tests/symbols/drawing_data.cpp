@@ -191,6 +191,8 @@ std::vector<std::string> drawnInMacro(const std::function<void()>& draw,
     return ::testing::AssertionFailure() << folderOf(catalogue) << ":" << wrong.str();
 }
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 std::string testNameOf(const ::testing::TestParamInfo<Case>& info) {
     std::string name = info.param.name;
     for (char& ch : name)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +62,8 @@ struct Case {
     std::function<void()> draw;
     plat::host::DumpFrame frame{};
 };
+// A case in a test's messages: its name.
+void PrintTo(const Case& c, std::ostream* out);
 
 // Draws `c` into a macro of its own under the current symbol object, whose hot points are
 // `collected`, and compares the drawing with the case's file.
