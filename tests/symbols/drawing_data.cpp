@@ -56,8 +56,8 @@ std::string textStyleLine(std::uint32_t style) {
         return out + " missing";
     const double height = block.height, narrowing = block.narrowing;
     out += " " + plat::host::num(height) + " " + plat::host::num(narrowing) + " ";
-    plat::host::appendQuoted(out, std::string_view(block.title, strnlen(block.title,
-                                                                        sizeof block.title)));
+    plat::host::appendQuoted(
+        out, std::string_view(block.title, strnlen(block.title, sizeof block.title)));
     return out;
 }
 
@@ -159,9 +159,8 @@ std::vector<std::string> drawnInMacro(const std::function<void()>& draw,
     if (count == 0) return ::testing::AssertionSuccess();
     if (count > kMostDifferencesShown)
         differences << "\n  ... and " << count - kMostDifferencesShown << " lines more differ";
-    return ::testing::AssertionFailure()
-           << expected.what << " (" << expected.file << "): " << count << " of " << n
-           << " lines differ" << differences.str();
+    return ::testing::AssertionFailure() << expected.what << " (" << expected.file << "): " << count
+                                         << " of " << n << " lines differ" << differences.str();
 }
 
 ::testing::AssertionResult drawsAsItsFile(std::string_view catalogue, const Case& c,
@@ -191,7 +190,9 @@ std::vector<std::string> drawnInMacro(const std::function<void()>& draw,
     return ::testing::AssertionFailure() << folderOf(catalogue) << ":" << wrong.str();
 }
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::string testNameOf(const ::testing::TestParamInfo<Case>& info) {
     std::string name = info.param.name;

@@ -29,7 +29,7 @@ std::filesystem::path folderOf(std::string_view catalogue);
 // with a problem never matches a drawing.
 struct ExpectedDrawing {
     std::string file;
-    std::string what;                               // the first comment, without its '#'
+    std::string what;                                // the first comment, without its '#'
     std::vector<std::pair<int, std::string>> lines;  // number in the file, line; none: `nothing`
     std::string problem;
 };

@@ -25,7 +25,8 @@ constexpr const char* kCatalogue = "resistors";
 std::vector<Case> resistorCases() {
     std::vector<Case> cases;
     for (const DrawingCase& c : drawingCases())
-        cases.push_back({c.name, [&c] { orvw2::DrawRezistor(c.subtype, c.variant, c.text.c_str()); }});
+        cases.push_back(
+            {c.name, [&c] { orvw2::DrawRezistor(c.subtype, c.variant, c.text.c_str()); }});
     cases.push_back({"body", orvw2::DrawRezistorKorpus});
     const struct {
         const char* name;

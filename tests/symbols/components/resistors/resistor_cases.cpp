@@ -56,9 +56,10 @@ std::vector<DrawingCase> makeCases() {
         {0x7FFFFFFF, 1},
     };
     for (const auto& k : calls) {
-        std::string name = "subtype-" + (k.subtype < 0 ? "minus-" + std::to_string(-k.subtype)
-                                                       : std::to_string(k.subtype)) +
-                           "-variant-" + std::to_string(k.variant);
+        std::string name =
+            "subtype-" +
+            (k.subtype < 0 ? "minus-" + std::to_string(-k.subtype) : std::to_string(k.subtype)) +
+            "-variant-" + std::to_string(k.variant);
         if (k.nameOfText) name += std::string("-text-") + k.nameOfText;
         c.push_back({name, k.subtype, k.variant, k.text ? cp(k.text) : std::string()});
     }
