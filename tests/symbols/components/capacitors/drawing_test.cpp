@@ -1,5 +1,6 @@
-// The drawing of every capacitor subtype as the host receives it: the strokes in drawing order
-// with their styles, and the hot points in the order that numbers them.
+// The drawing of every capacitor element and of the two shared bodies as the host receives
+// them, against the family's expected drawings (tests/data/capacitors); the subtypes that draw
+// nothing, and how the drawing sits in the object and local system it is drawn into.
 #include <string>
 #include <vector>
 
@@ -9,141 +10,46 @@
 #include "host/model.h"
 #include "host/recorder.h"
 #include "host/svg.h"
-#include "draw/text_style_block.h"
+#include "tests/symbols/drawing_data.h"
 
 namespace captest {
 namespace {
 
 using Lines = std::vector<std::string>;
+using drawingdata::Case;
 using plat::host::joinLines;
 
-// The shared bodies, as the recorder writes them.
-const Lines kBaza = {"seg 10 0 5.75 0 s1", "seg 5.75 -4 5.75 4 s1", "seg 4.25 4 4.25 -4 s1",
-                     "seg 4.25 0 0 0 s1"};
-const Lines kDvuhsekc = {"seg 11.5 4.25 -11.5 4.25 s1", "seg -11.5 5.75 -3.5 5.75 s1",
-                         "seg -7.5 5.75 -7.5 10 s1",    "seg 7.5 10 7.5 5.75 s1",
-                         "seg 11.5 5.75 3.5 5.75 s1",   "seg 0 4.25 0 0 s1"};
+constexpr const char* kCatalogue = "capacitors";
 
-Lines then(Lines own, const Lines& body) {
-    own.insert(own.end(), body.begin(), body.end());
-    return own;
-}
-
-// The macro's dump: the macro line, then every line indented under it.
-Lines inMacro(const Lines& strokes) {
-    Lines out{"macro 1"};
-    for (const auto& l : strokes) out.push_back("  " + l);
-    return out;
-}
-
-const std::vector<Point> kTwoLeads = {{0, 0, 1}, {10, 0, 1}};
-const std::vector<Point> kTwoSections = {{0, 0, 1}, {-7.5, 10, 1}, {7.5, 10, 1}};
-
-struct DrawingCase {
-    std::uint32_t subtype;
-    const char* what;
-    Lines strokes;
-    std::vector<Point> points;
-};
-
-const std::vector<DrawingCase>& drawingCases() {
-    static const std::vector<DrawingCase> cases = {
-        {0, "plain", kBaza, kTwoLeads},
-        {1, "polarised", then({"seg 2 2 2 4 s1", "seg 1 3 3 3 s1"}, kBaza), kTwoLeads},
-        {2, "polar electrolytic",
-         {"seg 6.5 0 10 0 s1", "seg 6.5 -4 6.5 4 s1", "seg 5 4 5 -4 s1", "seg 5 -4 3.5 -4 s1",
-          "seg 3.5 -4 3.5 4 s1", "seg 5 4 3.5 4 s1", "seg 1 4 1 2 s1", "seg 2 3 0 3 s1",
-          "seg 3.5 0 0 0 s1"},
-         kTwoLeads},
-        {3, "non-polar electrolytic",
-         {"seg 7.25 0 10 0 s1", "seg 7.25 -4 7.25 4 s1", "seg 7.25 4 5.75 4 s1",
-          "seg 5.75 4 5.75 -4 s1", "seg 5.75 -4 7.25 -4 s1", "seg 4.25 -4 4.25 4 s1",
-          "seg 4.25 4 2.75 4 s1", "seg 2.75 4 2.75 -4 s1", "seg 2.75 -4 4.25 -4 s1",
-          "seg 2.75 0 0 0 s1"},
-         kTwoLeads},
-        {4, "trimmer", then({"seg -0.25 -4 9.25 5 s1", "seg 7.84 6.41 10.66 3.59 s1"}, kBaza),
-         kTwoLeads},
-        {5, "variable",
-         then({"seg -0.25 -4 9.25 5 s1", "seg 6.57 3.45 9.25 5 s1", "seg 9.25 5 7.7 2.32 s1"},
-              kBaza),
-         kTwoLeads},
-        {6, "feed-through",
-         {"seg 5 -5 5 -1.5 s1", "arcp 5 -7.58 6.08 1 -3 9 -3 -1 s1", "seg 10 0 0 0 s1"},
-         kTwoLeads},
-        // The letter's style is the first text style the document gets.
-        {7, "varicond",
-         then({"paragraph -2 -9 0 t1", "  line 0x1000 0 - \"U\"", "seg -2.25 -4 0.25 -4 s1",
-               "seg 0.25 -4 9.25 5 s1"},
-              kBaza),
-         kTwoLeads},
-        {8, "broadband",
-         {"seg 0 10 2.75 10 s1", "seg 2.75 10 5 5.75 s1", "seg 5 5.75 7.25 10 s1",
-          "seg 7.25 10 10 10 s1", "seg 9 5.75 1 5.75 s1", "seg 1 4.25 9 4.25 s1",
-          "seg 10 0 7.25 0 s1", "seg 7.25 0 5 4.25 s1", "seg 5 4.25 2.75 0 s1",
-          "seg 2.75 0 0 0 s1"},
-         {{0, 0, 1}, {10, 0, 1}, {0, 10, 1}, {10, 10, 1}}},
-        {9, "support",
-         {"seg -7 -9 -4 -6 s1", "seg -4 -6 4 -6 s1", "seg 4 -6 1 -9 s1", "seg -3 -9 0 -6 s1",
-          "seg -4 -4.5 4 -4.5 s1", "seg 0 -4.5 0 0 s1"},
-         {{0, 0, 1}}},
-        {10, "two-section", kDvuhsekc, kTwoSections},
-        {11, "outer electrode marked",
-         then({"seg 8.35 5.5 5.75 4 s1", "seg 5.75 -4 8.35 -5.5 s1"}, kBaza), kTwoLeads},
-        {12, "noise suppression",
-         {"seg 5 5 5 1.5 s1", "seg 9 1.5 1 1.5 s1", "seg 1 -1.5 9 -1.5 s1",
-          "seg 5 -5 5 -1.5 s1", "seg 5 0 0 0 s1"},
-         {{0, 0, 1}, {5, 5, 1}, {5, -5, 1}}},
-        {13, "shielded",
-         {"seg 15 0 8.25 0 s1", "seg 8.25 4 8.25 -4 s1", "seg 6.75 -4 6.75 4 s1",
-          "seg 1.5 6 13.5 6 s4", "seg 13.5 6 13.5 -6 s4", "seg 13.5 -6 1.5 -6 s4",
-          "seg 1.5 -6 1.5 6 s4", "seg 6.75 0 0 0 s1"},
-         {{0, 0, 1}, {15, 0, 1}}},
-        {14, "with series own resistor",
-         {"seg 0 0 5 0 s1", "seg 5 -2 5 2 s1", "seg 5 2 15 2 s1", "seg 15 2 15 -2 s1",
-          "seg 15 -2 5 -2 s1", "seg 5 3.5 15 3.5 s1", "seg 10 3.5 10 10 s1"},
-         {{0, 0, 1}, {10, 10, 1}}},
-        {15, "differential",
-         then({"seg -3.5 1 5.5 9.5 s1", "seg 5.5 9.5 2.82 7.95 s1", "seg 5.5 9.5 3.95 6.82 s1"},
-              kDvuhsekc),
-         kTwoSections},
-        {16, "two-stator",
-         {"seg 0 0 6 0 s1", "seg 6 0 14 0 s7", "seg 5 5 14 5 s1", "seg 10 5 10 10 s1",
-          "seg 6 -5 14 -5 s1", "seg 10 -5 10 -10 s1", "seg 6 -4 14 4 s1",
-          "seg 14 4 11.32 2.45 s1", "seg 14 4 12.45 1.32 s1"},
-         {{0, 0, 1}, {10, 10, 1}, {10, -10, 1}}},
-        {17, "capacitive phase shifter",
-         {"seg 0 0 7 0 s1", "seg 7 4 7 -4 s1", "seg 23 0 30 0 s1", "seg 23 4 23 -4 s1",
-          "seg 15 8 15 15 s1", "seg 11 8 19 8 s1", "seg 15 -8 15 -15 s1", "seg 11 -8 19 -8 s1",
-          "seg 15 6.5 15 0 s1", "seg 15 0 30 -15 s1",
-          // the junction dot: its outline, then a fill in the main colour bounded by it
-          "circle 15 0 0.75 s1", "fill 0x123456", "  circle 15 0 0.75 s1",
-          "arc 15 0 6.5 52 128 1 s1", "arc 15 0 4 30 210 1 s2", "seg 18.464 2 16 3 s2",
-          "seg 18.464 2 17 4.5 s2"},
-         {{0, 0, 1}, {15, 15, 1}, {15, -15, 1}, {30, 0, 1}, {30, -15, 1}}},
-        {18, "polarity sign", {"seg -1 0 1 0 s1", "seg 0 1 0 -1 s1"}, {{0, 0, 3}}},
-    };
+// Every element is drawn with its subtype; the bodies are drawn alone.
+std::vector<Case> capacitorCases() {
+    const struct {
+        const char* element;
+        std::uint32_t subtype;
+    } elements[] = {{"1301", 0},  {"1302", 2},  {"1303", 1},  {"1304", 3},  {"1305", 5},
+                    {"1306", 4},  {"1307", 7},  {"1308", 10}, {"1309", 11}, {"1310", 8},
+                    {"1311", 13}, {"1312", 12}, {"1313", 6},  {"1314", 9},  {"1315", 14},
+                    {"1316", 15}, {"1317", 16}, {"1318", 17}, {"1319", 18}};
+    std::vector<Case> cases;
+    for (const auto& e : elements)
+        cases.push_back({e.element, [subtype = e.subtype] { orvw2::DrawKondensator(subtype); }});
+    cases.push_back({"body", orvw2::DrawKondensatorBaza});
+    cases.push_back({"two-section-body", orvw2::DrawKondensatorDvuhsekc});
     return cases;
 }
 
-TEST_F(CapacitorTest, EverySubtypeDrawsItsStrokesInOrderAndAddsItsHotPoints) {
-    ASSERT_EQ(drawingCases().size(), orvw2::kKondensatorSubtypes);
-    for (const DrawingCase& c : drawingCases()) {
-        nextRow();
-        const Lines drawn = drawnInMacro(orvw2::DrawKondensator, c.subtype);
-        EXPECT_EQ(joinLines(drawn), joinLines(inMacro(c.strokes)))
-            << "subtype " << c.subtype << " (" << c.what << ")";
-        EXPECT_EQ(collected(), c.points) << "subtype " << c.subtype << " (" << c.what << ")";
-    }
+class CapacitorDrawing : public CapacitorTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(CapacitorDrawing, IsItsExpectedDrawing) {
+    EXPECT_TRUE(drawingdata::drawsAsItsFile(kCatalogue, GetParam(), obj_->m_hp.points));
 }
 
-TEST_F(CapacitorTest, TheVaricondsLetterIsADesignationTextOfHeight35AndWidthFactor1) {
-    drawnInMacro(orvw2::DrawKondensator, 7);
-    orvw::TextStyleBlock block{};
-    ASSERT_EQ(GetStyleParam(orvw::TextStyleBlock::kStyleType, 1, &block, sizeof block),
-              sizeof block);
-    const double height = block.height, narrowing = block.narrowing;
-    EXPECT_EQ(height, 3.5);
-    EXPECT_EQ(narrowing, 1.0);
+INSTANTIATE_TEST_SUITE_P(Capacitors, CapacitorDrawing, ::testing::ValuesIn(capacitorCases()),
+                         drawingdata::testNameOf);
+
+TEST(CapacitorDrawings, TheFolderHoldsTheCasesOfTheTableAndNoOther) {
+    ASSERT_EQ(capacitorCases().size(), orvw2::kKondensatorSubtypes + 2);
+    EXPECT_TRUE(drawingdata::folderHoldsExactly(kCatalogue, capacitorCases()));
 }
 
 TEST_F(CapacitorTest, SubtypesFromNineteenOnDrawNothingAndAddNoHotPoint) {
@@ -152,25 +58,6 @@ TEST_F(CapacitorTest, SubtypesFromNineteenOnDrawNothingAndAddNoHotPoint) {
         EXPECT_EQ(joinLines(drawnInMacro(orvw2::DrawKondensator, subtype)), "macro 1\n")
             << subtype;
         EXPECT_TRUE(collected().empty()) << subtype;
-    }
-}
-
-TEST_F(CapacitorTest, TheBodiesDrawTheirStrokesAndNoHotPoint) {
-    const struct {
-        const char* what;
-        void (*draw)();
-        const Lines& strokes;
-    } cases[] = {{"DrawKondensatorBaza", orvw2::DrawKondensatorBaza, kBaza},
-                 {"DrawKondensatorDvuhsekc", orvw2::DrawKondensatorDvuhsekc, kDvuhsekc}};
-    for (const auto& c : cases) {
-        nextRow();
-        Macro(1);
-        c.draw();
-        const std::uint32_t macro = EndObj();
-        EXPECT_EQ(joinLines(plat::host::dumpObject(plat::host::model(), macro)),
-                  joinLines(inMacro(c.strokes)))
-            << c.what;
-        EXPECT_TRUE(collected().empty()) << c.what;
     }
 }
 

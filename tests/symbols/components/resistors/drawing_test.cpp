@@ -1,73 +1,70 @@
 // DrawRezistor and its parts called directly under an open macro: what the host received, in
-// order with styles in the symbol's frame, and the hot points reported.
+// order with styles in the symbol's frame, and the hot points reported, against the family's
+// expected drawings (tests/data/resistors); the paragraph record of the texts, and what is left
+// when the host refuses their text style.
 #include <cstring>
 
 #include "components/resistors.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "app/orvw_app.h"
+#include "placement/obj_gr.h"
 #include "resistor_cases.h"
+#include "tests/symbols/drawing_data.h"
 
 namespace restest {
 namespace {
 
 using Drawing = ResistorTest;
+using drawingdata::Case;
 using plat::host::joinLines;
 
-TEST_F(Drawing, EverySubtypeAndVariantIsDrawnAsItsTableSays) {
-    for (const DrawingCase& c : drawingCases()) {
-        SCOPED_TRACE(c.what);
-        const Picture p = drawDirect(
-            [&c] { orvw2::DrawRezistor(c.subtype, c.variant, c.text.c_str()); });
-        EXPECT_EQ(joinLines(p.lines), joinLines(c.picture.lines));
-        EXPECT_EQ(p.points, c.picture.points);
-    }
+constexpr const char* kCatalogue = "resistors";
+
+// The cases of DrawRezistor, then the parts drawn alone.
+std::vector<Case> resistorCases() {
+    std::vector<Case> cases;
+    for (const DrawingCase& c : drawingCases())
+        cases.push_back(
+            {c.name, [&c] { orvw2::DrawRezistor(c.subtype, c.variant, c.text.c_str()); }});
+    cases.push_back({"body", orvw2::DrawRezistorKorpus});
+    const struct {
+        const char* name;
+        std::int32_t taps;
+    } sliders[] = {{"slider", 0}, {"slider-taps-1", 1}, {"slider-taps-minus-1", -1},
+                   {"slider-taps-2", 2}};
+    for (const auto& s : sliders)
+        cases.push_back({s.name, [taps = s.taps] { orvw2::DrawRezistorPolzunok(taps); }});
+    const struct {
+        const char* name;
+        const char* text;
+    } signTexts[] = {{"sign-text-t", "t"}, {"sign-text-minus-t", "-t"}, {"sign-text-empty", ""},
+                     {"sign-text-null", nullptr}};
+    for (const auto& t : signTexts)
+        cases.push_back({t.name, [text = t.text] { orvw2::DrawTextSoZnakom(2.5, -3.25, text); }});
+    return cases;
+}
+
+class ResistorDrawing : public ResistorTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ResistorDrawing, IsItsExpectedDrawing) {
+    orvw::COrvwObjGR obj;  // the current symbol object, which collects the hot points
+    ASSERT_TRUE(obj.IsCurrent());
+    EXPECT_TRUE(drawingdata::drawsAsItsFile(kCatalogue, GetParam(), obj.m_hp.points));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resistors, ResistorDrawing, ::testing::ValuesIn(resistorCases()),
+                         drawingdata::testNameOf);
+
+TEST(ResistorDrawings, TheFolderHoldsTheCasesOfTheTableAndNoOther) {
+    EXPECT_TRUE(drawingdata::folderHoldsExactly(kCatalogue, resistorCases()));
 }
 
 TEST_F(Drawing, TheTextOfSubtype9MayBeNull) {
     const Picture p = drawDirect([] { orvw2::DrawRezistor(9, 0, nullptr); });
-    EXPECT_EQ(joinLines(p.lines), joinLines(expectedPicture(9, 0).lines));
-    EXPECT_EQ(p.points, expectedPicture(9, 0).points);
-}
-
-TEST_F(Drawing, TheBodyAndTheSliderAddNoHotPoints) {
-    const std::vector<std::string> body = {
-        "seg 20 0 15 0 s1", "seg 15 -2 15 2 s1", "seg 15 2 5 2 s1",
-        "seg 5 2 5 -2 s1",  "seg 5 -2 15 -2 s1", "seg 5 0 0 0 s1"};
-    const std::vector<std::string> slider = {"seg 10 2 10 7 s1", "seg 9.2 5 10 2 s1",
-                                             "seg 10 2 10.8 5 s1"};
-    std::vector<std::string> tapped = slider;
-    tapped.push_back("seg 7.5 -2 7.5 -6 s1");
-    tapped.push_back("seg 12.5 -2 12.5 -6 s1");
-
-    Picture p = drawDirect([] { orvw2::DrawRezistorKorpus(); });
-    EXPECT_EQ(joinLines(p.lines), joinLines(body));
-    EXPECT_TRUE(p.points.empty());
-
-    const struct {
-        std::int32_t taps;
-        const std::vector<std::string>& lines;
-    } sliders[] = {{0, slider}, {1, tapped}, {-1, tapped}, {2, tapped}};
-    for (const auto& s : sliders) {
-        SCOPED_TRACE(s.taps);
-        p = drawDirect([&s] { orvw2::DrawRezistorPolzunok(s.taps); });
-        EXPECT_EQ(joinLines(p.lines), joinLines(s.lines));
-        EXPECT_TRUE(p.points.empty());
-    }
-}
-
-// The paragraph of the one-line texts drawn beside the symbols, and its host record.
-TEST_F(Drawing, TheTextWithItsSignIsOneParagraphWithTwoItems) {
-    const struct {
-        const char* text;
-        std::string written;  // UTF-8
-    } cases[] = {{"t", "t"}, {"-t", "-t"}, {"", ""}, {nullptr, ""}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.written);
-        const Picture p = drawDirect([&c] { orvw2::DrawTextSoZnakom(2.5, -3.25, c.text); });
-        EXPECT_EQ(joinLines(p.lines), joinLines(signParagraph("2.5", "-3.25", c.written)));
-        EXPECT_TRUE(p.points.empty());
-    }
+    const Picture want = expectedPicture(9, 0);
+    EXPECT_EQ(joinLines(p.lines), joinLines(want.lines));
+    EXPECT_EQ(p.points, want.points);
 }
 
 TEST_F(Drawing, TheParagraphRecordHoldsTheStyleAndThePointAndOtherwiseZeros) {
@@ -117,8 +114,9 @@ TEST_F(Drawing, NoTextIsDrawnWhenTheHostRefusesTheTextStyle) {
         SCOPED_TRACE(testing::Message() << c.subtype << " " << c.variant);
         p = drawDirect([&c] { orvw2::DrawRezistor(c.subtype, c.variant, c.text); });
         ResultNULL();
+        const Picture want = expectedPicture(c.subtype, c.variant, c.text);
         std::vector<std::string> strokes;
-        for (const std::string& l : expectedPicture(c.subtype, c.variant, c.text).lines)
+        for (const std::string& l : want.lines)
             if (l.rfind("paragraph", 0) != 0 && l.rfind("  line", 0) != 0) strokes.push_back(l);
         EXPECT_EQ(joinLines(p.lines), joinLines(strokes));
     }

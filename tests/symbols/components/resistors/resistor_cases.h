@@ -1,7 +1,6 @@
-// What DrawRezistor draws, case by case, written out from the family's element and drawing
-// tables: the recorder's lines in drawing order in the symbol's frame and the hot points in the
-// order that gives their running numbers. The drawing tests compare DrawRezistor itself with
-// them, the creator tests the symbols the elements place.
+// The resistors' drawing cases: the name of each case's file in tests/data/resistors and the
+// call of DrawRezistor that draws it. The drawing test compares DrawRezistor itself with the
+// files, the creator tests the symbols that the elements place.
 #pragma once
 
 #include <cstdint>
@@ -13,24 +12,17 @@
 namespace restest {
 
 struct DrawingCase {
-    std::string what;
+    std::string name;
     std::int32_t subtype;
     std::uint32_t variant;
     std::string text;  // Windows-1251
-    Picture picture;
 };
 
 const std::vector<DrawingCase>& drawingCases();
 
-// The case of DrawRezistor(subtype, variant, text); fails the test when there is none.
-const Picture& expectedPicture(std::int32_t subtype, std::uint32_t variant,
-                               const std::string& text = {});
-
-// The lines of a paragraph at (x, y) with one text line, and of one written with its sign item
-// (DrawTextSoZnakom). `text` is UTF-8, as the recorder writes it.
-std::vector<std::string> paragraph(const std::string& x, const std::string& y,
-                                   const std::string& text);
-std::vector<std::string> signParagraph(const std::string& x, const std::string& y,
-                                       const std::string& text);
+// The picture that the file of the case DrawRezistor(subtype, variant, text) gives, in the form
+// ResistorTest::contents reads a macro (every paragraph's text style written "tS"); fails the
+// test when the table has no such case or its file cannot serve.
+Picture expectedPicture(std::int32_t subtype, std::uint32_t variant, const std::string& text = {});
 
 }  // namespace restest
