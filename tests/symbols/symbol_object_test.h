@@ -8,8 +8,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
+#include <vector>
 
 #include "host/model.h"
+#include "host/format.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
 #include "app/orvw_app.h"
@@ -21,6 +24,28 @@ namespace componenttest {
 
 // The colour of line style 1 in the test document: junction dots and filled areas take it.
 inline constexpr std::uint32_t kMainColour = 0x123456;
+
+// A hot point as a symbol reported it or as a placed macro stores it. Two are equal when the
+// recorder writes them alike (four decimals), as drawings are compared.
+struct HotPointSeen {
+    double x = 0, y = 0;
+    std::int32_t type = 0;
+    friend bool operator==(const HotPointSeen& a, const HotPointSeen& b) {
+        return plat::host::num(a.x) == plat::host::num(b.x) &&
+               plat::host::num(a.y) == plat::host::num(b.y) && a.type == b.type;
+    }
+    friend std::ostream& operator<<(std::ostream& o, const HotPointSeen& p) {
+        return o << "(" << plat::host::num(p.x) << ", " << plat::host::num(p.y) << ") type "
+                 << p.type;
+    }
+};
+
+// The hot points `obj` has collected so far, in order.
+inline std::vector<HotPointSeen> hotPointsOf(const orvw::COrvwObjGR& obj) {
+    std::vector<HotPointSeen> out;
+    for (const orvw::CHotPoint& p : obj.m_hp.points) out.push_back({p.x, p.y, p.type});
+    return out;
+}
 
 using librarytest::freshHostAndPerson;
 using librarytest::useSystemFolderCopy;
@@ -66,6 +91,9 @@ class SymbolObjectTest : public librarytest::LibraryTest {
         freshDocument();
         freshPerson();
     }
+
+    // The hot points collected so far by the current symbol object, in order.
+    std::vector<HotPointSeen> collected() const { return hotPointsOf(*obj_); }
 
     static void freshDocument() {
         plat::host::resetHost();

@@ -1,6 +1,7 @@
 #include "capacitor_fixture.h"
 
-#include "tests/entry/library_test.h"
+#include "components/capacitors.h"
+#include "tests/symbols/drawing_data.h"
 
 #include <filesystem>
 
@@ -19,19 +20,8 @@
 
 namespace captest {
 
-std::vector<std::string> CapacitorTest::drawnInMacro(void (*draw)(std::uint32_t),
-                                                     std::uint32_t arg) {
-    Macro(1);
-    draw(arg);
-    const std::uint32_t macro = EndObj();
-    EXPECT_NE(macro, 0u);
-    return plat::host::dumpObject(plat::host::model(), macro);
-}
-
-std::vector<Point> CapacitorTest::collected() const {
-    std::vector<Point> out;
-    for (const orvw::CHotPoint& p : obj_->m_hp.points) out.push_back({p.x, p.y, p.type});
-    return out;
+std::vector<std::string> CapacitorTest::drawnSubtype(std::uint32_t subtype) {
+    return drawingdata::drawnInMacro([subtype] { orvw2::DrawKondensator(subtype); });
 }
 
 }  // namespace captest

@@ -19,23 +19,13 @@ namespace captest {
 
 using componenttest::kMainColour;
 
-// A hot point as the symbol object collected it.
-struct Point {
-    double x, y;
-    std::int32_t type;
-    bool operator==(const Point&) const = default;
-    friend std::ostream& operator<<(std::ostream& o, const Point& p) {
-        return o << "(" << p.x << ", " << p.y << ") type " << p.type;
-    }
-};
+using componenttest::HotPointSeen;
 
 class CapacitorTest : public componenttest::SymbolObjectTest {
   protected:
-    // What `draw` drew into a macro of its own, as the recorder writes it ("macro 1" and the
-    // contents indented under it), in the symbol's frame.
-    static std::vector<std::string> drawnInMacro(void (*draw)(std::uint32_t), std::uint32_t arg);
-    // The hot points collected so far by the current symbol object, in order.
-    std::vector<Point> collected() const;
+    // What DrawKondensator drew for `subtype` into a macro of its own: the macro's contents in
+    // the symbol's frame, as the expected drawings hold them.
+    static std::vector<std::string> drawnSubtype(std::uint32_t subtype);
 };
 
 }  // namespace captest

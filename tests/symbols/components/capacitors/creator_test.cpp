@@ -41,18 +41,19 @@ const Element kElements[] = {
     {1317, 16, 0x0, 3},      {1318, 17, 0x0, 5},     {1319, 18, 0x19A1F5, 0},
 };
 
-// A placed symbol's dump taken apart: its macro line, its strokes, and its hot points.
+// A placed symbol's dump taken apart: its macro line, its strokes (one level of indentation
+// less, as the expected drawings hold them), and its hot points.
 struct Placed {
     std::string head;
     Lines strokes;
-    std::vector<Point> points;
+    std::vector<HotPointSeen> points;
 };
 
 // "  point X Y sS lL hp NUMBER TYPE ..." gives (X, Y) and TYPE.
-Point pointOf(const std::string& line) {
+HotPointSeen pointOf(const std::string& line) {
     std::istringstream in(line);
     std::string word, style, layer, hp;
-    Point p{};
+    HotPointSeen p{};
     std::int32_t number = 0;
     in >> word >> p.x >> p.y >> style >> layer >> hp >> number >> p.type;
     EXPECT_EQ(hp, "hp") << line;
@@ -67,7 +68,7 @@ Placed takeApart(const Lines& dump) {
         if (it->rfind("  point ", 0) == 0)
             out.points.push_back(pointOf(*it));
         else
-            out.strokes.push_back(*it);
+            out.strokes.push_back(it->rfind("  ", 0) == 0 ? it->substr(2) : *it);
     }
     return out;
 }
@@ -84,10 +85,9 @@ Lines withoutTextStyles(Lines lines) {
 class CapacitorCreatorTest : public CapacitorTest {
   protected:
     // What DrawKondensator draws for `subtype` (the macro's contents) and the hot points it adds.
-    void expected(std::uint32_t subtype, Lines* strokes, std::vector<Point>* points) {
+    void expected(std::uint32_t subtype, Lines* strokes, std::vector<HotPointSeen>* points) {
         nextRow();
-        const Lines drawn = drawnInMacro(orvw2::DrawKondensator, subtype);
-        strokes->assign(drawn.begin() + 1, drawn.end());
+        *strokes = drawnSubtype(subtype);
         *points = collected();
         nextRow();
     }
@@ -149,7 +149,7 @@ TEST_F(CapacitorCreatorTest, EveryElementHasARowWithoutRecordAndACreatorInTheDis
 TEST_F(CapacitorCreatorTest, ANewSymbolCarriesItsFlagsWordNoRecordAndItsSubtypesDrawing) {
     for (const Element& e : kElements) {
         Lines strokes;
-        std::vector<Point> points;
+        std::vector<HotPointSeen> points;
         expected(e.subtype, &strokes, &points);
 
         ASSERT_TRUE(pass(e.id, orvw::kModeCreate)) << e.id;
@@ -172,7 +172,7 @@ TEST_F(CapacitorCreatorTest, ANewSymbolCarriesItsFlagsWordNoRecordAndItsSubtypes
 TEST_F(CapacitorCreatorTest, TheSlideShowsThePlacedDrawingAndHandsNothingOver) {
     for (const Element& e : kElements) {
         Lines strokes;
-        std::vector<Point> points;
+        std::vector<HotPointSeen> points;
         expected(e.subtype, &strokes, &points);
 
         obj_->CreateAndDraw(orvw::kModeSlide, static_cast<std::uint32_t>(e.id));

@@ -55,24 +55,23 @@ TEST(CapacitorDrawings, TheFolderHoldsTheCasesOfTheTableAndNoOther) {
 TEST_F(CapacitorTest, SubtypesFromNineteenOnDrawNothingAndAddNoHotPoint) {
     for (std::uint32_t subtype : {19u, 20u, 255u, 0x80000000u, 0xFFFFFFFFu}) {
         nextRow();
-        EXPECT_EQ(joinLines(drawnInMacro(orvw2::DrawKondensator, subtype)), "macro 1\n")
-            << subtype;
+        EXPECT_TRUE(drawnSubtype(subtype).empty()) << subtype;
         EXPECT_TRUE(collected().empty()) << subtype;
     }
 }
 
 TEST_F(CapacitorTest, TwoSectionAndDifferentialEndAlikeAndTheDifferentialDrawsItsArrowFirst) {
-    const Lines twoSection = drawnInMacro(orvw2::DrawKondensator, 10);
-    const std::vector<Point> twoSectionPoints = collected();
+    const Lines twoSection = drawnSubtype(10);
+    const std::vector<HotPointSeen> twoSectionPoints = collected();
     nextRow();
-    const Lines differential = drawnInMacro(orvw2::DrawKondensator, 15);
-    const std::vector<Point> differentialPoints = collected();
+    const Lines differential = drawnSubtype(15);
+    const std::vector<HotPointSeen> differentialPoints = collected();
 
     ASSERT_EQ(differential.size(), twoSection.size() + 3);
-    // Everything of the two-section capacitor but its macro line ends the differential's dump.
-    const Lines tail(differential.end() - (twoSection.size() - 1), differential.end());
-    EXPECT_EQ(joinLines(tail), joinLines(Lines(twoSection.begin() + 1, twoSection.end())));
-    EXPECT_EQ(differential[1], "  seg -3.5 1 5.5 9.5 s1");  // the arrow's shaft comes first
+    // Everything of the two-section capacitor ends the differential's drawing.
+    const Lines tail(differential.end() - twoSection.size(), differential.end());
+    EXPECT_EQ(joinLines(tail), joinLines(twoSection));
+    EXPECT_EQ(differential[0], "seg -3.5 1 5.5 9.5 s1");  // the arrow's shaft comes first
     EXPECT_EQ(differentialPoints, twoSectionPoints);
     EXPECT_EQ(twoSectionPoints.size(), 3u);
 }

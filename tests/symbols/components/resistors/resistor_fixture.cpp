@@ -23,10 +23,6 @@ namespace restest {
 
 namespace fs = std::filesystem;
 
-std::ostream& operator<<(std::ostream& out, const HotPointSeen& p) {
-    return out << "hot point (" << p.x << ", " << p.y << ") type " << p.type;
-}
-
 std::string cp(const std::string& utf8) { return plat::text::cp(utf8); }
 
 void ResistorTest::SetUp() {

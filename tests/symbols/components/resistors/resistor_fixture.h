@@ -15,16 +15,11 @@
 #include "host/recorder.h"
 #include "user/programmable_person.h"
 #include "tests/entry/library_test.h"
+#include "tests/symbols/symbol_object_test.h"
 
 namespace restest {
 
-// A hot point as the symbol reported it (drawn directly) or as the placed macro stores it.
-struct HotPointSeen {
-    double x = 0, y = 0;
-    std::int32_t type = 0;
-    bool operator==(const HotPointSeen&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const HotPointSeen& p);
+using componenttest::HotPointSeen;
 
 // What a symbol drew: the recorder's lines of the macro's contents in the symbol's frame, one
 // level of indentation removed, the text style of each paragraph checked and written "tS";

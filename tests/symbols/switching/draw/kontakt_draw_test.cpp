@@ -41,7 +41,7 @@ TEST_F(DrawTest, BaseContactLeadsHaveTheirLengthsAndTheBladeTurnsThirtyDegrees) 
     for (std::int32_t t = 1; t <= 6; ++t)
         for (int sh = 0; sh <= 1; ++sh) {
             nextRow();
-            const Lines got = drawn([&] { orvw2::DrawKontaktBazov(t, sh, 0); });
+            const Lines got = drawingdata::drawnInMacro([&] { orvw2::DrawKontaktBazov(t, sh, 0); });
             ASSERT_GE(got.size(), 3u) << kTypeName[t];
             const Seg lead = parseSeg(got[0]), fixed = parseSeg(got[1]), blade = parseSeg(got[2]);
             EXPECT_NEAR(length(lead), 4.5, 1e-9) << kTypeName[t];
