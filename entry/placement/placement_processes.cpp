@@ -11,6 +11,8 @@
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "app/messages.h"
+#include "app/shared_text.h"
+#include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
 #include "orvw2_exports.h"
@@ -19,15 +21,10 @@
 #include "placement/orvw_gr_draw_wnd.h"
 #include "orvw_placement.h"
 #include "records.h"
-#include "res/resources.h"
 
 namespace orvw {
 
 namespace {
-
-constexpr int kErrProgram = 20006;
-constexpr int kStrBasePoint = 20039;
-constexpr std::uint32_t kErrWrite = 20011;
 
 // The pointing loop looks for the pointed symbol this far from the fixed point (mm).
 constexpr double kPointRadius = 10.0;
@@ -38,8 +35,6 @@ constexpr std::size_t kPromptRoom = 512;
 // commands, the microchips and the connector table.
 bool keepsNaturalSize(std::uint32_t id) { return (id >= 1401 && id <= 1407) || id == 3526; }
 
-std::string text(int id) { return plat::res::stringOr("orvw", id); }
-
 template <class Callback>
 void* callbackOf(Callback* callback) {
     return reinterpret_cast<void*>(callback);
@@ -48,12 +43,12 @@ void* callbackOf(Callback* callback) {
 // The prompt of the pointing process of the drawn element.
 int pointingPrompt(std::uint32_t id) {
     switch (id) {
-        case 3012: return 20110;
-        case 3212: return 20111;
-        case 3316: return 20112;
-        case 4514: return 20109;
-        case 2622: return 20119;
-        case 2719: return 20121;
+        case 3012: return kStrPointDiode;
+        case 3212: return kStrPointThyristor;
+        case 3316: return kStrPointTransistor;
+        case 4514: return kStrPointProtected;
+        case 2622: return kStrPointContactForPusher;
+        case 2719: return kStrPointContactForFunction;
         default: return 0;
     }
 }
@@ -61,18 +56,14 @@ int pointingPrompt(std::uint32_t id) {
 // The notice when the symbol `pointed` cannot take the element `drawn`, 0 when it can.
 int pointedRefusal(std::uint32_t drawn, std::uint32_t pointed) {
     switch (drawn) {
-        case 3012:
-            return pointed >= 3001 && pointed <= 3011 ? 0 : 20114;
-        case 3212:
-            return pointed >= 3201 && pointed <= 3211 ? 0 : 20115;
+        case 3012: return pointed >= 3001 && pointed <= 3011 ? 0 : kErrNotDiode;
+        case 3212: return pointed >= 3201 && pointed <= 3211 ? 0 : kErrNotThyristor;
         case 3316:
             // These two transistors are drawn with their housing already.
-            if (pointed == 3312 || pointed == 3313) return 20117;
-            return pointed >= 3301 && pointed <= 3315 ? 0 : 20116;
-        case 2622:
-            return pointed == 2601 ? 0 : 20120;
-        case 2719:
-            return pointed == 2601 ? 0 : 20122;
+            if (pointed == 3312 || pointed == 3313) return kErrTransistorHasHousing;
+            return pointed >= 3301 && pointed <= 3315 ? 0 : kErrNotTransistor;
+        case 2622: return pointed == 2601 ? 0 : kErrNotContactForPusher;
+        case 2719: return pointed == 2601 ? 0 : kErrNotContactForFunction;
         default:
             return 0;
     }
@@ -124,7 +115,7 @@ bool editingPlacedSymbol() { return theApp.m_refMacroEdit != 0; }
 const char* PromptText(int id) {
     static std::map<int, std::string> texts;
     auto it = texts.find(id);
-    if (it == texts.end()) it = texts.emplace(id, text(id)).first;
+    if (it == texts.end()) it = texts.emplace(id, libraryString(id)).first;
     return it->second.c_str();
 }
 
@@ -136,10 +127,11 @@ std::uint32_t RecordVariant(const COrvwObjGR& symbol) {
 }
 
 int TwoPointPrompt(const COrvwObjGR& symbol, bool second) {
-    if (symbol.m_id == 2914) return second ? 20102 : 20101;
-    if (symbol.m_id == 4514) return second ? 20108 : 20107;
-    if (symbol.m_id == 1101 && RecordVariant(symbol) == 2) return second ? 20106 : 20105;
-    return second ? 20104 : 20103;
+    if (symbol.m_id == 2914) return second ? kStrCoreEnd : kStrCoreStart;
+    if (symbol.m_id == 4514) return second ? kStrProtectionSecondCorner : kStrProtectionFirstCorner;
+    if (symbol.m_id == 1101 && RecordVariant(symbol) == 2)
+        return second ? kStrGroupSecondCorner : kStrGroupFirstCorner;
+    return second ? kStrDeviceSecondCorner : kStrDeviceFirstCorner;
 }
 
 double FantomScale(std::uint32_t elementId) {
@@ -154,11 +146,11 @@ double FantomScale(std::uint32_t elementId) {
 
 std::uint32_t drawCursorId() {
     const std::int32_t cursor = theApp.m_parData.parDrawObozn.cursorDraw;
-    return cursor == 0 ? 0 : kCursorDrawBase + static_cast<std::uint32_t>(cursor);
+    return cursor == 0 ? 0 : static_cast<std::uint32_t>(kCurDrawFirst + cursor - 1);
 }
 
 std::uint32_t pointCursorId() {
-    return kCursorPointBase + static_cast<std::uint32_t>(theApp.m_parData.parDrawObozn.cursorPoint);
+    return static_cast<std::uint32_t>(kCurPointFirst + theApp.m_parData.parDrawObozn.cursorPoint);
 }
 
 void COrvwObjGR::RunGeneric() {
@@ -167,7 +159,7 @@ void COrvwObjGR::RunGeneric() {
     m_phantom.type = LB_FANTOM_GROUP;
     m_phantom.scale = FantomScale(m_id);
     m_phantom.group = m_refGroup;
-    process.SetPrompt(text(kStrBasePoint));
+    process.SetPrompt(libraryString(kStrBasePoint));
     m_request.cursor = drawCursorId();
     try {
         process.OpenWindow();
@@ -197,7 +189,7 @@ void COrvwObjGR::RunTwoCorners() {
     Reset();
     m_phantom = {};
     m_phantom.type = LB_FANTOM_GROUP;
-    process.SetPrompt(text(TwoPointPrompt(*this, false)));
+    process.SetPrompt(libraryString(TwoPointPrompt(*this, false)));
     m_request.cursor = drawCursorId();
     m_request.callback = callbackOf(&CALLBACKORVUSTR);
     try {
@@ -217,7 +209,7 @@ void COrvwObjGR::RunPointing() {
     ProcessScope process(*this);
     const ObjGRSeams& seams = objGRSeams();
     char prompt[kPromptRoom] = {};
-    const std::string base = text(pointingPrompt(m_id));
+    const std::string base = libraryString(pointingPrompt(m_id));
     // Half of the room at least stays free for the name that the symbol library appends.
     std::strncpy(prompt, base.c_str(), sizeof prompt / 2);
     // For contact functions the symbol library also tells which function mark is drawn.
@@ -239,7 +231,7 @@ void COrvwObjGR::RunPointing() {
             Reset();
             const std::uint32_t pointed = lbGetObjNearPoint(x, y, kPointRadius);
             if (!pointed) {
-                MessageOrvId(20113, kMessageNotice);
+                MessageOrvId(kErrSymbolNotFound, kMessageNotice);
                 continue;
             }
             if (GetObjType(pointed) != LT_MACRO) {
@@ -280,7 +272,7 @@ void COrvwObjGR::RunPointing() {
             m_hp.CreateHotPoints(m_refMacro, false);
             // The contact-function mark is kept with the contact it was drawn on.
             if (m_id != 2719 && !WriteBlock()) {
-                MessageOrvId(static_cast<int>(kErrWrite), kMessageError);
+                MessageOrvId(kErrWrite, kMessageError);
                 break;
             }
             if (!drawn) {
