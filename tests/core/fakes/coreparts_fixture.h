@@ -10,6 +10,7 @@
 
 #include "dialogs/dialog_baza.h"
 #include "fake_orvw.h"
+#include "orvw2_ids.h"
 #include "res/resources.h"
 #include "text/cp1251.h"
 #include "user/actions.h"
@@ -32,7 +33,7 @@ class CorePartsTest : public ::testing::Test {
     }
     orvw::fake::Services& services() { return orvw::fake::services(); }
     // A library string, Windows-1251 as the controls hold it.
-    static std::string text(int id) { return plat::res::stringOr(orvw::kModuleOrvw2, id); }
+    static std::string text(int id) { return plat::res::stringOr(orvw2::kModule, id); }
 
     // The controls of a view by id.
     static std::map<int, plat::user::ControlView> byId(const plat::user::DialogView& v) {
