@@ -2,8 +2,10 @@
 // cursor, the window's handler stores it at the fixed point), the placement by two corners and
 // the drawing onto a symbol the user points at. Each runs the host's interactive processes with
 // the object's phantom and request records and one placement window for its whole duration.
+#include <array>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -31,42 +33,92 @@ constexpr double kPointRadius = 10.0;
 // Room for a pointing prompt and the name that the symbol library appends to it.
 constexpr std::size_t kPromptRoom = 512;
 
-// The elements whose phantoms keep their size whatever the drawing scale: the catalogue
-// commands, the microchips and the connector table.
-bool keepsNaturalSize(std::uint32_t id) { return (id >= 1401 && id <= 1407) || id == 3526; }
-
 template <class Callback>
 void* callbackOf(Callback* callback) {
     return reinterpret_cast<void*>(callback);
 }
 
+// A range of element ids, both ends included.
+struct ElementIds {
+    std::uint32_t first = 0, last = 0;
+    constexpr bool has(std::uint32_t id) const { return id >= first && id <= last; }
+};
+constexpr ElementIds only(std::uint32_t id) { return {id, id}; }
+constexpr ElementIds kAnySymbol{0, std::numeric_limits<std::uint32_t>::max()};
+
+// The elements that the placement processes treat by their ids. An element drawn onto a symbol
+// that the person points at has the prompt of its pointing, the symbols it may be drawn onto,
+// the notice when the pointed symbol is none of them, and pointed symbols that it is refused
+// with a notice of their own; the phantoms of the others keep their size whatever the drawing
+// scale.
+struct ElementRow {
+    ElementIds drawn;
+    int prompt = 0;  // 0: not drawn by pointing
+    ElementIds onto = kAnySymbol;
+    int refusal = 0;
+    std::array<std::uint32_t, 2> refusedOnto{};  // pointed symbols refused with `ownRefusal`
+    int ownRefusal = 0;
+    bool naturalSize = false;
+};
+
+constexpr ElementRow kElementRows[] = {
+    // Housings onto diodes, thyristors and transistors; two transistors have theirs already.
+    {.drawn = only(3012), .prompt = kStrPointDiode, .onto = {3001, 3011}, .refusal = kErrNotDiode},
+    {.drawn = only(3212),
+     .prompt = kStrPointThyristor,
+     .onto = {3201, 3211},
+     .refusal = kErrNotThyristor},
+    {.drawn = only(3316),
+     .prompt = kStrPointTransistor,
+     .onto = {3301, 3315},
+     .refusal = kErrNotTransistor,
+     .refusedOnto = {3312, 3313},
+     .ownRefusal = kErrTransistorHasHousing},
+    // The protective-execution frame, onto any symbol.
+    {.drawn = only(4514), .prompt = kStrPointProtected},
+    // The pusher and the contact function, onto a contact.
+    {.drawn = only(2622),
+     .prompt = kStrPointContactForPusher,
+     .onto = only(2601),
+     .refusal = kErrNotContactForPusher},
+    {.drawn = only(2719),
+     .prompt = kStrPointContactForFunction,
+     .onto = only(2601),
+     .refusal = kErrNotContactForFunction},
+    // The catalogue commands, the microchips and the connector table keep their size.
+    {.drawn = {1401, 1407}, .naturalSize = true},
+    {.drawn = only(3526), .naturalSize = true},
+};
+
+// The row of the drawn element that answers `wanted`, nullptr when there is none.
+template <class Wanted>
+const ElementRow* elementRow(std::uint32_t id, Wanted wanted) {
+    for (const ElementRow& row : kElementRows)
+        if (row.drawn.has(id) && wanted(row)) return &row;
+    return nullptr;
+}
+
+const ElementRow* pointingRow(std::uint32_t id) {
+    return elementRow(id, [](const ElementRow& row) { return row.prompt != 0; });
+}
+
+bool keepsNaturalSize(std::uint32_t id) {
+    return elementRow(id, [](const ElementRow& row) { return row.naturalSize; }) != nullptr;
+}
+
 // The prompt of the pointing process of the drawn element.
 int pointingPrompt(std::uint32_t id) {
-    switch (id) {
-        case 3012: return kStrPointDiode;
-        case 3212: return kStrPointThyristor;
-        case 3316: return kStrPointTransistor;
-        case 4514: return kStrPointProtected;
-        case 2622: return kStrPointContactForPusher;
-        case 2719: return kStrPointContactForFunction;
-        default: return 0;
-    }
+    const ElementRow* row = pointingRow(id);
+    return row ? row->prompt : 0;
 }
 
 // The notice when the symbol `pointed` cannot take the element `drawn`, 0 when it can.
 int pointedRefusal(std::uint32_t drawn, std::uint32_t pointed) {
-    switch (drawn) {
-        case 3012: return pointed >= 3001 && pointed <= 3011 ? 0 : kErrNotDiode;
-        case 3212: return pointed >= 3201 && pointed <= 3211 ? 0 : kErrNotThyristor;
-        case 3316:
-            // These two transistors are drawn with their housing already.
-            if (pointed == 3312 || pointed == 3313) return kErrTransistorHasHousing;
-            return pointed >= 3301 && pointed <= 3315 ? 0 : kErrNotTransistor;
-        case 2622: return pointed == 2601 ? 0 : kErrNotContactForPusher;
-        case 2719: return pointed == 2601 ? 0 : kErrNotContactForFunction;
-        default:
-            return 0;
-    }
+    const ElementRow* row = pointingRow(drawn);
+    if (!row) return 0;
+    for (std::uint32_t refused : row->refusedOnto)
+        if (refused != 0 && refused == pointed) return row->ownRefusal;
+    return row->onto.has(pointed) ? 0 : row->refusal;
 }
 
 // One process of the symbol object: the request record starts clean and its prompt lives in
