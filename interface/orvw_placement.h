@@ -7,6 +7,17 @@
 
 #include "export.h"
 
+namespace orvw {
+
+// The error ids that GR_SeterrorID takes besides a message of the entry library's string table,
+// which the entry library shows when the pass ends: a cancelled dialog (no message, nothing is
+// placed), and a stored record that the element's dialog could not have written, which is the
+// entry library's message kErrWrongRecord ("ОШИБКА ПАРАМЕТРОВ ОБОЗНАЧЕНИЯ!").
+inline constexpr std::uint32_t kErrorCancelled = static_cast<std::uint32_t>(-1);
+inline constexpr std::uint32_t kErrorWrongRecord = 20033;
+
+}  // namespace orvw
+
 // ---- the current symbol object and the creator protocol
 ORVW_EXPORT bool GR_IsCreateSlide();
 ORVW_EXPORT bool GR_IsEditParam();

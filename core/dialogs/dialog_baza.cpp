@@ -1,5 +1,6 @@
 #include "dialogs/dialog_baza.h"
 
+#include "orvw2_ids.h"
 #include "orvw_services.h"
 #include "win/menu.h"
 #include "win/messages.h"
@@ -11,13 +12,13 @@ namespace orvw {
 namespace pw = plat::win;
 
 TDialogBaza::TDialogBaza(int resId, std::uint32_t flags)
-    : pw::TDialog(GetActiveParentWindow(), resId, kModuleOrvw2) {
+    : pw::TDialog(GetActiveParentWindow(), resId, orvw2::kModule) {
     registerClass();
     dialog().setWindowClass(GetClassName());
     taskAccessOff_ = ORV_EnableTaskAccessOrvwWnd(0) == 1;
-    if (!(flags & kNoGlyphOk)) glyphs_.add(kIdOk, kBmpOk, kBmpOkDisabled);
-    if (!(flags & kNoGlyphCancel)) glyphs_.add(kIdCancel, kBmpCancel, 0);
-    if (!(flags & kNoGlyphHelp)) glyphs_.add(kIdHelp, kBmpHelp, kBmpHelpDisabled);
+    if (!(flags & kNoGlyphOk)) glyphs_.add(kIdOk, orvw2::kBmpOk, orvw2::kBmpOkDisabled);
+    if (!(flags & kNoGlyphCancel)) glyphs_.add(kIdCancel, orvw2::kBmpCancel, 0);
+    if (!(flags & kNoGlyphHelp)) glyphs_.add(kIdHelp, orvw2::kBmpHelp, orvw2::kBmpHelpDisabled);
 }
 
 TDialogBaza::~TDialogBaza() {

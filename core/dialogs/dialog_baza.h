@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "dialogs/glyph_buttons.h"
-#include "support/resource_module.h"
 #include "win/owl/tdialog.h"
 #include "win/window_class.h"
 

@@ -7,7 +7,7 @@
 
 #include "dialogs/dialog_baza.h"
 #include "fs/wildcard.h"
-#include "res/resources.h"
+#include "support/orvw2_strings.h"
 #include "win/choosers.h"
 #include "win/owl/twindow.h"
 
@@ -21,7 +21,7 @@ constexpr plat::win::UINT kBrowseOptions =
     plat::win::BIF_RETURNONLYFSDIRS | plat::win::BIF_BROWSEFORCOMPUTER;
 
 std::string title(std::int32_t id) {
-    std::string t = plat::res::stringOr(kModuleOrvw2, id);
+    std::string t = orvw2String(id);
     if (t.size() > kTitleChars) t.resize(kTitleChars);
     return t;
 }

@@ -9,10 +9,6 @@
 
 namespace orvw {
 
-// The library's glyph bitmaps.
-inline constexpr int kBmpOk = 9998, kBmpOkDisabled = 9996, kBmpCancel = 9999,
-                     kBmpHelp = 9997, kBmpHelpDisabled = 9995;
-
 struct GlyphButton {
     int id;        // the button's control id
     int normal;    // bitmap of the normal face

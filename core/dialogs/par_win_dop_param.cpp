@@ -1,6 +1,7 @@
 #include "dialogs/par_win_dop_param.h"
 
 #include "orvw2_exports.h"
+#include "orvw2_ids.h"
 #include "user/journal.h"
 #include "win/messages.h"
 #include "win/window.h"
@@ -28,7 +29,7 @@ Slot<TerminalStyleSheet>& terminalStyleSheet() {
 
 TParWinDopParam::TParWinDopParam(ParWinOpcData* data, DopParamDisable disable,
                                  std::uint8_t* styleOpened)
-    : TParWinOpc(kIdDlgDopParam, data), disable_(disable), styleOpened_(styleOpened) {
+    : TParWinOpc(orvw2::kDlgDopParam, data), disable_(disable), styleOpened_(styleOpened) {
     responses().onCommand(kIdTerminalStyleButton, [this] { CmTerminalStyle(); });
 }
 
@@ -68,7 +69,7 @@ void TParWinDopParam::CmTerminalStyle() {
     if (const auto& sheet = terminalStyleSheet())
         sheet();
     else
-        plat::user::journal().write("orvw2", "terminal style sheet is not available");
+        plat::user::journal().write(orvw2::kModule, "terminal style sheet is not available");
 }
 
 }  // namespace orvw

@@ -1,5 +1,5 @@
-// The additional drawing parameters of the placement window (dialog 1021): which terminal is
-// drawn at a symbol's pins, whether junction nodes are set automatically, and how the
+// The additional drawing parameters of the placement window (dialog kDlgDopParam): which terminal
+// is drawn at a symbol's pins, whether junction nodes are set automatically, and how the
 // designation is written. The caller's record is seven u32 words, in this order: no terminal,
 // non-separable terminal, separable terminal (radios 9971 to 9973), automatic junction node
 // (check 9951), two-letter designation (9952), split designation (9953), without position
@@ -13,7 +13,6 @@
 
 namespace orvw {
 
-inline constexpr int kIdDlgDopParam = 1021;
 inline constexpr int kIdTerminalStyleButton = 9901;
 inline constexpr int kDopParamWords = 7;
 

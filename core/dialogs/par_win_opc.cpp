@@ -5,12 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "orvw2_ids.h"
 #include "support/decimal_text.h"
 #include "support/fixed_text.h"
 #include "orvw_services.h"
-#include "res/resources.h"
 #include "dialogs/validators_orv.h"
 #include "dialogs/value_history.h"
+#include "support/orvw2_strings.h"
 #include "win/menu.h"
 #include "win/messages.h"
 #include "win/msgbox.h"
@@ -19,10 +20,6 @@
 namespace orvw {
 
 namespace {
-
-// Character sets of the decimal validator: with a negative lower bound, and without one.
-constexpr int kDecimalSetSigned = 20001;    // "0-9. ;-"
-constexpr int kDecimalSetUnsigned = 20335;  // "0-9."
 
 // A bound or a value truncated towards zero to a whole number (limited to the i32 range).
 std::int32_t truncated(double v) {
@@ -85,8 +82,9 @@ std::unique_ptr<plat::win::Validator> MakeEditValidator(const ParWinOpcData& d, 
         return std::make_unique<TRangeValidatorOrv>(truncated(d.min[i]), truncated(d.max[i]),
                                                     name.c_str());
     if (d.editValid[i] == ParWinOpcData::kDecimalRange) {
-        std::string set = plat::res::stringOr(
-            kModuleOrvw2, d.min[i] < 0 ? kDecimalSetSigned : kDecimalSetUnsigned);
+        // The characters of the decimal validator: with a negative lower bound, and without one.
+        std::string set =
+            orvw2String(d.min[i] < 0 ? orvw2::kStrDecimalSetSigned : orvw2::kStrDecimalSet);
         return std::make_unique<TFilterValidatorOrv>(d.min[i], d.max[i], set.c_str(),
                                                      name.c_str());
     }

@@ -5,6 +5,7 @@
 
 #include "dialogs/library_windows.h"
 #include "orvw2_exports.h"
+#include "orvw2_ids.h"
 #include "res/resources.h"
 
 namespace orvw {
@@ -61,6 +62,6 @@ void ShowZastavka(const char* picturePath, std::uint32_t parentWindow) {
         delete splash;
         return;
     }
-    splash->SetText(plat::res::stringOr("orvw2", TSplashWindowOrv::kStrLoading));
+    splash->SetText(plat::res::stringOr(orvw2::kModule, orvw2::kStrLoading));
     // The splash lives on its own; the platform closes it after the time-out.
 }

@@ -15,7 +15,6 @@ class TSplashWindowOrv : public plat::win::TSplashWindow {
   public:
     static constexpr int kWidth = 300, kHeight = 250;
     static constexpr plat::win::UINT kTimeOutMs = 1500;
-    static constexpr int kStrLoading = 20008;
 
     explicit TSplashWindowOrv(std::string_view pictureFile);
     ~TSplashWindowOrv() override;

@@ -7,7 +7,7 @@ namespace orvw {
 
 namespace pw = plat::win;
 
-TTreeWindowOrv::TTreeWindowOrv(pw::TWindow* parent, int id, const char* /*module*/)
+TTreeWindowOrv::TTreeWindowOrv(pw::TWindow* parent, int id, std::string_view /*module*/)
     : pw::TControl(parent, id) {
     responses().onMessage(pw::WM_LBUTTONDBLCLK,
                           [this](pw::WPARAM, pw::LPARAM lp) { return EvLButtonDblClk(lp); });

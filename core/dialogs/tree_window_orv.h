@@ -3,6 +3,8 @@
 // are swallowed so that they neither move the selection nor reach the platform.
 #pragma once
 
+#include <string_view>
+
 #include "win/owl/tcontrols.h"
 #include "win/tree_items.h"
 
@@ -14,7 +16,7 @@ class TTreeWindowOrv : public plat::win::TControl {
   public:
     // `module` names the resource module of the dialog's template (kept for the record: the
     // control comes from the template, not from the module).
-    TTreeWindowOrv(plat::win::TWindow* parent, int id, const char* module = nullptr);
+    TTreeWindowOrv(plat::win::TWindow* parent, int id, std::string_view module = {});
     ~TTreeWindowOrv() override;
 
     // Takes over the messages of the template's control, the control's own processing being

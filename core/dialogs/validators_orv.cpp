@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "dialogs/dialog_baza.h"
+#include "orvw2_ids.h"
 #include "orvw_services.h"
-#include "res/resources.h"
+#include "support/orvw2_strings.h"
 
 namespace orvw {
 
 namespace {
-
-constexpr int kMsgRangeInt = 20002, kMsgRangeReal = 20003;
 
 std::string keptName(const char* name) {
     std::string n = name ? name : "";
@@ -25,7 +24,7 @@ std::string keptName(const char* name) {
 // printf-style formatting of a string-table text.
 template <class... Args>
 std::string formatMessage(int id, Args... args) {
-    std::string format = plat::res::stringOr(kModuleOrvw2, id);
+    std::string format = orvw2String(id);
     int n = std::snprintf(nullptr, 0, format.c_str(), args...);
     if (n < 0) return format;
     std::vector<char> out(static_cast<std::size_t>(n) + 1);
@@ -39,7 +38,7 @@ TRangeValidatorOrv::TRangeValidatorOrv(std::int32_t min, std::int32_t max, const
     : RangeValidator(min, max), name_(keptName(name)) {}
 
 void TRangeValidatorOrv::Error(plat::win::HWND) {
-    std::string text = formatMessage(kMsgRangeInt, name_.c_str(), static_cast<int>(GetMin()),
+    std::string text = formatMessage(orvw2::kErrRangeInt, name_.c_str(), static_cast<int>(GetMin()),
                                      static_cast<int>(GetMax()));
     ORV_MessageOrv(text.c_str(), 1);
 }
@@ -57,7 +56,7 @@ bool TFilterValidatorOrv::IsValid(std::string_view text) {
 }
 
 void TFilterValidatorOrv::Error(plat::win::HWND) {
-    std::string text = formatMessage(kMsgRangeReal, name_.c_str(), min_, max_);
+    std::string text = formatMessage(orvw2::kErrRangeReal, name_.c_str(), min_, max_);
     ORV_MessageOrv(text.c_str(), 1);
 }
 

@@ -5,26 +5,21 @@
 #include <fstream>
 
 #include "fs/fs.h"
+#include "orvw2_ids.h"
 #include "orvw_services.h"
-#include "res/resources.h"
 #include "dialogs/dialog_baza.h"
+#include "support/orvw2_strings.h"
 #include "win/menu.h"
 
 namespace orvw {
-
-namespace {
-
-// String 20004: the file name pattern of the histories, "%i_%i.ept".
-constexpr int kHistoryNameFormat = 20004;
-
-}  // namespace
 
 std::string ValueHistoryPath(int templateId, int editIndex) {
     char folder[1024] = {};
     ORV_GetPathSysFileOrv(folder);
     folder[sizeof folder - 1] = 0;
     if (!folder[0]) return {};
-    std::string format = plat::res::stringOr(kModuleOrvw2, kHistoryNameFormat);
+    // The file name pattern of the histories, "%i_%i.ept".
+    std::string format = orvw2String(orvw2::kStrHistoryNameFormat);
     if (format.empty()) return {};
     char name[64] = {};
     // The pattern is the library's own string with two whole-number fields.

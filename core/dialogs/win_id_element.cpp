@@ -4,6 +4,7 @@
 
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
+#include "orvw2_ids.h"
 #include "win/control.h"
 #include "win/messages.h"
 #include "win/system.h"
@@ -14,12 +15,12 @@ namespace orvw {
 namespace pw = plat::win;
 
 TWinIDElement::TWinIDElement(char* identifier, std::int32_t mode)
-    : TDialogBaza(kIdElementTemplate, 0),
+    : TDialogBaza(orvw2::kDlgIdElement, 0),
       identifier_(identifier),
       mode_(mode),
       source_(mode == kIdElementModeKatalog ? 1 : 0),
-      tree_(new TTreeWindowOrv(this, kIdTreeControl, kModuleOrvw2)),
-      images_{kModuleOrvw2, kIdElementImages, 16, 0xFFFFFF} {
+      tree_(new TTreeWindowOrv(this, kIdTreeControl, orvw2::kModule)),
+      images_{std::string(orvw2::kModule), orvw2::kBmpIdElementTree, 16, 0xFFFFFF} {
     bindHelp();
     auto& r = responses();
     r.onCommand(kIdMenuChoose, [this] { CmOk(); });
@@ -52,7 +53,7 @@ void TWinIDElement::SetupWindow() {
     TDialogBaza::SetupWindow();
     if (pw::TreeItems* items = tree_->items()) items->normalImages = &images_;
     pw::EnableWindow(GetDlgItem(kIdSourceKatalog), mode_ == kIdElementModeKatalog);
-    menu_ = pw::LoadMenu(kModuleOrvw2, kIdElementMenu);
+    menu_ = pw::LoadMenu(orvw2::kModule, orvw2::kMenuIdElement);
     if (menu_ && mode_ != kIdElementModeKatalog)
         pw::EnableMenuItem(menu_, kIdMenuKatalog, pw::MF_BYCOMMAND | pw::MF_GRAYED);
 }

@@ -14,10 +14,6 @@
 
 namespace orvw {
 
-inline constexpr int kIdElementTemplate = 12400;
-inline constexpr int kIdElementImages = 11837;  // bitmap of the tree's images, 16 pixels wide
-inline constexpr int kIdElementMenu = 3090;
-
 // Controls and commands of the dialog.
 enum IdElementIds : int {
     kIdSourceOrv = 9903,

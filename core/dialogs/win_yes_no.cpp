@@ -1,18 +1,14 @@
 #include "dialogs/win_yes_no.h"
 
 #include "orvw2_exports.h"
-#include "res/resources.h"
+#include "orvw2_ids.h"
+#include "support/orvw2_strings.h"
 #include "win/messages.h"
 #include "win/window.h"
 
 namespace orvw {
 
-namespace {
-constexpr int kStrEllipsis = 20374;
-}
-
-TWinYesNo::TWinYesNo(const char* text)
-    : TDialogBaza(kYesNoTemplate, 0), text_(text ? text : "") {
+TWinYesNo::TWinYesNo(const char* text) : TDialogBaza(orvw2::kDlgYesNo, 0), text_(text ? text : "") {
     bindHelp();
 }
 
@@ -25,7 +21,7 @@ std::string YesNoText(const char* prefix, const char* name, const char* suffix) 
     std::string n = name ? name : "";
     if (n.size() > kYesNoNameChars) {
         n.resize(kYesNoNameChars);
-        n += plat::res::stringOr(kModuleOrvw2, kStrEllipsis);
+        n += orvw2String(orvw2::kStrEllipsis);
     }
     return (prefix ? std::string(prefix) : std::string()) + n + (suffix ? suffix : "");
 }

@@ -7,9 +7,8 @@
 
 namespace orvw {
 
-inline constexpr int kYesNoTemplate = 1001;
 inline constexpr int kYesNoText = 9941;
-// Names longer than this are cut and marked with string 20374 ("...").
+// Names longer than this are cut and marked with string kStrEllipsis ("...").
 inline constexpr std::size_t kYesNoNameChars = 32;
 
 class TWinYesNo : public TDialogBaza {

@@ -4,12 +4,12 @@
 #include "dialogs/dialog_baza.h"
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
+#include "orvw2_ids.h"
 #include "orvw_services.h"
-#include "res/resources.h"
+#include "support/orvw2_strings.h"
 
 namespace {
 
-constexpr int kStrNotLibrarySymbol = 20429;
 constexpr std::int32_t kMessageNotice = 1;
 
 }  // namespace
@@ -17,7 +17,7 @@ constexpr std::int32_t kMessageNotice = 1;
 void ErrorOboznahenie(std::uint32_t hostObject) {
     // The object stays highlighted while the message is up, so the user sees which one is meant.
     LightObj(hostObject, 1);
-    const std::string text = plat::res::stringOr(orvw::kModuleOrvw2, kStrNotLibrarySymbol);
+    const std::string text = orvw::orvw2String(orvw2::kErrNotLibrarySymbol);
     ORV_MessageOrv(text.c_str(), kMessageNotice);
     LightObj(hostObject, 0);
 }

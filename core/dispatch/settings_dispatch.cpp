@@ -3,6 +3,7 @@
 #include <array>
 
 #include "orvw2_exports.h"
+#include "orvw2_ids.h"
 #include "styles/stil_data.h"
 #include "sheets/katalog_settings.h"
 #include "sheets/style_sheets.h"
@@ -44,10 +45,10 @@ Launchers& launchers() {
 // microchips, elements, wires.
 std::int32_t cataloguePage(std::int32_t selector) {
     switch (selector) {
-        case 2: return 1014;
-        case 3: return 1016;
-        case 4: return 1015;
-        case 5: return 1022;
+        case 2: return orvw2::kDlgKatObozn;
+        case 3: return orvw2::kDlgKatMikros;
+        case 4: return orvw2::kDlgKatElement;
+        case 5: return orvw2::kDlgKatProvod;
         default: return 0;
     }
 }

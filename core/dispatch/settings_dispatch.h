@@ -16,7 +16,8 @@ namespace orvw2 {
 using StyleSheetLauncher = void (*)();
 // The sheet of the designation font.
 using FontSheetLauncher = void (*)();
-// The catalogue settings opened at a page (1014, 1015, 1016 or 1022).
+// The catalogue settings opened at a page (kDlgKatObozn, kDlgKatElement, kDlgKatMikros or
+// kDlgKatProvod).
 using CatalogueSettingsLauncher = void (*)(std::int32_t page);
 
 // The slot of style kind 0..7; null for any other kind.

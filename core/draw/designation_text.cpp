@@ -3,18 +3,16 @@
 #include <cstring>
 #include <string>
 
+#include "orvw2_ids.h"
 #include "support/fixed_text.h"
-#include "support/resource_module.h"
 #include "host/lapi2d5.h"
 #include "orvw_services.h"
-#include "res/resources.h"
+#include "support/orvw2_strings.h"
 
 namespace orvw {
 
 namespace {
 
-constexpr int kStrDesignationTitle = 20077;  // title of the designation text style
-constexpr int kStrDefaultFont = 20024;       // font when the default text style names none
 constexpr std::size_t kDesignationTitleChars = 23;
 
 // The document's default text style.
@@ -49,8 +47,7 @@ std::int32_t CreateTextStyleObozn(double height, double narrowing) {
     TextStyleBlock block = defaultTextStyle();
     const bool defaultHasFont = !fieldText(block.fontName).empty();
 
-    setFieldText(block.title, plat::res::stringOr(kModuleOrvw2, kStrDesignationTitle),
-                 kDesignationTitleChars);
+    setFieldText(block.title, orvw2String(orvw2::kStrDesignationTitle), kDesignationTitleChars);
     block.align = kAlignLeft;
     block.underline = 0;
     std::memset(block.unnamed144, 0, sizeof block.unnamed144);
@@ -74,7 +71,7 @@ std::int32_t AddTextStyleDefFont(TextStyleBlock* block, bool ownFont) {
     if (!ownFont) {
         const TextStyleBlock def = defaultTextStyle();
         std::string_view name = fieldText(def.fontName);
-        const std::string fallback = plat::res::stringOr(kModuleOrvw2, kStrDefaultFont);
+        const std::string fallback = orvw2String(orvw2::kStrDefaultFont);
         setFieldText(block->fontName, name.empty() ? std::string_view(fallback) : name);
     }
     return addTextStyle(*block);

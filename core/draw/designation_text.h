@@ -15,8 +15,8 @@ namespace orvw {
 std::int32_t CreateTextStyleObozn(double height, double narrowing);
 
 // Adds `block` as a text style of the current document. Without `ownFont` the block's font
-// becomes that of the document's default text style (string 20024 when that one has none);
-// the caller's block is changed accordingly. Answers the style number, 0 on failure.
+// becomes that of the document's default text style (string kStrDefaultFont when that one has
+// none); the caller's block is changed accordingly. Answers the style number, 0 on failure.
 std::int32_t AddTextStyleDefFont(TextStyleBlock* block, bool ownFont);
 
 // Draws `text` as a one-line paragraph at (x, y) turned by `angle` in a designation style of

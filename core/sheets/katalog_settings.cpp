@@ -6,8 +6,9 @@
 #include "dialogs/dialog_baza.h"
 #include "dialogs/file_choosers.h"
 #include "fs/file_ops.h"
+#include "orvw2_ids.h"
 #include "orvw_services.h"
-#include "res/resources.h"
+#include "support/orvw2_strings.h"
 #include "win/choosers.h"
 #include "win/messages.h"
 #include "win/window.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int kIdFirstPathEdit = 9920;  // 9920 to 9923
 constexpr int kIdTypeCombo0 = 9960, kIdTypeCombo1 = 9961;
 constexpr int kIdBrowseFirst = 9901, kIdBrowseNone = 9905;
-constexpr int kStrMissingPath = 20229;
 
 // Texts of an edit are read at most this long when they are stored, and when they start a
 // folder chooser.
@@ -34,10 +34,10 @@ struct PageLayout {
     std::array<int, 4> path;
 };
 constexpr PageLayout kLayouts[] = {
-    {kPageKatObozn, {-1, 0, -1, 1}},
-    {kPageKatElement, {4, 5, 7, 6}},
-    {kPageKatMikros, {-1, 2, 3, -1}},
-    {kPageKatProvod, {8, 9, 10, -1}},
+    {orvw2::kDlgKatObozn, {-1, 0, -1, 1}},
+    {orvw2::kDlgKatElement, {4, 5, 7, 6}},
+    {orvw2::kDlgKatMikros, {-1, 2, 3, -1}},
+    {orvw2::kDlgKatProvod, {8, 9, 10, -1}},
 };
 
 const PageLayout* layoutOf(int pageId) {
@@ -47,29 +47,28 @@ const PageLayout* layoutOf(int pageId) {
 }
 
 // Items of the type combos of the symbol page: combo 9960 lists all four, 9961 the first three.
-constexpr int kTypeStrings[] = {20316, 20236, 20413, 20734};
+constexpr int kTypeStrings[] = {orvw2::kStrTypeFragmentLibrary, orvw2::kStrTypeFragments,
+                                orvw2::kStrTypeFragmentWindow, orvw2::kStrTypeAlternative};
 
 // Titles of the folder choosers of buttons 9902 and 9903, by page (0: the page has none).
 int folderTitle(int pageId, int buttonId) {
     if (buttonId == 9902) switch (pageId) {
-            case kPageKatObozn: return 20224;
-            case kPageKatElement: return 20223;
-            case kPageKatMikros: return 20222;
-            case kPageKatProvod: return 20467;
+            case orvw2::kDlgKatObozn: return orvw2::kStrChooseKatOboznFolder;
+            case orvw2::kDlgKatElement: return orvw2::kStrChooseElementHelpFolder;
+            case orvw2::kDlgKatMikros: return orvw2::kStrChooseMikrosFolder;
+            case orvw2::kDlgKatProvod: return orvw2::kStrChooseProvodHelpFolder;
         }
     if (buttonId == 9903) switch (pageId) {
-            case kPageKatElement: return 20469;
-            case kPageKatMikros: return 20468;
-            case kPageKatProvod: return 20470;
+            case orvw2::kDlgKatElement: return orvw2::kStrChooseElementGraphicsFolder;
+            case orvw2::kDlgKatMikros: return orvw2::kStrChooseMikrosGraphicsFolder;
+            case orvw2::kDlgKatProvod: return orvw2::kStrChooseProvodGraphicsFolder;
         }
     return 0;
 }
 
-std::string library(int id) { return plat::res::stringOr(kModuleOrvw2, id); }
-
 // The empty default fragment library of the symbol page is allowed; nothing else is.
 bool emptiedWhenMissing(int pageId, int editId) {
-    return pageId == kPageKatObozn && editId == kIdFirstPathEdit + 3;
+    return pageId == orvw2::kDlgKatObozn && editId == kIdFirstPathEdit + 3;
 }
 
 }  // namespace
@@ -90,7 +89,7 @@ void TPageWinKatalogPath::SetupWindow() {
         if (pw::HWND e = GetDlgItem(kIdFirstPathEdit + i))
             pw::SetWindowText(e, ORV_GetPathParamKat(layout->path[static_cast<std::size_t>(i)]));
     }
-    if (pageId_ != kPageKatObozn) return;
+    if (pageId_ != orvw2::kDlgKatObozn) return;
     const struct {
         int id, items, type;
     } combos[] = {{kIdTypeCombo0, 4, 0}, {kIdTypeCombo1, 3, 1}};
@@ -99,7 +98,7 @@ void TPageWinKatalogPath::SetupWindow() {
         if (!combo) continue;
         pw::SendMessage(combo, pw::CB_RESETCONTENT);
         for (int i = 0; i < c.items; ++i) {
-            std::string item = library(kTypeStrings[i]);
+            std::string item = orvw2String(kTypeStrings[i]);
             pw::SendMessage(combo, pw::CB_ADDSTRING, 0,
                             reinterpret_cast<pw::LPARAM>(item.c_str()));
         }
@@ -114,20 +113,23 @@ void TPageWinKatalogPath::CmBrowse(int buttonId) {
     if (!GetDlgItem(editId)) return;
     switch (buttonId) {
         case 9901:
-            browseFile(editId, 20472, 20471, 20588);
+            browseFile(editId, orvw2::kStrChooseDatabase, orvw2::kStrDatabaseFilter,
+                       orvw2::kStrDatabasePattern);
             break;
         case 9902:
         case 9903:
             if (int title = folderTitle(pageId_, buttonId)) browseFolder(editId, title);
             break;
         case 9904:
-            if (pageId_ == kPageKatObozn)
-                browseFile(editId, 20473, 20316, 20595);
-            else if (pageId_ == kPageKatElement)
-                browseFile(editId, 20309, 20308, 20009);
+            if (pageId_ == orvw2::kDlgKatObozn)
+                browseFile(editId, orvw2::kStrChooseFragmentLibrary, orvw2::kStrTypeFragmentLibrary,
+                           orvw2::kStrFragmentLibraryPattern);
+            else if (pageId_ == orvw2::kDlgKatElement)
+                browseFile(editId, orvw2::kStrChooseHelpEditor, orvw2::kStrProgramsFilter,
+                           orvw2::kStrProgramsPattern);
             break;
         case kIdBrowseNone:
-            if (pageId_ == kPageKatObozn) pw::SetWindowText(GetDlgItem(editId), "");
+            if (pageId_ == orvw2::kDlgKatObozn) pw::SetWindowText(GetDlgItem(editId), "");
             break;
     }
 }
@@ -137,10 +139,10 @@ void TPageWinKatalogPath::browseFile(int editId, int titleId, int descId, int pa
     TOpenSaveDialog::TData data;
     data.Flags = pw::OFN_HIDEREADONLY | pw::OFN_PATHMUSTEXIST | pw::OFN_FILEMUSTEXIST |
                  pw::OFN_LONGNAMES | pw::OFN_NONETWORKBUTTON | pw::OFN_SHAREAWARE;
-    data.Filter = library(descId) + "|" + library(patternId) + "|";
+    data.Filter = orvw2String(descId) + "|" + orvw2String(patternId) + "|";
     data.InitialDir = pw::GetWindowText(edit);
     // The fragment library starts, when it has no path yet, in the symbol catalogue's folder.
-    if (data.InitialDir.empty() && pageId_ == kPageKatObozn && editId == kIdFirstPathEdit + 3)
+    if (data.InitialDir.empty() && pageId_ == orvw2::kDlgKatObozn && editId == kIdFirstPathEdit + 3)
         data.InitialDir = ORV_GetPathParamKat(0);
     if (OpenFileDlg(this, titleId, data)) pw::SetWindowText(edit, data.FileName);
 }
@@ -169,7 +171,7 @@ bool TPageWinKatalogPath::Apply() {
                 text.clear();
                 pw::SetWindowText(edit, "");
             } else {
-                ORV_MessageOrv(library(kStrMissingPath).c_str(), 1);
+                ORV_MessageOrv(orvw2String(orvw2::kErrMissingPath).c_str(), 1);
                 return false;
             }
         }
@@ -181,7 +183,7 @@ bool TPageWinKatalogPath::Apply() {
         ORV_SetPathParamKat(layout->path[static_cast<std::size_t>(i)],
                             texts[static_cast<std::size_t>(i)].c_str());
     }
-    if (pageId_ == kPageKatObozn) {
+    if (pageId_ == orvw2::kDlgKatObozn) {
         if (pw::HWND c = GetDlgItem(kIdTypeCombo0))
             ORV_SetTypeParamKat(0, static_cast<std::int32_t>(pw::SendMessage(c, pw::CB_GETCURSEL)));
         if (pw::HWND c = GetDlgItem(kIdTypeCombo1))
@@ -191,7 +193,7 @@ bool TPageWinKatalogPath::Apply() {
 }
 
 bool SetParamKatalog(std::int32_t pageId) {
-    auto* sheet = new TPropertySheetOrv(kStrKatalogSheet);
+    auto* sheet = new TPropertySheetOrv(orvw2::kStrKatalogSheet);
     new TPageWinKatalogPath(sheet, pageId);
     const int result = sheet->Execute();
     DestroyModalDlg(sheet);

@@ -1,5 +1,6 @@
 // The catalogue settings: a property sheet with one page, that of the catalogue chosen by its
-// page template (1014 symbols, 1015 elements, 1016 microchips, 1022 wires). A page edits the
+// page template (kDlgKatObozn symbols, kDlgKatElement elements, kDlgKatMikros microchips,
+// kDlgKatProvod wires). A page edits the
 // catalogue's paths (and, for the symbols, the two default file types) that the entry library
 // keeps, with a chooser beside each path.
 #pragma once
@@ -9,12 +10,6 @@
 #include "sheets/property_sheet_orv.h"
 
 namespace orvw {
-
-inline constexpr int kPageKatObozn = 1014;     // symbols ("graphic designations")
-inline constexpr int kPageKatElement = 1015;   // elements
-inline constexpr int kPageKatMikros = 1016;    // microchips
-inline constexpr int kPageKatProvod = 1022;    // wires
-inline constexpr int kStrKatalogSheet = 20220;
 
 class TPageWinKatalogPath : public TPropertyPageOrv {
   public:

@@ -2,13 +2,14 @@
 
 #include <cstring>
 
+#include "orvw2_ids.h"
 #include "support/decimal_text.h"
 #include "dialogs/dialog_baza.h"
 #include "fs/fs.h"
 #include "orvw_services.h"
 #include "styles/stil_file.h"
-#include "styles/stil_strings.h"
 #include "styles/stil_system.h"
+#include "support/orvw2_strings.h"
 #include "text/letter_case.h"
 #include "win/messages.h"
 #include "win/window.h"
@@ -23,28 +24,12 @@ constexpr int kIdRead = 9901, kIdWrite = 9902, kIdDelete = 9903;
 constexpr int kIdComment = 9920, kIdStilList = 9960;
 constexpr int kIdCurrentName = 9942, kIdCurrentComment = 9941;
 
-enum : int {
-    kStrCannotChangeCurrent = 20129,
-    kStrNoSuchStil = 20130,
-    kStrChangeQuestion = 20131,
-    kStrChangeQuestionEnd = 20132,
-    kStrDeleteCurrent = 20137,
-    kStrDeleteQuestion = 20138,
-    kStrDeleteQuestionEnd = 20064,
-    kStrSystemStilOperation = 20139,
-    kStrNoStilName = 20140,
-    kStrHeaderTooHigh = 20681,
-    kStrRowsTooHigh = 20684,
-    kStrNoColumns = 20685,
-    kStrStilWritten = 20687,
-};
-
 // Pages of a connector-table sheet.
 constexpr int kPageTablRaz = 1, kPageHeaderFont = 2, kPageRowFont = 3;
 // The height and indent texts of a font page are read at most this long.
 constexpr std::size_t kHeightChars = 5;
 
-void warn(int id) { ORV_MessageOrv(stilString(id).c_str(), 1); }
+void warn(int id) { ORV_MessageOrv(orvw2String(id).c_str(), 1); }
 
 std::string cut(std::string text, std::size_t chars) {
     if (text.size() > chars) text.resize(chars);
@@ -68,7 +53,7 @@ double textValue(const std::string& text) { return decimalValue(text.c_str(), te
 }  // namespace
 
 TPageWinBiblStil::TPageWinBiblStil(pw::TPropertySheet* sheet, StilData* rec)
-    : TPropertyPageOrv(sheet, kIdPageBiblStil), rec_(rec), kind_(rec ? rec->kind : 0) {
+    : TPropertyPageOrv(sheet, orvw2::kDlgPageBiblStil), rec_(rec), kind_(rec ? rec->kind : 0) {
     list_ = std::make_unique<pw::TComboBox>(this, kIdStilList, StilData::kNameChars + 1);
     comment_ = std::make_unique<pw::TEdit>(this, kIdComment, 0);
     responses().onCommand(kIdRead, [this] { CmRead(); });
@@ -173,7 +158,7 @@ void TPageWinBiblStil::CmRead() {
     if (!rec_) return;
     const int found = findExact(listText());
     if (found < 0) {
-        warn(kStrNoSuchStil);
+        warn(orvw2::kErrNoSuchStil);
         return;
     }
     // The stored name as listed: the library compares names exactly, the list ignores case.
@@ -186,8 +171,8 @@ void TPageWinBiblStil::CmRead() {
 bool TPageWinBiblStil::ask(int prefixId, const std::string& name, int suffixId) {
     pw::TWindow* sheet = this->sheet();
     const pw::HWND sheetWnd = sheet ? sheet->GetHandle() : 0;
-    const std::string prefix = stilString(prefixId) + "\n\"";
-    const std::string suffix = stilString(suffixId);
+    const std::string prefix = orvw2String(prefixId) + "\n\"";
+    const std::string suffix = orvw2String(suffixId);
     if (sheetWnd) pw::EnableWindow(sheetWnd, false);
     const bool yes = ShowYesNo(prefix.c_str(), name.c_str(), suffix.c_str());
     if (sheetWnd && pw::IsWindow(sheetWnd)) {
@@ -199,11 +184,11 @@ bool TPageWinBiblStil::ask(int prefixId, const std::string& name, int suffixId) 
 
 bool TPageWinBiblStil::CheckNameStil(const std::string& name) {
     if (plat::text::equalsNoCase(name, SystemStilName())) {
-        warn(kStrSystemStilOperation);
+        warn(orvw2::kErrSystemStilOperation);
         return true;
     }
     if (name.empty()) {
-        warn(kStrNoStilName);
+        warn(orvw2::kErrNoStilName);
         return true;
     }
     return false;
@@ -221,7 +206,7 @@ bool TPageWinBiblStil::CheckStilTablRaz() {
     const std::uint32_t storedCount = rec_->tablRazem.columnCount;
     const int columnCount = tablShown ? tabl->shownColumnCount() : static_cast<int>(storedCount);
     if (columnCount == 0) {
-        warn(kStrNoColumns);
+        warn(orvw2::kErrNoColumns);
         return true;
     }
 
@@ -245,9 +230,9 @@ bool TPageWinBiblStil::CheckStilTablRaz() {
     const Row rows[] = {
         {kPageHeaderFont, &t.headerFont,
          tablShown ? tabl->headerHeightText() : fieldText(t.headerHeight),
-         tablShown ? tabl->headerHeightAuto() : t.headerHeightAuto != 0, kStrHeaderTooHigh},
+         tablShown ? tabl->headerHeightAuto() : t.headerHeightAuto != 0, orvw2::kErrHeaderTooHigh},
         {kPageRowFont, &t.rowFont, tablShown ? tabl->rowHeightText() : fieldText(t.rowHeight),
-         tablShown ? tabl->rowHeightAuto() : t.rowHeightAuto != 0, kStrRowsTooHigh},
+         tablShown ? tabl->rowHeightAuto() : t.rowHeightAuto != 0, orvw2::kErrRowsTooHigh},
     };
     for (const Row& r : rows) {
         if (r.automatic) continue;
@@ -265,7 +250,7 @@ void TPageWinBiblStil::CmWrite() {
     if (CheckNameStil(text) || CheckStilTablRaz()) return;
     const int found = findExact(text);
     if (found >= 0) {
-        if (!ask(kStrChangeQuestion, text, kStrChangeQuestionEnd)) return;
+        if (!ask(orvw2::kStrChangeQuestion, text, orvw2::kStrChangeQuestionEnd)) return;
         // The style replaced is the one listed, whose stored name may differ in letter case
         // from the typed one. When it cannot be taken out, nothing is written: the library
         // would hold the style twice.
@@ -277,7 +262,7 @@ void TPageWinBiblStil::CmWrite() {
     if (!AppendStilToLib(rec_, columns())) return;
     list_->AddString(text);
     list_->SetText(text);
-    warn(kStrStilWritten);
+    warn(orvw2::kStrStilWritten);
 }
 
 void TPageWinBiblStil::CmDelete() {
@@ -286,7 +271,7 @@ void TPageWinBiblStil::CmDelete() {
     if (CheckNameStil(text)) return;
     const int found = findExact(text);
     if (found < 0) {
-        warn(kStrNoSuchStil);
+        warn(orvw2::kErrNoSuchStil);
         return;
     }
     const std::string stored = entryText(found);
@@ -294,11 +279,11 @@ void TPageWinBiblStil::CmDelete() {
     if (par && kind_ < 10) {
         const char(&current)[32] = par->parStilObozn.names[kind_];
         if (fieldText(current) == stored || fieldText(current) == text) {
-            warn(kStrDeleteCurrent);
+            warn(orvw2::kErrDeleteCurrent);
             return;
         }
     }
-    if (!ask(kStrDeleteQuestion, text, kStrDeleteQuestionEnd)) return;
+    if (!ask(orvw2::kStrDeleteQuestion, text, orvw2::kStrDeleteQuestionEnd)) return;
     if (!DeleteStilFromLib(kind_, stored.c_str())) return;
     pw::SendMessage(list_->GetHandle(), pw::CB_DELETESTRING, static_cast<pw::WPARAM>(found));
     pw::SendMessage(list_->GetHandle(), pw::CB_SETCURSEL, 0);
@@ -309,7 +294,7 @@ bool TPageWinBiblStil::CanClose() {
     if (!rec_ || !GetHandle()) return true;
     const int found = findExact(listText());
     if (found < 0) {
-        warn(kStrCannotChangeCurrent);
+        warn(orvw2::kErrCannotChangeCurrent);
         return false;
     }
     putField(rec_->name, entryText(found), StilData::kNameChars);

@@ -14,8 +14,6 @@
 
 namespace orvw {
 
-inline constexpr int kIdPageBiblStil = 1009;
-
 // The two data operations that every page of a style sheet offers; both do nothing while the
 // page's window does not exist (a tab the person never opened).
 class StilDataPage {

@@ -4,9 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "orvw2_ids.h"
 #include "styles/stil_data.h"
-#include "styles/stil_strings.h"
 #include "dialogs/validators_orv.h"
+#include "support/orvw2_strings.h"
 #include "win/messages.h"
 #include "win/window.h"
 
@@ -16,7 +17,6 @@ namespace pw = plat::win;
 
 namespace {
 
-constexpr int kStrNumberChars = 20335;
 constexpr const char* kFormatEntries[] = {"  1", " 01", "001"};
 constexpr std::uint8_t kNoSelection = 255;
 
@@ -32,11 +32,11 @@ void setCheck(pw::TWindow* page, int id, bool on) {
 }
 
 pw::TValidator* validatorOf(const GrafEdit& e) {
-    const std::string name = stilString(e.nameId);
+    const std::string name = orvw2String(e.nameId);
     if (e.whole)
         return new TRangeValidatorOrv(static_cast<std::int32_t>(e.min),
                                       static_cast<std::int32_t>(e.max), name.c_str());
-    const std::string chars = stilString(kStrNumberChars);
+    const std::string chars = orvw2String(orvw2::kStrDecimalSet);
     return new TFilterValidatorOrv(e.min, e.max, chars.c_str(), name.c_str());
 }
 
@@ -133,13 +133,13 @@ void TPageWinGrafStil::applyEnableRules() {
 const GrafPageTable& KlemmaStilTable() {
     using K = StilKlemma;
     static const GrafPageTable table{
-        1011,
+        orvw2::kDlgGrafKlemma,
         {
-            {9920, PART(K, diamContactFixed), 5, false, 0.2, 8.0, 20171},
-            {9921, PART(K, diamContactSeparable), 5, false, 0.2, 8.0, 20171},
-            {9922, PART(K, diamContactCrossed), 5, false, 0.2, 8.0, 20171},
-            {9923, PART(K, diamTerminalFixed), 5, false, 0.2, 8.0, 20171},
-            {9924, PART(K, diamTerminalSeparable), 5, false, 0.2, 8.0, 20171},
+            {9920, PART(K, diamContactFixed), 5, false, 0.2, 8.0, orvw2::kStrTerminalDiameter},
+            {9921, PART(K, diamContactSeparable), 5, false, 0.2, 8.0, orvw2::kStrTerminalDiameter},
+            {9922, PART(K, diamContactCrossed), 5, false, 0.2, 8.0, orvw2::kStrTerminalDiameter},
+            {9923, PART(K, diamTerminalFixed), 5, false, 0.2, 8.0, orvw2::kStrTerminalDiameter},
+            {9924, PART(K, diamTerminalSeparable), 5, false, 0.2, 8.0, orvw2::kStrTerminalDiameter},
         },
         {{9951, PART(K, scaleTerminals)}},
         {},
@@ -153,13 +153,13 @@ const GrafPageTable& KlemmaStilTable() {
 const GrafPageTable& LogElStilTable() {
     using L = StilLogElem;
     static const GrafPageTable table{
-        1012,
+        orvw2::kDlgGrafLogElem,
         {
-            {9920, PART(L, distToInput), 5, false, 2.0, 20.0, 20158},
-            {9921, PART(L, pinPitch), 5, false, 2.0, 20.0, 20159},
-            {9922, PART(L, pinLength), 5, false, 2.0, 20.0, 20160},
-            {9923, PART(L, fieldWidth), 5, false, 5.0, 40.0, 20161},
-            {9924, PART(L, outPointerDiam), 5, false, 1.0, 6.0, 20162},
+            {9920, PART(L, distToInput), 5, false, 2.0, 20.0, orvw2::kStrDistToInput},
+            {9921, PART(L, pinPitch), 5, false, 2.0, 20.0, orvw2::kStrPinPitch},
+            {9922, PART(L, pinLength), 5, false, 2.0, 20.0, orvw2::kStrPinLength},
+            {9923, PART(L, fieldWidth), 5, false, 5.0, 40.0, orvw2::kStrFieldWidth},
+            {9924, PART(L, outPointerDiam), 5, false, 1.0, 6.0, orvw2::kStrPointerDiameter},
         },
         {{9951, PART(L, outputAtCentre)}, {9952, PART(L, addContactPrefix)}},
         {{9971, 4, PART(L, inverseOutputType)}},
@@ -173,14 +173,14 @@ const GrafPageTable& LogElStilTable() {
 const GrafPageTable& MikrosStilTable() {
     using M = StilMikros;
     static const GrafPageTable table{
-        1013,
+        orvw2::kDlgGrafMikros,
         {
-            {9920, PART(M, distToInput), 5, false, 2.0, 20.0, 20158},
-            {9921, PART(M, pinPitch), 5, false, 2.0, 20.0, 20159},
-            {9922, PART(M, pinLength), 5, false, 2.0, 20.0, 20160},
-            {9923, PART(M, mainFieldWidth), 5, false, 5.0, 40.0, 20205},
-            {9924, PART(M, extraFieldWidth), 5, false, 2.0, 25.0, 20206},
-            {9925, PART(M, pinPointerSize), 5, false, 1.0, 6.0, 20207},
+            {9920, PART(M, distToInput), 5, false, 2.0, 20.0, orvw2::kStrDistToInput},
+            {9921, PART(M, pinPitch), 5, false, 2.0, 20.0, orvw2::kStrPinPitch},
+            {9922, PART(M, pinLength), 5, false, 2.0, 20.0, orvw2::kStrPinLength},
+            {9923, PART(M, mainFieldWidth), 5, false, 5.0, 40.0, orvw2::kStrMainFieldWidth},
+            {9924, PART(M, extraFieldWidth), 5, false, 2.0, 25.0, orvw2::kStrExtraFieldWidth},
+            {9925, PART(M, pinPointerSize), 5, false, 1.0, 6.0, orvw2::kStrPointerSize},
         },
         {{9951, PART(M, alignPinNumbers)},
          {9952, PART(M, alignLabels)},
@@ -199,11 +199,11 @@ const GrafPageTable& MikrosStilTable() {
 const GrafPageTable& OboznStilTable() {
     using P = StilPozOboz;
     static const GrafPageTable table{
-        1025,
+        orvw2::kDlgGrafPozOboz,
         {
-            {9920, PART(P, minDistance), 5, false, 0.1, 5.0, 20490},
-            {9922, PART(P, maxDistance), 5, false, 5.0, 50.0, 20511},
-            {9921, PART(P, minNarrowing), 5, false, 0.3, 1.0, 20304},
+            {9920, PART(P, minDistance), 5, false, 0.1, 5.0, orvw2::kStrMinDistance},
+            {9922, PART(P, maxDistance), 5, false, 5.0, 50.0, orvw2::kStrMaxDistance},
+            {9921, PART(P, minNarrowing), 5, false, 0.3, 1.0, orvw2::kStrMinNarrowing},
         },
         {{9951, PART(P, numberWithinDevice)},
          {9958, PART(P, checkMissingNumbers)},
@@ -222,12 +222,12 @@ const GrafPageTable& OboznStilTable() {
 const GrafPageTable& PerElStilTable() {
     using E = StilPerechen;
     static const GrafPageTable table{
-        1023,
+        orvw2::kDlgGrafPerechen,
         {
-            {9920, PART(E, minNarrowing), 5, false, 0.3, 1.0, 20304},
-            {9923, PART(E, reserveDeviceAfterHeader), 2, true, 0, 5, 20305},
-            {9921, PART(E, reserveAfterViewGroup), 2, true, 0, 10, 20305},
-            {9922, PART(E, reserveAfterViewHeader), 2, true, 0, 5, 20305},
+            {9920, PART(E, minNarrowing), 5, false, 0.3, 1.0, orvw2::kStrMinNarrowing},
+            {9923, PART(E, reserveDeviceAfterHeader), 2, true, 0, 5, orvw2::kStrReserveRows},
+            {9921, PART(E, reserveAfterViewGroup), 2, true, 0, 10, orvw2::kStrReserveRows},
+            {9922, PART(E, reserveAfterViewHeader), 2, true, 0, 5, orvw2::kStrReserveRows},
         },
         {{9951, PART(E, wrapInsideParts)},
          {9952, PART(E, makeCommonNames)},
@@ -243,11 +243,11 @@ const GrafPageTable& PerElStilTable() {
 const GrafPageTable& NomVivStilTable() {
     using N = StilNomVyvod;
     static const GrafPageTable table{
-        1031,
+        orvw2::kDlgGrafNomVyvod,
         {
-            {9920, PART(N, minDistance), 5, false, 0.1, 5.0, 20801},
-            {9921, PART(N, maxDistance), 5, false, 5.0, 20.0, 20802},
-            {9922, PART(N, minNarrowing), 5, false, 0.3, 1.0, 20304},
+            {9920, PART(N, minDistance), 5, false, 0.1, 5.0, orvw2::kStrMinPinDistance},
+            {9921, PART(N, maxDistance), 5, false, 5.0, 20.0, orvw2::kStrMaxPinDistance},
+            {9922, PART(N, minNarrowing), 5, false, 0.3, 1.0, orvw2::kStrMinNarrowing},
         },
         {{9951, PART(N, placeLeft)},
          {9952, PART(N, placeBelow)},

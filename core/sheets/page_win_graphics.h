@@ -99,11 +99,11 @@ class TPageWinGrafKind : public TPageWinGrafStil {
         : TPageWinGrafStil(sheet, part, TableOf()) {}
 };
 
-using TPageWinKlemmaStil = TPageWinGrafKind<KlemmaStilTable>;  // template 1011
-using TPageWinLogElStil = TPageWinGrafKind<LogElStilTable>;    // template 1012
-using TPageWinMikrosStil = TPageWinGrafKind<MikrosStilTable>;  // template 1013
-using TPageWinOboznStil = TPageWinGrafKind<OboznStilTable>;    // template 1025
-using TPageWinPerElStil = TPageWinGrafKind<PerElStilTable>;    // template 1023
-using TPageWinNomVivStil = TPageWinGrafKind<NomVivStilTable>;  // template 1031
+using TPageWinKlemmaStil = TPageWinGrafKind<KlemmaStilTable>;  // template kDlgGrafKlemma
+using TPageWinLogElStil = TPageWinGrafKind<LogElStilTable>;    // template kDlgGrafLogElem
+using TPageWinMikrosStil = TPageWinGrafKind<MikrosStilTable>;  // template kDlgGrafMikros
+using TPageWinOboznStil = TPageWinGrafKind<OboznStilTable>;    // template kDlgGrafPozOboz
+using TPageWinPerElStil = TPageWinGrafKind<PerElStilTable>;    // template kDlgGrafPerechen
+using TPageWinNomVivStil = TPageWinGrafKind<NomVivStilTable>;  // template kDlgGrafNomVyvod
 
 }  // namespace orvw

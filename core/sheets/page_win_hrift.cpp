@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "orvw2_ids.h"
 #include "support/decimal_text.h"
 #include "dialogs/dialog_baza.h"
 #include "host/lapi2d5.h"
-#include "res/resources.h"
-#include "styles/stil_strings.h"
 #include "dialogs/validators_orv.h"
+#include "support/orvw2_strings.h"
 #include "win/choosers.h"
 #include "win/fonts.h"
 #include "win/messages.h"
@@ -27,35 +27,21 @@ constexpr int kIdHeight = 9961, kIdNarrowing = 9962;
 constexpr int kIdIndentLeft = 9920, kIdIndentRight = 9921, kIdIndentVertical = 9922;
 constexpr int kIdVerticalLabel = 9943;
 
-enum : int {
-    kStrNumberChars = 20335,
-    kStrHeightName = 20150,
-    kStrNarrowingName = 20151,
-    kStrIndentName = 20152,
-    kStrAbove = 20153,
-    kStrVectorSuffix = 20332,
-    kStrTrueTypeSuffix = 20333,
-    kStrSampleText = 20334,
-    kStrNumberFormat = 20489,
-};
-
 constexpr int kNumberEditLimit = 6;     // 5 characters and the zero
 constexpr std::size_t kFontNameChars = 127;
 constexpr std::size_t kChosenTextChars = 126;
 constexpr int kSampleHeight = 24;
 
-std::string text(int id) { return stilString(id); }
-
 std::string formatted(double v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, text(kStrNumberFormat).c_str(), v);
+    std::snprintf(buf, sizeof buf, orvw2String(orvw2::kStrNumberFormat).c_str(), v);
     return buf;
 }
 
 double textValue(const std::string& t) { return decimalValue(t.c_str(), t.size() + 1); }
 
 pw::TValidator* numberValidator(double min, double max, int nameId) {
-    const std::string chars = text(kStrNumberChars), name = text(nameId);
+    const std::string chars = orvw2String(orvw2::kStrDecimalSet), name = orvw2String(nameId);
     return new TFilterValidatorOrv(min, max, chars.c_str(), name.c_str());
 }
 
@@ -124,7 +110,8 @@ TComboBoxHrift::TComboBoxHrift(pw::TWindow* parent, std::string* fontName,
 void TComboBoxHrift::SetupWindow() {
     TComboBox::SetupWindow();
     if (!GetHandle()) return;
-    const std::string vector = text(kStrVectorSuffix), trueType = text(kStrTrueTypeSuffix);
+    const std::string vector = orvw2String(orvw2::kStrVectorSuffix),
+                      trueType = orvw2String(orvw2::kStrTrueTypeSuffix);
     pw::EnumFontFamilies([&](const pw::FontFamily& f) {
         if (f.type & pw::RASTER_FONTTYPE) return true;
         if (f.type & pw::TRUETYPE_FONTTYPE)
@@ -144,8 +131,8 @@ void TComboBoxHrift::ShowFontName(const std::string& name) {
 
 void TComboBoxHrift::EvSelChange() {
     std::string chosen = cut(GetText(), kChosenTextChars);
-    std::size_t at = chosen.find(text(kStrTrueTypeSuffix));
-    if (at == std::string::npos) at = chosen.find(text(kStrVectorSuffix));
+    std::size_t at = chosen.find(orvw2String(orvw2::kStrTrueTypeSuffix));
+    if (at == std::string::npos) at = chosen.find(orvw2String(orvw2::kStrVectorSuffix));
     if (at != std::string::npos) chosen.erase(at);
     *fontName_ = chosen;
     if (*fontName_ != defaultFont_ && ownFont_) ownFont_->Check();
@@ -213,7 +200,7 @@ void TStaticHrift::Paint() {
     s.textColour = fonts_->colour();
     s.x = s.rect.width() / 2;
     s.y = s.rect.height() / 6;
-    s.text = text(kStrSampleText);
+    s.text = orvw2String(orvw2::kStrSampleText);
     sample_ = std::move(s);
     ++paints_;
 }
@@ -253,7 +240,7 @@ bool ChooseColorShrift(pw::TWindow* parent, std::uint32_t* colour, int titleStri
 TPageWinHriftStil::TPageWinHriftStil(pw::TPropertySheet* sheet, int titleStringId,
                                      TextStyleBlock* block, std::uint8_t* ownFont,
                                      std::uint32_t options)
-    : TPropertyPageOrv(sheet, kIdPageHriftStil),
+    : TPropertyPageOrv(sheet, orvw2::kDlgPageHriftStil),
       title_(titleStringId),
       block_(block),
       ownFont_(ownFont),
@@ -265,15 +252,16 @@ TPageWinHriftStil::TPageWinHriftStil(pw::TPropertySheet* sheet, int titleStringI
     bold_ = std::make_unique<pw::TCheckBox>(this, kIdBold);
     underline_ = std::make_unique<pw::TCheckBox>(this, kIdUnderline);
     fonts_ = std::make_unique<TComboBoxHrift>(this, &fontName_, own_.get(), &colour_);
-    height_ = std::make_unique<TComboBoxPar>(this, kIdHeight, numberValidator(0.5, 50.0, kStrHeightName));
-    narrowing_ = std::make_unique<TComboBoxPar>(this, kIdNarrowing,
-                                                numberValidator(0.1, 2.5, kStrNarrowingName));
+    height_ = std::make_unique<TComboBoxPar>(this, kIdHeight,
+                                             numberValidator(0.5, 50.0, orvw2::kStrHeightName));
+    narrowing_ = std::make_unique<TComboBoxPar>(
+        this, kIdNarrowing, numberValidator(0.1, 2.5, orvw2::kStrNarrowingName));
     left_ = std::make_unique<TEditPar>(this, kIdIndentLeft, kNumberEditLimit,
-                                       numberValidator(0.0, 50.0, kStrIndentName));
+                                       numberValidator(0.0, 50.0, orvw2::kStrIndentName));
     right_ = std::make_unique<TEditPar>(this, kIdIndentRight, kNumberEditLimit,
-                                        numberValidator(0.0, 50.0, kStrIndentName));
+                                        numberValidator(0.0, 50.0, orvw2::kStrIndentName));
     vertical_ = std::make_unique<TEditPar>(this, kIdIndentVertical, kNumberEditLimit,
-                                           numberValidator(0.0, 15.0, kStrIndentName));
+                                           numberValidator(0.0, 15.0, orvw2::kStrIndentName));
     sample_ = std::make_unique<TStaticHrift>(this, fonts_.get());
     responses().onCommand(kIdColour, [this] { CmColour(); });
     responses().onCommand(kIdOwnFont, [this] { fonts_->OwnFontClicked(); });
@@ -288,7 +276,8 @@ void TPageWinHriftStil::SetupWindow() {
     if (!GetHandle()) return;
     FillVysotaShrift(height_.get(), narrowing_.get());
     ShowStilData();
-    if (options_ & kHriftIndentAbove) pw::SetWindowText(GetDlgItem(kIdVerticalLabel), text(kStrAbove));
+    if (options_ & kHriftIndentAbove)
+        pw::SetWindowText(GetDlgItem(kIdVerticalLabel), orvw2String(orvw2::kStrAbove));
     if (options_ & kHriftNoLeftIndent) left_->EnableWindow(false);
     if (options_ & kHriftNoRightIndent) right_->EnableWindow(false);
     if (options_ & kHriftNoVerticalIndent) vertical_->EnableWindow(false);
@@ -338,7 +327,8 @@ std::string TPageWinHriftStil::heightText() { return height_->GetText(); }
 std::string TPageWinHriftStil::verticalIndentText() { return vertical_->GetText(); }
 
 void TPageWinHriftStil::CmColour() {
-    if (ChooseColorShrift(this, &colour_, kStrColourTitle) && block_) storeColour(block_, colour_);
+    if (ChooseColorShrift(this, &colour_, orvw2::kStrColourTitle) && block_)
+        storeColour(block_, colour_);
     fonts_->DrawSample();
 }
 
@@ -346,7 +336,7 @@ void TPageWinHriftStil::CmColour() {
 
 TPageWinHrift::TPageWinHrift(pw::TPropertySheet* sheet, std::uint32_t transfer[3],
                              std::uint32_t* colour, std::string* fontName)
-    : TPropertyPageOrv(sheet, kIdPageHrift), colour_(colour) {
+    : TPropertyPageOrv(sheet, orvw2::kDlgPageHrift), colour_(colour) {
     // The check boxes are made first, in the order of the transfer buffer.
     own_ = std::make_unique<pw::TCheckBox>(this, kIdOwnFont);
     italic_ = std::make_unique<pw::TCheckBox>(this, kIdItalic);
@@ -355,7 +345,7 @@ TPageWinHrift::TPageWinHrift(pw::TPropertySheet* sheet, std::uint32_t transfer[3
     sample_ = std::make_unique<TStaticHrift>(this, fonts_.get());
     SetTransferBuffer(transfer);
     responses().onCommand(kIdColour, [this] {
-        ChooseColorShrift(this, colour_, kStrColourTitle);
+        ChooseColorShrift(this, colour_, orvw2::kStrColourTitle);
         fonts_->DrawSample();
     });
     responses().onCommand(kIdOwnFont, [this] { fonts_->OwnFontClicked(); });

@@ -16,10 +16,6 @@
 
 namespace orvw {
 
-inline constexpr int kIdPageHriftStil = 1008;
-inline constexpr int kIdPageHrift = 1010;
-inline constexpr int kStrColourTitle = 20145;
-
 // Option bits of the style font page.
 enum HriftOptions : std::uint32_t {
     kHriftNoLeftIndent = 1,

@@ -1,9 +1,10 @@
 #include "sheets/property_sheet_orv.h"
 
 #include "dialogs/dialog_baza.h"
+#include "orvw2_ids.h"
 #include "orvw_services.h"
 #include "dialogs/library_windows.h"
-#include "res/resources.h"
+#include "support/orvw2_strings.h"
 #include "win/idle.h"
 #include "win/menu.h"
 #include "win/messages.h"
@@ -16,8 +17,6 @@ namespace orvw {
 namespace pw = plat::win;
 
 namespace {
-constexpr int kStrOk = 20146, kStrCancel = 20147, kStrHelp = 20148;
-
 void clearStyle(pw::HWND hwnd, int index, pw::UINT bits) {
     if (!hwnd) return;
     auto style = static_cast<pw::UINT>(pw::GetWindowLong(hwnd, index));
@@ -29,10 +28,10 @@ TPropertySheetOrv::TPropertySheetOrv(std::int32_t captionId)
     : pw::TPropertySheet(GetActiveParentWindow(), {}, 0,
                          pw::PropertySheet::PSH_NOAPPLYNOW | pw::PropertySheet::PSH_HASHELP) {
     taskAccessOff_ = ORV_EnableTaskAccessOrvwWnd(0) == 1;
-    glyphs_.add(kIdOk, kBmpOk, kBmpOkDisabled);
-    glyphs_.add(kIdCancel, kBmpCancel, 0);
-    glyphs_.add(kIdSheetHelp, kBmpHelp, kBmpHelpDisabled);
-    sheet().setCaption(plat::res::stringOr(kModuleOrvw2, captionId));
+    glyphs_.add(kIdOk, orvw2::kBmpOk, orvw2::kBmpOkDisabled);
+    glyphs_.add(kIdCancel, orvw2::kBmpCancel, 0);
+    glyphs_.add(kIdSheetHelp, orvw2::kBmpHelp, orvw2::kBmpHelpDisabled);
+    sheet().setCaption(orvw2String(captionId));
     RegisterLibraryWindow(this);
     // The sheet's window is made inside Execute; its set-up runs in the first idle time, before
     // the person acts on it.
@@ -76,9 +75,9 @@ void TPropertySheetOrv::SetupWindow() {
     clearStyle(GetDlgItem(kIdCancel), pw::GWL_STYLE, pw::WS_TABSTOP);
     clearStyle(GetDlgItem(kIdSheetHelp), pw::GWL_STYLE, pw::WS_TABSTOP | pw::WS_GROUP);
 
-    pw::SetWindowText(GetDlgItem(kIdOk), plat::res::stringOr(kModuleOrvw2, kStrOk));
-    pw::SetWindowText(GetDlgItem(kIdCancel), plat::res::stringOr(kModuleOrvw2, kStrCancel));
-    pw::SetWindowText(GetDlgItem(kIdSheetHelp), plat::res::stringOr(kModuleOrvw2, kStrHelp));
+    pw::SetWindowText(GetDlgItem(kIdOk), orvw2String(orvw2::kStrOk));
+    pw::SetWindowText(GetDlgItem(kIdCancel), orvw2String(orvw2::kStrCancel));
+    pw::SetWindowText(GetDlgItem(kIdSheetHelp), orvw2String(orvw2::kStrHelp));
 
     layoutButtons(sheetRect.width(), okTop, ok.width(), ok.height());
 }
@@ -96,7 +95,7 @@ void TPropertySheetOrv::layoutButtons(int sheetWidth, int okTop, int bw, int bh)
 }
 
 TPropertyPageOrv::TPropertyPageOrv(pw::TPropertySheet* sheet, int resId)
-    : pw::TPropertyPage(sheet, resId, kModuleOrvw2), hasHelp_(ORV_IsFileHelpOrv()) {}
+    : pw::TPropertyPage(sheet, resId, orvw2::kModule), hasHelp_(ORV_IsFileHelpOrv()) {}
 
 void TPropertyPageOrv::Help() {
     ORV_WinHelp(static_cast<std::uint32_t>(page().templateId()));

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "dialogs/dialog_baza.h"
+#include "orvw2_ids.h"
 #include "orvw_services.h"
 #include "sheets/page_win_bibl_stil.h"
 #include "sheets/page_win_graphics.h"
 #include "sheets/page_win_hrift.h"
 #include "sheets/property_sheet_orv.h"
-#include "res/resources.h"
 #include "styles/stil_library.h"
+#include "support/orvw2_strings.h"
 #include "win/control.h"
 #include "win/messages.h"
 
@@ -21,7 +22,6 @@ namespace pw = plat::win;
 
 namespace {
 
-constexpr int kStrFontSheet = 20164;
 constexpr std::size_t kFontNameChars = 127;
 
 // One font page of a sheet: its tab caption, the text-style block and own-font byte it edits,
@@ -50,32 +50,33 @@ void makePage(pw::TPropertySheet* sheet, std::uint8_t* part) {
 
 const SheetRow* sheetSpec(std::uint32_t kind) {
     static const SheetRow kSheets[] = {
-        {kStilKlemma, 20167, LoadStilKlemma, makePage<TPageWinKlemmaStil>, {}},
-        {kStilLogElem, 20178, LoadStilLogElem, makePage<TPageWinLogElStil>,
-         {{20179, [](StilData& r) { return &r.logElem.pinNumberFont; },
+        {kStilKlemma, orvw2::kStrSheetKlemma, LoadStilKlemma, makePage<TPageWinKlemmaStil>, {}},
+        {kStilLogElem, orvw2::kStrSheetLogElem, LoadStilLogElem, makePage<TPageWinLogElStil>,
+         {{orvw2::kStrTabPinsFont, [](StilData& r) { return &r.logElem.pinNumberFont; },
            [](StilData& r) { return &r.logElem.ownFontPinNumber; }, 0},
-          {20180, [](StilData& r) { return &r.logElem.functionFont; },
+          {orvw2::kStrTabFunctionFont, [](StilData& r) { return &r.logElem.functionFont; },
            [](StilData& r) { return &r.logElem.ownFontFunction; }, 8}}},
-        {kStilMikros, 20195, LoadStilMikros, makePage<TPageWinMikrosStil>,
-         {{20179, [](StilData& r) { return &r.mikros.pinNumberFont; },
+        {kStilMikros, orvw2::kStrSheetMikros, LoadStilMikros, makePage<TPageWinMikrosStil>,
+         {{orvw2::kStrTabPinsFont, [](StilData& r) { return &r.mikros.pinNumberFont; },
            [](StilData& r) { return &r.mikros.ownFontPinNumber; }, 0},
-          {20196, [](StilData& r) { return &r.mikros.labelFont; },
+          {orvw2::kStrTabLabelsFont, [](StilData& r) { return &r.mikros.labelFont; },
            [](StilData& r) { return &r.mikros.ownFontLabel; }, 4},
-          {20197, [](StilData& r) { return &r.mikros.functionFont; },
+          {orvw2::kStrTabMikrosFunctionFont, [](StilData& r) { return &r.mikros.functionFont; },
            [](StilData& r) { return &r.mikros.ownFontFunction; }, 8},
-          {20198, [](StilData& r) { return &r.mikros.designationFont; },
+          {orvw2::kStrTabDesignationFont, [](StilData& r) { return &r.mikros.designationFont; },
            [](StilData& r) { return &r.mikros.ownFontDesignation; }, 8}}},
-        {kStilPozOboz, 20324, LoadStilPozOboz, makePage<TPageWinOboznStil>,
-         {{20325, [](StilData& r) { return &r.pozOboz.designationFont; },
+        {kStilPozOboz, orvw2::kStrSheetPozOboz, LoadStilPozOboz, makePage<TPageWinOboznStil>,
+         {{orvw2::kStrFontPozOboz, [](StilData& r) { return &r.pozOboz.designationFont; },
            [](StilData& r) { return &r.pozOboz.ownFontDesignation; }, 7},
-          {20505, [](StilData& r) { return &r.pozOboz.ratingFont; },
+          {orvw2::kStrFontRating, [](StilData& r) { return &r.pozOboz.ratingFont; },
            [](StilData& r) { return &r.pozOboz.ownFontRating; }, 7}}},
-        {kStilPerechen, 20232, LoadStilPerechen, makePage<TPageWinPerElStil>, {}},
-        {kStilDopTekst, 20787, LoadStilDopTekst, nullptr,
-         {{20788, [](StilData& r) { return &r.dopTekst.textFont; },
+        {kStilPerechen, orvw2::kStrSheetPerechen, LoadStilPerechen, makePage<TPageWinPerElStil>,
+         {}},
+        {kStilDopTekst, orvw2::kStrSheetDopTekst, LoadStilDopTekst, nullptr,
+         {{orvw2::kStrFontDopTekst, [](StilData& r) { return &r.dopTekst.textFont; },
            [](StilData& r) { return &r.dopTekst.ownFontText; }, 3}}},
-        {kStilNomVyvod, 20798, LoadStilNomVyvod, makePage<TPageWinNomVivStil>,
-         {{20799, [](StilData& r) { return &r.nomVyvod.pinNumberFont; },
+        {kStilNomVyvod, orvw2::kStrSheetNomVyvod, LoadStilNomVyvod, makePage<TPageWinNomVivStil>,
+         {{orvw2::kStrFontNomVyvod, [](StilData& r) { return &r.nomVyvod.pinNumberFont; },
            [](StilData& r) { return &r.nomVyvod.ownFontPinNumber; }, 7}}},
     };
     for (const SheetRow& s : kSheets)
@@ -96,7 +97,7 @@ class TStilSheet : public TPropertySheetOrv {
             for (pw::TWindow* child : children())
                 if (auto* font = dynamic_cast<TPageWinHriftStil*>(child);
                     font && &font->page() == sheet().page(i))
-                    tab->items.at(i).text = plat::res::stringOr(kModuleOrvw2, font->titleStringId());
+                    tab->items.at(i).text = orvw2String(font->titleStringId());
     }
 };
 
@@ -159,7 +160,7 @@ void SetParamShriftObozn() {
     std::uint32_t colour = font.colour;
     std::string fontName(font.fontName, strnlen(font.fontName, sizeof font.fontName));
 
-    auto* sheet = new TPropertySheetOrv(kStrFontSheet);
+    auto* sheet = new TPropertySheetOrv(orvw2::kStrFontSheet);
     new TPageWinHrift(sheet, transfer, &colour, &fontName);
     const int result = sheet->Execute();
     if (result == pw::IDOK) {

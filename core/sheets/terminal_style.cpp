@@ -17,7 +17,7 @@ orvw::StilData currentTerminalStyle() {
     return rec;
 }
 
-// The terminal style button of the additional drawing parameters (dialog 1021) opens the
+// The terminal style button of the additional drawing parameters (dialog kDlgDopParam) opens the
 // terminal style sheet.
 void openTerminalSheet() { orvw::SetParamStilKlemma(); }
 const orvw::Binding kTerminalSheet{orvw::terminalStyleSheet(), openTerminalSheet};

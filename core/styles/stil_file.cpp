@@ -2,10 +2,11 @@
 
 #include <cstring>
 
+#include "orvw2_ids.h"
 #include "support/fixed_text.h"
 #include "fs/fs.h"
 #include "orvw_services.h"
-#include "styles/stil_strings.h"
+#include "support/orvw2_strings.h"
 
 namespace orvw::stil_file {
 
@@ -15,11 +16,11 @@ std::string libraryPath() {
     std::string path(fieldText(folder, sizeof folder));
     if (path.empty()) return path;
     if (path.back() != '\\' && path.back() != '/') path += '\\';
-    return path + stilString(kStrStilFileName);
+    return path + orvw2String(orvw2::kStrStilFileName);
 }
 
 void message(int stringId, std::int32_t kind) {
-    ORV_MessageOrv(stilString(stringId).c_str(), kind);
+    ORV_MessageOrv(orvw2String(stringId).c_str(), kind);
 }
 
 std::optional<std::string> readChecked() {
@@ -27,11 +28,11 @@ std::optional<std::string> readChecked() {
     std::optional<std::string> bytes;
     if (!path.empty() && plat::fs::isFile(path)) bytes = plat::fs::readFile(path);
     if (!bytes) {
-        message(kStrNoStilFile, 0);
+        message(orvw2::kErrNoStilFile, 0);
         return std::nullopt;
     }
     if (bytes->size() % StilData::kSize != 0) {
-        message(kStrBadStilFile, 0);
+        message(orvw2::kErrBadStilFile, 0);
         return std::nullopt;
     }
     return bytes;

@@ -17,8 +17,8 @@ namespace orvw::stil_file {
 // has no system folder.
 std::string libraryPath();
 
-// The whole library for a reader. A file that cannot be opened shows 20125, one whose size is
-// not a multiple of a record shows 20126 (both as errors); either answers nullopt.
+// The whole library for a reader. A file that cannot be opened shows kErrNoStilFile, one whose size
+// is not a multiple of a record shows kErrBadStilFile (both as errors); either answers nullopt.
 std::optional<std::string> readChecked();
 
 // Calls `visit` with every whole record of `bytes`, in order.

@@ -26,8 +26,8 @@ void InitStil(StilData* rec, std::uint32_t kind);
 
 // Looks up the record of rec->kind and rec->name (exact comparison, the first in file order) and
 // when found puts it into `rec` and answers true. The system name answers false at once without
-// touching the file. A missing file (20125), a damaged one (20126) or a name not in it (20127,
-// a warning) answer false with a message; `rec` is then left as it was.
+// touching the file. A missing file (kErrNoStilFile), a damaged one (kErrBadStilFile) or a name not
+// in it (kErrStilNotFound, a warning) answer false with a message; `rec` is then left as it was.
 bool ReadStilFromLib(StilData* rec);
 
 // The loaders of the kinds: the stored style of rec->name, or else the system style of the
@@ -42,18 +42,19 @@ void LoadStilNomVyvod(StilData* rec);
 
 // The connector-table style with its columns, collected from the column records of its name in
 // file order. When the style cannot be read, or its column records do not number columnCount
-// (20686, a warning), the record is the system style and `columns` holds its one column.
+// (kErrStilColumns, a warning), the record is the system style and `columns` holds its one column.
 void LoadStilTablRazem(StilData* rec, TablRazColumns* columns);
 
 // Appends the record and, for a connector-table style, one column record per column of
 // `columns` in their order; the stored columnCount is the number of columns written. The file is
-// created when missing. False, with message 20133, when nothing could be written; the file is
-// then as it was.
+// created when missing. False, with message kErrStilWrite, when nothing could be written; the file
+// is then as it was.
 bool AppendStilToLib(const StilData* rec, const TablRazColumns* columns);
 
 // Removes every record of the kind and name (for kind 1 also the column records of the name),
 // keeping the others in their order; a trailing part shorter than a record is dropped. False
-// with message 20134 (no file), 20135 (the file cannot be read) or 20136 (the new file cannot be
+// with message kErrNoStilFileToDelete (no file), kErrStilCopy (the file cannot be read) or
+// kErrStilDelete (the new file cannot be
 // written); the old file then stays whole. A null name removes nothing and answers false.
 bool DeleteStilFromLib(std::uint32_t kind, const char* name);
 

@@ -2,20 +2,21 @@
 #include <cstring>
 #include <string>
 
+#include "orvw2_ids.h"
 #include "support/fixed_text.h"
 #include "orvw_services.h"
 #include "styles/stil_file.h"
 #include "styles/stil_library.h"
-#include "styles/stil_strings.h"
 #include "styles/stil_system.h"
+#include "support/orvw2_strings.h"
 
 namespace orvw {
 
 namespace {
 
-// Message 20127: the style name in double quotes, a line break and the notice.
+// Message kErrStilNotFound: the style name in double quotes, a line break and the notice.
 std::string notFoundText(std::string_view name) {
-    std::string text = stilString(kStrStilNotFound);
+    std::string text = orvw2String(orvw2::kErrStilNotFound);
     const auto at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, name);
     return text;
@@ -91,7 +92,7 @@ void LoadStilTablRazem(StilData* rec, TablRazColumns* columns) {
             if (static_cast<std::uint32_t>(columns->GetItemsInContainer()) ==
                 rec->tablRazem.columnCount)
                 return;
-            stil_file::message(kStrStilColumnsError, 1);
+            stil_file::message(orvw2::kErrStilColumns, 1);
             columns->Flush();
         }
     }

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
+#include "orvw2_ids.h"
 #include "support/fixed_text.h"
 #include "orvw_services.h"
-#include "styles/stil_strings.h"
+#include "support/orvw2_strings.h"
 
 namespace orvw {
 
@@ -20,7 +21,7 @@ struct BlockDefaults {
 // A text-style block of a system style; the own-font byte beside it is set by the caller.
 void fillBlock(TextStyleBlock& block, const BlockDefaults& d, const ParTextObNoStil& font) {
     std::memset(&block, 0, sizeof block);
-    setFieldText(block.title, stilString(d.titleId), TextStyleBlock::kTitleChars);
+    setFieldText(block.title, orvw2String(d.titleId), TextStyleBlock::kTitleChars);
     block.height = d.height;
     block.narrowing = d.narrowing;
     std::memcpy(block.fontName, font.fontName, sizeof block.fontName);
@@ -44,8 +45,10 @@ void fillKlemma(StilKlemma& k) {
 }
 
 void fillTablRazem(StilTablRazem& t, const ParTextObNoStil& font) {
-    fillBlock(t.headerFont, {20676, 5.0, 1.0, kAlignCentre, 1.5, 1.5, 0.5, 0.5}, font);
-    fillBlock(t.rowFont, {20677, 5.0, 1.0, kAlignLeft, 1.5, 1.5, 0.5, 0.5}, font);
+    fillBlock(t.headerFont,
+              {orvw2::kStrFontTablRazHeader, 5.0, 1.0, kAlignCentre, 1.5, 1.5, 0.5, 0.5}, font);
+    fillBlock(t.rowFont, {orvw2::kStrFontTablRazRows, 5.0, 1.0, kAlignLeft, 1.5, 1.5, 0.5, 0.5},
+              font);
     t.ownFontHeader = t.ownFontRows = font.ownFont;
     setFieldText(t.headerHeight, "10.00");
     setFieldText(t.rowHeight, "10.00");
@@ -55,8 +58,10 @@ void fillTablRazem(StilTablRazem& t, const ParTextObNoStil& font) {
 }
 
 void fillLogElem(StilLogElem& l, const ParTextObNoStil& font) {
-    fillBlock(l.pinNumberFont, {20176, 3.5, 1.0, kAlignRight, 0.5, 0.5, 0.0, 0.5}, font);
-    fillBlock(l.functionFont, {20177, 5.0, 1.0, kAlignLeft, 2.0, 2.0, 2.0, 2.0}, font);
+    fillBlock(l.pinNumberFont,
+              {orvw2::kStrFontLogElemPins, 3.5, 1.0, kAlignRight, 0.5, 0.5, 0.0, 0.5}, font);
+    fillBlock(l.functionFont,
+              {orvw2::kStrFontLogElemFunction, 5.0, 1.0, kAlignLeft, 2.0, 2.0, 2.0, 2.0}, font);
     l.ownFontPinNumber = l.ownFontFunction = font.ownFont;
     setFieldText(l.distToInput, "5.00");
     setFieldText(l.pinPitch, "5.00");
@@ -67,10 +72,14 @@ void fillLogElem(StilLogElem& l, const ParTextObNoStil& font) {
 }
 
 void fillMikros(StilMikros& m, const ParTextObNoStil& font) {
-    fillBlock(m.pinNumberFont, {20201, 3.5, 1.0, kAlignRight, 0.5, 0.5, 0.0, 0.5}, font);
-    fillBlock(m.labelFont, {20202, 3.5, 1.0, kAlignLeft, 0.0, 0.0, 0.5, 0.5}, font);
-    fillBlock(m.functionFont, {20203, 5.0, 1.0, kAlignLeft, 2.0, 2.0, 2.0, 2.0}, font);
-    fillBlock(m.designationFont, {20204, 4.0, 1.0, kAlignLeft, 10.0, 10.0, 2.0, 2.0}, font);
+    fillBlock(m.pinNumberFont,
+              {orvw2::kStrFontMikrosPins, 3.5, 1.0, kAlignRight, 0.5, 0.5, 0.0, 0.5}, font);
+    fillBlock(m.labelFont, {orvw2::kStrFontMikrosLabels, 3.5, 1.0, kAlignLeft, 0.0, 0.0, 0.5, 0.5},
+              font);
+    fillBlock(m.functionFont,
+              {orvw2::kStrFontMikrosFunction, 5.0, 1.0, kAlignLeft, 2.0, 2.0, 2.0, 2.0}, font);
+    fillBlock(m.designationFont,
+              {orvw2::kStrFontMikrosDesignation, 4.0, 1.0, kAlignLeft, 10.0, 10.0, 2.0, 2.0}, font);
     m.ownFontPinNumber = m.ownFontLabel = m.ownFontFunction = m.ownFontDesignation = font.ownFont;
     setFieldText(m.distToInput, "5.00");
     setFieldText(m.pinPitch, "5.00");
@@ -83,8 +92,8 @@ void fillMikros(StilMikros& m, const ParTextObNoStil& font) {
 }
 
 void fillPozOboz(StilPozOboz& p, const ParTextObNoStil& font) {
-    fillBlock(p.designationFont, {20325, 5.0, 1.0, kAlignLeft, 0, 0, 0, 0}, font);
-    fillBlock(p.ratingFont, {20505, 3.5, 1.0, kAlignLeft, 0, 0, 0, 0}, font);
+    fillBlock(p.designationFont, {orvw2::kStrFontPozOboz, 5.0, 1.0, kAlignLeft, 0, 0, 0, 0}, font);
+    fillBlock(p.ratingFont, {orvw2::kStrFontRating, 3.5, 1.0, kAlignLeft, 0, 0, 0, 0}, font);
     p.ownFontDesignation = p.ownFontRating = font.ownFont;
     setFieldText(p.minDistance, "1.0");
     setFieldText(p.maxDistance, "5.0");
@@ -104,12 +113,12 @@ void fillPerechen(StilPerechen& p) {
 }
 
 void fillDopTekst(StilDopTekst& d, const ParTextObNoStil& font) {
-    fillBlock(d.textFont, {20788, 5.0, 1.0, kAlignLeft, 0.0, 1.0, 0, 0}, font);
+    fillBlock(d.textFont, {orvw2::kStrFontDopTekst, 5.0, 1.0, kAlignLeft, 0.0, 1.0, 0, 0}, font);
     d.ownFontText = font.ownFont;
 }
 
 void fillNomVyvod(StilNomVyvod& n, const ParTextObNoStil& font) {
-    fillBlock(n.pinNumberFont, {20799, 3.5, 1.0, kAlignLeft, 0, 0, 0, 0}, font);
+    fillBlock(n.pinNumberFont, {orvw2::kStrFontNomVyvod, 3.5, 1.0, kAlignLeft, 0, 0, 0, 0}, font);
     n.ownFontPinNumber = font.ownFont;
     setFieldText(n.minDistance, "1.0");
     setFieldText(n.maxDistance, "5.0");
@@ -117,13 +126,17 @@ void fillNomVyvod(StilNomVyvod& n, const ParTextObNoStil& font) {
 }
 
 // Default comment of each kind.
-constexpr int kDefaultComment[kStilKindCount] = {20170, 20675, 20175, 20200,
-                                                 20327, 20230, 20790, 20007};
+constexpr int kDefaultComment[kStilKindCount] = {
+    orvw2::kStrSystemCommentKlemma,   orvw2::kStrSystemCommentTablRazem,
+    orvw2::kStrSystemCommentLogElem,  orvw2::kStrSystemCommentMikros,
+    orvw2::kStrSystemCommentPozOboz,  orvw2::kStrSystemCommentPerechen,
+    orvw2::kStrSystemCommentDopTekst, orvw2::kStrSystemCommentNomVyvod};
 
 }  // namespace
 
 std::string SystemStilName() {
-    return std::string(fieldText(stilString(kStrSystemStilName).c_str(), StilData::kNameChars));
+    return std::string(
+        fieldText(orvw2String(orvw2::kStrSystemStilName).c_str(), StilData::kNameChars));
 }
 
 void FillSystemStil(StilData* rec, std::uint32_t kind) {
@@ -131,7 +144,7 @@ void FillSystemStil(StilData* rec, std::uint32_t kind) {
     rec->kind = kind;
     setFieldText(rec->name, SystemStilName(), StilData::kNameChars);
     if (kind >= kStilKindCount) return;
-    setFieldText(rec->comment, stilString(kDefaultComment[kind]), StilData::kCommentChars);
+    setFieldText(rec->comment, orvw2String(kDefaultComment[kind]), StilData::kCommentChars);
     const ParTextObNoStil& font = ORV_GetParDataOrvw()->parTextObNoStil;
     switch (kind) {
         case kStilKlemma:
@@ -162,7 +175,7 @@ void FillSystemStil(StilData* rec, std::uint32_t kind) {
 }
 
 TDataTablRaz DefaultTablRazColumn() {
-    return TDataTablRaz(stilString(kStrDefaultColumnName), "10.00", 0, 1, kAlignCentre,
+    return TDataTablRaz(orvw2String(orvw2::kStrDefaultColumnName), "10.00", 0, 1, kAlignCentre,
                         kColumnContactNumber);
 }
 

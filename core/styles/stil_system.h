@@ -1,5 +1,5 @@
-// The system style of every kind: the built-in style named by string 20029, never stored in the
-// style library, filled in code from the defaults below and from the settings block.
+// The system style of every kind: the built-in style named by string kStrSystemStilName, never
+// stored in the style library, filled in code from the defaults below and from the settings block.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,8 @@ void FillSystemStil(StilData* rec, std::uint32_t kind);
 // The one column of the system connector-table style.
 TDataTablRaz DefaultTablRazColumn();
 
-// The system name (string 20029), as it is stored in a name field (at most 30 characters).
+// The system name (string kStrSystemStilName), as it is stored in a name field (at most 30
+// characters).
 std::string SystemStilName();
 
 }  // namespace orvw

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "orvw2_ids.h"
 #include "support/fixed_text.h"
 #include "fs/fs.h"
 #include "styles/stil_file.h"
 #include "styles/stil_library.h"
-#include "styles/stil_strings.h"
 
 namespace orvw {
 
@@ -36,7 +36,7 @@ bool storeStyle(const StilData* rec, const TablRazColumns* columns) {
     if (!path.empty()) content = currentContent(path);
     if (!content ||
         !plat::fs::writeFileAtomic(path, *content + stil_file::styleBytes(*rec, columns))) {
-        stil_file::message(kStrStilWriteError, 0);
+        stil_file::message(orvw2::kErrStilWrite, 0);
         return false;
     }
     return true;
@@ -52,17 +52,17 @@ bool DeleteStilFromLib(std::uint32_t kind, const char* name) {
     if (!name) return false;
     const std::string path = stil_file::libraryPath();
     if (path.empty() || !plat::fs::isFile(path)) {
-        stil_file::message(kStrNoStilFileToDelete, 0);
+        stil_file::message(orvw2::kErrNoStilFileToDelete, 0);
         return false;
     }
     const std::optional<std::string> content = plat::fs::readFile(path);
     if (!content) {
-        stil_file::message(kStrStilCopyError, 0);
+        stil_file::message(orvw2::kErrStilCopy, 0);
         return false;
     }
     const std::string_view styleName = fieldText(name, sizeof(StilData::name));
     if (!plat::fs::writeFileAtomic(path, withoutStyle(*content, kind, styleName))) {
-        stil_file::message(kStrStilDeleteError, 0);
+        stil_file::message(orvw2::kErrStilDelete, 0);
         return false;
     }
     return true;

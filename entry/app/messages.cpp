@@ -5,8 +5,8 @@
 #include "host/lapi2d5.h"
 #include "app/idle_timer_wnd.h"
 #include "app/orvw_app.h"
-#include "res/resources.h"
 #include "app/shared_text.h"
+#include "orvw_ids.h"
 #include "win/msgbox.h"
 #include "win/window.h"
 
@@ -14,17 +14,13 @@ namespace orvw {
 
 namespace {
 using namespace plat::win;
-
-constexpr int kStrCaptionError = 20001;
-constexpr int kStrCaptionNotice = 20002;
 }  // namespace
 
 void MessageOrv(const char* text, int kind) {
     // The text may lie in the shared buffer: keep a copy before the caption is loaded.
     const std::string body = text ? text : "";
     const bool error = kind == kMessageError;
-    const std::string caption =
-        plat::res::stringOr("orvw", error ? kStrCaptionError : kStrCaptionNotice);
+    const std::string caption = libraryString(error ? kStrCaptionError : kStrCaptionNotice);
     const UINT flags = MB_TASKMODAL | (error ? MB_ICONSTOP : MB_ICONEXCLAMATION);
     const bool switchedOff = SetTaskAccess(false);
     MessageBox(GetActiveWindow(), body, caption, flags);

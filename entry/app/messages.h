@@ -7,8 +7,8 @@
 
 namespace orvw {
 
-// Message kinds: 0 an error (caption 20001, stop icon), any other kind a notice (caption 20002,
-// exclamation icon).
+// Message kinds: 0 an error (caption kStrCaptionError, stop icon), any other kind a notice
+// (caption kStrCaptionNotice, exclamation icon).
 inline constexpr int kMessageError = 0;
 inline constexpr int kMessageNotice = 1;
 

@@ -5,6 +5,7 @@
 #include "app/idle_timer_wnd.h"
 #include "app/messages.h"
 #include "orvw2_exports.h"
+#include "orvw_ids.h"
 #include "settings/settings_store.h"
 #include "win/queue.h"
 #include "win/resource_module.h"
@@ -12,10 +13,6 @@
 #include "win/window.h"
 
 namespace orvw {
-
-namespace {
-constexpr int kStrProgramError = 20006;
-}  // namespace
 
 namespace {
 // The application's destructor deletes its hidden window, so the window layer's own state must
@@ -53,7 +50,7 @@ SettingsStore& Settings() {
 }
 
 // The application's name is the module's; the registry key upper-cases it.
-COrvwApp::COrvwApp() : CWinApp("orvw") {}
+COrvwApp::COrvwApp() : CWinApp(std::string(kModule)) {}
 
 COrvwApp::~COrvwApp() { ReleaseWindows(); }
 
@@ -61,7 +58,7 @@ bool COrvwApp::InitInstance() {
     // No window, no registry access and no host call at load time. Menus, dialogs, pictures
     // and cursors named by id alone come from the library's own resources, as the library's
     // module state gives the framework its own resource handle.
-    plat::win::setResourceModule("orvw");
+    plat::win::setResourceModule(kModule);
     m_bStarted = 0;
     m_pMainWnd = nullptr;
     m_pOrvwWnd.reset();
@@ -73,7 +70,7 @@ int COrvwApp::ExitInstance() {
     m_pVievWnd.reset();
     if (m_bLibBaseOpen) {
         m_bLibBaseOpen = 0;
-        if (Dll_CloseLibBase() == 0) MessageOrvId(kStrProgramError, kMessageError);
+        if (Dll_CloseLibBase() == 0) MessageOrvId(kErrProgram, kMessageError);
     }
     return CWinApp::ExitInstance();
 }

@@ -1,6 +1,7 @@
 #include "app/shared_text.h"
 
 #include "app/orvw_app.h"
+#include "orvw_ids.h"
 #include "res/resources.h"
 
 namespace orvw {
@@ -10,6 +11,8 @@ const char* sharedText(std::string_view text) {
     return theApp.m_strBuffer.c_str();
 }
 
-const char* sharedString(int id) { return sharedText(plat::res::stringOr("orvw", id)); }
+const char* sharedString(int id) { return sharedText(libraryString(id)); }
+
+std::string libraryString(int id) { return plat::res::stringOr(kModule, id); }
 
 }  // namespace orvw

@@ -2,6 +2,7 @@
 // that stays valid only until the next use of the buffer.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace orvw {
@@ -10,5 +11,7 @@ namespace orvw {
 const char* sharedText(std::string_view text);
 // Loads string `id` of the library's string table into the buffer ("" when missing).
 const char* sharedString(int id);
+// String `id` of the library's string table ("" when missing).
+std::string libraryString(int id);
 
 }  // namespace orvw

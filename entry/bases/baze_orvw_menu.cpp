@@ -1,5 +1,6 @@
 #include "bases/baze_orvw_menu.h"
 
+#include "orvw_ids.h"
 #include "win/menu.h"
 #include "win/system.h"
 
@@ -82,7 +83,7 @@ bool CBazeOrvwMenu::SetCheckPicture(UINT command) {
 
 void CBazeOrvwMenu::setUp() {
     menuFont = menuFontOfPlatform();
-    checkPicture.LoadScaled(kCheckPicture, COrvwBitmap::kSourceSize, greyTo(COLOR_MENU));
+    checkPicture.LoadScaled(kBmpCheck, COrvwBitmap::kSourceSize, greyTo(COLOR_MENU));
 }
 
 void CBazeOrvwMenu::MeasureItem(LPARAM item) {

@@ -23,7 +23,6 @@ inline constexpr plat::win::UINT MIIM_STATE = 0x1, MIIM_CHECKMARKS = 0x8, MIIM_D
 class CBazeOrvwMenu : public plat::win::CMenu {
   public:
     inline static constexpr int kSeparatorHeight = 8;
-    inline static constexpr plat::win::UINT kCheckPicture = 6087;
 
     // Loads the menu and makes every item below the menu bar owner drawn.
     bool LoadMenu(plat::win::UINT menuId) override;

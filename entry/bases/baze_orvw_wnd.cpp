@@ -1,8 +1,10 @@
 #include "bases/baze_orvw_wnd.h"
 
+#include "app/shared_text.h"
+#include "bases/baze_orvw_dialog.h"
 #include "host/lapi2d5.h"
+#include "orvw_ids.h"
 #include "orvw_services.h"
-#include "res/resources.h"
 #include "win/idle.h"
 #include "win/menu.h"
 #include "win/mfc/cmenu.h"
@@ -49,7 +51,7 @@ bool CBazeOrvwWnd::CreateWnd(const char* title, UINT style, CWnd* owner) {
     wc.style = 0;
     wc.cursor = 0;
     wc.background = COLOR_WINDOW + 1;
-    wc.icon = 6000;
+    wc.icon = kLibraryIcon;
     RegisterClass(wc);  // false when an earlier window registered it: the class stands
     return Create(kFrameClassName, title ? title : "",
                   style | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
@@ -100,7 +102,7 @@ void CBazeOrvwWnd::SetStatusBar(bool on) {
 bool CBazeOrvwWnd::AddSetupButton(CToolBar* bar, std::int32_t size) {
     if (!bar) return false;
     setupPicture = std::make_unique<COrvwBitmap>();
-    if (!setupPicture->LoadScaled(kCmdWindowSetup, size, greyTo(COLOR_BTNFACE))) return false;
+    if (!setupPicture->LoadScaled(kBmpWindowSetup, size, greyTo(COLOR_BTNFACE))) return false;
     ToolBar::Button button;
     button.command = kCmdWindowSetup;
     button.image = static_cast<int>(bar->bar.images.size());
@@ -137,7 +139,7 @@ void CBazeOrvwWnd::UpdateStatusText() {
         const int index = bar->bar.hitTest(plat::win::ScreenToClient(under, cursor));
         if (index >= 0) {
             const int command = bar->bar.buttons[static_cast<std::size_t>(index)].command;
-            text = statusTextOf(plat::res::stringOr("orvw", command));
+            text = statusTextOf(libraryString(command));
         }
     }
     if (statusBarWnd->GetPaneText(0) != text) statusBarWnd->SetPaneText(0, text);
@@ -147,8 +149,7 @@ void CBazeOrvwWnd::showMenuPrompt(UINT command, UINT flags) {
     if (!statusBarWnd) return;
     const bool commandItem = !(flags & (MF_POPUP | MF_SEPARATOR)) && command != 0;
     statusBarWnd->SetPaneText(
-        0, commandItem ? menuPromptOf(plat::res::stringOr("orvw", static_cast<int>(command)))
-                        : std::string{});
+        0, commandItem ? menuPromptOf(libraryString(static_cast<int>(command))) : std::string{});
 }
 
 void CBazeOrvwWnd::OnContextMenu(CWnd* wnd, Point p) {

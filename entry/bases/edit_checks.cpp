@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "app/messages.h"
-#include "res/resources.h"
+#include "app/shared_text.h"
+#include "orvw_ids.h"
 #include "win/messages.h"
 #include "win/msgbox.h"
 #include "win/queue.h"
@@ -20,7 +21,6 @@ namespace {
 using namespace plat::win;
 
 constexpr int kCancelId = 2;
-constexpr int kStrDigits = 20026;
 // The edit buffers of the checks hold 29 characters and the terminating zero.
 constexpr std::size_t kMaxEditChars = 29;
 
@@ -65,7 +65,7 @@ bool parseReal(std::string_view text, double& value) {
 
 template <class... Args>
 void showRangeMessage(int messageId, Args... bounds) {
-    const std::string format = plat::res::stringOr("orvw", messageId);
+    const std::string format = libraryString(messageId);
     char text[512];
     std::snprintf(text, sizeof text, format.c_str(), bounds...);
     MessageOrv(text, kMessageNotice);
@@ -98,7 +98,7 @@ bool CheckRealEdit(HWND dialog, int controlId, double min, double max, int messa
 }
 
 void FilterNumberEdit(HWND edit, bool allowMinus, bool allowDot, bool caretToEnd) {
-    const std::string digits = plat::res::stringOr("orvw", kStrDigits);
+    const std::string digits = libraryString(kStrDigits);
     std::string text = GetWindowText(edit);
     const std::size_t checked = std::min(text.size(), kMaxEditChars);
     bool point = false;

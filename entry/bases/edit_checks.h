@@ -9,8 +9,8 @@ namespace orvw {
 // Answers true at once while the dialog is hidden or the focus is on the Cancel button of the
 // dialog or of its parent (the settings sheet). Otherwise a text that is no whole integer, a
 // lone "-" among them, or a value out of range shows message `messageId` formatted with min and
-// max (e.g. 20022 "... от %i до %i."), as a notice, puts the focus back on the edit and answers
-// false. At most the first 29 characters of the text are read.
+// max (e.g. kStrWndSizeRange "... от %i до %i."), as a notice, puts the focus back on the edit and
+// answers false. At most the first 29 characters of the text are read.
 bool CheckIntEdit(plat::win::HWND dialog, int controlId, int min, int max, int messageId);
 
 // The same for a decimal number with an optional point; the message takes two reals (e.g.

@@ -1,6 +1,7 @@
 #include "bases/orvw_button.h"
 
 #include "bases/orvw_draw_recorder.h"
+#include "orvw_ids.h"
 #include "win/control.h"
 #include "win/system.h"
 
@@ -20,13 +21,13 @@ bool COrvwButton::ReplaceDlgButton(CWnd* dialog, UINT id) {
     HWND old = plat::win::GetDlgItem(dialog->GetSafeHwnd(), static_cast<int>(id));
     if (!old) return false;
 
-    UINT normal = 6085, disabled = 6086;
+    UINT normal = kBmpCancel, disabled = kBmpCancelDisabled;
     if (id == IDOK) {
-        normal = 6083;
-        disabled = 6084;
+        normal = kBmpOk;
+        disabled = kBmpOkDisabled;
     } else if (id == IDHELP) {
-        normal = 6070;
-        disabled = 6072;
+        normal = kBmpHelp;
+        disabled = kBmpHelpDisabled;
     }
     normalPicture.LoadScaled(normal, COrvwBitmap::kSourceSize, greyTo(COLOR_BTNFACE));
     disabledPicture.LoadScaled(disabled, COrvwBitmap::kSourceSize, greyTo(COLOR_BTNFACE));

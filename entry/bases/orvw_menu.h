@@ -6,6 +6,7 @@
 #include <array>
 
 #include "bases/baze_orvw_menu.h"
+#include "orvw_ids.h"
 
 namespace orvw {
 
@@ -16,17 +17,55 @@ class COrvwMenu : public CBazeOrvwMenu {
         plat::win::UINT picture = 0;  // bitmap resource
     };
     inline static constexpr std::size_t kPictureCount = 45;
-    // Command -> picture of the library's menus.
+    // Command -> picture of the library's menus. The styles of the terminal, of the connector
+    // table, of the logic elements and of the microchips take the pictures of those symbols,
+    // whose ids are the symbols' element ids.
     inline static constexpr std::array<CommandPicture, kPictureCount> kCommandPictures = {{
-        {32771, 6011}, {32772, 6012}, {32773, 6013}, {32775, 6014}, {32777, 6015},
-        {32778, 6016}, {32779, 6017}, {32780, 6018}, {32793, 3504}, {32794, 3526},
-        {32795, 1404}, {32796, 1402}, {32797, 4601}, {32798, 4602}, {32799, 4603},
-        {32800, 4604}, {32801, 4605}, {32802, 4606}, {32803, 6019}, {32804, 6632},
-        {32805, 6633}, {32806, 6634}, {32807, 6635}, {32808, 6636}, {32809, 6637},
-        {32810, 4900}, {32811, 6638}, {32842, 6697}, {32843, 6698}, {32844, 6699},
-        {32845, 6115}, {32846, 6116}, {32847, 6117}, {32854, 6696}, {32848, 6114},
-        {32849, 6701}, {32850, 6703}, {32851, 6702}, {32852, 6704}, {32853, 1001},
-        {32836, 6707}, {32838, 6708}, {32839, 6709}, {32840, 6710}, {32841, 6711},
+        {32771, kBmpDrawCycle},
+        {32772, kBmpDrawAngleEntry},
+        {32773, kBmpDrawSnap},
+        {32775, kBmpDrawListData},
+        {32777, kBmpOptionNodeAuto},
+        {32778, kBmpOptionTwoLetter},
+        {32779, kBmpOptionTerminalFixed},
+        {32780, kBmpOptionTerminalSeparable},
+        {32793, 3504},
+        {32794, 3526},
+        {32795, 1404},
+        {32796, 1402},
+        {32797, kBmpStylePosition},
+        {32798, kBmpStyleElementList},
+        {32799, kBmpStyleAdditionalText},
+        {32800, kBmpStylePinNumbers},
+        {32801, kBmpStyleWireNumber},
+        {32802, kBmpStyleConnectionTable},
+        {32803, kBmpMenuSettings},
+        {32804, kBmpSetupFont},
+        {32805, kBmpSetupLinks},
+        {32806, kBmpSetupSymbolCatalogue},
+        {32807, kBmpSetupMicrochipCatalogue},
+        {32808, kBmpSetupElementCatalogue},
+        {32809, kBmpSetupWireCatalogue},
+        {32810, kBmpElementCatalogue},
+        {32811, kBmpWireCatalogue},
+        {32842, kBmpMinimiseAll},
+        {32843, kBmpRestoreAll},
+        {32844, kBmpCloseAll},
+        {32845, kBmpOptionHideWhileRunning},
+        {32846, kBmpOptionMinimiseWhileRunning},
+        {32847, kBmpOptionCloseAfter},
+        {32854, kBmpAllKatWindows},
+        {32848, kBmpMenuLibraryWindow},
+        {32849, kBmpHelpMakeup},
+        {32850, kBmpHelpWork},
+        {32851, kBmpHelpCommands},
+        {32852, kBmpHelpSettings},
+        {32853, kBmpMenuHelp},
+        {32836, kBmpArrange},
+        {32838, kBmpArrangeOnWindow},
+        {32839, kBmpArrangeRight},
+        {32840, kBmpArrangeLeft},
+        {32841, kBmpArrangeBelow},
     }};
 
     // Loads the 45 pictures (their grey becomes the menu colour); one that does not load stays

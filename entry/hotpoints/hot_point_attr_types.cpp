@@ -5,6 +5,7 @@
 
 #include "host/lapi2d5.h"
 #include "app/orvw_app.h"
+#include "orvw_ids.h"
 #include "res/resources.h"
 
 namespace orvw {
@@ -12,7 +13,9 @@ namespace orvw {
 namespace {
 
 // String ids of the six type names, by kind.
-constexpr int kNameIds[kAttrKinds] = {20038, 20143, 20144, 20145, 20146, 20167};
+constexpr int kNameIds[kAttrKinds] = {kStrAttrHotPoint,       kStrAttrPinText,
+                                      kStrAttrPositionText,   kStrAttrValueText,
+                                      kStrAttrAdditionalText, kStrAttrMicrochipText};
 
 constexpr std::uint32_t kTypeItemSize = 136;  // u32 number, u32 columns, char name[128]
 constexpr std::size_t kTypeNameAt = 8;
@@ -40,7 +43,7 @@ void lookUp()
         std::uint32_t number = 0;
         std::memcpy(&number, item, sizeof number);
         for (int kind = 0; kind < kAttrKinds; ++kind) {
-            const std::string* wanted = plat::res::loadString("orvw", kNameIds[kind]);
+            const std::string* wanted = plat::res::loadString(kModule, kNameIds[kind]);
             if (wanted && theApp.m_attrType[kind] == 0 && itemName == *wanted)
                 theApp.m_attrType[kind] = number;
         }

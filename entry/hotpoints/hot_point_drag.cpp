@@ -9,8 +9,9 @@
 #include "host/process.h"
 #include "hotpoints/hot_point_set.h"
 #include "app/orvw_app.h"
+#include "app/shared_text.h"
+#include "orvw_ids.h"
 #include "records.h"
-#include "res/resources.h"
 
 namespace orvw {
 
@@ -179,14 +180,14 @@ const char* CHotPointSet::Caption(std::int32_t index)
                        isPoint(points[index]);
     int id = 0;
     switch (operation) {
-    case kHotShift: id = 20147; break;
-    case kHotRotate: id = 20148; break;
-    case kHotMirrorX: id = point ? 20149 : 20153; break;
-    case kHotMirrorY: id = point ? 20150 : 20153; break;
-    case kHotCopy: id = point && bCopyAllowed ? 20151 : 20152; break;
+    case kHotShift: id = kStrHotShift; break;
+    case kHotRotate: id = kStrHotRotate; break;
+    case kHotMirrorX: id = point ? kStrHotMirrorX : kStrHotMirrorImpossible; break;
+    case kHotMirrorY: id = point ? kStrHotMirrorY : kStrHotMirrorImpossible; break;
+    case kHotCopy: id = point && bCopyAllowed ? kStrHotCopy : kStrHotCopyImpossible; break;
     default: break;
     }
-    const std::string text = id ? plat::res::stringOr("orvw", id) : std::string();
+    const std::string text = id ? libraryString(id) : std::string();
     std::memset(caption, 0, sizeof caption);
     std::memcpy(caption, text.data(), std::min(text.size(), sizeof caption - 1));
     return caption;

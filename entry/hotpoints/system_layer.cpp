@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/shared_text.h"
 #include "host/lapi2d5.h"
-#include "res/resources.h"
+#include "orvw_ids.h"
 
 namespace orvw {
 
@@ -47,7 +48,7 @@ bool setState(std::uint32_t layer, std::uint16_t state)
 bool SystemLayerSwitch::MakeCurrent()
 {
     m_system = m_former = 0;
-    const std::string name = plat::res::stringOr("orvw", 20034);
+    const std::string name = libraryString(kStrSystemLayer);
     const std::uint32_t it = CreateIterator(LT_LAYER, 0);
     if (it) {
         for (std::uint32_t layer = MoveIterator(it, 'F'); layer && (!m_system || !m_former);

@@ -15,6 +15,7 @@
 #include "host/process.h"
 #include "links/meh_svz_internal.h"
 #include "app/messages.h"
+#include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "app/orvw_app.h"
 #include "orvw_callbacks.h"
@@ -26,23 +27,6 @@
 namespace orvw {
 
 namespace {
-
-constexpr int kErrProgram = 20006;
-constexpr int kStrFirstPoint = 20126;
-constexpr int kStrFirstSwitchingPart = 20127;
-constexpr int kStrFirstInsert = 20128;
-constexpr int kErrInsertAgain = 20129;
-constexpr int kErrPartAgain = 20130;
-constexpr int kErrNoInsert = 20131;
-constexpr int kErrInsertSlanted = 20132;
-constexpr int kErrInsertsArrangement = 20133;
-constexpr int kStrNextInsert = 20135;
-constexpr int kErrSecondCoil = 20136;
-constexpr int kErrNoPart = 20137;
-constexpr int kErrPartSlanted = 20138;
-constexpr int kErrPartsArrangement = 20139;
-constexpr int kStrNextSwitchingPart = 20140;
-constexpr int kStrNextPoint = 20141;
 
 // Parts are looked for this far from the pointed place, and within this half side of a square
 // around a point of a link drawn by points (mm).
@@ -417,7 +401,7 @@ std::uint32_t DrawMehSvz(COrvwObjGR& obj, bool doubleLine, bool byParts, bool jo
         obj.m_request.cursor = pointCursorId();
         obj.m_request.callback = callbackOf(&CALLBACKORVSVZUKAZOBJ);
     } else {
-        obj.m_request.prompt = PromptText(kStrFirstPoint);
+        obj.m_request.prompt = PromptText(kStrLinkFirstPoint);
         obj.m_request.cursor = drawCursorId();
         obj.m_request.callback = callbackOf(&CALLBACKORVSVZUKAZPOINT);
         obj.m_phantom = {};
@@ -478,7 +462,7 @@ std::int32_t LinkByPoints(COrvwObjGR& obj, double* startX, double* startY, doubl
     if (!run) return 0;
     if (!obj.m_request.firstPointGiven) {
         // The link starts here; from now on a line follows the cursor from its last point.
-        obj.m_request.prompt = PromptText(kStrNextPoint);
+        obj.m_request.prompt = PromptText(kStrLinkNextPoint);
         obj.m_phantom.type = LB_FANTOM_LINE_ANGLE;
         obj.m_phantom.x = x;
         obj.m_phantom.y = y;

@@ -66,8 +66,8 @@ bool TakeInsert(std::uint32_t macro, LinkPart* part);
 
 // One straight piece of the link from (*sx, *sy) to (ex, ey) in direction `direction`, with the
 // orientations of a contact at the start and at the end (0 for none), into `macro`. On success
-// the end becomes the start; false (with message 20134 shown) when a double line would turn back
-// onto itself, in which case nothing is drawn.
+// the end becomes the start; false (with message kErrLinkOverlap shown) when a double line would
+// turn back onto itself, in which case nothing is drawn.
 bool DrawLinkPiece(MehSvzContext& link, std::uint32_t macro, double* sx, double* sy, double ex,
                    double ey, double direction, std::uint32_t startOrientation,
                    std::uint32_t endOrientation);

@@ -9,13 +9,13 @@
 #include "links/meh_svz.h"
 #include "links/meh_svz_internal.h"
 #include "app/messages.h"
+#include "orvw_ids.h"
 #include "placement/obj_gr_seams.h"
 
 namespace orvw {
 
 namespace {
 
-constexpr int kErrOverlap = 20134;
 // The radius (in units of the contact's scale) of the circle about the contact's first hot
 // point that meets its blade in the blade's middle.
 constexpr double kBladeCircle = 7.6973;
@@ -285,7 +285,7 @@ bool DrawLinkPiece(MehSvzContext& link, std::uint32_t macro, double* sx, double*
     Vec startA{x0 + offA.x + axis.x * sA, y0 + offA.y + axis.y * sA};
     Vec startB{x0 + offB.x + axis.x * sB, y0 + offB.y + axis.y * sB};
     if (LinkEqual(std::fabs(turn), 180)) {
-        MessageOrvId(kErrOverlap, kMessageNotice);
+        MessageOrvId(kErrLinkOverlap, kMessageNotice);
         return false;
     }
     if (!LinkEqual(turn, 0)) {

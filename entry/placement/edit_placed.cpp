@@ -4,6 +4,7 @@
 // nothing was stored.
 #include "host/lapi2d5.h"
 #include "app/messages.h"
+#include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
 #include "app/orvw_app.h"
@@ -12,8 +13,6 @@
 namespace orvw {
 
 namespace {
-constexpr int kErrProgram = 20006;
-
 void restoreHostState() {
     const HostEditSeams& s = hostEditSeams();
     if (s.currentState && s.restoreState) s.restoreState(s.currentState());

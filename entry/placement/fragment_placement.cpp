@@ -12,6 +12,7 @@
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "app/messages.h"
+#include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "app/orvw_app.h"
 #include "orvw_callbacks.h"
@@ -24,11 +25,6 @@
 namespace orvw {
 
 namespace {
-
-constexpr int kErrProgram = 20006;
-constexpr int kStrBasePoint = 20039;
-constexpr int kStrFragmentBasePoint = 20124;
-constexpr int kErrFragment = 20125;
 
 constexpr std::int32_t kModeExploded = 2;
 constexpr std::int32_t kModeExternal = 1;
@@ -174,7 +170,7 @@ std::int32_t FixFantomMqh(COrvwGRDrawWnd& w, double x, double y, double angle) {
         if (s.m_id != 0 && s.m_refMacro) {
             char name[kFragmentNameSize];
             FragmentStoredName(reinterpret_cast<const char*>(s.m_pData), s.m_nDataSize, name);
-            // The service reports a failed write itself (message 20011).
+            // The service reports a failed write itself (message kErrWrite).
             GR_SaveDataOrvwObjGR(s.m_refMacro, s.m_id, s.m_flags, name, sizeof name);
         }
         theApp.m_refMacroEdit = 0;

@@ -16,7 +16,7 @@ inline constexpr std::uint32_t kFragmentNameSize = 260;
 // Reads the fragment named by the symbol object's parameter data again into a new temporary
 // group for the next phantom. A fragment that is one symbol of this library keeps its own
 // block (the object's element id becomes 0); anything else is wrapped into a new macro.
-// False when there is no path, or (with message 20125) when the fragment cannot be read.
+// False when there is no path, or (with message kErrFragment) when the fragment cannot be read.
 bool NextFantomMqh(COrvwObjGR& symbol);
 
 // The fragment handler of the placement window (both fragment callbacks): stores the phantom at

@@ -1,9 +1,13 @@
 // The GR_ services of the current symbol object for the creators of the symbol library.
+#include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "records.h"
 #include "orvw_placement.h"
 
 using orvw::CurrentObjGR;
+
+static_assert(orvw::kErrorWrongRecord == orvw::kErrWrongRecord,
+              "the symbol library reports a wrong record with the entry library's message");
 
 bool GR_IsCreateSlide() { return CurrentObjGR()->m_mode == orvw::kModeSlide; }
 

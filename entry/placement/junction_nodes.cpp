@@ -7,6 +7,7 @@
 #include "host/lapi2d5.h"
 #include "hotpoints/hot_point_set.h"
 #include "app/messages.h"
+#include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
 #include "orvw2_exports.h"
@@ -24,9 +25,6 @@ constexpr std::uint32_t kNodeFlags = 0x1B81B1;
 // The contact that a contact-function mark is drawn onto, and the element that corrects it.
 constexpr std::uint32_t kContactId = 2601;
 constexpr std::int32_t kContactFunctionId = 2719;
-
-constexpr int kMsgNoContact = 20118;    // "Контакт для корректировки не найден!"
-constexpr int kMsgNotAContact = 20123;  // the symbol under the mark is no contact
 
 // Half the side of the square searched for a node to snap to, and for the connections that
 // meet at a point (mm).
@@ -206,7 +204,7 @@ void COrvwObjGR::CorrectContactUnder() {
     MoveObj(mark, -kMoveAside, 0.0);
 
     if (!under || under == mark) {
-        MessageOrvId(kMsgNoContact, kMessageNotice);
+        MessageOrvId(kErrNoContact, kMessageNotice);
         return;
     }
     std::uint32_t id = 0;
@@ -223,7 +221,7 @@ void COrvwObjGR::CorrectContactUnder() {
         return;
     }
     LightObj(under, 1);
-    MessageOrvId(kMsgNotAContact, kMessageNotice);
+    MessageOrvId(kErrNotAContact, kMessageNotice);
     LightObj(under, 0);
 }
 

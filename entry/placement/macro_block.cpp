@@ -7,6 +7,7 @@
 
 #include "host/lapi2d5.h"
 #include "app/messages.h"
+#include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "app/orvw_app.h"
 #include "orvw_placement.h"
@@ -16,11 +17,6 @@
 namespace orvw {
 
 namespace {
-constexpr int kStrLibraryFile = 19500;
-constexpr int kStrLibraryTitle = 20000;
-constexpr std::uint32_t kErrWrite = 20011;
-constexpr std::uint32_t kErrReadMemory = 20012;
-constexpr std::uint32_t kErrNotSymbol = 20013;
 constexpr std::uint32_t kHeadSize = sizeof(ObjGRMacroHead);
 constexpr std::int32_t kStoreMode = 2;
 
@@ -32,8 +28,8 @@ constexpr std::uint32_t kTerminalSeparableRecord = 36;
 // Stores `block` on `object` as its macro parameters; false when the host refused.
 bool storeBlock(std::uint32_t object, const void* block, std::uint32_t size,
                 std::uint32_t elementId) {
-    const std::string file = plat::res::stringOr("orvw", kStrLibraryFile);
-    const std::string title = plat::res::stringOr("orvw", kStrLibraryTitle);
+    const std::string file = plat::res::stringOr(kModule, kStrMacroLibraryFile);
+    const std::string title = plat::res::stringOr(kModule, kStrLibraryName);
     return SetMacroParam(object, block, size, file.c_str(), title.c_str(), elementId,
                          kStoreMode) != 0;
 }
@@ -66,7 +62,7 @@ std::uint8_t* readStoredBlock(std::uint32_t object, std::uint32_t* size, std::ui
     if (*size < kHeadSize) return nullptr;
     auto* block = static_cast<std::uint8_t*>(std::malloc(*size));
     if (!block) {
-        *error = kErrReadMemory;
+        *error = kErrRead;
         return nullptr;
     }
     ObjGRMacroHead head{};

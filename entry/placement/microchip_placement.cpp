@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "app/shared_text.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "hotpoints/hot_point_attr_types.h"
 #include "app/messages.h"
+#include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
 #include "orvw2_exports.h"
@@ -23,18 +25,12 @@
 #include "placement/orvw_gr_draw_wnd.h"
 #include "orvw_placement.h"
 #include "records.h"
-#include "res/resources.h"
 #include "win/mfc/cwaitcursor.h"
 
 namespace orvw {
 
 namespace {
 
-constexpr int kErrProgram = 20006;
-constexpr int kStrBasePoint = 20039;
-constexpr int kErrHotPoints = 20035;
-constexpr int kErrWriteTexts = 20169;
-constexpr int kStrColumn = 20168;
 constexpr std::uint32_t kNumberKey = 1;
 // The designation record at the start of a microchip's data.
 constexpr std::uint32_t kOboznRecordSize = 240;
@@ -69,9 +65,7 @@ std::uint32_t terminalKind(const COrvwObjGR& obj) {
     return 0;
 }
 
-std::string columnName() {
-    return plat::res::stringOr("orvw", kStrColumn);
-}
+std::string columnName() { return libraryString(kStrMicrochipColumn); }
 
 // The microchip symbol the person selected: the first macro of the selection when it is a
 // library symbol of element 1402. `selection` receives the selection group (0 when none).

@@ -23,7 +23,7 @@ struct MicrochipError {
 
 // Draws the next part's phantom into a new temporary group with its hot points and terminals;
 // answers whether a part was drawn. Throws MicrochipError when the part's hot points cannot be
-// created (20035).
+// created (kErrHotPoints).
 bool NextFantomMikros(COrvwObjGR& symbol, bool repeat);
 
 // The same for a command of the placement window: a failure is shown, ends the running process

@@ -5,12 +5,11 @@
 
 #include "host/lapi2d5.h"
 #include "app/orvw_app.h"
+#include "orvw_ids.h"
 
 namespace orvw {
 
 namespace {
-constexpr std::uint32_t kErrNoMemory = 20011;
-constexpr std::uint32_t kErrWrongRecord = 20033;
 constexpr std::size_t kHeadSize = 12;
 constexpr std::size_t kTerminalRoom = 20;
 }  // namespace
@@ -59,7 +58,7 @@ void COrvwObjGR::InitData(const void* record, std::uint32_t size) {
     const std::size_t total = static_cast<std::size_t>(size) + kHeadSize;
     auto* block = static_cast<std::uint8_t*>(std::calloc(total, 1));
     if (!block) {
-        m_errorId = kErrNoMemory;
+        m_errorId = kErrWrite;
         return;
     }
     m_pBlock = block;

@@ -50,7 +50,7 @@ class COrvwObjGR {
                        double yOrigin);
 
     // Stores the block on m_refMacro and the terminal blocks on m_terminals; false (with
-    // m_errorId 20011) when a store failed.
+    // m_errorId kErrWrite) when a store failed.
     bool WriteBlock();
     // Replaces the block with the one stored on `hostObject`; false with m_errorId set.
     bool ReadBlock(std::uint32_t hostObject);

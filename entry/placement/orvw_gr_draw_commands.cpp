@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <string>
 
+#include "app/shared_text.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "app/messages.h"
+#include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
 #include "orvw2_exports.h"
@@ -20,19 +22,11 @@
 #include "placement/orvw_gr_draw_wnd.h"
 #include "orvw_placement.h"
 #include "records.h"
-#include "res/resources.h"
 #include "win/window.h"
 
 namespace orvw {
 
 namespace {
-
-constexpr int kStrBasePoint = 20039;  // "Укажите базовую точку обозначения"
-constexpr int kStrNewBasePoint = 20086;  // "Укажите новую базовую точку обозначения"
-constexpr int kStrJoinPoint = 20097;     // point at the symbol to join with
-constexpr int kMsgJoinNotFound = 20098;  // nothing to join with there
-constexpr int kMsgJoinSame = 20099;      // the placed symbol itself
-constexpr int kAskJoinForeign = 20100;   // not drawn by the library: join anyway?
 
 constexpr std::uint32_t kMicrochipId = 1402;
 constexpr std::uint16_t kFantomGroup = 1;
@@ -268,11 +262,11 @@ bool COrvwGRDrawWnd::JoinToMacro(bool afterPoint, double x, double y, bool point
     if (pointed) {
         const std::uint32_t object = lbGetObjNearPoint(x, y, kJoinRadius);
         if (!object) {
-            MessageOrvId(kMsgJoinNotFound, kMessageNotice);
+            MessageOrvId(kErrJoinNotFound, kMessageNotice);
             return true;
         }
         if (object == s.m_refMacro) {
-            MessageOrvId(kMsgJoinSame, kMessageNotice);
+            MessageOrvId(kErrJoinSame, kMessageNotice);
             return true;
         }
         const bool macro = GetObjType(object) == kMacroType;
@@ -282,7 +276,7 @@ bool COrvwGRDrawWnd::JoinToMacro(bool afterPoint, double x, double y, bool point
             if (!symbol) ResultNULL();
         }
         if (!symbol) {
-            const std::string question = plat::res::stringOr("orvw", kAskJoinForeign);
+            const std::string question = libraryString(kStrAskJoinForeign);
             if (!WndYesNoOrv(question.c_str(), nullptr, nullptr)) return true;
         }
         LightObj(s.m_refMacro, 0);

@@ -12,6 +12,8 @@
 #include "app/messages.h"
 #include "placement/obj_gr.h"
 #include "app/orvw_app.h"
+#include "app/shared_text.h"
+#include "orvw_ids.h"
 #include "orvw_services.h"
 #include "res/resources.h"
 #include "win/idle.h"
@@ -55,44 +57,43 @@ constexpr UINT kTimerMs = 150;
 constexpr int kFitSize = 2000;  // the provisional size at which the bars lay themselves out
 constexpr std::uint32_t kNodeElementId = 1519;  // the junction node snaps to intersections
 
-// Strings.
-constexpr int kStrCaptionVertical = 20017;
-constexpr int kStrCaption = 20018;
-constexpr int kStrHorizontal = 20019;
-constexpr int kStrPaneTips[6] = {32777, 32778, 20040, 20041, 20042, 20043};
-
-// Pictures of the window menu.
-constexpr int kBitmapSettings = 6019;
-constexpr int kBitmapLibraryWindow = 6114;
-constexpr int kBitmapHelp = 1001;
+// The tool tips of the status panes 2 to 7.
+constexpr int kStrPaneTips[6] = {kStrNodeAuto, kStrTwoLetter,   kStrTipTerminalKind,
+                                 kStrTipSplit, kStrTipPosition, kStrTipSnapNode};
 
 // Settings sheet pages.
 constexpr int kPagePlacementWindows = 3;
 constexpr int kPageAttributes = 8;
 constexpr int kPageSnapping = 9;
 
-// Picture index -> resource id (the button's command, or the second picture of a rotate
-// button).
-constexpr int kPictureIds[21] = {6011, 6012, 6013, 6014, 6066, 6067, 6639,
-                                 6640, 6641, 6642, 6643, 6644, 6645, 6646,
-                                 6647, 6648, 6649, 6650, 6651, 6652, 6653};
-
-// Status icons.
-constexpr int kIconNodeOff = 6676, kIconNodeOn = 6677, kIconSnapOn = 6678, kIconSnapOff = 6679,
-              kIconTerminalNone = 6680, kIconTerminalSeparable = 6681,
-              kIconTerminalFixed = 6682, kIconTwoLetterOn = 6683, kIconTwoLetterOff = 6684,
-              kIconPositionOn = 6685, kIconPositionOff = 6686, kIconSplitOff = 6687,
-              kIconSplitOn = 6688, kIconNodeGrey = 6689, kIconTerminalGrey = 6690,
-              kIconTwoLetterGrey = 6691, kIconPositionGrey = 6692, kIconSnapGrey = 6694,
-              kIconSplitGrey = 6695;
+// Picture index -> bitmap (the button's, or the second picture of a rotate button).
+constexpr int kPictureIds[21] = {kBmpDrawCycle,
+                                 kBmpDrawAngleEntry,
+                                 kBmpDrawSnap,
+                                 kBmpDrawListData,
+                                 kBmpDrawAbort,
+                                 kBmpDrawBasePoint,
+                                 kBmpDrawFinish,
+                                 kBmpDrawMirrorX,
+                                 kBmpDrawMirrorY,
+                                 kBmpDrawRotateUp,
+                                 kBmpDrawRotateDown,
+                                 kBmpDrawRotateLeft,
+                                 kBmpDrawRotateRight,
+                                 kBmpDrawRotateUpNatural,
+                                 kBmpDrawRotateDownNatural,
+                                 kBmpDrawRotateLeftNatural,
+                                 kBmpDrawRotateRightNatural,
+                                 kBmpDrawChangeParams,
+                                 kBmpDrawAdditionalParams,
+                                 kBmpDrawJoin,
+                                 kBmpDrawJoinCancel};
 
 constexpr int kFirstStatusPane = 2;  // panes 2 to 7 carry the icons
 constexpr int kStatusPanes = 8;
 
-std::string res(int id) { return plat::res::stringOr("orvw", id); }
-
 // The icon resource `id`, or 0 when the module has no such icon.
-int loadIcon(int id) { return plat::res::hasIcon("orvw", id) ? id : 0; }
+int loadIcon(int id) { return plat::res::hasIcon(kModule, id) ? id : 0; }
 
 // The idle-time user interface of a command on a tool-bar button.
 class BarButtonEnabler : public CommandEnabler {
@@ -288,7 +289,7 @@ void COrvwGRDrawWnd::BuildButtonBar() {
         b.image = picture;
         b.style = kind;
         b.state = TBSTATE_ENABLED | (checked ? TBSTATE_CHECKED : 0);
-        if (m_bTips) b.tip = statusTextOf(res(command));
+        if (m_bTips) b.tip = statusTextOf(libraryString(command));
         buttons.push_back(b);
         m_nButtons += m_nButtons == 0 ? 2 : 1;  // the first counts with its separator
         if (separator) {
@@ -341,7 +342,7 @@ void COrvwGRDrawWnd::BuildButtonBar() {
     m_nButtons = m_nButtons + (entries - m_nButtons) / 3 + 1;
 
     buttonBar = std::move(bar);
-    SetWindowText(res(m_bVertical ? kStrCaptionVertical : kStrCaption));
+    SetWindowText(libraryString(m_bVertical ? kStrShortTitle : kStrDrawCaption));
     UpdateBarButtons();
 }
 
@@ -399,7 +400,7 @@ void COrvwGRDrawWnd::SetupStatusPanes() {
     for (int i = kFirstStatusPane; i < kStatusPanes; ++i) {
         StatusBar::Pane& pane = sb.panes[static_cast<std::size_t>(i)];
         pane.width = h;
-        pane.tip = res(kStrPaneTips[i - kFirstStatusPane]);
+        pane.tip = libraryString(kStrPaneTips[i - kFirstStatusPane]);
     }
     SetStatusIcons(true, true);
 }
@@ -522,22 +523,22 @@ bool COrvwGRDrawWnd::OnWindowCommand(int command) {
 
 void COrvwGRDrawWnd::ShowWindowMenu(std::int32_t, std::int32_t) {
     CBazeOrvwMenu menu;
-    if (!menu.LoadMenu(kDrawWndMenu)) return;
+    if (!menu.LoadMenu(kMenuDrawWindow)) return;
     CMenu* popup = menu.GetSubMenu(0);
     if (!popup) return;
     const HMENU items = popup->GetSafeHmenu();
 
     // The pictures of the items, light grey drawn in the menu's colour.
-    const std::pair<UINT, int> pictures[] = {{kCmdSettings, kBitmapSettings},
-                                             {kCmdShowLibrary, kBitmapLibraryWindow},
-                                             {kCmdLibraryHelp, kBitmapHelp}};
+    const std::pair<UINT, int> pictures[] = {{kCmdSettings, kBmpMenuSettings},
+                                             {kCmdShowLibrary, kBmpMenuLibraryWindow},
+                                             {kCmdLibraryHelp, kBmpMenuHelp}};
     COrvwBitmap bitmaps[std::size(pictures)];
     SetMenuItemPictures(items, pictures, bitmaps);
     if (m_bVertical) {
         const plat::win::MenuItem* it = menuItem(items, kCmdVertical, MF_BYCOMMAND);
         if (it)
             ModifyMenu(items, kCmdVertical, MF_BYCOMMAND | it->flags, kCmdVertical,
-                       res(kStrHorizontal));
+                       libraryString(kStrDrawHorizontal));
     }
     menu.SetCheckPicture(kCmdStatusBar);
     CheckMenuItem(items, kCmdStatusBar, MF_BYCOMMAND | (m_bStatusBar ? MF_CHECKED : MF_UNCHECKED));

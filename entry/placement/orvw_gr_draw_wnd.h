@@ -40,15 +40,14 @@ inline constexpr int kCmdJoinCancel = 6653;     // "Отказ от включе
 inline constexpr int kCmdVertical = 32812;      // "Вертикольное окно"
 inline constexpr int kCmdStatusBar = 32813;     // "Включить строку состояния"
 inline constexpr int kCmdShowLibrary = 32856;   // "Показать окно библиотеки"
-inline constexpr int kDrawWndMenu = 6069;       // the window menu
 // The window's id among the library's windows (how a person's scenario names it).
 inline constexpr int kDrawWindowId = 2;
 
-// Cursor resources: placing (6664 + parDrawObozn.cursorDraw, 0 = the host's) and pointing.
-inline constexpr std::uint32_t kCursorDrawBase = 6664;
-inline constexpr std::uint32_t kCursorPointBase = 6673;
-std::uint32_t drawCursorId();   // 0 or 6665..6672 from the settings
-std::uint32_t pointCursorId();  // 6673..6675 from the settings
+// Cursor resources from the settings: placing (0, the host's, or the cursor of
+// parDrawObozn.cursorDraw 1..8 from kCurDrawFirst) and pointing (the cursor of
+// parDrawObozn.cursorPoint 0..2 from kCurPointFirst).
+std::uint32_t drawCursorId();
+std::uint32_t pointCursorId();
 
 // The text of string `id` as a prompt handed to the host. The host keeps the pointer while its
 // process runs, so each text lives as long as the library.

@@ -2,8 +2,10 @@
 // cursor, the window's handler stores it at the fixed point), the placement by two corners and
 // the drawing onto a symbol the user points at. Each runs the host's interactive processes with
 // the object's phantom and request records and one placement window for its whole duration.
+#include <array>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -11,6 +13,8 @@
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "app/messages.h"
+#include "app/shared_text.h"
+#include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
 #include "orvw2_exports.h"
@@ -19,63 +23,102 @@
 #include "placement/orvw_gr_draw_wnd.h"
 #include "orvw_placement.h"
 #include "records.h"
-#include "res/resources.h"
 
 namespace orvw {
 
 namespace {
-
-constexpr int kErrProgram = 20006;
-constexpr int kStrBasePoint = 20039;
-constexpr std::uint32_t kErrWrite = 20011;
 
 // The pointing loop looks for the pointed symbol this far from the fixed point (mm).
 constexpr double kPointRadius = 10.0;
 // Room for a pointing prompt and the name that the symbol library appends to it.
 constexpr std::size_t kPromptRoom = 512;
 
-// The elements whose phantoms keep their size whatever the drawing scale: the catalogue
-// commands, the microchips and the connector table.
-bool keepsNaturalSize(std::uint32_t id) { return (id >= 1401 && id <= 1407) || id == 3526; }
-
-std::string text(int id) { return plat::res::stringOr("orvw", id); }
-
 template <class Callback>
 void* callbackOf(Callback* callback) {
     return reinterpret_cast<void*>(callback);
 }
 
+// A range of element ids, both ends included.
+struct ElementIds {
+    std::uint32_t first = 0, last = 0;
+    constexpr bool has(std::uint32_t id) const { return id >= first && id <= last; }
+};
+constexpr ElementIds only(std::uint32_t id) { return {id, id}; }
+constexpr ElementIds kAnySymbol{0, std::numeric_limits<std::uint32_t>::max()};
+
+// The elements that the placement processes treat by their ids. An element drawn onto a symbol
+// that the person points at has the prompt of its pointing, the symbols it may be drawn onto,
+// the notice when the pointed symbol is none of them, and pointed symbols that it is refused
+// with a notice of their own; the phantoms of the others keep their size whatever the drawing
+// scale.
+struct ElementRow {
+    ElementIds drawn;
+    int prompt = 0;  // 0: not drawn by pointing
+    ElementIds onto = kAnySymbol;
+    int refusal = 0;
+    std::array<std::uint32_t, 2> refusedOnto{};  // pointed symbols refused with `ownRefusal`
+    int ownRefusal = 0;
+    bool naturalSize = false;
+};
+
+constexpr ElementRow kElementRows[] = {
+    // Housings onto diodes, thyristors and transistors; two transistors have theirs already.
+    {.drawn = only(3012), .prompt = kStrPointDiode, .onto = {3001, 3011}, .refusal = kErrNotDiode},
+    {.drawn = only(3212),
+     .prompt = kStrPointThyristor,
+     .onto = {3201, 3211},
+     .refusal = kErrNotThyristor},
+    {.drawn = only(3316),
+     .prompt = kStrPointTransistor,
+     .onto = {3301, 3315},
+     .refusal = kErrNotTransistor,
+     .refusedOnto = {3312, 3313},
+     .ownRefusal = kErrTransistorHasHousing},
+    // The protective-execution frame, onto any symbol.
+    {.drawn = only(4514), .prompt = kStrPointProtected},
+    // The pusher and the contact function, onto a contact.
+    {.drawn = only(2622),
+     .prompt = kStrPointContactForPusher,
+     .onto = only(2601),
+     .refusal = kErrNotContactForPusher},
+    {.drawn = only(2719),
+     .prompt = kStrPointContactForFunction,
+     .onto = only(2601),
+     .refusal = kErrNotContactForFunction},
+    // The catalogue commands, the microchips and the connector table keep their size.
+    {.drawn = {1401, 1407}, .naturalSize = true},
+    {.drawn = only(3526), .naturalSize = true},
+};
+
+// The row of the drawn element that answers `wanted`, nullptr when there is none.
+template <class Wanted>
+const ElementRow* elementRow(std::uint32_t id, Wanted wanted) {
+    for (const ElementRow& row : kElementRows)
+        if (row.drawn.has(id) && wanted(row)) return &row;
+    return nullptr;
+}
+
+const ElementRow* pointingRow(std::uint32_t id) {
+    return elementRow(id, [](const ElementRow& row) { return row.prompt != 0; });
+}
+
+bool keepsNaturalSize(std::uint32_t id) {
+    return elementRow(id, [](const ElementRow& row) { return row.naturalSize; }) != nullptr;
+}
+
 // The prompt of the pointing process of the drawn element.
 int pointingPrompt(std::uint32_t id) {
-    switch (id) {
-        case 3012: return 20110;
-        case 3212: return 20111;
-        case 3316: return 20112;
-        case 4514: return 20109;
-        case 2622: return 20119;
-        case 2719: return 20121;
-        default: return 0;
-    }
+    const ElementRow* row = pointingRow(id);
+    return row ? row->prompt : 0;
 }
 
 // The notice when the symbol `pointed` cannot take the element `drawn`, 0 when it can.
 int pointedRefusal(std::uint32_t drawn, std::uint32_t pointed) {
-    switch (drawn) {
-        case 3012:
-            return pointed >= 3001 && pointed <= 3011 ? 0 : 20114;
-        case 3212:
-            return pointed >= 3201 && pointed <= 3211 ? 0 : 20115;
-        case 3316:
-            // These two transistors are drawn with their housing already.
-            if (pointed == 3312 || pointed == 3313) return 20117;
-            return pointed >= 3301 && pointed <= 3315 ? 0 : 20116;
-        case 2622:
-            return pointed == 2601 ? 0 : 20120;
-        case 2719:
-            return pointed == 2601 ? 0 : 20122;
-        default:
-            return 0;
-    }
+    const ElementRow* row = pointingRow(drawn);
+    if (!row) return 0;
+    for (std::uint32_t refused : row->refusedOnto)
+        if (refused != 0 && refused == pointed) return row->ownRefusal;
+    return row->onto.has(pointed) ? 0 : row->refusal;
 }
 
 // One process of the symbol object: the request record starts clean and its prompt lives in
@@ -124,7 +167,7 @@ bool editingPlacedSymbol() { return theApp.m_refMacroEdit != 0; }
 const char* PromptText(int id) {
     static std::map<int, std::string> texts;
     auto it = texts.find(id);
-    if (it == texts.end()) it = texts.emplace(id, text(id)).first;
+    if (it == texts.end()) it = texts.emplace(id, libraryString(id)).first;
     return it->second.c_str();
 }
 
@@ -136,10 +179,11 @@ std::uint32_t RecordVariant(const COrvwObjGR& symbol) {
 }
 
 int TwoPointPrompt(const COrvwObjGR& symbol, bool second) {
-    if (symbol.m_id == 2914) return second ? 20102 : 20101;
-    if (symbol.m_id == 4514) return second ? 20108 : 20107;
-    if (symbol.m_id == 1101 && RecordVariant(symbol) == 2) return second ? 20106 : 20105;
-    return second ? 20104 : 20103;
+    if (symbol.m_id == 2914) return second ? kStrCoreEnd : kStrCoreStart;
+    if (symbol.m_id == 4514) return second ? kStrProtectionSecondCorner : kStrProtectionFirstCorner;
+    if (symbol.m_id == 1101 && RecordVariant(symbol) == 2)
+        return second ? kStrGroupSecondCorner : kStrGroupFirstCorner;
+    return second ? kStrDeviceSecondCorner : kStrDeviceFirstCorner;
 }
 
 double FantomScale(std::uint32_t elementId) {
@@ -154,11 +198,11 @@ double FantomScale(std::uint32_t elementId) {
 
 std::uint32_t drawCursorId() {
     const std::int32_t cursor = theApp.m_parData.parDrawObozn.cursorDraw;
-    return cursor == 0 ? 0 : kCursorDrawBase + static_cast<std::uint32_t>(cursor);
+    return cursor == 0 ? 0 : static_cast<std::uint32_t>(kCurDrawFirst + cursor - 1);
 }
 
 std::uint32_t pointCursorId() {
-    return kCursorPointBase + static_cast<std::uint32_t>(theApp.m_parData.parDrawObozn.cursorPoint);
+    return static_cast<std::uint32_t>(kCurPointFirst + theApp.m_parData.parDrawObozn.cursorPoint);
 }
 
 void COrvwObjGR::RunGeneric() {
@@ -167,7 +211,7 @@ void COrvwObjGR::RunGeneric() {
     m_phantom.type = LB_FANTOM_GROUP;
     m_phantom.scale = FantomScale(m_id);
     m_phantom.group = m_refGroup;
-    process.SetPrompt(text(kStrBasePoint));
+    process.SetPrompt(libraryString(kStrBasePoint));
     m_request.cursor = drawCursorId();
     try {
         process.OpenWindow();
@@ -197,7 +241,7 @@ void COrvwObjGR::RunTwoCorners() {
     Reset();
     m_phantom = {};
     m_phantom.type = LB_FANTOM_GROUP;
-    process.SetPrompt(text(TwoPointPrompt(*this, false)));
+    process.SetPrompt(libraryString(TwoPointPrompt(*this, false)));
     m_request.cursor = drawCursorId();
     m_request.callback = callbackOf(&CALLBACKORVUSTR);
     try {
@@ -217,7 +261,7 @@ void COrvwObjGR::RunPointing() {
     ProcessScope process(*this);
     const SymbolLibrarySeams& seams = symbolLibrarySeams();
     char prompt[kPromptRoom] = {};
-    const std::string base = text(pointingPrompt(m_id));
+    const std::string base = libraryString(pointingPrompt(m_id));
     // Half of the room at least stays free for the name that the symbol library appends.
     std::strncpy(prompt, base.c_str(), sizeof prompt / 2);
     // For contact functions the symbol library also tells which function mark is drawn.
@@ -239,7 +283,7 @@ void COrvwObjGR::RunPointing() {
             Reset();
             const std::uint32_t pointed = lbGetObjNearPoint(x, y, kPointRadius);
             if (!pointed) {
-                MessageOrvId(20113, kMessageNotice);
+                MessageOrvId(kErrSymbolNotFound, kMessageNotice);
                 continue;
             }
             if (GetObjType(pointed) != LT_MACRO) {
@@ -280,7 +324,7 @@ void COrvwObjGR::RunPointing() {
             m_hp.CreateHotPoints(m_refMacro, false);
             // The contact-function mark is kept with the contact it was drawn on.
             if (m_id != 2719 && !WriteBlock()) {
-                MessageOrvId(static_cast<int>(kErrWrite), kMessageError);
+                MessageOrvId(kErrWrite, kMessageError);
                 break;
             }
             if (!drawn) {

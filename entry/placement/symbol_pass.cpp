@@ -5,6 +5,7 @@
 
 #include "host/lapi2d5.h"
 #include "app/messages.h"
+#include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
 #include "app/orvw_app.h"
@@ -14,9 +15,6 @@
 namespace orvw {
 
 namespace {
-constexpr std::uint32_t kErrHotPoints = 20035;
-constexpr int kErrProgram = 20006;
-
 // Elements that run their own dialogs and processes (catalogues, microchips, mechanical links).
 bool runsOwnProcess(std::uint32_t id) {
     switch (id) {

@@ -4,13 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "orvw_ids.h"
 #include "res/resources.h"
 
 namespace orvw {
 
 namespace {
-
-constexpr int kStrDefaultFont = 20032;
 
 ParOgl defaultOgl() {
     ParOgl v{};
@@ -93,7 +92,7 @@ ParDrawObozn defaultDrawObozn() {
 
 ParTextObNoStil defaultTextObNoStil() {
     ParTextObNoStil v{};
-    const std::string font = plat::res::stringOr("orvw", kStrDefaultFont);
+    const std::string font = plat::res::stringOr(kModule, kStrDefaultFont);
     std::memcpy(v.fontName, font.data(), std::min(font.size(), sizeof v.fontName - 1));
     v.ownFont = 0;
     v.italic = 1;

@@ -7,7 +7,7 @@
 namespace orvw {
 
 // A block with every value at its default; fields without a default are zero. The default font
-// name is the library's string 20032.
+// name is the library's string kStrDefaultFont.
 ParDataOrvw defaultSettings();
 
 }  // namespace orvw

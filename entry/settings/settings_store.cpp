@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "orvw_ids.h"
 #include "res/resources.h"
 #include "settings/settings_clamp.h"
 #include "settings/settings_defaults.h"
@@ -16,15 +17,12 @@ namespace orvw {
 
 namespace {
 
-constexpr std::string_view kModule = "orvw";
-constexpr int kStrMaker = 20014;
-constexpr int kStrKatWnd = 20015;
-constexpr int kStrAllUser = 20170;
-constexpr int kStrParGlobalName = 20172;
 constexpr std::size_t kMaxUserName = 256;
 
 // Section names of the selectors 0..5.
-constexpr std::array<int, 6> kSectionStrings{20016, 20020, 20053, 20095, 20166, 20171};
+constexpr std::array<int, 6> kSectionStrings{kStrSectionPathKat, kStrSectionVievWnd,
+                                             kStrSectionTypeKat, kStrSectionWndAllKat,
+                                             kStrSectionParOrvw, kStrSectionParGlobal};
 
 // The eleven values of the block in block order, with the string of their value name.
 struct BlockValue {
@@ -33,17 +31,17 @@ struct BlockValue {
     std::size_t size;
 };
 constexpr std::array<BlockValue, 11> kBlockValues{{
-    {20155, offsetof(ParDataOrvw, parOgl), sizeof(ParOgl)},
-    {20156, offsetof(ParDataOrvw, parKat), sizeof(ParKat)},
-    {20157, offsetof(ParDataOrvw, parParamWnd), sizeof(ParParamWnd)},
-    {20158, offsetof(ParDataOrvw, parDrawWnd), sizeof(ParDrawWnd)},
-    {20159, offsetof(ParDataOrvw, parHotWnd), sizeof(ParHotWnd)},
-    {20160, offsetof(ParDataOrvw, parKatPolz), sizeof(ParKatPolz)},
-    {20161, offsetof(ParDataOrvw, parEditObozn), sizeof(ParEditObozn)},
-    {20162, offsetof(ParDataOrvw, parDrawObozn), sizeof(ParDrawObozn)},
-    {20163, offsetof(ParDataOrvw, parTextObNoStil), sizeof(ParTextObNoStil)},
-    {20164, offsetof(ParDataOrvw, parStilObozn), sizeof(ParStilObozn)},
-    {20165, offsetof(ParDataOrvw, parPrivObozn), sizeof(ParPrivObozn)},
+    {kStrValueParOgl, offsetof(ParDataOrvw, parOgl), sizeof(ParOgl)},
+    {kStrValueParKat, offsetof(ParDataOrvw, parKat), sizeof(ParKat)},
+    {kStrValueParParamWnd, offsetof(ParDataOrvw, parParamWnd), sizeof(ParParamWnd)},
+    {kStrValueParDrawWnd, offsetof(ParDataOrvw, parDrawWnd), sizeof(ParDrawWnd)},
+    {kStrValueParHotWnd, offsetof(ParDataOrvw, parHotWnd), sizeof(ParHotWnd)},
+    {kStrValueParKatPolz, offsetof(ParDataOrvw, parKatPolz), sizeof(ParKatPolz)},
+    {kStrValueParEditObozn, offsetof(ParDataOrvw, parEditObozn), sizeof(ParEditObozn)},
+    {kStrValueParDrawObozn, offsetof(ParDataOrvw, parDrawObozn), sizeof(ParDrawObozn)},
+    {kStrValueParTextObNoStil, offsetof(ParDataOrvw, parTextObNoStil), sizeof(ParTextObNoStil)},
+    {kStrValueParStilObozn, offsetof(ParDataOrvw, parStilObozn), sizeof(ParStilObozn)},
+    {kStrValueParPrivObozn, offsetof(ParDataOrvw, parPrivObozn), sizeof(ParPrivObozn)},
 }};
 static_assert(kBlockValues.back().offset + kBlockValues.back().size == sizeof(ParDataOrvw));
 

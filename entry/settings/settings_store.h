@@ -1,6 +1,6 @@
 // The registry store of the library's settings.
 //
-// Everything lies under HKEY_CURRENT_USER\Software\TARNEL\ORVW\ (the maker is string 20014, the
+// Everything lies under HKEY_CURRENT_USER\Software\TARNEL\ORVW\ (the maker is string kStrMaker, the
 // application's name is upper-cased) as raw byte values, in a section chosen by a selector:
 //
 //   0 PathKat, 1 VievWnd, 2 TypeKat, 3 WndAllKat, 4 ParOrvw, 5 ParGlobal, or a catalogue id
@@ -63,7 +63,7 @@ class SettingsStore {
     std::uint32_t parGlobal() const { return parGlobal_; }
 
   private:
-    // Sets the application's registry key once: upper-cased name, maker string 20014.
+    // Sets the application's registry key once: upper-cased name, maker string kStrMaker.
     void ensureKey();
     std::string userPart() const;
 

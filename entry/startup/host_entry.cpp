@@ -3,6 +3,7 @@
 #include "host_entry.h"
 
 #include "export.h"
+#include "orvw_ids.h"
 #include "startup/library_commands.h"
 #include "app/orvw_app.h"
 #include "app/shared_text.h"
@@ -10,8 +11,6 @@
 #include "win/queue.h"
 
 namespace {
-constexpr int kStrLibraryName = 20000;
-constexpr std::int32_t kLibraryMenu = 6002;
 constexpr std::uint32_t kCloseLibrary = 2;
 // Placed symbols of the library have ids above this.
 constexpr std::uint32_t kLowestSymbolId = 1100;
@@ -20,9 +19,9 @@ constexpr std::int32_t kInterfaceOfSymbol = 1;
 
 using orvw::theApp;
 
-ORVW_EXPORT const char* LIBRARYNAME() { return orvw::sharedString(kStrLibraryName); }
+ORVW_EXPORT const char* LIBRARYNAME() { return orvw::sharedString(orvw::kStrLibraryName); }
 
-ORVW_EXPORT std::int32_t LIBRARYID() { return kLibraryMenu; }
+ORVW_EXPORT std::int32_t LIBRARYID() { return orvw::kMenuLibrary; }
 
 ORVW_EXPORT void LIBRARYENTRY(std::uint32_t command) {
     if (command == kCloseLibrary) {

@@ -4,6 +4,7 @@
 #include "app/messages.h"
 #include "app/orvw_app.h"
 #include "app/shared_text.h"
+#include "orvw_ids.h"
 #include "win/window.h"
 
 namespace orvw {
@@ -11,9 +12,6 @@ namespace orvw {
 namespace {
 using namespace plat::win;
 
-constexpr int kStrNoLibraryWindow = 20004;
-constexpr int kStrLoopCaption = 20005;
-constexpr int kStrProgramError = 20006;
 // A new window gets its first command with this bit, so it knows it was just made.
 constexpr std::uint32_t kFirstCommandBit = 0x10000;
 // The host's loop answers this when it keeps the window.
@@ -34,9 +32,9 @@ bool openMainWindow(std::uint32_t command) {
             theApp.m_pOrvwWnd->PostLibraryCommand(command | kFirstCommandBit);
             return true;
         }
-        MessageOrvId(kStrNoLibraryWindow, kMessageError);
+        MessageOrvId(kErrCreateLibraryWindow, kMessageError);
     } catch (...) {
-        MessageOrvId(kStrProgramError, kMessageError);
+        MessageOrvId(kErrProgram, kMessageError);
     }
     dropMainWindow();
     return false;
@@ -78,7 +76,7 @@ void RunWindowCommand(std::uint32_t command) {
     else if (!openMainWindow(command))
         return;
     // The caption is copied: the shared buffer may be used again while the loop runs.
-    const std::string caption = sharedString(kStrLoopCaption);
+    const std::string caption = sharedString(kStrCloseLibrary);
     if (lbRunLibraryLoop(caption.c_str()) != kHostKeepsWindow) dropMainWindow();
     theApp.SaveSettings();
 }

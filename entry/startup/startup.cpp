@@ -2,6 +2,7 @@
 // calls until it succeeds.
 #include <string>
 
+#include "orvw_ids.h"
 #include "startup/catalogue_check.h"
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
@@ -20,24 +21,14 @@ namespace orvw {
 namespace {
 using plat::win::HWND;
 
-constexpr int kStrWrongHost = 20173;
-constexpr int kStrNoHostWindow = 20003;
-constexpr int kStrNotice = 20002;
-constexpr int kStrReportHead = 20064;
-constexpr int kStrNoHelp = 20065;
-constexpr int kStrNoMqa = 20066;
-constexpr int kStrNoSysFolder = 20067;
-constexpr int kStrSysNotWritable = 20068;
-constexpr int kStrCataloguesHead = 20072;
-constexpr int kStrCatalogueMissing[kCheckedCatalogues] = {20073, 20074, 20075, 20076};
-constexpr int kStrManualSetup = 20084;
+constexpr int kCatalogueMissingStrings[kCheckedCatalogues] = {
+    kStrMissingGraphicFolder, kStrMissingFragmentLibrary, kStrMissingMicrochipFolder,
+    kStrMissingHousingFolder};
 
 // The probe file that tells whether the system folder takes new files.
 constexpr const char* kProbeName = "%Alias%.@#$";
 
 constexpr int kLowestMajor = 7;
-
-std::string text(int id) { return sharedString(id); }
 
 bool canCreateIn(const std::string& folder) {
     const std::string probe = folder + kProbeName;  // the folder ends with its separator
@@ -57,13 +48,13 @@ bool COrvwApp::StartUp(bool open, bool quiet) {
     std::int32_t major = 0, minor = 0;
     if (!GetVersion(&major, &minor) || major < kLowestMajor ||
         (major == kLowestMajor && minor < 0)) {
-        MessageOrvId(kStrWrongHost, kMessageError);
+        MessageOrvId(kErrWrongHost, kMessageError);
         return false;
     }
 
     forgetAttrTypes();
     if (!CreateIdleWindow()) {
-        MessageOrvId(kStrNoHostWindow, kMessageError);
+        MessageOrvId(kErrHostWindow, kMessageError);
         return false;
     }
     m_bStarted = 1;
@@ -142,20 +133,20 @@ std::uint32_t COrvwApp::CheckCatalogues() {
 }
 
 void COrvwApp::Report(std::uint32_t missing) const {
-    std::string report = text(kStrReportHead);
-    if (m_pszHelpFilePath.empty()) report += text(kStrNoHelp);
-    if (!m_bMqaFile) report += text(kStrNoMqa);
+    std::string report = libraryString(kStrReportHead);
+    if (m_pszHelpFilePath.empty()) report += libraryString(kStrNoHelp);
+    if (!m_bMqaFile) report += libraryString(kStrNoMqa);
     if (m_strSysPath.empty())
-        report += text(kStrNoSysFolder);
+        report += libraryString(kStrNoSysFolder);
     else if (!m_bSysWritable)
-        report += text(kStrSysNotWritable);
+        report += libraryString(kStrSysNotWritable);
     if (missing) {
-        report += text(kStrCataloguesHead);
+        report += libraryString(kStrCataloguesHead);
         for (int i = 0; i < kCheckedCatalogues; ++i)
-            if (missing & (1u << i)) report += text(kStrCatalogueMissing[i]);
-        if (m_bSysWritable) report += text(kStrManualSetup);
+            if (missing & (1u << i)) report += libraryString(kCatalogueMissingStrings[i]);
+        if (m_bSysWritable) report += libraryString(kStrManualSetup);
     }
-    const std::string caption = text(kStrNotice);
+    const std::string caption = libraryString(kStrCaptionNotice);
     plat::win::MessageBox(IdleWindow()->GetSafeHwnd(), report, caption,
                           plat::win::MB_TASKMODAL | plat::win::MB_ICONEXCLAMATION);
 }

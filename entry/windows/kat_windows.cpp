@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "app/idle_timer_wnd.h"
+#include "orvw_ids.h"
 #include "windows/kat_wnd.h"
 #include "app/messages.h"
 #include "app/orvw_app.h"
@@ -23,8 +24,6 @@ using namespace plat::win;
 
 namespace {
 
-constexpr int kStrCreateKatWndFailed = 20010;    // "ОШИБКА СОЗДАНИЯ ОКНА КАТАЛОГА!"
-constexpr int kStrCreateSizeWndFailed = 20021;   // "ОШИБКА СОЗДАНИЯ ОКНА НАСТРОЙКИ!"
 constexpr std::int32_t kFirstCatalogueWindowId = 1100, kLastCatalogueWindowId = 4999;
 constexpr std::int32_t kMinButtonsInRow = 1, kMaxButtonsInRow = 40;
 
@@ -75,7 +74,7 @@ bool OpenKatWnd(std::int32_t catalogueId, std::int32_t buttonCount) {
         if (wnd->GetSafeHwnd() && IsWindow(wnd->GetSafeHwnd())) wnd->DestroyWindow();
         delete wnd;
     }
-    MessageOrvId(kStrCreateKatWndFailed, kMessageError);
+    MessageOrvId(kErrCreateKatWnd, kMessageError);
     return false;
 }
 
@@ -185,7 +184,7 @@ bool RunOrvwWndSize(HWND owner, std::int32_t* buttonsInRow) {
         result = -1;
     }
     if (result == -1) {
-        MessageOrvId(kStrCreateSizeWndFailed, kMessageError);
+        MessageOrvId(kErrCreateSizeWnd, kMessageError);
         return false;
     }
     if (result != IDOK) return false;

@@ -28,7 +28,7 @@ static_assert(sizeof(KatWndPlace) == 18);
 std::vector<plat::win::HWND> KatWindows();
 
 // Creates the catalogue window of `catalogueId` with `buttonCount` symbol buttons and its
-// frame. A failure discards the window, shows message 20010 and answers false.
+// frame. A failure discards the window, shows message kErrCreateKatWnd and answers false.
 bool OpenKatWnd(std::int32_t catalogueId, std::int32_t buttonCount);
 
 // The place, button layout and status bar of a catalogue window that opens now, and writing
@@ -40,10 +40,10 @@ void SaveKatWndPlace(std::int32_t catalogueId, const KatWndPlace& place, bool no
 // activating each in turn from the main window's rectangle).
 void ArrangeKatWindows(std::uint32_t command, const std::vector<plat::win::HWND>& windows);
 
-// The window-size dialog (6080) on a buttons-per-row value, centred on the cursor; true when
+// The window-size dialog (kDlgWndSize) on a buttons-per-row value, centred on the cursor; true when
 // the value was changed with OK.
 bool RunOrvwWndSize(plat::win::HWND owner, std::int32_t* buttonsInRow);
-// The all-catalogue-windows dialog (6706), modal.
+// The all-catalogue-windows dialog (kDlgAllKatWindows), modal.
 void RunWndAllKat(plat::win::HWND owner);
 
 }  // namespace orvw

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/shared_text.h"
 #include "host/lapi2d5.h"
 #include "app/idle_timer_wnd.h"
+#include "orvw_ids.h"
 #include "windows/kat_tool_bar_ctrl.h"
 #include "placement/obj_gr.h"
 #include "app/orvw_app.h"
 #include "orvw_services.h"
-#include "res/resources.h"
 #include "win/menu.h"
 #include "win/mfc/cmenu.h"
 #include "win/system.h"
@@ -21,11 +22,7 @@ using namespace plat::win;
 
 namespace {
 
-constexpr int kFitSize = 2000;      // the provisional size at which the bars lay themselves out
-constexpr int kStrShortTitle = 20017;  // "ORV"
-constexpr int kBitmapSettings = 6019, kBitmapWindowSize = 6088, kBitmapHelp = 6114;
-
-std::string res(int id) { return plat::res::stringOr("orvw", id); }
+constexpr int kFitSize = 2000;  // the provisional size at which the bars lay themselves out
 
 }  // namespace
 
@@ -95,8 +92,8 @@ void CKatWnd::BuildButtonBar() {
         ModifyStyle(WS_SYSMENU, 0);
     else
         ModifyStyle(0, WS_SYSMENU);
-    SetWindowText(place.buttonsInRow < 2 ? res(kStrShortTitle)
-                                          : statusTextOf(res(catalogueId)));
+    SetWindowText(place.buttonsInRow < 2 ? libraryString(kStrShortTitle)
+                                         : statusTextOf(libraryString(catalogueId)));
 }
 
 int CKatWnd::ButtonBarHeight() const {
@@ -197,18 +194,15 @@ bool CKatWnd::OnCommand(WPARAM wp, LPARAM lp) {
 
 void CKatWnd::ShowWindowMenu(std::int32_t x, std::int32_t y) {
     CBazeOrvwMenu menu;
-    if (!menu.LoadMenu(kKatWndMenu)) return;
+    if (!menu.LoadMenu(kMenuKatWindow)) return;
     CMenu* popup = menu.GetSubMenu(0);
     if (!popup) return;
     const HMENU items = popup->GetSafeHmenu();
 
     menu.SetCheckPicture(kCmdKatStatusBar);
     // The pictures of the items, light grey drawn in the menu's colour.
-    const std::pair<UINT, int> pictures[] = {{kCmdSettings, kBitmapSettings},
-                                             {kCmdWindowSize, kBitmapWindowSize},
-                                             {kCmdLibraryHelp, kBitmapHelp}};
-    COrvwBitmap bitmaps[std::size(pictures)];
-    SetMenuItemPictures(items, pictures, bitmaps);
+    COrvwBitmap bitmaps[std::size(kWindowMenuPictures)];
+    SetMenuItemPictures(items, kWindowMenuPictures, bitmaps);
     CheckMenuItem(items, kCmdKatStatusBar,
                   MF_BYCOMMAND | (place.statusBar ? MF_CHECKED : MF_UNCHECKED));
     if (!ORV_IsFileHelpOrv()) DeleteMenu(items, kCmdLibraryHelp, MF_BYCOMMAND);

@@ -6,17 +6,25 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "bases/baze_orvw_wnd.h"
+#include "orvw_ids.h"
 #include "windows/kat_windows.h"
 
 namespace orvw {
 
 inline constexpr int kCmdKatStatusBar = 32813;  // "Строка состояния"
 inline constexpr int kCmdWindowSize = 32814;    // "Размер окна ..."
-inline constexpr int kKatWndMenu = 6071;        // the window menu
 inline constexpr int kFirstLibraryCommand = 1100;
 inline constexpr int kLastLibraryCommand = 5050;
+
+// The pictures of the window menu's items of a catalogue window, which the main library window's
+// window menu has too.
+inline constexpr std::pair<plat::win::UINT, int> kWindowMenuPictures[] = {
+    {kCmdSettings, kBmpMenuSettings},
+    {kCmdWindowSize, kBmpMenuWindowSize},
+    {kCmdLibraryHelp, kBmpMenuLibraryWindow}};
 
 class CKatWnd : public CBazeOrvwWnd {
   public:

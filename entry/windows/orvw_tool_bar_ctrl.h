@@ -5,6 +5,7 @@
 #include <array>
 
 #include "bases/orvw_bitmap.h"
+#include "orvw_ids.h"
 #include "win/mfc/cbars.h"
 
 namespace orvw {
@@ -14,7 +15,19 @@ class COrvwToolBarCtrl : public plat::win::CToolBar {
     inline static constexpr std::size_t kPictureCount = 13;
     // Picture resources in image-list order.
     inline static constexpr std::array<int, kPictureCount> kPictureIds = {
-        6011, 6012, 6013, 6014, 6015, 6016, 6017, 6018, 6115, 6116, 6117, 6019, 6114};
+        kBmpDrawCycle,
+        kBmpDrawAngleEntry,
+        kBmpDrawSnap,
+        kBmpDrawListData,
+        kBmpOptionNodeAuto,
+        kBmpOptionTwoLetter,
+        kBmpOptionTerminalFixed,
+        kBmpOptionTerminalSeparable,
+        kBmpOptionHideWhileRunning,
+        kBmpOptionMinimiseWhileRunning,
+        kBmpOptionCloseAfter,
+        kBmpMenuSettings,
+        kBmpMenuLibraryWindow};
     inline static constexpr int kCmdSettings = 32803, kCmdHelpContents = 32848;
 
     // Creates the bar with its pictures (`buttonSize` - 7 pixels square) and buttons

@@ -6,14 +6,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/shared_text.h"
 #include "bases/baze_orvw_dialog.h"
 #include "host/lapi2d5.h"
 #include "app/idle_timer_wnd.h"
+#include "orvw_ids.h"
 #include "windows/kat_windows.h"
+#include "windows/kat_wnd.h"
 #include "orvw2_exports.h"
 #include "app/orvw_app.h"
 #include "orvw_services.h"
-#include "res/resources.h"
 #include "win/menu.h"
 #include "win/system.h"
 #include "win/window.h"
@@ -27,14 +29,13 @@ namespace {
 constexpr int kFitSize = 2000;  // the provisional size at which the bars lay themselves out
 constexpr int kFullRow = 5;     // from this many buttons a row the window has all its parts
 
-// Popups of menu 6001 by position.
+// Popups of menu kMenuMain by position.
 constexpr int kPopupParameters = 0;
 constexpr int kPopupSettings = 2;
 constexpr int kPopupHelp = 4;
 
 // Window commands.
-constexpr int kCmdStatusBar = 32813, kCmdWindowSize = 32814, kCmdParamBar = 32834,
-              kCmdCollapse = 32835;
+constexpr int kCmdStatusBar = 32813, kCmdParamBar = 32834, kCmdCollapse = 32835;
 constexpr int kCmdArrangeFirst = 32836, kCmdArrangeLast = 32841;
 constexpr int kCmdMinimiseAll = 32842, kCmdRestoreAll = 32843, kCmdCloseAll = 32844;
 constexpr int kCmdHelpFirst = 32848, kCmdHelpLast = 32852, kCmdHelpMakeup = 32849;
@@ -45,11 +46,6 @@ constexpr int kCmdSetupFirst = 32804, kCmdSetupLast = 32809;
 constexpr int kCmdSnapOption = 32773;
 constexpr int kCmdTerminalFixed = 32779, kCmdTerminalSeparable = 32780;
 constexpr int kPageSnapping = 9;
-
-// Pictures of the window menu.
-constexpr int kBitmapSettings = 6019, kBitmapWindowSize = 6088, kBitmapHelp = 6114;
-
-std::string res(int id) { return plat::res::stringOr("orvw", id); }
 
 // The drawing option a command switches, as a pointer-to-member of the settings block.
 using OptionField = std::uint32_t ParDrawObozn::*;
@@ -125,7 +121,7 @@ COrvwWnd::~COrvwWnd() {
 
 bool COrvwWnd::CreateLibraryWindow(bool open) {
     keptHidden = open ? 0 : 1;
-    if (!CreateWnd(res(kStrMainTitle).c_str(), WS_MINIMIZEBOX | (open ? WS_VISIBLE : 0),
+    if (!CreateWnd(libraryString(kStrMainTitle).c_str(), WS_MINIMIZEBOX | (open ? WS_VISIBLE : 0),
                    theApp.IdleWindow()))
         return false;
     // The id that tells the main window among the library's windows; also its help context.
@@ -161,7 +157,7 @@ void COrvwWnd::BuildMenu() {
     libraryMenu_ = 0;
 
     auto menu = std::make_unique<COrvwMenu>();
-    if (!menu->LoadMenu(kMainMenu)) return;
+    if (!menu->LoadMenu(kMenuMain)) return;
     libraryMenu_ = menu->GetSafeHmenu();
     menu_ = std::move(menu);
     setOptionChecks();
@@ -190,8 +186,9 @@ void COrvwWnd::BuildMenu() {
             // The library menu becomes one pop-up; its first level is now drawn as its popups.
             makeOwnerDrawn(libraryMenu_);
             const HMENU carried = menu_->Detach();
-            collapsed->AppendMenu(MF_POPUP, carried,
-                                  res(buttonsInRow == 1 ? kStrCollapsedNarrow : kStrCollapsed));
+            collapsed->AppendMenu(
+                MF_POPUP, carried,
+                libraryString(buttonsInRow == 1 ? kStrCollapsedNarrow : kStrCollapsed));
             collapsedMenu_ = std::move(collapsed);
             SetFrameMenu(collapsedMenu_.get());
             return;
@@ -251,7 +248,7 @@ void COrvwWnd::BuildContents() {
         ModifyStyle(WS_SYSMENU, 0);
     else
         ModifyStyle(0, WS_SYSMENU);
-    SetWindowText(res(buttonsInRow < 2 ? kStrShortTitle : kStrMainTitle));
+    SetWindowText(libraryString(buttonsInRow < 2 ? kStrShortTitle : kStrMainTitle));
 }
 
 int COrvwWnd::contentsHeight() const { return buttonBar ? barHeight(buttonBar->bar) : 0; }
@@ -438,7 +435,7 @@ bool COrvwWnd::runWindowCommand(int command) {
             for (HWND w : KatWindows()) plat::win::PostMessage(w, WM_CLOSE);
             return true;
         case kCmdAbout: {
-            CBazeOrvwDialog about(kAboutDialog);
+            CBazeOrvwDialog about(kDlgAbout);
             about.DoModal();
             return true;
         }
@@ -482,18 +479,15 @@ bool COrvwWnd::dispatchFramework(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result
 
 void COrvwWnd::ShowWindowMenu(std::int32_t x, std::int32_t y) {
     CBazeOrvwMenu menu;
-    if (!menu.LoadMenu(kMainWindowMenu)) return;
+    if (!menu.LoadMenu(kMenuMainWindow)) return;
     CMenu* popup = menu.GetSubMenu(0);
     if (!popup) return;
     const HMENU items = popup->GetSafeHmenu();
     for (UINT id : {static_cast<UINT>(kCmdCollapse), static_cast<UINT>(kCmdStatusBar),
                     static_cast<UINT>(kCmdParamBar)})
         menu.SetCheckPicture(id);
-    const std::pair<UINT, int> pictures[] = {{kCmdSettings, kBitmapSettings},
-                                             {kCmdWindowSize, kBitmapWindowSize},
-                                             {kCmdLibraryHelp, kBitmapHelp}};
-    COrvwBitmap bitmaps[std::size(pictures)];
-    SetMenuItemPictures(items, pictures, bitmaps);
+    COrvwBitmap bitmaps[std::size(kWindowMenuPictures)];
+    SetMenuItemPictures(items, kWindowMenuPictures, bitmaps);
     const std::pair<UINT, bool> checks[] = {{kCmdCollapse, menuCollapsed != 0},
                                             {kCmdStatusBar, statusBarOn != 0},
                                             {kCmdParamBar, paramBarOn != 0}};
@@ -509,7 +503,7 @@ void COrvwWnd::ShowWindowMenu(std::int32_t x, std::int32_t y) {
 void COrvwWnd::ShowChevron() {
     if (!reBar || !paramBar_) return;
     CBazeOrvwMenu menu;
-    if (!menu.LoadMenu(kChevronMenu)) return;
+    if (!menu.LoadMenu(kMenuChevron)) return;
     CMenu* popup = menu.GetSubMenu(0);
     if (!popup) return;
     const HMENU items = popup->GetSafeHmenu();

@@ -22,16 +22,8 @@
 
 namespace orvw {
 
-// Menus, strings and private commands of the window.
-inline constexpr int kMainMenu = 6001;
-inline constexpr int kMainWindowMenu = 6118;
-inline constexpr int kChevronMenu = 6700;
-inline constexpr int kAboutDialog = 6705;
+// Private commands of the window.
 inline constexpr int kCmdStartCommand = 19499;
-inline constexpr int kStrMainTitle = 20007;
-inline constexpr int kStrShortTitle = 20017;
-inline constexpr int kStrCollapsedNarrow = 20027;  // "»"
-inline constexpr int kStrCollapsed = 20028;        // "Меню"
 // The command the host entry adds to the first command of a window it has just made.
 inline constexpr std::uint32_t kNewWindowBit = 0x10000;
 // The commands that name a catalogue or a symbol.
@@ -83,7 +75,7 @@ class COrvwWnd : public CBazeOrvwWnd, public MainLibraryWindow {
     void VisibilityCheck();
 
     bool menuIsCollapsed() const { return collapsedMenu_ != nullptr; }
-    // The menu 6001 as built (inside the collapsed item when collapsed).
+    // The menu kMenuMain as built (inside the collapsed item when collapsed).
     plat::win::HMENU libraryMenu() const { return libraryMenu_; }
     plat::win::HMENU frameMenu() const;
     COrvwToolBarCtrl* parameterBar() const { return paramBar_.get(); }
@@ -133,7 +125,7 @@ class COrvwWnd : public CBazeOrvwWnd, public MainLibraryWindow {
     void minimiseAll(bool minimise);
     void setAllVisible(bool show);
 
-    std::unique_ptr<COrvwMenu> menu_;           // the menu 6001 and its pictures
+    std::unique_ptr<COrvwMenu> menu_;           // the menu kMenuMain and its pictures
     std::unique_ptr<COrvwMenu> collapsedMenu_;  // the one item that carries it, when collapsed
     plat::win::HMENU libraryMenu_ = 0;
     std::unique_ptr<COrvwToolBarCtrl> paramBar_;

@@ -6,14 +6,15 @@
 #include <cstring>
 #include <string>
 
+#include "app/shared_text.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
+#include "orvw_ids.h"
 #include "windows/kat_windows.h"
 #include "app/messages.h"
 #include "orvw2_exports.h"
 #include "app/orvw_app.h"
 #include "windows/orvw_wnd.h"
-#include "res/resources.h"
 #include "win/window.h"
 
 namespace orvw {
@@ -22,15 +23,6 @@ using namespace plat::win;
 
 namespace {
 
-constexpr int kStrLibraryTitle = 20000;
-constexpr int kStrNoGraphicDocument = 20087;
-constexpr int kStrFinishOperation = 20088;
-constexpr int kStrCannotEnd = 20089;
-constexpr int kStrUnnamedFragment = 20091;
-constexpr int kStrUnnamedSheet = 20092;
-constexpr int kStrQuestionBefore = 20093;
-constexpr int kStrQuestionAfter = 20094;
-constexpr int kStrEmptyUserCatalogue = 20096;
 constexpr int kPageUserCatalogue = 4;
 constexpr std::int32_t kOnlyOneKatWindow = 2;
 constexpr std::uint8_t kFirstNonGraphicType = 4;  // text and table documents
@@ -38,8 +30,6 @@ constexpr std::uint8_t kFragment = 3;
 constexpr std::uint32_t kDocumentRecordSize = 788;
 constexpr std::size_t kDocPathAt = 2, kDocPathSize = 255;
 constexpr const char* kCommunicationLinesTopic = "Lin_svz";
-
-std::string res(int id) { return plat::res::stringOr("orvw", id); }
 
 struct Catalogue {
     std::int32_t id;
@@ -178,7 +168,7 @@ void COrvwWnd::runCatalogue(int id, std::int32_t buttons) {
         // The question belongs to the library window: a catalogue window that owned it could
         // close under it (the close requests above) and take it away unanswered.
         plat::win::SetActiveWindow(GetSafeHwnd());
-        const std::string question = res(kStrEmptyUserCatalogue);
+        const std::string question = libraryString(kStrEmptyUserCatalogue);
         if (WndYesNoOrv(question.c_str(), nullptr, nullptr) && settingsSheet())
             settingsSheet()(this, kPageUserCatalogue);
         return;
@@ -191,7 +181,7 @@ void COrvwWnd::runSymbol(int id) {
     if (commandQueued) return;
     const DocumentInfo active = documentInfo(activeDocument());
     if (active.type == 0 || active.type >= kFirstNonGraphicType) {
-        MessageOrvId(kStrNoGraphicDocument, kMessageNotice);
+        MessageOrvId(kErrNoGraphicDocument, kMessageNotice);
         return;
     }
     if (theApp.m_pObjGR) {
@@ -203,7 +193,7 @@ void COrvwWnd::runSymbol(int id) {
         }
         return;
     }
-    const std::string title = res(kStrLibraryTitle);
+    const std::string title = libraryString(kStrLibraryName);
     if (theApp.m_bHotPointBusy || !lbStartLibraryCommand(title.c_str(), &theApp)) {
         MessageOrvId(kStrFinishOperation, kMessageNotice);
         return;
@@ -231,13 +221,15 @@ bool COrvwWnd::endRunningOperation() {
     }
     const std::uint32_t found = findProcessDocument(false);
     if (!found) {
-        MessageOrvId(kStrCannotEnd, kMessageError);
+        MessageOrvId(kErrCannotEnd, kMessageError);
         return false;
     }
     const DocumentInfo info = documentInfo(found);
     std::string name = info.path;
-    if (name.empty()) name = res(info.type == kFragment ? kStrUnnamedFragment : kStrUnnamedSheet);
-    const std::string before = res(kStrQuestionBefore), after = res(kStrQuestionAfter);
+    if (name.empty())
+        name = libraryString(info.type == kFragment ? kStrUnnamedFragment : kStrUnnamedSheet);
+    const std::string before = libraryString(kStrQuestionBefore),
+                      after = libraryString(kStrQuestionAfter);
     if (!WndYesNoOrv(before.c_str(), name.c_str(), after.c_str())) return false;
     findProcessDocument(true);
     return true;

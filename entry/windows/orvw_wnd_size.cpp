@@ -5,6 +5,7 @@
 
 #include "bases/edit_checks.h"
 #include "app/orvw_app.h"
+#include "orvw_ids.h"
 #include "win/control.h"
 #include "win/window.h"
 
@@ -19,7 +20,7 @@ constexpr std::int32_t kFirstEditValue = 13, kFirstValueKept = 14;
 }  // namespace
 
 COrvwWndSize::COrvwWndSize(std::int32_t* buttonsInRow_)
-    : CBazeOrvwDialog(kWndSizeDialog), buttonsInRow(buttonsInRow_) {
+    : CBazeOrvwDialog(kDlgWndSize), buttonsInRow(buttonsInRow_) {
     // Wherever the settings put the library's dialogs, this one comes up under the cursor.
     placeMode = kPlaceCursor;
 }

@@ -1,6 +1,6 @@
-// COrvwWndSize: the window-size dialog (6080) of the main library window and of the catalogue
-// windows. It edits the number of buttons a row (1 to 40); the buttons "1" to "12" choose a
-// small number at once. It always opens centred on the cursor.
+// COrvwWndSize: the window-size dialog (kDlgWndSize) of the main library window and of the
+// catalogue windows. It edits the number of buttons a row (1 to 40); the buttons "1" to "12" choose
+// a small number at once. It always opens centred on the cursor.
 #pragma once
 
 #include <cstdint>
@@ -9,14 +9,12 @@
 
 namespace orvw {
 
-inline constexpr int kWndSizeDialog = 6080;
 inline constexpr int kWndSizeEdit = 6004;
 inline constexpr int kWndSizeUpDown = 6005;
 inline constexpr int kWndSizeStatic = 6051;
 inline constexpr int kWndSizeFirstButton = 6013;  // "1"
 inline constexpr int kWndSizeLastButton = 6024;   // "12"
 inline constexpr int kWndSizeMin = 1, kWndSizeMax = 40;
-inline constexpr int kStrWndSizeRange = 20022;  // "Количество кнопок в строке от %i до %i."
 
 class COrvwWndSize : public CBazeOrvwDialog {
   public:
@@ -31,7 +29,7 @@ class COrvwWndSize : public CBazeOrvwDialog {
     bool OnCommand(plat::win::WPARAM wp, plat::win::LPARAM lp) override;
 
   private:
-    // The range check of the edit (message 20022 and the focus back when it fails).
+    // The range check of the edit (message kStrWndSizeRange and the focus back when it fails).
     bool checkEdit();
 };
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "app/shared_text.h"
 #include "bases/baze_orvw_wnd.h"
+#include "orvw_ids.h"
 #include "windows/kat_windows.h"
 #include "app/orvw_app.h"
 #include "bases/orvw_menu.h"
-#include "res/resources.h"
 #include "settings/settings_store.h"
 #include "win/cursor.h"
 #include "win/enabler.h"
@@ -32,7 +33,7 @@ HWND mainWindow() {
 
 }  // namespace
 
-CWndAllKat::CWndAllKat() : CBazeOrvwDialog(kWndAllKatDialog) {
+CWndAllKat::CWndAllKat() : CBazeOrvwDialog(kDlgAllKatWindows) {
     WndAllKatOptions options;
     if (Settings().readValue(kSectionWndAllKat, &options, sizeof options, kOptionsValue)) {
         applyToLibrary = options.applyToLibrary ? 1 : 0;
@@ -94,7 +95,7 @@ bool CWndAllKat::OnInitDialog() {
     if (const HWND l = list()) {
         for (HWND w : KatWindows()) {
             const int id = plat::win::GetDlgCtrlID(w);
-            const std::string text = statusTextOf(plat::res::stringOr("orvw", id));
+            const std::string text = statusTextOf(libraryString(id));
             const LRESULT line =
                 plat::win::SendMessage(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
             if (line >= 0) plat::win::SendMessage(l, LB_SETITEMDATA, static_cast<WPARAM>(line), id);
@@ -151,7 +152,7 @@ void CWndAllKat::CloseSelected() {
 
 void CWndAllKat::ArrangeMenu() {
     CBazeOrvwMenu menu;
-    if (!menu.LoadMenu(kWndAllKatArrangeMenu)) return;
+    if (!menu.LoadMenu(kMenuArrange)) return;
     CMenu* popup = menu.GetSubMenu(0);
     if (!popup) return;
     const HMENU items = popup->GetSafeHmenu();

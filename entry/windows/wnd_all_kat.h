@@ -1,6 +1,6 @@
-// CWndAllKat: the all-catalogue-windows dialog (6706). It lists the open catalogue windows and
-// minimises, restores, closes or arranges the selected ones (with the main library window too
-// when asked). Its three options live in the registry value "0" of section WndAllKat.
+// CWndAllKat: the all-catalogue-windows dialog (kDlgAllKatWindows). It lists the open catalogue
+// windows and minimises, restores, closes or arranges the selected ones (with the main library
+// window too when asked). Its three options live in the registry value "0" of section WndAllKat.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,6 @@
 
 namespace orvw {
 
-inline constexpr int kWndAllKatDialog = 6706;
 inline constexpr int kWndAllKatList = 6052;
 inline constexpr int kWndAllKatApplyToLibrary = 6032;  // "Применять команды для окна библиотеки ORV"
 inline constexpr int kWndAllKatSelectAll = 6033;       // "Выделять все"
@@ -21,7 +20,6 @@ inline constexpr int kWndAllKatMinimise = 6014;         // "Свернуть"
 inline constexpr int kWndAllKatRestore = 6015;          // "Восстановить"
 inline constexpr int kWndAllKatClose = 6016;            // "Закрыть"
 inline constexpr int kWndAllKatArrange = 6017;          // "Упорядочить ..."
-inline constexpr int kWndAllKatArrangeMenu = 6712;
 inline constexpr int kCmdArrangeFirst = 32836, kCmdArrangeLast = 32841;
 
 #pragma pack(push, 1)

@@ -7,6 +7,7 @@
 
 #include "dialogs/dialog_baza.h"
 #include "dispatch/element_ids.h"
+#include "orvw2_ids.h"
 #include "support/fixed_text.h"
 #include "orvw_placement.h"
 #include "dialogs/par_win.h"
@@ -17,11 +18,6 @@ namespace orvw2 {
 
 namespace {
 
-// The error id of a cancelled dialog: the pass ends without a message and places nothing.
-constexpr std::uint32_t kErrorCancelled = static_cast<std::uint32_t>(-1);
-// "ОШИБКА ПАРАМЕТРОВ ОБОЗНАЧЕНИЯ!": the placement services report a stored record of another
-// size with it; a stored record that the element's dialog could not have written is as wrong.
-constexpr std::uint32_t kErrorWrongRecord = 20033;
 // The quantity name of an edit is loaded with room for this many characters.
 constexpr std::size_t kNameChars = 31;
 
@@ -106,8 +102,7 @@ orvw::ParWinOpcData descriptorOf(const DialogSpec& d, void* transfer) {
         data.max[i] = e.max;
         data.extra[i] = e.extra;
         if (e.nameId != 0)
-            orvw::setFieldText(data.name[i], plat::res::stringOr(orvw::kModuleOrvw2, e.nameId),
-                               kNameChars);
+            orvw::setFieldText(data.name[i], plat::res::stringOr(kModule, e.nameId), kNameChars);
     }
     data.transfer = transfer;
     return data;
@@ -198,7 +193,7 @@ bool takeRecord(const CreatorRow& row, Record& record, bool* edit) {
         for (int i = 0; i < editCount(*row.dialog); ++i)
             record.data()[EditOffset(*row.dialog, i) + fieldSize(row.dialog->edits[i]) - 1] = 0;
     if (soundRecord(row, record.data())) return true;
-    GR_SeterrorID(kErrorWrongRecord);
+    GR_SeterrorID(orvw::kErrorWrongRecord);
     return false;
 }
 
@@ -229,12 +224,12 @@ void runWithRecord(const CreatorRow& row) {
             const std::int32_t answer = orvw::ExecuteParWin(row.dialogId);
             putWord(record.data(), 0, static_cast<std::uint32_t>(answer));
             if (answer == 0) {
-                GR_SeterrorID(kErrorCancelled);
+                GR_SeterrorID(orvw::kErrorCancelled);
                 return;
             }
         } else if (!(row.launch ? row.launch(&descriptor)
                                 : orvw::ExecuteParWinOpc(row.dialogId, &descriptor))) {
-            GR_SeterrorID(kErrorCancelled);
+            GR_SeterrorID(orvw::kErrorCancelled);
             return;
         }
         if (row.setpf) row.setpf(row, record.data());
@@ -261,7 +256,7 @@ int slotOf(std::int32_t id) {
 // The template of a chooser has exactly its buttons 9901 ... 9900 + buttons among the picture
 // buttons 9901 to 9911 that the chooser answers.
 const char* chooserTemplateProblem(const CreatorRow& row) {
-    const plat::res::DialogTemplate* t = plat::res::loadDialog(orvw::kModuleOrvw2, row.dialogId);
+    const plat::res::DialogTemplate* t = plat::res::loadDialog(kModule, row.dialogId);
     if (!t) return "the chooser's dialog template is not in the resources";
     for (int id = orvw::kFirstVariantButton; id <= orvw::kLastVariantButton; ++id) {
         const bool wanted = id - orvw::kFirstVariantButton < row.buttons;
@@ -274,7 +269,7 @@ const char* chooserTemplateProblem(const CreatorRow& row) {
 // The template of a parameter dialog has the controls its descriptor makes: the radios, check
 // boxes and edits, each edit's up-down or value-history button.
 const char* parameterTemplateProblem(std::int32_t dialogId, const DialogSpec& d) {
-    const plat::res::DialogTemplate* t = plat::res::loadDialog(orvw::kModuleOrvw2, dialogId);
+    const plat::res::DialogTemplate* t = plat::res::loadDialog(kModule, dialogId);
     if (!t) return "the parameter dialog's template is not in the resources";
     for (int i = 0; i < radioCount(d); ++i)
         if (!t->control(orvw::kIdFirstRadio + i)) return "the template lacks a radio button";
@@ -386,7 +381,7 @@ const char* CreatorRowProblem(const CreatorRow& row) {
         if (e.valid != 0 && !(e.min <= e.max)) return "an edit's bounds are out of order";
         if (e.text && std::strlen(e.text) > static_cast<std::size_t>(e.len))
             return "an edit's default text is longer than the edit takes";
-        if (e.nameId != 0 && !plat::res::loadString(orvw::kModuleOrvw2, e.nameId))
+        if (e.nameId != 0 && !plat::res::loadString(kModule, e.nameId))
             return "an edit's quantity name is not in the string table";
     }
     if (row.recordSize < TransferSize(d)) return "the record is shorter than the dialog's layout";

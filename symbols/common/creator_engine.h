@@ -25,8 +25,8 @@
 // comes from the document (redraw and edit): a record that the element's dialog could not have
 // written (a chooser answer outside 1 .. buttons, a radio or check word other than 0 or 1, a
 // text that fills its field without a terminating zero, a number outside its validator's range)
-// ends the pass with error 20033, as a record of another size does. So `custom` and `setpf`
-// may read every text of the record as a zero-terminated string within its field.
+// ends the pass with error orvw::kErrorWrongRecord, as a record of another size does. So `custom`
+// and `setpf` may read every text of the record as a zero-terminated string within its field.
 #pragma once
 
 #include <array>

@@ -14,6 +14,7 @@
 #include "common/stroke_list.h"
 #include "draw/designation_text.h"
 #include "host/lapi2d5.h"
+#include "orvw2_ids.h"
 #include "orvw_placement.h"
 
 namespace orvw2 {
@@ -75,7 +76,7 @@ constexpr Stroke kOnBody[] = {kBody, hot(0, 0), hot(20, 0)};
 
 constexpr Pieces kNothing{};
 
-// ---- 1, fixed resistor with its power rating: the variants are the buttons of dialog 10501
+// ---- 1, fixed resistor with its power rating: the variants are the buttons of kDlgPowerResistor
 
 constexpr Stroke kPower005[] = {seg(7, 1, 9, -1), seg(13, -1, 11, 1), seg(9, 1, 11, -1)};
 constexpr Stroke kPower0125[] = {seg(8, 1, 10, -1), seg(12, -1, 10, 1)};
@@ -144,7 +145,7 @@ constexpr Stroke kLightArrows[] = {
 constexpr Stroke kPhotoTap[] = {seg(10, -5, 10, -2), hot(10, -5)};
 constexpr Piece kPhotoTapPieces[] = {kPhotoTap};
 
-// ---- 6, tapped fixed resistor: the variants are the buttons of dialog 10503
+// ---- 6, tapped fixed resistor: the variants are the buttons of kDlgTappedResistor
 
 constexpr Stroke kTapSymmetric[] = {seg(10, 5, 10, 2), hot(10, 5)};
 constexpr Stroke kTapAsymmetric[] = {seg(7.5, 5, 7.5, 2), hot(7.5, 5)};
@@ -283,34 +284,34 @@ constexpr CreatorRow chooser(std::int32_t id, std::int32_t dialogId, std::int32_
 }
 
 constexpr CreatorRow kRows[] = {
-    plain(2501, 0, 0, 0x1),                    // fixed
-    chooser(2502, 10501, 7, 1, 0, 1, 0x3),     // fixed with its power rating
-    chooser(2503, 10503, 3, 6, 0, 1, 0x2),     // fixed with a tap
-    plain(2504, 3, 0, 0x0),                    // variable
-    plain(2505, 3, 1, 0x0),                    // variable with taps
-    plain(2506, 2, 0, 0x0),                    // trimmer
-    chooser(2507, 10502, 4, 4, 3, 4, 0x2),     // thermistor: buttons 1 to 4 are variants 4 to 7
-    plain(2508, 4, 3, 0x0),                    // varistor
-    plain(2509, 4, 0, 0x0),                    // magnetosensitive
-    chooser(2510, 10500, 2, 4, 0, 1, 0x2),     // strain gauge
-    plain(2511, 4, 8, 0x0),                    // functional
-    plain(2512, 9, 1, 0x0),                    // rheostat connection, linear
-    {.id = 2513,                               // rheostat connection, nonlinear, with its text
+    plain(2501, 0, 0, 0x1),                              // fixed
+    chooser(2502, kDlgPowerResistor, 7, 1, 0, 1, 0x3),   // fixed with its power rating
+    chooser(2503, kDlgTappedResistor, 3, 6, 0, 1, 0x2),  // fixed with a tap
+    plain(2504, 3, 0, 0x0),                              // variable
+    plain(2505, 3, 1, 0x0),                              // variable with taps
+    plain(2506, 2, 0, 0x0),                              // trimmer
+    chooser(2507, kDlgThermoResistor, 4, 4, 3, 4, 0x2),  // thermistor: buttons 1-4, variants 4-7
+    plain(2508, 4, 3, 0x0),                              // varistor
+    plain(2509, 4, 0, 0x0),                              // magnetosensitive
+    chooser(2510, kDlgTensoResistor, 2, 4, 0, 1, 0x2),   // strain gauge
+    plain(2511, 4, 8, 0x0),                              // functional
+    plain(2512, 9, 1, 0x0),                              // rheostat connection, linear
+    {.id = 2513,  // rheostat connection, nonlinear, with its text
      .form = CreatorForm::Parameter,
      .flags = 0x2,
-     .dialogId = 10504,
+     .dialogId = kDlgRheostatNonlinear,
      .recordSize = 8,
      .dialog = &kFunctionDialog,
      .draw = DrawRezistor,
      .call = {.subtype = 9, .variant = 0}},
-    plain(2514, 10, 0, 0x0),                   // functional potentiometer
-    plain(2515, 11, 0, 0x0),                   // ring functional potentiometer
-    plain(2516, 7, 0, 0x0),                    // shunt
-    plain(2517, 5, 0, 0x0),                    // photoresistor
-    plain(2518, 5, 1, 0x0),                    // differential photoresistor
-    plain(2519, 8, 0, 0x0),                    // heating element
-    plain(2520, 12, 0, 0x0),                   // with open position
-    plain(2521, 13, 0, 0x11A054),              // step control: no terminal, no turning
+    plain(2514, 10, 0, 0x0),                             // functional potentiometer
+    plain(2515, 11, 0, 0x0),                             // ring functional potentiometer
+    plain(2516, 7, 0, 0x0),                              // shunt
+    plain(2517, 5, 0, 0x0),                              // photoresistor
+    plain(2518, 5, 1, 0x0),                              // differential photoresistor
+    plain(2519, 8, 0, 0x0),                              // heating element
+    plain(2520, 12, 0, 0x0),                             // with open position
+    plain(2521, 13, 0, 0x11A054),                        // step control: no terminal, no turning
 };
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include <sstream>
 
 #include "fs/fs.h"
+#include "orvw2_ids.h"
 #include "orvw_services.h"
-#include "res/resources.h"
+#include "support/orvw2_strings.h"
 #include "win/messages.h"
 #include "win/window.h"
 
@@ -19,18 +20,10 @@ namespace pw = plat::win;
 
 namespace {
 
-constexpr int kTemplateFile = 11209;
 constexpr int kIdNames = 9960;
 constexpr int kIdWrite = 9901, kIdRead = 9902, kIdDelete = 9903;
 // The combo box takes 126 characters (its limit counts the zero).
 constexpr int kNameLimit = 127;
-
-constexpr int kStrExistsOrEmpty = 20713;
-constexpr int kStrOpenError = 20714;
-constexpr int kStrDeleteAsk = 20715;
-constexpr int kStrDeleteCopyError = 20716;
-constexpr int kStrDeleteOpenError = 20717;
-constexpr int kStrDeleteAskEnd = 20064;
 
 constexpr std::string_view kLineEnd = "\r\n";
 
@@ -94,9 +87,7 @@ std::optional<double> numberOf(std::string_view line) {
 
 bool startsRecord(const std::string& line) { return !line.empty() && line.front() == '#'; }
 
-std::string stringOf(int id) { return plat::res::stringOr(orvw::kModuleOrvw2, id); }
-
-void message(int id, std::int32_t kind) { ORV_MessageOrv(stringOf(id).c_str(), kind); }
+void message(int id, std::int32_t kind) { ORV_MessageOrv(orvw::orvw2String(id).c_str(), kind); }
 
 }  // namespace
 
@@ -213,7 +204,7 @@ KnMgkFileResult DeleteKnMgkDesignation(std::string_view path, std::string_view b
 
 TFileKnMgk::TFileKnMgk(bool readMode, std::string path, std::uint32_t* buttonTypeIndex,
                        std::uint32_t* linkTypeIndex, KontaktList* list)
-    : TDialogBaza(kTemplateFile, orvw::kNoGlyphOk),
+    : TDialogBaza(kDlgKnMgkFile, orvw::kNoGlyphOk),
       readMode_(readMode),
       path_(std::move(path)),
       buttonIndex_(buttonTypeIndex),
@@ -271,7 +262,7 @@ void TFileKnMgk::CmWrite() {
     const std::string name = comboText();
     if (name.empty() || name.find_first_of("\r\n") != std::string::npos ||
         names_.FindExact(name) >= 0) {
-        message(kStrExistsOrEmpty, 1);
+        message(kErrKnMgkExistsOrEmpty, 1);
         return;
     }
     KnMgkDesignation d;
@@ -280,7 +271,7 @@ void TFileKnMgk::CmWrite() {
     d.linkIndex = *linkIndex_;
     d.groups = *list_;
     if (AppendKnMgkDesignation(path_, d) != KnMgkFileResult::Ok) {
-        message(kStrOpenError, 0);
+        message(kErrKnMgkOpen, 0);
         return;
     }
     CloseWindow(pw::IDOK);
@@ -302,7 +293,7 @@ void TFileKnMgk::CmRead() {
             return;
         default:
             // Not readable, or not a whole record: the caller's button stays as it was.
-            message(kStrOpenError, 0);
+            message(kErrKnMgkOpen, 0);
             return;
     }
 }
@@ -311,14 +302,15 @@ void TFileKnMgk::CmDelete() {
     const int sel = selectedEntry();
     if (sel < 0) return;
     const std::string name = comboText();
-    const std::string ask = stringOf(kStrDeleteAsk), askEnd = stringOf(kStrDeleteAskEnd);
+    const std::string ask = orvw::orvw2String(kStrKnMgkDeleteAsk),
+                      askEnd = orvw::orvw2String(kStrDeleteQuestionEnd);
     if (!orvw::ShowYesNo(ask.c_str(), name.c_str(), askEnd.c_str())) return;
     switch (DeleteKnMgkDesignation(path_, backup_, name)) {
         case KnMgkFileResult::CopyFailed:
-            message(kStrDeleteCopyError, 0);
+            message(kErrKnMgkDeleteCopy, 0);
             return;
         case KnMgkFileResult::OpenFailed:
-            message(kStrDeleteOpenError, 0);
+            message(kErrKnMgkDeleteOpen, 0);
             return;
         default:
             break;

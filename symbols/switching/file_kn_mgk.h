@@ -55,7 +55,7 @@ KnMgkFileResult ReadKnMgkDesignation(std::string_view path, std::string_view nam
 KnMgkFileResult DeleteKnMgkDesignation(std::string_view path, std::string_view backupPath,
                                        std::string_view name);
 
-// The dialog 11209 that writes the caller's button under a new name (write mode) or reads a
+// The dialog kDlgKnMgkFile that writes the caller's button under a new name (write mode) or reads a
 // named one into it (read mode), and deletes names in either mode.
 class TFileKnMgk : public orvw::TDialogBaza {
   public:

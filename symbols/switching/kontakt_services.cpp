@@ -12,6 +12,7 @@
 #include "dialogs/dialog_baza.h"
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
+#include "orvw2_ids.h"
 #include "orvw_placement.h"
 #include "orvw_services.h"
 #include "res/resources.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr std::uint32_t kErrorCancelled = static_cast<std::uint32_t>(-1);
 constexpr std::int32_t kMessageError = 0;
 
 // A line segment's parameters as the host gives them.
@@ -35,9 +35,9 @@ static_assert(sizeof(SegmentRecord) == 34);
 
 // A contact that cannot be read: the program's error, and the pass ends silently after it.
 bool contactUnreadable() {
-    const std::string text = plat::res::stringOr(orvw::kModuleOrvw2, orvw2::kStrProgramError);
+    const std::string text = plat::res::stringOr(orvw2::kModule, orvw2::kErrProgram);
     ORV_MessageOrv(text.c_str(), kMessageError);
-    GR_SeterrorID(kErrorCancelled);
+    GR_SeterrorID(orvw::kErrorCancelled);
     return false;
 }
 
@@ -71,7 +71,7 @@ void GetStrNaimTolkKontAvtDraw(void* pusherRecord, char* text) {
     orvw2::ParTolkatel r;
     std::memcpy(&r, pusherRecord, sizeof r);
     const std::string name =
-        plat::res::stringOr(orvw::kModuleOrvw2, orvw2::kStrFirstPusherName + orvw2::TolkatelKind(r));
+        plat::res::stringOr(orvw2::kModule, orvw2::kStrFirstPusherName + orvw2::TolkatelKind(r));
     std::strcat(text, name.c_str());
 }
 

@@ -7,9 +7,11 @@
 
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
+#include "orvw2_ids.h"
 #include "orvw_placement.h"
 #include "orvw_services.h"
 #include "res/resources.h"
+#include "support/orvw2_strings.h"
 #include "switching/file_kn_mgk.h"
 #include "switching/kontakt_draw.h"
 #include "switching/switching_dialogs.h"
@@ -25,9 +27,6 @@ namespace pw = plat::win;
 
 namespace {
 
-constexpr int kTemplate = 11202;
-constexpr int kMenu = 1530;
-
 constexpr int kIdFirstButtonType = 9971;  // 9971-9977
 constexpr int kIdFirstLinkType = 9978;    // 9978-9980
 constexpr int kIdPreview = 9951;
@@ -41,19 +40,11 @@ constexpr int kIdRead = 9910, kIdWrite = 9911;
 constexpr int kIdMenuAdd = 1529;  // + contact type 1..6: items 1530-1535
 constexpr int kIdMenuChangeStep = 1536, kIdMenuDeleteCurrent = 1537, kIdMenuDeleteAll = 1538;
 
-constexpr int kStrFileName = 20019;
-constexpr int kStrStepName = 20044;
-constexpr int kStrItemPrefix = 20045, kStrItemSuffix = 20046;
-constexpr int kStrNoFile = 20053;
-constexpr int kStrDecimalSet = 20335;
-
 // The step edit takes six characters.
 constexpr int kStepChars = 6;
 
 // RGB(0, 0, 255) as a COLORREF (0x00BBGGRR).
 constexpr pw::COLORREF kPureBlue = 0x00FF0000;
-
-std::string stringOf(int id) { return plat::res::stringOr(orvw::kModuleOrvw2, id); }
 
 void enable(pw::HWND dialog, int id, bool on) {
     if (pw::HWND h = pw::GetDlgItem(dialog, id)) pw::EnableWindow(h, on);
@@ -69,12 +60,13 @@ KnMgkIcons LoadKnMgkIcons() {
     KnMgkIcons icons{};
     for (int i = 0; i < 12; ++i)
         icons[static_cast<std::size_t>(i)] =
-            plat::res::hasIcon(orvw::kModuleOrvw2, kKnMgkFirstIcon + i) ? kKnMgkFirstIcon + i : 0;
+            plat::res::hasIcon(kModule, kIconKnMgkFirst + i) ? kIconKnMgkFirst + i : 0;
     return icons;
 }
 
 std::string KnMgkItemText(double step) {
-    return stringOf(kStrItemPrefix) + KnMgkStepText(step) + stringOf(kStrItemSuffix);
+    return orvw::orvw2String(kStrItemPrefix) + KnMgkStepText(step) +
+           orvw::orvw2String(kStrItemSuffix);
 }
 
 KnMgkItemPicture KnMgkItemDrawing(const pw::DRAWITEMSTRUCT& d, const TKontakt& group,
@@ -107,7 +99,7 @@ std::function<void(const KnMgkItemPicture&)>& knMgkItemPainter() {
 }
 
 TParWinKnMgk::TParWinKnMgk(KontaktList* list, KnMgkTransfer* transfer, const KnMgkIcons* icons)
-    : TDialogBaza(kTemplate),
+    : TDialogBaza(kDlgKnMgk),
       list_(list),
       icons_(icons),
       // No transfer field: the step is read from its text when a group is added or changed.
@@ -116,8 +108,8 @@ TParWinKnMgk::TParWinKnMgk(KontaktList* list, KnMgkTransfer* transfer, const KnM
     for (int i = 0; i < 10; ++i)
         transferred_.push_back(std::make_unique<pw::TRadioButton>(this, kIdFirstButtonType + i));
     transferred_.push_back(std::make_unique<pw::TCheckBox>(this, kIdPreview));
-    const std::string set = plat::res::stringOr(orvw::kModuleOrvw2, kStrDecimalSet, "0-9.");
-    const std::string name = stringOf(kStrStepName);
+    const std::string set = plat::res::stringOr(kModule, kStrDecimalSet, "0-9.");
+    const std::string name = orvw::orvw2String(kStrStepName);
     step_.SetValidator(new orvw::TFilterValidatorOrv(5.0, 100.0, set.c_str(), name.c_str()));
 
     bindHelp();
@@ -163,7 +155,7 @@ TParWinKnMgk::~TParWinKnMgk() {
 void TParWinKnMgk::SetupWindow() {
     TDialogBaza::SetupWindow();
     pw::SendMessage(step_.GetHandle(), pw::EM_LIMITTEXT, kStepChars);
-    menu_ = pw::LoadMenu(orvw::kModuleOrvw2, kMenu);
+    menu_ = pw::LoadMenu(kModule, kMenuKnMgk);
     const pw::HWND d = GetHandle();
     if (!list_ || list_->empty()) {
         for (int id : {kIdDeleteCurrent, kIdChangeStep, kIdDeleteAll, kIdList, kIdStep, kIdLabel1,
@@ -188,8 +180,7 @@ void TParWinKnMgk::EvShowWindow(bool show, pw::UINT status) {
 
 void TParWinKnMgk::CmPreview() {
     if (checked(kIdPreview)) {
-        if (!previewOpen_)
-            previewOpen_ = ORV_CreateVievWnd(GetDlgItem(kIdPreview), kTemplate, 0);
+        if (!previewOpen_) previewOpen_ = ORV_CreateVievWnd(GetDlgItem(kIdPreview), kDlgKnMgk, 0);
     } else if (previewOpen_) {
         ORV_DeleteVievWnd();
         previewOpen_ = false;
@@ -273,9 +264,9 @@ void TParWinKnMgk::CmReadWrite(bool read) {
     if (!list_) return;
     char folder[1024] = {};
     ORV_GetPathSysFileOrv(folder);
-    const std::string path = std::string(folder) + stringOf(kStrFileName);
+    const std::string path = std::string(folder) + orvw::orvw2String(kStrKnMgkFileName);
     if (read && !plat::fs::exists(path)) {
-        ORV_MessageOrv(stringOf(kStrNoFile).c_str(), 1);
+        ORV_MessageOrv(orvw::orvw2String(kErrNoKnMgkFile).c_str(), 1);
         return;
     }
     std::uint32_t button = static_cast<std::uint32_t>(checkedPosition(kIdFirstButtonType, 7) - 1);

@@ -1,4 +1,4 @@
-// The parameter dialog of the multi-contact button (11202): the button and link types, an
+// The parameter dialog of the multi-contact button (kDlgKnMgk): the button and link types, an
 // owner-drawn list of the contact groups edited with buttons and a context menu, and a live
 // preview of the button in the preview window.
 #pragma once
@@ -28,10 +28,9 @@ struct KnMgkTransfer {
 #pragma pack(pop)
 static_assert(sizeof(KnMgkTransfer) == 44);
 
-// The group icons: 1010-1015 for the contact types 1-6 on light backgrounds, 1016-1021 on dark
+// The group icons: from kIconKnMgkFirst, the contact types 1-6 on light backgrounds, then on dark
 // ones. An entry is the icon's resource id, 0 when the library has no such icon.
 using KnMgkIcons = std::array<int, 12>;
-inline constexpr int kKnMgkFirstIcon = 1010;
 KnMgkIcons LoadKnMgkIcons();
 
 // What one list item draws: its background and text colours, the icon of its kind at the

@@ -15,6 +15,7 @@
 
 #include "common/creator_engine.h"
 #include "dialogs/dialog_baza.h"
+#include "orvw2_ids.h"
 #include "support/fixed_text.h"
 #include "host/lapi2d5.h"
 #include "orvw_placement.h"
@@ -28,18 +29,6 @@
 
 namespace orvw2 {
 namespace {
-
-// The error id of a cancelled dialog: the pass ends without a message and places nothing.
-constexpr std::uint32_t kErrorCancelled = static_cast<std::uint32_t>(-1);
-// "ОШИБКА ПАРАМЕТРОВ ОБОЗНАЧЕНИЯ!", for a stored record that its dialog could not have written,
-// as the engine answers for the rows it checks.
-constexpr std::uint32_t kErrorWrongRecord = 20033;
-
-// The quantity names of the edits.
-constexpr std::int32_t kStrStep = 20079;        // "шага контактов"
-constexpr std::int32_t kStrCount = 20080;       // "количества контактов"
-constexpr std::int32_t kStrColumns = 20728;     // "количества колонок"
-constexpr std::int32_t kStrRows = 20729;        // "количества строк"
 
 // The texts that stand for a symbol in its slide: height 5 mm, width factor 1.
 constexpr double kSlideTextHeight = 5.0;
@@ -67,7 +56,7 @@ void drawKontakt(std::int32_t kind, std::uint32_t typeOrCount, const char*) {
 
 // The text of string `stringId` of the symbol library at the symbol's origin.
 void drawSlideText(std::int32_t stringId, std::uint32_t, const char*) {
-    const std::string text = plat::res::stringOr(orvw::kModuleOrvw2, stringId);
+    const std::string text = plat::res::stringOr(kModule, stringId);
     Text(0, 0, 0, kSlideTextHeight, kSlideTextWidth, 0, text.c_str());
 }
 
@@ -154,7 +143,7 @@ void runSkolz(const CreatorRow& row) {
     if (!GR_SetDataToFantomGR(row.flags, &rec, sizeof rec)) return;
     // A form the dialog cannot show is no record of this element.
     if (GR_GetsizedataF() > 0 && (rec.form < 1 || rec.form > 4)) {
-        GR_SeterrorID(kErrorWrongRecord);
+        GR_SeterrorID(orvw::kErrorWrongRecord);
         return;
     }
     std::int32_t form = static_cast<std::int32_t>(rec.form);
@@ -162,7 +151,7 @@ void runSkolz(const CreatorRow& row) {
     double step = rec.step;
     if (GR_IsEditParam()) {
         if (!ExecParWinSkolz(&form, &count, &step)) {
-            GR_SeterrorID(kErrorCancelled);
+            GR_SeterrorID(orvw::kErrorCancelled);
             return;
         }
         rec.form = static_cast<std::uint32_t>(form);
@@ -209,24 +198,24 @@ void runKnopkaMnogokont(const CreatorRow& row) {
     try {
         stored.resize(storedSize > 0 ? static_cast<std::size_t>(storedSize) : 0);
     } catch (const std::bad_alloc&) {
-        GR_SeterrorID(kErrorCancelled);
+        GR_SeterrorID(orvw::kErrorCancelled);
         return;
     }
     if (!GR_SetDataToFantomGR(row.flags, stored.empty() ? nullptr : stored.data(),
                               static_cast<std::uint32_t>(stored.size()))) {
-        GR_SeterrorID(kErrorCancelled);
+        GR_SeterrorID(orvw::kErrorCancelled);
         return;
     }
     if (!stored.empty()) {
         if (!takeKnopkaMnogokont(stored, &head, &list)) {
-            GR_SeterrorID(kErrorWrongRecord);
+            GR_SeterrorID(orvw::kErrorWrongRecord);
             return;
         }
     }
     if (GR_IsEditParam()) {
         std::uint32_t buttonType = head.buttonType, linkType = head.linkType;
         if (!ExecParWinKnMgk(&buttonType, &linkType, &list, &preview)) {
-            GR_SeterrorID(kErrorCancelled);
+            GR_SeterrorID(orvw::kErrorCancelled);
             return;
         }
         head.buttonType = buttonType;
@@ -241,9 +230,9 @@ void runKnopkaMnogokont(const CreatorRow& row) {
     try {
         record.resize(sizeof head + sizeof(TKontakt) * list.size());
     } catch (const std::bad_alloc&) {
-        const std::string text = plat::res::stringOr(orvw::kModuleOrvw2, kStrCannotWrite);
+        const std::string text = plat::res::stringOr(kModule, kErrCannotWrite);
         ORV_MessageOrv(text.c_str(), 0);
-        GR_SeterrorID(kErrorCancelled);
+        GR_SeterrorID(orvw::kErrorCancelled);
         return;
     }
     std::memcpy(record.data(), &head, sizeof head);
@@ -265,7 +254,7 @@ void runMehSvyazKontakt(const CreatorRow& row) {
     static_assert(sizeof words == sizeof rec);
     std::memcpy(words, &rec, sizeof words);
     if (GR_GetsizedataF() > 0 && !buttonWords(words, 7)) {
-        GR_SeterrorID(kErrorWrongRecord);
+        GR_SeterrorID(orvw::kErrorWrongRecord);
         return;
     }
     std::uint32_t answer = 1;
@@ -287,7 +276,7 @@ void runMehSvyazKontakt(const CreatorRow& row) {
 // A contact whose record is the button pressed in `dialogId`, drawn as `kind` with the
 // contact type button + `offset`; its slide shows `slideType`.
 constexpr CreatorRow contact(std::int32_t id, std::int32_t kind, std::uint32_t flags,
-                             std::int32_t dialogId = 11200, std::int32_t buttons = 6,
+                             std::int32_t dialogId = kDlgKontakt, std::int32_t buttons = 6,
                              std::int32_t offset = 0, std::int32_t slideType = 1) {
     return {.id = id,
             .form = CreatorForm::Chooser,
@@ -367,7 +356,7 @@ constexpr CreatorRow kRows[] = {
     {.id = 2605,                // circuit breaker
      .form = CreatorForm::Parameter,
      .flags = 0x2,
-     .dialogId = 11203,
+     .dialogId = kDlgAvtomat,
      .recordSize = sizeof(ParAvtomat),
      .dialog = &kAvtomatDialog,
      .custom = drawAvtomat,
@@ -391,7 +380,7 @@ constexpr CreatorRow kRows[] = {
     {.id = 2615,             // multi-position switch
      .form = CreatorForm::Parameter,
      .flags = 0x202,
-     .dialogId = 11201,
+     .dialogId = kDlgPereklMnogopoz,
      .recordSize = sizeof(ParPereklMnogopoz),
      .dialog = &kPereklMnogopozDialog,
      .custom = drawPereklMnogopoz},
@@ -404,12 +393,12 @@ constexpr CreatorRow kRows[] = {
      .slide = {.subtype = 1, .variant = 0},
      .hasSlide = true,
      .run = runSkolz},
-    contact(2618, 17, 0x2, 11210, 4),        // double make or break
-    contact(2619, 20, 0x2, 11214, 2, 4, 5),  // changeover without break: types 5 and 6
-    {.id = 2620,                             // switch of independent circuits
+    contact(2618, 17, 0x2, kDlgDoubleKontakt, 4),            // double make or break
+    contact(2619, 20, 0x2, kDlgChangeoverNoBreak, 2, 4, 5),  // changeover without break: 5, 6
+    {.id = 2620,                                             // switch of independent circuits
      .form = CreatorForm::Parameter,
      .flags = 0x202,
-     .dialogId = 11211,
+     .dialogId = kDlgPereklNezavCepei,
      .recordSize = sizeof(ParPereklNezavCepei),
      .dialog = &kPereklNezavCepeiDialog,
      .custom = drawPereklNezavCepei},
@@ -417,7 +406,7 @@ constexpr CreatorRow kRows[] = {
     {.id = 2622,               // pushers
      .form = CreatorForm::Parameter,
      .flags = 0x118016,
-     .dialogId = 11215,
+     .dialogId = kDlgTypeTolkat,
      .recordSize = sizeof(ParTolkatel),
      .dialog = &kTolkatelDialog,
      .draw = drawTolkatelAtPusher,
@@ -429,7 +418,7 @@ constexpr CreatorRow kRows[] = {
     {.id = 2623,  // mechanical link of contacts
      .form = CreatorForm::Own,
      .flags = 0x1981FA,
-     .dialogId = 11216,
+     .dialogId = kDlgMehSvyaz,
      .recordSize = sizeof(ParMehSvyazKontakt),
      .draw = drawSlideText,
      .slide = {.subtype = kStrMehSvyaz},
@@ -438,7 +427,7 @@ constexpr CreatorRow kRows[] = {
     {.id = 2624,  // blank of a commutation table
      .form = CreatorForm::Parameter,
      .flags = 0x1181F2,
-     .dialogId = 11212,
+     .dialogId = kDlgTablPerekl,
      .recordSize = sizeof(ParTablKommut),
      .dialog = &kTablKommutDialog,
      .draw = drawSlideText,

@@ -11,15 +11,7 @@ namespace orvw2 {
 // `record` (a ParTolkatel) is drawn by pointing at contacts; with the host reference of a placed
 // contact it draws the pusher onto that contact, into the macro the entry library has opened,
 // turned, scaled and mirrored as the contact is. A contact that cannot be read is reported
-// (message 20014, error -1) and answers false.
+// (message kErrProgram, error orvw::kErrorCancelled) and answers false.
 bool UkazTolkatel(void* record, std::uint32_t object);
-
-// The strings of this catalogue in the symbol library.
-inline constexpr int kStrProgramError = 20014;     // "ОШИБКА ПРОГРАММЫ ORV!"
-inline constexpr int kStrKnopkaMnogokont = 20018;  // slide of 2609
-inline constexpr int kStrTablKommut = 20020;       // slide of 2624
-inline constexpr int kStrMehSvyaz = 20022;         // slide of 2623
-inline constexpr int kStrCannotWrite = 20241;      // the record of 2609 cannot be made
-inline constexpr int kStrFirstPusherName = 20737;  // + kind 0..9
 
 }  // namespace orvw2

@@ -1,7 +1,7 @@
-// The parameter dialogs of the circuit breaker (11203), the sliding contact (11204), the blank
-// of a switch's commutation table (11212) and the pusher types (11215). Three are the
-// table-driven dialog with a few enabling rules added; the sliding contact's dialog turns its
-// numeric record into texts and back.
+// The parameter dialogs of the circuit breaker (kDlgAvtomat), the sliding contact (kDlgSkolz), the
+// blank of a switch's commutation table (kDlgTablPerekl) and the pusher types (kDlgTypeTolkat).
+// Three are the table-driven dialog with a few enabling rules added; the sliding contact's dialog
+// turns its numeric record into texts and back.
 #include "switching/switching_dialogs.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "dialogs/dialog_baza.h"
+#include "orvw2_ids.h"
 #include "orvw_services.h"
 #include "dialogs/par_win_opc.h"
 #include "res/resources.h"
@@ -26,11 +27,6 @@ namespace pw = plat::win;
 
 namespace {
 
-constexpr int kTemplateAvtomat = 11203;
-constexpr int kTemplateSkolz = 11204;
-constexpr int kTemplateTablPerekl = 11212;
-constexpr int kTemplateTypeTolkat = 11215;
-
 constexpr int kIdRadio1 = orvw::kIdFirstRadio;  // 9971
 constexpr int kIdCheck1 = orvw::kIdFirstCheck;  // 9951
 constexpr int kIdEdit1 = orvw::kIdFirstEdit;    // 9920
@@ -39,10 +35,6 @@ constexpr int kIdUpDown1 = orvw::kIdFirstUpDown;  // 9965
 constexpr int kIdUpDown2 = kIdUpDown1 + 1;        // 9966
 constexpr int kIdStatic1 = 9941, kIdStatic2 = 9942;
 constexpr int kIdGroup3 = 9935, kIdGroup2 = 9934;
-
-// The quantity name of the sliding contact's validators and the decimal character set.
-constexpr int kStrSurfaceCount = 20047;
-constexpr int kStrDecimalSet = 20335;
 
 bool isChecked(pw::HWND dialog, int id) {
     return pw::SendMessage(pw::GetDlgItem(dialog, id), pw::BM_GETCHECK) == pw::BST_CHECKED;
@@ -90,14 +82,14 @@ bool runOpc(orvw::TParWinOpc* dialog) {
     return result == pw::IDOK;
 }
 
-// ---- 11203, the circuit breaker
+// ---- kDlgAvtomat, the circuit breaker
 
 // A single-phase breaker has one contact and so no step: the step edit, its label, its group
 // and its up-down are enabled only while "Однофазный выключатель" is not checked.
 class TParWinAvtomat : public orvw::TParWinOpc {
   public:
     explicit TParWinAvtomat(orvw::ParWinOpcData* data)
-        : TParWinOpc(kTemplateAvtomat, data), label_(this, kIdStatic1), group_(this, kIdGroup3) {
+        : TParWinOpc(kDlgAvtomat, data), label_(this, kIdStatic1), group_(this, kIdGroup3) {
         responses().onEnable(kIdEdit1, [this](pw::CommandEnabler& ce) {
             const bool on = !isChecked(GetHandle(), kIdRadio1);
             ce.Enable(on);
@@ -112,12 +104,11 @@ class TParWinAvtomat : public orvw::TParWinOpc {
     pw::TStatic group_;
 };
 
-// ---- 11212, the blank of a commutation table
+// ---- kDlgTablPerekl, the blank of a commutation table
 
 class TParWinTablPerekl : public orvw::TParWinOpc {
   public:
-    explicit TParWinTablPerekl(orvw::ParWinOpcData* data)
-        : TParWinOpc(kTemplateTablPerekl, data) {
+    explicit TParWinTablPerekl(orvw::ParWinOpcData* data) : TParWinOpc(kDlgTablPerekl, data) {
         auto& r = responses();
         // The sub-header text and its history: only with a sub-header.
         for (int id : {kIdEdit1 + 2, orvw::kIdFirstHistoryButton + 2})
@@ -138,7 +129,7 @@ class TParWinTablPerekl : public orvw::TParWinOpc {
     }
 };
 
-// ---- 11215, the pusher types
+// ---- kDlgTypeTolkat, the pusher types
 
 constexpr int kIdManualDrawing = kIdCheck1;      // 9951
 constexpr int kIdDrawByCycle = kIdCheck1 + 2;    // 9953
@@ -146,8 +137,7 @@ constexpr int kIdFirstManualRadio = 9981, kIdLastManualRadio = 9987;
 
 class TParWinTypeTolkat : public orvw::TParWinOpc {
   public:
-    explicit TParWinTypeTolkat(orvw::ParWinOpcData* data)
-        : TParWinOpc(kTemplateTypeTolkat, data) {
+    explicit TParWinTypeTolkat(orvw::ParWinOpcData* data) : TParWinOpc(kDlgTypeTolkat, data) {
         responses().onCommand(kIdManualDrawing, [this] { applyManualDrawing(); });
     }
 
@@ -171,7 +161,7 @@ class TParWinTypeTolkat : public orvw::TParWinOpc {
     }
 };
 
-// ---- 11204, the sliding contact
+// ---- kDlgSkolz, the sliding contact
 
 #pragma pack(push, 1)
 // The dialog's transfer record: the form radios, the count and the step as texts.
@@ -186,7 +176,7 @@ static_assert(sizeof(SkolzTransfer) == 25);
 class TParWinSkolz : public orvw::TDialogBaza {
   public:
     explicit TParWinSkolz(SkolzTransfer* transfer)
-        : TDialogBaza(kTemplateSkolz),
+        : TDialogBaza(kDlgSkolz),
           radios_{{this, kIdRadio1}, {this, kIdRadio1 + 1}, {this, kIdRadio1 + 2},
                   {this, kIdRadio1 + 3}},
           count_(this, kIdEdit1, sizeof transfer->count),
@@ -194,8 +184,8 @@ class TParWinSkolz : public orvw::TDialogBaza {
           label1_(this, kIdStatic1),
           label2_(this, kIdStatic2),
           group_(this, kIdGroup2) {
-        const std::string name = plat::res::stringOr(orvw::kModuleOrvw2, kStrSurfaceCount);
-        const std::string set = plat::res::stringOr(orvw::kModuleOrvw2, kStrDecimalSet, "0-9.");
+        const std::string name = plat::res::stringOr(kModule, kStrSurfaceCount);
+        const std::string set = plat::res::stringOr(kModule, kStrDecimalSet, "0-9.");
         countValidator_ = new orvw::TRangeValidatorOrv(2, 8, name.c_str());
         count_.SetValidator(countValidator_);
         step_.SetValidator(new orvw::TFilterValidatorOrv(6.0, 12.0, set.c_str(), name.c_str()));

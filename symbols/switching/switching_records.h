@@ -74,7 +74,7 @@ struct ParMehSvyazKontakt {
     std::uint32_t drawByCycle = 0;                       // check 9953
 };
 
-// 2624, the blank of a switch's commutation table (dialog 11212).
+// 2624, the blank of a switch's commutation table (dialog kDlgTablPerekl).
 struct ParTablKommut {
     std::uint32_t noNumbers = 0, numbersSingle = 0, numbersPairs = 1;  // radios 9971-9973
     std::uint32_t header = 1;        // check 9951

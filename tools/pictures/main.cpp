@@ -29,6 +29,7 @@
 #include "host/model.h"
 #include "host/session.h"
 #include "hotpoints/hot_point_attr_types.h"
+#include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
 #include "app/orvw_app.h"
@@ -46,7 +47,7 @@ using namespace orvw::pictures;
 
 std::shared_ptr<plat::user::ProgrammablePerson> startHost() {
     plat::win::resetModel();
-    plat::win::setResourceModule("orvw");
+    plat::win::setResourceModule(orvw::kModule);
     plat::host::resetHost();
     SetEnableTaskAccess(1);
     auto person = std::make_shared<plat::user::ProgrammablePerson>();

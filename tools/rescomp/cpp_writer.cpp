@@ -1,5 +1,6 @@
 #include "cpp_writer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -7,8 +8,11 @@ namespace rescomp {
 
 using namespace plat::res;
 
-std::string literal(const std::string& bytes) {
-    std::string out = "std::string(\"";
+namespace {
+
+// `bytes` as a quoted C++ string literal.
+std::string quoted(const std::string& bytes) {
+    std::string out = "\"";
     for (unsigned char c : bytes) {
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -21,7 +25,13 @@ std::string literal(const std::string& bytes) {
             out += esc;
         }
     }
-    return out + "\", " + std::to_string(bytes.size()) + ")";
+    return out + "\"";
+}
+
+}  // namespace
+
+std::string literal(const std::string& bytes) {
+    return "std::string(" + quoted(bytes) + ", " + std::to_string(bytes.size()) + ")";
 }
 
 namespace {
@@ -132,6 +142,33 @@ std::string writeModuleSource(const Module& m, const std::vector<std::string>& i
         << "// Registers the table when the library that holds it is loaded.\n"
         << "const bool registered = (registerModule(&table()), true);\n\n"
         << "}  // namespace\n";
+    return out.str();
+}
+
+std::string writeIdsHeader(const std::string& module, const std::string& ns,
+                           const std::vector<NamedId>& names) {
+    static const char* const kinds[][2] = {{"string", "Strings"}, {"dialog", "Dialogs"},
+                                           {"menu", "Menus"},     {"bitmap", "Bitmaps"},
+                                           {"icon", "Icons"},     {"cursor", "Cursors"}};
+    std::ostringstream out;
+    out << "// Named resource ids of module " << module << ", written by rescomp from the names\n"
+        << "// its texts give to ids (`name=id`, resources/README.md). Do not edit.\n"
+        << "#pragma once\n\n"
+        << "#include <string_view>\n\n"
+        << "namespace " << ns << " {\n\n"
+        << "inline constexpr std::string_view kModule = " << quoted(module) << ";\n";
+    for (const auto& [kind, heading] : kinds) {
+        std::vector<const NamedId*> ofKind;
+        for (const NamedId& n : names)
+            if (n.kind == kind) ofKind.push_back(&n);
+        if (ofKind.empty()) continue;
+        std::stable_sort(ofKind.begin(), ofKind.end(),
+                         [](const NamedId* a, const NamedId* b) { return a->id < b->id; });
+        out << "\n// " << heading << "\n";
+        for (const NamedId* n : ofKind)
+            out << "inline constexpr int " << n->name << " = " << n->id << ";\n";
+    }
+    out << "\n}  // namespace " << ns << "\n";
     return out.str();
 }
 

@@ -3,8 +3,9 @@
 #include <charconv>
 #include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <map>
+#include <set>
+#include <sstream>
 
 #include "line_tokens.h"
 #include "text/text.h"
@@ -34,6 +35,27 @@ bool isStyleWord(const std::string& w) {
     return true;
 }
 
+const std::set<std::string>& keywords() {
+    static const std::set<std::string> words = {
+        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break",
+        "case", "catch", "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept",
+        "const", "consteval", "constexpr", "constinit", "const_cast", "continue", "co_await",
+        "co_return", "co_yield", "decltype", "default", "delete", "do", "double",
+        "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
+        "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new",
+        "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq", "private",
+        "protected", "public", "register", "reinterpret_cast", "requires", "return", "short",
+        "signed", "sizeof", "static", "static_assert", "static_cast", "struct", "switch",
+        "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid",
+        "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t",
+        "while", "xor", "xor_eq"};
+    return words;
+}
+
+bool letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 std::string trim(std::string_view s) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
@@ -41,9 +63,12 @@ std::string trim(std::string_view s) {
     return std::string(s);
 }
 
+// The name of the constant the ids header gives the module's name.
+constexpr const char* kModuleConstant = "kModule";
+
 class Reader {
   public:
-    explicit Reader(Module& m) : m_(m) {}
+    explicit Reader(ResourceTexts& r) : m_(r.module), names_(r.names) {}
 
     void read(const SourceText& src) {
         file_ = src.name;
@@ -95,10 +120,34 @@ class Reader {
         return t[i];
     }
 
-    void unique(const std::string& what, int id) {
-        std::string key = what + " " + std::to_string(id);
+    // An entry's own id, written `<id>` or `<name>=<id>`.
+    struct EntryId {
+        int id = 0;
+        std::string name;  // "" when the id has none
+    };
+
+    EntryId entryId(const Token& t, const std::string& kind) const {
+        const std::string what = kind + " id";
+        std::size_t eq = t.quoted ? std::string::npos : t.text.find('=');
+        if (eq == std::string::npos) return {number(t, what.c_str()), {}};
+        EntryId e{number({t.text.substr(eq + 1), false}, what.c_str()), t.text.substr(0, eq)};
+        if (!isIdName(e.name))
+            fail("\"" + e.name + "\" is no name for " + kind + " " + std::to_string(e.id) +
+                 " (a C++ identifier that starts with a letter and is no keyword)");
+        if (e.name == kModuleConstant)
+            fail("\"" + e.name + "\" is the name of the module's own constant");
+        return e;
+    }
+
+    // Ids are unique within their kind, names within the module over all kinds.
+    void define(const std::string& kind, const EntryId& e) {
+        std::string key = kind + " " + std::to_string(e.id);
         auto [it, fresh] = seen_.emplace(key, here());
         if (!fresh) fail(key + " is already defined at " + it->second);
+        if (e.name.empty()) return;
+        auto [named, freshName] = namedAt_.emplace(e.name, key + " at " + here());
+        if (!freshName) fail("name " + e.name + " is already given to " + named->second);
+        names_.push_back({kind, e.name, e.id});
     }
 
     void open(Block b, const std::string& line) {
@@ -124,10 +173,10 @@ class Reader {
         if (word == "dialog") return dialogHead(t, line);
         if (word == "menu") {
             if (t.size() != 2) fail("menu <id> expected");
-            int id = number(t[1], "menu id");
-            unique("menu", id);
-            MenuTemplate& menu = m_.menus[id];
-            menu.id = id;
+            EntryId e = entryId(t[1], "menu");
+            define("menu", e);
+            MenuTemplate& menu = m_.menus[e.id];
+            menu.id = e.id;
             menus_.assign(1, &menu.items);
             return open(Block::Menu, line);
         }
@@ -138,9 +187,9 @@ class Reader {
             if (word != kind) continue;
             const std::string what = kind;
             if (t.size() != 3) fail(what + " <id> <file> expected");
-            int id = number(t[1], (what + " id").c_str());
-            unique(what, id);
-            (*map)[id] = t[2].text;
+            EntryId e = entryId(t[1], what);
+            define(what, e);
+            (*map)[e.id] = t[2].text;
             return;
         }
         fail("unknown line \"" + line +
@@ -154,11 +203,10 @@ class Reader {
             return;
         }
         std::size_t gap = line.find_first_of(" \t");
-        Token idToken{line.substr(0, gap), false};
-        int id = number(idToken, "string id");
+        EntryId e = entryId({line.substr(0, gap), false}, "string");
         std::string rest = gap == std::string::npos ? std::string() : trim(line.substr(gap));
         if (rest.empty())
-            fail("the text of string " + std::to_string(id) + " is missing (\"\" for none)");
+            fail("the text of string " + std::to_string(e.id) + " is missing (\"\" for none)");
         std::string text;
         if (rest[0] == '"') {
             auto t = splitLine(rest);
@@ -167,22 +215,22 @@ class Reader {
         } else {
             text = unescape(rest);
         }
-        unique("string", id);
-        m_.strings[id] = libraryText(text);
+        define("string", e);
+        m_.strings[e.id] = libraryText(text);
     }
 
     // dialog <id> <cx> <cy> "<caption>" [style...]
     void dialogHead(const std::vector<Token>& t, const std::string& line) {
         if (t.size() < 5) fail("dialog <id> <cx> <cy> \"<caption>\" [style...] expected");
-        int id = number(t[1], "dialog id");
+        EntryId e = entryId(t[1], "dialog");
         DialogTemplate d;
-        d.id = id;
+        d.id = e.id;
         d.cx = number(t[2], "dialog width");
         d.cy = number(t[3], "dialog height");
         d.caption = libraryText(quotedText(t, 4, "the dialog's caption").text);
         for (std::size_t i = 5; i < t.size(); ++i) d.styles.push_back(style(t[i]));
-        unique("dialog", id);
-        dialog_ = &(m_.dialogs[id] = std::move(d));
+        define("dialog", e);
+        dialog_ = &(m_.dialogs[e.id] = std::move(d));
         open(Block::Dialog, line);
     }
 
@@ -271,6 +319,7 @@ class Reader {
     }
 
     Module& m_;
+    std::vector<NamedId>& names_;
     std::string file_;
     int line_ = 0;
     Block block_ = Block::None;
@@ -279,16 +328,24 @@ class Reader {
     DialogTemplate* dialog_ = nullptr;
     std::vector<std::vector<MenuItem>*> menus_;  // the open menu and its open popups
     std::map<std::string, std::string> seen_;    // "string 1001" -> where it was defined
+    std::map<std::string, std::string> namedAt_;  // "kStrTitle" -> "string 1001 at a.txt:3"
 };
 
 }  // namespace
 
-Module readResources(const std::string& module, const std::vector<SourceText>& sources) {
-    Module m;
-    m.name = module;
-    Reader reader(m);
+ResourceTexts readResources(const std::string& module, const std::vector<SourceText>& sources) {
+    ResourceTexts r;
+    r.module.name = module;
+    Reader reader(r);
     for (const auto& s : sources) reader.read(s);
-    return m;
+    return r;
+}
+
+bool isIdName(const std::string& name) {
+    if (name.empty() || !letter(name[0])) return false;
+    for (char c : name)
+        if (!(letter(c) || (c >= '0' && c <= '9') || c == '_')) return false;
+    return !keywords().count(name);
 }
 
 namespace {

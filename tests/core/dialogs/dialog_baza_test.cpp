@@ -5,6 +5,7 @@
 #include "dialogs/dialog_baza.h"
 #include "dialogs_fixture.h"
 #include "extra_templates.h"
+#include "orvw2_ids.h"
 #include "win/control.h"
 #include "win/menu.h"
 #include "win/messages.h"
@@ -162,15 +163,15 @@ TEST_F(DialogBazaTest, GlyphsFollowTheFlags) {
     for (std::uint32_t flags = 0; flags < 8; ++flags) {
         SCOPED_TRACE(flags);
         Seen s = run(1001, flags);
-        EXPECT_EQ(s.okPicture, flags & orvw::kNoGlyphOk ? 0 : orvw::kBmpOk);
-        EXPECT_EQ(s.cancelPicture, flags & orvw::kNoGlyphCancel ? 0 : orvw::kBmpCancel);
-        EXPECT_EQ(s.helpPicture, flags & orvw::kNoGlyphHelp ? 0 : orvw::kBmpHelp);
+        EXPECT_EQ(s.okPicture, flags & orvw::kNoGlyphOk ? 0 : orvw2::kBmpOk);
+        EXPECT_EQ(s.cancelPicture, flags & orvw::kNoGlyphCancel ? 0 : orvw2::kBmpCancel);
+        EXPECT_EQ(s.helpPicture, flags & orvw::kNoGlyphHelp ? 0 : orvw2::kBmpHelp);
     }
     auto* d = new orvw::TDialogBaza(1001, 0);
     ASSERT_NE(d->glyphs().find(1), nullptr);
-    EXPECT_EQ(d->glyphs().find(1)->disabled, orvw::kBmpOkDisabled);
+    EXPECT_EQ(d->glyphs().find(1)->disabled, orvw2::kBmpOkDisabled);
     EXPECT_EQ(d->glyphs().find(2)->disabled, 0);
-    EXPECT_EQ(d->glyphs().find(9997)->disabled, orvw::kBmpHelpDisabled);
+    EXPECT_EQ(d->glyphs().find(9997)->disabled, orvw2::kBmpHelpDisabled);
     orvw::DestroyModalDlg(d);
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/dialog_baza.h"
 #include "dialogs_fixture.h"
 #include "extra_templates.h"
+#include "orvw2_ids.h"
 #include "sheets/property_sheet_orv.h"
 #include "res/resources.h"
 #include "win/control.h"
@@ -43,7 +44,7 @@ class PropertySheetTest : public DialogsTest {
         orvw::DestroyModalDlg(sheet);
         return r;
     }
-    std::string text(int id) { return plat::res::stringOr(orvw::kModuleOrvw2, id); }
+    std::string text(int id) { return plat::res::stringOr(orvw2::kModule, id); }
 };
 
 TEST_F(PropertySheetTest, SetUpCentresCaptionsAndTrimsTheSheet) {
@@ -66,9 +67,9 @@ TEST_F(PropertySheetTest, SetUpCentresCaptionsAndTrimsTheSheet) {
         const auto* menu = pw::menuItems(pw::GetSystemMenu(h, false));
         ASSERT_TRUE(menu && menu->size() > 1);
         EXPECT_TRUE((*menu)[1].flags & pw::MF_SEPARATOR);
-        EXPECT_EQ(pw::controlOf(sheet->GetDlgItem(1))->picture, orvw::kBmpOk);
-        EXPECT_EQ(pw::controlOf(sheet->GetDlgItem(2))->picture, orvw::kBmpCancel);
-        EXPECT_EQ(pw::controlOf(sheet->GetDlgItem(9))->picture, orvw::kBmpHelp);
+        EXPECT_EQ(pw::controlOf(sheet->GetDlgItem(1))->picture, orvw2::kBmpOk);
+        EXPECT_EQ(pw::controlOf(sheet->GetDlgItem(2))->picture, orvw2::kBmpCancel);
+        EXPECT_EQ(pw::controlOf(sheet->GetDlgItem(9))->picture, orvw2::kBmpHelp);
         EXPECT_FALSE(services().taskAccess);
     });
     EXPECT_TRUE(services().taskAccess);

@@ -1,6 +1,7 @@
 // The yes/no question: the text it shows and the answer it gives.
 #include "dialogs_fixture.h"
 #include "interface/orvw2_exports.h"
+#include "orvw2_ids.h"
 #include "win/messages.h"
 #include "dialogs/win_yes_no.h"
 
@@ -12,7 +13,7 @@ class YesNoTest : public DialogsTest {
     std::string shown(std::function<bool()> ask, plat::user::DialogAction answer, bool& result) {
         std::string text;
         person->onDialog = [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
-            EXPECT_EQ(v.templateId, orvw::kYesNoTemplate);
+            EXPECT_EQ(v.templateId, orvw2::kDlgYesNo);
             for (const auto& c : v.controls)
                 if (c.id == orvw::kYesNoText) text = c.text;
             return answer;
@@ -71,7 +72,7 @@ TEST_F(YesNoTest, TrueOnlyForOk) {
 TEST_F(YesNoTest, HelpOpensTheLibraryHelpAtTheTemplate) {
     person->dialog({plat::user::act::press(orvw::kIdHelp), plat::user::act::cancel()});
     EXPECT_FALSE(orvw::ShowYesNo("q", nullptr, nullptr));
-    EXPECT_EQ(services().helpContexts, std::vector<std::uint32_t>{orvw::kYesNoTemplate});
+    EXPECT_EQ(services().helpContexts, std::vector<std::uint32_t>{orvw2::kDlgYesNo});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "dialogs/dialog_baza.h"
 #include "fake_orvw.h"
+#include "orvw2_ids.h"
 #include "res/resources.h"
 #include "slot.h"
 #include "text/cp1251.h"
@@ -34,7 +35,7 @@ class CoreTest : public ::testing::Test {
     }
     orvw::fake::Services& services() { return orvw::fake::services(); }
     // A library string, Windows-1251 as the controls hold it.
-    static std::string text(int id) { return plat::res::stringOr(orvw::kModuleOrvw2, id); }
+    static std::string text(int id) { return plat::res::stringOr(orvw2::kModule, id); }
 
     // The controls of a view by id.
     static std::map<int, plat::user::ControlView> byId(const plat::user::DialogView& v) {

@@ -6,6 +6,7 @@
 #include "fs/fs.h"
 #include "fs/file_ops.h"
 #include "host/session.h"
+#include "orvw2_ids.h"
 #include "res/resources.h"
 #include "text/text.h"
 #include "win/facade_window.h"
@@ -136,4 +137,4 @@ std::vector<std::pair<std::uint32_t, std::string>> stylesOf(const std::string& b
 }
 
 std::string cp(const char* utf8) { return plat::text::cp(utf8); }
-std::string str(int id) { return plat::res::stringOr(orvw::kModuleOrvw2, id); }
+std::string str(int id) { return plat::res::stringOr(orvw2::kModule, id); }

@@ -7,15 +7,42 @@
 #include <sstream>
 #include <vector>
 
+#include <string_view>
+#include <type_traits>
+
+#include "orvw_ids.h"
 #include "res/resources.h"
+#include "rescomp_fixture_ids.h"
 #include "text/text.h"
 
 namespace {
 
 using plat::text::cp;
 using namespace plat::res;
+using rescomp_fixture::kModule;
 
-constexpr const char* kModule = "rescomp_fixture";
+// The names the fixture gives: one of each kind, in the namespace of the module, of the type the
+// look-ups take.
+static_assert(kModule == std::string_view("rescomp_fixture"));
+static_assert(rescomp_fixture::kStrLibrary == 1001);
+static_assert(rescomp_fixture::kDlgElement == 300);
+static_assert(rescomp_fixture::kMenuMain == 400);
+static_assert(rescomp_fixture::kBmpRelay == 2001);
+static_assert(rescomp_fixture::kIconNodeOn == 2001);
+static_assert(rescomp_fixture::kCurDraw == 2003);
+static_assert(std::is_same_v<decltype(rescomp_fixture::kStrLibrary), const int>);
+static_assert(std::is_same_v<decltype(kModule), const std::string_view>);
+// The library's own module, compiled into this program too, has a header of its own.
+static_assert(orvw::kModule == std::string_view("orvw"));
+
+TEST(CompiledModule, NamedIdsFindTheirEntries) {
+    EXPECT_EQ(*loadString(kModule, rescomp_fixture::kStrLibrary), cp("Библиотека ORV"));
+    EXPECT_NE(loadDialog(kModule, rescomp_fixture::kDlgElement), nullptr);
+    EXPECT_NE(loadMenu(kModule, rescomp_fixture::kMenuMain), nullptr);
+    EXPECT_EQ(findModule(kModule)->bitmaps.at(rescomp_fixture::kBmpRelay), "relay.bmp");
+    EXPECT_TRUE(hasIcon(kModule, rescomp_fixture::kIconNodeOn));
+    EXPECT_TRUE(hasCursor(kModule, rescomp_fixture::kCurDraw));
+}
 
 TEST(CompiledModule, RegistersItselfAndAnswersStringsInWindows1251) {
     const Module* m = findModule(kModule);

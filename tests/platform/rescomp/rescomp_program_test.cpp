@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,13 @@ struct Outcome {
     int status = -1;
     std::string err;
 };
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
 
 // Runs rescomp with an argument vector (no shell), its standard error sent to a file.
 Outcome rescomp(std::vector<std::string> args, const fs::path& dir) {
@@ -38,10 +46,7 @@ Outcome rescomp(std::vector<std::string> args, const fs::path& dir) {
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(errFile);
-    std::ostringstream all;
-    all << in.rdbuf();
-    r.err = all.str();
+    r.err = contentOf(errFile);
     return r;
 }
 
@@ -70,6 +75,71 @@ TEST_F(RescompProgram, WritesTheSourceForGoodInput) {
     EXPECT_TRUE(fs::exists(out));
 }
 
+TEST_F(RescompProgram, WritesTheIdsHeaderBesideTheSourceInTheModulesNamespace) {
+    auto in = write("a.txt", "strings\n  kStrYes=1 Да\nend\ndialog kDlgAsk=5 1 1 \"C\"\nend\n");
+    auto out = dir_ / "out.cpp";
+    Outcome r = rescomp({"--module", "m", "--out", out.string(), in.string()}, dir_);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string header = contentOf(dir_ / "m_ids.h");
+    EXPECT_NE(header.find("namespace m {"), std::string::npos) << header;
+    EXPECT_NE(header.find("inline constexpr std::string_view kModule = \"m\";"), std::string::npos);
+    EXPECT_NE(header.find("inline constexpr int kStrYes = 1;"), std::string::npos);
+    EXPECT_NE(header.find("inline constexpr int kDlgAsk = 5;"), std::string::npos);
+    // Another namespace when given; the header keeps the module's name.
+    r = rescomp({"--module", "m", "--namespace", "other", "--out", out.string(), in.string()}, dir_);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(contentOf(dir_ / "m_ids.h").find("namespace other {"), std::string::npos);
+    // A module without names has a header too, with its name alone.
+    auto plain = write("b.txt", "strings\n  1 Нет\nend\n");
+    r = rescomp({"--module", "plain", "--out", (dir_ / "plain.cpp").string(), plain.string()}, dir_);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(contentOf(dir_ / "plain_ids.h").find("kModule = \"plain\";"), std::string::npos);
+}
+
+TEST_F(RescompProgram, RewritesTheHeaderOnlyWhenTheNamesChange) {
+    auto in = write("a.txt", "strings\n  kStrYes=1 Да\nend\n");
+    auto out = dir_ / "out.cpp";
+    const auto header = dir_ / "m_ids.h";
+    const std::vector<std::string> args = {"--module", "m", "--out", out.string(), in.string()};
+    ASSERT_EQ(rescomp(args, dir_).status, 0);
+    // Dated back, so that a rewrite shows even within the clock's resolution.
+    const auto old = fs::last_write_time(header) - std::chrono::hours(1);
+    fs::last_write_time(header, old);
+    fs::last_write_time(out, old);
+
+    ASSERT_EQ(rescomp(args, dir_).status, 0);  // nothing changed: neither output is touched
+    EXPECT_EQ(fs::last_write_time(header), old);
+    EXPECT_EQ(fs::last_write_time(out), old);
+
+    write("a.txt", "strings\n  kStrYes=1 Да, конечно\nend\n");  // another text: the source alone
+    ASSERT_EQ(rescomp(args, dir_).status, 0);
+    EXPECT_EQ(fs::last_write_time(header), old);
+    EXPECT_NE(fs::last_write_time(out), old);
+
+    write("a.txt", "strings\n  kStrAgreed=1 Да, конечно\nend\n");  // another name
+    ASSERT_EQ(rescomp(args, dir_).status, 0);
+    EXPECT_NE(fs::last_write_time(header), old);
+    EXPECT_NE(contentOf(header).find("kStrAgreed = 1;"), std::string::npos);
+}
+
+TEST_F(RescompProgram, RefusesANamespaceThatIsNoIdentifier) {
+    auto in = write("a.txt", "strings\n  1 Да\nend\n");
+    Outcome r = rescomp({"--module", "m", "--namespace", "a-b", "--out",
+                         (dir_ / "o.cpp").string(), in.string()},
+                        dir_);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "rescomp: \"a-b\" is no namespace (give --namespace <ns>)\n");
+    // The module's name is the namespace unless one is given.
+    r = rescomp({"--module", "a-b", "--out", (dir_ / "o.cpp").string(), in.string()}, dir_);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(rescomp({"--module", "a-b", "--namespace", "ab", "--out", (dir_ / "o.cpp").string(),
+                       in.string()},
+                      dir_)
+                  .status,
+              0);
+    EXPECT_TRUE(fs::exists(dir_ / "a-b_ids.h"));
+}
+
 TEST_F(RescompProgram, FailsWithFileAndLineAndLeavesTheOldOutput) {
     auto out = write("out.cpp", "// the previous output\n");
     auto good = write("a.txt", "strings\n  1 Да\nend\n");
@@ -93,11 +163,9 @@ TEST_F(RescompProgram, CarriesBitmapFilesNamedRelativeToTheInputsFolder) {
     auto out = dir_ / "out.cpp";
     Outcome r = rescomp({"--module", "m", "--out", out.string(), in.string()}, dir_);
     ASSERT_EQ(r.status, 0) << r.err;
-    std::ifstream src(out);
-    std::ostringstream all;
-    all << src.rdbuf();
-    EXPECT_NE(all.str().find("m.bitmapFiles.emplace(5, std::string(\"BM:\\000"), std::string::npos);
-    EXPECT_EQ(all.str().find("m.bitmapFiles.emplace(6"), std::string::npos);
+    const std::string source = contentOf(out);
+    EXPECT_NE(source.find("m.bitmapFiles.emplace(5, std::string(\"BM:\\000"), std::string::npos);
+    EXPECT_EQ(source.find("m.bitmapFiles.emplace(6"), std::string::npos);
 }
 
 TEST_F(RescompProgram, RefusesABitmapFileThatIsNoWindowsBitmap) {

@@ -59,6 +59,21 @@ const BadCase kBad[] = {
     {"icon x a.ico\n", "a.txt:1: icon id expected, found \"x\""},
     {"cursor \"1\" a.cur\n", "a.txt:1: cursor id expected"},
     {"end\n", "a.txt:1: unknown line \"end\""},
+    // Names: a C++ identifier that starts with a letter and is no keyword, before an id.
+    {"strings\n  1kStr=1001 a\nend\n", "a.txt:2: \"1kStr\" is no name for string 1001"},
+    {"strings\n  =1001 a\nend\n", "a.txt:2: \"\" is no name for string 1001"},
+    {"strings\n  kStr-A=1001 a\nend\n", "a.txt:2: \"kStr-A\" is no name for string 1001"},
+    {"strings\n  _kStr=1001 a\nend\n", "a.txt:2: \"_kStr\" is no name for string 1001"},
+    {"dialog int=300 220 140 \"C\"\nend\n", "a.txt:1: \"int\" is no name for dialog 300"},
+    {"menu kMenu.A=400\n  item 1 \"A\"\nend\n", "a.txt:1: \"kMenu.A\" is no name for menu 400"},
+    {"bitmap kModule=5 a.bmp\n", "a.txt:1: \"kModule\" is the name of the module's own constant"},
+    {"strings\n  kStr=x1001 a\nend\n", "a.txt:2: string id expected, found \"x1001\""},
+    {"icon kIcon= a.ico\n", "a.txt:1: icon id expected, found \"\""},
+    {"cursor kCur=1=2 a.cur\n", "a.txt:1: cursor id expected, found \"1=2\""},
+    // A control's id and a menu item's command take no name.
+    {"dialog 300 220 140 \"C\"\n  button kOk=1 \"OK\" 0 0 1 1\nend\n",
+     "a.txt:2: control id expected, found \"kOk=1\""},
+    {"menu 400\n  item kCmd=1 \"A\"\nend\n", "a.txt:2: command expected, found \"kCmd=1\""},
 };
 
 TEST(ResourceText, BadLinesNameFileAndLine) {
@@ -87,6 +102,70 @@ TEST(ResourceText, DuplicateIdsAreErrorsAcrossFiles) {
     EXPECT_EQ(errorOf({{"a.txt", "strings\n 7 a\nend\nmenu 7\n item 1 \"A\"\nend\nbitmap 7 a\n"
                                  "icon 7 a\ncursor 7 a\n"}}),
               "(no error)");
+}
+
+TEST(ResourceText, NamesAreKeptWithTheirKindAndIdInTheOrderWritten) {
+    ResourceTexts r = readResources(
+        "m", {{"a.txt", "strings\n  kStrA=7 a\n  8 b\n  kErrC=9 c\nend\nicon kIconA=7 a.ico\n"},
+              {"b.txt", "dialog kDlgA=7 1 1 \"C\"\nend\nmenu kMenuA=7\n  item 1 \"A\"\nend\n"
+                        "bitmap kBmpA=7 a.bmp\ncursor kCurA=7 a.cur\n"}});
+    std::vector<std::string> got;
+    for (const NamedId& n : r.names) got.push_back(n.kind + " " + n.name + "=" + std::to_string(n.id));
+    EXPECT_EQ(got, (std::vector<std::string>{"string kStrA=7", "string kErrC=9", "icon kIconA=7",
+                                              "dialog kDlgA=7", "menu kMenuA=7", "bitmap kBmpA=7",
+                                              "cursor kCurA=7"}));
+    // The entries themselves are what they are without a name.
+    EXPECT_EQ(r.module.strings.at(7), "a");
+    EXPECT_EQ(r.module.dialogs.at(7).id, 7);
+    EXPECT_EQ(r.module.menus.at(7).id, 7);
+    EXPECT_EQ(r.module.icons.at(7), "a.ico");
+}
+
+TEST(ResourceText, ANameIsGivenOnceInTheModuleOverAllKinds) {
+    struct Dup {
+        const char* first;  // in a.txt
+        const char* again;  // in b.txt, after two blank lines
+        const char* error;
+    };
+    const Dup cases[] = {
+        {"strings\n  kX=7 a\nend\n", "strings\n  kX=8 b\nend\n",
+         "b.txt:4: name kX is already given to string 7 at a.txt:2"},
+        {"strings\n  kX=7 a\nend\n", "dialog kX=7 1 1 \"C\"\nend\n",
+         "b.txt:3: name kX is already given to string 7 at a.txt:2"},
+        {"menu kX=7\n  item 1 \"A\"\nend\n", "bitmap kX=8 a.bmp\n",
+         "b.txt:3: name kX is already given to menu 7 at a.txt:1"},
+        {"icon kX=7 a.ico\n", "cursor kX=7 a.cur\n",
+         "b.txt:3: name kX is already given to icon 7 at a.txt:1"},
+    };
+    for (const Dup& c : cases)
+        EXPECT_EQ(errorOf({{"a.txt", c.first}, {"b.txt", std::string("\n\n") + c.again}}), c.error)
+            << c.again;
+    // A named id defined again is a duplicate id first, with or without a name.
+    EXPECT_EQ(errorOf({{"a.txt", "strings\n  kX=7 a\n  kY=7 b\nend\n"}}),
+              "a.txt:3: string 7 is already defined at a.txt:2");
+    // Names differ by case.
+    EXPECT_EQ(errorOf({{"a.txt", "strings\n  kX=7 a\n  kx=8 b\nend\n"}}), "(no error)");
+}
+
+TEST(ResourceText, TheIdsHeaderNamesEachKindInTheModulesNamespace) {
+    ResourceTexts r = readResources(
+        "m", {{"a.txt", "strings\n  kStrB=9 b\n  kStrA=7 a\nend\ncursor kCurA=3 a.cur\n"
+                        "dialog kDlgA=7 1 1 \"C\"\nend\n"}});
+    EXPECT_EQ(writeIdsHeader("m", "ns", r.names),
+              "// Named resource ids of module m, written by rescomp from the names\n"
+              "// its texts give to ids (`name=id`, resources/README.md). Do not edit.\n"
+              "#pragma once\n\n"
+              "#include <string_view>\n\n"
+              "namespace ns {\n\n"
+              "inline constexpr std::string_view kModule = \"m\";\n\n"
+              "// Strings\n"
+              "inline constexpr int kStrA = 7;\n"
+              "inline constexpr int kStrB = 9;\n\n"
+              "// Dialogs\n"
+              "inline constexpr int kDlgA = 7;\n\n"
+              "// Cursors\n"
+              "inline constexpr int kCurA = 3;\n\n"
+              "}  // namespace ns\n");
 }
 
 TEST(ResourceText, LiteralsHoldEveryByte) {

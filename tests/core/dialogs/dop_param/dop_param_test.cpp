@@ -8,6 +8,7 @@
 #include "core_test.h"
 #include "orvw2_exports.h"
 #include "dialogs/par_win_dop_param.h"
+#include "orvw2_ids.h"
 
 namespace act = plat::user::act;
 using Record = std::array<std::uint32_t, 7>;
@@ -73,7 +74,7 @@ TEST_F(DopParamTest, TheRecordFillsTheControlsAndOkReadsThemBack) {
         EXPECT_EQ(rec, c.out);
         auto seen = views();
         ASSERT_FALSE(seen.empty());
-        EXPECT_EQ(seen[0].templateId, orvw::kIdDlgDopParam);
+        EXPECT_EQ(seen[0].templateId, orvw2::kDlgDopParam);
         EXPECT_EQ(plat::text::u8(seen[0].caption), "Дополнительные параметры отрисовки");
         auto controls = byId(seen[0]);
         for (int i = 0; i < 7; ++i) {

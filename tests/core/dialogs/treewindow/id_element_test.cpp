@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interface/orvw2_exports.h"
+#include "orvw2_ids.h"
 #include "text/cp1251.h"
 #include "treewindow_fixture.h"
 #include "win/control.h"
@@ -33,7 +34,7 @@ TEST_F(IdElementTest, FrameOfTheDialog) {
         return act::cancel();
     }});
     EXPECT_EQ(GETIDELEMENT(buffer, 0), 0);
-    EXPECT_EQ(seen.templateId, orvw::kIdElementTemplate);
+    EXPECT_EQ(seen.templateId, orvw2::kDlgIdElement);
     EXPECT_EQ(seen.caption, plat::text::cp("Идентификатор обозначения на Э3"));
     const struct {
         int id;
@@ -265,7 +266,7 @@ TEST_F(IdElementTest, HelpAndClosing) {
     char buffer[16] = "kept";
     person->dialog({act::press(orvw::kIdHelp), act::press(2)});
     EXPECT_EQ(GETIDELEMENT(buffer, 3), 0);
-    EXPECT_EQ(services().helpContexts, std::vector<std::uint32_t>{orvw::kIdElementTemplate});
+    EXPECT_EQ(services().helpContexts, std::vector<std::uint32_t>{orvw2::kDlgIdElement});
     EXPECT_STREQ(buffer, "kept");
     EXPECT_TRUE(services().taskAccess);
 }

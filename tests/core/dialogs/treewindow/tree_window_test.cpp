@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_baza.h"
 #include "dialogs/tree_window_orv.h"
+#include "orvw2_ids.h"
 #include "treewindow_fixture.h"
 #include "win/control.h"
 #include "win/messages.h"
@@ -35,9 +36,9 @@ class ProbeTree : public orvw::TTreeWindowOrv {
 class TreeHost : public orvw::TDialogBaza {
   public:
     explicit TreeHost(bool bExpanded)
-        : TDialogBaza(orvw::kIdElementTemplate),
+        : TDialogBaza(orvw2::kDlgIdElement),
           bExpanded_(bExpanded),
-          tree(new ProbeTree(this, orvw::kIdTreeControl, orvw::kModuleOrvw2)) {}
+          tree(new ProbeTree(this, orvw::kIdTreeControl, orvw2::kModule)) {}
     ~TreeHost() override { delete tree; }
     void SetupWindow() override {
         TDialogBaza::SetupWindow();

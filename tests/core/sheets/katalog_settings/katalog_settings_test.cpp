@@ -8,6 +8,7 @@
 
 #include "core_test.h"
 #include "fs/fs.h"
+#include "orvw2_ids.h"
 #include "sheets/katalog_settings.h"
 #include "win/item_list.h"
 #include "win/control.h"
@@ -100,7 +101,7 @@ TEST_F(KatalogTest, TheSymbolPageListsTheFileTypesAndShowsTheStoredOnes) {
     std::vector<std::string> items0, items1;
     int sel0 = -2, sel1 = -2;
     // The sheet as SetParamKatalog makes it, so that the test reaches the page's combos.
-    auto* sheet = new orvw::TPropertySheetOrv(orvw::kStrKatalogSheet);
+    auto* sheet = new orvw::TPropertySheetOrv(orvw2::kStrKatalogSheet);
     auto* page = new orvw::TPageWinKatalogPath(sheet, 1014);
     person->onDialog = [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
         auto read = [&](int id, std::vector<std::string>& items, int& sel) {

@@ -3,6 +3,7 @@
 
 #include "windows/kat_wnd.h"
 #include "kat_wnd_fixture.h"
+#include "orvw_ids.h"
 #include "windows/orvw_wnd_size.h"
 #include "text/text.h"
 #include "win/help.h"
@@ -42,7 +43,7 @@ TEST_F(WndSize, OpensWithTheCurrentValueOr13AndTheStaticShowsIt) {
         EXPECT_FALSE(orvw::RunOrvwWndSize(mainWindow().hwnd, &value));
         person_->onDialog = nullptr;
         EXPECT_EQ(value, c.current);  // Cancel leaves it
-        EXPECT_EQ(seen.templateId, orvw::kWndSizeDialog);
+        EXPECT_EQ(seen.templateId, orvw::kDlgWndSize);
         ASSERT_NE(viewOf(seen, 6004), nullptr);
         EXPECT_EQ(viewOf(seen, 6004)->text, c.edit);
         ASSERT_NE(viewOf(seen, 6051), nullptr);
@@ -157,7 +158,7 @@ TEST_F(WndSize, NumberButtonsChooseTheirNumberAtOnce) {
 }
 
 TEST_F(WndSize, AMissingTemplateIsReportedAndTheValueStays) {
-    resources().dialogs.erase(orvw::kWndSizeDialog);
+    resources().dialogs.erase(orvw::kDlgWndSize);
     std::vector<MessageBoxQuestion> boxes;
     person_->onMessageBox = [&](const MessageBoxQuestion& q) -> std::optional<plat::user::Button> {
         boxes.push_back(q);
@@ -238,7 +239,7 @@ TEST_F(WndAllKat, ListsTheOpenWindowsSortedWithTheStoredOptions) {
         };
         orvw::RunWndAllKat(mainWindow().hwnd);
         person_->onDialog = nullptr;
-        EXPECT_EQ(seen.templateId, orvw::kWndAllKatDialog);
+        EXPECT_EQ(seen.templateId, orvw::kDlgAllKatWindows);
         EXPECT_EQ(seen.caption, cp("Все окна каталогов библиотеки ORV"));
         EXPECT_EQ(shown, c.lines);
         EXPECT_EQ(viewOf(seen, 6032)->checked, static_cast<int>(c.apply));
@@ -468,7 +469,7 @@ TEST_F(WndAllKat, HelpOpensAtTheDialogsContext) {
     person_->dialog({press(9), escape()});
     orvw::RunWndAllKat(mainWindow().hwnd);
     ASSERT_FALSE(helpRequests().empty());
-    EXPECT_EQ(helpRequests().back().data, static_cast<std::uintptr_t>(orvw::kWndAllKatDialog));
+    EXPECT_EQ(helpRequests().back().data, static_cast<std::uintptr_t>(orvw::kDlgAllKatWindows));
     orvw::WndAllKatOptions o{};
     EXPECT_FALSE(storedOptions(o));
 }

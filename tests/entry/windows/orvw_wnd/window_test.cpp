@@ -5,6 +5,7 @@
 
 #include "host_entry.h"
 #include "main_wnd_fixture.h"
+#include "orvw_ids.h"
 #include "settings/settings_store.h"
 
 namespace mainwndtest {
