@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "records.h"
+
 namespace orvw2 {
 
 // What a call stroke may use besides its own numbers: the drawing's variant and the text the
@@ -48,7 +50,9 @@ using Strokes = std::span<const Stroke>;
 inline constexpr std::int32_t kLineMain = 1, kLineThin = 2, kLineDashed = 4, kLineThick = 7;
 // Hot point types: a numbered pin that receives a terminal, a numbered point without one, an
 // unnumbered reference point.
-inline constexpr std::int32_t kHotPin = 1, kHotNumbered = 2, kHotReference = 3;
+using orvw::kHotNumbered;
+using orvw::kHotPin;
+using orvw::kHotReference;
 
 constexpr Stroke seg(double x1, double y1, double x2, double y2, std::int32_t style = kLineMain) {
     return {StrokeKind::Segment, {x1, y1, x2, y2}, 0, style};
