@@ -135,7 +135,7 @@ int Dialog::execute() {
                 return true;
             }
             plat::user::DialogAction a = plat::user::current().nextDialogAction(view());
-            return apply(a);
+            return loop.personActs(describeAction(a), controlsState(hwnd_)) && apply(a);
         },
         [this] { SendMessage(hwnd_, WM_KICKIDLE, 0, 0); });
     loop_ = nullptr;

@@ -132,10 +132,14 @@ int PropertySheet::execute() {
     }
     j.write("sheet",
             "open \"" + plat::text::u8(caption_) + "\" pages " + std::to_string(pageCount()));
-    int result = loop.run([this] { return apply(plat::user::current().nextDialogAction(view())); },
-                          [this] {
-                              if (PropertyPage* p = page(active_)) p->runEnablers();
-                          });
+    int result = loop.run(
+        [this, &loop] {
+            plat::user::DialogAction a = plat::user::current().nextDialogAction(view());
+            return loop.personActs(describeAction(a), state()) && apply(a);
+        },
+        [this] {
+            if (PropertyPage* p = page(active_)) p->runEnablers();
+        });
     loop_ = nullptr;
     if (hwnd_) DestroyWindow(hwnd_);
     if (reenable && IsWindow(parent_)) {
@@ -206,6 +210,12 @@ bool PropertySheet::apply(const plat::user::DialogAction& a) {
     HWND target = GetDlgItem(hwnd_, a.control);
     if (!target && p) target = p->item(a.control);
     return applyPersonAction(target, a, "sheet");
+}
+
+std::string PropertySheet::state() const {
+    std::string out = std::to_string(active_) + "\n" + controlsState(hwnd_);
+    if (PropertyPage* p = page(active_); p && p->hwnd()) out += controlsState(p->hwnd());
+    return out;
 }
 
 std::string PropertySheet::dump() const {
