@@ -98,6 +98,8 @@ class PropertySheet : public WindowProc {
 
   private:
     bool makeWindow();
+    // The end of a modal run: the loop is left, the window destroyed, the owner enabled again.
+    void endRun(bool reenableParent);
     bool applyAll();
     bool leavePage();          // kill-active of the shown page
     bool showPage(int index);  // create if needed, set-active, show

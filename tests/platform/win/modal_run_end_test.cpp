@@ -1,11 +1,15 @@
 // How a modal run ends when the person or the dialog will not end it: a person who keeps being
-// refused is given up on after a few rounds, a person whose actions change the dialog is not.
+// refused is given up on after a few rounds, a person whose actions change the dialog is not,
+// and an exception of a handler leaves no window, loop or disabled owner behind on its way out.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "text/cp1251.h"
 #include "win/control.h"
 #include "win/dialog.h"
+#include "win/property_sheet.h"
 #include "win/queue.h"
 #include "win/window.h"
 #include "win_fixture.h"
@@ -41,6 +45,13 @@ struct Adding : Dialog {
     }
     int added = 0;
 };
+
+HWND makeOwner() {
+    CreateParams p;
+    p.className = "Owner";
+    p.style = WS_POPUP | WS_VISIBLE;
+    return CreateWindow(p);
+}
 
 using ModalRunEnd = WinTest;
 
@@ -98,6 +109,60 @@ TEST_F(ModalRunEnd, TheSameActionOnADialogThatChangesEachTimeIsNoRefusal) {
     EXPECT_EQ(d.execute(), IDOK);
     EXPECT_EQ(d.added, kPresses);
     EXPECT_FALSE(journalHas("loop forced to end"));
+}
+
+TEST_F(ModalRunEnd, AnExceptionOfAHandlerLeavesNoWindowLoopOrDisabledOwnerBehind) {
+    struct Failing : Adding {
+        using Adding::Adding;
+        void setupWindow() override {
+            Adding::setupWindow();
+            if (failOpening) throw std::runtime_error("set-up failed");
+        }
+        bool failOpening = false;
+    };
+    const struct Case {
+        const char* name;
+        bool failOpening;
+    } cases[] = {{"as the dialog opens", true}, {"when the person presses a button", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const HWND owner = makeOwner();
+        Failing d(false, owner);
+        d.failOpening = c.failOpening;
+        d.responses().onCommand(kAdd, [] { throw std::runtime_error("handler failed"); });
+        if (!c.failOpening) person().dialog({wintest::press(kAdd)});
+        EXPECT_THROW(d.execute(), std::runtime_error);
+        EXPECT_FALSE(d.isModal());
+        EXPECT_EQ(d.hwnd(), 0u);
+        EXPECT_TRUE(IsWindowEnabled(owner));
+        EXPECT_TRUE(journalHas("dialog: 710 ended by an exception"));
+        // The same dialog runs again as any dialog does.
+        d.failOpening = false;
+        person().dialog({wintest::press(2)});
+        EXPECT_EQ(d.execute(), IDCANCEL);
+        EXPECT_TRUE(IsWindowEnabled(owner));
+        TearDown();
+    }
+}
+
+TEST_F(ModalRunEnd, AnExceptionOfAPageEndsTheSheetRunTheSameWay) {
+    struct Throwing : PropertyPage {
+        Throwing()
+            : PropertyPage(wintest::dialogTemplate(2101, "Страница",
+                                                   {wintest::control(100, ControlKind::Edit, "",
+                                                                     {}, 10)}),
+                           0) {}
+        bool onApply() override { throw std::runtime_error("page failed"); }
+    };
+    const HWND owner = makeOwner();
+    PropertySheet sheet(plat::text::cp("Настройка"), owner);
+    sheet.addPage(new Throwing);
+    person().dialog({wintest::press(IDOK)});
+    EXPECT_THROW(sheet.execute(), std::runtime_error);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_TRUE(journalHas("sheet: \"Настройка\" ended by an exception"));
+    for (HWND w : allWindows()) EXPECT_EQ(w, owner) << "a window of the sheet is left";
 }
 
 }  // namespace
