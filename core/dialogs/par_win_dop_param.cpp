@@ -83,9 +83,9 @@ bool SetDopParamDrawOboznOrv(void* record, std::uint8_t disable1, std::uint8_t d
     data.nCheck = 4;
     data.nEdit = 0;
     data.transfer = record;
-    auto* dlg = new orvw::TParWinDopParam(&data, {disable1, disable2, disable3, disable4},
-                                          styleOpened);
+    orvw::ModalDlgPtr<orvw::TParWinDopParam> dlg(
+        new orvw::TParWinDopParam(&data, {disable1, disable2, disable3, disable4}, styleOpened));
     const int result = dlg->Execute();
-    orvw::DestroyModalDlg(dlg);
+    dlg.reset();
     return result == plat::win::IDOK;
 }

@@ -102,8 +102,8 @@ pw::LRESULT TWinIDElement::TvnItemExpanding(pw::NMHDR& hdr) {
 }  // namespace orvw
 
 std::int32_t GETIDELEMENT(char* identifier, std::int32_t mode) {
-    auto* dialog = new orvw::TWinIDElement(identifier, mode);
+    orvw::ModalDlgPtr<orvw::TWinIDElement> dialog(new orvw::TWinIDElement(identifier, mode));
     int answer = dialog->Execute();
-    orvw::DestroyModalDlg(dialog);
+    dialog.reset();
     return answer == plat::win::IDOK ? 1 : 0;
 }

@@ -32,9 +32,9 @@ std::string YesNoText(const char* prefix, const char* name, const char* suffix) 
 
 bool ShowYesNo(const char* prefix, const char* name, const char* suffix) {
     std::string text = YesNoText(prefix, name, suffix);
-    auto* dialog = new TWinYesNo(text.c_str());
+    ModalDlgPtr<TWinYesNo> dialog(new TWinYesNo(text.c_str()));
     int answer = dialog->Execute();
-    DestroyModalDlg(dialog);
+    dialog.reset();
     return answer == plat::win::IDOK;
 }
 

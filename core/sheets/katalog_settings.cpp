@@ -191,10 +191,10 @@ bool TPageWinKatalogPath::Apply() {
 }
 
 bool SetParamKatalog(std::int32_t pageId) {
-    auto* sheet = new TPropertySheetOrv(kStrKatalogSheet);
-    new TPageWinKatalogPath(sheet, pageId);
+    ModalDlgPtr<TPropertySheetOrv> sheet(new TPropertySheetOrv(kStrKatalogSheet));
+    new TPageWinKatalogPath(sheet.get(), pageId);
     const int result = sheet->Execute();
-    DestroyModalDlg(sheet);
+    sheet.reset();
     return result == pw::IDOK;
 }
 
