@@ -6,6 +6,8 @@
 #include "dialogs/library_windows.h"
 #include "orvw2_exports.h"
 #include "res/resources.h"
+#include "export_guard.h"
+#include "support/program_error.h"
 
 namespace orvw {
 
@@ -54,13 +56,15 @@ void TSplashWindowOrv::afterDestroy() {
 }  // namespace orvw
 
 void ShowZastavka(const char* picturePath, std::uint32_t parentWindow) {
-    using orvw::TSplashWindowOrv;
-    auto* splash = new TSplashWindowOrv(picturePath ? picturePath : "");
-    splash->adoptParent(new orvw::ParentAlias(static_cast<plat::win::HWND>(parentWindow)));
-    if (!splash->Create()) {
-        delete splash;
-        return;
-    }
-    splash->SetText(plat::res::stringOr("orvw2", TSplashWindowOrv::kStrLoading));
-    // The splash lives on its own; the platform closes it after the time-out.
+    orvw::guardExport(orvw2::ShowProgramError, [&] {
+        using orvw::TSplashWindowOrv;
+        auto* splash = new TSplashWindowOrv(picturePath ? picturePath : "");
+        splash->adoptParent(new orvw::ParentAlias(static_cast<plat::win::HWND>(parentWindow)));
+        if (!splash->Create()) {
+            delete splash;
+            return;
+        }
+        splash->SetText(plat::res::stringOr("orvw2", TSplashWindowOrv::kStrLoading));
+        // The splash lives on its own; the platform closes it after the time-out.
+    });
 }

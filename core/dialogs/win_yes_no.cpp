@@ -4,6 +4,8 @@
 #include "res/resources.h"
 #include "win/messages.h"
 #include "win/window.h"
+#include "export_guard.h"
+#include "support/program_error.h"
 
 namespace orvw {
 
@@ -40,6 +42,8 @@ bool ShowYesNo(const char* prefix, const char* name, const char* suffix) {
 
 }  // namespace orvw
 
+// A question that fails answers as a refused one.
 bool WndYesNoOrv(const char* prefix, const char* name, const char* suffix) {
-    return orvw::ShowYesNo(prefix, name, suffix);
+    return orvw::guardExport(orvw2::ShowProgramError, false,
+                             [&] { return orvw::ShowYesNo(prefix, name, suffix); });
 }

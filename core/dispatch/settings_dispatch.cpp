@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "export_guard.h"
 #include "orvw2_exports.h"
 #include "styles/stil_data.h"
 #include "sheets/style_sheets.h"
+#include "support/program_error.h"
 
 namespace orvw2 {
 
@@ -73,18 +75,30 @@ CatalogueSettingsLauncher registerCatalogueSettings(CatalogueSettingsLauncher la
 
 using orvw2::launchers;
 
-// The entry library calls this with its menu command id minus 32793.
-ORVW_EXPORT void GetNameAndSetParamTekStil(std::int32_t styleKind) {
+namespace {
+
+void getNameAndSetParamTekStil(std::int32_t styleKind) {
     if (styleKind < 0 || styleKind >= 8) return;
     if (auto open = launchers().styles[static_cast<std::size_t>(styleKind)]) open();
 }
 
-// The entry library calls this with its menu command id minus 32804.
-ORVW_EXPORT void SetParamNastrObozn(std::int32_t selector) {
+void setParamNastrObozn(std::int32_t selector) {
     if (selector == 0) {
         if (auto open = launchers().font) open();
         return;
     }
     if (std::int32_t page = orvw2::cataloguePage(selector))
         if (auto open = launchers().catalogue) open(page);
+}
+
+}  // namespace
+
+// The entry library calls this with its menu command id minus 32793.
+ORVW_EXPORT void GetNameAndSetParamTekStil(std::int32_t styleKind) {
+    orvw::guardExport(orvw2::ShowProgramError, [&] { getNameAndSetParamTekStil(styleKind); });
+}
+
+// The entry library calls this with its menu command id minus 32804.
+ORVW_EXPORT void SetParamNastrObozn(std::int32_t selector) {
+    orvw::guardExport(orvw2::ShowProgramError, [&] { setParamNastrObozn(selector); });
 }

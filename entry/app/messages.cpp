@@ -17,6 +17,7 @@ using namespace plat::win;
 
 constexpr int kStrCaptionError = 20001;
 constexpr int kStrCaptionNotice = 20002;
+constexpr int kStrProgramError = 20006;
 }  // namespace
 
 void MessageOrv(const char* text, int kind) {
@@ -32,6 +33,13 @@ void MessageOrv(const char* text, int kind) {
 }
 
 void MessageOrvId(int id, int kind) { MessageOrv(sharedString(id), kind); }
+
+void ShowProgramError() noexcept {
+    try {
+        MessageOrvId(kStrProgramError, kMessageError);
+    } catch (...) {
+    }
+}
 
 HWND HostMainWindow() {
     return static_cast<HWND>(reinterpret_cast<std::uintptr_t>(GetHWindow()));

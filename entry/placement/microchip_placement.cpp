@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "export_guard.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "hotpoints/hot_point_attr_types.h"
@@ -197,7 +198,9 @@ std::int32_t FixFantomMikros(COrvwGRDrawWnd& w, double x, double y, double angle
 
 using orvw::COrvwObjGR;
 
-std::uint32_t GR_DrawOboznMikros(void* context, const void* data, std::uint32_t size) {
+namespace {
+
+std::uint32_t drawOboznMikros(void* context, const void* data, std::uint32_t size) {
     using namespace orvw;
     COrvwObjGR* obj = CurrentObjGR();
     if (!obj) return 0;
@@ -243,7 +246,16 @@ std::uint32_t GR_DrawOboznMikros(void* context, const void* data, std::uint32_t 
     return s.m_nState;
 }
 
-void GR_SaveLoadAttrOboznMik(std::uint32_t object, void* list, std::int32_t count) {
+}  // namespace
+
+std::uint32_t GR_DrawOboznMikros(void* context, const void* data, std::uint32_t size) {
+    return orvw::guardExport(orvw::FailCurrentPass, 0,
+                             [&] { return drawOboznMikros(context, data, size); });
+}
+
+namespace {
+
+void saveLoadAttrOboznMik(std::uint32_t object, void* list, std::int32_t count) {
     using namespace orvw;
     std::uint32_t selection = 0;
     if (object == 0) {
@@ -310,4 +322,10 @@ void GR_SaveLoadAttrOboznMik(std::uint32_t object, void* list, std::int32_t coun
         }
     }
     if (selection) ClearGroup(selection);
+}
+
+}  // namespace
+
+void GR_SaveLoadAttrOboznMik(std::uint32_t object, void* list, std::int32_t count) {
+    orvw::guardExport(orvw::FailCurrentPass, [&] { saveLoadAttrOboznMik(object, list, count); });
 }

@@ -15,7 +15,6 @@ namespace orvw2 {
 bool UkazTolkatel(void* record, std::uint32_t object);
 
 // The strings of this catalogue in the symbol library.
-inline constexpr int kStrProgramError = 20014;     // "ОШИБКА ПРОГРАММЫ ORV!"
 inline constexpr int kStrKnopkaMnogokont = 20018;  // slide of 2609
 inline constexpr int kStrTablKommut = 20020;       // slide of 2624
 inline constexpr int kStrMehSvyaz = 20022;         // slide of 2623
