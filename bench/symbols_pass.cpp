@@ -1,5 +1,6 @@
-// One full pass of each landed element as a new symbol (its creator draws it, its hot points
-// and block are made, the drawing is stored into the document), and the whole gallery of them.
+// One full pass of each element that has a creator, as a new symbol (its creator draws it, its
+// hot points and block are made, the drawing is stored into the document), and the whole
+// gallery of them.
 // A symbol should take well under a millisecond.
 #include <benchmark/benchmark.h>
 

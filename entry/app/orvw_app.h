@@ -68,7 +68,8 @@ extern COrvwApp theApp;
 // The registry store of the application's settings.
 SettingsStore& Settings();
 
-// The factories of the pieces that later modules build (none registered: the piece is missing).
+// The factories of the library's windows and objects, registered by the folders that build them;
+// a factory that is not registered ends its path the way the piece's failure ends it.
 AppModules& appModules();
 
 }  // namespace orvw

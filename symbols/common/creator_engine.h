@@ -125,7 +125,7 @@ struct CreatorRow {
 // Runs `row` as the creator of its element on the current symbol object.
 void RunCreator(const CreatorRow& row);
 
-// The row of `id` among the registered families, null when its family has not landed.
+// The row of `id` among the registered families, null when no registered family holds it.
 const CreatorRow* CreatorRowOf(std::int32_t id);
 // Every registered row, in order of element id (valid until the next registration).
 std::span<const CreatorRow* const> CreatorRows();
