@@ -84,16 +84,17 @@ TEST_F(ModalRunEnd, APersonWhoKeepsBeingRefusedIsGivenUpOnAfterAFewRounds) {
                                         : std::make_unique<Dialog>(listDialog(true), 0);
         EXPECT_EQ(d->execute(), IDCANCEL);
         EXPECT_FALSE(IsWindow(d->hwnd()));
-        const auto gaveUp = journalWith("modal: loop forced to end: gave up on the person, refused " +
-                                        std::to_string(ModalLoop::kRefusedRoundLimit) +
-                                        " times in a row");
+        const auto gaveUp =
+            journalWith("modal: loop forced to end: gave up on the person, refused " +
+                        std::to_string(ModalLoop::kRefusedRoundLimit) + " times in a row");
         EXPECT_EQ(gaveUp.size(), 1u);
         // The action was tried once and then as often as the limit allows, no more: the person
         // is asked once more and given up on.
         EXPECT_EQ(asked, ModalLoop::kRefusedRoundLimit + 1);
-        if (c.refusal)
+        if (c.refusal) {
             EXPECT_EQ(journalWith(c.refusal).size(),
                       static_cast<std::size_t>(ModalLoop::kRefusedRoundLimit));
+        }
         TearDown();
     }
 }
