@@ -1,5 +1,6 @@
-// One full pass of each landed element as a new symbol (its creator draws it, its hot points
-// and block are made, the drawing is stored into the document), and the whole gallery of them.
+// One full pass of each element that has a creator, as a new symbol (its creator draws it, its
+// hot points and block are made, the drawing is stored into the document), and the whole
+// gallery of them.
 // A symbol should take well under a millisecond.
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,28 @@ namespace {
 
 using plat::user::DialogAction;
 
+// The dialog of the multi-contact button (2609): OK stays disabled until a contact group is
+// added, with one of the group buttons.
+constexpr int kKnMgkDialog = 11202;
+constexpr int kOpenRightGroup = 9901;
+
+DialogAction press(int control) { return DialogAction{DialogAction::Kind::Press, control, 0, {}}; }
+
+// What a person presses in `view` to take the defaults: the first picture button of a chooser,
+// else OK; in the multi-contact button's dialog one contact group first, then OK.
+DialogAction takeDefaults(const plat::user::DialogView& view) {
+    const auto control = [&view](int id) -> const plat::user::ControlView* {
+        for (const auto& c : view.controls)
+            if (c.id == id) return &c;
+        return nullptr;
+    };
+    if (view.templateId == kKnMgkDialog) {
+        const plat::user::ControlView* ok = control(1);
+        return press(ok && ok->enabled ? 1 : kOpenRightGroup);
+    }
+    return press(control(9901) ? 9901 : 1);
+}
+
 // A clean host and a person who answers every dialog with its defaults.
 void setUp() {
     static std::shared_ptr<plat::user::ProgrammablePerson> person;
@@ -34,9 +57,7 @@ void setUp() {
     SetEnableTaskAccess(1);
     person = std::make_shared<plat::user::ProgrammablePerson>();
     person->onDialog = [](const plat::user::DialogView& view) -> std::optional<DialogAction> {
-        for (const auto& c : view.controls)
-            if (c.id == 9901) return DialogAction{DialogAction::Kind::Press, 9901, 0, {}};
-        return DialogAction{DialogAction::Kind::Press, 1, 0, {}};
+        return takeDefaults(view);
     };
     plat::user::setCurrent(person);
     plat::fs::setDrive('S', ORVW_SOURCE_DIR "/share");

@@ -4,10 +4,12 @@
 // A TDialogBaza gives its dialog glyph buttons for OK (1), Cancel (2) and Help (9997), a
 // trimmed system menu, a start position chosen by the settings block (parParamWnd), the
 // library help at the template id, and keeps the host's task access off while it exists.
-// Every library dialog is made on the heap, run with Execute and handed to DestroyModalDlg.
+// Every library dialog is made on the heap, run with Execute and handed to DestroyModalDlg;
+// a ModalDlgPtr holds it meanwhile, so that an exception of its run disposes of it as well.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "dialogs/glyph_buttons.h"
@@ -78,6 +80,14 @@ bool IsParentAlias(const plat::win::TWindow* window);
 // Disposes of a dialog after it ran: deletes it, and deletes its parent too when that parent
 // is an alias made by GetActiveParentWindow; otherwise activates the parent's window again.
 void DestroyModalDlg(plat::win::TWindow* dialog);
+
+// Owns a library dialog made on the heap until it is disposed of: `reset()` where the run is
+// over; however the run ends otherwise, the dialog goes to DestroyModalDlg all the same.
+struct ModalDlgDisposer {
+    void operator()(plat::win::TWindow* dialog) const { DestroyModalDlg(dialog); }
+};
+template <class Dialog>
+using ModalDlgPtr = std::unique_ptr<Dialog, ModalDlgDisposer>;
 
 // Runs the picture-button chooser of template `templateId`: answers the button pressed,
 // 1 to 11, or 0 when the dialog was closed otherwise.

@@ -18,9 +18,9 @@ void TParWin::choose(int buttonId) {
 
 std::int32_t ExecuteParWin(std::int32_t templateId) {
     std::int32_t result = 0;
-    auto* dialog = new TParWin(templateId, &result);
+    ModalDlgPtr<TParWin> dialog(new TParWin(templateId, &result));
     dialog->Execute();
-    DestroyModalDlg(dialog);
+    dialog.reset();
     return result;
 }
 

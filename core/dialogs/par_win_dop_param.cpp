@@ -5,6 +5,8 @@
 #include "user/journal.h"
 #include "win/messages.h"
 #include "win/window.h"
+#include "export_guard.h"
+#include "support/program_error.h"
 
 namespace orvw {
 
@@ -77,16 +79,19 @@ void TParWinDopParam::CmTerminalStyle() {
 bool SetDopParamDrawOboznOrv(void* record, std::uint8_t disable1, std::uint8_t disable2,
                              std::uint8_t disable3, std::uint8_t disable4,
                              std::uint8_t* styleOpened) {
-    // Without a record there is nothing to show nor to answer into.
-    if (!record) return false;
-    orvw::ParWinOpcData data{};
-    data.nRadio = 3;
-    data.nCheck = 4;
-    data.nEdit = 0;
-    data.transfer = record;
-    auto* dlg = new orvw::TParWinDopParam(&data, {disable1, disable2, disable3, disable4},
-                                          styleOpened);
-    const int result = dlg->Execute();
-    orvw::DestroyModalDlg(dlg);
-    return result == plat::win::IDOK;
+    // A dialog that fails answers as a cancelled one.
+    return orvw::guardExport(orvw2::ShowProgramError, false, [&] {
+        // Without a record there is nothing to show nor to answer into.
+        if (!record) return false;
+        orvw::ParWinOpcData data{};
+        data.nRadio = 3;
+        data.nCheck = 4;
+        data.nEdit = 0;
+        data.transfer = record;
+        orvw::ModalDlgPtr<orvw::TParWinDopParam> dlg(new orvw::TParWinDopParam(
+            &data, {disable1, disable2, disable3, disable4}, styleOpened));
+        const int result = dlg->Execute();
+        dlg.reset();
+        return result == plat::win::IDOK;
+    });
 }

@@ -173,9 +173,9 @@ void TParWinOpc::CmHistory(int index) {
 
 bool ExecuteParWinOpc(std::int32_t resId, ParWinOpcData* data) {
     if (!data) return false;
-    auto* dialog = new TParWinOpc(resId, data);
+    ModalDlgPtr<TParWinOpc> dialog(new TParWinOpc(resId, data));
     int result = dialog->Execute();
-    DestroyModalDlg(dialog);
+    dialog.reset();
     return result == plat::win::IDOK;
 }
 

@@ -7,6 +7,8 @@
 #include "orvw2_exports.h"
 #include "orvw2_ids.h"
 #include "res/resources.h"
+#include "export_guard.h"
+#include "support/program_error.h"
 
 namespace orvw {
 
@@ -55,13 +57,15 @@ void TSplashWindowOrv::afterDestroy() {
 }  // namespace orvw
 
 void ShowZastavka(const char* picturePath, std::uint32_t parentWindow) {
-    using orvw::TSplashWindowOrv;
-    auto* splash = new TSplashWindowOrv(picturePath ? picturePath : "");
-    splash->adoptParent(new orvw::ParentAlias(static_cast<plat::win::HWND>(parentWindow)));
-    if (!splash->Create()) {
-        delete splash;
-        return;
-    }
-    splash->SetText(plat::res::stringOr(orvw2::kModule, orvw2::kStrLoading));
-    // The splash lives on its own; the platform closes it after the time-out.
+    orvw::guardExport(orvw2::ShowProgramError, [&] {
+        using orvw::TSplashWindowOrv;
+        auto* splash = new TSplashWindowOrv(picturePath ? picturePath : "");
+        splash->adoptParent(new orvw::ParentAlias(static_cast<plat::win::HWND>(parentWindow)));
+        if (!splash->Create()) {
+            delete splash;
+            return;
+        }
+        splash->SetText(plat::res::stringOr(orvw2::kModule, orvw2::kStrLoading));
+        // The splash lives on its own; the platform closes it after the time-out.
+    });
 }

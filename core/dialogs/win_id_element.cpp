@@ -9,6 +9,8 @@
 #include "win/messages.h"
 #include "win/system.h"
 #include "win/window.h"
+#include "export_guard.h"
+#include "support/program_error.h"
 
 namespace orvw {
 
@@ -102,9 +104,12 @@ pw::LRESULT TWinIDElement::TvnItemExpanding(pw::NMHDR& hdr) {
 
 }  // namespace orvw
 
+// A dialog that fails answers as a cancelled one.
 std::int32_t GETIDELEMENT(char* identifier, std::int32_t mode) {
-    auto* dialog = new orvw::TWinIDElement(identifier, mode);
-    int answer = dialog->Execute();
-    orvw::DestroyModalDlg(dialog);
-    return answer == plat::win::IDOK ? 1 : 0;
+    return orvw::guardExport(orvw2::ShowProgramError, 0, [&] {
+        orvw::ModalDlgPtr<orvw::TWinIDElement> dialog(new orvw::TWinIDElement(identifier, mode));
+        int answer = dialog->Execute();
+        dialog.reset();
+        return answer == plat::win::IDOK ? 1 : 0;
+    });
 }

@@ -5,6 +5,8 @@
 #include "support/orvw2_strings.h"
 #include "win/messages.h"
 #include "win/window.h"
+#include "export_guard.h"
+#include "support/program_error.h"
 
 namespace orvw {
 
@@ -28,14 +30,16 @@ std::string YesNoText(const char* prefix, const char* name, const char* suffix) 
 
 bool ShowYesNo(const char* prefix, const char* name, const char* suffix) {
     std::string text = YesNoText(prefix, name, suffix);
-    auto* dialog = new TWinYesNo(text.c_str());
+    ModalDlgPtr<TWinYesNo> dialog(new TWinYesNo(text.c_str()));
     int answer = dialog->Execute();
-    DestroyModalDlg(dialog);
+    dialog.reset();
     return answer == plat::win::IDOK;
 }
 
 }  // namespace orvw
 
+// A question that fails answers as a refused one.
 bool WndYesNoOrv(const char* prefix, const char* name, const char* suffix) {
-    return orvw::ShowYesNo(prefix, name, suffix);
+    return orvw::guardExport(orvw2::ShowProgramError, false,
+                             [&] { return orvw::ShowYesNo(prefix, name, suffix); });
 }

@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "export_guard.h"
 #include "orvw2_exports.h"
 #include "orvw2_ids.h"
 #include "styles/stil_data.h"
 #include "sheets/katalog_settings.h"
 #include "sheets/style_sheets.h"
+#include "support/program_error.h"
 
 namespace orvw2 {
 
@@ -66,17 +68,29 @@ orvw::Slot<CatalogueSettingsLauncher>& catalogueSettingsSlot() { return launcher
 
 }  // namespace orvw2
 
-// The entry library calls this with its menu command id minus 32793.
-ORVW_EXPORT void GetNameAndSetParamTekStil(std::int32_t styleKind) {
+namespace {
+
+void getNameAndSetParamTekStil(std::int32_t styleKind) {
     if (const auto* open = orvw2::styleSheetSlot(styleKind); open && *open) (*open)();
 }
 
-// The entry library calls this with its menu command id minus 32804.
-ORVW_EXPORT void SetParamNastrObozn(std::int32_t selector) {
+void setParamNastrObozn(std::int32_t selector) {
     if (selector == 0) {
         if (const auto& open = orvw2::fontSheetSlot()) open();
         return;
     }
     if (std::int32_t page = orvw2::cataloguePage(selector))
         if (const auto& open = orvw2::catalogueSettingsSlot()) open(page);
+}
+
+}  // namespace
+
+// The entry library calls this with its menu command id minus 32793.
+ORVW_EXPORT void GetNameAndSetParamTekStil(std::int32_t styleKind) {
+    orvw::guardExport(orvw2::ShowProgramError, [&] { getNameAndSetParamTekStil(styleKind); });
+}
+
+// The entry library calls this with its menu command id minus 32804.
+ORVW_EXPORT void SetParamNastrObozn(std::int32_t selector) {
+    orvw::guardExport(orvw2::ShowProgramError, [&] { setParamNastrObozn(selector); });
 }

@@ -4,6 +4,8 @@
 
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
+#include "export_guard.h"
+#include "support/program_error.h"
 
 namespace {
 
@@ -21,24 +23,32 @@ constexpr std::int32_t kJunctionStyle = 1;
 
 }  // namespace
 
+using orvw::guardExport;
+using orvw2::ShowProgramError;
+
 bool Ravno(double a, double b) {
     // Both bounds belong to the band; a NaN fails every comparison and so is never equal.
-    return b - kTolerance <= a && a <= b + kTolerance;
+    return guardExport(ShowProgramError, false,
+                       [&] { return b - kTolerance <= a && a <= b + kTolerance; });
 }
 
 std::uint32_t GetSysLineColor(std::uint16_t lineStyle) {
-    unsigned char record[kLineStyleSize] = {};
-    GetStyleParam(kLineStyleKind, lineStyle, record, kLineStyleSize);
-    std::uint32_t colour;
-    std::memcpy(&colour, record + kLineStyleColour, sizeof colour);
-    return colour;
+    return guardExport(ShowProgramError, 0, [&] {
+        unsigned char record[kLineStyleSize] = {};
+        GetStyleParam(kLineStyleKind, lineStyle, record, kLineStyleSize);
+        std::uint32_t colour;
+        std::memcpy(&colour, record + kLineStyleColour, sizeof colour);
+        return colour;
+    });
 }
 
 void UzelOrv(double x, double y) {
-    // The outline first, then a solid fill in the colour of the same line style bounded by the
-    // same circle, so the dot prints in that style's colour.
-    Circle(x, y, kJunctionRadius, kJunctionStyle);
-    lbColouring(GetSysLineColor(kJunctionStyle));
-    Circle(x, y, kJunctionRadius, kJunctionStyle);
-    EndObj();
+    guardExport(ShowProgramError, [&] {
+        // The outline first, then a solid fill in the colour of the same line style bounded by
+        // the same circle, so the dot prints in that style's colour.
+        Circle(x, y, kJunctionRadius, kJunctionStyle);
+        lbColouring(GetSysLineColor(kJunctionStyle));
+        Circle(x, y, kJunctionRadius, kJunctionStyle);
+        EndObj();
+    });
 }

@@ -193,10 +193,10 @@ bool TPageWinKatalogPath::Apply() {
 }
 
 bool SetParamKatalog(std::int32_t pageId) {
-    auto* sheet = new TPropertySheetOrv(orvw2::kStrKatalogSheet);
-    new TPageWinKatalogPath(sheet, pageId);
+    ModalDlgPtr<TPropertySheetOrv> sheet(new TPropertySheetOrv(orvw2::kStrKatalogSheet));
+    new TPageWinKatalogPath(sheet.get(), pageId);
     const int result = sheet->Execute();
-    DestroyModalDlg(sheet);
+    sheet.reset();
     return result == pw::IDOK;
 }
 

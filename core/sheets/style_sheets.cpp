@@ -114,17 +114,17 @@ bool runStyleSheet(std::uint32_t kind) {
     InitStil(&rec, kind);
     table->load(&rec);
 
-    auto* sheet = new TStilSheet(table->caption);
-    new TPageWinBiblStil(sheet, &rec);
-    if (table->graphics) table->graphics(sheet, rec.bytes);
+    ModalDlgPtr<TStilSheet> sheet(new TStilSheet(table->caption));
+    new TPageWinBiblStil(sheet.get(), &rec);
+    if (table->graphics) table->graphics(sheet.get(), rec.bytes);
     for (const FontPageSpec& f : table->fonts)
-        new TPageWinHriftStil(sheet, f.title, f.block(rec), f.ownFont(rec), f.options);
+        new TPageWinHriftStil(sheet.get(), f.title, f.block(rec), f.ownFont(rec), f.options);
 
     const int result = sheet->Execute();
     if (result == pw::IDOK)
         if (ParDataOrvw* par = ORV_GetParDataOrvw())
             copyName(par->parStilObozn.names[kind], rec.name, sizeof rec.name);
-    DestroyModalDlg(sheet);
+    sheet.reset();
     return result == pw::IDOK;
 }
 
@@ -160,8 +160,8 @@ void SetParamShriftObozn() {
     std::uint32_t colour = font.colour;
     std::string fontName(font.fontName, strnlen(font.fontName, sizeof font.fontName));
 
-    auto* sheet = new TPropertySheetOrv(orvw2::kStrFontSheet);
-    new TPageWinHrift(sheet, transfer, &colour, &fontName);
+    ModalDlgPtr<TPropertySheetOrv> sheet(new TPropertySheetOrv(orvw2::kStrFontSheet));
+    new TPageWinHrift(sheet.get(), transfer, &colour, &fontName);
     const int result = sheet->Execute();
     if (result == pw::IDOK) {
         font.ownFont = static_cast<std::uint8_t>(transfer[0]);
@@ -171,7 +171,7 @@ void SetParamShriftObozn() {
         std::memset(font.fontName, 0, sizeof font.fontName);
         std::memcpy(font.fontName, fontName.data(), std::min(fontName.size(), kFontNameChars));
     }
-    DestroyModalDlg(sheet);
+    sheet.reset();
 }
 
 }  // namespace orvw

@@ -3,7 +3,8 @@
 // style the current one of its kind, nothing else of the sheet's record is kept (settings reach
 // the style library only through the style page's Write).
 //
-// The connector-table sheet (kind 1) is not here: its connector-table page is not built yet.
+// The connector-table style (kind 1) has no sheet: the library has no connector-table page, and
+// its command opens nothing.
 #pragma once
 
 #include <cstdint>

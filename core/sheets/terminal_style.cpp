@@ -6,6 +6,8 @@
 #include "styles/stil_data.h"
 #include "styles/stil_library.h"
 #include "sheets/style_sheets.h"
+#include "export_guard.h"
+#include "support/program_error.h"
 
 namespace {
 
@@ -24,13 +26,18 @@ const orvw::Binding kTerminalSheet{orvw::terminalStyleSheet(), openTerminalSheet
 
 }  // namespace
 
-bool IsScaleKlemma() { return currentTerminalStyle().klemma.scaleTerminals != 0; }
+bool IsScaleKlemma() {
+    return orvw::guardExport(orvw2::ShowProgramError, false,
+                             [] { return currentTerminalStyle().klemma.scaleTerminals != 0; });
+}
 
 double GetRadiusKlemma(bool first) {
-    // `first` asks for the filled (non-separable) terminal, otherwise the open one; the style
-    // keeps diameters as decimal text, and text that is not a number gives 0.
-    const orvw::StilData rec = currentTerminalStyle();
-    const double diameter = first ? orvw::decimalValue(rec.klemma.diamTerminalFixed)
-                                  : orvw::decimalValue(rec.klemma.diamTerminalSeparable);
-    return 0.5 * diameter;
+    return orvw::guardExport(orvw2::ShowProgramError, 0.0, [&] {
+        // `first` asks for the filled (non-separable) terminal, otherwise the open one; the
+        // style keeps diameters as decimal text, and text that is not a number gives 0.
+        const orvw::StilData rec = currentTerminalStyle();
+        const double diameter = first ? orvw::decimalValue(rec.klemma.diamTerminalFixed)
+                                      : orvw::decimalValue(rec.klemma.diamTerminalSeparable);
+        return 0.5 * diameter;
+    });
 }

@@ -29,6 +29,13 @@ void MessageOrv(const char* text, int kind) {
 
 void MessageOrvId(int id, int kind) { MessageOrv(sharedString(id), kind); }
 
+void ShowProgramError() noexcept {
+    try {
+        MessageOrvId(kErrProgram, kMessageError);
+    } catch (...) {
+    }
+}
+
 HWND HostMainWindow() {
     return static_cast<HWND>(reinterpret_cast<std::uintptr_t>(GetHWindow()));
 }

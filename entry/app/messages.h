@@ -17,6 +17,9 @@ inline constexpr int kMessageNotice = 1;
 void MessageOrv(const char* text, int kind);
 // The same with the text of string `id` of the library's string table.
 void MessageOrvId(int id, int kind);
+// The program's error (string 20006) as an error message: what the person sees of an exception
+// that reached one of the library's exports. Never throws; a box that cannot be shown is left.
+void ShowProgramError() noexcept;
 
 // Enables or disables every top-level window of the user-interface thread and tells the host.
 // Nothing happens and the answer is false when the host's task access already is `enable`.

@@ -68,7 +68,8 @@ extern COrvwApp theApp;
 // The registry store of the application's settings.
 SettingsStore& Settings();
 
-// The factories of the pieces that the folders above build (an empty one: the piece is missing).
+// The factories of the library's windows and objects, bound by the folders that build them; an
+// empty one ends its path the way the piece's failure ends it.
 AppModules& appModules();
 
 }  // namespace orvw

@@ -11,6 +11,7 @@
 #include <exception>
 #include <vector>
 
+#include "export_guard.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "links/meh_svz_internal.h"
@@ -510,7 +511,9 @@ const Binding kLinkByPoints{placementSeams().linkByPoints, LinkByPoints};
 
 std::uint32_t GR_CreateAndDrawFantomMehSvz(std::uint8_t doubleLine, std::uint8_t byParts,
                                            std::uint8_t join, std::uint8_t include) {
-    orvw::COrvwObjGR* obj = orvw::CurrentObjGR();
-    if (!obj) return 0;
-    return orvw::DrawMehSvz(*obj, doubleLine != 0, byParts != 0, join != 0, include != 0);
+    return orvw::guardExport(orvw::FailCurrentPass, 0, [&]() -> std::uint32_t {
+        orvw::COrvwObjGR* obj = orvw::CurrentObjGR();
+        if (!obj) return 0;
+        return orvw::DrawMehSvz(*obj, doubleLine != 0, byParts != 0, join != 0, include != 0);
+    });
 }

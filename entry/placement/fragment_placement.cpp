@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include "export_guard.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "app/messages.h"
@@ -192,8 +193,10 @@ const Binding kFixFantomMqh{placementSeams().fixFantomMqh, FixFantomMqh};
 using orvw::COrvwObjGR;
 using orvw::CurrentObjGR;
 
-void GR_CreateAndDrawFantomMqh(const char* path, const char* name, std::uint32_t currentLayer,
-                               std::uint32_t mode) {
+namespace {
+
+void createAndDrawFantomMqh(const char* path, const char* name, std::uint32_t currentLayer,
+                            std::uint32_t mode) {
     using namespace orvw;
     COrvwObjGR* obj = CurrentObjGR();
     if (!obj) return;
@@ -247,7 +250,17 @@ void GR_CreateAndDrawFantomMqh(const char* path, const char* name, std::uint32_t
     s.m_request.prompt = nullptr;
 }
 
-std::uint32_t GR_CreateAndDrawFantomMqhToObj() {
+}  // namespace
+
+void GR_CreateAndDrawFantomMqh(const char* path, const char* name, std::uint32_t currentLayer,
+                               std::uint32_t mode) {
+    orvw::guardExport(orvw::FailCurrentPass,
+                      [&] { createAndDrawFantomMqh(path, name, currentLayer, mode); });
+}
+
+namespace {
+
+std::uint32_t createAndDrawFantomMqhToObj() {
     using namespace orvw;
     COrvwObjGR* obj = CurrentObjGR();
     if (!obj) return 0;
@@ -291,4 +304,10 @@ std::uint32_t GR_CreateAndDrawFantomMqhToObj() {
     s.m_request.callback = nullptr;
     s.m_id = id;
     return s.m_nState;
+}
+
+}  // namespace
+
+std::uint32_t GR_CreateAndDrawFantomMqhToObj() {
+    return orvw::guardExport(orvw::FailCurrentPass, 0, createAndDrawFantomMqhToObj);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "export_guard.h"
 #include "host/lapi2d5.h"
 #include "app/messages.h"
 #include "orvw_ids.h"
@@ -115,8 +116,10 @@ bool COrvwObjGR::ReadBlock(std::uint32_t hostObject) {
 
 }  // namespace orvw
 
-bool GR_SaveDataOrvwObjGR(std::uint32_t hostObject, std::uint32_t elementId, std::uint32_t flags,
-                          const void* record, std::uint32_t size) {
+namespace {
+
+bool saveDataOrvwObjGR(std::uint32_t hostObject, std::uint32_t elementId, std::uint32_t flags,
+                       const void* record, std::uint32_t size) {
     using namespace orvw;
     const std::size_t total = static_cast<std::size_t>(size) + kHeadSize;
     auto* block = total <= UINT32_MAX ? static_cast<std::uint8_t*>(std::calloc(total, 1)) : nullptr;
@@ -132,8 +135,19 @@ bool GR_SaveDataOrvwObjGR(std::uint32_t hostObject, std::uint32_t elementId, std
     return ok;
 }
 
-bool GR_GetMacroParamOrvFunck(std::uint32_t hostObject, std::uint32_t* flags,
-                              std::uint32_t* elementId) {
+}  // namespace
+
+bool GR_SaveDataOrvwObjGR(std::uint32_t hostObject, std::uint32_t elementId, std::uint32_t flags,
+                          const void* record, std::uint32_t size) {
+    return orvw::guardExport(orvw::FailCurrentPass, false, [&] {
+        return saveDataOrvwObjGR(hostObject, elementId, flags, record, size);
+    });
+}
+
+namespace {
+
+bool getMacroParamOrvFunck(std::uint32_t hostObject, std::uint32_t* flags,
+                           std::uint32_t* elementId) {
     std::uint32_t size = 0, error = 0;
     std::uint8_t* block = orvw::readStoredBlock(hostObject, &size, &error);
     if (!block) return false;
@@ -143,4 +157,12 @@ bool GR_GetMacroParamOrvFunck(std::uint32_t hostObject, std::uint32_t* flags,
     if (flags) *flags = head.flags;
     if (elementId) *elementId = head.elementId;
     return true;
+}
+
+}  // namespace
+
+bool GR_GetMacroParamOrvFunck(std::uint32_t hostObject, std::uint32_t* flags,
+                              std::uint32_t* elementId) {
+    return orvw::guardExport(orvw::FailCurrentPass, false,
+                             [&] { return getMacroParamOrvFunck(hostObject, flags, elementId); });
 }

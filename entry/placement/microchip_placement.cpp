@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/shared_text.h"
+#include "export_guard.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "hotpoints/hot_point_attr_types.h"
@@ -174,7 +175,9 @@ const Binding kNextFantomMikros{placementSeams().nextFantomMikros, NextFantomMik
 
 using orvw::COrvwObjGR;
 
-std::uint32_t GR_DrawOboznMikros(void* context, const void* data, std::uint32_t size) {
+namespace {
+
+std::uint32_t drawOboznMikros(void* context, const void* data, std::uint32_t size) {
     using namespace orvw;
     COrvwObjGR* obj = CurrentObjGR();
     if (!obj) return 0;
@@ -220,7 +223,16 @@ std::uint32_t GR_DrawOboznMikros(void* context, const void* data, std::uint32_t 
     return s.m_nState;
 }
 
-void GR_SaveLoadAttrOboznMik(std::uint32_t object, void* list, std::int32_t count) {
+}  // namespace
+
+std::uint32_t GR_DrawOboznMikros(void* context, const void* data, std::uint32_t size) {
+    return orvw::guardExport(orvw::FailCurrentPass, 0,
+                             [&] { return drawOboznMikros(context, data, size); });
+}
+
+namespace {
+
+void saveLoadAttrOboznMik(std::uint32_t object, void* list, std::int32_t count) {
     using namespace orvw;
     std::uint32_t selection = 0;
     if (object == 0) {
@@ -287,4 +299,10 @@ void GR_SaveLoadAttrOboznMik(std::uint32_t object, void* list, std::int32_t coun
         }
     }
     if (selection) ClearGroup(selection);
+}
+
+}  // namespace
+
+void GR_SaveLoadAttrOboznMik(std::uint32_t object, void* list, std::int32_t count) {
+    orvw::guardExport(orvw::FailCurrentPass, [&] { saveLoadAttrOboznMik(object, list, count); });
 }

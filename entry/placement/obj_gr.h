@@ -103,6 +103,11 @@ class COrvwObjGR {
 // The current symbol object, or null.
 COrvwObjGR* CurrentObjGR();
 
+// What an exception that escapes a GR_ or HP_ service leaves: the program's error is shown and
+// the pass of the current object fails silently after it (error -1), so that a symbol whose
+// service failed is never stored half made. Never throws.
+void FailCurrentPass() noexcept;
+
 // The scale of the phantom of element `elementId`.
 double FantomScale(std::uint32_t elementId);
 

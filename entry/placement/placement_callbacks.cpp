@@ -1,10 +1,13 @@
 // The callbacks that the host calls while a placement process of the current symbol object
 // runs. Each hands the point to its handler (the placement window's or the symbol object's) and
 // answers the handler's value: non-zero keeps the host process running, 0 ends it. Outside such
-// a process there is no handler and the answer ends whatever process called.
+// a process there is no handler and the answer ends whatever process called. An exception that
+// escapes a handler shows the program's error and ends the process as well.
 #include <cmath>
 
+#include "export_guard.h"
 #include "host/lapi2d5.h"
+#include "app/messages.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
 #include "orvw_callbacks.h"
@@ -61,50 +64,67 @@ std::int32_t forwardFix(std::int32_t dynamic, Handler handler) {
 
 using orvw::COrvwObjGR;
 using orvw::forwardFix;
+using orvw::guardExport;
 using orvw::runningObject;
+using orvw::ShowProgramError;
 
 std::int32_t CALLBACKORVC(std::int32_t, double* x, double* y, lbRequestRecord*,
                           lbFantomRecord* fantom, std::int32_t dynamic) {
-    return forwardFix(dynamic, [&](COrvwObjGR& obj) {
-        return obj.m_pDrawWnd->FixFantom(*x, *y, orvw::phantomAngle(obj, fantom));
+    return guardExport(ShowProgramError, 0, [&] {
+        return forwardFix(dynamic, [&](COrvwObjGR& obj) {
+            return obj.m_pDrawWnd->FixFantom(*x, *y, orvw::phantomAngle(obj, fantom));
+        });
     });
 }
 
 std::int32_t CALLBACKORVP(std::int32_t, double* x, double* y, double* angle, lbRequestRecord*,
                           lbFantomRecord*, std::int32_t dynamic) {
-    return forwardFix(dynamic,
-                      [&](COrvwObjGR& obj) { return obj.m_pDrawWnd->FixFantom(*x, *y, *angle); });
+    return guardExport(ShowProgramError, 0, [&] {
+        return forwardFix(dynamic, [&](COrvwObjGR& obj) {
+            return obj.m_pDrawWnd->FixFantom(*x, *y, *angle);
+        });
+    });
 }
 
 std::int32_t CALLBACKORVUSTR(std::int32_t, double* x, double* y, lbRequestRecord*,
                              lbFantomRecord*, std::int32_t dynamic) {
-    return forwardFix(dynamic,
-                      [&](COrvwObjGR& obj) { return obj.m_pDrawWnd->FixTwoPoints(*x, *y); });
+    return guardExport(ShowProgramError, 0, [&] {
+        return forwardFix(dynamic,
+                          [&](COrvwObjGR& obj) { return obj.m_pDrawWnd->FixTwoPoints(*x, *y); });
+    });
 }
 
 std::int32_t CALLBACKORVCMQH(std::int32_t, double* x, double* y, lbRequestRecord*,
                              lbFantomRecord* fantom, std::int32_t dynamic) {
-    return forwardFix(dynamic, [&](COrvwObjGR& obj) {
-        return obj.m_pDrawWnd->FixFantomMqh(*x, *y, orvw::phantomAngle(obj, fantom));
+    return guardExport(ShowProgramError, 0, [&] {
+        return forwardFix(dynamic, [&](COrvwObjGR& obj) {
+            return obj.m_pDrawWnd->FixFantomMqh(*x, *y, orvw::phantomAngle(obj, fantom));
+        });
     });
 }
 
 std::int32_t CALLBACKORVPMQH(std::int32_t, double* x, double* y, double* angle, lbRequestRecord*,
                              lbFantomRecord*, std::int32_t dynamic) {
-    return forwardFix(dynamic,
-                      [&](COrvwObjGR& obj) { return obj.m_pDrawWnd->FixFantomMqh(*x, *y, *angle); });
+    return guardExport(ShowProgramError, 0, [&] {
+        return forwardFix(dynamic, [&](COrvwObjGR& obj) {
+            return obj.m_pDrawWnd->FixFantomMqh(*x, *y, *angle);
+        });
+    });
 }
 
 std::int32_t CALLBACKORVSVZUKAZOBJ(std::int32_t, double* x, double* y, lbRequestRecord*,
                                    lbFantomRecord*, std::int32_t dynamic) {
-    return forwardFix(dynamic, [&](COrvwObjGR& obj) {
-        const auto& handler = orvw::placementSeams().linkByParts;
-        return handler ? handler(obj, *x, *y) : 0;
+    return guardExport(ShowProgramError, 0, [&] {
+        return forwardFix(dynamic, [&](COrvwObjGR& obj) {
+            const auto& handler = orvw::placementSeams().linkByParts;
+            return handler ? handler(obj, *x, *y) : 0;
+        });
     });
 }
 
-std::int32_t CALLBACKORVSVZUKAZPOINT(std::int32_t, double* x, double* y, lbRequestRecord*,
-                                     lbFantomRecord* fantom, std::int32_t dynamic) {
+namespace {
+
+std::int32_t linkByPoints(double* x, double* y, lbFantomRecord* fantom, std::int32_t dynamic) {
     COrvwObjGR* obj = runningObject();
     if (!obj) return 0;
     lbFantomRecord* const phantom = fantom ? fantom : &obj->m_phantom;
@@ -127,9 +147,18 @@ std::int32_t CALLBACKORVSVZUKAZPOINT(std::int32_t, double* x, double* y, lbReque
     return answer;
 }
 
+}  // namespace
+
+std::int32_t CALLBACKORVSVZUKAZPOINT(std::int32_t, double* x, double* y, lbRequestRecord*,
+                                     lbFantomRecord* fantom, std::int32_t dynamic) {
+    return guardExport(ShowProgramError, 0, [&] { return linkByPoints(x, y, fantom, dynamic); });
+}
+
 std::int32_t CALLBACKORVMIK(std::int32_t, double* x, double* y, lbRequestRecord*,
                             lbFantomRecord* fantom, std::int32_t dynamic) {
-    return forwardFix(dynamic, [&](COrvwObjGR& obj) {
-        return obj.m_pDrawWnd->FixFantomMikros(*x, *y, orvw::phantomAngle(obj, fantom));
+    return guardExport(ShowProgramError, 0, [&] {
+        return forwardFix(dynamic, [&](COrvwObjGR& obj) {
+            return obj.m_pDrawWnd->FixFantomMikros(*x, *y, orvw::phantomAngle(obj, fantom));
+        });
     });
 }

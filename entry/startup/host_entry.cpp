@@ -4,7 +4,9 @@
 
 #include "export.h"
 #include "orvw_ids.h"
+#include "export_guard.h"
 #include "startup/library_commands.h"
+#include "app/messages.h"
 #include "app/orvw_app.h"
 #include "app/shared_text.h"
 #include "win/messages.h"
@@ -17,32 +19,44 @@ constexpr std::uint32_t kLowestSymbolId = 1100;
 constexpr std::int32_t kInterfaceOfSymbol = 1;
 }  // namespace
 
+using orvw::guardExport;
+using orvw::ShowProgramError;
 using orvw::theApp;
 
-ORVW_EXPORT const char* LIBRARYNAME() { return orvw::sharedString(orvw::kStrLibraryName); }
-
-ORVW_EXPORT std::int32_t LIBRARYID() { return orvw::kMenuLibrary; }
-
-ORVW_EXPORT void LIBRARYENTRY(std::uint32_t command) {
-    if (command == kCloseLibrary) {
-        // Closing never starts the library.
-        if (theApp.m_pOrvwWnd)
-            plat::win::PostMessage(theApp.m_pOrvwWnd->GetSafeHwnd(), plat::win::WM_CLOSE);
-        return;
-    }
-    if (!theApp.StartUp(command < 2, false)) return;
-    if (command >= orvw::kFirstElementCommand && command <= orvw::kLastElementCommand)
-        orvw::RunElementCommand(command);
-    else
-        orvw::RunWindowCommand(command);
+// A name that cannot be given is an empty one: the host always gets a text.
+ORVW_EXPORT const char* LIBRARYNAME() {
+    return guardExport(ShowProgramError, "", [] { return orvw::sharedString(orvw::kStrLibraryName); });
 }
 
+ORVW_EXPORT std::int32_t LIBRARYID() {
+    return guardExport(ShowProgramError, 0, [] { return orvw::kMenuLibrary; });
+}
+
+ORVW_EXPORT void LIBRARYENTRY(std::uint32_t command) {
+    guardExport(ShowProgramError, [&] {
+        if (command == kCloseLibrary) {
+            // Closing never starts the library.
+            if (theApp.m_pOrvwWnd)
+                plat::win::PostMessage(theApp.m_pOrvwWnd->GetSafeHwnd(), plat::win::WM_CLOSE);
+            return;
+        }
+        if (!theApp.StartUp(command < 2, false)) return;
+        if (command >= orvw::kFirstElementCommand && command <= orvw::kLastElementCommand)
+            orvw::RunElementCommand(command);
+        else
+            orvw::RunWindowCommand(command);
+    });
+}
+
+// Without an interface `out` is left as it was.
 ORVW_EXPORT void LibObjInterfaceEntry(std::int32_t type, std::uint32_t symbolId, void** out) {
-    if (!out || type != kInterfaceOfSymbol || symbolId <= kLowestSymbolId) return;
-    if (!theApp.StartUp(false, true) || !theApp.m_bMqaFile) return;
-    const auto& make = orvw::appModules().newObjInterface;
-    orvw::LibObjInterfaceBase* object = make ? make(symbolId) : nullptr;
-    if (!object) return;
-    *out = object;
-    object->AddRef();
+    guardExport(ShowProgramError, [&] {
+        if (!out || type != kInterfaceOfSymbol || symbolId <= kLowestSymbolId) return;
+        if (!theApp.StartUp(false, true) || !theApp.m_bMqaFile) return;
+        const auto& make = orvw::appModules().newObjInterface;
+        orvw::LibObjInterfaceBase* object = make ? make(symbolId) : nullptr;
+        if (!object) return;
+        object->AddRef();
+        *out = object;
+    });
 }

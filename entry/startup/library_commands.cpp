@@ -55,19 +55,29 @@ void RunElementCommand(std::uint32_t elementId) {
             hidden = lib;
         }
     }
-    const AppModules& modules = appModules();
-    theApp.m_refMacroEdit = lbGetEditObject();
-    if (theApp.m_refMacroEdit) {
-        if (modules.editPlacedSymbol) modules.editPlacedSymbol(theApp.m_refMacroEdit);
+    // However the command ends, by an exception too: the edit mode is left and the library
+    // window is shown again.
+    const auto giveBack = [hidden] {
         theApp.m_refMacroEdit = 0;
-    } else if (modules.createAndDrawSymbol) {
-        modules.createAndDrawSymbol(static_cast<std::int32_t>(elementId));
+        if (hidden && IsWindow(hidden) && theApp.m_pOrvwWnd &&
+            theApp.m_pOrvwWnd->GetSafeHwnd() == hidden) {
+            theApp.m_pOrvwWnd->HideLibraryWindow(false);
+            if (!IsWindowVisible(hidden)) ShowWindow(hidden, SW_SHOW);
+        }
+    };
+    try {
+        const AppModules& modules = appModules();
+        theApp.m_refMacroEdit = lbGetEditObject();
+        if (theApp.m_refMacroEdit) {
+            if (modules.editPlacedSymbol) modules.editPlacedSymbol(theApp.m_refMacroEdit);
+        } else if (modules.createAndDrawSymbol) {
+            modules.createAndDrawSymbol(static_cast<std::int32_t>(elementId));
+        }
+    } catch (...) {
+        giveBack();
+        throw;
     }
-    if (hidden && IsWindow(hidden) && theApp.m_pOrvwWnd &&
-        theApp.m_pOrvwWnd->GetSafeHwnd() == hidden) {
-        theApp.m_pOrvwWnd->HideLibraryWindow(false);
-        if (!IsWindowVisible(hidden)) ShowWindow(hidden, SW_SHOW);
-    }
+    giveBack();
 }
 
 void RunWindowCommand(std::uint32_t command) {

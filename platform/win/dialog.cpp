@@ -116,40 +116,52 @@ int Dialog::execute() {
     ModalLoop loop(IDCANCEL);
     loop_ = &loop;
     auto& j = plat::user::journal();
-    if (!makeWindow(true)) {
-        loop_ = nullptr;
-        if (reenable) EnableWindow(parent_, true);
-        j.write(journalTopic(), "open " + std::to_string(template_.id) + " failed");
-        return -1;
+    try {
+        if (!makeWindow(true)) {
+            loop_ = nullptr;
+            if (reenable) EnableWindow(parent_, true);
+            j.write(journalTopic(), "open " + std::to_string(template_.id) + " failed");
+            return -1;
+        }
+        j.write(journalTopic(),
+                "open " + std::to_string(template_.id) + " " + quoted(GetWindowText(hwnd_)));
+        result_ = loop.run(
+            [this, &loop] {
+                // A dialog destroyed under its loop (with the window that owns it) has ended:
+                // the person is not asked about a dialog that is gone.
+                if (!hwnd_ || !IsWindow(hwnd_)) {
+                    plat::user::journal().write(journalTopic(),
+                                                std::to_string(template_.id) + " destroyed");
+                    loop.end(IDCANCEL);
+                    return true;
+                }
+                plat::user::DialogAction a = plat::user::current().nextDialogAction(view());
+                return loop.personActs(describeAction(a), controlsState(hwnd_)) && apply(a);
+            },
+            [this] { SendMessage(hwnd_, WM_KICKIDLE, 0, 0); });
+    } catch (...) {
+        // An exception of a handler or of the set-up ends the run on its way out: no loop that
+        // is gone, no window and no disabled owner stay behind.
+        endRun(reenable);
+        j.write(journalTopic(), std::to_string(template_.id) + " ended by an exception");
+        throw;
     }
+    endRun(reenable);
     j.write(journalTopic(),
-            "open " + std::to_string(template_.id) + " " + quoted(GetWindowText(hwnd_)));
-    result_ = loop.run(
-        [this, &loop] {
-            // A dialog destroyed under its loop (with the window that owns it) has ended: the
-            // person is not asked about a dialog that is gone.
-            if (!hwnd_ || !IsWindow(hwnd_)) {
-                plat::user::journal().write(journalTopic(),
-                                            std::to_string(template_.id) + " destroyed");
-                loop.end(IDCANCEL);
-                return true;
-            }
-            plat::user::DialogAction a = plat::user::current().nextDialogAction(view());
-            return apply(a);
-        },
-        [this] { SendMessage(hwnd_, WM_KICKIDLE, 0, 0); });
+            "closed " + std::to_string(template_.id) + " result " + std::to_string(result_));
+    return result_;
+}
+
+void Dialog::endRun(bool reenableParent) {
     loop_ = nullptr;
     if (hwnd_) {
         HWND h = hwnd_;
         DestroyWindow(h);
     }
-    if (reenable && IsWindow(parent_)) {
+    if (reenableParent && IsWindow(parent_)) {
         EnableWindow(parent_, true);
         SetActiveWindow(parent_);
     }
-    j.write(journalTopic(),
-            "closed " + std::to_string(template_.id) + " result " + std::to_string(result_));
-    return result_;
 }
 
 HWND Dialog::create() {

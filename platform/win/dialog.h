@@ -100,6 +100,8 @@ class Dialog : public WindowProc {
 
   private:
     bool makeWindow(bool modal);
+    // The end of a modal run: the loop is left, the window destroyed, the owner enabled again.
+    void endRun(bool reenableParent);
     plat::res::DialogTemplate template_;
     std::string className_ = "#32770";
     HWND parent_ = 0;

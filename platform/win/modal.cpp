@@ -21,13 +21,29 @@ int ModalLoop::run(const std::function<bool()>& step, const std::function<void()
             empty = 0;
         else
             ++empty;
-        if (empty >= kEmptyRoundLimit || steps >= kStepLimit) {
-            plat::user::journal().write("modal", "loop forced to end: no progress");
-            forced_ = true;
-            end(giveUp_);
-        }
+        if (empty >= kEmptyRoundLimit || steps >= kStepLimit) forceEnd("no progress");
     }
     return result_;
+}
+
+bool ModalLoop::personActs(const std::string& action, const std::string& windowState) {
+    if (action == lastAction_ && windowState == lastState_) {
+        ++repeats_;
+    } else {
+        repeats_ = 0;
+        lastAction_ = action;
+        lastState_ = windowState;
+    }
+    if (repeats_ < kRefusedRoundLimit) return true;
+    forceEnd("gave up on the person, refused " + std::to_string(repeats_) + " times in a row: " +
+             action);
+    return false;
+}
+
+void ModalLoop::forceEnd(const std::string& why) {
+    plat::user::journal().write("modal", "loop forced to end: " + why);
+    forced_ = true;
+    end(giveUp_);
 }
 
 }  // namespace plat::win

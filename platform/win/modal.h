@@ -5,10 +5,13 @@
 // answers whether the person did something; when the person has nothing more, the step itself
 // gives up (Cancel, Escape). Should the loop still not end, a bound on rounds without any
 // progress forces it to end with its give-up result, so nothing ever waits for input that
-// will not come.
+// will not come. A person who keeps doing the same to a window that stays as it was is being
+// refused and does not stop by itself either: the loop gives up on such a person after a few
+// rounds. A bound on all steps is the last safety net.
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace plat::win {
 
@@ -26,17 +29,29 @@ class ModalLoop {
 
     // Rounds in a row without progress before the loop is forced to end.
     static constexpr int kEmptyRoundLimit = 16;
+    // Rounds in a row in which the person repeats the action of the round before on a window
+    // that stayed as it was, before the loop gives up on the person.
+    static constexpr int kRefusedRoundLimit = 5;
     // Person steps in all before the loop is forced to end (a script that never stops).
     static constexpr long kStepLimit = 100000;
+
+    // A step tells the person's action (as text) and the state of the window it acts on (as
+    // text) before the action is applied. Answers whether the step goes on; false when the
+    // person keeps being refused: the loop has then ended with its give-up result.
+    bool personActs(const std::string& action, const std::string& windowState);
 
     // `step` is one action of the person (true = progress); `idle` runs in each idle time.
     int run(const std::function<bool()>& step, const std::function<void()>& idle = {});
 
   private:
+    void forceEnd(const std::string& why);
+
     int giveUp_;
     int result_ = 0;
     bool ended_ = false;
     bool forced_ = false;
+    std::string lastAction_, lastState_;
+    int repeats_ = 0;
 };
 
 }  // namespace plat::win

@@ -26,6 +26,19 @@ void viewControls(HWND container, std::vector<plat::user::ControlView>& out) {
     }
 }
 
+std::string controlsState(HWND container) {
+    std::string out;
+    for (HWND h : GetChildren(container)) {
+        Control* c = controlOf(h);
+        if (!c) continue;
+        out += std::to_string(GetDlgCtrlID(h)) + (IsWindowEnabled(h) ? " e" : " d") +
+               (IsWindowVisible(h) ? "v " : "h ") + std::to_string(c->check()) + " " +
+               std::to_string(c->items.count()) + " " + std::to_string(c->tree.count()) + " " +
+               std::to_string(c->rows.rows.size()) + " " + c->viewText(h) + "\n";
+    }
+    return out;
+}
+
 std::string describeAction(const DialogAction& a) {
     std::string id = std::to_string(a.control);
     switch (a.kind) {

@@ -11,6 +11,11 @@ namespace plat::win {
 // Appends the views of the direct child controls of `container`, in creation order.
 void viewControls(HWND container, std::vector<plat::user::ControlView>& out);
 
+// What a person can tell apart of the direct child controls of `container` from one action to
+// the next: each control's view and the number of items of its lists, trees and rows. Cheap
+// enough for a modal loop to take every round, however long a list grows.
+std::string controlsState(HWND container);
+
 // Applies one action (not Cancel) to control `control` as the person would do it: the focus
 // moves to the control first (the control that had it gets its kill-focus notification), then
 // the click, check, typing or selection happens with the platform's notifications. A control

@@ -125,26 +125,42 @@ int PropertySheet::execute() {
     auto& j = plat::user::journal();
     ModalLoop loop(IDCANCEL);
     loop_ = &loop;
-    if (!makeWindow()) {
-        loop_ = nullptr;
-        if (reenable) EnableWindow(parent_, true);
-        return IDCANCEL;
+    int result = IDCANCEL;
+    try {
+        if (!makeWindow()) {
+            loop_ = nullptr;
+            if (reenable) EnableWindow(parent_, true);
+            return IDCANCEL;
+        }
+        j.write("sheet",
+                "open \"" + plat::text::u8(caption_) + "\" pages " + std::to_string(pageCount()));
+        result = loop.run(
+            [this, &loop] {
+                plat::user::DialogAction a = plat::user::current().nextDialogAction(view());
+                return loop.personActs(describeAction(a), state()) && apply(a);
+            },
+            [this] {
+                if (PropertyPage* p = page(active_)) p->runEnablers();
+            });
+    } catch (...) {
+        // An exception of a page ends the run on its way out, as a dialog's does.
+        endRun(reenable);
+        j.write("sheet", "\"" + plat::text::u8(caption_) + "\" ended by an exception");
+        throw;
     }
-    j.write("sheet",
-            "open \"" + plat::text::u8(caption_) + "\" pages " + std::to_string(pageCount()));
-    int result = loop.run([this] { return apply(plat::user::current().nextDialogAction(view())); },
-                          [this] {
-                              if (PropertyPage* p = page(active_)) p->runEnablers();
-                          });
-    loop_ = nullptr;
-    if (hwnd_) DestroyWindow(hwnd_);
-    if (reenable && IsWindow(parent_)) {
-        EnableWindow(parent_, true);
-        SetActiveWindow(parent_);
-    }
+    endRun(reenable);
     j.write("sheet",
             "closed \"" + plat::text::u8(caption_) + "\" result " + std::to_string(result));
     return result;
+}
+
+void PropertySheet::endRun(bool reenableParent) {
+    loop_ = nullptr;
+    if (hwnd_) DestroyWindow(hwnd_);
+    if (reenableParent && IsWindow(parent_)) {
+        EnableWindow(parent_, true);
+        SetActiveWindow(parent_);
+    }
 }
 
 bool PropertySheet::applyAll() {
@@ -206,6 +222,12 @@ bool PropertySheet::apply(const plat::user::DialogAction& a) {
     HWND target = GetDlgItem(hwnd_, a.control);
     if (!target && p) target = p->item(a.control);
     return applyPersonAction(target, a, "sheet");
+}
+
+std::string PropertySheet::state() const {
+    std::string out = std::to_string(active_) + "\n" + controlsState(hwnd_);
+    if (PropertyPage* p = page(active_); p && p->hwnd()) out += controlsState(p->hwnd());
+    return out;
 }
 
 std::string PropertySheet::dump() const {

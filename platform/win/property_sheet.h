@@ -86,6 +86,9 @@ class PropertySheet : public WindowProc {
     plat::user::DialogView view() const;
     bool apply(const plat::user::DialogAction& a);
     std::string dump() const;
+    // What the person can tell apart of the sheet from one action to the next: the active page
+    // and the controls of the sheet and of that page.
+    std::string state() const;
 
     LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
 
@@ -95,6 +98,8 @@ class PropertySheet : public WindowProc {
 
   private:
     bool makeWindow();
+    // The end of a modal run: the loop is left, the window destroyed, the owner enabled again.
+    void endRun(bool reenableParent);
     bool applyAll();
     bool leavePage();          // kill-active of the shown page
     bool showPage(int index);  // create if needed, set-active, show

@@ -10,19 +10,19 @@
 
 #include "dispatch/creator_table.h"
 #include "dialogs/dialog_baza.h"
+#include "export_guard.h"
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
 #include "orvw2_ids.h"
 #include "orvw_placement.h"
 #include "orvw_services.h"
 #include "res/resources.h"
+#include "support/program_error.h"
 #include "switching/kontakt_draw.h"
 #include "switching/switching_creators.h"
 #include "switching/switching_records.h"
 
 namespace {
-
-constexpr std::int32_t kMessageError = 0;
 
 // A line segment's parameters as the host gives them.
 #pragma pack(push, 1)
@@ -35,9 +35,7 @@ static_assert(sizeof(SegmentRecord) == 34);
 
 // A contact that cannot be read: the program's error, and the pass ends silently after it.
 bool contactUnreadable() {
-    const std::string text = plat::res::stringOr(orvw2::kModule, orvw2::kErrProgram);
-    ORV_MessageOrv(text.c_str(), kMessageError);
-    GR_SeterrorID(orvw::kErrorCancelled);
+    orvw2::FailCreator();
     return false;
 }
 
@@ -49,9 +47,7 @@ double reducedAngle(double d) {
     return d;
 }
 
-}  // namespace
-
-std::uint32_t GetTypeKontaktReference(std::uint32_t hostObject) {
+std::uint32_t typeKontaktReference(std::uint32_t hostObject) {
     const std::uint32_t size = GetMacroParamSize(hostObject);
     if (size < sizeof(std::uint32_t)) return 0;
     std::vector<std::uint8_t> block;
@@ -66,13 +62,22 @@ std::uint32_t GetTypeKontaktReference(std::uint32_t hostObject) {
     return last;
 }
 
+}  // namespace
+
+std::uint32_t GetTypeKontaktReference(std::uint32_t hostObject) {
+    return orvw::guardExport(orvw2::ShowProgramError, 0,
+                             [&] { return typeKontaktReference(hostObject); });
+}
+
 void GetStrNaimTolkKontAvtDraw(void* pusherRecord, char* text) {
-    if (!pusherRecord || !text) return;
-    orvw2::ParTolkatel r;
-    std::memcpy(&r, pusherRecord, sizeof r);
-    const std::string name =
-        plat::res::stringOr(orvw2::kModule, orvw2::kStrFirstPusherName + orvw2::TolkatelKind(r));
-    std::strcat(text, name.c_str());
+    orvw::guardExport(orvw2::ShowProgramError, [&] {
+        if (!pusherRecord || !text) return;
+        orvw2::ParTolkatel r;
+        std::memcpy(&r, pusherRecord, sizeof r);
+        const std::string name = plat::res::stringOr(
+            orvw2::kModule, orvw2::kStrFirstPusherName + orvw2::TolkatelKind(r));
+        std::strcat(text, name.c_str());
+    });
 }
 
 namespace orvw2 {

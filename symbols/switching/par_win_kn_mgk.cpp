@@ -271,9 +271,9 @@ void TParWinKnMgk::CmReadWrite(bool read) {
     }
     std::uint32_t button = static_cast<std::uint32_t>(checkedPosition(kIdFirstButtonType, 7) - 1);
     std::uint32_t link = static_cast<std::uint32_t>(checkedPosition(kIdFirstLinkType, 3) - 1);
-    auto* dialog = new TFileKnMgk(read, path, &button, &link, list_);
+    orvw::ModalDlgPtr<TFileKnMgk> dialog(new TFileKnMgk(read, path, &button, &link, list_));
     const int result = dialog->Execute();
-    orvw::DestroyModalDlg(dialog);
+    dialog.reset();
     if (read && result == pw::IDOK) {
         groups_.ClearList();
         setStepEdit("0", 0, 0, 0);
@@ -360,7 +360,7 @@ bool ExecParWinKnMgk(std::uint32_t* buttonType, std::uint32_t* linkType, Kontakt
     t.preview = *preview ? 1 : 0;
     const KnMgkIcons icons = LoadKnMgkIcons();
     GR_SetFuncShowVievWnd(true);
-    auto* dialog = new TParWinKnMgk(list, &t, &icons);
+    orvw::ModalDlgPtr<TParWinKnMgk> dialog(new TParWinKnMgk(list, &t, &icons));
     const int result = dialog->Execute();
     if (result == pw::IDOK) {
         std::uint32_t b = 0, l = 0;
@@ -370,7 +370,7 @@ bool ExecParWinKnMgk(std::uint32_t* buttonType, std::uint32_t* linkType, Kontakt
         *linkType = l;
         *preview = t.preview ? 1 : 0;
     }
-    orvw::DestroyModalDlg(dialog);
+    dialog.reset();
     GR_SetFuncShowVievWnd(false);
     return result == pw::IDOK;
 }

@@ -76,9 +76,10 @@ std::string fieldString(const char* field, std::size_t size) {
     return std::string(field, strnlen(field, size));
 }
 
-bool runOpc(orvw::TParWinOpc* dialog) {
+bool runOpc(orvw::TParWinOpc* made) {
+    orvw::ModalDlgPtr<orvw::TParWinOpc> dialog(made);
     const int result = dialog->Execute();
-    orvw::DestroyModalDlg(dialog);
+    dialog.reset();
     return result == pw::IDOK;
 }
 
@@ -303,9 +304,9 @@ bool ExecParWinSkolz(std::int32_t* form, std::int32_t* count, double* step) {
     std::snprintf(text, sizeof text, "%.4g", *step);
     putField(t.step, sizeof t.step, text);
 
-    auto* dialog = new TParWinSkolz(&t);
+    orvw::ModalDlgPtr<TParWinSkolz> dialog(new TParWinSkolz(&t));
     const int result = dialog->Execute();
-    orvw::DestroyModalDlg(dialog);
+    dialog.reset();
     if (result != pw::IDOK) return false;
 
     const std::int32_t chosen = static_cast<std::int32_t>(t.radio[0] + 2 * t.radio[1] +

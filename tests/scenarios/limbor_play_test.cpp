@@ -121,6 +121,33 @@ TEST_F(LimborPlay, TheProgramExitsWithTheScenarioOutcome) {
     EXPECT_NE(out.find("usage:"), std::string::npos) << out;
 }
 
+TEST_F(LimborPlay, TheUsageAskedForIsTheOutputAndAWrongCommandLineAnErrorOnStandardError) {
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        bool onOutput;  // the usage on standard output, else on standard error
+    } cases[] = {
+        {{"--help"}, 0, true},
+        {{"-h"}, 0, true},
+        {{}, 64, false},
+        {{"frobnicate"}, 64, false},
+        {{"--help", "extra"}, 64, false},
+        {{"run", "--help"}, 64, false},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) line += " " + a;
+        SCOPED_TRACE("limbor" + line);
+        const testsupport::ProgramStreams r = testsupport::runProgramApart("limbor", c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        const std::string& shown = c.onOutput ? r.out : r.err;
+        const std::string& other = c.onOutput ? r.err : r.out;
+        EXPECT_EQ(shown.rfind("usage: limbor run SCENARIO", 0), 0u) << shown;
+        EXPECT_NE(shown.find("limbor --help"), std::string::npos) << shown;
+        EXPECT_EQ(other, "");
+    }
+}
+
 TEST_F(LimborPlay, DumpAndShowReadASavedDocument) {
     plat::host::Ref doc = plat::host::model().newDocument(plat::host::DocType::Sheet, "saved");
     LineSeg(0, 0, 10, 0, 1);

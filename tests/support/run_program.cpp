@@ -13,31 +13,65 @@ extern char** environ;
 
 namespace testsupport {
 
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args) {
-    namespace fs = std::filesystem;
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path outputFile(const std::string& program, const char* stream) {
+    return fs::temp_directory_path() / ("orvw-run-" + std::to_string(getpid()) + "-" + program +
+                                        "." + stream);
+}
+
+std::string takeFile(const fs::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    fs::remove(file);
+    return text.str();
+}
+
+// Runs the program with standard output into `out` and standard error into `err` (the same
+// file when both are one); answers its exit status, -1 when it did not exit normally.
+int spawn(const std::string& program, const std::vector<std::string>& args, const fs::path& out,
+          const fs::path& err) {
     std::string exe = (fs::path(ORVW_BINARY_DIR) / "bin" / program).string();
     std::vector<std::string> own(args);
     std::vector<char*> argv{exe.data()};
     for (auto& a : own) argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    fs::path out = fs::temp_directory_path() /
-                   ("orvw-run-" + std::to_string(getpid()) + "-" + program + ".out");
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    if (err == out)
+        posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    else
+        posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     int status = -1;
-    ProgramRun run;
+    int exitCode = -1;
     if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0 &&
         waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
+        exitCode = WEXITSTATUS(status);
     posix_spawn_file_actions_destroy(&fa);
-    std::stringstream text;
-    text << std::ifstream(out).rdbuf();
-    run.output = text.str();
-    fs::remove(out);
+    return exitCode;
+}
+
+}  // namespace
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args) {
+    const fs::path out = outputFile(program, "out");
+    ProgramRun run;
+    run.exitCode = spawn(program, args, out, out);
+    run.output = takeFile(out);
+    return run;
+}
+
+ProgramStreams runProgramApart(const std::string& program, const std::vector<std::string>& args) {
+    const fs::path out = outputFile(program, "out"), err = outputFile(program, "err");
+    ProgramStreams run;
+    run.exitCode = spawn(program, args, out, err);
+    run.out = takeFile(out);
+    run.err = takeFile(err);
     return run;
 }
 

@@ -14,4 +14,13 @@ struct ProgramRun {
 // Runs bin/<program> of the build tree with `args` (no shell) and the test's environment.
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args);
 
+struct ProgramStreams {
+    int exitCode = -1;  // -1 when it did not start or did not exit normally
+    std::string out;    // standard output
+    std::string err;    // standard error
+};
+
+// The same, with standard output and standard error kept apart.
+ProgramStreams runProgramApart(const std::string& program, const std::vector<std::string>& args);
+
 }  // namespace testsupport

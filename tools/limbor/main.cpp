@@ -14,8 +14,11 @@ namespace {
 constexpr const char* kUsage =
     "usage: limbor run SCENARIO [--out DIR]   play a scenario, save the drawing and its SVG in DIR\n"
     "       limbor dump DOC                   print a saved document in canonical lines\n"
-    "       limbor show DOC --svg FILE        write a saved document as SVG\n";
+    "       limbor show DOC --svg FILE        write a saved document as SVG\n"
+    "       limbor --help                     print this usage\n";
 
+// A command line the program does not know: the usage on standard error, and the exit status
+// of a usage error.
 int usage() {
     std::cerr << kUsage;
     return 64;
@@ -39,6 +42,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return usage();
     const std::string& verb = args[0];
+    // Asked for, the usage is the program's output.
+    if (args.size() == 1 && (verb == "--help" || verb == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
     if (verb == "run") {
         limbor::PlayOptions options;
         for (std::size_t i = 1; i < args.size(); ++i) {

@@ -1,5 +1,5 @@
-// Stand-ins for the pieces that later modules build, recording what the application object
-// asks of them.
+// Stand-ins for the library's windows and objects that the application object drives, recording
+// what it asks of them.
 #pragma once
 
 #include <cstdint>
