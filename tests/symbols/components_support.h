@@ -3,8 +3,10 @@
 // placed symbol live in attributes of its attribute types, the value histories in that folder).
 #pragma once
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "fs/drives.h"
 #include "fs/fs.h"
@@ -45,6 +47,19 @@ inline std::filesystem::path useSystemFolderCopy() {
     orvw::theApp.m_bSysWritable = 1;
     orvw::forgetAttrTypes();
     return drive;
+}
+
+// A recorder line with the numbers of its text styles left out (" t12" reads " t*"): every
+// designation text adds a text style of its own to the document, so that two drawings of one
+// document name different styles.
+inline std::string withoutTextStyle(std::string line) {
+    for (std::size_t at = line.find(" t"); at != std::string::npos; at = line.find(" t", at + 2)) {
+        std::size_t end = at + 2;
+        while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+        if (end == at + 2 || (end < line.size() && line[end] != ' ')) continue;
+        line.replace(at + 2, end - at - 2, "*");
+    }
+    return line;
 }
 
 }  // namespace componenttest
