@@ -25,7 +25,7 @@ void throwingCreator() { throw std::runtime_error("creator failed"); }
 // Not a standard exception.
 bool throwingRoutine(void*, std::uint32_t) { throw 7; }
 
-class ExportGuardTest : public DispatchTest {
+class SymbolLibraryExportGuard : public DispatchTest {
   protected:
     void SetUp() override {
         DispatchTest::SetUp();
@@ -42,7 +42,7 @@ class ExportGuardTest : public DispatchTest {
     std::shared_ptr<plat::user::ProgrammablePerson> person_;
 };
 
-TEST_F(ExportGuardTest, AnExceptionInsideAnswersTheFailureAnswerWithTheProgramError) {
+TEST_F(SymbolLibraryExportGuard, AnExceptionInsideAnswersTheFailureAnswerWithTheProgramError) {
     const struct Case {
         const char* name;
         // Makes the export fail inside and calls it; answers the export's answer.

@@ -45,7 +45,7 @@ plat::res::DialogTemplate testDialog(int editLimit) {
     return t;
 }
 
-class ExportGuardTest : public StartupTest {
+class HostEntryGuard : public StartupTest {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
@@ -73,7 +73,7 @@ class ExportGuardTest : public StartupTest {
     bool libraryVisibleMeanwhile_ = true;
 };
 
-TEST_F(ExportGuardTest, ADialogThatFailsUnderAnElementCommandEndsWithTheProgramError) {
+TEST_F(HostEntryGuard, ADialogThatFailsUnderAnElementCommandEndsWithTheProgramError) {
     struct Case {
         const char* name;
         int editLimit;

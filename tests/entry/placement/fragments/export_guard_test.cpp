@@ -28,7 +28,7 @@ void drawRelay() {
     Circle(10, 0, 2, 1);
 }
 
-class ExportGuardTest : public RunTest {
+class PlacementExportGuard : public RunTest {
   protected:
     // The catalogue creator's hand-over of a fragment path.
     void handOver(const std::string& path) {
@@ -39,7 +39,7 @@ class ExportGuardTest : public RunTest {
     }
 };
 
-TEST_F(ExportGuardTest, AnExceptionInsideAnswersTheFailureAnswerWithTheProgramError) {
+TEST_F(PlacementExportGuard, AnExceptionInsideAnswersTheFailureAnswerWithTheProgramError) {
     const struct Case {
         const char* name;
         // Makes the export fail inside and calls it; answers the export's answer.
