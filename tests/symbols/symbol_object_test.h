@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "host/model.h"
@@ -39,6 +41,19 @@ struct HotPointSeen {
                  << p.type;
     }
 };
+
+// A recorder line with the numbers of its text styles left out (" t12" reads " t*"): every
+// designation text adds a text style of its own to the document, so that two drawings of one
+// document name different styles.
+inline std::string withoutTextStyle(std::string line) {
+    for (std::size_t at = line.find(" t"); at != std::string::npos; at = line.find(" t", at + 2)) {
+        std::size_t end = at + 2;
+        while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+        if (end == at + 2 || (end < line.size() && line[end] != ' ')) continue;
+        line.replace(at + 2, end - at - 2, "*");
+    }
+    return line;
+}
 
 // The hot points `obj` has collected so far, in order.
 inline std::vector<HotPointSeen> hotPointsOf(const orvw::COrvwObjGR& obj) {

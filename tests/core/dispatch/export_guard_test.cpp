@@ -9,6 +9,7 @@
 
 #include "dispatch_fixture.h"
 #include "fake_orvw.h"
+#include "journal_lines.h"
 #include "orvw2_exports.h"
 #include "text/text.h"
 #include "user/journal.h"
@@ -24,7 +25,7 @@ void throwingCreator() { throw std::runtime_error("creator failed"); }
 // Not a standard exception.
 bool throwingRoutine(void*, std::uint32_t) { throw 7; }
 
-class ExportGuardTest : public DispatchTest {
+class SymbolLibraryExportGuard : public DispatchTest {
   protected:
     void SetUp() override {
         DispatchTest::SetUp();
@@ -41,7 +42,7 @@ class ExportGuardTest : public DispatchTest {
     std::shared_ptr<plat::user::ProgrammablePerson> person_;
 };
 
-TEST_F(ExportGuardTest, AnExceptionInsideAnswersTheFailureAnswerWithTheProgramError) {
+TEST_F(SymbolLibraryExportGuard, AnExceptionInsideAnswersTheFailureAnswerWithTheProgramError) {
     const struct Case {
         const char* name;
         // Makes the export fail inside and calls it; answers the export's answer.
@@ -82,11 +83,8 @@ TEST_F(ExportGuardTest, AnExceptionInsideAnswersTheFailureAnswerWithTheProgramEr
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, plat::text::cp("ОШИБКА ПРОГРАММЫ ORV!"));
         EXPECT_EQ(messages[0].kind, 0);
-        bool journaled = false;
-        for (const auto& line : plat::user::journal().lines())
-            journaled = journaled || (line.rfind("msgbox: [stop]", 0) == 0 &&
-                                      line.find("ОШИБКА ПРОГРАММЫ ORV!") != std::string::npos);
-        EXPECT_TRUE(journaled);
+        EXPECT_TRUE(testsupport::hasLine(plat::user::journal().lines(), "msgbox: [stop]",
+                                         "ОШИБКА ПРОГРАММЫ ORV!"));
         EXPECT_EQ(errors() == std::vector<std::uint32_t>{kNoSymbol}, c.endsPass);
         TearDown();
     }

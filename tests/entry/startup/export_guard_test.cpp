@@ -9,6 +9,7 @@
 #include "fake_modules.h"
 #include "host/session.h"
 #include "host_entry.h"
+#include "journal_lines.h"
 #include "orvw_services.h"
 #include "startup_fixture.h"
 #include "user/journal.h"
@@ -44,7 +45,7 @@ plat::res::DialogTemplate testDialog(int editLimit) {
     return t;
 }
 
-class ExportGuardTest : public StartupTest {
+class HostEntryGuard : public StartupTest {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
@@ -66,21 +67,13 @@ class ExportGuardTest : public StartupTest {
                plat::win::IsWindowVisible(orvw::theApp.m_pOrvwWnd->GetSafeHwnd());
     }
 
-    static bool journalShowsProgramError() {
-        for (const auto& line : plat::user::journal().lines())
-            if (line.rfind("msgbox: [stop]", 0) == 0 &&
-                line.find("ОШИБКА ПРОГРАММЫ ORV!") != std::string::npos)
-                return true;
-        return false;
-    }
-
     PieceLog log_;
     std::function<void()> runDialog_;
     int commandsRun_ = 0;
     bool libraryVisibleMeanwhile_ = true;
 };
 
-TEST_F(ExportGuardTest, ADialogThatFailsUnderAnElementCommandEndsWithTheProgramError) {
+TEST_F(HostEntryGuard, ADialogThatFailsUnderAnElementCommandEndsWithTheProgramError) {
     struct Case {
         const char* name;
         int editLimit;
@@ -116,7 +109,8 @@ TEST_F(ExportGuardTest, ADialogThatFailsUnderAnElementCommandEndsWithTheProgramE
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].text, cp("ОШИБКА ПРОГРАММЫ ORV!"));
         EXPECT_EQ(boxes()[0].caption, cp("Сообщение библиотеки ORV об ошибке"));
-        EXPECT_TRUE(journalShowsProgramError());
+        EXPECT_TRUE(testsupport::hasLine(plat::user::journal().lines(), "msgbox: [stop]",
+                                         "ОШИБКА ПРОГРАММЫ ORV!"));
         // The dialog that failed is gone and gave its owner back.
         ASSERT_NE(owner, 0u);
         EXPECT_TRUE(plat::win::IsWindowEnabled(owner));

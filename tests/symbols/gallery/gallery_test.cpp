@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "orvw_placement.h"
 #include "records.h"
 #include "tests/entry/library_test.h"
+#include "tests/symbols/symbol_object_test.h"
 #include "user/programmable_person.h"
 
 namespace {
@@ -70,11 +70,10 @@ class Gallery : public librarytest::LibraryTest {
     // The drawing of a placed macro or of a group, without the hot-point objects and without
     // the number of a text's style: every text adds a style of its own to the document.
     static std::vector<std::string> drawing(const std::vector<std::string>& lines) {
-        static const std::regex styleNumber(" t[0-9]+$");
         std::vector<std::string> out;
         for (const std::string& l : lines)
             if (l.find(" hp ") == std::string::npos && l.rfind("macro", 0) != 0)
-                out.push_back(std::regex_replace(l, styleNumber, " t"));
+                out.push_back(componenttest::withoutTextStyle(l));
         return out;
     }
 

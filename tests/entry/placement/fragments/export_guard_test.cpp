@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/lapi2d5.h"
+#include "journal_lines.h"
 #include "orvw_callbacks.h"
 #include "orvw_placement.h"
 #include "placement/obj_gr_seams.h"
@@ -27,7 +28,7 @@ void drawRelay() {
     Circle(10, 0, 2, 1);
 }
 
-class ExportGuardTest : public RunTest {
+class PlacementExportGuard : public RunTest {
   protected:
     // The catalogue creator's hand-over of a fragment path.
     void handOver(const std::string& path) {
@@ -36,17 +37,9 @@ class ExportGuardTest : public RunTest {
         obj_->m_id = kCatalogueId;
         GR_InitDataOrvwObjGR(buffer, sizeof buffer);
     }
-
-    static bool journalShowsProgramError() {
-        for (const auto& line : plat::user::journal().lines())
-            if (line.rfind("msgbox: [stop]", 0) == 0 &&
-                line.find("ОШИБКА ПРОГРАММЫ ORV!") != std::string::npos)
-                return true;
-        return false;
-    }
 };
 
-TEST_F(ExportGuardTest, AnExceptionInsideAnswersTheFailureAnswerWithTheProgramError) {
+TEST_F(PlacementExportGuard, AnExceptionInsideAnswersTheFailureAnswerWithTheProgramError) {
     const struct Case {
         const char* name;
         // Makes the export fail inside and calls it; answers the export's answer.
@@ -97,7 +90,8 @@ TEST_F(ExportGuardTest, AnExceptionInsideAnswersTheFailureAnswerWithTheProgramEr
         ASSERT_EQ(boxes(), 1u);
         EXPECT_EQ(boxText(0), plat::text::cp("ОШИБКА ПРОГРАММЫ ORV!"));
         EXPECT_TRUE(isErrorBox(0));
-        EXPECT_TRUE(journalShowsProgramError());
+        EXPECT_TRUE(testsupport::hasLine(plat::user::journal().lines(), "msgbox: [stop]",
+                                         "ОШИБКА ПРОГРАММЫ ORV!"));
         EXPECT_EQ(obj_->m_errorId == kPassFailed, c.failsPass);
     }
 }

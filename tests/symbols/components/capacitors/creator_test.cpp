@@ -1,7 +1,6 @@
 // Every capacitor element run through its creator on the real symbol object: the slide, a new
 // symbol with its flags word and its empty record, redrawing and editing a placed one, a stored
 // record of another size, and the connection terminals at its pins.
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,8 +76,7 @@ Placed takeApart(const Lines& dump) {
 // the same document names the next style: the style numbers are left out where two drawings of
 // one document are compared.
 Lines withoutTextStyles(Lines lines) {
-    static const std::regex style(" t[0-9]+( |$)");
-    for (auto& l : lines) l = std::regex_replace(l, style, " t*$1");
+    for (auto& l : lines) l = componenttest::withoutTextStyle(l);
     return lines;
 }
 

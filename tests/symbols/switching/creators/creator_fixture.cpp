@@ -1,6 +1,5 @@
 #include "creator_fixture.h"
 
-#include <regex>
 
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
@@ -27,11 +26,10 @@ bool SwitchingTest::pass(std::int32_t id, std::uint32_t mode) {
 }
 
 Lines SwitchingTest::drawingOf(const Lines& dump) {
-    static const std::regex styleNumber(" t[0-9]+( |$)");
     Lines out;
     for (const std::string& l : dump)
         if (l.find(" hp ") == std::string::npos && l.rfind("macro", 0) != 0)
-            out.push_back(std::regex_replace(l, styleNumber, " t*$1"));
+            out.push_back(componenttest::withoutTextStyle(l));
     return out;
 }
 
