@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "common/creator_engine.h"
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
@@ -16,7 +17,6 @@
 #include "hotpoints/hot_point_attr_types.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
 #include "records.h"
 #include "user/programmable_person.h"
 #include "win/reset.h"
@@ -31,7 +31,9 @@ using plat::user::DialogAction;
 constexpr int kKnMgkDialog = 11202;
 constexpr int kOpenRightGroup = 9901;
 
-DialogAction press(int control) { return DialogAction{DialogAction::Kind::Press, control, 0, {}}; }
+DialogAction press(int control) {
+    return DialogAction{DialogAction::Kind::Press, control, 0, {}};
+}
 
 // What a person presses in `view` to take the defaults: the first picture button of a chooser,
 // else OK; in the multi-contact button's dialog one contact group first, then OK.

@@ -30,8 +30,8 @@ ORVW_EXPORT std::int32_t CALLBACKORVSVZUKAZOBJ(std::int32_t comm, double* x, dou
                                                lbRequestRecord* request, lbFantomRecord* fantom,
                                                std::int32_t dynamic);
 ORVW_EXPORT std::int32_t CALLBACKORVSVZUKAZPOINT(std::int32_t comm, double* x, double* y,
-                                                 lbRequestRecord* request,
-                                                 lbFantomRecord* fantom, std::int32_t dynamic);
+                                                 lbRequestRecord* request, lbFantomRecord* fantom,
+                                                 std::int32_t dynamic);
 // Microchips.
 ORVW_EXPORT std::int32_t CALLBACKORVMIK(std::int32_t comm, double* x, double* y,
                                         lbRequestRecord* request, lbFantomRecord* fantom,

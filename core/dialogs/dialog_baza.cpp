@@ -88,7 +88,9 @@ void TDialogBaza::EvDestroy() {
     pw::TDialog::EvDestroy();
 }
 
-void TDialogBaza::CmHelp() { ORV_WinHelp(static_cast<std::uint32_t>(GetId())); }
+void TDialogBaza::CmHelp() {
+    ORV_WinHelp(static_cast<std::uint32_t>(GetId()));
+}
 
 void TDialogBaza::bindHelp() {
     responses().onCommand(kIdHelp, [this] { CmHelp(); });

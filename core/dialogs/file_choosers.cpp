@@ -61,8 +61,8 @@ int chosenFilter(std::string_view filter, std::string_view fileName, int shown) 
     return shown;
 }
 
-bool runFileChooser(plat::win::TWindow* parent, std::int32_t titleId,
-                    TOpenSaveDialog::TData& data, bool save) {
+bool runFileChooser(plat::win::TWindow* parent, std::int32_t titleId, TOpenSaveDialog::TData& data,
+                    bool save) {
     plat::win::OPENFILENAME ofn;
     ofn.owner = parent ? parent->GetHandle() : 0;
     ofn.title = title(titleId);

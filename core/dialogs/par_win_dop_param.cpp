@@ -1,12 +1,12 @@
 #include "dialogs/par_win_dop_param.h"
 
+#include "export_guard.h"
 #include "orvw2_exports.h"
 #include "orvw2_ids.h"
+#include "support/program_error.h"
 #include "user/journal.h"
 #include "win/messages.h"
 #include "win/window.h"
-#include "export_guard.h"
-#include "support/program_error.h"
 
 namespace orvw {
 
@@ -14,13 +14,13 @@ namespace pw = plat::win;
 
 namespace {
 
-constexpr int kIdNoTerminal = kIdFirstRadio;                   // 9971
-constexpr int kIdTerminalFixed = kIdFirstRadio + 1;            // 9972
-constexpr int kIdTerminalSeparable = kIdFirstRadio + 2;        // 9973
-constexpr int kIdNodeAuto = kIdFirstCheck;                     // 9951
-constexpr int kIdTwoLetter = kIdFirstCheck + 1;                // 9952
-constexpr int kIdSplit = kIdFirstCheck + 2;                    // 9953
-constexpr int kIdNoPosition = kIdFirstCheck + 3;               // 9954
+constexpr int kIdNoTerminal = kIdFirstRadio;             // 9971
+constexpr int kIdTerminalFixed = kIdFirstRadio + 1;      // 9972
+constexpr int kIdTerminalSeparable = kIdFirstRadio + 2;  // 9973
+constexpr int kIdNodeAuto = kIdFirstCheck;               // 9951
+constexpr int kIdTwoLetter = kIdFirstCheck + 1;          // 9952
+constexpr int kIdSplit = kIdFirstCheck + 2;              // 9953
+constexpr int kIdNoPosition = kIdFirstCheck + 3;         // 9954
 
 }  // namespace
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "orvw2_ids.h"
-#include "support/decimal_text.h"
-#include "support/fixed_text.h"
-#include "orvw_services.h"
 #include "dialogs/validators_orv.h"
 #include "dialogs/value_history.h"
+#include "orvw2_ids.h"
+#include "orvw_services.h"
+#include "support/decimal_text.h"
+#include "support/fixed_text.h"
 #include "support/orvw2_strings.h"
 #include "win/menu.h"
 #include "win/messages.h"
@@ -85,8 +85,7 @@ std::unique_ptr<plat::win::Validator> MakeEditValidator(const ParWinOpcData& d, 
         // The characters of the decimal validator: with a negative lower bound, and without one.
         std::string set =
             orvw2String(d.min[i] < 0 ? orvw2::kStrDecimalSetSigned : orvw2::kStrDecimalSet);
-        return std::make_unique<TFilterValidatorOrv>(d.min[i], d.max[i], set.c_str(),
-                                                     name.c_str());
+        return std::make_unique<TFilterValidatorOrv>(d.min[i], d.max[i], set.c_str(), name.c_str());
     }
     return nullptr;
 }
@@ -105,10 +104,12 @@ void TParWinOpc::SetupWindow() {
         if (data_->extra[i] != ParWinOpcData::kUpDown) continue;
         HWND upDown = GetDlgItem(kIdFirstUpDown + i);
         if (!upDown) continue;
-        plat::win::SendMessage(upDown, UDM_SETRANGE32, static_cast<WPARAM>(truncated(data_->min[i])),
-                    truncated(data_->max[i]));
+        plat::win::SendMessage(upDown, UDM_SETRANGE32,
+                               static_cast<WPARAM>(truncated(data_->min[i])),
+                               truncated(data_->max[i]));
         std::string text = GetWindowText(e);
-        plat::win::SendMessage(upDown, UDM_SETPOS32, 0, truncated(decimalValue(text.data(), text.size())));
+        plat::win::SendMessage(upDown, UDM_SETPOS32, 0,
+                               truncated(decimalValue(text.data(), text.size())));
         // The position shows in the buddy edit as a whole number; the edit keeps the text as
         // it was (2.5 stays 2.5 until an arrow is pressed).
         SetWindowText(e, text);
@@ -160,8 +161,8 @@ void TParWinOpc::CmHistory(int index) {
     GetCursorPos(&at);
     // The chosen command comes back here rather than as a message, so that ids 10, 11, ...
     // never reach the dialog's own commands.
-    int chosen = TrackPopupMenu(menu, TPM_LEFTBUTTON | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x,
-                                at.y, GetHandle());
+    int chosen = TrackPopupMenu(menu, TPM_LEFTBUTTON | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y,
+                                GetHandle());
     DestroyMenu(menu);
     std::size_t k = static_cast<std::size_t>(chosen - kValueHistoryFirstCommand);
     if (chosen < kValueHistoryFirstCommand || k >= values.size() || !e) return;

@@ -26,16 +26,16 @@ struct ParWinOpcData {
     // What `extra` asks for.
     enum Extra : std::int32_t { kNoExtra = 0, kUpDown = 1, kHistory = 2 };
 
-    std::int32_t nRadio;                  // radio buttons 9971, 9972, ...
-    std::int32_t nCheck;                  // check boxes 9951, 9952, ...
-    std::int32_t nEdit;                   // edits 9920 to 9923, 0 to 4
-    std::int32_t editLen[kMaxEdits];      // longest text the user may type
-    std::int32_t editValid[kMaxEdits];    // Validation
-    double min[kMaxEdits];                // lower bound of the validator and the up-down
-    double max[kMaxEdits];                // upper bound
-    char name[kMaxEdits][kNameSize];      // the quantity named by the validator's message
-    void* transfer;                       // the element parameter record
-    std::int32_t extra[kMaxEdits];        // Extra: up-down 9965 + i, history button 9915 + i
+    std::int32_t nRadio;                // radio buttons 9971, 9972, ...
+    std::int32_t nCheck;                // check boxes 9951, 9952, ...
+    std::int32_t nEdit;                 // edits 9920 to 9923, 0 to 4
+    std::int32_t editLen[kMaxEdits];    // longest text the user may type
+    std::int32_t editValid[kMaxEdits];  // Validation
+    double min[kMaxEdits];              // lower bound of the validator and the up-down
+    double max[kMaxEdits];              // upper bound
+    char name[kMaxEdits][kNameSize];    // the quantity named by the validator's message
+    void* transfer;                     // the element parameter record
+    std::int32_t extra[kMaxEdits];      // Extra: up-down 9965 + i, history button 9915 + i
 };
 
 static_assert(offsetof(ParWinOpcData, nRadio) == 0);

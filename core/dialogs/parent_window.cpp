@@ -31,7 +31,9 @@ void RegisterLibraryWindow(pw::TWindow* window) {
         libraryWindows().push_back(window);
 }
 
-void UnregisterLibraryWindow(pw::TWindow* window) { std::erase(libraryWindows(), window); }
+void UnregisterLibraryWindow(pw::TWindow* window) {
+    std::erase(libraryWindows(), window);
+}
 
 pw::TWindow* LibraryWindowOf(pw::HWND hwnd) {
     if (!hwnd) return nullptr;

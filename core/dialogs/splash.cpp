@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "dialogs/library_windows.h"
+#include "export_guard.h"
 #include "orvw2_exports.h"
 #include "orvw2_ids.h"
 #include "res/resources.h"
-#include "export_guard.h"
 #include "support/program_error.h"
 
 namespace orvw {
@@ -35,7 +35,9 @@ TSplashWindowOrv::~TSplashWindowOrv() {
     delete ownParent_;
 }
 
-const std::vector<TSplashWindowOrv*>& TSplashWindowOrv::live() { return liveSplashes(); }
+const std::vector<TSplashWindowOrv*>& TSplashWindowOrv::live() {
+    return liveSplashes();
+}
 
 void TSplashWindowOrv::adoptParent(pw::TWindow* parent) {
     ownParent_ = parent;

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <fstream>
 
+#include "dialogs/dialog_baza.h"
 #include "fs/fs.h"
 #include "orvw2_ids.h"
 #include "orvw_services.h"
-#include "dialogs/dialog_baza.h"
 #include "support/orvw2_strings.h"
 #include "win/menu.h"
 

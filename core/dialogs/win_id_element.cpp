@@ -2,15 +2,15 @@
 
 #include <cstring>
 
+#include "export_guard.h"
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
 #include "orvw2_ids.h"
+#include "support/program_error.h"
 #include "win/control.h"
 #include "win/messages.h"
 #include "win/system.h"
 #include "win/window.h"
-#include "export_guard.h"
-#include "support/program_error.h"
 
 namespace orvw {
 

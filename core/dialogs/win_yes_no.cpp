@@ -1,12 +1,12 @@
 #include "dialogs/win_yes_no.h"
 
+#include "export_guard.h"
 #include "orvw2_exports.h"
 #include "orvw2_ids.h"
 #include "support/orvw2_strings.h"
+#include "support/program_error.h"
 #include "win/messages.h"
 #include "win/window.h"
-#include "export_guard.h"
-#include "support/program_error.h"
 
 namespace orvw {
 

@@ -15,9 +15,11 @@ struct PointedCase {
 
 // The symbols drawn onto a pointed object: pusher, contact function on a contact, the housings
 // of diodes, thyristors and transistors, the protective-execution frame.
+// clang-format off
 constexpr std::array<PointedCase, 6> kPointedCases{{
     {2622, false}, {2719, true}, {3012, true}, {3212, true}, {3316, true}, {4514, false},
 }};
+// clang-format on
 
 int pointedIndex(std::int32_t id) {
     for (std::size_t i = 0; i < kPointedCases.size(); ++i)
@@ -49,7 +51,9 @@ bool fits(std::int32_t id, const PointedRoutine& r) {
 
 }  // namespace
 
-bool isPointedId(std::int32_t id) { return pointedIndex(id) >= 0; }
+bool isPointedId(std::int32_t id) {
+    return pointedIndex(id) >= 0;
+}
 
 bool pointedTakesExtra(std::int32_t id) {
     const int i = pointedIndex(id);

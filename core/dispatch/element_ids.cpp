@@ -49,7 +49,9 @@ static_assert(countIds() == kElementCount);
 
 }  // namespace
 
-std::span<const Catalogue> catalogues() { return kCatalogues; }
+std::span<const Catalogue> catalogues() {
+    return kCatalogues;
+}
 
 int elementIndex(std::int32_t id) {
     if (id < 0) return -1;

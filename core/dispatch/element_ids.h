@@ -27,7 +27,9 @@ int elementIndex(std::int32_t id);
 // The id at `index` of the ascending order; `index` must be within 0 .. kElementCount - 1.
 std::int32_t elementIdAt(int index);
 
-inline bool isElementId(std::int32_t id) { return elementIndex(id) >= 0; }
+inline bool isElementId(std::int32_t id) {
+    return elementIndex(id) >= 0;
+}
 
 // The ids whose creator takes the element id as its argument: the logic gates 1403 to 1407 and
 // the fragment catalogues 1408 and 4800. Every other creator takes no argument.

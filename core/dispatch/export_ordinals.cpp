@@ -44,10 +44,16 @@ constexpr std::array<ExportOrdinal, 35> kExports{{
 }};
 }  // namespace
 
-std::span<const ExportOrdinal> exportOrdinals() { return kExports; }
+std::span<const ExportOrdinal> exportOrdinals() {
+    return kExports;
+}
 
-std::string_view exportName(int ordinal) { return orvw::nameOfOrdinal(kExports, ordinal); }
+std::string_view exportName(int ordinal) {
+    return orvw::nameOfOrdinal(kExports, ordinal);
+}
 
-int exportOrdinal(std::string_view name) { return orvw::ordinalOfName(kExports, name); }
+int exportOrdinal(std::string_view name) {
+    return orvw::ordinalOfName(kExports, name);
+}
 
 }  // namespace orvw2

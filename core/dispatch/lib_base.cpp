@@ -1,7 +1,7 @@
 // The element-base interface of the symbol library. No element base exists in this system:
 // opening never succeeds, closing always does, and asking for data answers nothing.
-#include "orvw2_exports.h"
 #include "export_guard.h"
+#include "orvw2_exports.h"
 #include "support/program_error.h"
 
 using orvw::guardExport;

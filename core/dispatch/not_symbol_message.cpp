@@ -2,12 +2,12 @@
 #include <string>
 
 #include "dialogs/dialog_baza.h"
+#include "export_guard.h"
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
 #include "orvw2_ids.h"
 #include "orvw_services.h"
 #include "support/orvw2_strings.h"
-#include "export_guard.h"
 #include "support/program_error.h"
 
 namespace {

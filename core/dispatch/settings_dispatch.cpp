@@ -5,9 +5,9 @@
 #include "export_guard.h"
 #include "orvw2_exports.h"
 #include "orvw2_ids.h"
-#include "styles/stil_data.h"
 #include "sheets/katalog_settings.h"
 #include "sheets/style_sheets.h"
+#include "styles/stil_data.h"
 #include "support/program_error.h"
 
 namespace orvw2 {
@@ -26,14 +26,20 @@ constexpr StyleSheetLauncher builtSheet() {
     return Kind == orvw::kStilTablRazem ? nullptr : styleSheet<Kind>;
 }
 
-void catalogueSettings(std::int32_t page) { orvw::SetParamKatalog(page); }
+void catalogueSettings(std::int32_t page) {
+    orvw::SetParamKatalog(page);
+}
 
 struct Launchers {
     std::array<orvw::Slot<StyleSheetLauncher>, 8> styles{
-        orvw::Slot<StyleSheetLauncher>(builtSheet<0>()), orvw::Slot<StyleSheetLauncher>(builtSheet<1>()),
-        orvw::Slot<StyleSheetLauncher>(builtSheet<2>()), orvw::Slot<StyleSheetLauncher>(builtSheet<3>()),
-        orvw::Slot<StyleSheetLauncher>(builtSheet<4>()), orvw::Slot<StyleSheetLauncher>(builtSheet<5>()),
-        orvw::Slot<StyleSheetLauncher>(builtSheet<6>()), orvw::Slot<StyleSheetLauncher>(builtSheet<7>())};
+        orvw::Slot<StyleSheetLauncher>(builtSheet<0>()),
+        orvw::Slot<StyleSheetLauncher>(builtSheet<1>()),
+        orvw::Slot<StyleSheetLauncher>(builtSheet<2>()),
+        orvw::Slot<StyleSheetLauncher>(builtSheet<3>()),
+        orvw::Slot<StyleSheetLauncher>(builtSheet<4>()),
+        orvw::Slot<StyleSheetLauncher>(builtSheet<5>()),
+        orvw::Slot<StyleSheetLauncher>(builtSheet<6>()),
+        orvw::Slot<StyleSheetLauncher>(builtSheet<7>())};
     orvw::Slot<FontSheetLauncher> font{orvw::SetParamShriftObozn};
     orvw::Slot<CatalogueSettingsLauncher> catalogue{catalogueSettings};
 };
@@ -47,11 +53,16 @@ Launchers& launchers() {
 // microchips, elements, wires.
 std::int32_t cataloguePage(std::int32_t selector) {
     switch (selector) {
-        case 2: return orvw2::kDlgKatObozn;
-        case 3: return orvw2::kDlgKatMikros;
-        case 4: return orvw2::kDlgKatElement;
-        case 5: return orvw2::kDlgKatProvod;
-        default: return 0;
+        case 2:
+            return orvw2::kDlgKatObozn;
+        case 3:
+            return orvw2::kDlgKatMikros;
+        case 4:
+            return orvw2::kDlgKatElement;
+        case 5:
+            return orvw2::kDlgKatProvod;
+        default:
+            return 0;
     }
 }
 
@@ -62,9 +73,13 @@ orvw::Slot<StyleSheetLauncher>* styleSheetSlot(std::int32_t kind) {
     return &launchers().styles[static_cast<std::size_t>(kind)];
 }
 
-orvw::Slot<FontSheetLauncher>& fontSheetSlot() { return launchers().font; }
+orvw::Slot<FontSheetLauncher>& fontSheetSlot() {
+    return launchers().font;
+}
 
-orvw::Slot<CatalogueSettingsLauncher>& catalogueSettingsSlot() { return launchers().catalogue; }
+orvw::Slot<CatalogueSettingsLauncher>& catalogueSettingsSlot() {
+    return launchers().catalogue;
+}
 
 }  // namespace orvw2
 

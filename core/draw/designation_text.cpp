@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "orvw2_ids.h"
-#include "support/fixed_text.h"
 #include "host/lapi2d5.h"
+#include "orvw2_ids.h"
 #include "orvw_services.h"
+#include "support/fixed_text.h"
 #include "support/orvw2_strings.h"
 
 namespace orvw {

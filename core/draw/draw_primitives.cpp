@@ -2,9 +2,9 @@
 // dot of a schematic: the small drawing services the entry library imports as well.
 #include <cstring>
 
+#include "export_guard.h"
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
-#include "export_guard.h"
 #include "support/program_error.h"
 
 namespace {

@@ -70,7 +70,9 @@ pw::TPropertyPage* PageOfControl(pw::TWindow* control) {
 TEditPar::TEditPar(pw::TWindow* parent, int controlId, int textLimit, pw::TValidator* validator)
     : TEdit(parent, controlId, textLimit) {
     SetValidator(validator);
-    if (parent) parent->responses().onCommand(controlId, [this] { EvKillFocus(); }, pw::EN_KILLFOCUS);
+    if (parent)
+        parent->responses().onCommand(
+            controlId, [this] { EvKillFocus(); }, pw::EN_KILLFOCUS);
 }
 
 void TEditPar::EvKillFocus() {
@@ -106,9 +108,12 @@ TComboBoxPar::TComboBoxPar(pw::TWindow* parent, int controlId, pw::TValidator* v
     if (!parent) return;
     // The window model tells the parent of typed text after it is stored (CBN_EDITCHANGE);
     // that is the moment the platform's edit update comes too.
-    parent->responses().onCommand(controlId, [this] { EvEditUpdate(); }, pw::CBN_EDITUPDATE);
-    parent->responses().onCommand(controlId, [this] { EvEditUpdate(); }, pw::CBN_EDITCHANGE);
-    parent->responses().onCommand(controlId, [this] { EvKillFocus(); }, pw::CBN_KILLFOCUS);
+    parent->responses().onCommand(
+        controlId, [this] { EvEditUpdate(); }, pw::CBN_EDITUPDATE);
+    parent->responses().onCommand(
+        controlId, [this] { EvEditUpdate(); }, pw::CBN_EDITCHANGE);
+    parent->responses().onCommand(
+        controlId, [this] { EvKillFocus(); }, pw::CBN_KILLFOCUS);
 }
 
 void TComboBoxPar::EvEditUpdate() {
@@ -126,8 +131,8 @@ void TComboBoxPar::EvEditUpdate() {
     else
         SetText(shortened);
     pw::SendMessage(self, pw::CB_SETEDITSEL, 0,
-                    static_cast<pw::LPARAM>(pw::MAKEWPARAM(static_cast<unsigned>(at),
-                                                           static_cast<unsigned>(at))));
+                    static_cast<pw::LPARAM>(
+                        pw::MAKEWPARAM(static_cast<unsigned>(at), static_cast<unsigned>(at))));
 }
 
 void TComboBoxPar::EvKillFocus() {

@@ -53,15 +53,22 @@ constexpr int kTypeStrings[] = {orvw2::kStrTypeFragmentLibrary, orvw2::kStrTypeF
 // Titles of the folder choosers of buttons 9902 and 9903, by page (0: the page has none).
 int folderTitle(int pageId, int buttonId) {
     if (buttonId == 9902) switch (pageId) {
-            case orvw2::kDlgKatObozn: return orvw2::kStrChooseKatOboznFolder;
-            case orvw2::kDlgKatElement: return orvw2::kStrChooseElementHelpFolder;
-            case orvw2::kDlgKatMikros: return orvw2::kStrChooseMikrosFolder;
-            case orvw2::kDlgKatProvod: return orvw2::kStrChooseProvodHelpFolder;
+            case orvw2::kDlgKatObozn:
+                return orvw2::kStrChooseKatOboznFolder;
+            case orvw2::kDlgKatElement:
+                return orvw2::kStrChooseElementHelpFolder;
+            case orvw2::kDlgKatMikros:
+                return orvw2::kStrChooseMikrosFolder;
+            case orvw2::kDlgKatProvod:
+                return orvw2::kStrChooseProvodHelpFolder;
         }
     if (buttonId == 9903) switch (pageId) {
-            case orvw2::kDlgKatElement: return orvw2::kStrChooseElementGraphicsFolder;
-            case orvw2::kDlgKatMikros: return orvw2::kStrChooseMikrosGraphicsFolder;
-            case orvw2::kDlgKatProvod: return orvw2::kStrChooseProvodGraphicsFolder;
+            case orvw2::kDlgKatElement:
+                return orvw2::kStrChooseElementGraphicsFolder;
+            case orvw2::kDlgKatMikros:
+                return orvw2::kStrChooseMikrosGraphicsFolder;
+            case orvw2::kDlgKatProvod:
+                return orvw2::kStrChooseProvodGraphicsFolder;
         }
     return 0;
 }
@@ -90,17 +97,14 @@ void TPageWinKatalogPath::SetupWindow() {
             pw::SetWindowText(e, ORV_GetPathParamKat(layout->path[static_cast<std::size_t>(i)]));
     }
     if (pageId_ != orvw2::kDlgKatObozn) return;
-    const struct {
-        int id, items, type;
-    } combos[] = {{kIdTypeCombo0, 4, 0}, {kIdTypeCombo1, 3, 1}};
+    const struct { int id, items, type; } combos[] = {{kIdTypeCombo0, 4, 0}, {kIdTypeCombo1, 3, 1}};
     for (const auto& c : combos) {
         pw::HWND combo = GetDlgItem(c.id);
         if (!combo) continue;
         pw::SendMessage(combo, pw::CB_RESETCONTENT);
         for (int i = 0; i < c.items; ++i) {
             std::string item = orvw2String(kTypeStrings[i]);
-            pw::SendMessage(combo, pw::CB_ADDSTRING, 0,
-                            reinterpret_cast<pw::LPARAM>(item.c_str()));
+            pw::SendMessage(combo, pw::CB_ADDSTRING, 0, reinterpret_cast<pw::LPARAM>(item.c_str()));
         }
         // A stored type outside the list selects nothing.
         pw::SendMessage(combo, pw::CB_SETCURSEL,
@@ -109,7 +113,8 @@ void TPageWinKatalogPath::SetupWindow() {
 }
 
 void TPageWinKatalogPath::CmBrowse(int buttonId) {
-    const int editId = kIdFirstPathEdit + (buttonId == kIdBrowseNone ? 3 : buttonId - kIdBrowseFirst);
+    const int editId =
+        kIdFirstPathEdit + (buttonId == kIdBrowseNone ? 3 : buttonId - kIdBrowseFirst);
     if (!GetDlgItem(editId)) return;
     switch (buttonId) {
         case 9901:

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "orvw2_ids.h"
-#include "support/decimal_text.h"
 #include "dialogs/dialog_baza.h"
 #include "fs/fs.h"
+#include "orvw2_ids.h"
 #include "orvw_services.h"
 #include "styles/stil_file.h"
 #include "styles/stil_system.h"
+#include "support/decimal_text.h"
 #include "support/orvw2_strings.h"
 #include "text/letter_case.h"
 #include "win/messages.h"
@@ -29,7 +29,9 @@ constexpr int kPageTablRaz = 1, kPageHeaderFont = 2, kPageRowFont = 3;
 // The height and indent texts of a font page are read at most this long.
 constexpr std::size_t kHeightChars = 5;
 
-void warn(int id) { ORV_MessageOrv(orvw2String(id).c_str(), 1); }
+void warn(int id) {
+    ORV_MessageOrv(orvw2String(id).c_str(), 1);
+}
 
 std::string cut(std::string text, std::size_t chars) {
     if (text.size() > chars) text.resize(chars);
@@ -48,7 +50,9 @@ std::string fieldText(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
 }
 
-double textValue(const std::string& text) { return decimalValue(text.c_str(), text.size() + 1); }
+double textValue(const std::string& text) {
+    return decimalValue(text.c_str(), text.size() + 1);
+}
 
 }  // namespace
 
@@ -66,7 +70,8 @@ TPageWinBiblStil::~TPageWinBiblStil() = default;
 void TPageWinBiblStil::SetupWindow() {
     TPropertyPageOrv::SetupWindow();
     if (!GetHandle() || !rec_) return;
-    if (pw::HWND c = comment_->GetHandle()) pw::SendMessage(c, pw::EM_LIMITTEXT, StilData::kCommentChars);
+    if (pw::HWND c = comment_->GetHandle())
+        pw::SendMessage(c, pw::EM_LIMITTEXT, StilData::kCommentChars);
     pw::SetWindowText(GetDlgItem(kIdCurrentName), fieldText(rec_->name));
     pw::SetWindowText(GetDlgItem(kIdCurrentComment), fieldText(rec_->comment));
 
@@ -107,9 +112,13 @@ void TPageWinBiblStil::GetStilData() {
     putField(rec_->comment, comment_->GetText(), StilData::kCommentChars);
 }
 
-std::string TPageWinBiblStil::listText() const { return cut(list_->GetText(), StilData::kNameChars); }
+std::string TPageWinBiblStil::listText() const {
+    return cut(list_->GetText(), StilData::kNameChars);
+}
 
-int TPageWinBiblStil::findExact(const std::string& text) const { return list_->FindExact(text); }
+int TPageWinBiblStil::findExact(const std::string& text) const {
+    return list_->FindExact(text);
+}
 
 std::string TPageWinBiblStil::entryText(int index) const {
     pw::Control* c = list_->control();
@@ -137,20 +146,36 @@ TablRazColumns* TPageWinBiblStil::columns() {
 
 void TPageWinBiblStil::loadByKind() {
     switch (kind_) {
-        case kStilKlemma: LoadStilKlemma(rec_); break;
+        case kStilKlemma:
+            LoadStilKlemma(rec_);
+            break;
         case kStilTablRazem: {
             TablRazColumns* cols = columns();
             TablRazColumns scratch(6, 0, 5);
             LoadStilTablRazem(rec_, cols ? cols : &scratch);
             break;
         }
-        case kStilLogElem: LoadStilLogElem(rec_); break;
-        case kStilMikros: LoadStilMikros(rec_); break;
-        case kStilPozOboz: LoadStilPozOboz(rec_); break;
-        case kStilPerechen: LoadStilPerechen(rec_); break;
-        case kStilDopTekst: LoadStilDopTekst(rec_); break;
-        case kStilNomVyvod: LoadStilNomVyvod(rec_); break;
-        default: FillSystemStil(rec_, kind_); break;
+        case kStilLogElem:
+            LoadStilLogElem(rec_);
+            break;
+        case kStilMikros:
+            LoadStilMikros(rec_);
+            break;
+        case kStilPozOboz:
+            LoadStilPozOboz(rec_);
+            break;
+        case kStilPerechen:
+            LoadStilPerechen(rec_);
+            break;
+        case kStilDopTekst:
+            LoadStilDopTekst(rec_);
+            break;
+        case kStilNomVyvod:
+            LoadStilNomVyvod(rec_);
+            break;
+        default:
+            FillSystemStil(rec_, kind_);
+            break;
     }
 }
 
@@ -301,8 +326,12 @@ bool TPageWinBiblStil::CanClose() {
     return true;
 }
 
-bool TPageWinBiblStil::KillActive() { return TPropertyPageOrv::CanClose(); }
+bool TPageWinBiblStil::KillActive() {
+    return TPropertyPageOrv::CanClose();
+}
 
-bool TPageWinBiblStil::Apply() { return CanClose() && TPropertyPageOrv::Apply(); }
+bool TPageWinBiblStil::Apply() {
+    return CanClose() && TPropertyPageOrv::Apply();
+}
 
 }  // namespace orvw

@@ -28,8 +28,8 @@ class StilDataPage {
 class TablRazStilPage {
   public:
     virtual ~TablRazStilPage() = default;
-    virtual TablRazColumns* columns() = 0;   // the sheet's column vector
-    virtual int shownColumnCount() = 0;      // the page's column list count
+    virtual TablRazColumns* columns() = 0;  // the sheet's column vector
+    virtual int shownColumnCount() = 0;     // the page's column list count
     virtual std::string headerHeightText() = 0;
     virtual bool headerHeightAuto() = 0;
     virtual std::string rowHeightText() = 0;

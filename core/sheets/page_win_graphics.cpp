@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "dialogs/validators_orv.h"
 #include "orvw2_ids.h"
 #include "styles/stil_data.h"
-#include "dialogs/validators_orv.h"
 #include "support/orvw2_strings.h"
 #include "win/messages.h"
 #include "win/window.h"
@@ -64,7 +64,8 @@ void TPageWinGrafStil::SetupWindow() {
     if (!GetHandle()) return;
     for (const GrafList& l : table_.lists)
         for (const char* entry : kFormatEntries)
-            pw::SendMessage(GetDlgItem(l.id), pw::CB_ADDSTRING, 0, reinterpret_cast<pw::LPARAM>(entry));
+            pw::SendMessage(GetDlgItem(l.id), pw::CB_ADDSTRING, 0,
+                            reinterpret_cast<pw::LPARAM>(entry));
     for (int id : table_.fixedChecked) setCheck(this, id, true);
     ShowStilData();
 }
@@ -73,8 +74,9 @@ void TPageWinGrafStil::ShowStilData() {
     if (!GetHandle() || !part_) return;
     for (const GrafEdit& e : table_.edits) {
         const char* field = reinterpret_cast<const char*>(part_ + e.offset);
-        pw::SetWindowText(GetDlgItem(e.id),
-                          std::string(field, strnlen(field, static_cast<std::size_t>(e.chars) + 1)));
+        pw::SetWindowText(
+            GetDlgItem(e.id),
+            std::string(field, strnlen(field, static_cast<std::size_t>(e.chars) + 1)));
     }
     for (const GrafCheck& c : table_.checks) setCheck(this, c.id, part_[c.offset] != 0);
     for (const GrafRadios& g : table_.radios) {
@@ -87,7 +89,8 @@ void TPageWinGrafStil::ShowStilData() {
         for (int i = 0; i < g.count; ++i) setCheck(this, g.firstId + i, i == shown);
     }
     for (const GrafList& l : table_.lists)
-        pw::SendMessage(GetDlgItem(l.id), pw::CB_SETCURSEL, static_cast<pw::WPARAM>(part_[l.offset]));
+        pw::SendMessage(GetDlgItem(l.id), pw::CB_SETCURSEL,
+                        static_cast<pw::WPARAM>(part_[l.offset]));
     applyEnableRules();
 }
 

@@ -19,10 +19,10 @@ namespace orvw {
 struct GrafEdit {
     int id;
     std::size_t offset;
-    int chars;          // 5 into a char[6] field, 2 into a char[3] field
-    bool whole;         // whole numbers (TRangeValidatorOrv), else decimals (TFilterValidatorOrv)
+    int chars;   // 5 into a char[6] field, 2 into a char[3] field
+    bool whole;  // whole numbers (TRangeValidatorOrv), else decimals (TFilterValidatorOrv)
     double min, max;
-    int nameId;         // the quantity name of the validator's message
+    int nameId;  // the quantity name of the validator's message
 };
 
 struct GrafCheck {
@@ -57,8 +57,8 @@ struct GrafPageTable {
     std::vector<GrafEdit> edits;
     std::vector<GrafCheck> checks;
     std::vector<GrafRadios> radios;
-    std::vector<GrafList> lists;          // format lists "  1", " 01", "001"
-    std::vector<int> fixedChecked;        // always checked (and disabled by the template)
+    std::vector<GrafList> lists;    // format lists "  1", " 01", "001"
+    std::vector<int> fixedChecked;  // always checked (and disabled by the template)
     std::vector<GrafEnableRule> enableRules;
 };
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dialogs/dialog_baza.h"
+#include "dialogs/validators_orv.h"
+#include "host/lapi2d5.h"
 #include "orvw2_ids.h"
 #include "support/decimal_text.h"
-#include "dialogs/dialog_baza.h"
-#include "host/lapi2d5.h"
-#include "dialogs/validators_orv.h"
 #include "support/orvw2_strings.h"
 #include "win/choosers.h"
 #include "win/fonts.h"
@@ -27,7 +27,7 @@ constexpr int kIdHeight = 9961, kIdNarrowing = 9962;
 constexpr int kIdIndentLeft = 9920, kIdIndentRight = 9921, kIdIndentVertical = 9922;
 constexpr int kIdVerticalLabel = 9943;
 
-constexpr int kNumberEditLimit = 6;     // 5 characters and the zero
+constexpr int kNumberEditLimit = 6;  // 5 characters and the zero
 constexpr std::size_t kFontNameChars = 127;
 constexpr std::size_t kChosenTextChars = 126;
 constexpr int kSampleHeight = 24;
@@ -38,7 +38,9 @@ std::string formatted(double v) {
     return buf;
 }
 
-double textValue(const std::string& t) { return decimalValue(t.c_str(), t.size() + 1); }
+double textValue(const std::string& t) {
+    return decimalValue(t.c_str(), t.size() + 1);
+}
 
 pw::TValidator* numberValidator(double min, double max, int nameId) {
     const std::string chars = orvw2String(orvw2::kStrDecimalSet), name = orvw2String(nameId);
@@ -82,7 +84,8 @@ void setCheck(pw::TWindow* page, int id, bool on) {
 
 std::uint32_t loadColour(const TextStyleBlock* b) {
     std::uint32_t c;
-    std::memcpy(&c, reinterpret_cast<const unsigned char*>(b) + offsetof(TextStyleBlock, colour), 4);
+    std::memcpy(&c, reinterpret_cast<const unsigned char*>(b) + offsetof(TextStyleBlock, colour),
+                4);
     return c;
 }
 
@@ -102,9 +105,12 @@ TComboBoxHrift::TComboBoxHrift(pw::TWindow* parent, std::string* fontName,
       colour_(colour),
       defaultFont_(hostDefaultFont(fontName ? *fontName : std::string())) {
     if (!parent) return;
-    parent->responses().onCommand(kId, [this] { EvSelChange(); }, pw::CBN_SELCHANGE);
-    parent->responses().onCommand(kId, [this] { EvSelChange(); }, pw::CBN_SELENDOK);
-    parent->responses().onCommand(kId, [this] { EvSelCancel(); }, pw::CBN_SELENDCANCEL);
+    parent->responses().onCommand(
+        kId, [this] { EvSelChange(); }, pw::CBN_SELCHANGE);
+    parent->responses().onCommand(
+        kId, [this] { EvSelChange(); }, pw::CBN_SELENDOK);
+    parent->responses().onCommand(
+        kId, [this] { EvSelCancel(); }, pw::CBN_SELENDCANCEL);
 }
 
 void TComboBoxHrift::SetupWindow() {
@@ -294,7 +300,8 @@ void TPageWinHriftStil::ShowStilData() {
     const int align = block_->align;
     for (int i = 0; i < kAlignButtons; ++i) setCheck(this, kIdFirstAlign + i, i == align);
     const double height = block_->height, narrowing = block_->narrowing;
-    const double left = block_->indentLeft, right = block_->indentRight, below = block_->indentBelow;
+    const double left = block_->indentLeft, right = block_->indentRight,
+                 below = block_->indentBelow;
     height_->SetText(formatted(height));
     narrowing_->SetText(formatted(narrowing));
     left_->SetText(formatted(left));
@@ -323,8 +330,12 @@ void TPageWinHriftStil::GetStilData() {
     block_->indentAbove = vertical;
 }
 
-std::string TPageWinHriftStil::heightText() { return height_->GetText(); }
-std::string TPageWinHriftStil::verticalIndentText() { return vertical_->GetText(); }
+std::string TPageWinHriftStil::heightText() {
+    return height_->GetText();
+}
+std::string TPageWinHriftStil::verticalIndentText() {
+    return vertical_->GetText();
+}
 
 void TPageWinHriftStil::CmColour() {
     if (ChooseColorShrift(this, &colour_, orvw2::kStrColourTitle) && block_)
@@ -349,8 +360,7 @@ TPageWinHrift::TPageWinHrift(pw::TPropertySheet* sheet, std::uint32_t transfer[3
         fonts_->DrawSample();
     });
     responses().onCommand(kIdOwnFont, [this] { fonts_->OwnFontClicked(); });
-    for (int id : {kIdItalic, kIdBold})
-        responses().onCommand(id, [this] { fonts_->DrawSample(); });
+    for (int id : {kIdItalic, kIdBold}) responses().onCommand(id, [this] { fonts_->DrawSample(); });
 }
 
 TPageWinHrift::~TPageWinHrift() = default;

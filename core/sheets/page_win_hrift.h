@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "draw/text_style_block.h"
 #include "sheets/edit_par.h"
 #include "sheets/page_win_bibl_stil.h"
 #include "sheets/property_sheet_orv.h"
-#include "draw/text_style_block.h"
 #include "win/owl/tcontrols.h"
 #include "win/window.h"
 
@@ -148,8 +148,8 @@ class TPageWinHriftStil : public TPropertyPageOrv, public StilDataPage, public F
 class TPageWinHrift : public TPropertyPageOrv {
   public:
     // transfer: own font, italic, bold (0 or 1 each), moved with check boxes 9951 to 9953.
-    TPageWinHrift(plat::win::TPropertySheet* sheet, std::uint32_t transfer[3], std::uint32_t* colour,
-                  std::string* fontName);
+    TPageWinHrift(plat::win::TPropertySheet* sheet, std::uint32_t transfer[3],
+                  std::uint32_t* colour, std::string* fontName);
     ~TPageWinHrift() override;
 
     TComboBoxHrift* fontList() const { return fonts_.get(); }

@@ -1,9 +1,9 @@
 #include "sheets/property_sheet_orv.h"
 
 #include "dialogs/dialog_baza.h"
+#include "dialogs/library_windows.h"
 #include "orvw2_ids.h"
 #include "orvw_services.h"
-#include "dialogs/library_windows.h"
 #include "support/orvw2_strings.h"
 #include "win/idle.h"
 #include "win/menu.h"

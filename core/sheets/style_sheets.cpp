@@ -49,6 +49,7 @@ void makePage(pw::TPropertySheet* sheet, std::uint8_t* part) {
 }
 
 const SheetRow* sheetSpec(std::uint32_t kind) {
+    // clang-format off
     static const SheetRow kSheets[] = {
         {kStilKlemma, orvw2::kStrSheetKlemma, LoadStilKlemma, makePage<TPageWinKlemmaStil>, {}},
         {kStilLogElem, orvw2::kStrSheetLogElem, LoadStilLogElem, makePage<TPageWinLogElStil>,
@@ -79,6 +80,7 @@ const SheetRow* sheetSpec(std::uint32_t kind) {
          {{orvw2::kStrFontNomVyvod, [](StilData& r) { return &r.nomVyvod.pinNumberFont; },
            [](StilData& r) { return &r.nomVyvod.ownFontPinNumber; }, 7}}},
     };
+    // clang-format on
     for (const SheetRow& s : kSheets)
         if (s.kind == kind) return &s;
     return nullptr;
@@ -130,24 +132,46 @@ bool runStyleSheet(std::uint32_t kind) {
 
 }  // namespace
 
-bool SetParamStilKlemma() { return runStyleSheet(kStilKlemma); }
-bool SetParamStilLogElem() { return runStyleSheet(kStilLogElem); }
-bool SetParamStilMikros() { return runStyleSheet(kStilMikros); }
-bool SetParamStilPozOboz() { return runStyleSheet(kStilPozOboz); }
-bool SetParamStilPerechen() { return runStyleSheet(kStilPerechen); }
-bool SetParamStilDopTekst() { return runStyleSheet(kStilDopTekst); }
-bool SetParamStilNomVyvod() { return runStyleSheet(kStilNomVyvod); }
+bool SetParamStilKlemma() {
+    return runStyleSheet(kStilKlemma);
+}
+bool SetParamStilLogElem() {
+    return runStyleSheet(kStilLogElem);
+}
+bool SetParamStilMikros() {
+    return runStyleSheet(kStilMikros);
+}
+bool SetParamStilPozOboz() {
+    return runStyleSheet(kStilPozOboz);
+}
+bool SetParamStilPerechen() {
+    return runStyleSheet(kStilPerechen);
+}
+bool SetParamStilDopTekst() {
+    return runStyleSheet(kStilDopTekst);
+}
+bool SetParamStilNomVyvod() {
+    return runStyleSheet(kStilNomVyvod);
+}
 
 StilSheetLauncher StilSheetOfKind(std::int32_t kind) {
     switch (kind) {
-        case kStilKlemma: return SetParamStilKlemma;
-        case kStilLogElem: return SetParamStilLogElem;
-        case kStilMikros: return SetParamStilMikros;
-        case kStilPozOboz: return SetParamStilPozOboz;
-        case kStilPerechen: return SetParamStilPerechen;
-        case kStilDopTekst: return SetParamStilDopTekst;
-        case kStilNomVyvod: return SetParamStilNomVyvod;
-        default: return nullptr;
+        case kStilKlemma:
+            return SetParamStilKlemma;
+        case kStilLogElem:
+            return SetParamStilLogElem;
+        case kStilMikros:
+            return SetParamStilMikros;
+        case kStilPozOboz:
+            return SetParamStilPozOboz;
+        case kStilPerechen:
+            return SetParamStilPerechen;
+        case kStilDopTekst:
+            return SetParamStilDopTekst;
+        case kStilNomVyvod:
+            return SetParamStilNomVyvod;
+        default:
+            return nullptr;
     }
 }
 

@@ -1,12 +1,12 @@
 // What the entry library asks of the current terminal style when it draws connection terminals
 // at a symbol's pins: whether the circles follow the drawing scale, and their radius.
-#include "support/decimal_text.h"
-#include "orvw2_exports.h"
 #include "dialogs/par_win_dop_param.h"
+#include "export_guard.h"
+#include "orvw2_exports.h"
+#include "sheets/style_sheets.h"
 #include "styles/stil_data.h"
 #include "styles/stil_library.h"
-#include "sheets/style_sheets.h"
-#include "export_guard.h"
+#include "support/decimal_text.h"
 #include "support/program_error.h"
 
 namespace {
@@ -21,7 +21,9 @@ orvw::StilData currentTerminalStyle() {
 
 // The terminal style button of the additional drawing parameters (dialog kDlgDopParam) opens the
 // terminal style sheet.
-void openTerminalSheet() { orvw::SetParamStilKlemma(); }
+void openTerminalSheet() {
+    orvw::SetParamStilKlemma();
+}
 const orvw::Binding kTerminalSheet{orvw::terminalStyleSheet(), openTerminalSheet};
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "orvw2_ids.h"
-#include "support/fixed_text.h"
 #include "fs/fs.h"
+#include "orvw2_ids.h"
 #include "orvw_services.h"
+#include "support/fixed_text.h"
 #include "support/orvw2_strings.h"
 
 namespace orvw::stil_file {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "support/array_as_vector.h"
 #include "styles/data_tabl_raz.h"
 #include "styles/stil_data.h"
+#include "support/array_as_vector.h"
 
 namespace orvw::stil_file {
 

@@ -11,9 +11,9 @@
 
 #include <cstdint>
 
-#include "support/array_as_vector.h"
 #include "styles/data_tabl_raz.h"
 #include "styles/stil_data.h"
+#include "support/array_as_vector.h"
 
 namespace orvw {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "orvw2_ids.h"
-#include "support/fixed_text.h"
 #include "orvw_services.h"
 #include "styles/stil_file.h"
 #include "styles/stil_library.h"
 #include "styles/stil_system.h"
+#include "support/fixed_text.h"
 #include "support/orvw2_strings.h"
 
 namespace orvw {

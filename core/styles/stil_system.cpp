@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "orvw2_ids.h"
-#include "support/fixed_text.h"
 #include "orvw_services.h"
+#include "support/fixed_text.h"
 #include "support/orvw2_strings.h"
 
 namespace orvw {

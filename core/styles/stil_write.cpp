@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "orvw2_ids.h"
-#include "support/fixed_text.h"
 #include "fs/fs.h"
+#include "orvw2_ids.h"
 #include "styles/stil_file.h"
 #include "styles/stil_library.h"
+#include "support/fixed_text.h"
 
 namespace orvw {
 

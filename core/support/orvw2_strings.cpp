@@ -5,6 +5,8 @@
 
 namespace orvw {
 
-std::string orvw2String(int id) { return plat::res::stringOr(orvw2::kModule, id); }
+std::string orvw2String(int id) {
+    return plat::res::stringOr(orvw2::kModule, id);
+}
 
 }  // namespace orvw

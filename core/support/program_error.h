@@ -5,7 +5,8 @@
 
 namespace orvw2 {
 
-// Shows the program's error as an error message. Never throws; a message that cannot be shown is left.
+// Shows the program's error as an error message. Never throws; a message that cannot be shown is
+// left.
 void ShowProgramError() noexcept;
 
 // The same inside a creator or a routine that draws onto a pointed symbol: the error is shown

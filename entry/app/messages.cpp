@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "host/lapi2d5.h"
 #include "app/idle_timer_wnd.h"
 #include "app/orvw_app.h"
 #include "app/shared_text.h"
+#include "host/lapi2d5.h"
 #include "orvw_ids.h"
 #include "win/msgbox.h"
 #include "win/window.h"
@@ -27,7 +27,9 @@ void MessageOrv(const char* text, int kind) {
     if (switchedOff) SetTaskAccess(true);
 }
 
-void MessageOrvId(int id, int kind) { MessageOrv(sharedString(id), kind); }
+void MessageOrvId(int id, int kind) {
+    MessageOrv(sharedString(id), kind);
+}
 
 void ShowProgramError() noexcept {
     try {

@@ -1,7 +1,5 @@
 #include "app/orvw_app.h"
 
-#include "win/resource_module.h"
-
 #include "app/idle_timer_wnd.h"
 #include "app/messages.h"
 #include "orvw2_exports.h"
@@ -52,7 +50,9 @@ SettingsStore& Settings() {
 // The application's name is the module's; the registry key upper-cases it.
 COrvwApp::COrvwApp() : CWinApp(std::string(kModule)) {}
 
-COrvwApp::~COrvwApp() { ReleaseWindows(); }
+COrvwApp::~COrvwApp() {
+    ReleaseWindows();
+}
 
 bool COrvwApp::InitInstance() {
     // No window, no registry access and no host call at load time. Menus, dialogs, pictures
@@ -75,7 +75,9 @@ int COrvwApp::ExitInstance() {
     return CWinApp::ExitInstance();
 }
 
-CIdleTimerWnd* COrvwApp::IdleWindow() const { return dynamic_cast<CIdleTimerWnd*>(m_pMainWnd); }
+CIdleTimerWnd* COrvwApp::IdleWindow() const {
+    return dynamic_cast<CIdleTimerWnd*>(m_pMainWnd);
+}
 
 void COrvwApp::ReleaseWindows() {
     delete IdleWindow();
@@ -84,8 +86,12 @@ void COrvwApp::ReleaseWindows() {
     m_refMacroEdit = 0;
 }
 
-void COrvwApp::LoadSettings() { Settings().load(m_parData, m_parGlobal); }
+void COrvwApp::LoadSettings() {
+    Settings().load(m_parData, m_parGlobal);
+}
 
-void COrvwApp::SaveSettings() { Settings().save(m_parData); }
+void COrvwApp::SaveSettings() {
+    Settings().save(m_parData);
+}
 
 }  // namespace orvw

@@ -38,21 +38,21 @@ class COrvwApp : public plat::win::CWinApp {
     void ReleaseWindows();
 
     // Own members, in this order.
-    COrvwObjGR* m_pObjGR = nullptr;             // current symbol object, set by that object
-    double m_attrType[6] = {};                  // numbers of the six attribute types, 0 unknown
-    std::unique_ptr<PreviewWindow> m_pVievWnd;  // the preview window, null when none
-    std::uint32_t m_refMacroEdit = 0;           // placed symbol edited through LIBRARYENTRY
-    std::uint8_t m_bHotPointBusy = 0;           // hot-point editing of a placed symbol runs
-    std::uint8_t m_bLibBaseOpen = 0;            // the element base was opened at start-up
-    std::uint32_t m_nStyleFilesMissing = 0;     // bit 0 orvw_gr.mqn, bit 1 orvw_vc.mqn missing
-    std::uint8_t m_bMqaFile = 0;                // orvw.mqa exists in the system folder
-    std::uint32_t m_parGlobal = 0;              // 1: settings per Windows user
-    ParDataOrvw m_parData{};                    // the settings block
-    std::uint8_t m_bStarted = 0;                // start-up has been run
-    std::uint8_t m_bSysWritable = 0;            // the system folder accepted a test file
+    COrvwObjGR* m_pObjGR = nullptr;                 // current symbol object, set by that object
+    double m_attrType[6] = {};                      // numbers of the six attribute types, 0 unknown
+    std::unique_ptr<PreviewWindow> m_pVievWnd;      // the preview window, null when none
+    std::uint32_t m_refMacroEdit = 0;               // placed symbol edited through LIBRARYENTRY
+    std::uint8_t m_bHotPointBusy = 0;               // hot-point editing of a placed symbol runs
+    std::uint8_t m_bLibBaseOpen = 0;                // the element base was opened at start-up
+    std::uint32_t m_nStyleFilesMissing = 0;         // bit 0 orvw_gr.mqn, bit 1 orvw_vc.mqn missing
+    std::uint8_t m_bMqaFile = 0;                    // orvw.mqa exists in the system folder
+    std::uint32_t m_parGlobal = 0;                  // 1: settings per Windows user
+    ParDataOrvw m_parData{};                        // the settings block
+    std::uint8_t m_bStarted = 0;                    // start-up has been run
+    std::uint8_t m_bSysWritable = 0;                // the system folder accepted a test file
     std::unique_ptr<MainLibraryWindow> m_pOrvwWnd;  // the main library window, null when none
-    std::string m_strBuffer;                    // shared text buffer
-    std::string m_strSysPath;                   // system folder with a trailing backslash
+    std::string m_strBuffer;                        // shared text buffer
+    std::string m_strSysPath;                       // system folder with a trailing backslash
 
   private:
     bool CreateIdleWindow();

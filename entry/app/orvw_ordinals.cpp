@@ -28,10 +28,16 @@ constexpr std::array<ServiceOrdinal, 19> kServices{{
 }};
 }  // namespace
 
-std::span<const ServiceOrdinal> serviceOrdinals() { return kServices; }
+std::span<const ServiceOrdinal> serviceOrdinals() {
+    return kServices;
+}
 
-std::string_view serviceName(int ordinal) { return nameOfOrdinal(kServices, ordinal); }
+std::string_view serviceName(int ordinal) {
+    return nameOfOrdinal(kServices, ordinal);
+}
 
-int serviceOrdinal(std::string_view name) { return ordinalOfName(kServices, name); }
+int serviceOrdinal(std::string_view name) {
+    return ordinalOfName(kServices, name);
+}
 
 }  // namespace orvw

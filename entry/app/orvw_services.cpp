@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "export_guard.h"
 #include "app/idle_timer_wnd.h"
 #include "app/messages.h"
 #include "app/orvw_app.h"
+#include "app/shared_text.h"
+#include "export_guard.h"
 #include "settings/settings_clamp.h"
 #include "settings/settings_store.h"
-#include "app/shared_text.h"
 #include "win/help.h"
 #include "win/window.h"
 
@@ -25,7 +25,9 @@ using orvw::theApp;
 // out in at most as many bytes.
 constexpr std::uint32_t kPathValueSize = 1024;
 
-std::string indexName(std::int32_t index) { return std::to_string(index); }
+std::string indexName(std::int32_t index) {
+    return std::to_string(index);
+}
 }  // namespace
 
 ORVW_EXPORT std::int32_t ORV_EnableTaskAccessOrvwWnd(std::int32_t enable) {
@@ -42,8 +44,7 @@ ORVW_EXPORT void ORV_WinHelp(std::uint32_t context) {
 }
 
 ORVW_EXPORT bool ORV_IsFileHelpOrv() {
-    return guardExport(ShowProgramError, false,
-                       [] { return !theApp.m_pszHelpFilePath.empty(); });
+    return guardExport(ShowProgramError, false, [] { return !theApp.m_pszHelpFilePath.empty(); });
 }
 
 ORVW_EXPORT orvw::ParDataOrvw* ORV_GetParDataOrvw() {
@@ -62,8 +63,7 @@ ORVW_EXPORT std::uint32_t ORV_GetPathSysFileOrv(char* buffer) {
     return guardExport(ShowProgramError, 0, [&]() -> std::uint32_t {
         if (!buffer) return 0;
         // A folder longer than the buffer is cut, but the copy always ends with its zero.
-        const std::size_t n =
-            std::min<std::size_t>(theApp.m_strSysPath.size(), kPathValueSize - 1);
+        const std::size_t n = std::min<std::size_t>(theApp.m_strSysPath.size(), kPathValueSize - 1);
         std::memcpy(buffer, theApp.m_strSysPath.data(), n);
         buffer[n] = 0;
         return static_cast<std::uint32_t>(n + 1);

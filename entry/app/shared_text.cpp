@@ -11,8 +11,12 @@ const char* sharedText(std::string_view text) {
     return theApp.m_strBuffer.c_str();
 }
 
-const char* sharedString(int id) { return sharedText(libraryString(id)); }
+const char* sharedString(int id) {
+    return sharedText(libraryString(id));
+}
 
-std::string libraryString(int id) { return plat::res::stringOr(kModule, id); }
+std::string libraryString(int id) {
+    return plat::res::stringOr(kModule, id);
+}
 
 }  // namespace orvw

@@ -16,8 +16,8 @@ inline constexpr int kLibraryIcon = 6000;
 
 // Where a dialog of `size` goes in `mode`, at stored place (x, y) and with the cursor at
 // `cursor`; nullopt-like: mode 0 answers the screen-centred place.
-plat::win::Point dialogPlace(int mode, plat::win::Point stored, plat::win::Point cursor,
-                             int cx, int cy);
+plat::win::Point dialogPlace(int mode, plat::win::Point stored, plat::win::Point cursor, int cx,
+                             int cy);
 
 class CBazeOrvwDialog : public plat::win::CDialog {
   public:

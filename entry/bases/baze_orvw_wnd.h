@@ -16,17 +16,17 @@
 #include "bases/baze_orvw_menu.h"
 #include "bases/orvw_bitmap.h"
 #include "slot.h"
-#include "win/mfc/cbars.h"
 #include "win/enabler.h"
-#include "win/mfc/cframewnd.h"
 #include "win/messages.h"
+#include "win/mfc/cbars.h"
+#include "win/mfc/cframewnd.h"
 
 namespace orvw {
 
-inline constexpr int kCmdWindowSetup = 6068;    // the set-up button and its picture
-inline constexpr int kIndicatorStatus = 6001;   // the status pane whose idle update sets pane 0
-inline constexpr int kCmdSettings = 32830;      // "Настройка ..."
-inline constexpr int kCmdLibraryHelp = 32833;   // "Справка ..."
+inline constexpr int kCmdWindowSetup = 6068;   // the set-up button and its picture
+inline constexpr int kIndicatorStatus = 6001;  // the status pane whose idle update sets pane 0
+inline constexpr int kCmdSettings = 32830;     // "Настройка ..."
+inline constexpr int kCmdLibraryHelp = 32833;  // "Справка ..."
 inline constexpr int kMainWindowId = 1;
 inline constexpr const char* kFrameClassName = "OrvwBazeWnd";
 

@@ -53,9 +53,12 @@ bool parseReal(std::string_view text, double& value) {
     bool digit = false, point = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c >= '0' && c <= '9') digit = true;
-        else if (c == '.' && !point) point = true;
-        else if (!(c == '-' && i == 0)) return false;
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else if (!(c == '-' && i == 0))
+            return false;
     }
     if (!digit) return false;
     const char* end = text.data() + text.size();

@@ -64,8 +64,7 @@ void COrvwButton::DrawItem(const DRAWITEMSTRUCT& d) const {
     int side = inner.height() - 4;
     Rect square{inner.left + 2, inner.top + 2, inner.left + 2 + side, inner.top + 2 + side};
     const COrvwBitmap& picture = disabled ? disabledPicture : normalPicture;
-    if (picture.loaded())
-        dc->StretchBlt(square, picture, GetSysColor(COLOR_BTNFACE), false, 0);
+    if (picture.loaded()) dc->StretchBlt(square, picture, GetSysColor(COLOR_BTNFACE), false, 0);
 
     COLORREF colour = disabled ? GetSysColor(COLOR_GRAYTEXT)
                       : hot    ? kHotTextColour

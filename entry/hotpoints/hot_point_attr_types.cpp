@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "host/lapi2d5.h"
 #include "app/orvw_app.h"
+#include "host/lapi2d5.h"
 #include "orvw_ids.h"
 #include "res/resources.h"
 
@@ -25,8 +25,7 @@ constexpr std::size_t kTypeNameSize = 128;
 // use (the system folder may not be known yet).
 bool g_lookedUp = false;
 
-void lookUp()
-{
+void lookUp() {
     const std::uint32_t array = lbOpenAttrLibrary(attrLibraryPath().c_str());
     if (!array) {
         ResultNULL();
@@ -54,16 +53,16 @@ void lookUp()
 
 }  // namespace
 
-void forgetAttrTypes()
-{
+void forgetAttrTypes() {
     g_lookedUp = false;
     for (double& number : theApp.m_attrType) number = 0;
 }
 
-std::string attrLibraryPath() { return theApp.m_strSysPath + "orvw.mqa"; }
+std::string attrLibraryPath() {
+    return theApp.m_strSysPath + "orvw.mqa";
+}
 
-std::uint32_t attrTypeNumber(int kind)
-{
+std::uint32_t attrTypeNumber(int kind) {
     if (kind < 0 || kind >= kAttrKinds) return 0;
     if (!g_lookedUp) lookUp();
     return static_cast<std::uint32_t>(theApp.m_attrType[kind]);

@@ -9,12 +9,12 @@ namespace orvw {
 
 // Kinds of the library's attribute types.
 enum AttrKind : int {
-    kAttrHotPoint = 0,       // point hot points
-    kAttrPinText = 1,        // pin-number texts
-    kAttrPositionText = 2,   // position designation texts
-    kAttrValueText = 3,      // nominal value texts
-    kAttrAdditionalText = 4, // additional texts
-    kAttrMicrochipText = 5,  // microchip designation texts
+    kAttrHotPoint = 0,        // point hot points
+    kAttrPinText = 1,         // pin-number texts
+    kAttrPositionText = 2,    // position designation texts
+    kAttrValueText = 3,       // nominal value texts
+    kAttrAdditionalText = 4,  // additional texts
+    kAttrMicrochipText = 5,   // microchip designation texts
     kAttrKinds = 6,
 };
 

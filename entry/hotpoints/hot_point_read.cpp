@@ -5,8 +5,8 @@
 #include "hotpoints/hot_point_attr_types.h"
 #include "hotpoints/hot_point_record.h"
 #include "hotpoints/hot_point_set.h"
-#include "records.h"
 #include "hotpoints/system_layer.h"
+#include "records.h"
 
 namespace orvw {
 
@@ -17,21 +17,18 @@ constexpr std::uint32_t kTextParamSize = 54;   // f64 x, f64 y, ..., u16 layer @
 constexpr std::size_t kTextLayerAt = 46;
 constexpr std::uint32_t kAllTypes = 0x7F;
 
-bool selects(std::uint32_t mask, std::int32_t type)
-{
+bool selects(std::uint32_t mask, std::int32_t type) {
     return type >= 1 && type <= 7 && (mask & (1u << (type - 1))) != 0;
 }
 
 // Copies a text of `from` that may lack its zero into `to`, cut to the field.
-void cutText(char* to, std::size_t size, const char* from, std::size_t fromSize)
-{
+void cutText(char* to, std::size_t size, const char* from, std::size_t fromSize) {
     std::memset(to, 0, size);
     std::memcpy(to, from, strnlen(from, fromSize < size - 1 ? fromSize : size - 1));
 }
 
 template <typename T>
-T at(const unsigned char* bytes, std::size_t offset)
-{
+T at(const unsigned char* bytes, std::size_t offset) {
     T value{};
     std::memcpy(&value, bytes + offset, sizeof value);
     return value;
@@ -39,8 +36,7 @@ T at(const unsigned char* bytes, std::size_t offset)
 
 // Calls `fn` for every object of `type` directly in `macro`.
 template <typename Fn>
-void forEachIn(std::uint32_t macro, std::int32_t type, Fn fn)
-{
+void forEachIn(std::uint32_t macro, std::int32_t type, Fn fn) {
     const std::uint32_t it = CreateIterator(type, macro);
     if (!it) return;
     for (std::uint32_t obj = MoveIterator(it, 'F'); obj; obj = MoveIterator(it, 'N')) fn(obj);
@@ -48,8 +44,7 @@ void forEachIn(std::uint32_t macro, std::int32_t type, Fn fn)
 }
 
 // The stored hot point of point object `point`, when it carries one.
-bool readPoint(std::uint32_t point, CHotPoint& hp)
-{
+bool readPoint(std::uint32_t point, CHotPoint& hp) {
     const std::uint32_t type = attrTypeNumber(kAttrHotPoint);
     if (!type) return false;
     const std::uint32_t attr = FindAttr(point, type, kAttrKey);
@@ -71,8 +66,7 @@ bool readPoint(std::uint32_t point, CHotPoint& hp)
 
 // The hot point type of a text of the symbol (4 to 7) among those `mask` selects, with the pin
 // number of a pin-number text; 0 when the text is none of them.
-std::int32_t textType(std::uint32_t text, std::uint32_t mask, std::int32_t& number)
-{
+std::int32_t textType(std::uint32_t text, std::uint32_t mask, std::int32_t& number) {
     for (int kind = kAttrPinText; kind <= kAttrAdditionalText; ++kind) {
         const std::int32_t type = kHotPinText + (kind - kAttrPinText);
         const std::uint32_t attrType = attrTypeNumber(kind);
@@ -87,8 +81,7 @@ std::int32_t textType(std::uint32_t text, std::uint32_t mask, std::int32_t& numb
 
 }  // namespace
 
-void CHotPointSet::ReadHotPoints(std::uint32_t macro, std::uint32_t mask)
-{
+void CHotPointSet::ReadHotPoints(std::uint32_t macro, std::uint32_t mask) {
     if (mask == 0) mask = kAllTypes;
     forEachIn(macro, LT_POINT, [&](std::uint32_t point) {
         CHotPoint hp;
@@ -107,7 +100,8 @@ void CHotPointSet::ReadHotPoints(std::uint32_t macro, std::uint32_t mask)
             hp.y = at<double>(params, 8);
             if (type == kHotPinText) {
                 hp.number = number;
-                const bool onSystemLayer = at<std::uint16_t>(params, kTextLayerAt) == kSystemLayerNumber;
+                const bool onSystemLayer =
+                    at<std::uint16_t>(params, kTextLayerAt) == kSystemLayerNumber;
                 for (CHotPoint& pin : points)
                     if ((pin.type == kHotPin || pin.type == kHotNumbered) && pin.number == number)
                         pin.numberTextKind = onSystemLayer ? 1 : 2;
@@ -118,8 +112,7 @@ void CHotPointSet::ReadHotPoints(std::uint32_t macro, std::uint32_t mask)
     ResultNULL();
 }
 
-void CHotPointSet::ReadPositions()
-{
+void CHotPointSet::ReadPositions() {
     for (CHotPoint& hp : points) {
         const std::uint32_t size = hp.type < kHotPinText ? kPointParamSize : kTextParamSize;
         unsigned char params[kTextParamSize] = {};

@@ -9,7 +9,7 @@ namespace orvw {
 struct HotPointRecord {
     std::int32_t number;
     std::int32_t type;
-    char name[255];   // zero-terminated, zero-padded
+    char name[255];  // zero-terminated, zero-padded
     char text[255];
     char text2[255];
 };

@@ -11,10 +11,10 @@ namespace orvw {
 
 // Types of hot points (1 to 3 are point objects, 4 to 7 texts of the symbol).
 enum : std::int32_t {
-    kHotPinText = 4,          // text of a pin number
-    kHotPositionText = 5,     // text of the position designation
-    kHotValueText = 6,        // text of the nominal value
-    kHotAdditionalText = 7,   // additional text
+    kHotPinText = 4,         // text of a pin number
+    kHotPositionText = 5,    // text of the position designation
+    kHotValueText = 6,       // text of the nominal value
+    kHotAdditionalText = 7,  // additional text
 };
 
 // Operations of a drag by a hot point.
@@ -46,9 +46,9 @@ class CHotPoint {
     std::uint32_t refObj = 0;  // point object once stored (types 1-3), the text (types 4-7)
     double x = 0.0;            // mm: relative to the set's origin while drawn, sheet when read
     double y = 0.0;
-    std::uint16_t style = 0;   // style word of the point object as read back
-    std::int32_t number = 0;   // running number (types 1, 2; type 4: the number of its pin)
-    std::int32_t type = 0;     // 1 to 7
+    std::uint16_t style = 0;  // style word of the point object as read back
+    std::int32_t number = 0;  // running number (types 1, 2; type 4: the number of its pin)
+    std::int32_t type = 0;    // 1 to 7
     char name[32] = {};
     char text[64] = {};
     char text2[32] = {};

@@ -12,8 +12,7 @@ namespace orvw {
 
 namespace {
 
-void attachHotPointRecord(const CHotPoint& hp, std::uint32_t type, const std::string& library)
-{
+void attachHotPointRecord(const CHotPoint& hp, std::uint32_t type, const std::string& library) {
     HotPointRecord rec{};
     rec.number = hp.number;
     rec.type = hp.type;
@@ -23,16 +22,14 @@ void attachHotPointRecord(const CHotPoint& hp, std::uint32_t type, const std::st
     CreateAttr(hp.refObj, type, kAttrKey, kHotPointColumns, &rec, sizeof rec, library.c_str());
 }
 
-void attachPinNumber(const CHotPoint& hp, std::uint32_t type, const std::string& library)
-{
+void attachPinNumber(const CHotPoint& hp, std::uint32_t type, const std::string& library) {
     const std::int32_t number = hp.number;
     CreateAttr(hp.refObj, type, kAttrKey, 1, &number, sizeof number, library.c_str());
 }
 
 }  // namespace
 
-bool CHotPointSet::CreateHotPoints(std::uint32_t macro, bool slide)
-{
+bool CHotPointSet::CreateHotPoints(std::uint32_t macro, bool slide) {
     if (points.empty() || slide) {
         Clear();
         return true;
@@ -53,8 +50,10 @@ bool CHotPointSet::CreateHotPoints(std::uint32_t macro, bool slide)
     const std::uint32_t pointType = attrTypeNumber(kAttrHotPoint);
     const std::uint32_t pinTextType = attrTypeNumber(kAttrPinText);
     for (const CHotPoint& hp : points) {
-        if (hp.type < kHotPinText && pointType && hp.refObj) attachHotPointRecord(hp, pointType, library);
-        else if (hp.type == kHotPinText && pinTextType && hp.refObj) attachPinNumber(hp, pinTextType, library);
+        if (hp.type < kHotPinText && pointType && hp.refObj)
+            attachHotPointRecord(hp, pointType, library);
+        else if (hp.type == kHotPinText && pinTextType && hp.refObj)
+            attachPinNumber(hp, pinTextType, library);
     }
     layer.Restore();
     EndObj();

@@ -22,21 +22,18 @@ struct LayerRecord {
     unsigned char bytes[kLayerRecordSize] = {};
 
     bool read(std::uint32_t layer) { return GetObjParam(layer, bytes, kLayerRecordSize, -1) != 0; }
-    std::uint16_t state() const
-    {
+    std::uint16_t state() const {
         std::uint16_t s = 0;
         std::memcpy(&s, bytes, sizeof s);
         return s;
     }
-    std::string_view name() const
-    {
+    std::string_view name() const {
         const char* n = reinterpret_cast<const char*>(bytes + kLayerNameAt);
         return {n, strnlen(n, kLayerNameSize)};
     }
 };
 
-bool setState(std::uint32_t layer, std::uint16_t state)
-{
+bool setState(std::uint32_t layer, std::uint16_t state) {
     LayerRecord rec;
     if (!rec.read(layer)) return false;
     std::memcpy(rec.bytes, &state, sizeof state);
@@ -45,8 +42,7 @@ bool setState(std::uint32_t layer, std::uint16_t state)
 
 }  // namespace
 
-bool SystemLayerSwitch::MakeCurrent()
-{
+bool SystemLayerSwitch::MakeCurrent() {
     m_system = m_former = 0;
     const std::string name = libraryString(kStrSystemLayer);
     const std::uint32_t it = CreateIterator(LT_LAYER, 0);
@@ -55,8 +51,10 @@ bool SystemLayerSwitch::MakeCurrent()
              layer = MoveIterator(it, 'N')) {
             LayerRecord rec;
             if (!rec.read(layer)) continue;
-            if (rec.name() == name) m_system = layer;
-            else if (rec.state() == kStateCurrent) m_former = layer;
+            if (rec.name() == name)
+                m_system = layer;
+            else if (rec.state() == kStateCurrent)
+                m_former = layer;
         }
         DeleteIterator(it);
     }
@@ -66,8 +64,7 @@ bool SystemLayerSwitch::MakeCurrent()
     return setState(m_system, kStateCurrent);
 }
 
-void SystemLayerSwitch::Restore()
-{
+void SystemLayerSwitch::Restore() {
     if (m_system) setState(m_system, kStateOn);
     if (m_former) setState(m_former, kStateCurrent);
 }

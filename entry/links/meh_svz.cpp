@@ -11,19 +11,19 @@
 #include <exception>
 #include <vector>
 
+#include "app/messages.h"
+#include "app/orvw_app.h"
 #include "export_guard.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "links/meh_svz_internal.h"
-#include "app/messages.h"
-#include "orvw_ids.h"
-#include "placement/obj_gr.h"
-#include "app/orvw_app.h"
 #include "orvw_callbacks.h"
-#include "placement/orvw_gr_draw_wnd.h"
+#include "orvw_ids.h"
 #include "orvw_placement.h"
-#include "records.h"
+#include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
+#include "placement/orvw_gr_draw_wnd.h"
+#include "records.h"
 
 namespace orvw {
 
@@ -197,8 +197,7 @@ bool routeSwitching(LinkRun& run, COrvwObjGR& obj, const LinkPart& q) {
         return false;
     }
     const bool hp = LinkHorizontal(c.partDirection), hq = LinkHorizontal(q.direction);
-    if (!drawRoute(run, rightAngleRoute(p, qp, hp == hq, hp), obj.m_nTerminalKind,
-                   q.orientation))
+    if (!drawRoute(run, rightAngleRoute(p, qp, hp == hq, hp), obj.m_nTerminalKind, q.orientation))
         return false;
     c.partX = q.x;
     c.partY = q.y;

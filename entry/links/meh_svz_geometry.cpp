@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "app/messages.h"
 #include "host/lapi2d5.h"
 #include "links/meh_svz.h"
 #include "links/meh_svz_internal.h"
-#include "app/messages.h"
 #include "orvw_ids.h"
 #include "placement/obj_gr_seams.h"
 

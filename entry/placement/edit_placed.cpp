@@ -2,12 +2,12 @@
 // macro is deleted and the cycle draws the symbol again from that block, with the parameter
 // dialog when the settings ask for it. The host's state brings the placed symbol back when
 // nothing was stored.
-#include "host/lapi2d5.h"
 #include "app/messages.h"
+#include "app/orvw_app.h"
+#include "host/lapi2d5.h"
 #include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
 #include "records.h"
 
 namespace orvw {

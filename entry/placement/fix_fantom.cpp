@@ -4,11 +4,11 @@
 // goes back to the host: non-zero keeps the host process running, 0 ends it.
 #include <cmath>
 
+#include "app/messages.h"
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
-#include "app/messages.h"
 #include "placement/obj_gr.h"
-#include "app/orvw_app.h"
 #include "placement/orvw_gr_draw_wnd.h"
 #include "records.h"
 #include "win/mfc/cwaitcursor.h"

@@ -9,19 +9,19 @@
 #include <exception>
 #include <string>
 
+#include "app/messages.h"
+#include "app/orvw_app.h"
 #include "export_guard.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
-#include "app/messages.h"
-#include "orvw_ids.h"
-#include "placement/obj_gr.h"
-#include "app/orvw_app.h"
 #include "orvw_callbacks.h"
-#include "placement/orvw_gr_draw_wnd.h"
+#include "orvw_ids.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr.h"
+#include "placement/obj_gr_seams.h"
+#include "placement/orvw_gr_draw_wnd.h"
 #include "records.h"
 #include "win/mfc/cwaitcursor.h"
-#include "placement/obj_gr_seams.h"
 
 namespace orvw {
 

@@ -1,10 +1,10 @@
 // The GR_ services of the current symbol object for the creators of the symbol library.
-#include "orvw_ids.h"
-#include "export_guard.h"
 #include "app/messages.h"
+#include "export_guard.h"
+#include "orvw_ids.h"
+#include "orvw_placement.h"
 #include "placement/obj_gr.h"
 #include "records.h"
-#include "orvw_placement.h"
 
 namespace orvw {
 
@@ -47,9 +47,8 @@ void GR_Setpf(std::uint32_t mask, std::uint32_t bits) {
 }
 
 std::int32_t GR_GetsizedataF() {
-    return guardExport(FailCurrentPass, 0, [] {
-        return static_cast<std::int32_t>(CurrentObjGR()->m_nDataSize);
-    });
+    return guardExport(FailCurrentPass, 0,
+                       [] { return static_cast<std::int32_t>(CurrentObjGR()->m_nDataSize); });
 }
 
 void GR_InitDataOrvwObjGR(const void* record, std::uint32_t size) {

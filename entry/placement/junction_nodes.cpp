@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/messages.h"
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "hotpoints/hot_point_set.h"
-#include "app/messages.h"
+#include "orvw2_exports.h"
 #include "orvw_ids.h"
+#include "orvw_placement.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "orvw2_exports.h"
-#include "app/orvw_app.h"
-#include "orvw_placement.h"
 #include "records.h"
 
 namespace orvw {
@@ -148,7 +148,9 @@ bool snapToJunctionNode(double* x, double* y) {
 
 }  // namespace
 
-bool COrvwObjGR::SnapToNode(double* x, double* y) { return snapToJunctionNode(x, y); }
+bool COrvwObjGR::SnapToNode(double* x, double* y) {
+    return snapToJunctionNode(x, y);
+}
 
 void COrvwObjGR::DrawAutoNode(double x, double y) {
     const Selection selection(x, y, kNodeReach);

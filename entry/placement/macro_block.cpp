@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "app/messages.h"
+#include "app/orvw_app.h"
 #include "export_guard.h"
 #include "host/lapi2d5.h"
-#include "app/messages.h"
 #include "orvw_ids.h"
-#include "placement/obj_gr.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr.h"
 #include "records.h"
 #include "res/resources.h"
 
@@ -31,8 +31,8 @@ bool storeBlock(std::uint32_t object, const void* block, std::uint32_t size,
                 std::uint32_t elementId) {
     const std::string file = plat::res::stringOr(kModule, kStrMacroLibraryFile);
     const std::string title = plat::res::stringOr(kModule, kStrLibraryName);
-    return SetMacroParam(object, block, size, file.c_str(), title.c_str(), elementId,
-                         kStoreMode) != 0;
+    return SetMacroParam(object, block, size, file.c_str(), title.c_str(), elementId, kStoreMode) !=
+           0;
 }
 
 void putHead(std::uint8_t* block, std::uint32_t elementId, std::uint32_t flags) {
@@ -52,7 +52,8 @@ std::uint8_t* newTerminalBlock(std::uint32_t kind, std::uint32_t* size, std::uin
     putHead(block, *id, fixed ? kTerminalFixedFlags : kTerminalSeparableFlags);
     // The stored name may lack its zero: at most 31 characters are taken, the rest stays zero.
     const char* name = theApp.m_parData.parStilObozn.names[0];
-    std::memcpy(block + kHeadSize, name, strnlen(name, sizeof theApp.m_parData.parStilObozn.names[0] - 1));
+    std::memcpy(block + kHeadSize, name,
+                strnlen(name, sizeof theApp.m_parData.parStilObozn.names[0] - 1));
     return block;
 }
 

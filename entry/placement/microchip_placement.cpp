@@ -11,20 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "app/messages.h"
+#include "app/orvw_app.h"
 #include "app/shared_text.h"
 #include "export_guard.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "hotpoints/hot_point_attr_types.h"
-#include "app/messages.h"
+#include "orvw2_exports.h"
+#include "orvw_callbacks.h"
 #include "orvw_ids.h"
+#include "orvw_placement.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "orvw2_exports.h"
-#include "app/orvw_app.h"
-#include "orvw_callbacks.h"
 #include "placement/orvw_gr_draw_wnd.h"
-#include "orvw_placement.h"
 #include "records.h"
 #include "win/mfc/cwaitcursor.h"
 
@@ -66,7 +66,9 @@ std::uint32_t terminalKind(const COrvwObjGR& obj) {
     return 0;
 }
 
-std::string columnName() { return libraryString(kStrMicrochipColumn); }
+std::string columnName() {
+    return libraryString(kStrMicrochipColumn);
+}
 
 // The microchip symbol the person selected: the first macro of the selection when it is a
 // library symbol of element 1402. `selection` receives the selection group (0 when none).

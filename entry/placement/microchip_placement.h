@@ -15,7 +15,6 @@ inline constexpr std::uint32_t kMikrosId = 1402;
 // One designation text row of the attribute.
 inline constexpr std::uint32_t kOboznMikRow = 255;
 
-
 // A failure of a part's drawing that ends the placement with message `id`.
 struct MicrochipError {
     int id;

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/lapi2d5.h"
 #include "app/orvw_app.h"
+#include "host/lapi2d5.h"
 #include "orvw_ids.h"
 
 namespace orvw {
@@ -14,7 +14,9 @@ constexpr std::size_t kHeadSize = 12;
 constexpr std::size_t kTerminalRoom = 20;
 }  // namespace
 
-COrvwObjGR* CurrentObjGR() { return theApp.m_pObjGR; }
+COrvwObjGR* CurrentObjGR() {
+    return theApp.m_pObjGR;
+}
 
 COrvwObjGR::COrvwObjGR() {
     // The library's application object stands for its module instance.
@@ -33,7 +35,9 @@ COrvwObjGR::~COrvwObjGR() {
     ReleaseBlock();
 }
 
-bool COrvwObjGR::IsCurrent() const { return m_bAttached && theApp.m_pObjGR == this; }
+bool COrvwObjGR::IsCurrent() const {
+    return m_bAttached && theApp.m_pObjGR == this;
+}
 
 void COrvwObjGR::Reset() {
     m_hp.Clear();

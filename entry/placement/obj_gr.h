@@ -99,7 +99,6 @@ class COrvwObjGR {
     bool m_bAttached = false;
 };
 
-
 // The current symbol object, or null.
 COrvwObjGR* CurrentObjGR();
 

@@ -1,8 +1,8 @@
 // The current symbol object's paths of the application object: drawing a new symbol and
 // editing a placed one, each with an object that lives for the command.
 #include "app/app_modules.h"
-#include "placement/obj_gr.h"
 #include "app/orvw_app.h"
+#include "placement/obj_gr.h"
 #include "records.h"
 
 namespace orvw {

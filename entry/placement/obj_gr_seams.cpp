@@ -29,9 +29,10 @@ HostEditSeams& hostEditSeams() {
 
 namespace {
 
-const Binding kCreate{symbolLibrarySeams().createFantomAndData, [](std::int32_t id) { CreateFantomAndData(id); }};
-const Binding kPointed{symbolLibrarySeams().createFantomUkazaniem, [](std::int32_t id, void* record,
-                                                     std::uint32_t object, std::int32_t extra) {
+const Binding kCreate{symbolLibrarySeams().createFantomAndData,
+                      [](std::int32_t id) { CreateFantomAndData(id); }};
+const Binding kPointed{symbolLibrarySeams().createFantomUkazaniem,
+                       [](std::int32_t id, void* record, std::uint32_t object, std::int32_t extra) {
                            return CreateFantomUkazaniem(id, record, object, extra);
                        }};
 const Binding kRadius{symbolLibrarySeams().getRadiusKlemma,
@@ -41,13 +42,13 @@ const Binding kColor{symbolLibrarySeams().getSysLineColor,
                      [](std::uint16_t style) { return GetSysLineColor(style); }};
 const Binding kContactType{symbolLibrarySeams().getTypeKontaktReference,
                            [](std::uint32_t object) { return GetTypeKontaktReference(object); }};
-const Binding kDopParam{symbolLibrarySeams().setDopParamDrawObozn,
-                        [](void* record, std::uint8_t noTerminals, std::uint8_t noNode,
-                           std::uint8_t noTwoLetter, std::uint8_t noSplit,
-                           std::uint8_t* styleChanged) {
-                            return SetDopParamDrawOboznOrv(record, noTerminals, noNode,
-                                                           noTwoLetter, noSplit, styleChanged);
-                        }};
+const Binding kDopParam{
+    symbolLibrarySeams().setDopParamDrawObozn,
+    [](void* record, std::uint8_t noTerminals, std::uint8_t noNode, std::uint8_t noTwoLetter,
+       std::uint8_t noSplit, std::uint8_t* styleChanged) {
+        return SetDopParamDrawOboznOrv(record, noTerminals, noNode, noTwoLetter, noSplit,
+                                       styleChanged);
+    }};
 // Without the microchip subsystem no part is left to draw and a list has no texts.
 const Binding kFantomMikros{symbolLibrarySeams().fantomMikros,
                             [](void* context, void* data, std::uint8_t repeat) -> std::uint32_t {
@@ -60,10 +61,10 @@ const Binding kListTexts{symbolLibrarySeams().saveLoadStrToDataCBox,
                          }};
 
 // The host keeps the document before an edit and puts it back when the edit is given up.
-const Binding kBeforeEdit{hostEditSeams().beforeEdit, [](std::uint32_t document, std::uint32_t keep) {
-                              lbPrepareEdit(static_cast<std::int32_t>(document),
-                                            static_cast<std::int32_t>(keep));
-                          }};
+const Binding kBeforeEdit{
+    hostEditSeams().beforeEdit, [](std::uint32_t document, std::uint32_t keep) {
+        lbPrepareEdit(static_cast<std::int32_t>(document), static_cast<std::int32_t>(keep));
+    }};
 const Binding kCurrentState{hostEditSeams().currentState, [] { return lbGetEditState(); }};
 const Binding kRestoreState{hostEditSeams().restoreState, [](std::uint32_t state) {
                                 if (!lbRestoreEditState(state)) ResultNULL();

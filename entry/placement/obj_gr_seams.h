@@ -29,8 +29,8 @@ struct SymbolLibrarySeams {
     // The contact type 1..6 of a placed contact, 0 when its block cannot be read.
     Slot<std::uint32_t(std::uint32_t hostObject)> getTypeKontaktReference;
     // The additional drawing parameters dialog (empty: they are not offered).
-    Slot<bool(void* record, std::uint8_t noTerminals, std::uint8_t noNode,
-              std::uint8_t noTwoLetter, std::uint8_t noSplit, std::uint8_t* styleChanged)>
+    Slot<bool(void* record, std::uint8_t noTerminals, std::uint8_t noNode, std::uint8_t noTwoLetter,
+              std::uint8_t noSplit, std::uint8_t* styleChanged)>
         setDopParamDrawObozn;
     // The completions of the pointing prompts for pushers and for contact functions (the latter
     // also answers the contact-function kind); empty, the prompts stay as they are.
@@ -58,8 +58,7 @@ struct PlacementSeams {
     Slot<bool(COrvwGRDrawWnd&, bool repeat)> nextFantomMikros;
     // The point handlers of mechanical links (links/meh_svz.cpp).
     Slot<std::int32_t(COrvwObjGR&, double x, double y)> linkByParts;
-    Slot<std::int32_t(COrvwObjGR&, double* baseX, double* baseY, double x, double y,
-                      double angle)>
+    Slot<std::int32_t(COrvwObjGR&, double* baseX, double* baseY, double x, double y, double angle)>
         linkByPoints;
 };
 

@@ -10,17 +10,17 @@
 #include <cstdint>
 #include <string>
 
+#include "app/messages.h"
+#include "app/orvw_app.h"
 #include "app/shared_text.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
-#include "app/messages.h"
+#include "orvw2_exports.h"
 #include "orvw_ids.h"
+#include "orvw_placement.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "orvw2_exports.h"
-#include "app/orvw_app.h"
 #include "placement/orvw_gr_draw_wnd.h"
-#include "orvw_placement.h"
 #include "records.h"
 #include "win/window.h"
 

@@ -7,21 +7,21 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/lapi2d5.h"
 #include "app/idle_timer_wnd.h"
 #include "app/messages.h"
-#include "placement/obj_gr.h"
 #include "app/orvw_app.h"
 #include "app/shared_text.h"
+#include "host/lapi2d5.h"
 #include "orvw_ids.h"
 #include "orvw_services.h"
+#include "placement/obj_gr.h"
+#include "placement/obj_gr_seams.h"
 #include "res/resources.h"
 #include "win/idle.h"
 #include "win/menu.h"
 #include "win/system.h"
 #include "win/timer.h"
 #include "win/window.h"
-#include "placement/obj_gr_seams.h"
 
 namespace orvw {
 
@@ -93,7 +93,9 @@ constexpr int kFirstStatusPane = 2;  // panes 2 to 7 carry the icons
 constexpr int kStatusPanes = 8;
 
 // The icon resource `id`, or 0 when the module has no such icon.
-int loadIcon(int id) { return plat::res::hasIcon(kModule, id) ? id : 0; }
+int loadIcon(int id) {
+    return plat::res::hasIcon(kModule, id) ? id : 0;
+}
 
 // The idle-time user interface of a command on a tool-bar button.
 class BarButtonEnabler : public CommandEnabler {
@@ -110,6 +112,7 @@ class BarButtonEnabler : public CommandEnabler {
 }  // namespace
 
 std::array<std::uint8_t, 22> librarySnapRecord(std::uint32_t elementId,
+                                               // clang-format off
                                                const std::array<std::uint8_t, 22>& hostSnap) {
     const ParPrivObozn& p = theApp.m_parData.parPrivObozn;
     std::array<std::uint8_t, 22> r{};
@@ -124,6 +127,7 @@ std::array<std::uint8_t, 22> librarySnapRecord(std::uint32_t elementId,
     std::copy(hostSnap.begin() + 13, hostSnap.begin() + 21, r.begin() + 13);
     return r;
 }
+// clang-format on
 
 COrvwGRDrawWnd::COrvwGRDrawWnd(COrvwObjGR* symbol) : m_pObjGR(symbol) {
     const ParDrawWnd& wnd = theApp.m_parData.parDrawWnd;
@@ -182,8 +186,7 @@ COrvwGRDrawWnd::~COrvwGRDrawWnd() {
     if (m_pObjGR && m_pObjGR->m_pDrawWnd == this) m_pObjGR->m_pDrawWnd = nullptr;
     for (auto& picture : m_pictures) picture.reset();
     m_statusIcons.fill(0);
-    if (m_bSnap)
-        SetSnapParam(1, m_hostSnap.data(), static_cast<std::uint32_t>(m_hostSnap.size()));
+    if (m_bSnap) SetSnapParam(1, m_hostSnap.data(), static_cast<std::uint32_t>(m_hostSnap.size()));
     if (hwnd && IsWindow(hwnd)) DestroyWindow();
 }
 
@@ -199,7 +202,9 @@ std::int32_t COrvwGRDrawWnd::GetTerminalKind() const {
     return m_bTerminalFixed ? 1 : m_bTerminalSeparable ? 2 : 0;
 }
 
-std::uint32_t COrvwGRDrawWnd::Flags() const { return m_pObjGR ? m_pObjGR->m_flags : 0; }
+std::uint32_t COrvwGRDrawWnd::Flags() const {
+    return m_pObjGR ? m_pObjGR->m_flags : 0;
+}
 
 void COrvwGRDrawWnd::LoadPictures() {
     const int size = m_sizeButton - 7;
@@ -316,7 +321,8 @@ void COrvwGRDrawWnd::BuildButtonBar() {
         add(kCmdRotateLeft, (f & kFlagLeft) ? 15 : 11, TBBS_CHECKGROUP, m_nPosition == 3, true);
     }
     if (!joining && !(f & kFlagNoAngle)) add(kCmdAngleEntry, 1, TBBS_CHECKBOX, m_bAngleEntry, true);
-    if (!joining && !(f & kFlagNoCycle) && !editing) add(kCmdCycle, 0, TBBS_CHECKBOX, m_bCycle, true);
+    if (!joining && !(f & kFlagNoCycle) && !editing)
+        add(kCmdCycle, 0, TBBS_CHECKBOX, m_bCycle, true);
     if (!joining && (f & kFlagChangeParams))
         add(kCmdChangeParams, 17, TBBS_BUTTON, false, (f & kFlagNoAddParams) != 0);
     if (!joining && !(f & kFlagNoAddParams)) add(kCmdAddParams, 18, TBBS_BUTTON, false, true);
@@ -374,8 +380,7 @@ void COrvwGRDrawWnd::FitWindow() {
     ShowWindow(SW_HIDE);
     MoveWindow(Rect{m_xPos, m_yPos, m_xPos + kFitSize, m_yPos + kFitSize});
     LayoutBars();
-    const int buttonsWidth =
-        m_bVertical ? m_sizeButton : m_sizeButton * std::max(m_nButtons, 7);
+    const int buttonsWidth = m_bVertical ? m_sizeButton : m_sizeButton * std::max(m_nButtons, 7);
     const int width = margins[0] + margins[2] + 2 * GetSystemMetrics(SM_CXDLGFRAME) + buttonsWidth;
     const int statusHeight =
         statusBarWnd ? plat::win::GetWindowRect(statusBarWnd->GetSafeHwnd()).height() : 0;
@@ -409,9 +414,9 @@ void COrvwGRDrawWnd::SetStatusIcons(bool groupA, bool groupB) {
     const std::uint32_t f = Flags();
     const bool snapNode = m_bSnap && theApp.m_parData.parPrivObozn.node;
     if (groupA) {
-        m_statusIcons[0] = loadIcon((f & kFlagNoNode)  ? kIconNodeGrey
-                                    : m_bNodeAuto      ? kIconNodeOn
-                                                       : kIconNodeOff);
+        m_statusIcons[0] = loadIcon((f & kFlagNoNode) ? kIconNodeGrey
+                                    : m_bNodeAuto     ? kIconNodeOn
+                                                      : kIconNodeOff);
         m_statusIcons[1] = loadIcon((f & kFlagNoTexts) ? kIconTwoLetterGrey
                                     : m_bTwoLetter     ? kIconTwoLetterOn
                                                        : kIconTwoLetterOff);
@@ -467,8 +472,8 @@ bool COrvwGRDrawWnd::OnCommand(WPARAM wp, LPARAM lp) {
     // A command whose update handler disables it is not run, whoever sends it.
     if (!IsCommandEnabled(command)) return true;
     const HWND hwnd = handle();
-    const bool handled = OnPlacementCommand(command) || OnWindowCommand(command) ||
-                         CBazeOrvwWnd::OnCommand(wp, lp);
+    const bool handled =
+        OnPlacementCommand(command) || OnWindowCommand(command) || CBazeOrvwWnd::OnCommand(wp, lp);
     if (IsWindow(hwnd) && FacadeWindow::fromHandle(hwnd) == this) UpdateBarButtons();
     return handled;
 }

@@ -20,26 +20,26 @@ namespace orvw {
 class COrvwObjGR;
 
 // Command ids of the window's buttons and menu.
-inline constexpr int kCmdCycle = 6011;          // "Отрисовка по циклу"
-inline constexpr int kCmdAngleEntry = 6012;     // "Поворот обозначения"
-inline constexpr int kCmdSnap = 6013;           // "Включение привязок обозначений."
-inline constexpr int kCmdListData = 6014;       // "Включение заполнения данных для ПЭ или ТС"
-inline constexpr int kCmdAbort = 6066;          // "Прервать команду"
-inline constexpr int kCmdNewBasePoint = 6067;   // the base-point move
-inline constexpr int kCmdFinish = 6639;         // "Закончить отрисовку или выбор"
-inline constexpr int kCmdMirrorX = 6640;        // "Зеркало на оси X"
-inline constexpr int kCmdMirrorY = 6641;        // "Зеркало на оси Y"
+inline constexpr int kCmdCycle = 6011;       // "Отрисовка по циклу"
+inline constexpr int kCmdAngleEntry = 6012;  // "Поворот обозначения"
+inline constexpr int kCmdSnap = 6013;  // "Включение привязок обозначений."
+inline constexpr int kCmdListData = 6014;  // "Включение заполнения данных для ПЭ или ТС"
+inline constexpr int kCmdAbort = 6066;         // "Прервать команду"
+inline constexpr int kCmdNewBasePoint = 6067;  // the base-point move
+inline constexpr int kCmdFinish = 6639;  // "Закончить отрисовку или выбор"
+inline constexpr int kCmdMirrorX = 6640;  // "Зеркало на оси X"
+inline constexpr int kCmdMirrorY = 6641;  // "Зеркало на оси Y"
 inline constexpr int kCmdRotateUp = 6642;
 inline constexpr int kCmdRotateDown = 6643;
 inline constexpr int kCmdRotateLeft = 6644;
 inline constexpr int kCmdRotateRight = 6645;
-inline constexpr int kCmdChangeParams = 6650;   // "Изменение параметров обозначения"
-inline constexpr int kCmdAddParams = 6651;      // "Дополнительные параметры отрисовки"
-inline constexpr int kCmdJoin = 6652;           // "Включение обозначения в макроэлемент"
-inline constexpr int kCmdJoinCancel = 6653;     // "Отказ от включения обозначения в макроэлемент"
-inline constexpr int kCmdVertical = 32812;      // "Вертикольное окно"
-inline constexpr int kCmdStatusBar = 32813;     // "Включить строку состояния"
-inline constexpr int kCmdShowLibrary = 32856;   // "Показать окно библиотеки"
+inline constexpr int kCmdChangeParams = 6650;  // "Изменение параметров обозначения"
+inline constexpr int kCmdAddParams = 6651;  // "Дополнительные параметры отрисовки"
+inline constexpr int kCmdJoin = 6652;  // "Включение обозначения в макроэлемент"
+inline constexpr int kCmdJoinCancel = 6653;  // "Отказ от включения обозначения в макроэлемент"
+inline constexpr int kCmdVertical = 32812;     // "Вертикольное окно"
+inline constexpr int kCmdStatusBar = 32813;    // "Включить строку состояния"
+inline constexpr int kCmdShowLibrary = 32856;  // "Показать окно библиотеки"
 // The window's id among the library's windows (how a person's scenario names it).
 inline constexpr int kDrawWindowId = 2;
 

@@ -5,12 +5,12 @@
 // escapes a handler shows the program's error and ends the process as well.
 #include <cmath>
 
+#include "app/messages.h"
 #include "export_guard.h"
 #include "host/lapi2d5.h"
-#include "app/messages.h"
+#include "orvw_callbacks.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "orvw_callbacks.h"
 #include "placement/orvw_gr_draw_wnd.h"
 
 namespace orvw {
@@ -80,14 +80,13 @@ std::int32_t CALLBACKORVC(std::int32_t, double* x, double* y, lbRequestRecord*,
 std::int32_t CALLBACKORVP(std::int32_t, double* x, double* y, double* angle, lbRequestRecord*,
                           lbFantomRecord*, std::int32_t dynamic) {
     return guardExport(ShowProgramError, 0, [&] {
-        return forwardFix(dynamic, [&](COrvwObjGR& obj) {
-            return obj.m_pDrawWnd->FixFantom(*x, *y, *angle);
-        });
+        return forwardFix(
+            dynamic, [&](COrvwObjGR& obj) { return obj.m_pDrawWnd->FixFantom(*x, *y, *angle); });
     });
 }
 
-std::int32_t CALLBACKORVUSTR(std::int32_t, double* x, double* y, lbRequestRecord*,
-                             lbFantomRecord*, std::int32_t dynamic) {
+std::int32_t CALLBACKORVUSTR(std::int32_t, double* x, double* y, lbRequestRecord*, lbFantomRecord*,
+                             std::int32_t dynamic) {
     return guardExport(ShowProgramError, 0, [&] {
         return forwardFix(dynamic,
                           [&](COrvwObjGR& obj) { return obj.m_pDrawWnd->FixTwoPoints(*x, *y); });
@@ -106,9 +105,8 @@ std::int32_t CALLBACKORVCMQH(std::int32_t, double* x, double* y, lbRequestRecord
 std::int32_t CALLBACKORVPMQH(std::int32_t, double* x, double* y, double* angle, lbRequestRecord*,
                              lbFantomRecord*, std::int32_t dynamic) {
     return guardExport(ShowProgramError, 0, [&] {
-        return forwardFix(dynamic, [&](COrvwObjGR& obj) {
-            return obj.m_pDrawWnd->FixFantomMqh(*x, *y, *angle);
-        });
+        return forwardFix(
+            dynamic, [&](COrvwObjGR& obj) { return obj.m_pDrawWnd->FixFantomMqh(*x, *y, *angle); });
     });
 }
 

@@ -10,18 +10,18 @@
 #include <string>
 #include <utility>
 
+#include "app/messages.h"
+#include "app/orvw_app.h"
+#include "app/shared_text.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
-#include "app/messages.h"
-#include "app/shared_text.h"
+#include "orvw2_exports.h"
+#include "orvw_callbacks.h"
 #include "orvw_ids.h"
+#include "orvw_placement.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "orvw2_exports.h"
-#include "app/orvw_app.h"
-#include "orvw_callbacks.h"
 #include "placement/orvw_gr_draw_wnd.h"
-#include "orvw_placement.h"
 #include "records.h"
 
 namespace orvw {
@@ -43,7 +43,9 @@ struct ElementIds {
     std::uint32_t first = 0, last = 0;
     constexpr bool has(std::uint32_t id) const { return id >= first && id <= last; }
 };
-constexpr ElementIds only(std::uint32_t id) { return {id, id}; }
+constexpr ElementIds only(std::uint32_t id) {
+    return {id, id};
+}
 constexpr ElementIds kAnySymbol{0, std::numeric_limits<std::uint32_t>::max()};
 
 // The elements that the placement processes treat by their ids. An element drawn onto a symbol
@@ -160,7 +162,9 @@ class ProcessScope {
     std::string prompt_;
 };
 
-bool editingPlacedSymbol() { return theApp.m_refMacroEdit != 0; }
+bool editingPlacedSymbol() {
+    return theApp.m_refMacroEdit != 0;
+}
 
 }  // namespace
 
@@ -307,10 +311,9 @@ void COrvwObjGR::RunPointing() {
             macroOpen = true;
             const std::int32_t extra =
                 m_id == 2719 ? functionKind : static_cast<std::int32_t>(pointedId);
-            const bool drawn =
-                seams.createFantomUkazaniem &&
-                seams.createFantomUkazaniem(static_cast<std::int32_t>(m_id), m_pData, pointed,
-                                            extra);
+            const bool drawn = seams.createFantomUkazaniem &&
+                               seams.createFantomUkazaniem(static_cast<std::int32_t>(m_id), m_pData,
+                                                           pointed, extra);
             m_refMacro = EndObj();
             macroOpen = false;
             if (m_errorId != 0) {
@@ -353,7 +356,8 @@ void COrvwObjGR::RunPointing() {
 namespace {
 // The placement processes of the current symbol object, as the symbol pass reaches them.
 const Binding kGeneric{placementSeams().runGeneric, [](COrvwObjGR& obj) { obj.RunGeneric(); }};
-const Binding kTwoCorners{placementSeams().runTwoCorners, [](COrvwObjGR& obj) { obj.RunTwoCorners(); }};
+const Binding kTwoCorners{placementSeams().runTwoCorners,
+                          [](COrvwObjGR& obj) { obj.RunTwoCorners(); }};
 const Binding kPointing{placementSeams().runPointing, [](COrvwObjGR& obj) { obj.RunPointing(); }};
 }  // namespace
 

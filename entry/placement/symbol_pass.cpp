@@ -3,12 +3,12 @@
 // connection terminals, and the cycle hands it to the placement process of the element.
 #include <exception>
 
-#include "host/lapi2d5.h"
 #include "app/messages.h"
+#include "app/orvw_app.h"
+#include "host/lapi2d5.h"
 #include "orvw_ids.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
 #include "records.h"
 #include "win/mfc/cwaitcursor.h"
 
@@ -18,7 +18,14 @@ namespace {
 // Elements that run their own dialogs and processes (catalogues, microchips, mechanical links).
 bool runsOwnProcess(std::uint32_t id) {
     switch (id) {
-        case 1401: case 1402: case 1408: case 2623: case 3527: case 4609: case 4610: case 4800:
+        case 1401:
+        case 1402:
+        case 1408:
+        case 2623:
+        case 3527:
+        case 4609:
+        case 4610:
+        case 4800:
             return true;
         default:
             return false;
@@ -37,13 +44,17 @@ void choose(COrvwObjGR& obj) {
         return draw && draw(static_cast<std::int32_t>(obj.m_id), obj.m_pData, 0, 0);
     };
     switch (obj.m_id) {
-        case 1101: case 2914:
+        case 1101:
+        case 2914:
             run(s.runTwoCorners, obj);
             break;
         case 2719:
             run(s.runPointing, obj);
             break;
-        case 2622: case 3012: case 3212: case 3316:
+        case 2622:
+        case 3012:
+        case 3212:
+        case 3316:
             run(pointed() ? s.runPointing : s.runGeneric, obj);
             break;
         case 4514:

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
 #include "records.h"
 
 namespace orvw {

@@ -14,10 +14,16 @@ namespace {
 
 // The fields are members of packed records: they are read and assigned by value, never bound
 // to references.
-std::int32_t clampInt(std::int32_t v, IntRange r) { return std::clamp(v, r.min, r.max); }
+std::int32_t clampInt(std::int32_t v, IntRange r) {
+    return std::clamp(v, r.min, r.max);
+}
 
-std::uint32_t flag(std::uint32_t v) { return v != 0 ? 1u : 0u; }
-std::uint8_t flag8(std::uint8_t v) { return v != 0 ? 1 : 0; }
+std::uint32_t flag(std::uint32_t v) {
+    return v != 0 ? 1u : 0u;
+}
+std::uint8_t flag8(std::uint8_t v) {
+    return v != 0 ? 1 : 0;
+}
 
 double clampReal(double v, RealRange r, double fallback) {
     if (std::isnan(v)) return fallback;
@@ -156,7 +162,9 @@ void clampSettings(ParDataOrvw& data) {
     clampPrivObozn(data.parPrivObozn);
 }
 
-std::uint32_t clampParGlobal(std::uint32_t value) { return value == 1 ? 1u : 0u; }
+std::uint32_t clampParGlobal(std::uint32_t value) {
+    return value == 1 ? 1u : 0u;
+}
 
 void clampToScreen(std::int32_t* x, std::int32_t* y) {
     using namespace plat::win;

@@ -82,7 +82,7 @@ ParHotWnd defaultHotWnd() {
 
 ParDrawObozn defaultDrawObozn() {
     ParDrawObozn v{};
-    v.cursorDraw = 0;   // the host's cursor
+    v.cursorDraw = 0;  // the host's cursor
     v.cursorPoint = 0;
     v.scale = 1.0;
     v.scaleTexts = 1;

@@ -45,7 +45,9 @@ constexpr std::array<BlockValue, 11> kBlockValues{{
 }};
 static_assert(kBlockValues.back().offset + kBlockValues.back().size == sizeof(ParDataOrvw));
 
-std::string text(int id) { return plat::res::stringOr(kModule, id); }
+std::string text(int id) {
+    return plat::res::stringOr(kModule, id);
+}
 
 bool isNamedSection(std::int32_t selector) {
     return selector >= kSectionPathKat && selector <= kSectionParGlobal;
@@ -74,8 +76,8 @@ std::string SettingsStore::userPart() const {
 
 std::string SettingsStore::sectionOf(std::int32_t selector) const {
     if (selector == kSectionParGlobal) return text(kSectionStrings[kSectionParGlobal]);
-    const int id = isNamedSection(selector) ? kSectionStrings[static_cast<std::size_t>(selector)]
-                                            : kStrKatWnd;
+    const int id =
+        isNamedSection(selector) ? kSectionStrings[static_cast<std::size_t>(selector)] : kStrKatWnd;
     return userPart() + text(id);
 }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "fs/fs.h"
-#include "startup/library_files.h"
 #include "orvw_services.h"
+#include "startup/library_files.h"
 #include "text/text.h"
 
 namespace orvw {

@@ -2,13 +2,13 @@
 // library menu and the element commands, and the object interface of a placed symbol.
 #include "host_entry.h"
 
-#include "export.h"
-#include "orvw_ids.h"
-#include "export_guard.h"
-#include "startup/library_commands.h"
 #include "app/messages.h"
 #include "app/orvw_app.h"
 #include "app/shared_text.h"
+#include "export.h"
+#include "export_guard.h"
+#include "orvw_ids.h"
+#include "startup/library_commands.h"
 #include "win/messages.h"
 #include "win/queue.h"
 
@@ -25,7 +25,8 @@ using orvw::theApp;
 
 // A name that cannot be given is an empty one: the host always gets a text.
 ORVW_EXPORT const char* LIBRARYNAME() {
-    return guardExport(ShowProgramError, "", [] { return orvw::sharedString(orvw::kStrLibraryName); });
+    return guardExport(ShowProgramError, "",
+                       [] { return orvw::sharedString(orvw::kStrLibraryName); });
 }
 
 ORVW_EXPORT std::int32_t LIBRARYID() {

@@ -1,9 +1,9 @@
 #include "startup/library_commands.h"
 
-#include "host/lapi2d5.h"
 #include "app/messages.h"
 #include "app/orvw_app.h"
 #include "app/shared_text.h"
+#include "host/lapi2d5.h"
 #include "orvw_ids.h"
 #include "win/window.h"
 
@@ -16,7 +16,6 @@ using namespace plat::win;
 constexpr std::uint32_t kFirstCommandBit = 0x10000;
 // The host's loop answers this when it keeps the window.
 constexpr std::int32_t kHostKeepsWindow = -2;
-
 
 void dropMainWindow() {
     theApp.m_pOrvwWnd.reset();

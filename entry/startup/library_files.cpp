@@ -13,7 +13,9 @@ namespace {
 // The host's buffers for folders are 1024 bytes.
 constexpr std::uint32_t kFolderBuffer = 1024;
 
-bool isLinuxPath(const std::string& p) { return !p.empty() && p[0] == '/'; }
+bool isLinuxPath(const std::string& p) {
+    return !p.empty() && p[0] == '/';
+}
 }  // namespace
 
 std::optional<std::string> ConfigFolder(std::string_view key) {

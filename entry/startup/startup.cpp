@@ -2,18 +2,18 @@
 // calls until it succeeds.
 #include <string>
 
-#include "orvw_ids.h"
-#include "startup/catalogue_check.h"
+#include "app/idle_timer_wnd.h"
+#include "app/messages.h"
+#include "app/orvw_app.h"
+#include "app/shared_text.h"
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
 #include "hotpoints/hot_point_attr_types.h"
-#include "app/idle_timer_wnd.h"
-#include "startup/library_files.h"
-#include "app/messages.h"
 #include "orvw2_exports.h"
-#include "app/orvw_app.h"
+#include "orvw_ids.h"
 #include "orvw_services.h"
-#include "app/shared_text.h"
+#include "startup/catalogue_check.h"
+#include "startup/library_files.h"
 #include "win/msgbox.h"
 
 namespace orvw {
@@ -110,7 +110,8 @@ void COrvwApp::FindSystemFolder() {
         const std::string module = ModuleFolder();
         if (!module.empty() && plat::fs::isDirectory(JoinPath(module, "\\SYS\\")))
             m_strSysPath = JoinPath(module, "\\SYS\\");
-        else if (auto root = HostLibraryRoot(); root && plat::fs::isDirectory(JoinPath(*root, "\\SYS\\")))
+        else if (auto root = HostLibraryRoot();
+                 root && plat::fs::isDirectory(JoinPath(*root, "\\SYS\\")))
             m_strSysPath = JoinPath(*root, "\\SYS\\");
     }
     if (!m_strSysPath.empty()) m_bSysWritable = canCreateIn(m_strSysPath);

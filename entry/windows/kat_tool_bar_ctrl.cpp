@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "bases/baze_orvw_wnd.h"
 #include "app/orvw_app.h"
+#include "bases/baze_orvw_wnd.h"
 #include "res/resources.h"
 #include "win/messages.h"
 #include "win/resource_module.h"

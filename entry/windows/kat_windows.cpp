@@ -7,16 +7,16 @@
 #include <exception>
 
 #include "app/idle_timer_wnd.h"
-#include "orvw_ids.h"
-#include "windows/kat_wnd.h"
 #include "app/messages.h"
 #include "app/orvw_app.h"
-#include "windows/orvw_wnd_size.h"
+#include "orvw_ids.h"
 #include "settings/settings_clamp.h"
 #include "settings/settings_store.h"
-#include "windows/wnd_all_kat.h"
 #include "win/system.h"
 #include "win/window.h"
+#include "windows/kat_wnd.h"
+#include "windows/orvw_wnd_size.h"
+#include "windows/wnd_all_kat.h"
 
 namespace orvw {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/idle_timer_wnd.h"
+#include "app/orvw_app.h"
 #include "app/shared_text.h"
 #include "host/lapi2d5.h"
-#include "app/idle_timer_wnd.h"
 #include "orvw_ids.h"
-#include "windows/kat_tool_bar_ctrl.h"
-#include "placement/obj_gr.h"
-#include "app/orvw_app.h"
 #include "orvw_services.h"
+#include "placement/obj_gr.h"
 #include "win/menu.h"
 #include "win/mfc/cmenu.h"
 #include "win/system.h"
 #include "win/window.h"
+#include "windows/kat_tool_bar_ctrl.h"
 
 namespace orvw {
 
@@ -75,7 +75,9 @@ void CKatWnd::SavePlace() {
     place.y = y;
 }
 
-void CKatWnd::ApplyStatusBar() { SetStatusBar(place.buttonsInRow > 4 && place.statusBar); }
+void CKatWnd::ApplyStatusBar() {
+    SetStatusBar(place.buttonsInRow > 4 && place.statusBar);
+}
 
 void CKatWnd::BuildButtonBar() {
     if (buttonBar) {
@@ -127,10 +129,10 @@ void CKatWnd::LayoutWindow() {
     ShowWindow(SW_HIDE);
     MoveWindow(Rect{place.x, place.y, place.x + kFitSize, place.y + kFitSize});
     placeBars();
-    const int width = place.buttonsInRow * place.buttonSize +
-                      2 * GetSystemMetrics(SM_CXDLGFRAME) + margins[0] + margins[2];
-    const int height = StatusBarHeight() + ButtonBarHeight() +
-                       2 * GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION);
+    const int width = place.buttonsInRow * place.buttonSize + 2 * GetSystemMetrics(SM_CXDLGFRAME) +
+                      margins[0] + margins[2];
+    const int height = StatusBarHeight() + ButtonBarHeight() + 2 * GetSystemMetrics(SM_CYDLGFRAME) +
+                       GetSystemMetrics(SM_CYCAPTION);
     SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     placeBars();
     ShowWindow(SW_SHOW);
@@ -141,8 +143,7 @@ void CKatWnd::OnClose() {
     // goes on.
     if (const COrvwObjGR* symbol = theApp.m_pObjGR) {
         const auto id = static_cast<std::int64_t>(symbol->m_id);
-        if (id > catalogueId && id < static_cast<std::int64_t>(catalogueId) + 100)
-            lbEndProcess();
+        if (id > catalogueId && id < static_cast<std::int64_t>(catalogueId) + 100) lbEndProcess();
     }
     CBazeOrvwWnd::OnClose();
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "bases/baze_orvw_wnd.h"
 #include "app/orvw_app.h"
+#include "bases/baze_orvw_wnd.h"
 #include "orvw_services.h"
 #include "res/resources.h"
 #include "win/messages.h"
@@ -15,8 +15,8 @@ namespace orvw {
 using namespace plat::win;
 
 bool COrvwToolBarCtrl::Create(CWnd* parent, int buttonSize, bool toolTips) {
-    const UINT style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_SIZE_FIXED |
-                       (toolTips ? CBRS_TOOLTIPS : 0);
+    const UINT style =
+        WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_SIZE_FIXED | (toolTips ? CBRS_TOOLTIPS : 0);
     if (!CreateEx(parent, TBSTYLE_FLAT, style, 0)) return false;
     SetBorders(3, 1, 3, 1);
     const int imageSize = buttonSize - 7;
@@ -25,8 +25,7 @@ bool COrvwToolBarCtrl::Create(CWnd* parent, int buttonSize, bool toolTips) {
     bar.images.clear();
     for (std::size_t i = 0; i < kPictureCount; ++i) {
         // A picture that does not load is an empty image: the image indices stay in place.
-        pictures[i].LoadScaled(static_cast<UINT>(kPictureIds[i]), imageSize,
-                               greyTo(COLOR_BTNFACE));
+        pictures[i].LoadScaled(static_cast<UINT>(kPictureIds[i]), imageSize, greyTo(COLOR_BTNFACE));
         bar.addImage(pictures[i].id);
     }
 

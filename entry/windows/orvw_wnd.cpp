@@ -6,19 +6,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/idle_timer_wnd.h"
+#include "app/orvw_app.h"
 #include "app/shared_text.h"
 #include "bases/baze_orvw_dialog.h"
 #include "host/lapi2d5.h"
-#include "app/idle_timer_wnd.h"
-#include "orvw_ids.h"
-#include "windows/kat_windows.h"
-#include "windows/kat_wnd.h"
 #include "orvw2_exports.h"
-#include "app/orvw_app.h"
+#include "orvw_ids.h"
 #include "orvw_services.h"
 #include "win/menu.h"
 #include "win/system.h"
 #include "win/window.h"
+#include "windows/kat_windows.h"
+#include "windows/kat_wnd.h"
 
 namespace orvw {
 
@@ -101,8 +101,8 @@ int barWidth(const ToolBar& bar) {
 }  // namespace
 
 bool COrvwReBar::Create(CWnd* parent) {
-    return CreateEx(0, "ReBarWindow32", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Rect{},
-                    parent, AFX_IDW_REBAR);
+    return CreateEx(0, "ReBarWindow32", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Rect{}, parent,
+                    AFX_IDW_REBAR);
 }
 
 COrvwWnd::COrvwWnd() {
@@ -176,8 +176,7 @@ void COrvwWnd::BuildMenu() {
         if (const HMENU help = GetSubMenu(libraryMenu_, kPopupHelp))
             DeleteMenu(help, 0, MF_BYPOSITION);
     }
-    for (UINT id : {32778u, 32797u, 32798u, 32799u, 32800u, 32801u, 32802u, 32805u, 32808u,
-                    32809u})
+    for (UINT id : {32778u, 32797u, 32798u, 32799u, 32800u, 32801u, 32802u, 32805u, 32808u, 32809u})
         DeleteMenu(libraryMenu_, id, MF_BYCOMMAND);
 
     if (buttonsInRow < kFullRow || menuCollapsed) {
@@ -238,8 +237,8 @@ void COrvwWnd::BuildContents() {
         buttonBar.reset();
     }
     const ParOgl ogl = theApp.m_parData.parOgl;
-    auto bar = std::make_unique<CKatToolBarCtrl>(kFirstSymbolCommand, CKatToolBarCtrl::kMaxSlots,
-                                                 false);
+    auto bar =
+        std::make_unique<CKatToolBarCtrl>(kFirstSymbolCommand, CKatToolBarCtrl::kMaxSlots, false);
     if (bar->Create(this, buttonsInRow, ogl.sizeKatButton, ogl.tipsKat != 0)) {
         AddSetupButton(bar.get(), ogl.sizeKatButton - 7);
         buttonBar = std::move(bar);
@@ -251,7 +250,9 @@ void COrvwWnd::BuildContents() {
     SetWindowText(libraryString(buttonsInRow < 2 ? kStrShortTitle : kStrMainTitle));
 }
 
-int COrvwWnd::contentsHeight() const { return buttonBar ? barHeight(buttonBar->bar) : 0; }
+int COrvwWnd::contentsHeight() const {
+    return buttonBar ? barHeight(buttonBar->bar) : 0;
+}
 
 int COrvwWnd::bandHeight() const {
     return reBar && paramBar_ && bandShown() ? barHeight(paramBar_->bar) : 0;
@@ -261,7 +262,9 @@ int COrvwWnd::statusHeight() const {
     return statusBarWnd ? plat::win::GetWindowRect(statusBarWnd->GetSafeHwnd()).height() : 0;
 }
 
-std::int32_t COrvwWnd::ShownBandBarHeight() const { return bandHeight(); }
+std::int32_t COrvwWnd::ShownBandBarHeight() const {
+    return bandHeight();
+}
 
 void COrvwWnd::placeBars() {
     Rect client;
@@ -349,9 +352,9 @@ void COrvwWnd::UpdateMenuEnabling(HMENU menu) const {
             continue;
         }
         if (it.flags & MF_SEPARATOR) continue;
-        EnableMenuItem(menu, static_cast<UINT>(pos),
-                       MF_BYPOSITION |
-                           (IsCommandEnabled(static_cast<int>(it.id)) ? MF_ENABLED : MF_GRAYED));
+        EnableMenuItem(
+            menu, static_cast<UINT>(pos),
+            MF_BYPOSITION | (IsCommandEnabled(static_cast<int>(it.id)) ? MF_ENABLED : MF_GRAYED));
     }
 }
 
@@ -523,7 +526,8 @@ void COrvwWnd::ShowChevron() {
         if (image >= 0 && image < static_cast<int>(COrvwToolBarCtrl::kPictureIds.size())) {
             auto picture = std::make_unique<COrvwBitmap>();
             if (picture->LoadScaled(
-                    static_cast<UINT>(COrvwToolBarCtrl::kPictureIds[static_cast<std::size_t>(image)]),
+                    static_cast<UINT>(
+                        COrvwToolBarCtrl::kPictureIds[static_cast<std::size_t>(image)]),
                     COrvwBitmap::kSourceSize, greyTo(COLOR_MENU))) {
                 SetMenuItemBitmaps(items, static_cast<UINT>(pos), MF_BYPOSITION, picture->id,
                                    picture->id);

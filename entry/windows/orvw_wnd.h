@@ -15,10 +15,10 @@
 
 #include "app/app_modules.h"
 #include "bases/baze_orvw_wnd.h"
-#include "windows/kat_tool_bar_ctrl.h"
 #include "bases/orvw_menu.h"
-#include "windows/orvw_tool_bar_ctrl.h"
 #include "win/bars.h"
+#include "windows/kat_tool_bar_ctrl.h"
+#include "windows/orvw_tool_bar_ctrl.h"
 
 namespace orvw {
 
@@ -31,7 +31,6 @@ inline constexpr int kFirstSymbolCommand = 1100;
 inline constexpr int kLastSymbolCommand = 5050;
 inline constexpr int kUserCatalogueId = 4700;
 inline constexpr int kCommunicationLines = 5000;
-
 
 // The number of symbol buttons of catalogue `id`; -1 when `id` names no catalogue. The user
 // catalogue counts the leading non-zero entries of its list.

@@ -1,9 +1,9 @@
 // Arranging catalogue windows from the main window's rectangle: in a cascade from the first
 // window's place, inside the main window below its bars, to its right, to its left or below it.
-#include "windows/kat_windows.h"
 #include "app/orvw_app.h"
 #include "win/system.h"
 #include "win/window.h"
+#include "windows/kat_windows.h"
 
 namespace orvw {
 

@@ -6,16 +6,16 @@
 #include <cstring>
 #include <string>
 
+#include "app/messages.h"
+#include "app/orvw_app.h"
 #include "app/shared_text.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
-#include "orvw_ids.h"
-#include "windows/kat_windows.h"
-#include "app/messages.h"
 #include "orvw2_exports.h"
-#include "app/orvw_app.h"
-#include "windows/orvw_wnd.h"
+#include "orvw_ids.h"
 #include "win/window.h"
+#include "windows/kat_windows.h"
+#include "windows/orvw_wnd.h"
 
 namespace orvw {
 
@@ -37,6 +37,7 @@ struct Catalogue {
 };
 // The catalogues and the number of symbol buttons each window shows (the user catalogue's
 // count comes from its list).
+// clang-format off
 constexpr std::array<Catalogue, 31> kCatalogues = {{
     {1100, 31}, {1200, 29}, {1300, 19}, {1400, 8},  {1500, 21}, {1600, 5},  {1700, 24},
     {1800, 32}, {1900, 7},  {2000, 19}, {2100, 12}, {2200, 8},  {2300, 14}, {2400, 9},
@@ -44,6 +45,7 @@ constexpr std::array<Catalogue, 31> kCatalogues = {{
     {3200, 12}, {3300, 16}, {3400, 23}, {3500, 27}, {3600, 8},  {3700, 22}, {3800, 31},
     {4400, 14}, {4500, 14}, {kUserCatalogueId, 0},
 }};
+// clang-format on
 
 // The document record of `document`: its type byte (0 when it cannot be read) and its path.
 struct DocumentInfo {
@@ -102,10 +104,10 @@ std::int32_t CatalogueButtonCount(std::int32_t id) {
         if (id != kUserCatalogueId) return c.buttons;
         // Copied out: the settings block is packed.
         std::uint32_t ids[40];
-        std::memcpy(ids,
-                    reinterpret_cast<const char*>(&theApp.m_parData.parKatPolz) +
-                        offsetof(ParKatPolz, ids),
-                    sizeof ids);
+        std::memcpy(
+            ids,
+            reinterpret_cast<const char*>(&theApp.m_parData.parKatPolz) + offsetof(ParKatPolz, ids),
+            sizeof ids);
         std::int32_t count = 0;
         while (count < 40 && ids[count] != 0) ++count;
         return count;

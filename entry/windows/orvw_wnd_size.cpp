@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "bases/edit_checks.h"
 #include "app/orvw_app.h"
+#include "bases/edit_checks.h"
 #include "orvw_ids.h"
 #include "win/control.h"
 #include "win/window.h"
@@ -49,7 +49,8 @@ bool COrvwWndSize::checkEdit() {
 
 void COrvwWndSize::OnOK() {
     if (!checkEdit()) return;
-    const std::string text = plat::win::GetWindowText(plat::win::GetDlgItem(handle(), kWndSizeEdit));
+    const std::string text =
+        plat::win::GetWindowText(plat::win::GetDlgItem(handle(), kWndSizeEdit));
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     // The check is silent while the dialog is hidden: a value it let pass unseen is refused

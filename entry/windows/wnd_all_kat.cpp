@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "app/orvw_app.h"
 #include "app/shared_text.h"
 #include "bases/baze_orvw_wnd.h"
-#include "orvw_ids.h"
-#include "windows/kat_windows.h"
-#include "app/orvw_app.h"
 #include "bases/orvw_menu.h"
+#include "orvw_ids.h"
 #include "settings/settings_store.h"
 #include "win/cursor.h"
 #include "win/enabler.h"
@@ -16,6 +15,7 @@
 #include "win/mfc/cmenu.h"
 #include "win/system.h"
 #include "win/window.h"
+#include "windows/kat_windows.h"
 
 namespace orvw {
 
@@ -43,7 +43,9 @@ CWndAllKat::CWndAllKat() : CBazeOrvwDialog(kDlgAllKatWindows) {
     RegisterEnablers();
 }
 
-HWND CWndAllKat::list() const { return plat::win::GetDlgItem(handle(), kWndAllKatList); }
+HWND CWndAllKat::list() const {
+    return plat::win::GetDlgItem(handle(), kWndAllKatList);
+}
 
 int CWndAllKat::lineCount() const {
     const HWND l = list();
@@ -81,8 +83,7 @@ std::vector<HWND> CWndAllKat::selectedWindows() const {
 
 void CWndAllKat::RegisterEnablers() {
     ResponseTable& t = dialog().responses();
-    t.onEnable(kWndAllKatSelectAllButton,
-               [this](CommandEnabler& e) { e.Enable(lineCount() > 0); });
+    t.onEnable(kWndAllKatSelectAllButton, [this](CommandEnabler& e) { e.Enable(lineCount() > 0); });
     for (int id : {kWndAllKatMinimise, kWndAllKatRestore, kWndAllKatClose})
         t.onEnable(id, [this](CommandEnabler& e) {
             e.Enable(applyToLibrary != 0 || selectedCount() > 0);
@@ -195,8 +196,8 @@ bool CWndAllKat::OnCommand(WPARAM wp, LPARAM lp) {
         case kWndAllKatSelectAll:
         case kWndAllKatAutoExit: {
             if (code != BN_CLICKED) return false;
-            const bool on =
-                plat::win::SendMessage(plat::win::GetDlgItem(handle(), id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+            const bool on = plat::win::SendMessage(plat::win::GetDlgItem(handle(), id), BM_GETCHECK,
+                                                   0, 0) == BST_CHECKED;
             (id == kWndAllKatApplyToLibrary ? applyToLibrary
              : id == kWndAllKatSelectAll    ? selectAll
                                             : autoExit) = on ? 1 : 0;

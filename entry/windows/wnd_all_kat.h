@@ -12,9 +12,10 @@
 namespace orvw {
 
 inline constexpr int kWndAllKatList = 6052;
-inline constexpr int kWndAllKatApplyToLibrary = 6032;  // "Применять команды для окна библиотеки ORV"
-inline constexpr int kWndAllKatSelectAll = 6033;       // "Выделять все"
-inline constexpr int kWndAllKatAutoExit = 6034;        // "Автоматический выход"
+inline constexpr int kWndAllKatApplyToLibrary =
+    6032;  // "Применять команды для окна библиотеки ORV"
+inline constexpr int kWndAllKatSelectAll = 6033;        // "Выделять все"
+inline constexpr int kWndAllKatAutoExit = 6034;         // "Автоматический выход"
 inline constexpr int kWndAllKatSelectAllButton = 6013;  // "Выделить Все"
 inline constexpr int kWndAllKatMinimise = 6014;         // "Свернуть"
 inline constexpr int kWndAllKatRestore = 6015;          // "Восстановить"

@@ -8,16 +8,16 @@ namespace {
 
 constexpr std::uint32_t kTypeItemSize = 136;
 
-std::uint32_t noAttr() { return fail(LR_NOT_FOUND, "Атрибут не найден"); }
+std::uint32_t noAttr() {
+    return fail(LR_NOT_FOUND, "Атрибут не найден");
+}
 
-const Attribute* attrOf(Ref a)
-{
+const Attribute* attrOf(Ref a) {
     if (!M().exists(a, ObjType::Attribute)) return nullptr;
     return M().findExtra(a)->attribute.get();
 }
 
-bool hasKey(const Attribute& a, std::uint32_t key)
-{
+bool hasKey(const Attribute& a, std::uint32_t key) {
     for (auto k : a.keys)
         if (k == key) return true;
     return false;
@@ -27,8 +27,7 @@ bool hasKey(const Attribute& a, std::uint32_t key)
 
 extern "C" {
 
-uint32_t lbOpenAttrLibrary(const char* path)
-{
+uint32_t lbOpenAttrLibrary(const char* path) {
     logCall("lbOpenAttrLibrary", path);
     if (!path) return badArgument("Нет имени библиотеки атрибутов");
     const Model::AttrLibrary* lib = M().attrLibrary(path);
@@ -48,29 +47,27 @@ uint32_t lbOpenAttrLibrary(const char* path)
     return arr;
 }
 
-uint32_t GetArrayCount(uint32_t array)
-{
+uint32_t GetArrayCount(uint32_t array) {
     logCall("GetArrayCount", array);
     if (!M().exists(array, ObjType::Array)) return noObject();
     const auto item = static_cast<std::size_t>(M().obj(array).i);
     return static_cast<uint32_t>(M().findExtra(array)->record.size() / item);
 }
 
-uint32_t GetArrayItem(uint32_t array, uint32_t index, void* buffer, uint32_t size)
-{
+uint32_t GetArrayItem(uint32_t array, uint32_t index, void* buffer, uint32_t size) {
     logCall("GetArrayItem", array, index, LogOut{}, size);
     if (!M().exists(array, ObjType::Array)) return noObject();
     const auto item = static_cast<std::uint32_t>(M().obj(array).i);
     const auto& items = M().findExtra(array)->record;
     if (size != item) return wrongSize();
     if (!buffer) return badArgument("Нет буфера");
-    if (static_cast<std::size_t>(index) * item >= items.size()) return badArgument("Нет такого элемента");
+    if (static_cast<std::size_t>(index) * item >= items.size())
+        return badArgument("Нет такого элемента");
     std::memcpy(buffer, items.data() + static_cast<std::size_t>(index) * item, item);
     return item;
 }
 
-uint32_t DeleteArray(uint32_t array)
-{
+uint32_t DeleteArray(uint32_t array) {
     logCall("DeleteArray", array);
     if (!M().exists(array, ObjType::Array)) return noObject();
     M().remove(array);
@@ -78,12 +75,12 @@ uint32_t DeleteArray(uint32_t array)
 }
 
 uint32_t CreateAttr(uint32_t object, uint32_t type, uint32_t key, uint32_t columns,
-                    const void* record, uint32_t size, const char* library)
-{
+                    const void* record, uint32_t size, const char* library) {
     logCall("CreateAttr", object, type, key, columns, LogBytes{record, size}, size, library);
     Model& m = M();
     if (!m.exists(object) || !isDrawable(m.obj(object).type)) return noObject();
-    if (!library || !m.attrLibrary(library)) return fail(LR_NOT_FOUND, "Не найдена библиотека атрибутов");
+    if (!library || !m.attrLibrary(library))
+        return fail(LR_NOT_FOUND, "Не найдена библиотека атрибутов");
     const Model::AttrType* t = nullptr;
     for (const auto& candidate : m.attrLibrary(library)->types)
         if (candidate.number == type) t = &candidate;
@@ -106,8 +103,7 @@ uint32_t CreateAttr(uint32_t object, uint32_t type, uint32_t key, uint32_t colum
     return r;
 }
 
-uint32_t AddAttrRow(uint32_t attribute, const void* record, uint32_t size)
-{
+uint32_t AddAttrRow(uint32_t attribute, const void* record, uint32_t size) {
     logCall("AddAttrRow", attribute, LogBytes{record, size}, size);
     if (!attrOf(attribute)) return noAttr();
     Attribute& a = *M().findExtra(attribute)->attribute;
@@ -117,8 +113,7 @@ uint32_t AddAttrRow(uint32_t attribute, const void* record, uint32_t size)
     return static_cast<uint32_t>(a.rows.size());
 }
 
-uint32_t FindAttr(uint32_t object, uint32_t type, uint32_t key)
-{
+uint32_t FindAttr(uint32_t object, uint32_t type, uint32_t key) {
     logCall("FindAttr", object, type, key);
     if (!M().exists(object)) return noObject();
     if (const Extra* e = M().findExtra(object))
@@ -129,8 +124,7 @@ uint32_t FindAttr(uint32_t object, uint32_t type, uint32_t key)
     return noAttr();
 }
 
-uint32_t GetAttrRecord(uint32_t attribute, uint32_t row, void* buffer, uint32_t size)
-{
+uint32_t GetAttrRecord(uint32_t attribute, uint32_t row, void* buffer, uint32_t size) {
     logCall("GetAttrRecord", attribute, row, LogOut{}, size);
     const Attribute* a = attrOf(attribute);
     if (!a) return noAttr();
@@ -141,8 +135,8 @@ uint32_t GetAttrRecord(uint32_t attribute, uint32_t row, void* buffer, uint32_t 
     return size;
 }
 
-uint32_t GetAttrColumn(uint32_t attribute, uint32_t row, uint32_t column, void* buffer, uint32_t size)
-{
+uint32_t GetAttrColumn(uint32_t attribute, uint32_t row, uint32_t column, void* buffer,
+                       uint32_t size) {
     logCall("GetAttrColumn", attribute, row, column, LogOut{}, size);
     const Attribute* a = attrOf(attribute);
     if (!a) return noAttr();
@@ -156,8 +150,7 @@ uint32_t GetAttrColumn(uint32_t attribute, uint32_t row, uint32_t column, void* 
     return size;
 }
 
-uint32_t GetAttrSize(uint32_t attribute, uint32_t* rows, uint32_t* columns)
-{
+uint32_t GetAttrSize(uint32_t attribute, uint32_t* rows, uint32_t* columns) {
     logCall("GetAttrSize", attribute, LogOut{}, LogOut{});
     const Attribute* a = attrOf(attribute);
     if (!a) return noAttr();
@@ -166,19 +159,18 @@ uint32_t GetAttrSize(uint32_t attribute, uint32_t* rows, uint32_t* columns)
     return 1;
 }
 
-uint32_t CreateAttrIterator(uint32_t object, uint32_t type)
-{
+uint32_t CreateAttrIterator(uint32_t object, uint32_t type) {
     logCall("CreateAttrIterator", object, type);
     if (!M().exists(object)) return noObject();
     std::vector<Ref> list;
     if (const Extra* e = M().findExtra(object))
         for (Ref r : e->attributes)
-            if (const Attribute* a = attrOf(r); a && (type == 0 || a->type == type)) list.push_back(r);
+            if (const Attribute* a = attrOf(r); a && (type == 0 || a->type == type))
+                list.push_back(r);
     return makeIterator(std::move(list));
 }
 
-uint32_t DeleteAttr(uint32_t object, uint32_t attribute)
-{
+uint32_t DeleteAttr(uint32_t object, uint32_t attribute) {
     logCall("DeleteAttr", object, attribute);
     if (!M().exists(object)) return noObject();
     if (!attrOf(attribute) || M().obj(attribute).parent != object) return noAttr();

@@ -12,16 +12,16 @@ namespace {
 constexpr std::uint32_t kNumberKey = 1;  // the kind of a key given as a number
 constexpr std::size_t kColumnNameSize = 10;
 
-std::uint32_t noAttr() { return fail(LR_NOT_FOUND, "Атрибут не найден"); }
+std::uint32_t noAttr() {
+    return fail(LR_NOT_FOUND, "Атрибут не найден");
+}
 
-Attribute* attrOf(Ref a)
-{
+Attribute* attrOf(Ref a) {
     if (!M().exists(a, ObjType::Attribute)) return nullptr;
     return M().findExtra(a)->attribute.get();
 }
 
-bool hasKey(const Attribute& a, std::uint32_t key)
-{
+bool hasKey(const Attribute& a, std::uint32_t key) {
     return std::find(a.keys.begin(), a.keys.end(), key) != a.keys.end();
 }
 
@@ -30,8 +30,7 @@ bool hasKey(const Attribute& a, std::uint32_t key)
 extern "C" {
 
 uint32_t lbCreateAttrKeyIterator(uint32_t object, uint32_t kind1, uint32_t key1, uint32_t kind2,
-                                 uint32_t key2, uint32_t type)
-{
+                                 uint32_t key2, uint32_t type) {
     logCall("lbCreateAttrKeyIterator", object, kind1, key1, kind2, key2, type);
     if (!M().exists(object)) return noObject();
     if (kind1 != kNumberKey || kind2 != kNumberKey) return badArgument("Неверный вид ключа");
@@ -44,8 +43,7 @@ uint32_t lbCreateAttrKeyIterator(uint32_t object, uint32_t kind1, uint32_t key1,
     return makeIterator(std::move(list));
 }
 
-uint32_t lbDeleteAttrByColumn(uint32_t object, uint32_t attribute, const char* column)
-{
+uint32_t lbDeleteAttrByColumn(uint32_t object, uint32_t attribute, const char* column) {
     logCall("lbDeleteAttrByColumn", object, attribute, column);
     if (!M().exists(object)) return noObject();
     const Attribute* a = attrOf(attribute);
@@ -59,12 +57,12 @@ uint32_t lbDeleteAttrByColumn(uint32_t object, uint32_t attribute, const char* c
 }
 
 uint32_t lbGetAttrText(uint32_t attribute, uint32_t row, uint32_t* column, uint32_t* length,
-                       char* buffer, uint32_t size)
-{
+                       char* buffer, uint32_t size) {
     logCall("lbGetAttrText", attribute, row, LogOut{}, LogOut{}, LogOut{}, size);
     const Attribute* a = attrOf(attribute);
     if (!a) return noAttr();
-    if (row >= a->rows.size() || a->columns.empty()) return badArgument("Нет такой строки атрибута");
+    if (row >= a->rows.size() || a->columns.empty())
+        return badArgument("Нет такой строки атрибута");
     if (!buffer || size == 0) return badArgument("Нет буфера");
     const auto& bytes = a->rows[row];
     const std::size_t width = std::min<std::size_t>(a->columns[0].width, bytes.size());
@@ -79,15 +77,16 @@ uint32_t lbGetAttrText(uint32_t attribute, uint32_t row, uint32_t* column, uint3
 }
 
 uint32_t lbWriteAttr(uint32_t object, const lbAttrCreateRecord* record, uint32_t type,
-                     const char* library)
-{
+                     const char* library) {
     logCall("lbWriteAttr", object, LogBytes{record, sizeof(lbAttrCreateRecord)}, type, library);
     Model& m = M();
     if (!m.exists(object) || !isDrawable(m.obj(object).type)) return noObject();
     if (!record) return badArgument("Нет записи атрибута");
     const lbAttrCreateRecord r = *record;
-    if (r.keyKind1 != kNumberKey || r.keyKind2 != kNumberKey) return badArgument("Неверный вид ключа");
-    if (!library || !m.attrLibrary(library)) return fail(LR_NOT_FOUND, "Не найдена библиотека атрибутов");
+    if (r.keyKind1 != kNumberKey || r.keyKind2 != kNumberKey)
+        return badArgument("Неверный вид ключа");
+    if (!library || !m.attrLibrary(library))
+        return fail(LR_NOT_FOUND, "Не найдена библиотека атрибутов");
     const Model::AttrType* t = nullptr;
     for (const auto& candidate : m.attrLibrary(library)->types)
         if (candidate.number == type) t = &candidate;

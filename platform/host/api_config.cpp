@@ -15,14 +15,12 @@ struct LoopState {
     bool endRequested = false;
 };
 
-LoopState& loop()
-{
+LoopState& loop() {
     static LoopState s;
     return s;
 }
 
-std::string upperAscii(std::string_view s)
-{
+std::string upperAscii(std::string_view s) {
     std::string u(s);
     for (char& c : u)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -31,8 +29,7 @@ std::string upperAscii(std::string_view s)
 
 // Copies `value` with its zero into `buffer`; a value that does not fit is not cut (a cut path
 // names another folder) but refused.
-uint32_t copyOut(const std::string& value, char* buffer, uint32_t size)
-{
+uint32_t copyOut(const std::string& value, char* buffer, uint32_t size) {
     if (!buffer || size == 0) return badArgument("Нет буфера");
     if (value.size() >= size) return wrongSize();
     std::memcpy(buffer, value.data(), value.size());
@@ -44,16 +41,19 @@ uint32_t copyOut(const std::string& value, char* buffer, uint32_t size)
 
 namespace plat::host {
 
-void setLibraryLoopHook(LibraryLoopHook hook) { loop().hook = std::move(hook); }
+void setLibraryLoopHook(LibraryLoopHook hook) {
+    loop().hook = std::move(hook);
+}
 
-bool libraryLoopEndRequested() { return loop().endRequested; }
+bool libraryLoopEndRequested() {
+    return loop().endRequested;
+}
 
 }  // namespace plat::host
 
 extern "C" {
 
-uint32_t lbGetConfigFolder(const char* section, const char* key, char* buffer, uint32_t size)
-{
+uint32_t lbGetConfigFolder(const char* section, const char* key, char* buffer, uint32_t size) {
     logCall("lbGetConfigFolder", section, key, LogOut{}, size);
     if (!section || !key) return badArgument("Нет имени раздела или ключа");
     // Only the "Directories" section holds folders; names compare ignoring case.
@@ -65,16 +65,14 @@ uint32_t lbGetConfigFolder(const char* section, const char* key, char* buffer, u
     return copyOut(it->second, buffer, size);
 }
 
-uint32_t lbGetHostFolder(char* buffer, uint32_t size, int32_t kind)
-{
+uint32_t lbGetHostFolder(char* buffer, uint32_t size, int32_t kind) {
     logCall("lbGetHostFolder", LogOut{}, size, kind);
     if (kind < 0 || kind >= static_cast<int32_t>(S().settings.folders.size()))
         return badArgument("Неверный вид папки");
     return copyOut(S().settings.folders[static_cast<std::size_t>(kind)], buffer, size);
 }
 
-int32_t lbRunLibraryLoop(const char* caption)
-{
+int32_t lbRunLibraryLoop(const char* caption) {
     logCall("lbRunLibraryLoop", caption);
     LoopState& s = loop();
     // A library window whose loop runs already is kept: that loop goes on.
@@ -95,8 +93,7 @@ int32_t lbRunLibraryLoop(const char* caption)
     return answer;
 }
 
-uint32_t lbEndLibraryLoop(void)
-{
+uint32_t lbEndLibraryLoop(void) {
     logCall("lbEndLibraryLoop");
     LoopState& s = loop();
     if (!s.running) return 0;

@@ -8,14 +8,12 @@ using namespace plat::host::api;
 
 namespace plat::host::api {
 
-bool lineStyleValid(std::int32_t style)
-{
+bool lineStyleValid(std::int32_t style) {
     const Document* d = M().document(S().document());
     return style >= 1 && d && static_cast<std::size_t>(style) < d->lineStyles.size();
 }
 
-Ref addDrawn(Object& o)
-{
+Ref addDrawn(Object& o) {
     Session& s = S();
     const Placement at = s.placement();
     if (s.inFrame()) mapObject(o, nullptr, s.frame());
@@ -26,26 +24,25 @@ Ref addDrawn(Object& o)
 
 namespace {
 
-std::uint32_t badStyle() { return badArgument("Неверный стиль линии"); }
+std::uint32_t badStyle() {
+    return badArgument("Неверный стиль линии");
+}
 
-bool finite(std::initializer_list<double> v)
-{
+bool finite(std::initializer_list<double> v) {
     for (double x : v)
         if (!std::isfinite(x)) return false;
     return true;
 }
 
 // Checks the arguments every arc call shares; sets the error when one is out of range.
-bool arcValid(std::int32_t style, double r, std::int32_t direction, bool finiteNumbers)
-{
+bool arcValid(std::int32_t style, double r, std::int32_t direction, bool finiteNumbers) {
     if (!lineStyleValid(style)) return badStyle(), false;
     if (!finiteNumbers || r <= 0) return badArgument("Неверный радиус"), false;
     if (direction != 1 && direction != -1) return badArgument("Неверное направление дуги"), false;
     return true;
 }
 
-Object arc(ArcForm form, std::int32_t style, std::int32_t direction)
-{
+Object arc(ArcForm form, std::int32_t style, std::int32_t direction) {
     Object o;
     o.type = ObjType::Arc;
     o.form = form;
@@ -54,8 +51,7 @@ Object arc(ArcForm form, std::int32_t style, std::int32_t direction)
     return o;
 }
 
-Ref openCompound(Object& o)
-{
+Ref openCompound(Object& o) {
     const Ref r = addDrawn(o);
     M().obj(r).flags |= Open;
     S().open().push_back(r);
@@ -63,8 +59,7 @@ Ref openCompound(Object& o)
 }
 
 // The innermost open object when it is of type t.
-Ref openOf(ObjType t)
-{
+Ref openOf(ObjType t) {
     auto& open = S().open();
     if (open.empty() || M().obj(open.back()).type != t) return 0;
     return open.back();
@@ -74,8 +69,7 @@ Ref openOf(ObjType t)
 
 extern "C" {
 
-uint32_t LineSeg(double x1, double y1, double x2, double y2, int32_t style)
-{
+uint32_t LineSeg(double x1, double y1, double x2, double y2, int32_t style) {
     logCall("LineSeg", x1, y1, x2, y2, style);
     if (!lineStyleValid(style)) return badStyle();
     if (!finite({x1, y1, x2, y2})) return badArgument("Неверные координаты");
@@ -86,8 +80,7 @@ uint32_t LineSeg(double x1, double y1, double x2, double y2, int32_t style)
     return addDrawn(o);
 }
 
-uint32_t Circle(double xc, double yc, double r, int32_t style)
-{
+uint32_t Circle(double xc, double yc, double r, int32_t style) {
     logCall("Circle", xc, yc, r, style);
     if (!lineStyleValid(style)) return badStyle();
     if (!finite({xc, yc, r}) || r <= 0) return badArgument("Неверный радиус");
@@ -98,9 +91,8 @@ uint32_t Circle(double xc, double yc, double r, int32_t style)
     return addDrawn(o);
 }
 
-uint32_t ArcByAngle(double xc, double yc, double r, double angle1, double angle2,
-                    int32_t direction, int32_t style)
-{
+uint32_t ArcByAngle(double xc, double yc, double r, double angle1, double angle2, int32_t direction,
+                    int32_t style) {
     logCall("ArcByAngle", xc, yc, r, angle1, angle2, direction, style);
     if (!arcValid(style, r, direction, finite({xc, yc, r, angle1, angle2}))) return 0;
     Object o = arc(ArcByAngleForm, style, direction);
@@ -109,8 +101,7 @@ uint32_t ArcByAngle(double xc, double yc, double r, double angle1, double angle2
 }
 
 uint32_t ArcByPoint(double xc, double yc, double r, double x1, double y1, double x2, double y2,
-                    int32_t direction, int32_t style)
-{
+                    int32_t direction, int32_t style) {
     logCall("ArcByPoint", xc, yc, r, x1, y1, x2, y2, direction, style);
     if (!arcValid(style, r, direction, finite({xc, yc, r, x1, y1, x2, y2}))) return 0;
     Object o = arc(ArcByPointForm, style, direction);
@@ -119,8 +110,7 @@ uint32_t ArcByPoint(double xc, double yc, double r, double x1, double y1, double
 }
 
 uint32_t Text(double x, double y, double angle, double height, double narrowing, int32_t flags,
-              const char* text)
-{
+              const char* text) {
     logCall("Text", x, y, angle, height, narrowing, flags, text);
     if (!text) return badArgument("Нет текста");
     if (!finite({x, y, angle, height, narrowing}) || height <= 0 || narrowing <= 0)
@@ -135,8 +125,7 @@ uint32_t Text(double x, double y, double angle, double height, double narrowing,
     return r;
 }
 
-uint32_t PointObj(double x, double y, int32_t style)
-{
+uint32_t PointObj(double x, double y, int32_t style) {
     logCall("PointObj", x, y, style);
     if (style < 0 || style > 0xFFFF) return badArgument("Неверный стиль точки");
     if (!finite({x, y})) return badArgument("Неверные координаты");
@@ -147,8 +136,7 @@ uint32_t PointObj(double x, double y, int32_t style)
     return addDrawn(o);
 }
 
-uint32_t Macro(int32_t kind)
-{
+uint32_t Macro(int32_t kind) {
     logCall("Macro", kind);
     Object o;
     o.type = ObjType::Macro;
@@ -156,16 +144,14 @@ uint32_t Macro(int32_t kind)
     return openCompound(o);
 }
 
-uint32_t Table(void)
-{
+uint32_t Table(void) {
     logCall("Table");
     Object o;
     o.type = ObjType::Table;
     return openCompound(o);
 }
 
-uint32_t Hatch(int32_t style, double angle, double step, double a, double b, double c)
-{
+uint32_t Hatch(int32_t style, double angle, double step, double a, double b, double c) {
     logCall("Hatch", style, angle, step, a, b, c);
     if (!finite({angle, step, a, b, c}) || step <= 0) return badArgument("Неверный шаг штриховки");
     if (style < 0 || style > 0xFFFF) return badArgument("Неверный стиль штриховки");
@@ -176,8 +162,7 @@ uint32_t Hatch(int32_t style, double angle, double step, double a, double b, dou
     return openCompound(o);
 }
 
-uint32_t lbColouring(uint32_t colour)
-{
+uint32_t lbColouring(uint32_t colour) {
     logCall("lbColouring", colour);
     Object o;
     o.type = ObjType::Fill;
@@ -185,8 +170,7 @@ uint32_t lbColouring(uint32_t colour)
     return openCompound(o);
 }
 
-uint32_t Paragraph(const void* record50)
-{
+uint32_t Paragraph(const void* record50) {
     logCall("Paragraph", LogBytes{record50, 50});
     if (!record50) return badArgument("Нет записи абзаца");
     Object o;
@@ -200,8 +184,7 @@ uint32_t Paragraph(const void* record50)
     return r;
 }
 
-uint32_t TextLine(uint32_t flags, int32_t a, const void* b, const char* text)
-{
+uint32_t TextLine(uint32_t flags, int32_t a, const void* b, const char* text) {
     logCall("TextLine", flags, a, LogBytes{b, 4}, text);
     const Ref p = openOf(ObjType::Paragraph);
     if (!p) return fail(LR_NOTHING_OPEN, "Нет открытого абзаца");
@@ -215,8 +198,7 @@ uint32_t TextLine(uint32_t flags, int32_t a, const void* b, const char* text)
     return p;
 }
 
-uint32_t Nurbs(int32_t degree, int32_t b, int32_t c)
-{
+uint32_t Nurbs(int32_t degree, int32_t b, int32_t c) {
     logCall("Nurbs", degree, b, c);
     if (degree < 1) return badArgument("Неверная степень сплайна");
     Object o;
@@ -226,21 +208,20 @@ uint32_t Nurbs(int32_t degree, int32_t b, int32_t c)
     return openCompound(o);
 }
 
-uint32_t NurbsPoint(const void* point24)
-{
+uint32_t NurbsPoint(const void* point24) {
     logCall("NurbsPoint", LogBytes{point24, 24});
     const Ref n = openOf(ObjType::Nurbs);
     if (!n) return fail(LR_NOTHING_OPEN, "Нет открытого сплайна");
     if (!point24) return badArgument("Нет точки сплайна");
-    plat::host::NurbsPoint p{rd<double>(point24, 0), rd<double>(point24, 8), rd<double>(point24, 16)};
+    plat::host::NurbsPoint p{rd<double>(point24, 0), rd<double>(point24, 8),
+                             rd<double>(point24, 16)};
     if (!finite({p.x, p.y, p.weight})) return badArgument("Неверные координаты");
     if (S().inFrame()) S().frame().apply(p.x, p.y);
     M().extra(n).nurbs.push_back(p);
     return n;
 }
 
-uint32_t EndObj(void)
-{
+uint32_t EndObj(void) {
     logCall("EndObj");
     auto& open = S().open();
     if (open.empty()) return fail(LR_NOTHING_OPEN, "Нет открытого объекта");
@@ -250,27 +231,26 @@ uint32_t EndObj(void)
     return r;
 }
 
-uint32_t lbOpenMacro(uint32_t macro)
-{
+uint32_t lbOpenMacro(uint32_t macro) {
     logCall("lbOpenMacro", macro);
     if (!M().exists(macro)) return noObject();
     Object& o = M().obj(macro);
-    if (o.type != ObjType::Macro || (o.flags & Open)) return fail(LR_CANNOT, "Это не закрытый макрообъект");
+    if (o.type != ObjType::Macro || (o.flags & Open))
+        return fail(LR_CANNOT, "Это не закрытый макрообъект");
     o.flags |= Open;
     S().open().push_back(macro);
     return macro;
 }
 
-uint32_t Mtr(double x, double y, double angle, double scale)
-{
+uint32_t Mtr(double x, double y, double angle, double scale) {
     logCall("Mtr", x, y, angle, scale);
-    if (!finite({x, y, angle, scale}) || scale <= 0) return badArgument("Неверная локальная система");
+    if (!finite({x, y, angle, scale}) || scale <= 0)
+        return badArgument("Неверная локальная система");
     S().pushFrame(Affine::frame(x, y, angle, scale));
     return 1;
 }
 
-uint32_t DeleteMtr(void)
-{
+uint32_t DeleteMtr(void) {
     logCall("DeleteMtr");
     if (!S().popFrame()) return fail(LR_MTR_EMPTY, "Нет локальной системы для удаления");
     return 1;

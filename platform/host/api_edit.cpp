@@ -11,20 +11,17 @@ using namespace plat::host::api;
 namespace {
 
 // An operation given in the current local system, as a map of sheet coordinates.
-Affine inSheet(const Affine& local)
-{
+Affine inSheet(const Affine& local) {
     if (!S().inFrame()) return local;
     return S().frame().inverse().then(local).then(S().frame());
 }
 
-bool editable(Ref r)
-{
+bool editable(Ref r) {
     const ObjType t = M().obj(r).type;
     return isDrawable(t) || t == ObjType::Group;
 }
 
-void mapEditable(Ref r, const Affine& m)
-{
+void mapEditable(Ref r, const Affine& m) {
     Model& model = M();
     if (model.obj(r).type == ObjType::Group) {
         for (Ref c : model.children(r))
@@ -35,8 +32,7 @@ void mapEditable(Ref r, const Affine& m)
     if (Document* d = model.document(model.obj(r).doc)) d->modified = true;
 }
 
-uint32_t transform(Ref r, const Affine& local)
-{
+uint32_t transform(Ref r, const Affine& local) {
     if (!M().exists(r)) return noObject();
     if (!editable(r)) return fail(LR_CANNOT, "Объект нельзя преобразовать");
     mapEditable(r, inSheet(local));
@@ -44,8 +40,7 @@ uint32_t transform(Ref r, const Affine& local)
 }
 
 // A copy of a drawable or of a group's members (as a new document group).
-Ref copyEditable(Ref r, const Affine& m)
-{
+Ref copyEditable(Ref r, const Affine& m) {
     Model& model = M();
     if (model.obj(r).type != ObjType::Group) return copyTree(r, S().placement(), m);
     Object g;
@@ -65,8 +60,7 @@ Ref copyEditable(Ref r, const Affine& m)
 
 namespace plat::host::api {
 
-Ref copyTree(Ref r, const Placement& at, const Affine& m)
-{
+Ref copyTree(Ref r, const Placement& at, const Affine& m) {
     Model& model = M();
     Object proto = model.obj(r);
     proto.flags &= static_cast<std::uint8_t>(~(Open | Highlighted));
@@ -100,20 +94,17 @@ Ref copyTree(Ref r, const Placement& at, const Affine& m)
 
 extern "C" {
 
-uint32_t MoveObj(uint32_t object, double dx, double dy)
-{
+uint32_t MoveObj(uint32_t object, double dx, double dy) {
     logCall("MoveObj", object, dx, dy);
     return transform(object, Affine::shift(dx, dy));
 }
 
-uint32_t RotateObj(uint32_t object, double x, double y, double angle)
-{
+uint32_t RotateObj(uint32_t object, double x, double y, double angle) {
     logCall("RotateObj", object, x, y, angle);
     return transform(object, Affine::rotation(x, y, angle));
 }
 
-uint32_t lbSymmetryObj(uint32_t object, double x1, double y1, double x2, double y2, int32_t copy)
-{
+uint32_t lbSymmetryObj(uint32_t object, double x1, double y1, double x2, double y2, int32_t copy) {
     logCall("lbSymmetryObj", object, x1, y1, x2, y2, copy);
     if (x1 == x2 && y1 == y2) return badArgument("Ось симметрии не задана");
     const Affine m = Affine::mirror(x1, y1, x2, y2);
@@ -124,8 +115,7 @@ uint32_t lbSymmetryObj(uint32_t object, double x1, double y1, double x2, double 
 }
 
 uint32_t CopyObj(uint32_t object, double x1, double y1, double x2, double y2, double scale,
-                 double angle)
-{
+                 double angle) {
     logCall("CopyObj", object, x1, y1, x2, y2, scale, angle);
     if (!M().exists(object)) return noObject();
     if (!editable(object)) return fail(LR_CANNOT, "Объект нельзя копировать");
@@ -134,8 +124,7 @@ uint32_t CopyObj(uint32_t object, double x1, double y1, double x2, double y2, do
     return copyEditable(object, inSheet(local));
 }
 
-uint32_t GetObjGabaritRect(uint32_t object, double* rect4)
-{
+uint32_t GetObjGabaritRect(uint32_t object, double* rect4) {
     logCall("GetObjGabaritRect", object, LogOut{});
     if (!M().exists(object)) return noObject();
     if (!rect4) return badArgument("Нет буфера");
@@ -143,13 +132,16 @@ uint32_t GetObjGabaritRect(uint32_t object, double* rect4)
     if (!rc) return fail(LR_CANNOT, "У объекта нет габарита");
     if (S().inFrame()) {
         const Affine inv = S().frame().inverse();
-        const double xs[4] = {rc->x1, rc->x2, rc->x2, rc->x1}, ys[4] = {rc->y1, rc->y1, rc->y2, rc->y2};
+        const double xs[4] = {rc->x1, rc->x2, rc->x2, rc->x1},
+                     ys[4] = {rc->y1, rc->y1, rc->y2, rc->y2};
         std::optional<Rect> local;
         for (int k = 0; k < 4; ++k) {
             double x = xs[k], y = ys[k];
             inv.apply(x, y);
-            if (!local) local = Rect{x, y, x, y};
-            else local->add(x, y);
+            if (!local)
+                local = Rect{x, y, x, y};
+            else
+                local->add(x, y);
         }
         rc = local;
     }
@@ -157,8 +149,7 @@ uint32_t GetObjGabaritRect(uint32_t object, double* rect4)
     return 1;
 }
 
-uint32_t lbGetObjNearPoint(double x, double y, double radius)
-{
+uint32_t lbGetObjNearPoint(double x, double y, double radius) {
     logCall("lbGetObjNearPoint", x, y, radius);
     if (!(radius >= 0)) return badArgument("Неверный радиус");
     if (S().inFrame()) {
@@ -179,18 +170,18 @@ uint32_t lbGetObjNearPoint(double x, double y, double radius)
     return best;
 }
 
-uint32_t LightObj(uint32_t object, int32_t on)
-{
+uint32_t LightObj(uint32_t object, int32_t on) {
     logCall("LightObj", object, on);
     if (!M().exists(object)) return noObject();
     Object& o = M().obj(object);
-    if (on) o.flags |= Highlighted;
-    else o.flags &= static_cast<std::uint8_t>(~Highlighted);
+    if (on)
+        o.flags |= Highlighted;
+    else
+        o.flags &= static_cast<std::uint8_t>(~Highlighted);
     return 1;
 }
 
-uint32_t AddObjToMacro(uint32_t macro, uint32_t object)
-{
+uint32_t AddObjToMacro(uint32_t macro, uint32_t object) {
     logCall("AddObjToMacro", macro, object);
     if (!M().exists(macro, ObjType::Macro) || !M().exists(object)) return noObject();
     if (M().obj(object).type == ObjType::Group) {
@@ -202,12 +193,12 @@ uint32_t AddObjToMacro(uint32_t macro, uint32_t object)
         M().remove(object);
         return 1;
     }
-    if (!M().reparent(object, macro)) return fail(LR_CANNOT, "Объект нельзя добавить в макрообъект");
+    if (!M().reparent(object, macro))
+        return fail(LR_CANNOT, "Объект нельзя добавить в макрообъект");
     return 1;
 }
 
-uint32_t GetObjLayer(uint32_t object)
-{
+uint32_t GetObjLayer(uint32_t object) {
     logCall("GetObjLayer", object);
     if (!M().exists(object)) return noObject();
     const Object& o = M().obj(object);
@@ -216,8 +207,7 @@ uint32_t GetObjLayer(uint32_t object)
     return l ? l : fail(LR_NOT_FOUND, "Слой не найден");
 }
 
-uint32_t CreateLayer(uint32_t document, uint32_t number, const char* name)
-{
+uint32_t CreateLayer(uint32_t document, uint32_t number, const char* name) {
     logCall("CreateLayer", document, number, name);
     Model& m = M();
     const Ref doc = document ? document : S().document();

@@ -10,10 +10,11 @@ using namespace plat::host::api;
 namespace {
 
 // The state kept for each document by its last lbPrepareEdit.
-std::map<Ref, Model::KeptState>& kept() { return M().keptStates(); }
+std::map<Ref, Model::KeptState>& kept() {
+    return M().keptStates();
+}
 
-std::uint32_t nextNumber()
-{
+std::uint32_t nextNumber() {
     static std::uint32_t n = 0;
     return ++n;
 }
@@ -22,8 +23,7 @@ std::uint32_t nextNumber()
 
 extern "C" {
 
-uint32_t lbPrepareEdit(int32_t document, int32_t keep)
-{
+uint32_t lbPrepareEdit(int32_t document, int32_t keep) {
     logCall("lbPrepareEdit", document, keep);
     const Ref doc = document ? static_cast<Ref>(document) : M().currentDocument();
     if (!M().document(doc)) return fail(LR_NO_DOCUMENT, "Нет документа");
@@ -35,15 +35,13 @@ uint32_t lbPrepareEdit(int32_t document, int32_t keep)
     return 1;
 }
 
-uint32_t lbGetEditState(void)
-{
+uint32_t lbGetEditState(void) {
     logCall("lbGetEditState");
     auto it = kept().find(M().currentDocument());
     return it == kept().end() ? 0 : it->second.number;
 }
 
-uint32_t lbRestoreEditState(uint32_t state)
-{
+uint32_t lbRestoreEditState(uint32_t state) {
     logCall("lbRestoreEditState", state);
     for (auto& [doc, k] : kept())
         if (k.number == state && state != 0) {

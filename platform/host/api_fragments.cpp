@@ -21,8 +21,7 @@ struct PlaceRecord {
     double x, y, scale, angle;
 };
 
-bool readPlace(const void* record, PlaceRecord* out)
-{
+bool readPlace(const void* record, PlaceRecord* out) {
     if (!record) return false;
     *out = {rd<double>(record, 0), rd<double>(record, 8), rd<double>(record, 16),
             rd<double>(record, 24)};
@@ -31,14 +30,12 @@ bool readPlace(const void* record, PlaceRecord* out)
 }
 
 // The map of a placement given in the caller's local system.
-Affine placeMap(const PlaceRecord& p)
-{
+Affine placeMap(const PlaceRecord& p) {
     return Affine::frame(p.x, p.y, p.angle, p.scale).then(S().frame());
 }
 
 // Every object of a tree goes onto layer `layer`.
-void setLayerTree(Model& m, Ref r, std::uint16_t layer)
-{
+void setLayerTree(Model& m, Ref r, std::uint16_t layer) {
     m.obj(r).layer = layer;
     if (isCompound(m.obj(r).type))
         for (Ref c : m.children(r)) setLayerTree(m, c, layer);
@@ -46,8 +43,7 @@ void setLayerTree(Model& m, Ref r, std::uint16_t layer)
 
 // Attribute entries copied with a tree keep the document they were copied from: they belong to
 // the document of their object.
-void adoptAttributes(Model& m, Ref r)
-{
+void adoptAttributes(Model& m, Ref r) {
     if (const Extra* e = m.findExtra(r)) {
         for (Ref a : e->attributes) m.obj(a).doc = m.obj(r).doc;
         if (isCompound(m.obj(r).type))
@@ -57,8 +53,7 @@ void adoptAttributes(Model& m, Ref r)
 
 // The fragment file at `path`, loaded as a document of its own (0 with the error state when it
 // cannot be read or holds no fragment). The caller closes it.
-Ref loadFragment(const char* path)
-{
+Ref loadFragment(const char* path) {
     if (!path || !*path) return badArgument("Нет имени фрагмента");
     S().document();  // the fragment goes into the current document, which exists from now on
     const LoadResult loaded = loadDocument(path, false);
@@ -74,8 +69,7 @@ Ref loadFragment(const char* path)
 // onto the current layer of the target, or onto their own layers, which the target document
 // gets when it lacks them. Answers the copies.
 std::vector<Ref> copyFragment(Ref fragment, const Placement& at, const Affine& map,
-                              bool currentLayer)
-{
+                              bool currentLayer) {
     Model& m = M();
     const Document* source = m.document(fragment);
     std::vector<Ref> copies;
@@ -98,8 +92,7 @@ std::vector<Ref> copyFragment(Ref fragment, const Placement& at, const Affine& m
     return copies;
 }
 
-Ref newGroupEntry(std::int32_t kind)
-{
+Ref newGroupEntry(std::int32_t kind) {
     Object o;
     o.type = ObjType::Group;
     o.i = kind;
@@ -113,8 +106,7 @@ Ref newGroupEntry(std::int32_t kind)
 
 extern "C" {
 
-uint32_t lbReadFragment(const char* path, int32_t currentLayer, const void* record32)
-{
+uint32_t lbReadFragment(const char* path, int32_t currentLayer, const void* record32) {
     logCall("lbReadFragment", path, currentLayer, LogBytes{record32, 32});
     PlaceRecord p{};
     if (!readPlace(record32, &p)) return badArgument("Неверная запись размещения фрагмента");
@@ -131,8 +123,7 @@ uint32_t lbReadFragment(const char* path, int32_t currentLayer, const void* reco
     return group;
 }
 
-uint32_t lbGetFragmentDef(const char* path, const char* name, int32_t external)
-{
+uint32_t lbGetFragmentDef(const char* path, const char* name, int32_t external) {
     logCall("lbGetFragmentDef", path, name, external);
     const std::string insertName = name ? name : "";
     Model& m = M();
@@ -159,8 +150,7 @@ uint32_t lbGetFragmentDef(const char* path, const char* name, int32_t external)
     return def;
 }
 
-uint32_t lbInsertFragment(uint32_t definition, int32_t currentLayer, const void* record32)
-{
+uint32_t lbInsertFragment(uint32_t definition, int32_t currentLayer, const void* record32) {
     logCall("lbInsertFragment", definition, currentLayer, LogBytes{record32, 32});
     Model& m = M();
     if (!m.exists(definition, ObjType::Fragment)) return noObject();
@@ -179,8 +169,7 @@ uint32_t lbInsertFragment(uint32_t definition, int32_t currentLayer, const void*
     return instance;
 }
 
-uint32_t lbExplodeGroup(const void* record54)
-{
+uint32_t lbExplodeGroup(const void* record54) {
     logCall("lbExplodeGroup", LogBytes{record54, kExplodeRecordSize});
     if (!record54) return badArgument("Нет записи вставки");
     const Ref source = rd<std::uint32_t>(record54, 0);
@@ -208,8 +197,7 @@ uint32_t lbExplodeGroup(const void* record54)
     return result;
 }
 
-uint32_t lbGetSelectGroup(void)
-{
+uint32_t lbGetSelectGroup(void) {
     logCall("lbGetSelectGroup");
     Model& m = M();
     const Document* d = m.document(S().document());

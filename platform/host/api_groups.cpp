@@ -8,16 +8,14 @@ using namespace plat::host::api;
 
 namespace {
 
-Ref lastTemporaryGroup()
-{
+Ref lastTemporaryGroup() {
     Model& m = M();
     for (Ref r = static_cast<Ref>(m.objectCount()); r-- > 1;)
         if (m.exists(r, ObjType::Group) && m.obj(r).i == 1) return r;
     return 0;
 }
 
-void clearTemporary(Model& m, Ref r)
-{
+void clearTemporary(Model& m, Ref r) {
     m.obj(r).flags &= static_cast<std::uint8_t>(~Temporary);
     for (Ref c : m.children(r)) clearTemporary(m, c);
 }
@@ -26,8 +24,7 @@ void clearTemporary(Model& m, Ref r)
 
 extern "C" {
 
-uint32_t NewGroup(int32_t kind)
-{
+uint32_t NewGroup(int32_t kind) {
     logCall("NewGroup", kind);
     Object o;
     o.type = ObjType::Group;
@@ -39,8 +36,7 @@ uint32_t NewGroup(int32_t kind)
     return g;
 }
 
-uint32_t EndGroup(void)
-{
+uint32_t EndGroup(void) {
     logCall("EndGroup");
     auto& open = M().openGroups();
     if (open.empty()) return fail(LR_NOTHING_OPEN, "Нет открытой группы");
@@ -49,8 +45,7 @@ uint32_t EndGroup(void)
     return g;
 }
 
-uint32_t ClearGroup(uint32_t group)
-{
+uint32_t ClearGroup(uint32_t group) {
     logCall("ClearGroup", group);
     Model& m = M();
     if (group == 0) group = lastTemporaryGroup();
@@ -65,8 +60,7 @@ uint32_t ClearGroup(uint32_t group)
     return 1;
 }
 
-uint32_t DeleteGroup(uint32_t group)
-{
+uint32_t DeleteGroup(uint32_t group) {
     logCall("DeleteGroup", group);
     Model& m = M();
     if (!m.exists(group, ObjType::Group)) return noObject();
@@ -76,8 +70,7 @@ uint32_t DeleteGroup(uint32_t group)
     return 1;
 }
 
-uint32_t ExistGroupObj(uint32_t group)
-{
+uint32_t ExistGroupObj(uint32_t group) {
     logCall("ExistGroupObj", group);
     Model& m = M();
     if (!m.exists(group, ObjType::Group)) return 0;
@@ -85,8 +78,7 @@ uint32_t ExistGroupObj(uint32_t group)
     return std::any_of(members.begin(), members.end(), [&](Ref r) { return m.exists(r); }) ? 1 : 0;
 }
 
-uint32_t StoreTempGroup(uint32_t group)
-{
+uint32_t StoreTempGroup(uint32_t group) {
     logCall("StoreTempGroup", group);
     Model& m = M();
     if (group == 0) group = lastTemporaryGroup();

@@ -9,8 +9,7 @@ using namespace plat::host::api;
 
 namespace {
 
-View* currentView()
-{
+View* currentView() {
     Document* d = M().document(S().document());
     return d ? &d->view : nullptr;
 }
@@ -19,14 +18,12 @@ View* currentView()
 
 extern "C" {
 
-int32_t ReturnResult(void)
-{
+int32_t ReturnResult(void) {
     logCall("ReturnResult");
     return S().errorCode();
 }
 
-uint32_t StrResult(char* buffer, uint32_t size)
-{
+uint32_t StrResult(char* buffer, uint32_t size) {
     logCall("StrResult", LogOut{}, size);
     if (!buffer || size == 0) return 0;
     const std::string& t = S().errorText();
@@ -36,47 +33,44 @@ uint32_t StrResult(char* buffer, uint32_t size)
     return static_cast<uint32_t>(n);
 }
 
-void ResultNULL(void)
-{
+void ResultNULL(void) {
     logCall("ResultNULL");
     S().clearError();
 }
 
-double CosD(double degrees) { return cosD(degrees); }
-double SinD(double degrees) { return sinD(degrees); }
+double CosD(double degrees) {
+    return cosD(degrees);
+}
+double SinD(double degrees) {
+    return sinD(degrees);
+}
 
-double Angle(double x1, double y1, double x2, double y2)
-{
+double Angle(double x1, double y1, double x2, double y2) {
     if (x1 == x2 && y1 == y2) return 0;
     return normAngle(std::atan2(y2 - y1, x2 - x1) * 180.0 / std::numbers::pi);
 }
 
-double DistancePntPnt(double x1, double y1, double x2, double y2)
-{
+double DistancePntPnt(double x1, double y1, double x2, double y2) {
     return std::hypot(x2 - x1, y2 - y1);
 }
 
-uint32_t CoincidencePntPnt(double x1, double y1, double x2, double y2)
-{
+uint32_t CoincidencePntPnt(double x1, double y1, double x2, double y2) {
     return std::hypot(x2 - x1, y2 - y1) <= 0.001 ? 1 : 0;
 }
 
-uint32_t lbGetCurrentDocument(int32_t kind)
-{
+uint32_t lbGetCurrentDocument(int32_t kind) {
     logCall("lbGetCurrentDocument", kind);
     const Ref d = M().currentDocument();
     return d ? d : fail(LR_NO_DOCUMENT, "Нет текущего документа");
 }
 
-uint32_t lbNewDocument(int32_t type, const char* path)
-{
+uint32_t lbNewDocument(int32_t type, const char* path) {
     logCall("lbNewDocument", type, path);
     if (type < 1 || type > 5) return badArgument("Неверный тип документа");
     return M().newDocument(static_cast<DocType>(type), path ? path : "");
 }
 
-uint32_t CreateDocument(const void* record788)
-{
+uint32_t CreateDocument(const void* record788) {
     logCall("CreateDocument", LogBytes{record788, 788});
     if (!record788) return badArgument("Нет записи документа");
     const auto type = rd<std::uint8_t>(record788, 1);
@@ -88,8 +82,7 @@ uint32_t CreateDocument(const void* record788)
     return d;
 }
 
-uint32_t CloseDocument(uint32_t document)
-{
+uint32_t CloseDocument(uint32_t document) {
     logCall("CloseDocument", document);
     const Ref d = document ? document : M().currentDocument();
     if (!M().exists(d, ObjType::Document)) return noObject();
@@ -100,10 +93,9 @@ uint32_t CloseDocument(uint32_t document)
 }
 
 uint32_t SetMacroParam(uint32_t object, const void* block, uint32_t size, const char* libraryFile,
-                       const char* libraryName, uint32_t elementId, int32_t mode)
-{
-    logCall("SetMacroParam", object, LogBytes{block, size}, size, libraryFile, libraryName, elementId,
-            mode);
+                       const char* libraryName, uint32_t elementId, int32_t mode) {
+    logCall("SetMacroParam", object, LogBytes{block, size}, size, libraryFile, libraryName,
+            elementId, mode);
     if (!M().exists(object)) return noObject();
     if (M().obj(object).type != ObjType::Macro) return fail(LR_CANNOT, "Это не макрообъект");
     if (size == 0 || !block) return wrongSize();
@@ -118,8 +110,7 @@ uint32_t SetMacroParam(uint32_t object, const void* block, uint32_t size, const 
     return 1;
 }
 
-uint32_t GetMacroParamSize(uint32_t object)
-{
+uint32_t GetMacroParamSize(uint32_t object) {
     logCall("GetMacroParamSize", object);
     if (!M().exists(object)) return noObject();
     const Extra* e = M().findExtra(object);
@@ -127,8 +118,7 @@ uint32_t GetMacroParamSize(uint32_t object)
     return static_cast<uint32_t>(e->macroParams->block.size());
 }
 
-uint32_t GetMacroParam(uint32_t object, void* buffer, uint32_t size)
-{
+uint32_t GetMacroParam(uint32_t object, void* buffer, uint32_t size) {
     logCall("GetMacroParam", object, LogOut{}, size);
     if (!M().exists(object)) return noObject();
     const Extra* e = M().findExtra(object);
@@ -140,8 +130,7 @@ uint32_t GetMacroParam(uint32_t object, void* buffer, uint32_t size)
     return static_cast<uint32_t>(block.size());
 }
 
-uint32_t GetViewParam(double* cx, double* cy, double* scale)
-{
+uint32_t GetViewParam(double* cx, double* cy, double* scale) {
     logCall("GetViewParam", LogOut{}, LogOut{}, LogOut{});
     const View* v = currentView();
     if (!cx || !cy || !scale) return badArgument("Нет буфера");
@@ -149,17 +138,16 @@ uint32_t GetViewParam(double* cx, double* cy, double* scale)
     return 1;
 }
 
-uint32_t SetViewParam(double cx, double cy, double scale)
-{
+uint32_t SetViewParam(double cx, double cy, double scale) {
     logCall("SetViewParam", cx, cy, scale);
-    if (!(scale > 0) || !std::isfinite(cx) || !std::isfinite(cy)) return badArgument("Неверный масштаб вида");
+    if (!(scale > 0) || !std::isfinite(cx) || !std::isfinite(cy))
+        return badArgument("Неверный масштаб вида");
     View* v = currentView();
     v->cx = cx, v->cy = cy, v->scale = scale;
     return 1;
 }
 
-uint32_t SheetToView(double x, double y, double* xv, double* yv)
-{
+uint32_t SheetToView(double x, double y, double* xv, double* yv) {
     logCall("SheetToView", x, y, LogOut{}, LogOut{});
     if (!xv || !yv) return badArgument("Нет буфера");
     const View* v = currentView();
@@ -169,8 +157,7 @@ uint32_t SheetToView(double x, double y, double* xv, double* yv)
     return 1;
 }
 
-uint32_t ViewToSheet(double xv, double yv, double* x, double* y)
-{
+uint32_t ViewToSheet(double xv, double yv, double* x, double* y) {
     logCall("ViewToSheet", xv, yv, LogOut{}, LogOut{});
     if (!x || !y) return badArgument("Нет буфера");
     const View* v = currentView();
@@ -179,15 +166,13 @@ uint32_t ViewToSheet(double xv, double yv, double* x, double* y)
     return 1;
 }
 
-uint32_t lbRedraw(void)
-{
+uint32_t lbRedraw(void) {
     logCall("lbRedraw");
     ++S().settings.redraws;
     return 1;
 }
 
-uint32_t GetVersion(int32_t* major, int32_t* minor)
-{
+uint32_t GetVersion(int32_t* major, int32_t* minor) {
     logCall("GetVersion", LogOut{}, LogOut{});
     if (!major || !minor) return badArgument("Нет буфера");
     *major = S().settings.versionMajor;
@@ -195,27 +180,23 @@ uint32_t GetVersion(int32_t* major, int32_t* minor)
     return 1;
 }
 
-void* GetHWindow(void)
-{
+void* GetHWindow(void) {
     logCall("GetHWindow");
     return S().settings.mainWindow;
 }
 
-uint32_t IsEnableTaskAccess(void)
-{
+uint32_t IsEnableTaskAccess(void) {
     logCall("IsEnableTaskAccess");
     return S().settings.taskAccess ? 1 : 0;
 }
 
-uint32_t SetEnableTaskAccess(uint32_t on)
-{
+uint32_t SetEnableTaskAccess(uint32_t on) {
     logCall("SetEnableTaskAccess", on);
     S().settings.taskAccess = on != 0;
     return 1;
 }
 
-uint32_t lbGetEditObject(void)
-{
+uint32_t lbGetEditObject(void) {
     logCall("lbGetEditObject");
     const Ref r = S().settings.editObject;
     return M().exists(r) ? r : 0;

@@ -7,22 +7,19 @@ using namespace plat::host::api;
 namespace {
 
 // The map from the sheet to the current local system, for parameters read back.
-Affine toLocal(const Object& o)
-{
+Affine toLocal(const Object& o) {
     if (!isDrawable(o.type) || !S().inFrame()) return {};
     return S().frame().inverse();
 }
 
-Affine toSheet(const Object& o)
-{
+Affine toSheet(const Object& o) {
     if (!isDrawable(o.type) || !S().inFrame()) return {};
     return S().frame();
 }
 
 // What an iterator over `container` walks: documents, layers, a document's top-level objects,
 // the contents of a compound object or the members of a group.
-bool iteratorList(std::int32_t type, Ref container, std::vector<Ref>& out)
-{
+bool iteratorList(std::int32_t type, Ref container, std::vector<Ref>& out) {
     Model& m = M();
     if (type == LT_DOCUMENT) {
         out = m.documents();
@@ -49,8 +46,7 @@ bool iteratorList(std::int32_t type, Ref container, std::vector<Ref>& out)
 
 namespace plat::host::api {
 
-Ref makeIterator(std::vector<Ref> list)
-{
+Ref makeIterator(std::vector<Ref> list) {
     Object o;
     o.type = ObjType::Iterator;
     o.i = -1;
@@ -63,21 +59,18 @@ Ref makeIterator(std::vector<Ref> list)
 
 extern "C" {
 
-uint32_t ExistObj(uint32_t object)
-{
+uint32_t ExistObj(uint32_t object) {
     logCall("ExistObj", object);
     return M().exists(object) ? 1 : 0;
 }
 
-int32_t GetObjType(uint32_t object)
-{
+int32_t GetObjType(uint32_t object) {
     logCall("GetObjType", object);
     if (!M().exists(object)) return static_cast<int32_t>(noObject());
     return static_cast<int32_t>(M().obj(object).type);
 }
 
-uint32_t DeleteObj(uint32_t object)
-{
+uint32_t DeleteObj(uint32_t object) {
     logCall("DeleteObj", object);
     if (!M().exists(object)) return noObject();
     auto& open = S().open();
@@ -88,8 +81,7 @@ uint32_t DeleteObj(uint32_t object)
     return 1;
 }
 
-uint32_t GetObjParam(uint32_t object, void* buffer, uint32_t size, int32_t mode)
-{
+uint32_t GetObjParam(uint32_t object, void* buffer, uint32_t size, int32_t mode) {
     logCall("GetObjParam", object, LogOut{}, size, mode);
     if (!M().exists(object)) return noObject();
     const Object& o = M().obj(object);
@@ -101,8 +93,7 @@ uint32_t GetObjParam(uint32_t object, void* buffer, uint32_t size, int32_t mode)
     return need;
 }
 
-uint32_t SetObjParam(uint32_t object, const void* buffer, uint32_t size, int32_t mode)
-{
+uint32_t SetObjParam(uint32_t object, const void* buffer, uint32_t size, int32_t mode) {
     logCall("SetObjParam", object, LogBytes{buffer, size}, size, mode);
     if (!M().exists(object)) return noObject();
     const Object& o = M().obj(object);
@@ -116,16 +107,14 @@ uint32_t SetObjParam(uint32_t object, const void* buffer, uint32_t size, int32_t
     return 1;
 }
 
-uint32_t CreateIterator(int32_t type, uint32_t container)
-{
+uint32_t CreateIterator(int32_t type, uint32_t container) {
     logCall("CreateIterator", type, container);
     std::vector<Ref> list;
     if (!iteratorList(type, container, list)) return noObject();
     return makeIterator(std::move(list));
 }
 
-uint32_t MoveIterator(uint32_t iterator, int32_t how)
-{
+uint32_t MoveIterator(uint32_t iterator, int32_t how) {
     logCall("MoveIterator", iterator, how);
     Model& m = M();
     if (!m.exists(iterator, ObjType::Iterator)) return noObject();
@@ -134,11 +123,20 @@ uint32_t MoveIterator(uint32_t iterator, int32_t how)
     const auto n = static_cast<std::int32_t>(list.size());
     std::int32_t step = 1;
     switch (how) {
-    case 'F': it.i = 0; break;
-    case 'N': it.i = it.i < 0 ? 0 : it.i + 1; break;
-    case 'L': it.i = n - 1, step = -1; break;
-    case 'P': it.i -= 1, step = -1; break;
-    default: return badArgument("Неверный ход итератора");
+        case 'F':
+            it.i = 0;
+            break;
+        case 'N':
+            it.i = it.i < 0 ? 0 : it.i + 1;
+            break;
+        case 'L':
+            it.i = n - 1, step = -1;
+            break;
+        case 'P':
+            it.i -= 1, step = -1;
+            break;
+        default:
+            return badArgument("Неверный ход итератора");
     }
     // Objects deleted since the iterator was made are passed over.
     while (it.i >= 0 && it.i < n && !m.exists(list[static_cast<std::size_t>(it.i)])) it.i += step;
@@ -149,8 +147,7 @@ uint32_t MoveIterator(uint32_t iterator, int32_t how)
     return list[static_cast<std::size_t>(it.i)];
 }
 
-uint32_t DeleteIterator(uint32_t iterator)
-{
+uint32_t DeleteIterator(uint32_t iterator) {
     logCall("DeleteIterator", iterator);
     if (!M().exists(iterator, ObjType::Iterator)) return noObject();
     M().remove(iterator);

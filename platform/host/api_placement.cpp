@@ -14,8 +14,7 @@ using namespace plat::host::api;
 namespace {
 
 // A top-level object of the document as the person sees it: drawn, closed, not temporary.
-bool drawnTopLevel(const Object& o)
-{
+bool drawnTopLevel(const Object& o) {
     return isDrawable(o.type) && o.parent == 0 && !(o.flags & (Temporary | Open));
 }
 
@@ -23,13 +22,11 @@ bool drawnTopLevel(const Object& o)
 
 extern "C" {
 
-double DistancePntLine(double x, double y, double x1, double y1, double x2, double y2)
-{
+double DistancePntLine(double x, double y, double x1, double y1, double x2, double y2) {
     return segmentDistance(x, y, x1, y1, x2, y2);
 }
 
-uint32_t SelectByRect(uint32_t group, int32_t mode, double x1, double y1, double x2, double y2)
-{
+uint32_t SelectByRect(uint32_t group, int32_t mode, double x1, double y1, double x2, double y2) {
     logCall("SelectByRect", group, mode, x1, y1, x2, y2);
     Model& m = M();
     if (!m.exists(group, ObjType::Group)) return noObject();
@@ -58,16 +55,14 @@ uint32_t SelectByRect(uint32_t group, int32_t mode, double x1, double y1, double
     return added;
 }
 
-uint32_t lbJoinObjects(uint32_t first, uint32_t second)
-{
+uint32_t lbJoinObjects(uint32_t first, uint32_t second) {
     logCall("lbJoinObjects", first, second);
     Model& m = M();
     if (!m.exists(first) || !m.exists(second)) return noObject();
     if (first == second) return badArgument("Объект нельзя объединить с самим собой");
     if (!drawnTopLevel(m.obj(first)) || !drawnTopLevel(m.obj(second)))
         return fail(LR_CANNOT, "Объединяются только объекты документа верхнего уровня");
-    if (m.obj(first).doc != m.obj(second).doc)
-        return fail(LR_CANNOT, "Объекты разных документов");
+    if (m.obj(first).doc != m.obj(second).doc) return fail(LR_CANNOT, "Объекты разных документов");
     Document* d = m.document(m.obj(first).doc);
     if (!d) return fail(LR_NO_DOCUMENT, "Нет документа");
 
@@ -85,22 +80,19 @@ uint32_t lbJoinObjects(uint32_t first, uint32_t second)
     return macro;
 }
 
-uint32_t lbGetSelectEntry(uint32_t object)
-{
+uint32_t lbGetSelectEntry(uint32_t object) {
     logCall("lbGetSelectEntry", object);
     if (!M().exists(object)) return noObject();
     const std::uint32_t entry = M().selectionEntry(object);
     return entry ? entry : fail(LR_NOT_FOUND, "Объект не выбран");
 }
 
-uint32_t lbUnselect(uint32_t entry)
-{
+uint32_t lbUnselect(uint32_t entry) {
     logCall("lbUnselect", entry);
     return M().unselect(entry) ? 1 : fail(LR_NOT_FOUND, "Нет такого элемента выбора");
 }
 
-uint32_t GetSnapParam(int32_t kind, void* buffer, uint32_t size)
-{
+uint32_t GetSnapParam(int32_t kind, void* buffer, uint32_t size) {
     logCall("GetSnapParam", kind, LogOut{}, size);
     if (kind != 1) return badArgument("Неверный вид привязок");
     if (size != kSnapRecordSize) return wrongSize();
@@ -109,8 +101,7 @@ uint32_t GetSnapParam(int32_t kind, void* buffer, uint32_t size)
     return kSnapRecordSize;
 }
 
-uint32_t SetSnapParam(int32_t kind, const void* buffer, uint32_t size)
-{
+uint32_t SetSnapParam(int32_t kind, const void* buffer, uint32_t size) {
     // A record of another size is not read, not even for the log.
     logCall("SetSnapParam", kind, LogBytes{size == kSnapRecordSize ? buffer : nullptr, size}, size);
     if (kind != 1) return badArgument("Неверный вид привязок");
@@ -120,8 +111,7 @@ uint32_t SetSnapParam(int32_t kind, const void* buffer, uint32_t size)
     return 1;
 }
 
-uint32_t lbPrepareProcessEdit(void)
-{
+uint32_t lbPrepareProcessEdit(void) {
     logCall("lbPrepareProcessEdit");
     S().nextProcessForEdit = true;
     return 1;

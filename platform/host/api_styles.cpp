@@ -15,10 +15,11 @@ enum Pattern : std::uint8_t { Solid = 0, Dashed = 1, DashDot = 2, DashTwoDots = 
 // The dot of a dash-dot pattern is 1 mm, as in the system styles.
 constexpr double kDot = 1.0;
 
-std::uint16_t hundredths(double mm) { return static_cast<std::uint16_t>(std::lround(mm * 100)); }
+std::uint16_t hundredths(double mm) {
+    return static_cast<std::uint16_t>(std::lround(mm * 100));
+}
 
-void encodeLineStyle(const LineStyle& s, void* buf)
-{
+void encodeLineStyle(const LineStyle& s, void* buf) {
     std::memset(buf, 0, kLineStyleSize);
     wrText(buf, 0, 128, s.name);
     wr<std::uint32_t>(buf, 128, s.colour);
@@ -34,21 +35,28 @@ void encodeLineStyle(const LineStyle& s, void* buf)
     }
 }
 
-bool decodeLineStyle(const void* buf, LineStyle& s)
-{
+bool decodeLineStyle(const void* buf, LineStyle& s) {
     s.name = rdText(buf, 0, 128);
     s.colour = rd<std::uint32_t>(buf, 128) & 0xFFFFFFu;
     s.weight = rd<double>(buf, 132);
     const auto pattern = rd<std::uint8_t>(buf, 140);
-    const double dash = rd<std::uint16_t>(buf, 141) / 100.0, gap = rd<std::uint16_t>(buf, 143) / 100.0;
+    const double dash = rd<std::uint16_t>(buf, 141) / 100.0,
+                 gap = rd<std::uint16_t>(buf, 143) / 100.0;
     if (!(s.weight > 0) || pattern > Wavy) return false;
     if (pattern != Solid && pattern != Wavy && (dash <= 0 || gap <= 0)) return false;
     s.wavy = pattern == Wavy;
     switch (pattern) {
-    case Dashed: s.dashes = {dash, gap}; break;
-    case DashDot: s.dashes = {dash, gap, kDot, gap}; break;
-    case DashTwoDots: s.dashes = {dash, gap, kDot, gap, kDot, gap}; break;
-    default: s.dashes.clear();
+        case Dashed:
+            s.dashes = {dash, gap};
+            break;
+        case DashDot:
+            s.dashes = {dash, gap, kDot, gap};
+            break;
+        case DashTwoDots:
+            s.dashes = {dash, gap, kDot, gap, kDot, gap};
+            break;
+        default:
+            s.dashes.clear();
     }
     return true;
 }
@@ -57,13 +65,13 @@ bool decodeLineStyle(const void* buf, LineStyle& s)
 
 extern "C" {
 
-uint32_t GetStyleParam(int32_t kind, uint32_t number, void* buffer, uint32_t size)
-{
+uint32_t GetStyleParam(int32_t kind, uint32_t number, void* buffer, uint32_t size) {
     logCall("GetStyleParam", kind, number, LogOut{}, size);
     const Document* d = M().document(S().document());
     if (!buffer) return badArgument("Нет буфера");
     if (kind == 1) {
-        if (number < 1 || number >= d->lineStyles.size()) return fail(LR_NOT_FOUND, "Нет такого стиля линии");
+        if (number < 1 || number >= d->lineStyles.size())
+            return fail(LR_NOT_FOUND, "Нет такого стиля линии");
         if (size != kLineStyleSize) return wrongSize();
         encodeLineStyle(d->lineStyles[number], buffer);
         return size;
@@ -77,8 +85,7 @@ uint32_t GetStyleParam(int32_t kind, uint32_t number, void* buffer, uint32_t siz
     return badArgument("Неверный вид стиля");
 }
 
-uint32_t AddStyle(int32_t kind, const void* buffer, uint32_t size, int32_t mode)
-{
+uint32_t AddStyle(int32_t kind, const void* buffer, uint32_t size, int32_t mode) {
     logCall("AddStyle", kind, LogBytes{buffer, size}, size, mode);
     Document* d = M().document(S().document());
     if (!buffer) return badArgument("Нет буфера");
@@ -93,15 +100,15 @@ uint32_t AddStyle(int32_t kind, const void* buffer, uint32_t size, int32_t mode)
         if (size != TextStyle::kSize) return wrongSize();
         TextStyle s;
         std::memcpy(s.record.data(), buffer, TextStyle::kSize);
-        if (!(s.height() > 0) || !(s.narrowing() > 0)) return badArgument("Неверные параметры стиля текста");
+        if (!(s.height() > 0) || !(s.narrowing() > 0))
+            return badArgument("Неверные параметры стиля текста");
         d->textStyles.push_back(s);
         return static_cast<uint32_t>(d->textStyles.size() - 1);
     }
     return badArgument("Неверный вид стиля");
 }
 
-uint32_t SetCurrentTextStyle(uint32_t style)
-{
+uint32_t SetCurrentTextStyle(uint32_t style) {
     logCall("SetCurrentTextStyle", style);
     const Document* d = M().document(S().document());
     if (style >= d->textStyles.size()) return fail(LR_NOT_FOUND, "Нет такого стиля текста");
@@ -109,8 +116,7 @@ uint32_t SetCurrentTextStyle(uint32_t style)
     return 1;
 }
 
-double GetTextLength(const char* text, uint32_t style)
-{
+double GetTextLength(const char* text, uint32_t style) {
     logCall("GetTextLength", text, style);
     const Document* d = M().document(S().document());
     if (!text) return badArgument("Нет текста");

@@ -11,28 +11,35 @@
 
 namespace plat::host::api {
 
-inline Model& M() { return model(); }
-inline Session& S() { return session(); }
+inline Model& M() {
+    return model();
+}
+inline Session& S() {
+    return session();
+}
 
-inline std::uint32_t fail(std::int32_t code, std::string_view textUtf8)
-{
+inline std::uint32_t fail(std::int32_t code, std::string_view textUtf8) {
     return S().fail(code, textUtf8);
 }
-inline std::uint32_t noObject() { return fail(LR_NO_OBJECT, "Объект не существует"); }
-inline std::uint32_t wrongSize() { return fail(LR_WRONG_SIZE, "Неверный размер данных"); }
-inline std::uint32_t badArgument(std::string_view what) { return fail(LR_BAD_ARGUMENT, what); }
+inline std::uint32_t noObject() {
+    return fail(LR_NO_OBJECT, "Объект не существует");
+}
+inline std::uint32_t wrongSize() {
+    return fail(LR_WRONG_SIZE, "Неверный размер данных");
+}
+inline std::uint32_t badArgument(std::string_view what) {
+    return fail(LR_BAD_ARGUMENT, what);
+}
 
 // Fixed-offset access to the little-endian records of the interface.
 template <class T>
-T rd(const void* p, std::size_t at)
-{
+T rd(const void* p, std::size_t at) {
     T v;
     std::memcpy(&v, static_cast<const unsigned char*>(p) + at, sizeof v);
     return v;
 }
 template <class T>
-void wr(void* p, std::size_t at, T v)
-{
+void wr(void* p, std::size_t at, T v) {
     std::memcpy(static_cast<unsigned char*>(p) + at, &v, sizeof v);
 }
 // A zero-terminated text of at most `max` bytes at `at`.

@@ -15,31 +15,27 @@ namespace plat::host {
 
 namespace {
 
-bool toU32(std::string_view s, std::uint32_t& out)
-{
+bool toU32(std::string_view s, std::uint32_t& out) {
     auto res = std::from_chars(s.data(), s.data() + s.size(), out);
     return res.ec == std::errc{} && res.ptr == s.data() + s.size();
 }
 
 // The next blank-separated word of `line` from `pos`.
-std::string_view word(std::string_view line, std::size_t& pos)
-{
+std::string_view word(std::string_view line, std::size_t& pos) {
     while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
     const std::size_t start = pos;
     while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') ++pos;
     return line.substr(start, pos - start);
 }
 
-std::string_view rest(std::string_view line, std::size_t pos)
-{
+std::string_view rest(std::string_view line, std::size_t pos) {
     while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
         line.remove_suffix(1);
     return pos < line.size() ? line.substr(pos) : std::string_view{};
 }
 
-bool parse(std::string_view content, std::vector<Model::AttrType>& types)
-{
+bool parse(std::string_view content, std::vector<Model::AttrType>& types) {
     bool header = false;
     std::size_t lineStart = 0;
     while (lineStart <= content.size()) {
@@ -78,8 +74,7 @@ bool parse(std::string_view content, std::vector<Model::AttrType>& types)
 
 }  // namespace
 
-const Model::AttrLibrary* Model::attrLibrary(const std::string& path)
-{
+const Model::AttrLibrary* Model::attrLibrary(const std::string& path) {
     for (const auto& lib : attrLibs_)
         if (text::equalsNoCase(lib->path, path)) return lib.get();
     const auto content = fs::readFile(path);
@@ -91,8 +86,7 @@ const Model::AttrLibrary* Model::attrLibrary(const std::string& path)
     return attrLibs_.back().get();
 }
 
-const Model::AttrType* Model::attrType(std::uint32_t number) const
-{
+const Model::AttrType* Model::attrType(std::uint32_t number) const {
     for (const auto& lib : attrLibs_)
         for (const auto& t : lib->types)
             if (t.number == number) return &t;

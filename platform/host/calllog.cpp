@@ -3,8 +3,7 @@
 
 namespace plat::host {
 
-CallLog& callLog()
-{
+CallLog& callLog() {
     static CallLog log;
     return log;
 }

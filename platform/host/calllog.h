@@ -17,14 +17,14 @@
 namespace plat::host {
 
 class CallLog {
-public:
+  public:
     void enable(bool on) { on_ = on; }
     bool on() const { return on_; }
     void clear() { lines_.clear(); }
     const std::vector<std::string>& lines() const { return lines_; }
     void add(std::string line) { lines_.push_back(std::move(line)); }
 
-private:
+  private:
     bool on_ = false;
     std::vector<std::string> lines_;
 };
@@ -39,28 +39,32 @@ struct LogBytes {
 // An out-pointer argument.
 struct LogOut {};
 
-inline void appendArg(std::string& s, double v) { appendNum(s, v); }
-inline void appendArg(std::string& s, const char* t)
-{
-    if (t) appendQuoted(s, t);
-    else s += "null";
+inline void appendArg(std::string& s, double v) {
+    appendNum(s, v);
 }
-inline void appendArg(std::string& s, LogBytes b)
-{
-    if (b.data) appendHex(s, b.data, b.size);
-    else s += "null";
+inline void appendArg(std::string& s, const char* t) {
+    if (t)
+        appendQuoted(s, t);
+    else
+        s += "null";
 }
-inline void appendArg(std::string& s, LogOut) { s += "out"; }
+inline void appendArg(std::string& s, LogBytes b) {
+    if (b.data)
+        appendHex(s, b.data, b.size);
+    else
+        s += "null";
+}
+inline void appendArg(std::string& s, LogOut) {
+    s += "out";
+}
 template <class I>
-    requires std::is_integral_v<I>
-void appendArg(std::string& s, I v)
-{
+requires std::is_integral_v<I>
+void appendArg(std::string& s, I v) {
     s += std::to_string(v);
 }
 
 template <class... A>
-void logCall(const char* name, const A&... args)
-{
+void logCall(const char* name, const A&... args) {
     CallLog& log = callLog();
     if (!log.on()) return;
     std::string line = name;

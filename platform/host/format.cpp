@@ -8,8 +8,7 @@
 
 namespace plat::host {
 
-void appendNum(std::string& out, double v)
-{
+void appendNum(std::string& out, double v) {
     if (!std::isfinite(v)) {
         out += std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
         return;
@@ -24,42 +23,49 @@ void appendNum(std::string& out, double v)
     out += s;
 }
 
-std::string num(double v)
-{
+std::string num(double v) {
     std::string s;
     appendNum(s, v);
     return s;
 }
 
-void appendQuoted(std::string& out, std::string_view cp1251)
-{
+void appendQuoted(std::string& out, std::string_view cp1251) {
     static const char* hex = "0123456789abcdef";
     out += '"';
     for (unsigned char c : cp1251) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7f) {
-                out += "\\x";
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            } else if (c < 0x80) {
-                out += static_cast<char>(c);
-            } else {
-                const char one = static_cast<char>(c);
-                out += text::toUtf8(std::string_view(&one, 1));
-            }
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    out += "\\x";
+                    out += hex[c >> 4];
+                    out += hex[c & 15];
+                } else if (c < 0x80) {
+                    out += static_cast<char>(c);
+                } else {
+                    const char one = static_cast<char>(c);
+                    out += text::toUtf8(std::string_view(&one, 1));
+                }
         }
     }
     out += '"';
 }
 
-void appendHex(std::string& out, const void* data, std::size_t size)
-{
+void appendHex(std::string& out, const void* data, std::size_t size) {
     static const char* hex = "0123456789abcdef";
     const auto* p = static_cast<const unsigned char*>(data);
     for (std::size_t k = 0; k < size; ++k) {
@@ -68,8 +74,7 @@ void appendHex(std::string& out, const void* data, std::size_t size)
     }
 }
 
-void appendHexWord(std::string& out, std::uint32_t v)
-{
+void appendHexWord(std::string& out, std::uint32_t v) {
     char buf[16];
     auto res = std::to_chars(buf, buf + sizeof buf, v, 16);
     out += "0x";

@@ -74,21 +74,21 @@ enum {
 // ---- error codes (ReturnResult)
 enum {
     LR_OK = 0,
-    LR_NO_OBJECT = 1,      // a reference that does not exist, or not of the kind asked for
-    LR_NOTHING_OPEN = 2,   // EndObj, EndGroup with nothing open
-    LR_MTR_EMPTY = 3,      // DeleteMtr without a matching Mtr
-    LR_WRONG_SIZE = 4,     // a record of another size than the object's
-    LR_BAD_ARGUMENT = 5,   // a style, radius, direction or scale out of range
+    LR_NO_OBJECT = 1,     // a reference that does not exist, or not of the kind asked for
+    LR_NOTHING_OPEN = 2,  // EndObj, EndGroup with nothing open
+    LR_MTR_EMPTY = 3,     // DeleteMtr without a matching Mtr
+    LR_WRONG_SIZE = 4,    // a record of another size than the object's
+    LR_BAD_ARGUMENT = 5,  // a style, radius, direction or scale out of range
     LR_NO_DOCUMENT = 6,
-    LR_NOT_FOUND = 7,      // no such attribute type, attribute, layer, file
-    LR_CANNOT = 8,         // the object cannot do that (e.g. reopen what is no closed macro)
+    LR_NOT_FOUND = 7,  // no such attribute type, attribute, layer, file
+    LR_CANNOT = 8,     // the object cannot do that (e.g. reopen what is no closed macro)
 };
 
 // ---- primitives (each answers the new object)
 uint32_t LineSeg(double x1, double y1, double x2, double y2, int32_t style);
 uint32_t Circle(double xc, double yc, double r, int32_t style);
-uint32_t ArcByAngle(double xc, double yc, double r, double angle1, double angle2,
-                    int32_t direction, int32_t style);
+uint32_t ArcByAngle(double xc, double yc, double r, double angle1, double angle2, int32_t direction,
+                    int32_t style);
 uint32_t ArcByPoint(double xc, double yc, double r, double x1, double y1, double x2, double y2,
                     int32_t direction, int32_t style);
 // Text in the current text style (SetCurrentTextStyle).
@@ -155,7 +155,7 @@ double DistancePntLine(double x, double y, double x1, double y1, double x2, doub
 // ---- documents
 uint32_t lbGetCurrentDocument(int32_t kind);
 uint32_t lbNewDocument(int32_t type, const char* path);  // opens and makes current
-uint32_t CreateDocument(const void* record788);         // opens and makes current
+uint32_t CreateDocument(const void* record788);          // opens and makes current
 uint32_t CloseDocument(uint32_t document);
 
 // ---- objects
@@ -167,8 +167,10 @@ uint32_t DeleteObj(uint32_t object);
 // SetObjParam with 4 zero bytes as "make current".
 uint32_t GetObjParam(uint32_t object, void* buffer, uint32_t size, int32_t mode);
 uint32_t SetObjParam(uint32_t object, const void* buffer, uint32_t size, int32_t mode);
-uint32_t CreateIterator(int32_t type, uint32_t container);  // container: 0, document, compound, group
-uint32_t MoveIterator(uint32_t iterator, int32_t how);      // 'F' first, 'N' next, 'L' last, 'P' previous
+uint32_t CreateIterator(int32_t type,
+                        uint32_t container);  // container: 0, document, compound, group
+uint32_t MoveIterator(uint32_t iterator,
+                      int32_t how);  // 'F' first, 'N' next, 'L' last, 'P' previous
 uint32_t DeleteIterator(uint32_t iterator);
 
 // ---- editing objects (coordinates in the current local system)
@@ -237,9 +239,9 @@ uint32_t DeleteAttr(uint32_t object, uint32_t attribute);
 // host).
 #pragma pack(push, 1)
 typedef struct lbAttrCreateRecord {
-    uint32_t keyKind1;     // 1: the key is a number
+    uint32_t keyKind1;  // 1: the key is a number
     uint32_t key1;
-    uint32_t keyKind2;     // 1
+    uint32_t keyKind2;  // 1
     uint32_t key2;
     const uint8_t* table;  // -> 1: the rows fill a table attribute
     const void* rows;      // the rows, one after another, each as wide as the column

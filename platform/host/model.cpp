@@ -12,8 +12,7 @@ namespace {
 
 const std::vector<Ref> kNoChildren;
 
-void eraseRef(std::vector<Ref>& list, Ref r)
-{
+void eraseRef(std::vector<Ref>& list, Ref r) {
     // Objects are usually deleted soon after they were drawn: search from the end.
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (*it == r) {
@@ -23,8 +22,7 @@ void eraseRef(std::vector<Ref>& list, Ref r)
     }
 }
 
-TextStyle defaultTextStyle()
-{
+TextStyle defaultTextStyle() {
     TextStyle s;
     const std::string title = text::cp("Стандартный");
     std::memcpy(s.record.data(), title.data(), std::min<std::size_t>(title.size(), 127));
@@ -36,69 +34,89 @@ TextStyle defaultTextStyle()
 
 }  // namespace
 
-const char* objTypeName(ObjType t)
-{
+const char* objTypeName(ObjType t) {
     switch (t) {
-    case ObjType::Segment: return "seg";
-    case ObjType::Circle: return "circle";
-    case ObjType::Arc: return "arc";
-    case ObjType::Text: return "text";
-    case ObjType::Point: return "point";
-    case ObjType::Paragraph: return "paragraph";
-    case ObjType::Table: return "table";
-    case ObjType::Hatch: return "hatch";
-    case ObjType::Fill: return "fill";
-    case ObjType::Nurbs: return "nurbs";
-    case ObjType::Macro: return "macro";
-    case ObjType::Layer: return "layer";
-    case ObjType::Group: return "group";
-    case ObjType::Attribute: return "attr";
-    case ObjType::Iterator: return "iterator";
-    case ObjType::Array: return "array";
-    case ObjType::Fragment: return "fragment";
-    case ObjType::Document: return "document";
-    case ObjType::None: break;
+        case ObjType::Segment:
+            return "seg";
+        case ObjType::Circle:
+            return "circle";
+        case ObjType::Arc:
+            return "arc";
+        case ObjType::Text:
+            return "text";
+        case ObjType::Point:
+            return "point";
+        case ObjType::Paragraph:
+            return "paragraph";
+        case ObjType::Table:
+            return "table";
+        case ObjType::Hatch:
+            return "hatch";
+        case ObjType::Fill:
+            return "fill";
+        case ObjType::Nurbs:
+            return "nurbs";
+        case ObjType::Macro:
+            return "macro";
+        case ObjType::Layer:
+            return "layer";
+        case ObjType::Group:
+            return "group";
+        case ObjType::Attribute:
+            return "attr";
+        case ObjType::Iterator:
+            return "iterator";
+        case ObjType::Array:
+            return "array";
+        case ObjType::Fragment:
+            return "fragment";
+        case ObjType::Document:
+            return "document";
+        case ObjType::None:
+            break;
     }
     return "none";
 }
 
-bool isCompound(ObjType t)
-{
+bool isCompound(ObjType t) {
     switch (t) {
-    case ObjType::Macro:
-    case ObjType::Table:
-    case ObjType::Hatch:
-    case ObjType::Fill:
-    case ObjType::Paragraph:
-    case ObjType::Nurbs: return true;
-    default: return false;
+        case ObjType::Macro:
+        case ObjType::Table:
+        case ObjType::Hatch:
+        case ObjType::Fill:
+        case ObjType::Paragraph:
+        case ObjType::Nurbs:
+            return true;
+        default:
+            return false;
     }
 }
 
-bool isDrawable(ObjType t)
-{
+bool isDrawable(ObjType t) {
     switch (t) {
-    case ObjType::Segment:
-    case ObjType::Circle:
-    case ObjType::Arc:
-    case ObjType::Text:
-    case ObjType::Point: return true;
-    default: return isCompound(t);
+        case ObjType::Segment:
+        case ObjType::Circle:
+        case ObjType::Arc:
+        case ObjType::Text:
+        case ObjType::Point:
+            return true;
+        default:
+            return isCompound(t);
     }
 }
 
-std::uint32_t Attribute::rowSize() const
-{
+std::uint32_t Attribute::rowSize() const {
     std::uint32_t n = 0;
     for (const auto& c : columns) n += c.width;
     return n;
 }
 
-Model::Model() { reset(); }
+Model::Model() {
+    reset();
+}
 Model::~Model() = default;
 
-void Model::reset()
-{
+void Model::reset() {
     objects_.assign(1, Object{});  // reference 0 is never an object
     extras_.clear();
     extras_.emplace_back();  // extra index 0 means "none"
@@ -111,8 +129,7 @@ void Model::reset()
     current_ = 0;
 }
 
-Extra& Model::extra(Ref r)
-{
+Extra& Model::extra(Ref r) {
     Object& o = objects_[r];
     if (o.aux == 0) {
         o.aux = static_cast<std::uint32_t>(extras_.size());
@@ -121,28 +138,24 @@ Extra& Model::extra(Ref r)
     return *extras_[o.aux];
 }
 
-const Extra* Model::findExtra(Ref r) const
-{
+const Extra* Model::findExtra(Ref r) const {
     if (r == 0 || r >= objects_.size() || objects_[r].aux == 0) return nullptr;
     return extras_[objects_[r].aux].get();
 }
 
-Extra* Model::findExtra(Ref r)
-{
+Extra* Model::findExtra(Ref r) {
     if (r == 0 || r >= objects_.size() || objects_[r].aux == 0) return nullptr;
     return extras_[objects_[r].aux].get();
 }
 
-const std::vector<Ref>& Model::children(Ref r) const
-{
+const std::vector<Ref>& Model::children(Ref r) const {
     const Extra* e = findExtra(r);
     return e ? e->children : kNoChildren;
 }
 
 // --- documents
 
-Ref Model::newDocument(DocType type, std::string path, bool makeCurrent)
-{
+Ref Model::newDocument(DocType type, std::string path, bool makeCurrent) {
     Object o;
     o.type = ObjType::Document;
     Ref r = addEntry(o);
@@ -159,15 +172,13 @@ Ref Model::newDocument(DocType type, std::string path, bool makeCurrent)
     return r;
 }
 
-bool Model::setCurrentDocument(Ref doc)
-{
+bool Model::setCurrentDocument(Ref doc) {
     if (!document(doc) || doc == 0) return false;
     current_ = doc;
     return true;
 }
 
-Document* Model::document(Ref doc)
-{
+Document* Model::document(Ref doc) {
     if (doc == 0) doc = current_;
     if (doc == 0) return nullptr;
     for (auto& d : docs_)
@@ -175,15 +186,14 @@ Document* Model::document(Ref doc)
     return nullptr;
 }
 
-const Document* Model::document(Ref doc) const
-{
+const Document* Model::document(Ref doc) const {
     return const_cast<Model*>(this)->document(doc);
 }
 
-bool Model::closeDocument(Ref doc)
-{
+bool Model::closeDocument(Ref doc) {
     if (doc == 0) doc = current_;
-    auto it = std::find_if(docs_.begin(), docs_.end(), [&](const auto& d) { return d->ref == doc; });
+    auto it =
+        std::find_if(docs_.begin(), docs_.end(), [&](const auto& d) { return d->ref == doc; });
     if (it == docs_.end()) return false;
     kept_.erase(doc);
     for (Ref r = 1; r < objects_.size(); ++r) {
@@ -201,8 +211,7 @@ bool Model::closeDocument(Ref doc)
     return true;
 }
 
-std::vector<Ref> Model::documents() const
-{
+std::vector<Ref> Model::documents() const {
     std::vector<Ref> out;
     for (const auto& d : docs_) out.push_back(d->ref);
     return out;
@@ -210,8 +219,7 @@ std::vector<Ref> Model::documents() const
 
 // --- layers
 
-Ref Model::findLayer(Ref doc, std::uint16_t number) const
-{
+Ref Model::findLayer(Ref doc, std::uint16_t number) const {
     const Document* d = document(doc);
     if (!d) return 0;
     for (Ref l : d->layers)
@@ -219,8 +227,7 @@ Ref Model::findLayer(Ref doc, std::uint16_t number) const
     return 0;
 }
 
-Ref Model::findLayerByName(Ref doc, std::string_view name) const
-{
+Ref Model::findLayerByName(Ref doc, std::string_view name) const {
     const Document* d = document(doc);
     if (!d) return 0;
     for (Ref l : d->layers)
@@ -228,8 +235,7 @@ Ref Model::findLayerByName(Ref doc, std::string_view name) const
     return 0;
 }
 
-Ref Model::currentLayer(Ref doc) const
-{
+Ref Model::currentLayer(Ref doc) const {
     const Document* d = document(doc);
     if (!d) return 0;
     for (Ref l : d->layers)
@@ -237,8 +243,7 @@ Ref Model::currentLayer(Ref doc) const
     return 0;
 }
 
-Ref Model::addLayer(Ref doc, std::uint16_t number, std::string name, std::uint16_t state)
-{
+Ref Model::addLayer(Ref doc, std::uint16_t number, std::string name, std::uint16_t state) {
     Document* d = document(doc);
     if (!d || number == kCurrentLayer || findLayer(d->ref, number)) return 0;
     Object o;
@@ -254,8 +259,7 @@ Ref Model::addLayer(Ref doc, std::uint16_t number, std::string name, std::uint16
     return r;
 }
 
-void Model::setLayerState(Ref layer, std::uint16_t state)
-{
+void Model::setLayerState(Ref layer, std::uint16_t state) {
     Object& l = objects_[layer];
     if (state == LayerCurrent) {
         Ref cur = currentLayer(l.doc);
@@ -266,8 +270,7 @@ void Model::setLayerState(Ref layer, std::uint16_t state)
 
 // --- objects
 
-Ref Model::addEntry(const Object& proto)
-{
+Ref Model::addEntry(const Object& proto) {
     Ref r = static_cast<Ref>(objects_.size());
     objects_.push_back(proto);
     Object& o = objects_.back();
@@ -277,8 +280,7 @@ Ref Model::addEntry(const Object& proto)
     return r;
 }
 
-Ref Model::add(const Object& proto, const Placement& at)
-{
+Ref Model::add(const Object& proto, const Placement& at) {
     Ref docRef = at.doc ? at.doc : current_;
     Ref r = static_cast<Ref>(objects_.size());
     objects_.push_back(proto);
@@ -306,8 +308,7 @@ Ref Model::add(const Object& proto, const Placement& at)
     return r;
 }
 
-void Model::unlink(Ref r)
-{
+void Model::unlink(Ref r) {
     Object& o = objects_[r];
     if (o.parent) {
         if (Extra* e = findExtra(o.parent)) {
@@ -326,8 +327,7 @@ void Model::unlink(Ref r)
     }
 }
 
-void Model::removeTree(Ref r)
-{
+void Model::removeTree(Ref r) {
     if (Extra* e = findExtra(r)) {
         if (isCompound(objects_[r].type))
             for (Ref c : e->children) removeTree(c);
@@ -338,8 +338,7 @@ void Model::removeTree(Ref r)
     objects_[r].flags = 0;
 }
 
-void Model::remove(Ref r)
-{
+void Model::remove(Ref r) {
     if (!exists(r)) return;
     const ObjType t = objects_[r].type;
     if (t == ObjType::Document) {
@@ -357,8 +356,7 @@ void Model::remove(Ref r)
     removeTree(r);
 }
 
-bool Model::reparent(Ref r, Ref newParent)
-{
+bool Model::reparent(Ref r, Ref newParent) {
     if (!exists(r) || !isDrawable(objects_[r].type)) return false;
     if (newParent && (!exists(newParent) || !isCompound(objects_[newParent].type))) return false;
     for (Ref p = newParent; p; p = objects_[p].parent)
@@ -377,8 +375,7 @@ bool Model::reparent(Ref r, Ref newParent)
 
 // --- the selection set
 
-bool Model::selectObject(Ref r, bool on)
-{
+bool Model::selectObject(Ref r, bool on) {
     if (!exists(r)) return false;
     const Object& o = objects_[r];
     Document* d = document(o.doc);
@@ -391,8 +388,7 @@ bool Model::selectObject(Ref r, bool on)
     return true;
 }
 
-std::uint32_t Model::selectionEntry(Ref r) const
-{
+std::uint32_t Model::selectionEntry(Ref r) const {
     if (!exists(r) || objects_[r].doc == 0) return 0;
     const Document* d = document(objects_[r].doc);
     if (!d) return 0;
@@ -401,8 +397,7 @@ std::uint32_t Model::selectionEntry(Ref r) const
     return 0;
 }
 
-bool Model::unselect(std::uint32_t entry)
-{
+bool Model::unselect(std::uint32_t entry) {
     if (entry == 0) return false;
     for (auto& d : docs_) {
         auto it = std::find_if(d->selection.begin(), d->selection.end(),
@@ -415,8 +410,7 @@ bool Model::unselect(std::uint32_t entry)
     return false;
 }
 
-Model& model()
-{
+Model& model() {
     static Model m;
     return m;
 }

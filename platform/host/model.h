@@ -50,7 +50,7 @@ enum class ObjType : std::uint16_t {
     Group = 30,
     Attribute = 31,
     Iterator = 32,
-    Array = 33,  // a host array handed to the caller (e.g. the types of an attribute library)
+    Array = 33,     // a host array handed to the caller (e.g. the types of an attribute library)
     Fragment = 34,  // a fragment definition of a document (lbGetFragmentDef)
     Document = 124,
 };
@@ -101,8 +101,8 @@ struct Object {
     std::uint8_t form = 0;
     std::uint8_t flags = 0;
     std::int32_t i = 0;
-    Ref parent = 0;   // enclosing compound object (or owner of an attribute); 0 = top level
-    Ref doc = 0;      // document the object belongs to
+    Ref parent = 0;         // enclosing compound object (or owner of an attribute); 0 = top level
+    Ref doc = 0;            // document the object belongs to
     std::uint32_t aux = 0;  // index into the model's extras (0 = none)
 
     bool alive() const { return flags & Alive; }
@@ -150,10 +150,10 @@ struct Attribute {
 
 // The variable part of an object.
 struct Extra {
-    std::string text;               // text of a Text, name of a Layer
-    std::vector<Ref> children;      // contents of a compound, members of a group, iterator list
-    std::vector<TextLine> lines;    // Paragraph
-    std::vector<NurbsPoint> nurbs;  // Nurbs
+    std::string text;                  // text of a Text, name of a Layer
+    std::vector<Ref> children;         // contents of a compound, members of a group, iterator list
+    std::vector<TextLine> lines;       // Paragraph
+    std::vector<NurbsPoint> nurbs;     // Nurbs
     std::vector<std::uint8_t> record;  // Paragraph: the record as passed; Array: the items
     std::unique_ptr<MacroParams> macroParams;
     std::vector<Ref> attributes;  // attributes attached to this object, in order of creation
@@ -188,7 +188,7 @@ enum class DocType : std::uint8_t {
     Sheet = 1,     // graphic sheet
     Assembly = 2,  // graphic assembly drawing
     Fragment = 3,
-    Text = 4,      // not graphic
+    Text = 4,  // not graphic
     Spreadsheet = 5,
 };
 
@@ -196,8 +196,8 @@ enum class DocType : std::uint8_t {
 enum LayerState : std::uint16_t { LayerOff = 0, LayerFrozen = 1, LayerOn = 2, LayerCurrent = 3 };
 
 struct View {
-    double cx = 0, cy = 0;  // sheet point at the view's centre
-    double scale = 1.0;     // view units per millimetre
+    double cx = 0, cy = 0;             // sheet point at the view's centre
+    double scale = 1.0;                // view units per millimetre
     double width = 800, height = 600;  // view size in view units (pixels)
 };
 
@@ -210,11 +210,11 @@ struct SelectionEntry {
 struct Document {
     Ref ref = 0;
     DocType type = DocType::Sheet;
-    std::string path;     // Windows-1251 file name (may be empty: not saved yet)
-    std::string comment;  // e.g. the assembly name
-    std::string title;    // the text after the comment in the document record
-    std::vector<Ref> objects;  // top-level objects in drawing order (deleted ones removed)
-    std::vector<Ref> layers;   // layer entries in creation order
+    std::string path;                   // Windows-1251 file name (may be empty: not saved yet)
+    std::string comment;                // e.g. the assembly name
+    std::string title;                  // the text after the comment in the document record
+    std::vector<Ref> objects;           // top-level objects in drawing order (deleted ones removed)
+    std::vector<Ref> layers;            // layer entries in creation order
     std::vector<LineStyle> lineStyles;  // [0] unused; 1..11 the system styles, then added ones
     std::vector<TextStyle> textStyles;  // [0] the default text style, then added ones
     View view;
@@ -226,7 +226,7 @@ struct Document {
 // Where new objects go: set by the C interface's open-object stack and groups.
 struct Placement {
     Ref doc = 0;
-    Ref parent = 0;        // innermost open compound, 0 = top level
+    Ref parent = 0;          // innermost open compound, 0 = top level
     bool temporary = false;  // goes into the open temporary group, not the document
 };
 
@@ -241,7 +241,7 @@ struct DocumentSnapshot {
 };
 
 class Model {
-public:
+  public:
     Model();
     ~Model();
     Model(const Model&) = delete;
@@ -343,7 +343,7 @@ public:
     // Finds an attribute type by number in any loaded library.
     const AttrType* attrType(std::uint32_t number) const;
 
-private:
+  private:
     // Every entry that belongs to the document: its top-level objects with their contents and
     // attributes, and its layers.
     std::vector<Ref> entriesOf(const Document& d) const;

@@ -7,8 +7,7 @@ namespace plat::host {
 
 namespace {
 
-std::unique_ptr<Extra> copyOf(const Extra& e)
-{
+std::unique_ptr<Extra> copyOf(const Extra& e) {
     auto c = std::make_unique<Extra>();
     c->text = e.text;
     c->children = e.children;
@@ -23,8 +22,7 @@ std::unique_ptr<Extra> copyOf(const Extra& e)
 
 }  // namespace
 
-std::vector<Ref> Model::entriesOf(const Document& d) const
-{
+std::vector<Ref> Model::entriesOf(const Document& d) const {
     std::vector<Ref> all(d.layers.begin(), d.layers.end());
     std::vector<Ref> todo(d.objects.begin(), d.objects.end());
     while (!todo.empty()) {
@@ -33,15 +31,15 @@ std::vector<Ref> Model::entriesOf(const Document& d) const
         if (!exists(r)) continue;
         all.push_back(r);
         if (const Extra* e = findExtra(r)) {
-            if (isCompound(objects_[r].type)) todo.insert(todo.end(), e->children.begin(), e->children.end());
+            if (isCompound(objects_[r].type))
+                todo.insert(todo.end(), e->children.begin(), e->children.end());
             todo.insert(todo.end(), e->attributes.begin(), e->attributes.end());
         }
     }
     return all;
 }
 
-DocumentSnapshot Model::snapshot(Ref doc) const
-{
+DocumentSnapshot Model::snapshot(Ref doc) const {
     DocumentSnapshot shot;
     const Document* d = document(doc);
     if (!d) return shot;
@@ -55,8 +53,7 @@ DocumentSnapshot Model::snapshot(Ref doc) const
     return shot;
 }
 
-bool Model::restore(const DocumentSnapshot& shot)
-{
+bool Model::restore(const DocumentSnapshot& shot) {
     Document* d = document(shot.doc);
     if (!d || d->ref != shot.doc) return false;
     // What was made since the snapshot goes; its slots stay unused, as deleted ones do.

@@ -15,51 +15,46 @@ constexpr std::uint32_t kBlockTag = 76;
 constexpr std::uint32_t kHotPointKey = 76;
 constexpr std::uint32_t kHotPointRecord = 773;
 
-void sp(std::string& s) { s += ' '; }
+void sp(std::string& s) {
+    s += ' ';
+}
 
-void number(std::string& s, double v)
-{
+void number(std::string& s, double v) {
     sp(s);
     appendNum(s, v);
 }
 
 // Angles are written in [0, 360) after rounding, so 359.99999 and 0 read the same.
-void angle(std::string& s, double a)
-{
+void angle(std::string& s, double a) {
     double r = std::round(normAngle(a) * 10000.0) / 10000.0;
     if (r >= 360.0) r -= 360.0;
     number(s, r);
 }
 
-void integer(std::string& s, long long v)
-{
+void integer(std::string& s, long long v) {
     sp(s);
     s += std::to_string(v);
 }
 
-void styled(std::string& s, char prefix, unsigned style)
-{
+void styled(std::string& s, char prefix, unsigned style) {
     sp(s);
     s += prefix;
     s += std::to_string(style);
 }
 
-std::uint32_t u32At(const std::vector<std::uint8_t>& b, std::size_t at)
-{
+std::uint32_t u32At(const std::vector<std::uint8_t>& b, std::size_t at) {
     std::uint32_t v;
     std::memcpy(&v, b.data() + at, sizeof v);
     return v;
 }
 
-std::string cString(const std::uint8_t* p, std::size_t max)
-{
+std::string cString(const std::uint8_t* p, std::size_t max) {
     const char* c = reinterpret_cast<const char*>(p);
     return std::string(c, strnlen(c, max));
 }
 
 // The hot-point attribute of a point: key 76 and the 773-byte record of five columns.
-const Attribute* hotPoint(const Model& model, const Extra* e, Ref& which)
-{
+const Attribute* hotPoint(const Model& model, const Extra* e, Ref& which) {
     if (!e) return nullptr;
     for (Ref a : e->attributes) {
         if (!model.exists(a)) continue;
@@ -74,8 +69,7 @@ const Attribute* hotPoint(const Model& model, const Extra* e, Ref& which)
     return nullptr;
 }
 
-void appendHotPoint(std::string& s, const Attribute& a)
-{
+void appendHotPoint(std::string& s, const Attribute& a) {
     const auto& row = a.rows[0];
     s += " hp";
     integer(s, static_cast<std::int32_t>(u32At(row, 0)));
@@ -86,8 +80,7 @@ void appendHotPoint(std::string& s, const Attribute& a)
     }
 }
 
-void appendMacroBlock(std::string& s, const MacroParams& p)
-{
+void appendMacroBlock(std::string& s, const MacroParams& p) {
     const auto& b = p.block;
     if (b.size() >= 12 && u32At(b, 8) == kBlockTag) {
         s += " id";
@@ -105,16 +98,14 @@ void appendMacroBlock(std::string& s, const MacroParams& p)
 }
 
 class Dumper {
-public:
+  public:
     Dumper(const Model& model, const DumpFrame& f, std::vector<std::string>& out)
-        : model_(model), out_(out)
-    {
+        : model_(model), out_(out) {
         toFrame_ = Affine::frame(f.x, f.y, f.angle, 1.0).inverse();
         identity_ = f.x == 0 && f.y == 0 && f.angle == 0;
     }
 
-    void object(Ref r, const std::string& indent)
-    {
+    void object(Ref r, const std::string& indent) {
         if (!model_.exists(r)) return;
         Object o = model_.obj(r);
         const Extra* e = model_.findExtra(r);
@@ -146,63 +137,67 @@ public:
         }
     }
 
-private:
-    void line(std::string& s, const Object& o, const Extra* e, Ref& hotAttr)
-    {
+  private:
+    void line(std::string& s, const Object& o, const Extra* e, Ref& hotAttr) {
         const auto& v = o.v;
         switch (o.type) {
-        case ObjType::Segment:
-            for (int k = 0; k < 4; ++k) number(s, v[k]);
-            styled(s, 's', o.style);
-            break;
-        case ObjType::Circle:
-            for (int k = 0; k < 3; ++k) number(s, v[k]);
-            styled(s, 's', o.style);
-            break;
-        case ObjType::Arc:
-            if (o.form == ArcByPointForm) s += 'p';
-            for (int k = 0; k < 3; ++k) number(s, v[k]);
-            if (o.form == ArcByPointForm) {
-                for (int k = 3; k < 7; ++k) number(s, v[k]);
-            } else {
-                angle(s, v[3]);
-                angle(s, v[4]);
-            }
-            integer(s, o.i);
-            styled(s, 's', o.style);
-            break;
-        case ObjType::Text:
-            number(s, v[0]);
-            number(s, v[1]);
-            angle(s, v[2]);
-            number(s, v[3]);
-            number(s, v[4]);
-            integer(s, o.i);
-            styled(s, 't', o.style);
-            break;
-        case ObjType::Point: number(s, v[0]), number(s, v[1]), styled(s, 's', o.style); break;
-        case ObjType::Macro: integer(s, o.i); break;
-        case ObjType::Hatch:
-            integer(s, o.style);
-            angle(s, v[0]);
-            for (int k = 1; k < 5; ++k) number(s, v[k]);
-            break;
-        case ObjType::Fill:
-            sp(s);
-            appendHexWord(s, static_cast<std::uint32_t>(o.i));
-            break;
-        case ObjType::Paragraph:
-            number(s, v[0]);
-            number(s, v[1]);
-            angle(s, v[2]);
-            styled(s, 't', o.style);
-            break;
-        case ObjType::Nurbs:
-            integer(s, o.i);
-            integer(s, std::lround(v[0]));
-            integer(s, std::lround(v[1]));
-            break;
-        default: break;
+            case ObjType::Segment:
+                for (int k = 0; k < 4; ++k) number(s, v[k]);
+                styled(s, 's', o.style);
+                break;
+            case ObjType::Circle:
+                for (int k = 0; k < 3; ++k) number(s, v[k]);
+                styled(s, 's', o.style);
+                break;
+            case ObjType::Arc:
+                if (o.form == ArcByPointForm) s += 'p';
+                for (int k = 0; k < 3; ++k) number(s, v[k]);
+                if (o.form == ArcByPointForm) {
+                    for (int k = 3; k < 7; ++k) number(s, v[k]);
+                } else {
+                    angle(s, v[3]);
+                    angle(s, v[4]);
+                }
+                integer(s, o.i);
+                styled(s, 's', o.style);
+                break;
+            case ObjType::Text:
+                number(s, v[0]);
+                number(s, v[1]);
+                angle(s, v[2]);
+                number(s, v[3]);
+                number(s, v[4]);
+                integer(s, o.i);
+                styled(s, 't', o.style);
+                break;
+            case ObjType::Point:
+                number(s, v[0]), number(s, v[1]), styled(s, 's', o.style);
+                break;
+            case ObjType::Macro:
+                integer(s, o.i);
+                break;
+            case ObjType::Hatch:
+                integer(s, o.style);
+                angle(s, v[0]);
+                for (int k = 1; k < 5; ++k) number(s, v[k]);
+                break;
+            case ObjType::Fill:
+                sp(s);
+                appendHexWord(s, static_cast<std::uint32_t>(o.i));
+                break;
+            case ObjType::Paragraph:
+                number(s, v[0]);
+                number(s, v[1]);
+                angle(s, v[2]);
+                styled(s, 't', o.style);
+                break;
+            case ObjType::Nurbs:
+                integer(s, o.i);
+                integer(s, std::lround(v[0]));
+                integer(s, std::lround(v[1]));
+                break;
+            default:
+                break;
         }
         if (o.layer != 0) styled(s, 'l', o.layer);
         if (o.type == ObjType::Text) {
@@ -214,8 +209,7 @@ private:
             if (const Attribute* hp = hotPoint(model_, e, hotAttr)) appendHotPoint(s, *hp);
     }
 
-    void attribute(Ref a, const std::string& indent)
-    {
+    void attribute(Ref a, const std::string& indent) {
         if (!model_.exists(a)) return;
         const Attribute* at = model_.findExtra(a)->attribute.get();
         if (!at) return;
@@ -233,13 +227,14 @@ private:
         out_.push_back(std::move(s));
     }
 
-    void textLine(const TextLine& l, const std::string& indent)
-    {
+    void textLine(const TextLine& l, const std::string& indent) {
         std::string s = indent + "line ";
         appendHexWord(s, l.flags);
         integer(s, l.a);
-        if (l.hasB) integer(s, l.b);
-        else s += " -";
+        if (l.hasB)
+            integer(s, l.b);
+        else
+            s += " -";
         sp(s);
         appendQuoted(s, l.text);
         out_.push_back(std::move(s));
@@ -253,15 +248,13 @@ private:
 
 }  // namespace
 
-std::vector<std::string> dumpObject(const Model& model, Ref r, const DumpFrame& frame)
-{
+std::vector<std::string> dumpObject(const Model& model, Ref r, const DumpFrame& frame) {
     std::vector<std::string> out;
     Dumper(model, frame, out).object(r, "");
     return out;
 }
 
-std::vector<std::string> dumpDocument(const Model& model, Ref doc, const DumpFrame& frame)
-{
+std::vector<std::string> dumpDocument(const Model& model, Ref doc, const DumpFrame& frame) {
     std::vector<std::string> out;
     const Document* d = model.document(doc);
     if (!d) return out;
@@ -270,8 +263,7 @@ std::vector<std::string> dumpDocument(const Model& model, Ref doc, const DumpFra
     return out;
 }
 
-std::vector<std::string> dumpGroup(const Model& model, Ref group, const DumpFrame& frame)
-{
+std::vector<std::string> dumpGroup(const Model& model, Ref group, const DumpFrame& frame) {
     std::vector<std::string> out;
     if (!model.exists(group, ObjType::Group)) return out;
     Dumper dumper(model, frame, out);
@@ -279,8 +271,7 @@ std::vector<std::string> dumpGroup(const Model& model, Ref group, const DumpFram
     return out;
 }
 
-std::string joinLines(const std::vector<std::string>& lines)
-{
+std::string joinLines(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines) {
         s += l;

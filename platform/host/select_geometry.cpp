@@ -20,20 +20,17 @@ struct P {
     double x, y;
 };
 
-P mapped(const Affine& m, double x, double y)
-{
+P mapped(const Affine& m, double x, double y) {
     m.apply(x, y);
     return {x, y};
 }
 
-bool in(const SelectRect& r, P p)
-{
+bool in(const SelectRect& r, P p) {
     return p.x >= r.x1 - kEps && p.x <= r.x2 + kEps && p.y >= r.y1 - kEps && p.y <= r.y2 + kEps;
 }
 
 // Liang-Barsky clipping: does any point of the segment a-b lie in the closed rectangle?
-bool segmentMeets(const SelectRect& r, P a, P b)
-{
+bool segmentMeets(const SelectRect& r, P a, P b) {
     double t0 = 0, t1 = 1;
     const double dx = b.x - a.x, dy = b.y - a.y;
     // The part of the segment with p * t <= q stays.
@@ -54,8 +51,7 @@ bool segmentMeets(const SelectRect& r, P a, P b)
 }
 
 // A convex quadrilateral (a text's box) holds the point, border included.
-bool quadHolds(const std::vector<P>& q, P p)
-{
+bool quadHolds(const std::vector<P>& q, P p) {
     bool anyPositive = false, anyNegative = false;
     for (std::size_t k = 0; k < q.size(); ++k) {
         const P a = q[k], b = q[(k + 1) % q.size()];
@@ -73,14 +69,12 @@ struct LocalArc {
 
     P at(double angle) const { return {c.x + r * cosD(angle), c.y + r * sinD(angle)}; }
     bool covers(double angle) const { return normAngle(angle - start) <= sweep + kEps; }
-    bool coversPoint(P p) const
-    {
+    bool coversPoint(P p) const {
         return covers(std::atan2(p.y - c.y, p.x - c.x) * 180.0 / std::numbers::pi);
     }
 };
 
-LocalArc localArc(const Object& o, const Affine& m)
-{
+LocalArc localArc(const Object& o, const Affine& m) {
     const svg::ArcGeom g = svg::arcOf(o);
     double start = g.start, sweep = g.sweep;
     if (sweep < 0) {  // a clockwise arc covers what the counter-clockwise one from its end does
@@ -93,8 +87,7 @@ LocalArc localArc(const Object& o, const Affine& m)
     return {mapped(m, g.cx, g.cy), g.r * m.scale(), from, sweep};
 }
 
-bool arcInside(const LocalArc& a, const SelectRect& r)
-{
+bool arcInside(const LocalArc& a, const SelectRect& r) {
     if (!in(r, a.at(a.start)) || !in(r, a.at(a.start + a.sweep))) return false;
     // The arc's extreme points in x and y are its ends and the quarter points it passes.
     for (int k = 0; k < 4; ++k)
@@ -102,8 +95,7 @@ bool arcInside(const LocalArc& a, const SelectRect& r)
     return true;
 }
 
-bool arcMeets(const LocalArc& a, const SelectRect& r)
-{
+bool arcMeets(const LocalArc& a, const SelectRect& r) {
     if (in(r, a.at(a.start)) || in(r, a.at(a.start + a.sweep))) return true;
     // Otherwise the arc meets the rectangle only where it crosses a side.
     for (double x : {r.x1, r.x2}) {
@@ -123,8 +115,7 @@ bool arcMeets(const LocalArc& a, const SelectRect& r)
     return false;
 }
 
-bool circleMeets(P c, double radius, const SelectRect& r)
-{
+bool circleMeets(P c, double radius, const SelectRect& r) {
     // The distances from the centre to the points of the rectangle fill [nearest, farthest];
     // the circle meets the rectangle when its radius lies between them.
     const double nx = std::max({r.x1 - c.x, 0.0, c.x - r.x2});
@@ -135,8 +126,7 @@ bool circleMeets(P c, double radius, const SelectRect& r)
 }
 
 // The boxes of a text or the lines of a paragraph, in the local system.
-std::vector<std::vector<P>> localBoxes(const Model& model, Ref r, const Affine& m)
-{
+std::vector<std::vector<P>> localBoxes(const Model& model, Ref r, const Affine& m) {
     std::vector<std::vector<P>> out;
     for (const auto& c : textBoxes(model, r)) {
         std::vector<P> q;
@@ -146,16 +136,14 @@ std::vector<std::vector<P>> localBoxes(const Model& model, Ref r, const Affine& 
     return out;
 }
 
-bool boxMeets(const std::vector<P>& q, const SelectRect& r)
-{
+bool boxMeets(const std::vector<P>& q, const SelectRect& r) {
     for (std::size_t k = 0; k < q.size(); ++k)
         if (segmentMeets(r, q[k], q[(k + 1) % q.size()])) return true;
     // No side reaches the rectangle: it meets the box only when it lies within it.
     return quadHolds(q, {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2});
 }
 
-std::vector<P> localSpline(const Model& model, Ref r, const Affine& m)
-{
+std::vector<P> localSpline(const Model& model, Ref r, const Affine& m) {
     std::vector<P> out;
     if (const Extra* e = model.findExtra(r))
         for (const svg::Pt& p : svg::splinePolyline(e->nurbs, model.obj(r).i))
@@ -168,8 +156,7 @@ enum class Test { Inside, Meets };
 bool check(const Model& model, Ref r, const Affine& m, const SelectRect& rect, Test test);
 
 // A compound lies inside when it has contents and all lie inside; it meets when one meets.
-bool checkContents(const Model& model, Ref r, const Affine& m, const SelectRect& rect, Test test)
-{
+bool checkContents(const Model& model, Ref r, const Affine& m, const SelectRect& rect, Test test) {
     bool any = false;
     for (Ref c : model.children(r)) {
         if (!model.exists(c)) continue;
@@ -181,71 +168,70 @@ bool checkContents(const Model& model, Ref r, const Affine& m, const SelectRect&
     return test == Test::Inside && any;
 }
 
-bool check(const Model& model, Ref r, const Affine& m, const SelectRect& rect, Test test)
-{
+bool check(const Model& model, Ref r, const Affine& m, const SelectRect& rect, Test test) {
     const Object& o = model.obj(r);
     const auto& v = o.v;
     const bool inside = test == Test::Inside;
     switch (o.type) {
-    case ObjType::Segment: {
-        const P a = mapped(m, v[0], v[1]), b = mapped(m, v[2], v[3]);
-        return inside ? in(rect, a) && in(rect, b) : segmentMeets(rect, a, b);
-    }
-    case ObjType::Circle: {
-        const P c = mapped(m, v[0], v[1]);
-        const double radius = v[2] * m.scale();
-        if (!inside) return circleMeets(c, radius, rect);
-        return in(rect, {c.x - radius, c.y - radius}) && in(rect, {c.x + radius, c.y + radius});
-    }
-    case ObjType::Arc: {
-        const LocalArc a = localArc(o, m);
-        return inside ? arcInside(a, rect) : arcMeets(a, rect);
-    }
-    case ObjType::Point: return in(rect, mapped(m, v[0], v[1]));
-    case ObjType::Text:
-    case ObjType::Paragraph: {
-        const auto boxes = localBoxes(model, r, m);
-        // A paragraph without lines is its anchor point.
-        if (boxes.empty()) return in(rect, mapped(m, v[0], v[1]));
-        for (const auto& q : boxes) {
-            const bool hit = inside ? std::all_of(q.begin(), q.end(), [&](P p) { return in(rect, p); })
-                                    : boxMeets(q, rect);
-            if (inside && !hit) return false;
-            if (!inside && hit) return true;
+        case ObjType::Segment: {
+            const P a = mapped(m, v[0], v[1]), b = mapped(m, v[2], v[3]);
+            return inside ? in(rect, a) && in(rect, b) : segmentMeets(rect, a, b);
         }
-        return inside;
-    }
-    case ObjType::Nurbs: {
-        const auto pts = localSpline(model, r, m);
-        if (pts.empty()) return false;
-        if (inside) return std::all_of(pts.begin(), pts.end(), [&](P p) { return in(rect, p); });
-        if (pts.size() == 1) return in(rect, pts[0]);
-        for (std::size_t k = 1; k < pts.size(); ++k)
-            if (segmentMeets(rect, pts[k - 1], pts[k])) return true;
-        return false;
-    }
-    default:
-        // Macros, tables, hatches and fills: by their contents (a hatch or fill by its
-        // boundary).
-        if (isCompound(o.type)) return checkContents(model, r, m, rect, test);
-        return false;
+        case ObjType::Circle: {
+            const P c = mapped(m, v[0], v[1]);
+            const double radius = v[2] * m.scale();
+            if (!inside) return circleMeets(c, radius, rect);
+            return in(rect, {c.x - radius, c.y - radius}) && in(rect, {c.x + radius, c.y + radius});
+        }
+        case ObjType::Arc: {
+            const LocalArc a = localArc(o, m);
+            return inside ? arcInside(a, rect) : arcMeets(a, rect);
+        }
+        case ObjType::Point:
+            return in(rect, mapped(m, v[0], v[1]));
+        case ObjType::Text:
+        case ObjType::Paragraph: {
+            const auto boxes = localBoxes(model, r, m);
+            // A paragraph without lines is its anchor point.
+            if (boxes.empty()) return in(rect, mapped(m, v[0], v[1]));
+            for (const auto& q : boxes) {
+                const bool hit =
+                    inside ? std::all_of(q.begin(), q.end(), [&](P p) { return in(rect, p); })
+                           : boxMeets(q, rect);
+                if (inside && !hit) return false;
+                if (!inside && hit) return true;
+            }
+            return inside;
+        }
+        case ObjType::Nurbs: {
+            const auto pts = localSpline(model, r, m);
+            if (pts.empty()) return false;
+            if (inside)
+                return std::all_of(pts.begin(), pts.end(), [&](P p) { return in(rect, p); });
+            if (pts.size() == 1) return in(rect, pts[0]);
+            for (std::size_t k = 1; k < pts.size(); ++k)
+                if (segmentMeets(rect, pts[k - 1], pts[k])) return true;
+            return false;
+        }
+        default:
+            // Macros, tables, hatches and fills: by their contents (a hatch or fill by its
+            // boundary).
+            if (isCompound(o.type)) return checkContents(model, r, m, rect, test);
+            return false;
     }
 }
 
 }  // namespace
 
-SelectRect SelectRect::of(double ax, double ay, double bx, double by)
-{
+SelectRect SelectRect::of(double ax, double ay, double bx, double by) {
     return {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
 }
 
-bool liesInside(const Model& model, Ref r, const Affine& toLocal, const SelectRect& rect)
-{
+bool liesInside(const Model& model, Ref r, const Affine& toLocal, const SelectRect& rect) {
     return model.exists(r) && check(model, r, toLocal, rect, Test::Inside);
 }
 
-bool meets(const Model& model, Ref r, const Affine& toLocal, const SelectRect& rect)
-{
+bool meets(const Model& model, Ref r, const Affine& toLocal, const SelectRect& rect) {
     return model.exists(r) && check(model, r, toLocal, rect, Test::Meets);
 }
 

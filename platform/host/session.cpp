@@ -6,22 +6,19 @@
 
 namespace plat::host {
 
-bool Session::popFrame()
-{
+bool Session::popFrame() {
     if (frames_.empty()) return false;
     frames_.pop_back();
     return true;
 }
 
-Ref Session::document()
-{
+Ref Session::document() {
     Model& m = model();
     if (m.currentDocument() == 0) m.newDocument(DocType::Sheet, "");
     return m.currentDocument();
 }
 
-Placement Session::placement()
-{
+Placement Session::placement() {
     Placement p;
     p.doc = document();
     if (!open_.empty()) {
@@ -34,21 +31,18 @@ Placement Session::placement()
     return p;
 }
 
-std::uint32_t Session::fail(std::int32_t code, std::string_view textUtf8)
-{
+std::uint32_t Session::fail(std::int32_t code, std::string_view textUtf8) {
     errCode_ = code;
     errText_ = text::cp(textUtf8);
     return 0;
 }
 
-void Session::clearError()
-{
+void Session::clearError() {
     errCode_ = 0;
     errText_.clear();
 }
 
-void Session::reset()
-{
+void Session::reset() {
     frames_.clear();
     open_.clear();
     clearError();
@@ -57,8 +51,7 @@ void Session::reset()
     nextProcessForEdit = false;
 }
 
-SnapRecord defaultSnapRecord()
-{
+SnapRecord defaultSnapRecord() {
     SnapRecord r{};
     r[0] = 1;  // nearest point
     const std::uint32_t aperture = 5;
@@ -66,14 +59,12 @@ SnapRecord defaultSnapRecord()
     return r;
 }
 
-Session& session()
-{
+Session& session() {
     static Session s;
     return s;
 }
 
-void resetHost()
-{
+void resetHost() {
     model().reset();
     session().reset();
     callLog().enable(false);

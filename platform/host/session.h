@@ -51,7 +51,7 @@ void setLibraryLoopHook(LibraryLoopHook hook);
 bool libraryLoopEndRequested();
 
 class Session {
-public:
+  public:
     // --- local systems
     // The map from the current local system to the sheet.
     const Affine& frame() const { return frames_.empty() ? identity_ : frames_.back(); }
@@ -83,7 +83,7 @@ public:
     // Forgets every stack, the error and the settings (not the model).
     void reset();
 
-private:
+  private:
     Affine identity_{};
     std::vector<Affine> frames_;
     std::vector<Ref> open_;

@@ -7,8 +7,7 @@
 
 namespace plat::host {
 
-const std::vector<LineStyle>& systemLineStyles()
-{
+const std::vector<LineStyle>& systemLineStyles() {
     // Weights and dash patterns follow the usual drafting practice for a main line of 0.5 mm:
     // thin lines a half of it, thickened ones twice; dashes 4 mm with 1.5 mm gaps, axial lines
     // 12 mm strokes with a 1 mm dot between 3 mm gaps.
@@ -36,15 +35,13 @@ const std::vector<LineStyle>& systemLineStyles()
 
 namespace {
 
-double readF64(const std::array<std::uint8_t, TextStyle::kSize>& r, std::size_t at)
-{
+double readF64(const std::array<std::uint8_t, TextStyle::kSize>& r, std::size_t at) {
     double v;
     std::memcpy(&v, r.data() + at, sizeof v);
     return v;
 }
 
-void writeF64(std::array<std::uint8_t, TextStyle::kSize>& r, std::size_t at, double v)
-{
+void writeF64(std::array<std::uint8_t, TextStyle::kSize>& r, std::size_t at, double v) {
     std::memcpy(r.data() + at, &v, sizeof v);
 }
 
@@ -52,19 +49,25 @@ constexpr std::size_t kHeightAt = 128, kNarrowingAt = 136, kFontAt = 152, kFontS
 
 }  // namespace
 
-double TextStyle::height() const { return readF64(record, kHeightAt); }
-double TextStyle::narrowing() const { return readF64(record, kNarrowingAt); }
-void TextStyle::setHeight(double h) { writeF64(record, kHeightAt, h); }
-void TextStyle::setNarrowing(double n) { writeF64(record, kNarrowingAt, n); }
+double TextStyle::height() const {
+    return readF64(record, kHeightAt);
+}
+double TextStyle::narrowing() const {
+    return readF64(record, kNarrowingAt);
+}
+void TextStyle::setHeight(double h) {
+    writeF64(record, kHeightAt, h);
+}
+void TextStyle::setNarrowing(double n) {
+    writeF64(record, kNarrowingAt, n);
+}
 
-std::string TextStyle::fontName() const
-{
+std::string TextStyle::fontName() const {
     const char* p = reinterpret_cast<const char*>(record.data() + kFontAt);
     return std::string(p, strnlen(p, kFontSize));
 }
 
-void TextStyle::setFontName(std::string_view name)
-{
+void TextStyle::setFontName(std::string_view name) {
     std::fill_n(record.begin() + kFontAt, kFontSize, 0);
     std::memcpy(record.data() + kFontAt, name.data(), std::min(name.size(), kFontSize - 1));
 }

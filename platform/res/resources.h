@@ -20,24 +20,24 @@ enum class ControlKind {
     PictureButton,  // push button showing a picture (bitmap id in `picture`)
     Radio,
     Check,
-    Group,          // group box
-    Static,         // text or picture label
-    Edit,           // edit with text limit `limit` (0 = none)
-    UpDown,         // up-down control buddied to the edit before it
-    Combo,          // combo box; style "dropdown", "dropdownlist", "simple", "sorted", ...
-    List,           // list box; style "sorted", "ownerdraw", "extendedsel", "notify", ...
-    Tree,           // tree view
-    ListView,       // list view
-    Tab,            // tab control / page host of a property sheet
+    Group,     // group box
+    Static,    // text or picture label
+    Edit,      // edit with text limit `limit` (0 = none)
+    UpDown,    // up-down control buddied to the edit before it
+    Combo,     // combo box; style "dropdown", "dropdownlist", "simple", "sorted", ...
+    List,      // list box; style "sorted", "ownerdraw", "extendedsel", "notify", ...
+    Tree,      // tree view
+    ListView,  // list view
+    Tab,       // tab control / page host of a property sheet
 };
 
 struct ControlTemplate {
     int id = 0;
     ControlKind kind = ControlKind::Static;
-    std::string text;                 // Windows-1251
-    std::vector<std::string> styles;  // extra style words, lower case ("disabled", "sorted", ...)
-    int limit = 0;                    // edits: text limit in characters
-    int picture = 0;                  // picture buttons and picture statics: bitmap id
+    std::string text;                  // Windows-1251
+    std::vector<std::string> styles;   // extra style words, lower case ("disabled", "sorted", ...)
+    int limit = 0;                     // edits: text limit in characters
+    int picture = 0;                   // picture buttons and picture statics: bitmap id
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units; headless, kept for the record
 
     bool hasStyle(std::string_view s) const;
@@ -72,13 +72,13 @@ struct MenuTemplate {
 
 // All resources of one module.
 struct Module {
-    std::string name;                          // "orvw", "orvw2"
-    std::map<int, std::string> strings;        // Windows-1251
+    std::string name;                    // "orvw", "orvw2"
+    std::map<int, std::string> strings;  // Windows-1251
     std::map<int, DialogTemplate> dialogs;
     std::map<int, MenuTemplate> menus;
-    std::map<int, std::string> bitmaps;        // id -> file name of the picture (informational)
-    std::map<int, std::string> icons;          // id -> file name of the icon (informational)
-    std::map<int, std::string> cursors;        // id -> file name of the cursor (informational)
+    std::map<int, std::string> bitmaps;  // id -> file name of the picture (informational)
+    std::map<int, std::string> icons;    // id -> file name of the icon (informational)
+    std::map<int, std::string> cursors;  // id -> file name of the cursor (informational)
     // id -> the bytes of the picture's Windows bitmap file, for the bitmaps whose file ships
     // in the resource folder (the others are a name only).
     std::map<int, std::string> bitmapFiles;

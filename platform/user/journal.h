@@ -14,7 +14,7 @@
 namespace plat::user {
 
 class Journal {
-public:
+  public:
     // Appends one line (UTF-8). `topic` is a short word ("msgbox", "dialog", "help", ...).
     void write(std::string_view topic, std::string_view text);
     // The lines so far, each "topic: text".
@@ -23,7 +23,7 @@ public:
     // Called with every new line as it is written (the host program echoes them).
     void setEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::function<void(const std::string&)> echo_;
 };

@@ -21,8 +21,8 @@ namespace plat::user {
 enum class Button : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
 struct MessageBoxQuestion {
-    std::string text;     // Windows-1251
-    std::string caption;  // Windows-1251
+    std::string text;         // Windows-1251
+    std::string caption;      // Windows-1251
     std::uint32_t flags = 0;  // MB_* style bits: buttons in the low nibble, icon in 0xF0
 };
 
@@ -45,13 +45,13 @@ struct DialogView {
 // What a person does in an open dialog, one step at a time.
 struct DialogAction {
     enum class Kind {
-        SetRadio,   // click radio `control`
-        SetCheck,   // set check box `control` to `value` (0 off, 1 on, 2 grey)
-        SetText,    // type `text` into edit or combo `control` (replaces its text)
-        Select,     // select item `value` (from 0) of list/combo/tree `control`, or the item
-                    // whose text is `text` when `text` is not empty
-        Press,      // press button `control` (1 OK, 2 Cancel included)
-        Cancel,     // give up: the dialog's Cancel or Escape
+        SetRadio,  // click radio `control`
+        SetCheck,  // set check box `control` to `value` (0 off, 1 on, 2 grey)
+        SetText,   // type `text` into edit or combo `control` (replaces its text)
+        Select,    // select item `value` (from 0) of list/combo/tree `control`, or the item
+                   // whose text is `text` when `text` is not empty
+        Press,     // press button `control` (1 OK, 2 Cancel included)
+        Cancel,    // give up: the dialog's Cancel or Escape
     };
     Kind kind = Kind::Cancel;
     int control = 0;
@@ -84,16 +84,16 @@ struct PopupQuestion {
 
 // The cursor in a running host process.
 struct CursorQuestion {
-    std::string prompt;  // Windows-1251, the process's prompt
+    std::string prompt;       // Windows-1251, the process's prompt
     bool wantsAngle = false;  // placement process with an angle
 };
 
 struct CursorAction {
     enum class Kind {
-        Move,     // move to (x, y)
-        Fix,      // fix at (x, y), with `angle` when `hasAngle`
-        Escape,   // end the process
-        Command,  // press command `command` of library window `window` while the process runs
+        Move,        // move to (x, y)
+        Fix,         // fix at (x, y), with `angle` when `hasAngle`
+        Escape,      // end the process
+        Command,     // press command `command` of library window `window` while the process runs
         RightClick,  // right-click the button `command` of library window `window` (0: the
                      // window's caption) while the process runs
     };
@@ -108,20 +108,20 @@ struct CursorAction {
 // nested loop that runs while a library window is open.
 struct HostAction {
     enum class Kind {
-        End,             // nothing more to do: the host leaves its loop
-        LibraryCommand,  // command `number` of the library's menu (an element id too)
-        WindowCommand,   // press command `number` of the library window with id `window`
-        CloseWindow,     // close the library window with id `window`
+        End,               // nothing more to do: the host leaves its loop
+        LibraryCommand,    // command `number` of the library's menu (an element id too)
+        WindowCommand,     // press command `number` of the library window with id `window`
+        CloseWindow,       // close the library window with id `window`
         WindowRightClick,  // right-click the button `number` of library window `window`
                            // (0: the window's caption)
-        Wait,            // let `number` milliseconds pass (timers fire, idle runs)
-        NewDocument,     // open a new empty document named `text`
-        OpenDocument,    // open the document `text` (path)
-        EditSymbol,      // ask the library to edit the placed object `number` (0 = last placed)
-        Save,            // save the current document to `text` (path)
-        Svg,             // write the current document as SVG to `text` (path)
-        WindowPicture,   // write the library window with id `window` as SVG to `text` (path)
-        Host,            // a host-specific verb: `text` holds the verb and its arguments
+        Wait,              // let `number` milliseconds pass (timers fire, idle runs)
+        NewDocument,       // open a new empty document named `text`
+        OpenDocument,      // open the document `text` (path)
+        EditSymbol,        // ask the library to edit the placed object `number` (0 = last placed)
+        Save,              // save the current document to `text` (path)
+        Svg,               // write the current document as SVG to `text` (path)
+        WindowPicture,     // write the library window with id `window` as SVG to `text` (path)
+        Host,              // a host-specific verb: `text` holds the verb and its arguments
     };
     Kind kind = Kind::End;
     int number = 0;
@@ -130,14 +130,15 @@ struct HostAction {
 };
 
 class Person {
-public:
+  public:
     virtual ~Person() = default;
 
     virtual Button answerMessageBox(const MessageBoxQuestion& q) = 0;
     virtual DialogAction nextDialogAction(const DialogView& dialog) = 0;
-    virtual std::optional<std::string> chooseFile(const FileQuestion& q) = 0;      // nullopt = Cancel
-    virtual std::optional<std::string> chooseFolder(const FolderQuestion& q) = 0;  // nullopt = Cancel
-    virtual std::optional<std::uint32_t> chooseColour(std::uint32_t initial) = 0;  // 0x00BBGGRR
+    virtual std::optional<std::string> chooseFile(const FileQuestion& q) = 0;  // nullopt = Cancel
+    virtual std::optional<std::string> chooseFolder(
+        const FolderQuestion& q) = 0;  // nullopt = Cancel
+    virtual std::optional<std::uint32_t> chooseColour(std::uint32_t initial) = 0;   // 0x00BBGGRR
     virtual std::optional<std::string> chooseFont(const std::string& initial) = 0;  // family name
     virtual int choosePopup(const PopupQuestion& q) = 0;  // command of the chosen item, 0 = none
     virtual CursorAction nextCursorAction(const CursorQuestion& q) = 0;

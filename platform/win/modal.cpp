@@ -35,8 +35,8 @@ bool ModalLoop::personActs(const std::string& action, const std::string& windowS
         lastState_ = windowState;
     }
     if (repeats_ < kRefusedRoundLimit) return true;
-    forceEnd("gave up on the person, refused " + std::to_string(repeats_) + " times in a row: " +
-             action);
+    forceEnd("gave up on the person, refused " + std::to_string(repeats_) +
+             " times in a row: " + action);
     return false;
 }
 

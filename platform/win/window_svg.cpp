@@ -14,11 +14,13 @@ namespace {
 
 std::uint32_t read32(std::string_view s, std::size_t at) {
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(s[at + static_cast<std::size_t>(i)]);
     return v;
 }
 std::uint32_t read16(std::string_view s, std::size_t at) {
-    return static_cast<unsigned char>(s[at]) | (static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 1])) << 8);
+    return static_cast<unsigned char>(s[at]) |
+           (static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 1])) << 8);
 }
 
 // The light grey that every library picture takes as its transparent surface.
@@ -34,17 +36,28 @@ std::string escaped(std::string_view utf8) {
     std::string out;
     for (char c : utf8) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
 }
 
-std::string num(int v) { return std::to_string(v); }
+std::string num(int v) {
+    return std::to_string(v);
+}
 
 class Svg {
   public:
@@ -64,9 +77,10 @@ class Svg {
     }
     void text(int x, int y, int size, std::string_view cp1251, std::uint32_t colour,
               const char* anchor = "start") {
-        out_ += "<text x=\"" + num(x) + "\" y=\"" + num(y) + "\" font-family=\"sans-serif\" font-size=\"" +
-                num(size) + "\" text-anchor=\"" + anchor + "\" fill=\"" + hex(colour) + "\">" +
-                escaped(text::u8(cp1251)) + "</text>\n";
+        out_ += "<text x=\"" + num(x) + "\" y=\"" + num(y) +
+                "\" font-family=\"sans-serif\" font-size=\"" + num(size) + "\" text-anchor=\"" +
+                anchor + "\" fill=\"" + hex(colour) + "\">" + escaped(text::u8(cp1251)) +
+                "</text>\n";
     }
     void raw(std::string_view s) { out_ += s; }
     std::string take() { return std::move(out_); }
@@ -113,10 +127,12 @@ void drawToolBar(Svg& svg, const ToolBar& bar, Point at, int barWidth, int barHe
             svg.frame(x, y, w, h, 0xFFFFFF, 0x808080);
         }
         const int iw = bar.imageCx, ih = bar.imageCy;
-        const int ix = x + (w - iw) / 2 + (checked ? 1 : 0), iy = y + (h - ih) / 2 + (checked ? 1 : 0);
+        const int ix = x + (w - iw) / 2 + (checked ? 1 : 0),
+                  iy = y + (h - ih) / 2 + (checked ? 1 : 0);
         std::optional<BitmapPixels> pixels;
         if (b.image >= 0 && b.image < static_cast<int>(bar.images.size()))
-            if (const std::string* file = res::loadBitmapFile(module, bar.images[static_cast<std::size_t>(b.image)]))
+            if (const std::string* file =
+                    res::loadBitmapFile(module, bar.images[static_cast<std::size_t>(b.image)]))
                 pixels = decodeBitmap(*file);
         if (pixels)
             drawPicture(svg, *pixels, ix, iy, iw, ih, disabled);
@@ -148,7 +164,8 @@ void drawBars(Svg& svg, HWND parent, const Rect& wr, int caption, std::string_vi
             for (std::size_t i = 0; i < sb->bar.panes.size() && i < widths.size(); ++i) {
                 const int w = widths[i];
                 svg.frame(x, at.y + 2, w - 2, cr.bottom - cr.top - 4, 0x808080, 0xFFFFFF);
-                svg.text(x + 3, at.y + (cr.bottom - cr.top) / 2 + 4, 10, sb->bar.panes[i].text, 0x000000);
+                svg.text(x + 3, at.y + (cr.bottom - cr.top) / 2 + 4, 10, sb->bar.panes[i].text,
+                         0x000000);
                 x += w;
             }
         }
@@ -177,12 +194,15 @@ std::optional<BitmapPixels> decodeBitmap(std::string_view s) {
     p.height = height;
     p.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        const std::size_t row = offset + stride * static_cast<std::size_t>(bottomUp ? height - 1 - y : y);
+        const std::size_t row =
+            offset + stride * static_cast<std::size_t>(bottomUp ? height - 1 - y : y);
         for (int x = 0; x < width; ++x) {
             const std::size_t at = row + static_cast<std::size_t>(x) * 3;
-            const auto b = static_cast<unsigned char>(s[at]), g = static_cast<unsigned char>(s[at + 1]),
+            const auto b = static_cast<unsigned char>(s[at]),
+                       g = static_cast<unsigned char>(s[at + 1]),
                        r = static_cast<unsigned char>(s[at + 2]);
-            p.rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+            p.rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)] =
                 (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
         }
     }
@@ -193,13 +213,16 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
     const Rect wr = GetWindowRect(window);
     // The model keeps no frame around a window's client area; a window with a caption gets its
     // title strip drawn above it.
-    const bool hasCaption = (static_cast<UINT>(GetWindowLong(window, GWL_STYLE)) & WS_CAPTION) == WS_CAPTION;
+    const bool hasCaption =
+        (static_cast<UINT>(GetWindowLong(window, GWL_STYLE)) & WS_CAPTION) == WS_CAPTION;
     const int caption = hasCaption ? GetSystemMetrics(SM_CYCAPTION) : 0;
     const int width = wr.right - wr.left, height = wr.bottom - wr.top + caption;
     Svg svg;
-    svg.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-            num(width) + "\" height=\"" + num(height) + "\" viewBox=\"0 0 " + num(width) + " " +
-            num(height) + "\">\n");
+    svg.raw(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "width=\"" +
+        num(width) + "\" height=\"" + num(height) + "\" viewBox=\"0 0 " + num(width) + " " +
+        num(height) + "\">\n");
     svg.rect(0, 0, width, height, 0xD4D0C8);
     if (caption > 0) {
         svg.rect(0, 0, width, caption, 0x0A246A);

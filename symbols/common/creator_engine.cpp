@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "dialogs/dialog_baza.h"
-#include "dispatch/element_ids.h"
-#include "orvw2_ids.h"
-#include "support/fixed_text.h"
-#include "orvw_placement.h"
 #include "dialogs/par_win.h"
 #include "dialogs/par_win_opc.h"
+#include "dispatch/element_ids.h"
+#include "orvw2_ids.h"
+#include "orvw_placement.h"
 #include "res/resources.h"
+#include "support/fixed_text.h"
 
 namespace orvw2 {
 
@@ -21,12 +21,22 @@ namespace {
 // The quantity name of an edit is loaded with room for this many characters.
 constexpr std::size_t kNameChars = 31;
 
-int clamped(std::int32_t n, int most) { return std::clamp(n, 0, most); }
-int radioCount(const DialogSpec& d) { return clamped(d.nRadio, DialogSpec::kMaxButtons); }
-int checkCount(const DialogSpec& d) { return clamped(d.nCheck, DialogSpec::kMaxButtons); }
-int editCount(const DialogSpec& d) { return clamped(d.nEdit, DialogSpec::kMaxEdits); }
+int clamped(std::int32_t n, int most) {
+    return std::clamp(n, 0, most);
+}
+int radioCount(const DialogSpec& d) {
+    return clamped(d.nRadio, DialogSpec::kMaxButtons);
+}
+int checkCount(const DialogSpec& d) {
+    return clamped(d.nCheck, DialogSpec::kMaxButtons);
+}
+int editCount(const DialogSpec& d) {
+    return clamped(d.nEdit, DialogSpec::kMaxEdits);
+}
 // The bytes of an edit's text field: its text and the terminating zero.
-std::size_t fieldSize(const EditSpec& e) { return static_cast<std::size_t>(std::max(e.len, 0)) + 1; }
+std::size_t fieldSize(const EditSpec& e) {
+    return static_cast<std::size_t>(std::max(e.len, 0)) + 1;
+}
 
 std::uint32_t wordAt(const std::uint8_t* record, std::size_t at) {
     std::uint32_t w = 0;
@@ -58,7 +68,8 @@ std::size_t layoutSize(const CreatorRow& row) {
 class Record {
   public:
     explicit Record(const CreatorRow& row)
-        : size_(row.recordSize), bytes_(std::max<std::size_t>(row.recordSize, layoutSize(row)), 0) {}
+        : size_(row.recordSize),
+          bytes_(std::max<std::size_t>(row.recordSize, layoutSize(row)), 0) {}
     std::uint8_t* data() { return bytes_.empty() ? nullptr : bytes_.data(); }
     std::uint32_t size() const { return size_; }
 
@@ -114,7 +125,8 @@ std::uint32_t recordVariant(const CreatorRow& row, const std::uint8_t* record) {
     if (row.form == CreatorForm::Chooser) return wordAt(record, 0);
     if (row.form != CreatorForm::Parameter || !row.dialog) return 0;
     for (int i = 0; i < radioCount(*row.dialog); ++i)
-        if (wordAt(record, 4 * static_cast<std::size_t>(i)) != 0) return static_cast<std::uint32_t>(i);
+        if (wordAt(record, 4 * static_cast<std::size_t>(i)) != 0)
+            return static_cast<std::uint32_t>(i);
     return 0;
 }
 

@@ -106,16 +106,16 @@ using RunRule = void (*)(const CreatorRow& row);
 struct CreatorRow {
     std::int32_t id = 0;
     CreatorForm form = CreatorForm::NoRecord;
-    std::uint32_t flags = 0;          // handed to GR_SetDataToFantomGR
-    std::int32_t dialogId = 0;        // the chooser or the parameter dialog
-    std::int32_t buttons = 0;         // chooser: its picture buttons 9901 ... (answers 1 ... n)
-    std::uint32_t recordSize = 0;     // as declared; may exceed the transfer layout (chooser:
-                                      // at least 4; no record: 0)
+    std::uint32_t flags = 0;             // handed to GR_SetDataToFantomGR
+    std::int32_t dialogId = 0;           // the chooser or the parameter dialog
+    std::int32_t buttons = 0;            // chooser: its picture buttons 9901 ... (answers 1 ... n)
+    std::uint32_t recordSize = 0;        // as declared; may exceed the transfer layout (chooser:
+                                         // at least 4; no record: 0)
     const DialogSpec* dialog = nullptr;  // parameter dialog
     DrawFunction draw = nullptr;
-    DrawCall call{};                  // the drawing from the record (or the constant drawing)
-    DrawCall slide{};                 // the slide; used only when `hasSlide`
-    bool hasSlide = false;            // false: the slide is `call` with the defaults
+    DrawCall call{};        // the drawing from the record (or the constant drawing)
+    DrawCall slide{};       // the slide; used only when `hasSlide`
+    bool hasSlide = false;  // false: the slide is `call` with the defaults
     CustomDraw custom = nullptr;
     SetpfRule setpf = nullptr;
     bool drawnElsewhere = false;      // the entry library draws it (two points or pointing)

@@ -60,8 +60,8 @@ constexpr Stroke seg(double x1, double y1, double x2, double y2, std::int32_t st
 constexpr Stroke circle(double xc, double yc, double r, std::int32_t style = kLineMain) {
     return {StrokeKind::Circle, {xc, yc, r}, 0, style};
 }
-constexpr Stroke arcByAngle(double xc, double yc, double r, double a1, double a2,
-                            std::int32_t dir, std::int32_t style = kLineMain) {
+constexpr Stroke arcByAngle(double xc, double yc, double r, double a1, double a2, std::int32_t dir,
+                            std::int32_t style = kLineMain) {
     return {StrokeKind::ArcAngle, {xc, yc, r, a1, a2}, dir, style};
 }
 constexpr Stroke arcByPoint(double xc, double yc, double r, double x1, double y1, double x2,
@@ -72,7 +72,9 @@ constexpr Stroke textLine(double x, double y, double angle, double height, doubl
                           const char* text, std::uint32_t lineFlags = 0) {
     return {StrokeKind::Text, {x, y, angle, height, widthFactor}, 0, kLineMain, text, lineFlags};
 }
-constexpr Stroke junction(double x, double y) { return {StrokeKind::Junction, {x, y}}; }
+constexpr Stroke junction(double x, double y) {
+    return {StrokeKind::Junction, {x, y}};
+}
 constexpr Stroke hotPoint(double x, double y, std::int32_t type = kHotPin) {
     return {StrokeKind::HotPoint, {x, y}, type};
 }

@@ -25,12 +25,18 @@ constexpr double kTextHeight = 3.5;
 constexpr double kTextWidth = 1.0;
 
 // The parts with rules of their own, as call strokes.
-void drawSignText(const Stroke& s, const DrawContext&) { DrawTextSoZnakom(s.v[0], s.v[1], s.text); }
+void drawSignText(const Stroke& s, const DrawContext&) {
+    DrawTextSoZnakom(s.v[0], s.v[1], s.text);
+}
 void drawRecordText(const Stroke& s, const DrawContext& c) {
     orvw::DrawTextLine(s.v[0], s.v[1], 0, kTextHeight, kTextWidth, c.text, 0);
 }
-void drawBody(const Stroke&, const DrawContext&) { DrawRezistorKorpus(); }
-void drawSlider(const Stroke&, const DrawContext&) { DrawRezistorPolzunok(0); }
+void drawBody(const Stroke&, const DrawContext&) {
+    DrawRezistorKorpus();
+}
+void drawSlider(const Stroke&, const DrawContext&) {
+    DrawRezistorPolzunok(0);
+}
 // Every variant other than 0 converts to a value other than 0: the variable resistor's taps.
 void drawSliderTapped(const Stroke&, const DrawContext& c) {
     DrawRezistorPolzunok(static_cast<std::int32_t>(c.variant));
@@ -42,7 +48,9 @@ constexpr Stroke text(double x, double y, const char* t) {
 constexpr Stroke signText(double x, double y, const char* t) {
     return callStroke(drawSignText, x, y, t);
 }
-constexpr Stroke recordText(double x, double y) { return callStroke(drawRecordText, x, y); }
+constexpr Stroke recordText(double x, double y) {
+    return callStroke(drawRecordText, x, y);
+}
 constexpr Stroke hot(double x, double y, std::int32_t type = kHotPin) {
     return hotPoint(x, y, type);
 }
@@ -93,9 +101,11 @@ constexpr Piece kPower05Pieces[] = {kPower05};
 constexpr Piece kPower1Pieces[] = {kPower1};
 constexpr Piece kPower2Pieces[] = {kPower2};
 constexpr Piece kPower5Pieces[] = {kPower5};
+// clang-format off
 constexpr Pieces kPowerVariants[] = {kNothing,       kPower005Pieces, kPower0125Pieces,
                                      kPower025Pieces, kPower05Pieces,  kPower1Pieces,
                                      kPower2Pieces,   kPower5Pieces};
+// clang-format on
 
 // ---- 2, trimmer
 
@@ -117,9 +127,11 @@ constexpr Stroke kLetterP[] = {text(8, -7, "p")};
 constexpr Stroke kLetterU[] = {text(8, -7, "U")};
 constexpr Stroke kSignT[] = {signText(8, -7, "t")};
 constexpr Stroke kSignMinusT[] = {signText(8, -7, "-t")};
+// clang-format off
 constexpr Stroke kHeater[] = {
     seg(11, -5.5, 11, -8), seg(15, -5.5, 15, -8),
     arcByPoint(13, -5.5, 2, 11, -5.5, 15, -5.5, -1)};
+// clang-format on
 constexpr Stroke kHeaterSignT[] = {signText(1, -10, "t")};
 constexpr Stroke kHeaterSignMinusT[] = {signText(1, -10, "-t")};
 
@@ -132,16 +144,20 @@ constexpr Piece kFunctional5[] = {kSlantedBend, kSignMinusT};
 constexpr Piece kFunctional6[] = {kSlantedBend, kHeater, kHeaterSignT};
 constexpr Piece kFunctional7[] = {kSlantedBend, kHeater, kHeaterSignMinusT};
 constexpr Piece kFunctionalOther[] = {kSlantedBend};
+// clang-format off
 constexpr Pieces kFunctionalVariants[] = {kFunctional0, kFunctional1, kFunctional2,
                                           kFunctional3, kFunctional4, kFunctional5,
                                           kFunctional6, kFunctional7};
+// clang-format on
 
 // ---- 5, photoresistor: two light arrows, with a variant a middle tap as the third pin
 
+// clang-format off
 constexpr Stroke kLightArrows[] = {
     seg(4.26, 5.49, 6.94, 3.94), seg(6.94, 3.94, 2.69, 8.19), seg(6.94, 3.94, 5.38, 6.63),
     seg(6.37, 7.62, 9.06, 6.06), seg(9.06, 6.06, 4.81, 10.31), seg(9.06, 6.06, 7.51, 8.74),
 };
+// clang-format on
 constexpr Stroke kPhotoTap[] = {seg(10, -5, 10, -2), hot(10, -5)};
 constexpr Piece kPhotoTapPieces[] = {kPhotoTap};
 
@@ -165,14 +181,15 @@ constexpr Stroke kHeating[] = {seg(7.5, -2, 7.5, 2), seg(10, 2, 10, -2), seg(12.
 
 // ---- 9, rheostat connection: the arrow, with variant 0 bent at its start and the text beside
 
-constexpr Stroke kRheostat[] = {
-    seg(13.31, 4.44, 16, 6), seg(16, 6, 14.45, 3.31), seg(16, 6, 5, -5)};
+constexpr Stroke kRheostat[] = {seg(13.31, 4.44, 16, 6), seg(16, 6, 14.45, 3.31),
+                                seg(16, 6, 5, -5)};
 constexpr Stroke kRheostatBendAndText[] = {seg(5, -5, 1, -5), recordText(8, -7)};
 constexpr Piece kRheostatNonlinear[] = {kRheostatBendAndText};
 constexpr Pieces kRheostatVariants[] = {kRheostatNonlinear};
 
 // ---- 10 to 13: bodies of their own
 
+// clang-format off
 constexpr Stroke kFunctionalPotentiometer[] = {
     seg(15, 2, 15, 7),  seg(14.2, 5, 15, 2), seg(15, 2, 15.8, 5),  // slider
     seg(30, 0, 25, 0),                                              // right lead
@@ -180,7 +197,9 @@ constexpr Stroke kFunctionalPotentiometer[] = {
     seg(5, 0, 0, 0),                                                // left lead
     hot(0, 0),          hot(30, 0),          hot(15, 7),
 };
+// clang-format on
 
+// clang-format off
 constexpr Stroke kRingPotentiometer[] = {
     circle(12.5, 0, 5), circle(12.5, 0, 9),
     seg(25, 0, 21.5, 0),
@@ -189,7 +208,9 @@ constexpr Stroke kRingPotentiometer[] = {
     seg(3.5, 0, 0, 0),
     hot(0, 0), hot(25, 0), hot(22.5, 10),
 };
+// clang-format on
 
+// clang-format off
 constexpr Stroke kOpenPosition[] = {
     kSlider,
     seg(15, -2, 15, 2), seg(15, 2, 5, 2), seg(5, 2, 5, -2), seg(5, -2, 15, -2),  // body
@@ -198,11 +219,14 @@ constexpr Stroke kOpenPosition[] = {
     seg(18.5, -2, 16.5, -2),                                                     // open position
     hot(0, 0), hot(10, 7),
 };
+// clang-format on
 
+// clang-format off
 constexpr Stroke kStepControl[] = {
     seg(-1.5, -1.5, -1.5, 0), seg(-1.5, 0, 1.5, 0), seg(1.5, 0, 1.5, 1.5),
     hot(0, 0, kHotReference),
 };
+// clang-format on
 
 // ---- the subtypes
 
@@ -222,6 +246,7 @@ constexpr Piece kStepControlAlways[] = {kStepControl};
 // Variant 0 draws nothing more; every other variant draws the subtype's `otherVariants`.
 constexpr Pieces kPlainAtZero[] = {kNothing};
 
+// clang-format off
 constexpr std::array<Subtype, kRezistorSubtypes> kSubtypes = {{
     {kFixed, {}, {}},                                    // 0 fixed
     {kFixed, kPowerVariants, {}},                        // 1 with its power rating
@@ -238,6 +263,7 @@ constexpr std::array<Subtype, kRezistorSubtypes> kSubtypes = {{
     {kOpenPositionAlways, {}, {}},                       // 12 with open position
     {kStepControlAlways, {}, {}},                        // 13 step-control mark
 }};
+// clang-format on
 
 void drawPieces(Pieces pieces, const DrawContext& context) {
     for (Piece p : pieces) DrawStrokes(p, context);
@@ -269,8 +295,8 @@ constexpr CreatorRow plain(std::int32_t id, std::int32_t subtype, std::int32_t v
 
 // A chooser: the pressed button plus `offset` is the variant; the slide shows `slideVariant`.
 constexpr CreatorRow chooser(std::int32_t id, std::int32_t dialogId, std::int32_t buttons,
-                             std::int32_t subtype, std::int32_t offset,
-                             std::int32_t slideVariant, std::uint32_t flags) {
+                             std::int32_t subtype, std::int32_t offset, std::int32_t slideVariant,
+                             std::uint32_t flags) {
     return {.id = id,
             .form = CreatorForm::Chooser,
             .flags = flags,
@@ -283,6 +309,7 @@ constexpr CreatorRow chooser(std::int32_t id, std::int32_t dialogId, std::int32_
             .hasSlide = true};
 }
 
+// clang-format off
 constexpr CreatorRow kRows[] = {
     plain(2501, 0, 0, 0x1),                              // fixed
     chooser(2502, kDlgPowerResistor, 7, 1, 0, 1, 0x3),   // fixed with its power rating
@@ -313,10 +340,13 @@ constexpr CreatorRow kRows[] = {
     plain(2520, 12, 0, 0x0),                             // with open position
     plain(2521, 13, 0, 0x11A054),                        // step control: no terminal, no turning
 };
+// clang-format on
 
 }  // namespace
 
-void DrawRezistorKorpus() { DrawStrokes(kKorpus); }
+void DrawRezistorKorpus() {
+    DrawStrokes(kKorpus);
+}
 
 void DrawRezistorPolzunok(std::int32_t taps) {
     DrawStrokes(kPolzunok);

@@ -33,8 +33,8 @@ std::vector<std::string> splitLines(const std::string& bytes) {
     std::size_t start = 0;
     while (start <= bytes.size()) {
         std::size_t end = bytes.find('\n', start);
-        std::string line = bytes.substr(start, end == std::string::npos ? std::string::npos
-                                                                         : end - start);
+        std::string line =
+            bytes.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
         if (end == std::string::npos) break;
@@ -85,9 +85,13 @@ std::optional<double> numberOf(std::string_view line) {
     return v;
 }
 
-bool startsRecord(const std::string& line) { return !line.empty() && line.front() == '#'; }
+bool startsRecord(const std::string& line) {
+    return !line.empty() && line.front() == '#';
+}
 
-void message(int id, std::int32_t kind) { ORV_MessageOrv(orvw::orvw2String(id).c_str(), kind); }
+void message(int id, std::int32_t kind) {
+    ORV_MessageOrv(orvw::orvw2String(id).c_str(), kind);
+}
 
 }  // namespace
 
@@ -217,9 +221,8 @@ TFileKnMgk::TFileKnMgk(bool readMode, std::string path, std::uint32_t* buttonTyp
     r.onCommand(kIdWrite, [this] { CmWrite(); });
     r.onCommand(kIdRead, [this] { CmRead(); });
     r.onCommand(kIdDelete, [this] { CmDelete(); });
-    r.onEnable(kIdWrite, [this](pw::CommandEnabler& ce) {
-        ce.Enable(!readMode_ && selectedEntry() < 0);
-    });
+    r.onEnable(kIdWrite,
+               [this](pw::CommandEnabler& ce) { ce.Enable(!readMode_ && selectedEntry() < 0); });
     r.onEnable(kIdRead, [this](pw::CommandEnabler& ce) {
         ce.Enable(readMode_ && names_.GetCount() > 0 && selectedEntry() >= 0);
     });
@@ -237,11 +240,12 @@ TFileKnMgk::~TFileKnMgk() {
 void TFileKnMgk::SetupWindow() {
     TDialogBaza::SetupWindow();
     for (const std::string& name : ReadKnMgkNames(path_)) names_.AddString(name);
-    if (names_.GetCount() > 0)
-        pw::SendMessage(names_.GetHandle(), pw::CB_SETCURSEL, 0);
+    if (names_.GetCount() > 0) pw::SendMessage(names_.GetHandle(), pw::CB_SETCURSEL, 0);
 }
 
-std::string TFileKnMgk::comboText() const { return names_.GetText(); }
+std::string TFileKnMgk::comboText() const {
+    return names_.GetText();
+}
 
 int TFileKnMgk::selectedEntry() const {
     const pw::HWND h = names_.GetHandle();

@@ -20,7 +20,7 @@ namespace orvw2 {
 
 // One named designation as the file keeps it.
 struct KnMgkDesignation {
-    std::string name;              // Windows-1251, without the "#"
+    std::string name;               // Windows-1251, without the "#"
     std::uint32_t buttonIndex = 0;  // button type - 1, 0..6
     std::uint32_t linkIndex = 0;    // link type - 1, 0..2
     KontaktList groups;

@@ -74,10 +74,14 @@ struct ByGroup {
 
     constexpr Strokes of(std::int32_t type) const {
         switch (groupOf(type)) {
-            case Group::Open: return open;
-            case Group::Closed: return closed;
-            case Group::Changeover: return changeover;
-            case Group::None: break;
+            case Group::Open:
+                return open;
+            case Group::Closed:
+                return closed;
+            case Group::Changeover:
+                return changeover;
+            case Group::None:
+                break;
         }
         return {};
     }
@@ -99,16 +103,15 @@ constexpr Stroke kBase3[] = {kLeadRight, kFixedRight, seg(4.5, 0, 11.5, -4.04),
                              seg(10.5, -4, 10.5, 0)};
 constexpr Stroke kBase3s[] = {kLeadRight, kFixedRightShort, seg(4.5, 0, 11.5, -4.04),
                               seg(10.5, -4, 10.5, 0)};
-constexpr Stroke kBase4[] = {kLeadLeft, kFixedLeft, seg(3.5, -4.04, 10.5, 0),
-                             seg(4.5, -4, 4.5, 0)};
+constexpr Stroke kBase4[] = {kLeadLeft, kFixedLeft, seg(3.5, -4.04, 10.5, 0), seg(4.5, -4, 4.5, 0)};
 constexpr Stroke kBase4s[] = {kLeadLeft, kFixedLeftShort, seg(3.5, -4.04, 10.5, 0),
                               seg(4.5, -4, 4.5, 0)};
 constexpr Stroke kBase5[] = {kLeadRight, kFixedRight, seg(4.5, 0, 11.5, 4.04),
                              seg(10.5, 2, 10.5, 6), seg(10.5, 6, 15, 6)};
 constexpr Stroke kBase5s[] = {kLeadRight, kFixedRightShort, seg(4.5, 0, 11.5, 4.04),
                               seg(10.5, 3.25, 10.5, 6), seg(10.5, 6, 15, 6)};
-constexpr Stroke kBase6[] = {kLeadLeft, kFixedLeft, seg(3.5, 4.04, 10.5, 0),
-                             seg(4.5, 2, 4.5, 6), seg(4.5, 6, 0, 6)};
+constexpr Stroke kBase6[] = {kLeadLeft, kFixedLeft, seg(3.5, 4.04, 10.5, 0), seg(4.5, 2, 4.5, 6),
+                             seg(4.5, 6, 0, 6)};
 constexpr Stroke kBase6s[] = {kLeadLeft, kFixedLeftShort, seg(3.5, 4.04, 10.5, 0),
                               seg(4.5, 3.25, 4.5, 6), seg(4.5, 6, 0, 6)};
 // A type outside 1..6: the leads of a left contact and no blade.
@@ -132,14 +135,18 @@ constexpr std::array<Stroke, 2> tyaga(double a, double b, double top) {
 struct BladeHeights {
     double a, b;
 };
+// clang-format off
 constexpr BladeHeights kBladeAt[] = {{0, 0},       {1.3, 2.16},   {2.16, 1.3}, {-1.3, -2.16},
                                      {-2.16, -1.3}, {1.3, 2.16}, {2.16, 1.3}};
+// clang-format on
+// clang-format off
 constexpr std::array<Stroke, 2> kTyaga[] = {
     {},
     tyaga(1.3, 2.16, 7.0),   tyaga(2.16, 1.3, 7.0),    // open
     tyaga(-1.3, -2.16, 5.0), tyaga(-2.16, -1.3, 5.0),  // closed
     tyaga(1.3, 2.16, 9.0),   tyaga(2.16, 1.3, 9.0),    // changeover
 };
+// clang-format on
 
 constexpr BladeHeights bladeAt(std::int32_t type) {
     return type >= 1 && type <= 6 ? kBladeAt[type] : kBladeAt[0];
@@ -161,8 +168,10 @@ constexpr ByGroup kVozvr{kVozvrOpen, kVozvrClosed, kVozvrChangeover};
 
 constexpr std::array<Stroke, 6> knopka(double bar, double legEnd, double r1, double r2, double r3,
                                        double r4, double r5, double r6) {
+    // clang-format off
     return {seg(4.5, bar, 10.5, bar), seg(4.5, bar, 4.5, legEnd), seg(10.5, bar, 10.5, legEnd),
             rod(r1, r2),              rod(r3, r4),                rod(r5, r6)};
+    // clang-format on
 }
 constexpr auto kBezFiksOpen = knopka(8, 6, 8, 6.5, 5.5, 4.0, 3.0, 1.73);
 constexpr auto kBezFiksClosed = knopka(5, 3, 5.0, 3.5, 2.0, 0.5, -1.0, -1.73);
@@ -173,14 +182,18 @@ constexpr ByGroup kBezFiks{kBezFiksOpen, kBezFiksClosed, kBezFiksChangeover};
 // the latch
 
 constexpr std::array<Stroke, 9> fiksOpen(double legTop, double low) {
+    // clang-format off
     return {seg(4.5, 12, 10.5, 12),   seg(4.5, legTop, 4.5, 10),     seg(10.5, legTop, 10.5, 10),
             rod(10.5, 12),            rod(8.0, 9.0),                 rod(4.5, 5.5),
             rod(low, 3.0),            seg(7.5, 5.5, 4.5, 6.75, kThin), seg(7.5, 8, 4.5, 6.75, kThin)};
+    // clang-format on
 }
 constexpr std::array<Stroke, 9> fiksClosed(double legTop, double low) {
+    // clang-format off
     return {seg(4.5, 8, 10.5, 8),     seg(4.5, legTop, 4.5, 6),      seg(10.5, legTop, 10.5, 6),
             rod(low, -1.0),           rod(0.5, 1.5),                 rod(4.0, 5.0),
             rod(6.5, 8.0),            seg(7.5, 4, 4.5, 2.75, kThin), seg(7.5, 1.5, 4.5, 2.75, kThin)};
+    // clang-format on
 }
 constexpr auto kNezavOpen = fiksOpen(12, 1.73), kNezavOpenTall = fiksOpen(14, 1.73);
 constexpr auto kNezavClosed = fiksClosed(8, -1.73), kNezavClosedTall = fiksClosed(10, -1.73);
@@ -259,7 +272,9 @@ constexpr auto kLatch5 = polyline(11.5, 4.04, 11.558, 4.94, 12.424, 5.44, 13.232
 constexpr auto kLatch6 = polyline(3.5, 4.04, 3.442, 4.94, 2.576, 5.44, 1.768, 5.04);
 constexpr Strokes kLatches[] = {{}, kLatch1, kLatch2, kLatch3, kLatch4, kLatch5, kLatch6};
 
-void draw(Strokes strokes) { drawLowered(strokes, 0.0); }
+void draw(Strokes strokes) {
+    drawLowered(strokes, 0.0);
+}
 
 // The base contact of an actuator drawn "with contact": long, or shortened (for the circles at
 // its contact points) except for the closed types.
@@ -360,19 +375,25 @@ void DrawKnopkaTelefFiks(std::int32_t type) {
 
 namespace {
 
+// clang-format off
 constexpr Stroke kSkolzLinear[] = {
     seg(-5, 5, 15, 5),                                      // track
     seg(10, 10, 10, 5), seg(9.2, 8, 10, 5), seg(10, 5, 10.8, 8),  // slider with its arrow
     seg(0, 5, 0, 0),                                        // lead
     hotPoint(0, 0), hotPoint(10, 10)};
+// clang-format on
 
+// clang-format off
 constexpr Stroke kSkolzRing[] = {
     seg(2, 0.8, 5, 0), seg(5, 0, 2, -0.8),  // arrow
     seg(20, 0, 15, 0), circle(10, 0, 5), seg(5, 0, 0, 0), hotPoint(0, 0), hotPoint(20, 0)};
+// clang-format on
 
+// clang-format off
 constexpr Stroke kSkolzRingHead[] = {
     seg(0, 0, 5.5, 0), seg(2.5, 0.8, 5.5, 0), seg(2.5, -0.8, 5.5, 0),  // lead with its arrow
     circle(12.5, 0, 5), circle(12.5, 0, 7), hotPoint(0, 0)};
+// clang-format on
 
 // The ring's centre and the radii of its surfaces and of their leads' outer ends.
 constexpr double kRingX = 12.5, kRingInner = 5, kRingOuter = 7, kRingLead = 12.5;
@@ -399,7 +420,9 @@ void skolzLinearMany(std::int32_t n, double s) {
         LineSeg(x - 2, 3, x - 2, 5, kMain);
         LineSeg(x + 2, 3, x + 2, 5, kMain);
         lbColouring(GetSysLineColor(kMain));
-        fillOutline({{x - 2, 3, x - 2, 5}, {x - 2, 5, x + 2, 5}, {x + 2, 5, x + 2, 3},
+        fillOutline({{x - 2, 3, x - 2, 5},
+                     {x - 2, 5, x + 2, 5},
+                     {x + 2, 5, x + 2, 3},
                      {x + 2, 3, x - 2, 3}});
         EndObj();
         HP_AddHotPoint(x, 0, kHotPin, nullptr, 0, nullptr);
@@ -440,11 +463,20 @@ void skolzRingMany(std::int32_t n) {
 
 void DrawKontaktSkolz(std::int32_t form, std::int32_t count, double step) {
     switch (form) {
-        case 1: draw(kSkolzLinear); break;
-        case 2: skolzLinearMany(count, step); break;
-        case 3: draw(kSkolzRing); break;
-        case 4: skolzRingMany(count); break;
-        default: break;
+        case 1:
+            draw(kSkolzLinear);
+            break;
+        case 2:
+            skolzLinearMany(count, step);
+            break;
+        case 3:
+            draw(kSkolzRing);
+            break;
+        case 4:
+            skolzRingMany(count);
+            break;
+        default:
+            break;
     }
 }
 
@@ -453,18 +485,42 @@ void DrawKontaktSkolz(std::int32_t form, std::int32_t count, double step) {
 namespace {
 
 // The kinds that draw one contact through an actuator routine.
-void kindContact(std::int32_t t, double) { DrawKontaktBazov(t, 0, 0.0); }
-void kindSrab(std::int32_t t, double) { DrawZaderzhkaSrab(t, 1); }
-void kindVozvr(std::int32_t t, double) { DrawZaderzhkaVozvr(t, 1); }
-void kindSrabVozvr(std::int32_t t, double) { DrawZaderzhkaSrabVozvr(t, 1); }
-void kindBezFiks(std::int32_t t, double) { DrawKnopkaBezFiks(t, 1); }
-void kindNezavFiks(std::int32_t t, double) { DrawKnopkaNezavFiks(t, 1, 0); }
-void kindZavisFiks(std::int32_t t, double) { DrawKnopkaZavisFiks(t); }
-void kindTumbler(std::int32_t t, double) { DrawTumbler(t, 1); }
-void kindMeh(std::int32_t t, double) { DrawMehVozdeistvie(t, 1); }
-void kindGerkon(std::int32_t t, double) { DrawGerkon(t); }
-void kindTelefFiks(std::int32_t t, double) { DrawKnopkaTelefFiks(t); }
-void kindTelefBezFiks(std::int32_t t, double) { DrawKnopkaTelefBezFiks(t); }
+void kindContact(std::int32_t t, double) {
+    DrawKontaktBazov(t, 0, 0.0);
+}
+void kindSrab(std::int32_t t, double) {
+    DrawZaderzhkaSrab(t, 1);
+}
+void kindVozvr(std::int32_t t, double) {
+    DrawZaderzhkaVozvr(t, 1);
+}
+void kindSrabVozvr(std::int32_t t, double) {
+    DrawZaderzhkaSrabVozvr(t, 1);
+}
+void kindBezFiks(std::int32_t t, double) {
+    DrawKnopkaBezFiks(t, 1);
+}
+void kindNezavFiks(std::int32_t t, double) {
+    DrawKnopkaNezavFiks(t, 1, 0);
+}
+void kindZavisFiks(std::int32_t t, double) {
+    DrawKnopkaZavisFiks(t);
+}
+void kindTumbler(std::int32_t t, double) {
+    DrawTumbler(t, 1);
+}
+void kindMeh(std::int32_t t, double) {
+    DrawMehVozdeistvie(t, 1);
+}
+void kindGerkon(std::int32_t t, double) {
+    DrawGerkon(t);
+}
+void kindTelefFiks(std::int32_t t, double) {
+    DrawKnopkaTelefFiks(t);
+}
+void kindTelefBezFiks(std::int32_t t, double) {
+    DrawKnopkaTelefBezFiks(t);
+}
 
 // The multi-position switch: the moving contact, the bar over the n positions with their
 // outputs, the lead last. Make before break adds the bridge first.
@@ -497,8 +553,12 @@ void avtomat(Strokes release, std::int32_t type, std::int32_t n, double s) {
         HP_AddHotPoint(15, -i * s, kHotPin, nullptr, 0, nullptr);
     }
 }
-void kindAvtomatRight(std::int32_t n, double s) { avtomat(kReleaseRight, 1, n, s); }
-void kindAvtomatLeft(std::int32_t n, double s) { avtomat(kReleaseLeft, 2, n, s); }
+void kindAvtomatRight(std::int32_t n, double s) {
+    avtomat(kReleaseRight, 1, n, s);
+}
+void kindAvtomatLeft(std::int32_t n, double s) {
+    avtomat(kReleaseLeft, 2, n, s);
+}
 
 // The contact with double closure: the second closing path, per type 1..4, and its pin.
 constexpr Stroke kDouble1[] = {seg(8, 0.6, 8, -5), seg(8, -5, 15, -5), seg(10.5, 0, 10.5, 2),
@@ -546,14 +606,18 @@ void kindBezRazryva(std::int32_t t, double) {
 }
 
 // The toggle with a middle position and the switch with complex commutation: fixed drawings.
+// clang-format off
 constexpr Stroke kSrednPoloz[] = {
     seg(15, 3, 9, 3),      seg(9, -3, 15, -3), seg(10, 0, 4.75, 0), circle(4, 0, 0.75),
     seg(3.25, 0, 0, 0),    hotPoint(0, 0),     hotPoint(15, 3),     hotPoint(15, -3)};
+// clang-format on
+// clang-format off
 constexpr Stroke kSlozhnKommut[] = {
     seg(0, 0, 0, 15),  seg(0, 15, 20, 15), seg(20, 15, 20, 0),  seg(20, 0, 0, 0),
     seg(5, 6, 15, 6),  seg(5, 6, 5, 2),    seg(7, 13, 7, 9),    seg(7, 4.5, 7, 7.5),
     hotPoint(0, 0, kHotReference),  hotPoint(0, 15, kHotReference),
     hotPoint(20, 15, kHotReference), hotPoint(20, 0, kHotReference)};
+// clang-format on
 
 // One kind: its fixed strokes (with their hot points), the routine of its own, and whether the
 // contact's standard hot points follow.
@@ -563,6 +627,7 @@ struct KindRow {
     bool standardHotPoints;
 };
 
+// clang-format off
 constexpr KindRow kKinds[] = {
     {{}, kindContact, true},       {{}, kindSrab, true},          {{}, kindVozvr, true},
     {{}, kindSrabVozvr, true},     {{}, kindBezFiks, true},       {{}, kindNezavFiks, true},
@@ -572,6 +637,7 @@ constexpr KindRow kKinds[] = {
     {{}, kindTelefFiks, true},     {{}, kindTelefBezFiks, true},  {{}, kindDouble, false},
     {{}, kindNezavCepei, false},   {kSlozhnKommut, nullptr, false}, {{}, kindBezRazryva, false},
 };
+// clang-format on
 static_assert(std::size(kKinds) == 21);
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/creator_table.h"
 #include "dialogs/dialog_baza.h"
+#include "dispatch/creator_table.h"
 #include "export_guard.h"
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"

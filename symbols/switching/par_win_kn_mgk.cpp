@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "dialogs/validators_orv.h"
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
 #include "orvw2_ids.h"
@@ -15,7 +16,6 @@
 #include "switching/file_kn_mgk.h"
 #include "switching/kontakt_draw.h"
 #include "switching/switching_dialogs.h"
-#include "dialogs/validators_orv.h"
 #include "win/menu.h"
 #include "win/messages.h"
 #include "win/system.h"
@@ -88,8 +88,7 @@ KnMgkItemPicture KnMgkItemDrawing(const pw::DRAWITEMSTRUCT& d, const TKontakt& g
         p.icon = icons[static_cast<std::size_t>(kind - 1 + (light ? 0 : 6))];
     p.iconAt = {d.rcItem.left, d.rcItem.top};
     p.text = KnMgkItemText(group.step);
-    p.textAt = {d.rcItem.left + pw::GetSystemMetrics(pw::SM_CXICON) + 5,
-                d.rcItem.top + textMargin};
+    p.textAt = {d.rcItem.left + pw::GetSystemMetrics(pw::SM_CXICON) + 5, d.rcItem.top + textMargin};
     return p;
 }
 
@@ -114,7 +113,8 @@ TParWinKnMgk::TParWinKnMgk(KontaktList* list, KnMgkTransfer* transfer, const KnM
 
     bindHelp();
     auto& r = responses();
-    r.onMessage(pw::WM_MEASUREITEM, [this](pw::WPARAM, pw::LPARAM lp) { return EvMeasureItem(lp); });
+    r.onMessage(pw::WM_MEASUREITEM,
+                [this](pw::WPARAM, pw::LPARAM lp) { return EvMeasureItem(lp); });
     r.onMessage(pw::WM_DRAWITEM, [this](pw::WPARAM, pw::LPARAM lp) { return EvDrawItem(lp); });
     r.onMessage(pw::WM_CONTEXTMENU, [this](pw::WPARAM, pw::LPARAM) -> pw::LRESULT {
         EvContextMenu();
@@ -134,13 +134,12 @@ TParWinKnMgk::TParWinKnMgk(KontaktList* list, KnMgkTransfer* transfer, const KnM
 
     // The step, the list and their labels are of use only while there are groups; an empty
     // button can be neither confirmed nor written.
-    for (int id : {kIdStep, kIdList, kIdLabel1, kIdLabel2, kIdUpDown, kIdDeleteAll, kIdWrite,
-                   orvw::kIdOk})
+    for (int id :
+         {kIdStep, kIdList, kIdLabel1, kIdLabel2, kIdUpDown, kIdDeleteAll, kIdWrite, orvw::kIdOk})
         r.onEnable(id, [this](pw::CommandEnabler& ce) { ce.Enable(itemCount() > 0); });
     // The first group's step is 0 by definition.
-    r.onEnable(kIdChangeStep, [this](pw::CommandEnabler& ce) {
-        ce.Enable(selection() > 0 && itemCount() >= 2);
-    });
+    r.onEnable(kIdChangeStep,
+               [this](pw::CommandEnabler& ce) { ce.Enable(selection() > 0 && itemCount() >= 2); });
     r.onEnable(kIdDeleteCurrent, [this](pw::CommandEnabler& ce) { ce.Enable(selection() >= 0); });
 
     SetTransferBuffer(transfer);
@@ -321,9 +320,13 @@ pw::LRESULT TParWinKnMgk::EvDrawItem(pw::LPARAM lp) {
     return 1;
 }
 
-int TParWinKnMgk::selection() const { return groups_.GetSelIndex(); }
+int TParWinKnMgk::selection() const {
+    return groups_.GetSelIndex();
+}
 
-int TParWinKnMgk::itemCount() const { return groups_.GetCount(); }
+int TParWinKnMgk::itemCount() const {
+    return groups_.GetCount();
+}
 
 bool TParWinKnMgk::checked(int id) const {
     return pw::SendMessage(GetDlgItem(id), pw::BM_GETCHECK) == pw::BST_CHECKED;

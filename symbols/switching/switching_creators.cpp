@@ -15,14 +15,14 @@
 
 #include "common/creator_engine.h"
 #include "dialogs/dialog_baza.h"
-#include "orvw2_ids.h"
-#include "support/fixed_text.h"
-#include "host/lapi2d5.h"
-#include "orvw_placement.h"
-#include "orvw_services.h"
 #include "dialogs/par_win_opc.h"
 #include "dialogs/par_win_opc_data.h"
+#include "host/lapi2d5.h"
+#include "orvw2_ids.h"
+#include "orvw_placement.h"
+#include "orvw_services.h"
 #include "res/resources.h"
+#include "support/fixed_text.h"
 #include "switching/kontakt_draw.h"
 #include "switching/switching_dialogs.h"
 #include "switching/switching_records.h"
@@ -100,8 +100,8 @@ void drawPereklNezavCepei(const CreatorRow&, const std::uint8_t* record) {
 void drawTolkatel(const CreatorRow&, const std::uint8_t* record) {
     const auto r = recordFrom<ParTolkatel>(record);
     if (r.manualDrawing == 0) return;
-    DrawTolkatel(TolkatelKind(r), TolkatelContactType(r), static_cast<std::int32_t>(r.baseOnContact),
-                 0.0, 0.0, 0.0, 1.0);
+    DrawTolkatel(TolkatelKind(r), TolkatelContactType(r),
+                 static_cast<std::int32_t>(r.baseOnContact), 0.0, 0.0, 0.0, 1.0);
 }
 
 // 2624: the table is no macro of the pass, so the pass opens none around it.
@@ -298,6 +298,7 @@ constexpr CreatorRow plain(std::int32_t id, std::int32_t kind, std::uint32_t fla
             .call = {.subtype = kind}};
 }
 
+// clang-format off
 constexpr DialogSpec kAvtomatDialog = {
     .nRadio = 5,
     .nEdit = 1,
@@ -305,7 +306,9 @@ constexpr DialogSpec kAvtomatDialog = {
     .edits = {{EditSpec{.len = 5, .valid = 2, .min = 5.0, .max = 50.0, .nameId = kStrStep,
                         .extra = 1, .text = "10.00"}}},
 };
+// clang-format on
 
+// clang-format off
 constexpr DialogSpec kPereklMnogopozDialog = {
     .nRadio = 2,
     .nEdit = 2,
@@ -315,7 +318,9 @@ constexpr DialogSpec kPereklMnogopozDialog = {
                EditSpec{.len = 5, .valid = 2, .min = 5.0, .max = 30.0, .nameId = kStrStep,
                         .extra = 1, .text = "10.00"}}},
 };
+// clang-format on
 
+// clang-format off
 constexpr DialogSpec kPereklNezavCepeiDialog = {
     .nEdit = 2,
     .edits = {{EditSpec{.len = 2, .valid = 1, .min = 2.0, .max = 50.0, .nameId = kStrCount,
@@ -323,6 +328,7 @@ constexpr DialogSpec kPereklNezavCepeiDialog = {
                EditSpec{.len = 5, .valid = 2, .min = 2.0, .max = 30.0, .nameId = kStrStep,
                         .extra = 1, .text = "10.00"}}},
 };
+// clang-format on
 
 // Kind 0 (one-hot over ten radios), base point on the contact, right, open; checks: by hand
 // off, included in the contact, drawn by cycle.
@@ -334,6 +340,7 @@ constexpr DialogSpec kTolkatelDialog = {
 };
 
 // Numbers in pairs; header, extra row, sub-header and number column on; 3 columns, 10 rows.
+// clang-format off
 constexpr DialogSpec kTablKommutDialog = {
     .nRadio = 3,
     .nCheck = 5,
@@ -347,6 +354,7 @@ constexpr DialogSpec kTablKommutDialog = {
                EditSpec{.len = 63, .extra = 2, .text = ""},
                EditSpec{.len = 31, .extra = 2, .text = ""}}},
 };
+// clang-format on
 
 constexpr CreatorRow kRows[] = {
     contact(2601, 0, 0x40003),  // contact

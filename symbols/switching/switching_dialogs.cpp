@@ -12,11 +12,11 @@
 #include <string>
 
 #include "dialogs/dialog_baza.h"
+#include "dialogs/par_win_opc.h"
+#include "dialogs/validators_orv.h"
 #include "orvw2_ids.h"
 #include "orvw_services.h"
-#include "dialogs/par_win_opc.h"
 #include "res/resources.h"
-#include "dialogs/validators_orv.h"
 #include "win/messages.h"
 #include "win/owl/tcontrols.h"
 #include "win/window.h"
@@ -27,10 +27,10 @@ namespace pw = plat::win;
 
 namespace {
 
-constexpr int kIdRadio1 = orvw::kIdFirstRadio;  // 9971
-constexpr int kIdCheck1 = orvw::kIdFirstCheck;  // 9951
-constexpr int kIdEdit1 = orvw::kIdFirstEdit;    // 9920
-constexpr int kIdEdit2 = kIdEdit1 + 1;          // 9921
+constexpr int kIdRadio1 = orvw::kIdFirstRadio;    // 9971
+constexpr int kIdCheck1 = orvw::kIdFirstCheck;    // 9951
+constexpr int kIdEdit1 = orvw::kIdFirstEdit;      // 9920
+constexpr int kIdEdit2 = kIdEdit1 + 1;            // 9921
 constexpr int kIdUpDown1 = orvw::kIdFirstUpDown;  // 9965
 constexpr int kIdUpDown2 = kIdUpDown1 + 1;        // 9966
 constexpr int kIdStatic1 = 9941, kIdStatic2 = 9942;
@@ -132,8 +132,8 @@ class TParWinTablPerekl : public orvw::TParWinOpc {
 
 // ---- kDlgTypeTolkat, the pusher types
 
-constexpr int kIdManualDrawing = kIdCheck1;      // 9951
-constexpr int kIdDrawByCycle = kIdCheck1 + 2;    // 9953
+constexpr int kIdManualDrawing = kIdCheck1;    // 9951
+constexpr int kIdDrawByCycle = kIdCheck1 + 2;  // 9953
 constexpr int kIdFirstManualRadio = 9981, kIdLastManualRadio = 9987;
 
 class TParWinTypeTolkat : public orvw::TParWinOpc {
@@ -178,7 +178,9 @@ class TParWinSkolz : public orvw::TDialogBaza {
   public:
     explicit TParWinSkolz(SkolzTransfer* transfer)
         : TDialogBaza(kDlgSkolz),
-          radios_{{this, kIdRadio1}, {this, kIdRadio1 + 1}, {this, kIdRadio1 + 2},
+          radios_{{this, kIdRadio1},
+                  {this, kIdRadio1 + 1},
+                  {this, kIdRadio1 + 2},
                   {this, kIdRadio1 + 3}},
           count_(this, kIdEdit1, sizeof transfer->count),
           step_(this, kIdEdit2, sizeof transfer->step),
@@ -309,13 +311,13 @@ bool ExecParWinSkolz(std::int32_t* form, std::int32_t* count, double* step) {
     dialog.reset();
     if (result != pw::IDOK) return false;
 
-    const std::int32_t chosen = static_cast<std::int32_t>(t.radio[0] + 2 * t.radio[1] +
-                                                          3 * t.radio[2] + 4 * t.radio[3]);
+    const std::int32_t chosen =
+        static_cast<std::int32_t>(t.radio[0] + 2 * t.radio[1] + 3 * t.radio[2] + 4 * t.radio[3]);
     *form = chosen;
     const std::string countText = fieldString(t.count, sizeof t.count);
     const std::string stepText = fieldString(t.step, sizeof t.step);
-    *count = chosen == 2 || chosen == 4 ? static_cast<std::int32_t>(std::atol(countText.c_str()))
-                                        : 0;
+    *count =
+        chosen == 2 || chosen == 4 ? static_cast<std::int32_t>(std::atol(countText.c_str())) : 0;
     *step = chosen == 2 ? std::atof(stepText.c_str()) : 0.0;
     return true;
 }

@@ -24,24 +24,32 @@ constexpr std::int32_t kMain = kLineMain;
 
 // The return button of the dependent latching hung under a contact: the rod from the blade (or
 // from the stop of a closed contact) down to a bar with its legs, rods in the thin line.
+// clang-format off
 constexpr Stroke kReturnUnderOpen[] = {
     rod(0, 1.73),          seg(4.5, -6, 10.5, -6), seg(4.5, -6, 4.5, -4), seg(10.5, -6, 10.5, -4),
     rod(-6, -4.5),         rod(-3, -1.5)};
+// clang-format on
+// clang-format off
 constexpr Stroke kReturnUnderClosed[] = {
     rod(-4, -1.73),           rod(-7, -5.5),          rod(-10, -8.5),
     seg(4.5, -10, 10.5, -10), seg(4.5, -8, 4.5, -10), seg(10.5, -8, 10.5, -10)};
+// clang-format on
 
 Strokes returnUnder(std::int32_t type) {
     return isClosed(type) ? Strokes(kReturnUnderClosed) : Strokes(kReturnUnderOpen);
 }
 
 // The thermal relay's mark over the blade.
+// clang-format off
 constexpr Stroke kThermalOpen[] = {rod(7, 4.5),       rod(3, 1.73),      seg(6, 7, 9, 7),
                                    seg(6, 7, 6, 9),   seg(9, 7, 9, 9),   seg(4.5, 9, 6, 9),
                                    seg(9, 9, 10.5, 9)};
+// clang-format on
+// clang-format off
 constexpr Stroke kThermalClosed[] = {rod(3, 0.5),       rod(-1, -1.73),    seg(6, 3, 9, 3),
                                      seg(6, 3, 6, 5),   seg(9, 3, 9, 5),   seg(4.5, 5, 6, 5),
                                      seg(9, 5, 10.5, 5)};
+// clang-format on
 
 // The blade's midpoint of a contact in its own frame.
 constexpr double kBladeMidX = 7.5, kBladeMidY = 1.73;
@@ -57,11 +65,22 @@ void DrawKnopkaMnogokont(const KontaktList& list, std::int32_t buttonType, std::
     const std::int32_t t0 = list[0].kind;
 
     switch (buttonType) {
-        case 2: DrawMehVozdeistvie(t0, 0); break;
-        case 3: DrawKnopkaBezFiks(t0, 0); break;
-        case 4: case 5: case 7: DrawKnopkaNezavFiks(t0, 0, buttonType == 7 ? 1 : 0); break;
-        case 6: DrawTumbler(t0, 0); break;
-        default: break;
+        case 2:
+            DrawMehVozdeistvie(t0, 0);
+            break;
+        case 3:
+            DrawKnopkaBezFiks(t0, 0);
+            break;
+        case 4:
+        case 5:
+        case 7:
+            DrawKnopkaNezavFiks(t0, 0, buttonType == 7 ? 1 : 0);
+            break;
+        case 6:
+            DrawTumbler(t0, 0);
+            break;
+        default:
+            break;
     }
 
     const bool latching = buttonType >= 4 && buttonType <= 7;
@@ -103,18 +122,38 @@ void DrawTolkatel(std::int32_t k, std::int32_t type, std::int32_t atOrigin, doub
         Mtr(-kBladeMidX, isClosed(type) ? kBladeMidY : -kBladeMidY, angle, scale);
 
     switch (k) {
-        case 0: DrawZaderzhkaVozvr(type, 0); break;
-        case 1: DrawZaderzhkaSrab(type, 0); break;
-        case 2: DrawZaderzhkaSrabVozvr(type, 0); break;
-        case 3: DrawMehVozdeistvie(type, 0); break;
-        case 4: DrawKnopkaBezFiks(type, 0); break;
-        case 5: DrawKnopkaNezavFiks(type, 0, 0); break;
-        case 6: drawLowered(returnUnder(type), 0.0); break;
-        case 7: DrawTumbler(type, 0); break;
-        case 8: DrawKnopkaNezavFiks(type, 0, 1); break;
-        case 9: drawLowered(isClosed(type) ? Strokes(kThermalClosed) : Strokes(kThermalOpen), 0.0);
-                break;
-        default: break;
+        case 0:
+            DrawZaderzhkaVozvr(type, 0);
+            break;
+        case 1:
+            DrawZaderzhkaSrab(type, 0);
+            break;
+        case 2:
+            DrawZaderzhkaSrabVozvr(type, 0);
+            break;
+        case 3:
+            DrawMehVozdeistvie(type, 0);
+            break;
+        case 4:
+            DrawKnopkaBezFiks(type, 0);
+            break;
+        case 5:
+            DrawKnopkaNezavFiks(type, 0, 0);
+            break;
+        case 6:
+            drawLowered(returnUnder(type), 0.0);
+            break;
+        case 7:
+            DrawTumbler(type, 0);
+            break;
+        case 8:
+            DrawKnopkaNezavFiks(type, 0, 1);
+            break;
+        case 9:
+            drawLowered(isClosed(type) ? Strokes(kThermalClosed) : Strokes(kThermalOpen), 0.0);
+            break;
+        default:
+            break;
     }
 
     DeleteMtr();

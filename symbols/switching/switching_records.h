@@ -36,8 +36,8 @@ struct ParAvtomat {
 // 2615, the multi-position switch.
 struct ParPereklMnogopoz {
     std::uint32_t breakBeforeMake = 1, makeBeforeBreak = 0;  // radios 9971-9972
-    char count[3] = "5";                                      // edit 9920
-    char step[6] = "10.00";                                   // edit 9921
+    char count[3] = "5";                                     // edit 9920
+    char step[6] = "10.00";                                  // edit 9921
 };
 
 // 2617, the sliding contact (not in the transfer layout: its dialog converts it to texts).
@@ -45,7 +45,7 @@ struct ParSkolz {
     std::uint32_t form = 1;  // 1 linear over one surface, 2 linear over n surfaces,
                              // 3 ring over one surface, 4 ring over n surfaces
     std::uint32_t count = 0;
-    double step = 0.0;       // mm
+    double step = 0.0;  // mm
 };
 
 // 2620, the switch of independent circuits.
@@ -57,35 +57,35 @@ struct ParPereklNezavCepei {
 // 2622, the pusher.
 struct ParTolkatel {
     std::uint32_t flag[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // one-hot kind, radios 9971-9980
-    std::uint32_t baseOnContact = 1, baseOnPusher = 0;         // radios 9981-9982
-    std::uint32_t rightContact = 1, leftContact = 0;           // radios 9983-9984
-    std::uint32_t open = 1, closed = 0, changeover = 0;        // radios 9985-9987
-    std::uint32_t manualDrawing = 0;                           // check 9951
-    std::uint32_t includeInContact = 1;                        // check 9952
-    std::uint32_t drawByCycle = 1;                             // check 9953
+    std::uint32_t baseOnContact = 1, baseOnPusher = 0;        // radios 9981-9982
+    std::uint32_t rightContact = 1, leftContact = 0;          // radios 9983-9984
+    std::uint32_t open = 1, closed = 0, changeover = 0;       // radios 9985-9987
+    std::uint32_t manualDrawing = 0;                          // check 9951
+    std::uint32_t includeInContact = 1;                       // check 9952
+    std::uint32_t drawByCycle = 1;                            // check 9953
 };
 
 // 2623, the mechanical link of contacts.
 struct ParMehSvyazKontakt {
-    std::uint32_t dashed = 1, doubleLine = 0;            // radios 9971-9972
-    std::uint32_t byEndPoints = 0, byContactParts = 1;   // radios 9973-9974
-    std::uint32_t joinParts = 1;                         // check 9951
-    std::uint32_t includeLink = 0;                       // check 9952
-    std::uint32_t drawByCycle = 0;                       // check 9953
+    std::uint32_t dashed = 1, doubleLine = 0;           // radios 9971-9972
+    std::uint32_t byEndPoints = 0, byContactParts = 1;  // radios 9973-9974
+    std::uint32_t joinParts = 1;                        // check 9951
+    std::uint32_t includeLink = 0;                      // check 9952
+    std::uint32_t drawByCycle = 0;                      // check 9953
 };
 
 // 2624, the blank of a switch's commutation table (dialog kDlgTablPerekl).
 struct ParTablKommut {
     std::uint32_t noNumbers = 0, numbersSingle = 0, numbersPairs = 1;  // radios 9971-9973
-    std::uint32_t header = 1;        // check 9951
-    std::uint32_t extraRow = 1;      // check 9952
-    std::uint32_t subHeader = 1;     // check 9953
-    std::uint32_t rightColumn = 0;   // check 9954
-    std::uint32_t numberColumn = 1;  // check 9955
-    char columns[3] = "3";           // edit 9920
-    char rows[3] = "10";             // edit 9921
-    char subHeaderText[64] = "";     // edit 9922
-    char extraRowText[32] = "";      // edit 9923
+    std::uint32_t header = 1;                                          // check 9951
+    std::uint32_t extraRow = 1;                                        // check 9952
+    std::uint32_t subHeader = 1;                                       // check 9953
+    std::uint32_t rightColumn = 0;                                     // check 9954
+    std::uint32_t numberColumn = 1;                                    // check 9955
+    char columns[3] = "3";                                             // edit 9920
+    char rows[3] = "10";                                               // edit 9921
+    char subHeaderText[64] = "";                                       // edit 9922
+    char extraRowText[32] = "";                                        // edit 9923
 };
 
 #pragma pack(pop)

@@ -1,10 +1,10 @@
 // The slots through which the libraries' parts bind late: the first binding holds, an empty one
 // is refused, and overrides put back what they found, in reverse order.
+#include "slot.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "slot.h"
 
 namespace {
 
@@ -13,8 +13,12 @@ using orvw::ScopedOverride;
 using orvw::ScopedOverrides;
 using orvw::Slot;
 
-int one() { return 1; }
-int two() { return 2; }
+int one() {
+    return 1;
+}
+int two() {
+    return 2;
+}
 
 TEST(Slot, AnEmptySlotIsFalseAndTheFirstBindingHolds) {
     Slot<int()> slot;

@@ -99,8 +99,8 @@ std::vector<Violation> check(const Tree& tree) {
                 if (to.empty()) {
                     out.push_back({file, n, name, "reaches " + target + ", outside every layer"});
                 } else if (!allowed.count(to)) {
-                    out.push_back({file, n, name,
-                                   "reaches " + to + ", which " + folder + " does not link"});
+                    out.push_back(
+                        {file, n, name, "reaches " + to + ", which " + folder + " does not link"});
                 } else if (besideFile && isRooted(tree, folder)) {
                     bool fromRoot = false;
                     for (const auto& root : tree.includeRoots)

@@ -1,11 +1,11 @@
 // The layering rule: the tree as built keeps it, and the check finds each kind of fault in a
 // small tree where one of each is planted.
+#include "layering.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
-
-#include "layering.h"
 
 namespace {
 

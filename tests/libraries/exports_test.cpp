@@ -6,12 +6,14 @@
 #include <set>
 #include <string>
 
-#include "elf_exports.h"
 #include "dispatch/export_ordinals.h"
+#include "elf_exports.h"
 
 namespace {
 
-std::string binary(const char* name) { return std::string(ORVW_BINARY_DIR) + "/bin/" + name; }
+std::string binary(const char* name) {
+    return std::string(ORVW_BINARY_DIR) + "/bin/" + name;
+}
 
 // C names only: C++ names (mangled, "_Z...") that the standard library's templates leave
 // visible are not part of a library's interface.
@@ -46,7 +48,7 @@ TEST(ExportOrdinals, LookUpBothWays) {
     struct Case {
         int ordinal;
         std::string_view name;
-    } cases[] = {{1, "CreateFantomAndData"},   {12, "CreateFantomUkazaniem"},
+    } cases[] = {{1, "CreateFantomAndData"},    {12, "CreateFantomUkazaniem"},
                  {20, "SaveLoadStrToDataCBox"}, {21, "FantomMikros"},
                  {100, "MESSAGEBASE"},          {113, "NEWMEMORYDATA"}};
     for (const auto& c : cases) {
@@ -73,7 +75,8 @@ TEST(LibraryExports, EntryLibraryExportsOnlyHostEntriesAndItsServices) {
     };
     auto names = cNames(binary("liborvw.so"));
     for (const auto& name : names)
-        EXPECT_TRUE(hostEntries.count(name) || isService(name)) << name << " should not be exported";
+        EXPECT_TRUE(hostEntries.count(name) || isService(name))
+            << name << " should not be exported";
     for (const char* required : {"LIBRARYNAME", "LIBRARYID"})
         EXPECT_NE(std::find(names.begin(), names.end(), required), names.end()) << required;
 }

@@ -31,9 +31,8 @@ TEST(Demo, ThePlayedDemoHoldsTheSymbolsPlacedFromTheCatalogueWindows) {
     const std::string ownHome = plat::fs::limborHome().string();
     setenv("LIMBOR_HOME", home.c_str(), 1);
     const testsupport::ProgramRun r = testsupport::runProgram(
-        "limbor",
-        {"run", (fs::path(ORVW_SOURCE_DIR) / "examples" / "demo.scn").string(), "--out",
-         out.string()});
+        "limbor", {"run", (fs::path(ORVW_SOURCE_DIR) / "examples" / "demo.scn").string(), "--out",
+                   out.string()});
     setenv("LIMBOR_HOME", ownHome.c_str(), 1);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
@@ -48,8 +47,8 @@ TEST(Demo, ThePlayedDemoHoldsTheSymbolsPlacedFromTheCatalogueWindows) {
         if (const plat::host::Extra* e = m.findExtra(obj); e && e->macroParams)
             ids.push_back(e->macroParams->elementId);
     // The edited resistor with its power was taken out and placed again at the end.
-    EXPECT_EQ(ids, (std::vector<std::uint32_t>{1301, 1301, 1302, 1305, 1308, 1310, 2507, 2513,
-                                               2514, 2601, 2605, 2615, 2502}));
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{1301, 1301, 1302, 1305, 1308, 1310, 2507, 2513, 2514,
+                                               2601, 2605, 2615, 2502}));
     // The library window and two catalogue windows as the person saw them.
     for (const char* picture : {"library-window.svg", "capacitors.svg", "switching-devices.svg"})
         EXPECT_TRUE(fs::exists(out / picture)) << picture;

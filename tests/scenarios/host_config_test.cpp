@@ -1,9 +1,9 @@
 // The host's configuration file: its sections and its errors.
+#include "host_config.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "host_config.h"
 
 namespace {
 

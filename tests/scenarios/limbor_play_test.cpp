@@ -25,7 +25,7 @@ struct Played {
 };
 
 class LimborPlay : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::path(ORVW_BINARY_DIR) / "test-home" / "scenarios" /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -74,9 +74,9 @@ TEST_F(LimborPlay, BadScenariosNameTheFileAndLineAndExitNonZero) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"# fine\nsvg a.svg\nclik 3\n", "bad.scn:3:"},              // unknown verb, at load
-        {"fix 10\n", "bad.scn:1:"},                                  // malformed arguments
-        {"svg a.svg\nanswer yes\n", "bad.scn:2:"},                   // fits nothing waiting
+        {"# fine\nsvg a.svg\nclik 3\n", "bad.scn:3:"},  // unknown verb, at load
+        {"fix 10\n", "bad.scn:1:"},                     // malformed arguments
+        {"svg a.svg\nanswer yes\n", "bad.scn:2:"},      // fits nothing waiting
         {"window 1234 5\n", "bad.scn:1: no library window with id 1234"},
         {"host frobnicate\n", "bad.scn:1: unknown host verb"},
     };
@@ -155,7 +155,8 @@ TEST_F(LimborPlay, DumpAndShowReadASavedDocument) {
     fs::path file = dir_ / "saved.lim";
     ASSERT_TRUE(plat::host::saveDocument(doc, file.string()));
     std::string expected;
-    for (const auto& line : plat::host::dumpDocument(plat::host::model(), doc)) expected += line + "\n";
+    for (const auto& line : plat::host::dumpDocument(plat::host::model(), doc))
+        expected += line + "\n";
     ASSERT_NE(expected.find("seg 0 0 10 0 s1"), std::string::npos) << expected;
 
     std::string out;

@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path outputFile(const std::string& program, const char* stream) {
-    return fs::temp_directory_path() / ("orvw-run-" + std::to_string(getpid()) + "-" + program +
-                                        "." + stream);
+    return fs::temp_directory_path() /
+           ("orvw-run-" + std::to_string(getpid()) + "-" + program + "." + stream);
 }
 
 std::string takeFile(const fs::path& file) {

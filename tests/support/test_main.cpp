@@ -3,16 +3,16 @@
 // program started by hand, without one, takes a folder of its own under the temporary folder,
 // so that it never writes into the person's own host home.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 class HomePerTest : public ::testing::EmptyTestEventListener {
-public:
+  public:
     explicit HomePerTest(std::string base) : base_(std::move(base)) {}
 
     void OnTestStart(const ::testing::TestInfo& info) override {
@@ -27,7 +27,7 @@ public:
         setenv("LIMBOR_HOME", home.c_str(), 1);
     }
 
-private:
+  private:
     std::string base_;
 };
 
@@ -36,11 +36,10 @@ private:
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     const char* given = std::getenv("LIMBOR_HOME");
-    const std::string base =
-        given && *given ? std::string(given)
-                        : (std::filesystem::temp_directory_path() /
-                           ("orvw-tests-" + std::to_string(::getpid())))
-                              .string();
+    const std::string base = given && *given ? std::string(given)
+                                             : (std::filesystem::temp_directory_path() /
+                                                ("orvw-tests-" + std::to_string(::getpid())))
+                                                   .string();
     ::testing::UnitTest::GetInstance()->listeners().Append(new HomePerTest(base));
     return RUN_ALL_TESTS();
 }

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "host/model.h"
+#include "app/orvw_app.h"
 #include "host/format.h"
+#include "host/model.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
 #include "records.h"
 #include "tests/entry/library_test.h"
 #include "user/programmable_person.h"

@@ -78,7 +78,8 @@ HostConfig parseHostConfig(const std::string& text, const std::string& fileName)
         } else if (section == "DRIVES") {
             std::string k = upper(key);
             if (k.size() == 2 && k[1] == ':') k.pop_back();
-            if (k.size() != 1 || k[0] < 'A' || k[0] > 'Z') bad("expected a drive letter, got " + key);
+            if (k.size() != 1 || k[0] < 'A' || k[0] > 'Z')
+                bad("expected a drive letter, got " + key);
             if (value.empty() || value[0] != '/') bad("expected an absolute Linux folder");
             c.drives[k[0]] = value;
         } else if (section == "DIRECTORIES") {

@@ -12,7 +12,7 @@ namespace limbor {
 struct HostConfig {
     int versionMajor = 7;
     int versionMinor = 0;
-    std::map<char, std::string> drives;             // drive letter (upper case) -> Linux folder
+    std::map<char, std::string> drives;              // drive letter (upper case) -> Linux folder
     std::map<std::string, std::string> directories;  // "Directories" key -> Windows path (UTF-8)
     // The host's folders by kind (Windows paths, UTF-8): 0 the style libraries, 1 the root under
     // which the libraries' folders ("\ORVW") lie.

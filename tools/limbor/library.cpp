@@ -30,7 +30,8 @@ bool Library::load(const std::string& path) {
     name = reinterpret_cast<LIBRARYNAME_fn>(dlsym(handle_, "LIBRARYNAME"));
     menuId = reinterpret_cast<LIBRARYID_fn>(dlsym(handle_, "LIBRARYID"));
     entry = reinterpret_cast<LIBRARYENTRY_fn>(dlsym(handle_, "LIBRARYENTRY"));
-    objInterface = reinterpret_cast<LibObjInterfaceEntry_fn>(dlsym(handle_, "LibObjInterfaceEntry"));
+    objInterface =
+        reinterpret_cast<LibObjInterfaceEntry_fn>(dlsym(handle_, "LibObjInterfaceEntry"));
     if (!name || !menuId) {
         error_ = "the library " + path + " is not an application library: it lacks " +
                  std::string(!name ? "LIBRARYNAME" : "LIBRARYID");

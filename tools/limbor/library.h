@@ -9,7 +9,7 @@
 namespace limbor {
 
 class Library {
-public:
+  public:
     Library() = default;
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
@@ -34,7 +34,7 @@ public:
     // order (the library itself first).
     std::vector<std::string> loadedModules() const;
 
-private:
+  private:
     void* handle_ = nullptr;
     std::string path_;
     std::string error_;

@@ -12,7 +12,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: limbor run SCENARIO [--out DIR]   play a scenario, save the drawing and its SVG in DIR\n"
+    "usage: limbor run SCENARIO [--out DIR]   play a scenario, save the drawing and its SVG in "
+    "DIR\n"
     "       limbor dump DOC                   print a saved document in canonical lines\n"
     "       limbor show DOC --svg FILE        write a saved document as SVG\n"
     "       limbor --help                     print this usage\n";
@@ -26,7 +27,9 @@ int usage() {
 
 // Paths on the command line are the person's own (UTF-8, relative to the working folder); the
 // host's file calls take a relative path as a Windows one, so they get absolute paths.
-std::string native(const std::string& path) { return std::filesystem::absolute(path).string(); }
+std::string native(const std::string& path) {
+    return std::filesystem::absolute(path).string();
+}
 
 plat::host::Ref loadOrSay(const std::string& given) {
     const std::string path = native(given);
@@ -63,7 +66,8 @@ int main(int argc, char** argv) {
     if (verb == "dump" && args.size() == 2) {
         plat::host::Ref doc = loadOrSay(args[1]);
         if (!doc) return 1;
-        for (const auto& line : plat::host::dumpDocument(plat::host::model(), doc)) std::cout << line << '\n';
+        for (const auto& line : plat::host::dumpDocument(plat::host::model(), doc))
+            std::cout << line << '\n';
         return 0;
     }
     if (verb == "show" && args.size() == 4 && args[2] == "--svg") {

@@ -19,8 +19,8 @@
 #include "user/scenario.h"
 #include "user/script_person.h"
 #include "win/idle.h"
-#include "win/mfc/cbars.h"
 #include "win/messages.h"
+#include "win/mfc/cbars.h"
 #include "win/queue.h"
 #include "win/timer.h"
 #include "win/window.h"
@@ -43,7 +43,7 @@ struct RunError : std::runtime_error {
 };
 
 class Player {
-public:
+  public:
     Player(const PlayOptions& options, std::ostream& log) : options_(options), log_(log) {}
 
     int run() {
@@ -72,7 +72,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     void say(const std::string& topic, const std::string& text) {
         plat::user::journal().write(topic, text);
     }
@@ -109,8 +109,9 @@ private:
                 return false;
             case HostAction::Kind::LibraryCommand:
                 if (!library_.entry)
-                    throw RunError(2, at_ + "the library has no entry point LIBRARYENTRY for command " +
-                                          std::to_string(a.number));
+                    throw RunError(
+                        2, at_ + "the library has no entry point LIBRARYENTRY for command " +
+                               std::to_string(a.number));
                 say("host", "library command " + std::to_string(a.number));
                 library_.entry(static_cast<std::uint32_t>(a.number));
                 return true;
@@ -129,8 +130,8 @@ private:
             case HostAction::Kind::OpenDocument: {
                 auto loaded = plat::host::loadDocument(fs::absolute(a.text).string());
                 if (!loaded)
-                    throw RunError(1, at_ + a.text + ":" + std::to_string(loaded.line) + ": " +
-                                          loaded.error);
+                    throw RunError(
+                        1, at_ + a.text + ":" + std::to_string(loaded.line) + ": " + loaded.error);
                 document_ = loaded.doc;
                 say("host", "opened " + a.text);
                 return true;
@@ -158,7 +159,8 @@ private:
         plat::win::CreateParams p;
         p.className = "Limbor";
         p.text = plat::text::cp("Лимбор");
-        p.style = plat::win::WS_CAPTION | plat::win::WS_SYSMENU | plat::win::WS_THICKFRAME | plat::win::WS_VISIBLE;
+        p.style = plat::win::WS_CAPTION | plat::win::WS_SYSMENU | plat::win::WS_THICKFRAME |
+                  plat::win::WS_VISIBLE;
         p.rect = {0, 0, 1024, 768};
         const plat::win::HWND main = plat::win::CreateWindow(p);
         plat::host::session().settings.mainWindow =
@@ -246,8 +248,8 @@ private:
             postContextMenu(window, child, ClientToScreen(child, centre));
             return true;
         }
-        plat::user::journal().write("host", "no button " + std::to_string(command) +
-                                                " on the library window");
+        plat::user::journal().write(
+            "host", "no button " + std::to_string(command) + " on the library window");
         return false;
     }
 
@@ -274,8 +276,8 @@ private:
         if (symbols.empty() || number < 0 || number > static_cast<int>(symbols.size()))
             throw RunError(1, at_ + "the document has no placed library symbol " +
                                   (number ? std::to_string(number) : std::string("to edit")));
-        const plat::host::Ref target = symbols[number ? static_cast<std::size_t>(number - 1)
-                                                       : symbols.size() - 1];
+        const plat::host::Ref target =
+            symbols[number ? static_cast<std::size_t>(number - 1) : symbols.size() - 1];
         const std::uint32_t id = plat::host::model().findExtra(target)->macroParams->elementId;
         if (!library_.entry)
             throw RunError(2, at_ + "the library has no entry point LIBRARYENTRY for editing");
@@ -288,7 +290,8 @@ private:
     void toWindow(const HostAction& a) {
         plat::win::HWND target = findWindow(a.window);
         if (!target)
-            throw RunError(1, at_ + "no library window with id " + std::to_string(a.window) + " is open");
+            throw RunError(
+                1, at_ + "no library window with id " + std::to_string(a.window) + " is open");
         if (a.kind == HostAction::Kind::CloseWindow)
             plat::win::PostMessage(target, plat::win::WM_CLOSE);
         else if (a.kind == HostAction::Kind::WindowRightClick)
@@ -330,7 +333,9 @@ private:
     // resources.
     void windowPicture(int windowId, const std::string& given) {
         const plat::win::HWND w = findWindow(windowId);
-        if (!w) throw RunError(1, at_ + "no library window with id " + std::to_string(windowId) + " is open");
+        if (!w)
+            throw RunError(
+                1, at_ + "no library window with id " + std::to_string(windowId) + " is open");
         fs::path p = outPath(given);
         std::ofstream out(p, std::ios::binary);
         out << plat::win::windowSvg(w, "orvw");

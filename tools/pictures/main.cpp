@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "common/creator_engine.h"
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
@@ -30,10 +31,9 @@
 #include "host/session.h"
 #include "hotpoints/hot_point_attr_types.h"
 #include "orvw_ids.h"
+#include "picture.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
-#include "picture.h"
 #include "records.h"
 #include "slide_drawing.h"
 #include "user/programmable_person.h"
@@ -88,7 +88,8 @@ bool writeFile(const fs::path& file, const std::string& bytes) {
 
 // Every picture eight times its size, ten a row, each with its id beneath it.
 std::string sheetOf(const std::map<int, Picture>& pictures) {
-    constexpr int kScale = 8, kColumns = 10, kCell = kSize * kScale + 16, kRow = kSize * kScale + 30;
+    constexpr int kScale = 8, kColumns = 10, kCell = kSize * kScale + 16,
+                  kRow = kSize * kScale + 30;
     const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
     std::ostringstream s;
     s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kColumns * kCell + 16

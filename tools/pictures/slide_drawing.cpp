@@ -97,8 +97,8 @@ void add(const plat::host::Model& m, Ref r, Drawing& d) {
         case ObjType::Fill: {
             auto paths = contourPaths(m, r);
             if (!paths.empty())
-                d.shapes.push_back({Shape::Kind::Area, std::move(paths),
-                                    rgbOf(static_cast<std::uint32_t>(o.i))});
+                d.shapes.push_back(
+                    {Shape::Kind::Area, std::move(paths), rgbOf(static_cast<std::uint32_t>(o.i))});
             break;
         }
         case ObjType::Hatch:
@@ -138,9 +138,11 @@ bool groupWritesText(const plat::host::Model& m, Ref group) {
 Drawing textMark() {
     Drawing d;
     // The bar with its serifs and the stem with its foot, in a 10 x 12 box.
+    // clang-format off
     const std::vector<std::vector<Pt>> lines = {{{0, 10}, {0, 12}, {10, 12}, {10, 10}},
                                                 {{5, 12}, {5, 0}},
                                                 {{3, 0}, {7, 0}}};
+    // clang-format on
     for (const auto& l : lines) d.shapes.push_back({Shape::Kind::Line, {l}, kInk});
     return d;
 }

@@ -36,6 +36,7 @@ bool isStyleWord(const std::string& w) {
 }
 
 const std::set<std::string>& keywords() {
+    // clang-format off
     static const std::set<std::string> words = {
         "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break",
         "case", "catch", "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept",
@@ -49,6 +50,7 @@ const std::set<std::string>& keywords() {
         "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid",
         "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t",
         "while", "xor", "xor_eq"};
+    // clang-format on
     return words;
 }
 
@@ -326,8 +328,8 @@ class Reader {
     std::string opened_;
     int openedAt_ = 0;
     DialogTemplate* dialog_ = nullptr;
-    std::vector<std::vector<MenuItem>*> menus_;  // the open menu and its open popups
-    std::map<std::string, std::string> seen_;    // "string 1001" -> where it was defined
+    std::vector<std::vector<MenuItem>*> menus_;   // the open menu and its open popups
+    std::map<std::string, std::string> seen_;     // "string 1001" -> where it was defined
     std::map<std::string, std::string> namedAt_;  // "kStrTitle" -> "string 1001 at a.txt:3"
 };
 
@@ -352,7 +354,8 @@ namespace {
 
 std::uint32_t littleEndian32(const std::string& b, std::size_t at) {
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
     return v;
 }
 

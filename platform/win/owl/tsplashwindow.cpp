@@ -58,8 +58,13 @@ DibPicture readDibPicture(std::string_view b) {
 
 TSplashWindow::TSplashWindow(std::string_view pictureFile, int width, int height, UINT style,
                              UINT timeOutMs, std::string_view title, TWindow* parent)
-    : TWindow(parent, title), caption_(title), pictureFile_(pictureFile), width_(width), height_(height),
-      style_(style), timeOut_(timeOutMs) {
+    : TWindow(parent, title),
+      caption_(title),
+      pictureFile_(pictureFile),
+      width_(width),
+      height_(height),
+      style_(style),
+      timeOut_(timeOutMs) {
     if (auto bytes = plat::fs::readFile(pictureFile_)) picture_ = readDibPicture(*bytes);
 }
 

@@ -22,15 +22,20 @@ DibPicture readDibPicture(std::string_view fileBytes);
 
 class TSplashWindow : public TWindow {
   public:
-    enum Style : UINT { None = 0, MakeGauge = 0x1, MakeStatic = 0x2, ShrinkToFit = 0x4,
-                        CaptureMouse = 0x8 };
+    enum Style : UINT {
+        None = 0,
+        MakeGauge = 0x1,
+        MakeStatic = 0x2,
+        ShrinkToFit = 0x4,
+        CaptureMouse = 0x8
+    };
     // The timer that ends the splash.
     static constexpr std::uintptr_t kTimerId = 1;
 
     // The picture is read from the file now; one that cannot be read leaves the splash without
     // a picture. `timeOutMs` 0: no time-out.
-    TSplashWindow(std::string_view pictureFile, int width, int height, UINT style,
-                  UINT timeOutMs, std::string_view title = {}, TWindow* parent = nullptr);
+    TSplashWindow(std::string_view pictureFile, int width, int height, UINT style, UINT timeOutMs,
+                  std::string_view title = {}, TWindow* parent = nullptr);
 
     bool Create() override;
     // The text of the static line (only with MakeStatic).

@@ -1,8 +1,9 @@
 // The dialog base: start position, kept position, system menu, glyphs, help, window class
 // and the host's task access.
+#include "dialogs/dialog_baza.h"
+
 #include <algorithm>
 
-#include "dialogs/dialog_baza.h"
 #include "dialogs_fixture.h"
 #include "extra_templates.h"
 #include "orvw2_ids.h"
@@ -13,8 +14,8 @@
 #include "win/window.h"
 
 namespace pw = plat::win;
-using plat::res::ControlKind;
 using orvw::fake::control;
+using plat::res::ControlKind;
 
 namespace {
 
@@ -22,9 +23,9 @@ constexpr int kNoCancelTemplate = 1981;
 
 // A template with OK and Help but no control 2.
 plat::res::DialogTemplate noCancelTemplate() {
-    return orvw::fake::dialogTemplate(kNoCancelTemplate,
-                                      {control(ControlKind::Button, 1, "OK"),
-                                       control(ControlKind::Button, 9997, "Help")});
+    return orvw::fake::dialogTemplate(
+        kNoCancelTemplate,
+        {control(ControlKind::Button, 1, "OK"), control(ControlKind::Button, 9997, "Help")});
 }
 
 // What the test saw while the dialog was open.
@@ -46,7 +47,8 @@ class DialogBazaTest : public DialogsTest {
         Seen seen;
         bool asked = false;
         auto* d = new orvw::TDialogBaza(templateId, flags);
-        person->onDialog = [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+        person->onDialog =
+            [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
             pw::HWND h = d->GetHandle();
             asked = true;
             seen.rect = pw::GetWindowRect(h);
@@ -82,6 +84,7 @@ struct PlaceCase {
 };
 
 TEST_F(DialogBazaTest, StartPositionFollowsPlaceModeClampedToTheScreen) {
+    // clang-format off
     const PlaceCase cases[] = {
         {"centre of the screen", 0, 300, 200, {},
          [](int w, int h, pw::Point) { return pw::Point{(1024 - w) / 2, (768 - h) / 2}; }},
@@ -99,6 +102,7 @@ TEST_F(DialogBazaTest, StartPositionFollowsPlaceModeClampedToTheScreen) {
         {"centred on a cursor near the corner", 2, 0, 0, {3, 4},
          [](int, int, pw::Point) { return pw::Point{0, 0}; }},
     };
+    // clang-format on
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.what);
         paramWnd().placeMode = c.mode;

@@ -6,14 +6,13 @@
 
 #include <memory>
 
+#include "core_test.h"
 #include "fake_orvw.h"
 #include "user/actions.h"
 #include "user/programmable_person.h"
 #include "win/reset.h"
-#include "core_test.h"
 
 class DialogsTest : public CoreTest {
   protected:
     orvw::ParParamWnd& paramWnd() { return services().parData.parParamWnd; }
-
 };

@@ -1,7 +1,8 @@
 // The picture-button variant chooser.
+#include "dialogs/par_win.h"
+
 #include "dialogs_fixture.h"
 #include "extra_templates.h"
-#include "dialogs/par_win.h"
 #include "win/messages.h"
 
 using plat::res::ControlKind;

@@ -1,10 +1,10 @@
 // The parent of a new dialog and the disposal of a dialog after it ran.
 #include "dialogs/dialog_baza.h"
+#include "dialogs/win_yes_no.h"
 #include "dialogs_fixture.h"
 #include "win/messages.h"
 #include "win/styles.h"
 #include "win/window.h"
-#include "dialogs/win_yes_no.h"
 
 namespace pw = plat::win;
 
@@ -44,7 +44,8 @@ TEST_F(ParentWindowTest, AForeignActiveWindowIsAliasedAndLeftAlive) {
 TEST_F(ParentWindowTest, ANestedDialogIsParentedByTheOuterOneWhichIsActivatedAgain) {
     auto* outer = new orvw::TWinYesNo("outer");
     bool innerRan = false;
-    person->onDialog = [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+    person->onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
         if (innerRan) return plat::user::act::cancel();
         innerRan = true;
         auto* inner = new orvw::TWinYesNo("inner");

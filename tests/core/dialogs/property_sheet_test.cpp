@@ -2,18 +2,18 @@
 #include <algorithm>
 
 #include "dialogs/dialog_baza.h"
+#include "dialogs/win_yes_no.h"
 #include "dialogs_fixture.h"
 #include "extra_templates.h"
 #include "orvw2_ids.h"
-#include "sheets/property_sheet_orv.h"
 #include "res/resources.h"
+#include "sheets/property_sheet_orv.h"
 #include "win/control.h"
 #include "win/menu.h"
 #include "win/messages.h"
 #include "win/styles.h"
 #include "win/system.h"
 #include "win/window.h"
-#include "dialogs/win_yes_no.h"
 
 namespace pw = plat::win;
 using plat::res::ControlKind;
@@ -33,7 +33,8 @@ class PropertySheetTest : public DialogsTest {
     // Runs `sheet` with `whileOpen` called at the person's first turn, then Cancel.
     int run(orvw::TPropertySheetOrv* sheet, std::function<void()> whileOpen) {
         bool done = false;
-        person->onDialog = [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+        person->onDialog =
+            [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
             if (!done && whileOpen) whileOpen();
             done = true;
             return plat::user::act::cancel();
@@ -115,8 +116,9 @@ TEST_F(PropertySheetTest, PagesOfferHelpOnlyWithTheHelpFile) {
             pw::HWND help = sheet->GetDlgItem(9);
             ASSERT_NE(help, 0u);  // the sheet's glyph button exists either way
             EXPECT_EQ(pw::IsWindowEnabled(help), helpFile);
-            if (helpFile) pw::SendMessage(sheet->GetHandle(), pw::WM_COMMAND,
-                                          pw::MAKEWPARAM(9, pw::BN_CLICKED), 0);
+            if (helpFile)
+                pw::SendMessage(sheet->GetHandle(), pw::WM_COMMAND,
+                                pw::MAKEWPARAM(9, pw::BN_CLICKED), 0);
         });
         EXPECT_EQ(services().helpContexts,
                   helpFile ? std::vector<std::uint32_t>{kPageB} : std::vector<std::uint32_t>{});

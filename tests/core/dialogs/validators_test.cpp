@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "dialogs/dialog_baza.h"
+#include "dialogs/validators_orv.h"
 #include "dialogs_fixture.h"
 #include "extra_templates.h"
 #include "text/cp1251.h"
-#include "dialogs/validators_orv.h"
 #include "win/messages.h"
 #include "win/owl/tcontrols.h"
 
@@ -25,16 +25,20 @@ struct TextCase {
 
 TEST_F(ValidatorsTest, RealValidatorIncludesBothBounds) {
     orvw::TFilterValidatorOrv v(0, 10, "0-9.", "x");
+    // clang-format off
     const TextCase cases[] = {{"0", true},       {"10", true},  {"10.001", false}, {"9.999", true},
                               {"10.0", true},    {"", true},    {"-1", false},     {"1a", false},
                               {"0.0001", true},  {"100", false}};
+    // clang-format on
     for (const TextCase& c : cases) EXPECT_EQ(v.IsValid(c.text), c.valid) << c.text;
 }
 
 TEST_F(ValidatorsTest, RealValidatorWithANegativeRange) {
     orvw::TFilterValidatorOrv v(-5, 5, "0-9. ;-", "x");
+    // clang-format off
     const TextCase cases[] = {{"-5", true}, {"-5.01", false}, {"5", true}, {"5.0001", false},
                               {"-", true},  {"1-2", true}};
+    // clang-format on
     // "-" and "1-2" read as 0 and 1 by the C conversion, inside the range.
     for (const TextCase& c : cases) EXPECT_EQ(v.IsValid(c.text), c.valid) << c.text;
 }
@@ -123,7 +127,8 @@ TEST_F(ValidatorsTest, ADisabledEditIsNotValidated) {
     orvw::fake::ExtraTemplates extra{editTemplate(true)};
     auto* d = new EditDialog;
     // The person cannot type into a disabled edit: the value out of range is put in by code.
-    person->onDialog = [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+    person->onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
         pw::SetWindowText(d->GetDlgItem(kEdit), "99");
         return plat::user::act::ok();
     };

@@ -1,9 +1,9 @@
 // The yes/no question: the text it shows and the answer it gives.
+#include "dialogs/win_yes_no.h"
 #include "dialogs_fixture.h"
 #include "interface/orvw2_exports.h"
 #include "orvw2_ids.h"
 #include "win/messages.h"
-#include "dialogs/win_yes_no.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ class YesNoTest : public DialogsTest {
     // The text of static 9941 as the person saw it, answering with `answer`.
     std::string shown(std::function<bool()> ask, plat::user::DialogAction answer, bool& result) {
         std::string text;
-        person->onDialog = [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
+        person->onDialog =
+            [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
             EXPECT_EQ(v.templateId, orvw2::kDlgYesNo);
             for (const auto& c : v.controls)
                 if (c.id == orvw::kYesNoText) text = c.text;
@@ -40,8 +41,9 @@ TEST_F(YesNoTest, LongNamesAreCutToThirtyTwoCharacters) {
     };
     for (const auto& c : cases) {
         bool result = true;
-        std::string text = shown([&] { return orvw::ShowYesNo(c.prefix, c.name.c_str(), c.suffix); },
-                                 plat::user::act::ok(), result);
+        std::string text =
+            shown([&] { return orvw::ShowYesNo(c.prefix, c.name.c_str(), c.suffix); },
+                  plat::user::act::ok(), result);
         EXPECT_EQ(text, c.expected);
         EXPECT_TRUE(result);
     }

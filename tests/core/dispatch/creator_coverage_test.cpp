@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "dispatch_fixture.h"
 #include "dispatch/element_ids.h"
+#include "dispatch_fixture.h"
 #include "orvw2_exports.h"
 
 namespace {

@@ -17,6 +17,7 @@ constexpr std::int32_t kGateId = 1405;
 TEST_F(DispatchTest, RegistrationTakesFittingEntriesAndRefusesTheOthers) {
     use(kPlainId, {});
     use(kGateId, {});
+    // clang-format off
     const std::array<CreatorEntry, 6> entries{{
         {kPlainId, creatorA},
         {kGateId, gateCreator},
@@ -25,6 +26,7 @@ TEST_F(DispatchTest, RegistrationTakesFittingEntriesAndRefusesTheOthers) {
         {1101, gateCreator},    // a plain id given a creator that wants its id
         {1403, creatorB},       // a gate given a creator without argument
     }};
+    // clang-format on
     EXPECT_EQ(orvw2::registerCreators(entries), 2);
     EXPECT_EQ(orvw2::creatorOf(kPlainId).plain, &creatorA);
     EXPECT_EQ(orvw2::creatorOf(kGateId).withId, &gateCreator);
@@ -52,6 +54,7 @@ TEST_F(DispatchTest, NullCreatorIsNotRegistered) {
 
 TEST_F(DispatchTest, PointedRegistrationChecksTheCaseAndItsArguments) {
     for (int id : {2622, 2719, 3012, 3212, 3316, 4514}) usePointed(id, {});
+    // clang-format off
     const std::array<PointedEntry, 8> entries{{
         {2622, pointedTwo},
         {4514, pointedTwo},
@@ -62,6 +65,7 @@ TEST_F(DispatchTest, PointedRegistrationChecksTheCaseAndItsArguments) {
         {3316, pointedTwo},
         {2622, pointedThree},   // second entry, and the pusher takes no extra argument
     }};
+    // clang-format on
     EXPECT_EQ(orvw2::registerPointedRoutines(entries), 4);
     EXPECT_EQ(orvw2::pointedRoutineOf(2622).twoArgs, &pointedTwo);
     EXPECT_EQ(orvw2::pointedRoutineOf(4514).twoArgs, &pointedTwo);

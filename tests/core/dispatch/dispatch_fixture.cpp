@@ -1,6 +1,5 @@
 #include "dispatch_fixture.h"
 
-
 #include "fake_orvw.h"
 #include "orvw_placement.h"
 
@@ -9,14 +8,22 @@ std::vector<Call>& calls() {
     return c;
 }
 
-void creatorA() { calls().push_back({"A"}); }
-void creatorB() { calls().push_back({"B"}); }
+void creatorA() {
+    calls().push_back({"A"});
+}
+void creatorB() {
+    calls().push_back({"B"});
+}
 void cancellingCreator() {
     calls().push_back({"cancel"});
     GR_SeterrorID(kNoSymbol);
 }
-void gateCreator(std::int32_t id) { calls().push_back({"gate", id}); }
-void catalogueCreator(std::int32_t id) { calls().push_back({"catalogue", id}); }
+void gateCreator(std::int32_t id) {
+    calls().push_back({"gate", id});
+}
+void catalogueCreator(std::int32_t id) {
+    calls().push_back({"catalogue", id});
+}
 
 bool& pointedAnswer() {
     static bool answer = false;

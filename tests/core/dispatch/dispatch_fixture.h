@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "dispatch/creator_table.h"
 #include "core_test.h"
+#include "dispatch/creator_table.h"
 #include "fake_placement.h"
 
 // One call of a test creator or routine: which one, and the arguments it received.

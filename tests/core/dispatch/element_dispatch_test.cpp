@@ -1,7 +1,7 @@
 // CreateFantomAndData: an element id reaches its own creator, with its id where the creator
 // takes it; an id without a creator ends the pass with error -1.
-#include "dispatch_fixture.h"
 #include "dispatch/element_ids.h"
+#include "dispatch_fixture.h"
 #include "orvw2_exports.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The element id scheme: exactly the ids of the library's catalogues, dense within each.
+#include "dispatch/element_ids.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
-
-#include "dispatch/element_ids.h"
 
 namespace {
 

@@ -21,9 +21,13 @@ namespace {
 constexpr std::int32_t kCreatorId = 1501;
 constexpr std::int32_t kPointedId = 2622;
 
-void throwingCreator() { throw std::runtime_error("creator failed"); }
+void throwingCreator() {
+    throw std::runtime_error("creator failed");
+}
 // Not a standard exception.
-bool throwingRoutine(void*, std::uint32_t) { throw 7; }
+bool throwingRoutine(void*, std::uint32_t) {
+    throw 7;
+}
 
 class SymbolLibraryExportGuard : public DispatchTest {
   protected:

@@ -1,11 +1,12 @@
 // The two exports that open settings sheets: each style kind its own sheet, the selectors of
 // the font sheet and of the catalogue settings pages; every other value does nothing.
+#include "dispatch/settings_dispatch.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "orvw2_exports.h"
-#include "dispatch/settings_dispatch.h"
 
 namespace {
 
@@ -15,12 +16,18 @@ std::vector<int>& opened() {
 }
 
 template <int Kind>
-void styleSheet() { opened().push_back(Kind); }
-void fontSheet() { opened().push_back(100); }
-void catalogueSettings(std::int32_t page) { opened().push_back(page); }
+void styleSheet() {
+    opened().push_back(Kind);
+}
+void fontSheet() {
+    opened().push_back(100);
+}
+void catalogueSettings(std::int32_t page) {
+    opened().push_back(page);
+}
 
 class SettingsDispatch : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         opened().clear();
         const orvw2::StyleSheetLauncher sheets[] = {styleSheet<0>, styleSheet<1>, styleSheet<2>,

@@ -1,7 +1,8 @@
 // The designation text style, styles from a stored block and one-line texts.
+#include "draw/designation_text.h"
+
 #include <cstring>
 
-#include "draw/designation_text.h"
 #include "drawsvc_fixture.h"
 #include "support/fixed_text.h"
 #include "text/text.h"
@@ -22,15 +23,17 @@ void poke(plat::host::TextStyle& style, std::size_t offset, T value) {
     std::memcpy(style.record.data() + offset, &value, sizeof value);
 }
 
-std::string fontOf(const TextStyleBlock& b) { return std::string(orvw::fieldText(b.fontName)); }
+std::string fontOf(const TextStyleBlock& b) {
+    return std::string(orvw::fieldText(b.fontName));
+}
 
 }  // namespace
 
 TEST_F(DrawServicesTest, DesignationStyleStartsFromTheDefaultStyleWithItsOwnFields) {
     // A default style with every field the designation style must override set otherwise.
     plat::host::TextStyle& def = doc().textStyles[0];
-    poke<std::uint8_t>(def, 284, 2);   // align
-    poke<std::uint8_t>(def, 287, 1);   // underline
+    poke<std::uint8_t>(def, 284, 2);  // align
+    poke<std::uint8_t>(def, 287, 1);  // underline
     poke<double>(def, 144, 9.5);
     poke<double>(def, 288, 8.5);
     for (std::size_t at : {296u, 304u, 312u, 320u}) poke<double>(def, at, 1.25);
@@ -67,7 +70,8 @@ struct ScaleCase {
     std::uint32_t scaleTexts;
     double scale, height, expected;
     friend std::ostream& operator<<(std::ostream& o, const ScaleCase& c) {
-        return o << "height " << c.height << ", scaleTexts " << c.scaleTexts << ", scale " << c.scale;
+        return o << "height " << c.height << ", scaleTexts " << c.scaleTexts << ", scale "
+                 << c.scale;
     }
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core_test.h"
 #include "fake_orvw.h"
 #include "fs/faults.h"
 #include "host/lapi2d5.h"
@@ -15,7 +16,6 @@
 #include "host/session.h"
 #include "user/journal.h"
 #include "user/programmable_person.h"
-#include "core_test.h"
 
 class DrawServicesTest : public CoreTest {
   protected:
@@ -35,5 +35,4 @@ class DrawServicesTest : public CoreTest {
         return plat::host::joinLines(plat::host::dumpDocument(plat::host::model()));
     }
     orvw::ParDataOrvw& settings() { return orvw::fake::services().parData; }
-
 };

@@ -1,8 +1,9 @@
 // The file and folder choosers, answered by the person or given up.
+#include "dialogs/file_choosers.h"
+
 #include <cstring>
 
 #include "drawsvc_fixture.h"
-#include "dialogs/file_choosers.h"
 #include "fs/fs.h"
 #include "text/text.h"
 

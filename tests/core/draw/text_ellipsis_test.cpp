@@ -1,7 +1,7 @@
 // Shortening a text with "..." to a width in pixels.
-#include <gtest/gtest.h>
-
 #include "draw/text_ellipsis.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -36,17 +36,15 @@ TEST_P(FitEllipsis, ShortensFromTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     TextEllipsis, FitEllipsis,
-    ::testing::Values(
-        EllipsisCase{"abc", 18, "abc"},          // exactly as wide as the width
-        EllipsisCase{"abc", 100, "abc"},
-        EllipsisCase{"", 0, ""},
-        EllipsisCase{"abcdef", 35, "abcd..."},   // one pixel too wide
-        EllipsisCase{"aaaaW", 33, "aaaa..."},    // two characters longer than before
-        EllipsisCase{"WWaa", 31, "WW..."},       // measured by width, not by count
-        EllipsisCase{"abc", 6, ""},              // "..." alone is as wide
-        EllipsisCase{"abc", 5, ""},
-        EllipsisCase{"W", 9, "W..."},            // one character never goes
-        EllipsisCase{"Wbc", 9, "W..."}));
+    ::testing::Values(EllipsisCase{"abc", 18, "abc"},  // exactly as wide as the width
+                      EllipsisCase{"abc", 100, "abc"}, EllipsisCase{"", 0, ""},
+                      EllipsisCase{"abcdef", 35, "abcd..."},  // one pixel too wide
+                      EllipsisCase{"aaaaW", 33, "aaaa..."},   // two characters longer than before
+                      EllipsisCase{"WWaa", 31, "WW..."},      // measured by width, not by count
+                      EllipsisCase{"abc", 6, ""},             // "..." alone is as wide
+                      EllipsisCase{"abc", 5, ""},
+                      EllipsisCase{"W", 9, "W..."},  // one character never goes
+                      EllipsisCase{"Wbc", 9, "W..."}));
 
 TEST(TextEllipsis, OnePixelTooWideEndsWithEllipsisAndFits) {
     FixedMetrics dc;

@@ -14,10 +14,11 @@ ExtraTemplates::ExtraTemplates(std::initializer_list<plat::res::DialogTemplate> 
     plat::res::registerModule(copy_.get());
 }
 
-ExtraTemplates::~ExtraTemplates() { plat::res::registerModule(original_); }
+ExtraTemplates::~ExtraTemplates() {
+    plat::res::registerModule(original_);
+}
 
-plat::res::DialogTemplate dialogTemplate(int id,
-                                        std::vector<plat::res::ControlTemplate> controls) {
+plat::res::DialogTemplate dialogTemplate(int id, std::vector<plat::res::ControlTemplate> controls) {
     plat::res::DialogTemplate t;
     t.id = id;
     t.caption = "test dialog " + std::to_string(id);

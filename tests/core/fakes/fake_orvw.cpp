@@ -70,11 +70,17 @@ std::int32_t ORV_EnableTaskAccessOrvwWnd(std::int32_t enable) {
     return 1;
 }
 
-void ORV_WinHelp(std::uint32_t context) { services().helpContexts.push_back(context); }
+void ORV_WinHelp(std::uint32_t context) {
+    services().helpContexts.push_back(context);
+}
 
-bool ORV_IsFileHelpOrv() { return services().helpFile; }
+bool ORV_IsFileHelpOrv() {
+    return services().helpFile;
+}
 
-orvw::ParDataOrvw* ORV_GetParDataOrvw() { return &services().parData; }
+orvw::ParDataOrvw* ORV_GetParDataOrvw() {
+    return &services().parData;
+}
 
 void ORV_AnalizPosWnd(std::int32_t* x, std::int32_t* y) {
     auto clamp = [](std::int32_t& v, int size) {
@@ -102,7 +108,9 @@ std::uint32_t ORV_GetPathSysFileOrv(char* buffer) {
     return static_cast<std::uint32_t>(n + 1);
 }
 
-bool ORV_IsSavePathSysFileOrv() { return services().sysFolderWritable; }
+bool ORV_IsSavePathSysFileOrv() {
+    return services().sysFolderWritable;
+}
 
 const char* ORV_GetPathParamKat(std::int32_t index) {
     // One shared buffer, as the entry library's: the text stays valid until the next call.
@@ -129,7 +137,9 @@ void ORV_SetTypeParamKat(std::int32_t index, std::int32_t type) {
     services().katTypes[index] = type;
 }
 
-bool ORV_EditMacroMode() { return services().editMacroMode; }
+bool ORV_EditMacroMode() {
+    return services().editMacroMode;
+}
 
 bool ORV_CreateVievWnd(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     auto& s = services();
@@ -157,7 +167,9 @@ void ORV_SetGRMqhVievWnd(const char* fragmentFile) {
         s.previewCalls.push_back(std::string("fragment ") + (fragmentFile ? fragmentFile : ""));
 }
 
-bool ORV_GetpMqa() { return services().mqa; }
+bool ORV_GetpMqa() {
+    return services().mqa;
+}
 
 void ORV_SetStrIDElementStrKorpus(const char* elementText, const char* packageText,
                                   std::uint32_t n) {

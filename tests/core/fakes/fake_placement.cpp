@@ -14,7 +14,9 @@ Placement& placement() {
     return p;
 }
 
-void resetPlacement() { placement() = Placement{}; }
+void resetPlacement() {
+    placement() = Placement{};
+}
 
 }  // namespace orvw::fake
 
@@ -32,18 +34,26 @@ void record(const char* name, const A&... args) {
 
 }  // namespace
 
-bool GR_IsCreateSlide() { return placement().slide; }
+bool GR_IsCreateSlide() {
+    return placement().slide;
+}
 
-bool GR_IsEditParam() { return placement().editParam; }
+bool GR_IsEditParam() {
+    return placement().editParam;
+}
 
-void GR_SeterrorID(std::uint32_t id) { placement().errorIds.push_back(id); }
+void GR_SeterrorID(std::uint32_t id) {
+    placement().errorIds.push_back(id);
+}
 
 void GR_Setpf(std::uint32_t mask, std::uint32_t bits) {
     auto& p = placement();
     p.flags = (p.flags & ~mask) | (bits & mask);
 }
 
-std::int32_t GR_GetsizedataF() { return static_cast<std::int32_t>(placement().storedRecord.size()); }
+std::int32_t GR_GetsizedataF() {
+    return static_cast<std::int32_t>(placement().storedRecord.size());
+}
 
 void GR_InitDataOrvwObjGR(const void* rec, std::uint32_t size) {
     const auto* bytes = static_cast<const std::uint8_t*>(rec);
@@ -60,9 +70,13 @@ bool GR_SetDataToFantomGR(std::uint32_t flags, void* rec, std::uint32_t size) {
     return p.acceptData;
 }
 
-void GR_SetFuncShowVievWnd(bool end) { record("GR_SetFuncShowVievWnd", end); }
+void GR_SetFuncShowVievWnd(bool end) {
+    record("GR_SetFuncShowVievWnd", end);
+}
 
-void GR_SetIDnfNullOneCikl() { record("GR_SetIDnfNullOneCikl"); }
+void GR_SetIDnfNullOneCikl() {
+    record("GR_SetIDnfNullOneCikl");
+}
 
 bool GR_SaveDataOrvwObjGR(std::uint32_t hostObject, std::uint32_t elementId, std::uint32_t flags,
                           const void*, std::uint32_t size) {
@@ -88,8 +102,8 @@ std::uint32_t GR_CreateAndDrawFantomMqhToObj() {
 
 std::uint32_t GR_CreateAndDrawFantomMehSvz(std::uint8_t doubleLine, std::uint8_t byParts,
                                            std::uint8_t join, std::uint8_t include) {
-    record("GR_CreateAndDrawFantomMehSvz", unsigned{doubleLine}, unsigned{byParts},
-           unsigned{join}, unsigned{include});
+    record("GR_CreateAndDrawFantomMehSvz", unsigned{doubleLine}, unsigned{byParts}, unsigned{join},
+           unsigned{include});
     return 0;
 }
 
@@ -107,11 +121,15 @@ void HP_AddHotPoint(double x, double y, std::int32_t type, const char*, std::uin
     placement().hotPoints.push_back({x, y, type});
 }
 
-void HP_SetMtrHotPoint(double x, double y) { record("HP_SetMtrHotPoint", x, y); }
+void HP_SetMtrHotPoint(double x, double y) {
+    record("HP_SetMtrHotPoint", x, y);
+}
 
 bool HP_CreateHotPoints(std::uint32_t macro) {
     record("HP_CreateHotPoints", macro);
     return true;
 }
 
-void HP_SetYesNoAddHotPoint(bool on) { placement().addHotPoints = on; }
+void HP_SetYesNoAddHotPoint(bool on) {
+    placement().addHotPoints = on;
+}

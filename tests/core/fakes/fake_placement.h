@@ -26,7 +26,7 @@ struct Placement {
 
     // What the code under test did.
     std::vector<std::uint32_t> errorIds;  // every GR_SeterrorID, in order
-    std::uint32_t flags = 0;              // the flags word as GR_Setpf and GR_SetDataToFantomGR left it
+    std::uint32_t flags = 0;  // the flags word as GR_Setpf and GR_SetDataToFantomGR left it
     std::vector<std::uint8_t> handedRecord;  // the last record given to GR_InitDataOrvwObjGR
     std::vector<HotPointCall> hotPoints;     // every HP_AddHotPoint
     bool addHotPoints = true;                // as HP_SetYesNoAddHotPoint left it

@@ -100,8 +100,8 @@ TEST_F(EditParTest, TheHeightBoxDropsTheCharacterJustTyped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string shown;
-        run({act::select(pw::PropertySheet::kTabId, 1), act::select(9961, 2), act::edit(9961, c.typed),
-             [&] { shown = textOf(9961); }});
+        run({act::select(pw::PropertySheet::kTabId, 1), act::select(9961, 2),
+             act::edit(9961, c.typed), [&] { shown = textOf(9961); }});
         EXPECT_EQ(shown, c.shown);
     }
 }
@@ -110,8 +110,8 @@ TEST_F(EditParTest, AnInvalidHeightReportsWhateverTookTheFocusAndOkStaysRefused)
     const std::string height = rangeText(20150, 0.5, 50.0);
     bool focus = false, open = false;
     run({act::select(pw::PropertySheet::kTabId, 1), act::edit(9961, "60"), act::check(9952, 1),
-         [&] { focus = pw::GetFocus() == item(9961); },
-         act::ok(), [&] { open = openSheet() != nullptr; }});
+         [&] { focus = pw::GetFocus() == item(9961); }, act::ok(),
+         [&] { open = openSheet() != nullptr; }});
     EXPECT_TRUE(focus);
     EXPECT_TRUE(open);
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{height, height}))

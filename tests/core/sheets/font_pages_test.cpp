@@ -13,8 +13,12 @@ namespace act = plat::user::act;
 
 namespace {
 
-std::string tt(const char* face) { return std::string(face) + str(20333); }
-std::string vec(const char* face) { return std::string(face) + str(20332); }
+std::string tt(const char* face) {
+    return std::string(face) + str(20333);
+}
+std::string vec(const char* face) {
+    return std::string(face) + str(20332);
+}
 
 class FontPagesTest : public StyleSheetsTest {
   protected:
@@ -60,28 +64,29 @@ TEST_F(FontPagesTest, OptionSetsDisableIndentsAndRelabelTheVerticalOne) {
         std::string label;
         bool left, right, vertical;
     } cases[] = {
-        {0, below, true, true, true},   {1, below, false, true, true}, {2, below, true, false, true},
-        {4, below, true, true, false},  {7, below, false, false, false}, {8, above, true, true, true},
+        {0, below, true, true, true},     {1, below, false, true, true},
+        {2, below, true, false, true},    {4, below, true, true, false},
+        {7, below, false, false, false},  {8, above, true, true, true},
         {15, above, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
         run(c.options, {[&] {
-            EXPECT_EQ(textOf(9943), c.label);
-            EXPECT_EQ(enabledOf(9920), c.left);
-            EXPECT_EQ(enabledOf(9921), c.right);
-            EXPECT_EQ(enabledOf(9922), c.vertical);
-        }});
+                EXPECT_EQ(textOf(9943), c.label);
+                EXPECT_EQ(enabledOf(9920), c.left);
+                EXPECT_EQ(enabledOf(9921), c.right);
+                EXPECT_EQ(enabledOf(9922), c.vertical);
+            }});
     }
 }
 
 TEST_F(FontPagesTest, TheStandardListsKeepTheirOrder) {
     run(0, {[&] {
-        EXPECT_EQ(itemsOf(9961),
-                  (std::vector<std::string>{"1.80", "2.50", "3.50", "5.00", "7.00", "10.00", "14.00"}));
-        EXPECT_EQ(itemsOf(9962),
-                  (std::vector<std::string>{"0.50", "0.75", "1.00", "1.25", "1.50", "1.75", "2.00"}));
-    }});
+            EXPECT_EQ(itemsOf(9961), (std::vector<std::string>{"1.80", "2.50", "3.50", "5.00",
+                                                               "7.00", "10.00", "14.00"}));
+            EXPECT_EQ(itemsOf(9962), (std::vector<std::string>{"0.50", "0.75", "1.00", "1.25",
+                                                               "1.50", "1.75", "2.00"}));
+        }});
 }
 
 TEST_F(FontPagesTest, TheFontListHoldsVectorAndTrueTypeFamiliesOnly) {
@@ -91,15 +96,16 @@ TEST_F(FontPagesTest, TheFontListHoldsVectorAndTrueTypeFamiliesOnly) {
                          {"Courier", pw::RASTER_FONTTYPE},
                          {"Line Printer", pw::DEVICE_FONTTYPE}});
     run(0, {[&] {
-        EXPECT_EQ(itemsOf(9960), (std::vector<std::string>{tt("Arial"), vec("Modern"), tt("Printer TT")}));
-        EXPECT_EQ(textOf(9960), tt("Arial"));
-        EXPECT_EQ(control(9960)->limit(), 127);
-    }});
+            EXPECT_EQ(itemsOf(9960),
+                      (std::vector<std::string>{tt("Arial"), vec("Modern"), tt("Printer TT")}));
+            EXPECT_EQ(textOf(9960), tt("Arial"));
+            EXPECT_EQ(control(9960)->limit(), 127);
+        }});
 }
 
 TEST_F(FontPagesTest, ChoosingAFontStoresItsFaceNameAndMarksItAsOwn) {
-    pw::setFontFamilies({{"Modern", 0}, {"Arial", pw::TRUETYPE_FONTTYPE},
-                         {hostDefault(), pw::TRUETYPE_FONTTYPE}});
+    pw::setFontFamilies(
+        {{"Modern", 0}, {"Arial", pw::TRUETYPE_FONTTYPE}, {hostDefault(), pw::TRUETYPE_FONTTYPE}});
     std::strcpy(block.fontName, hostDefault().c_str());
     own = 0;
     const struct {
@@ -111,10 +117,13 @@ TEST_F(FontPagesTest, ChoosingAFontStoresItsFaceNameAndMarksItAsOwn) {
         {"vector entry", {act::selectText(9960, vec("Modern"))}, "Modern", 1},
         {"TrueType entry", {act::selectText(9960, tt("Arial"))}, "Arial", 1},
         {"unchecked again: the host default",
-         {act::selectText(9960, tt("Arial")), act::check(9951, 0)}, hostDefault(), 0},
+         {act::selectText(9960, tt("Arial")), act::check(9951, 0)},
+         hostDefault(),
+         0},
         {"checked again: still the default",
          {act::selectText(9960, tt("Arial")), act::check(9951, 0), act::check(9951, 1)},
-         hostDefault(), 1},
+         hostDefault(),
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,10 +142,10 @@ TEST_F(FontPagesTest, AHostDefaultThatIsNotInstalledSelectsNothingAndStaysTheFon
     std::strcpy(block.fontName, hostDefault().c_str());
     own = 0;
     run(0, {[&] {
-        EXPECT_EQ(control(9960)->items.current(), -1);
-        EXPECT_EQ(checkOf(9951), 0);
-        page->GetStilData();
-    }});
+            EXPECT_EQ(control(9960)->items.current(), -1);
+            EXPECT_EQ(checkOf(9951), 0);
+            page->GetStilData();
+        }});
     EXPECT_EQ(std::string(block.fontName), hostDefault());
     EXPECT_EQ(own, 0);
 }
@@ -146,18 +155,18 @@ TEST_F(FontPagesTest, TheBlockIsShownAndWrittenBackWithTwoDecimals) {
     block.italic = 1;
     block.underline = 1;
     run(7, {[&] {
-        EXPECT_EQ(textOf(9961), "3.50");
-        EXPECT_EQ(textOf(9962), "1.00");
-        EXPECT_EQ(textOf(9920), "1.23");
-        EXPECT_EQ(textOf(9921), "0.50");
-        EXPECT_EQ(textOf(9922), "0.75");
-        for (int id : {9971, 9972, 9973, 9974}) EXPECT_EQ(checkOf(id), 0) << id;
-        EXPECT_EQ(checkOf(9951), 1);
-        EXPECT_EQ(checkOf(9952), 1);
-        EXPECT_EQ(checkOf(9953), 0);
-        EXPECT_EQ(checkOf(9954), 1);
-        page->GetStilData();
-    }});
+            EXPECT_EQ(textOf(9961), "3.50");
+            EXPECT_EQ(textOf(9962), "1.00");
+            EXPECT_EQ(textOf(9920), "1.23");
+            EXPECT_EQ(textOf(9921), "0.50");
+            EXPECT_EQ(textOf(9922), "0.75");
+            for (int id : {9971, 9972, 9973, 9974}) EXPECT_EQ(checkOf(id), 0) << id;
+            EXPECT_EQ(checkOf(9951), 1);
+            EXPECT_EQ(checkOf(9952), 1);
+            EXPECT_EQ(checkOf(9953), 0);
+            EXPECT_EQ(checkOf(9954), 1);
+            page->GetStilData();
+        }});
     EXPECT_EQ(block.align, 5);
     const double left = block.indentLeft;
     EXPECT_DOUBLE_EQ(left, 1.23);
@@ -188,8 +197,9 @@ TEST_F(FontPagesTest, TheSampleDrawsInTheChosenFontAndColour) {
     run(0, {[&] {
                 EXPECT_STREQ(page->sample()->GetClassName(), "PrimerHrift");
                 first = page->sample()->lastSample();
-            }, act::check(9953, 1),
-            [&] { bold = page->sample()->lastSample(); }, act::press(9901), [&] {
+            },
+            act::check(9953, 1), [&] { bold = page->sample()->lastSample(); }, act::press(9901),
+            [&] {
                 paints = page->sample()->paintCount();
                 pw::SendMessage(item(9941), pw::WM_PAINT);
                 repainted = page->sample()->lastSample();

@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "dialogs/dialog_baza.h"
+#include "dialogs/validators_orv.h"
 #include "sheets/page_win_graphics.h"
 #include "styles/stil_system.h"
 #include "stylesheets_fixture.h"
-#include "dialogs/validators_orv.h"
 
 namespace act = plat::user::act;
-using orvw::StilKlemma, orvw::StilLogElem, orvw::StilMikros, orvw::StilPozOboz,
-    orvw::StilPerechen, orvw::StilNomVyvod;
+using orvw::StilKlemma, orvw::StilLogElem, orvw::StilMikros, orvw::StilPozOboz, orvw::StilPerechen,
+    orvw::StilNomVyvod;
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Binding {
     Kind kind;
     int id;  // the first button of a radio group
     std::size_t offset;
-    int count = 0;      // radio buttons in the group; for Named the named button's position
+    int count = 0;  // radio buttons in the group; for Named the named button's position
     double min = 0, max = 0;
     int nameId = 0;
     bool whole = false;
@@ -39,11 +39,14 @@ struct PageCase {
 
 template <class P>
 std::function<pw::TPropertyPage*(pw::TPropertySheet*, std::uint8_t*)> maker() {
-    return [](pw::TPropertySheet* s, std::uint8_t* part) -> pw::TPropertyPage* { return new P(s, part); };
+    return [](pw::TPropertySheet* s, std::uint8_t* part) -> pw::TPropertyPage* {
+        return new P(s, part);
+    };
 }
 
 #define AT(S, f) offsetof(S, f)
 
+// clang-format off
 const std::vector<PageCase>& pages() {
     static const std::vector<PageCase> all = {
         {"terminal", 1011, maker<orvw::TPageWinKlemmaStil>(),
@@ -112,6 +115,7 @@ const std::vector<PageCase>& pages() {
     };
     return all;
 }
+// clang-format on
 
 #undef AT
 
@@ -132,7 +136,8 @@ class GraphicsPagesTest : public StyleSheetsTest {
     static int chars(const Binding& b) { return b.whole ? 2 : 5; }
     // A value for the binding that differs from binding to binding.
     static std::string textFor(const Binding& b, int n) {
-        return b.whole ? std::to_string(n % 10) : std::to_string(n % 10) + ".2" + std::to_string(n % 7);
+        return b.whole ? std::to_string(n % 10)
+                       : std::to_string(n % 10) + ".2" + std::to_string(n % 7);
     }
     static int checkedButton(const Binding& b) {
         const int n = b.kind == Kind::Named ? 2 : b.count;
@@ -155,44 +160,58 @@ TEST_F(GraphicsPagesTest, EveryControlShowsItsFieldAndWritesItBack) {
                     std::memcpy(part + b.offset, t.c_str(), t.size() + 1);
                     break;
                 }
-                case Kind::Check: part[b.offset] = n % 2; break;
-                case Kind::Radios: part[b.offset] = static_cast<std::uint8_t>(b.count - 1 - n % 2); break;
-                case Kind::Named: part[b.offset] = n % 2; break;
-                case Kind::List: part[b.offset] = 2; break;
+                case Kind::Check:
+                    part[b.offset] = n % 2;
+                    break;
+                case Kind::Radios:
+                    part[b.offset] = static_cast<std::uint8_t>(b.count - 1 - n % 2);
+                    break;
+                case Kind::Named:
+                    part[b.offset] = n % 2;
+                    break;
+                case Kind::List:
+                    part[b.offset] = 2;
+                    break;
             }
         }
         std::uint8_t original[1360];
         std::memcpy(original, part, sizeof part);
         runPage(c, part, {[&] {
-            EXPECT_EQ(openSheet()->page(0)->templateId(), c.templateId);
-            int k = 0;
-            for (const Binding& b : c.bindings) {
-                ++k;
-                SCOPED_TRACE(b.id);
-                switch (b.kind) {
-                    case Kind::Edit:
-                        EXPECT_EQ(textOf(b.id), textFor(b, k));
-                        EXPECT_EQ(control(b.id)->limit(), chars(b));
-                        break;
-                    case Kind::Check: EXPECT_EQ(checkOf(b.id), k % 2); break;
-                    case Kind::Radios: EXPECT_EQ(checkedButton(b), b.count - 1 - k % 2); break;
-                    case Kind::Named:
-                        EXPECT_EQ(checkedButton(b), k % 2 ? b.count : 1 - b.count);
-                        break;
-                    case Kind::List:
-                        EXPECT_EQ(itemsOf(b.id), (std::vector<std::string>{"  1", " 01", "001"}));
-                        EXPECT_EQ(control(b.id)->items.current(), 2);
-                        break;
-                }
-            }
-            std::memset(part, 0xEE, sizeof part);
-            graf()->GetStilData();
-            for (const Binding& b : c.bindings) {
-                SCOPED_TRACE(b.id);
-                const std::size_t size = b.kind == Kind::Edit ? static_cast<std::size_t>(chars(b)) + 1 : 1;
-                EXPECT_EQ(std::memcmp(part + b.offset, original + b.offset, size), 0);
-            }
-        }});
+                    EXPECT_EQ(openSheet()->page(0)->templateId(), c.templateId);
+                    int k = 0;
+                    for (const Binding& b : c.bindings) {
+                        ++k;
+                        SCOPED_TRACE(b.id);
+                        switch (b.kind) {
+                            case Kind::Edit:
+                                EXPECT_EQ(textOf(b.id), textFor(b, k));
+                                EXPECT_EQ(control(b.id)->limit(), chars(b));
+                                break;
+                            case Kind::Check:
+                                EXPECT_EQ(checkOf(b.id), k % 2);
+                                break;
+                            case Kind::Radios:
+                                EXPECT_EQ(checkedButton(b), b.count - 1 - k % 2);
+                                break;
+                            case Kind::Named:
+                                EXPECT_EQ(checkedButton(b), k % 2 ? b.count : 1 - b.count);
+                                break;
+                            case Kind::List:
+                                EXPECT_EQ(itemsOf(b.id),
+                                          (std::vector<std::string>{"  1", " 01", "001"}));
+                                EXPECT_EQ(control(b.id)->items.current(), 2);
+                                break;
+                        }
+                    }
+                    std::memset(part, 0xEE, sizeof part);
+                    graf()->GetStilData();
+                    for (const Binding& b : c.bindings) {
+                        SCOPED_TRACE(b.id);
+                        const std::size_t size =
+                            b.kind == Kind::Edit ? static_cast<std::size_t>(chars(b)) + 1 : 1;
+                        EXPECT_EQ(std::memcmp(part + b.offset, original + b.offset, size), 0);
+                    }
+                }});
     }
 }
 
@@ -201,28 +220,28 @@ TEST_F(GraphicsPagesTest, EditsCarryTheirValidatorsWithTheirBounds) {
         SCOPED_TRACE(c.name);
         std::uint8_t part[1360] = {};
         runPage(c, part, {[&] {
-            for (const Binding& b : c.bindings) {
-                if (b.kind != Kind::Edit) continue;
-                SCOPED_TRACE(b.id);
-                orvw::TEditPar* e = graf()->edit(b.id);
-                ASSERT_NE(e, nullptr);
-                if (b.whole) {
-                    auto* v = dynamic_cast<orvw::TRangeValidatorOrv*>(e->GetValidator());
-                    ASSERT_NE(v, nullptr);
-                    EXPECT_EQ(v->GetMin(), static_cast<long>(b.min));
-                    EXPECT_EQ(v->GetMax(), static_cast<long>(b.max));
-                    EXPECT_EQ(v->name(), str(b.nameId));
-                } else {
-                    auto* v = dynamic_cast<orvw::TFilterValidatorOrv*>(e->GetValidator());
-                    ASSERT_NE(v, nullptr);
-                    EXPECT_DOUBLE_EQ(v->GetMin(), b.min);
-                    EXPECT_DOUBLE_EQ(v->GetMax(), b.max);
-                    EXPECT_EQ(v->name(), str(b.nameId));
-                    EXPECT_TRUE(v->IsValidInput("0123456789."));
-                    EXPECT_FALSE(v->IsValidInput("1,5"));
-                }
-            }
-        }});
+                    for (const Binding& b : c.bindings) {
+                        if (b.kind != Kind::Edit) continue;
+                        SCOPED_TRACE(b.id);
+                        orvw::TEditPar* e = graf()->edit(b.id);
+                        ASSERT_NE(e, nullptr);
+                        if (b.whole) {
+                            auto* v = dynamic_cast<orvw::TRangeValidatorOrv*>(e->GetValidator());
+                            ASSERT_NE(v, nullptr);
+                            EXPECT_EQ(v->GetMin(), static_cast<long>(b.min));
+                            EXPECT_EQ(v->GetMax(), static_cast<long>(b.max));
+                            EXPECT_EQ(v->name(), str(b.nameId));
+                        } else {
+                            auto* v = dynamic_cast<orvw::TFilterValidatorOrv*>(e->GetValidator());
+                            ASSERT_NE(v, nullptr);
+                            EXPECT_DOUBLE_EQ(v->GetMin(), b.min);
+                            EXPECT_DOUBLE_EQ(v->GetMax(), b.max);
+                            EXPECT_EQ(v->name(), str(b.nameId));
+                            EXPECT_TRUE(v->IsValidInput("0123456789."));
+                            EXPECT_FALSE(v->IsValidInput("1,5"));
+                        }
+                    }
+                }});
     }
 }
 
@@ -235,8 +254,8 @@ TEST_F(GraphicsPagesTest, RadioGroupsStoreTheIndexOfTheCheckedButton) {
         std::size_t offset;
         int firstId, count;
         std::uint8_t stored;
-        int shown;                 // -1: no button checked
-        std::uint8_t storedBack;   // after GetStilData
+        int shown;                // -1: no button checked
+        std::uint8_t storedBack;  // after GetStilData
     } cases[] = {
         {"polarity 1 is Type 2", mikros, offsetof(StilMikros, polarityType), 9983, 2, 1, 1, 1},
         {"index outside the group checks none, stores 0", mikros, offsetof(StilMikros, inverseType),
@@ -249,13 +268,13 @@ TEST_F(GraphicsPagesTest, RadioGroupsStoreTheIndexOfTheCheckedButton) {
         std::uint8_t part[1360] = {};
         part[c.offset] = c.stored;
         runPage(c.page, part, {[&] {
-            int shown = -1;
-            for (int i = 0; i < c.count; ++i)
-                if (checkOf(c.firstId + i) == 1) shown = i;
-            EXPECT_EQ(shown, c.shown);
-            graf()->GetStilData();
-            EXPECT_EQ(part[c.offset], c.storedBack);
-        }});
+                    int shown = -1;
+                    for (int i = 0; i < c.count; ++i)
+                        if (checkOf(c.firstId + i) == 1) shown = i;
+                    EXPECT_EQ(shown, c.shown);
+                    graf()->GetStilData();
+                    EXPECT_EQ(part[c.offset], c.storedBack);
+                }});
     }
 }
 
@@ -263,10 +282,10 @@ TEST_F(GraphicsPagesTest, AFormatListWithNothingSelectedStores255) {
     std::uint8_t part[1360] = {};
     part[offsetof(StilLogElem, pinTextFormat)] = 9;
     runPage(pages()[1], part, {[&] {
-        EXPECT_EQ(control(9960)->items.current(), -1);
-        graf()->GetStilData();
-        EXPECT_EQ(part[offsetof(StilLogElem, pinTextFormat)], 255);
-    }});
+                EXPECT_EQ(control(9960)->items.current(), -1);
+                graf()->GetStilData();
+                EXPECT_EQ(part[offsetof(StilLogElem, pinTextFormat)], 255);
+            }});
 }
 
 TEST_F(GraphicsPagesTest, EnableRulesFollowTheirCheckBoxesAndDisabledValuesAreKept) {
@@ -278,7 +297,11 @@ TEST_F(GraphicsPagesTest, EnableRulesFollowTheirCheckBoxesAndDisabledValuesAreKe
         std::vector<int> controlled;
     } cases[] = {
         {"ratings", pages()[3], offsetof(StilPozOboz, putRatings), 9952, {9973, 9974}},
-        {"designation narrowing", pages()[3], offsetof(StilPozOboz, useNarrowing), 9957, {9921, 9941}},
+        {"designation narrowing",
+         pages()[3],
+         offsetof(StilPozOboz, useNarrowing),
+         9957,
+         {9921, 9941}},
         {"common names", pages()[4], offsetof(StilPerechen, makeCommonNames), 9952, {9953}},
         {"pin narrowing", pages()[5], offsetof(StilNomVyvod, useNarrowing), 9953, {9922, 9941}},
     };
@@ -294,17 +317,18 @@ TEST_F(GraphicsPagesTest, EnableRulesFollowTheirCheckBoxesAndDisabledValuesAreKe
             return out;
         };
         const std::vector<bool> on(c.controlled.size(), true), off(c.controlled.size(), false);
-        runPage(c.page, part, {[&] { EXPECT_EQ(enabled(), on); }, act::check(c.check, 0),
-                               [&] {
-                                   EXPECT_EQ(enabled(), off);
-                                   std::memcpy(before, part, sizeof part);
-                                   graf()->GetStilData();
-                                   EXPECT_EQ(part[c.checkOffset], 0);
-                                   if (c.check == 9952 && c.page.templateId == 1025) {
-                                       EXPECT_EQ(part[offsetof(StilPozOboz, ratingVariant1)], 1);
-                                   }
-                               },
-                               act::check(c.check, 1), [&] { EXPECT_EQ(enabled(), on); }});
+        runPage(c.page, part,
+                {[&] { EXPECT_EQ(enabled(), on); }, act::check(c.check, 0),
+                 [&] {
+                     EXPECT_EQ(enabled(), off);
+                     std::memcpy(before, part, sizeof part);
+                     graf()->GetStilData();
+                     EXPECT_EQ(part[c.checkOffset], 0);
+                     if (c.check == 9952 && c.page.templateId == 1025) {
+                         EXPECT_EQ(part[offsetof(StilPozOboz, ratingVariant1)], 1);
+                     }
+                 },
+                 act::check(c.check, 1), [&] { EXPECT_EQ(enabled(), on); }});
     }
 }
 
@@ -316,11 +340,11 @@ TEST_F(GraphicsPagesTest, FixedCheckBoxesAreCheckedAndDisabled) {
     for (const auto& c : cases) {
         std::uint8_t part[1360] = {};
         runPage(c.page, part, {[&] {
-            for (int id : c.ids) {
-                EXPECT_EQ(checkOf(id), 1) << id;
-                EXPECT_FALSE(enabledOf(id)) << id;
-            }
-        }});
+                    for (int id : c.ids) {
+                        EXPECT_EQ(checkOf(id), 1) << id;
+                        EXPECT_FALSE(enabledOf(id)) << id;
+                    }
+                }});
     }
 }
 
@@ -357,11 +381,12 @@ TEST_F(GraphicsPagesTest, TypedValuesAreCheckedWhenTheFocusLeavesForOk) {
         if (c.message) {
             char expected[256];
             if (c.message == 20002)
-                std::snprintf(expected, sizeof expected, str(c.message).c_str(), str(c.nameId).c_str(),
-                              static_cast<int>(c.min), static_cast<int>(c.max));
+                std::snprintf(expected, sizeof expected, str(c.message).c_str(),
+                              str(c.nameId).c_str(), static_cast<int>(c.min),
+                              static_cast<int>(c.max));
             else
-                std::snprintf(expected, sizeof expected, str(c.message).c_str(), str(c.nameId).c_str(),
-                              c.min, c.max);
+                std::snprintf(expected, sizeof expected, str(c.message).c_str(),
+                              str(c.nameId).c_str(), c.min, c.max);
             EXPECT_EQ(messageTexts(), std::vector<std::string>{expected}) << "one message";
             EXPECT_TRUE(open) << "the sheet stays open";
         } else {
@@ -377,10 +402,10 @@ TEST_F(GraphicsPagesTest, TheTerminalPageShowsTheSystemDefaults) {
     orvw::FillSystemStil(&rec, orvw::kStilKlemma);
     const orvw::StilData original = rec;
     runPage(pages()[0], rec.bytes, {[&] {
-        for (int id : {9920, 9921, 9922, 9923, 9924}) EXPECT_EQ(textOf(id), "2.00") << id;
-        EXPECT_EQ(checkOf(9951), 1);
-        graf()->GetStilData();
-    }});
+                for (int id : {9920, 9921, 9922, 9923, 9924}) EXPECT_EQ(textOf(id), "2.00") << id;
+                EXPECT_EQ(checkOf(9951), 1);
+                graf()->GetStilData();
+            }});
     EXPECT_EQ(std::memcmp(&rec, &original, sizeof rec), 0);
 }
 

@@ -3,10 +3,10 @@
 // style button reach them.
 #include <cstring>
 
-#include "orvw2_exports.h"
 #include "dialogs/par_win_dop_param.h"
-#include "styles/stil_library.h"
+#include "orvw2_exports.h"
 #include "sheets/style_sheets.h"
+#include "styles/stil_library.h"
 #include "stylesheets_fixture.h"
 
 namespace act = plat::user::act;
@@ -21,6 +21,7 @@ struct SheetCase {
     std::vector<int> fontTabs;  // captions of the font pages
 };
 
+// clang-format off
 const SheetCase kSheets[] = {
     {0, orvw::SetParamStilKlemma, 20167, {1009, 1011}, {}},
     {2, orvw::SetParamStilLogElem, 20178, {1009, 1012, 1008, 1008}, {20179, 20180}},
@@ -31,6 +32,7 @@ const SheetCase kSheets[] = {
     {6, orvw::SetParamStilDopTekst, 20787, {1009, 1008}, {20788}},
     {7, orvw::SetParamStilNomVyvod, 20798, {1009, 1031, 1008}, {20799}},
 };
+// clang-format on
 
 std::string settingsBytes(const orvw::ParDataOrvw& p) {
     return std::string(reinterpret_cast<const char*>(&p), sizeof p);
@@ -62,7 +64,8 @@ TEST_F(LaunchersTest, EachSheetHasItsCaptionAndItsPagesInOrder) {
 TEST_F(LaunchersTest, OkMakesTheChosenStyleCurrentAndKeepsNothingElse) {
     for (const SheetCase& c : kSheets) {
         SCOPED_TRACE(c.kind);
-        writeLibrary(fileOf(makeStil(c.kind, "Mine", "stored"), makeStil(c.kind == 0 ? 2 : 0, "Mine")));
+        writeLibrary(
+            fileOf(makeStil(c.kind, "Mine", "stored"), makeStil(c.kind == 0 ? 2 : 0, "Mine")));
         const std::string file = readLibrary();
         // Any change made on the pages stays in the sheet's record.
         script({act::edit(9920, "changed"), act::edit(9960, "mine"), act::ok()});
@@ -107,10 +110,12 @@ TEST_F(LaunchersTest, TheExportsAndTheTerminalButtonOpenTheSheets) {
         {"designation font", [] { SetParamNastrObozn(0); }, 20164},
         {"graphic designations catalogue", [] { SetParamNastrObozn(2); }, 20220},
         {"wires catalogue", [] { SetParamNastrObozn(5); }, 20220},
-        {"terminal button", [] {
+        {"terminal button",
+         [] {
              ASSERT_TRUE(orvw::terminalStyleSheet());
              orvw::terminalStyleSheet()();
-         }, 20167},
+         },
+         20167},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "dialogs/dialog_baza.h"
+#include "fs/file_ops.h"
 #include "sheets/page_win_bibl_stil.h"
 #include "sheets/style_sheets.h"
 #include "stylesheets_fixture.h"
-#include "fs/file_ops.h"
 #include "win/facade_window.h"
 
 namespace act = plat::user::act;
@@ -28,11 +28,12 @@ class StylePageTest : public StyleSheetsTest {
                     if (c.id == 9941) out.push_back(c.text);
         return out;
     }
-    orvw::StilData klemma(const std::string& name, const char* diam, const std::string& comment = "") {
+    orvw::StilData klemma(const std::string& name, const char* diam,
+                          const std::string& comment = "") {
         orvw::StilData r = makeStil(orvw::kStilKlemma, name, comment);
-        for (char* f : {r.klemma.diamContactFixed, r.klemma.diamContactSeparable,
-                        r.klemma.diamContactCrossed, r.klemma.diamTerminalFixed,
-                        r.klemma.diamTerminalSeparable})
+        for (char* f :
+             {r.klemma.diamContactFixed, r.klemma.diamContactSeparable, r.klemma.diamContactCrossed,
+              r.klemma.diamTerminalFixed, r.klemma.diamTerminalSeparable})
             std::strcpy(f, diam);
         r.klemma.scaleTerminals = 1;
         return r;
@@ -117,8 +118,8 @@ TEST_F(StylePageTest, ButtonsFollowTheSystemFolder) {
 TEST_F(StylePageTest, ReadLoadsTheListedStyleIntoEveryOpenPage) {
     writeLibrary(fileOf(klemma("Alpha", "3.50", "first")));
     std::string diam, comment;
-    script({act::select(kTab, 1), act::select(kTab, 0), act::edit(kList, "ALPHA"), act::press(kRead),
-            act::select(kTab, 1), [&] { diam = textOf(9923); },
+    script({act::select(kTab, 1), act::select(kTab, 0), act::edit(kList, "ALPHA"),
+            act::press(kRead), act::select(kTab, 1), [&] { diam = textOf(9923); },
             act::select(kTab, 0), [&] { comment = textOf(kComment); }});
     orvw::SetParamStilKlemma();
     EXPECT_EQ(diam, "3.50");
@@ -153,10 +154,12 @@ TEST_F(StylePageTest, WriteOfANewNameCreatesTheFileAndListsTheName) {
             [&] { list = itemsOf(kList); }});
     EXPECT_FALSE(orvw::SetParamStilKlemma());
     ASSERT_TRUE(libraryExists());
-    ASSERT_EQ(stylesOf(readLibrary()), (std::vector<std::pair<std::uint32_t, std::string>>{{0, "Fresh"}}));
+    ASSERT_EQ(stylesOf(readLibrary()),
+              (std::vector<std::pair<std::uint32_t, std::string>>{{0, "Fresh"}}));
     const orvw::StilData r = storedAt(0);
     EXPECT_STREQ(r.comment, "note");
-    EXPECT_STREQ(r.klemma.diamContactFixed, "2.00") << "the page never opened keeps the record's values";
+    EXPECT_STREQ(r.klemma.diamContactFixed, "2.00")
+        << "the page never opened keeps the record's values";
     EXPECT_EQ(list, (std::vector<std::string>{"Fresh", sys()}));
     EXPECT_EQ(messageTexts(), std::vector<std::string>{str(20687)});
     EXPECT_TRUE(questions().empty());
@@ -186,7 +189,8 @@ TEST_F(StylePageTest, WriteOfAListedNameAsksAndNoLeavesTheLibraryAlone) {
 TEST_F(StylePageTest, WriteOfAListedNameWithYesMovesTheStyleToTheEnd) {
     writeLibrary(fileOf(klemma("Alpha", "3.00"), klemma("Beta", "4.00")));
     std::vector<std::string> list;
-    script({act::edit(kList, "Alpha"), act::press(kWrite), act::ok(), [&] { list = itemsOf(kList); }});
+    script(
+        {act::edit(kList, "Alpha"), act::press(kWrite), act::ok(), [&] { list = itemsOf(kList); }});
     orvw::SetParamStilKlemma();
     EXPECT_EQ(stylesOf(readLibrary()),
               (std::vector<std::pair<std::uint32_t, std::string>>{{0, "Beta"}, {0, "Alpha"}}));
@@ -197,9 +201,11 @@ TEST_F(StylePageTest, WriteOfAListedNameWithYesMovesTheStyleToTheEnd) {
 TEST_F(StylePageTest, RewritingInOtherLetterCaseReplacesTheStoredStyleInsteadOfAddingOne) {
     writeLibrary(fileOf(klemma("Alpha", "3.00")));
     std::vector<std::string> list;
-    script({act::edit(kList, "ALPHA"), act::press(kWrite), act::ok(), [&] { list = itemsOf(kList); }});
+    script(
+        {act::edit(kList, "ALPHA"), act::press(kWrite), act::ok(), [&] { list = itemsOf(kList); }});
     orvw::SetParamStilKlemma();
-    EXPECT_EQ(stylesOf(readLibrary()), (std::vector<std::pair<std::uint32_t, std::string>>{{0, "ALPHA"}}));
+    EXPECT_EQ(stylesOf(readLibrary()),
+              (std::vector<std::pair<std::uint32_t, std::string>>{{0, "ALPHA"}}));
     EXPECT_EQ(list, (std::vector<std::string>{"ALPHA", sys()}));
 }
 
@@ -210,7 +216,10 @@ TEST_F(StylePageTest, WriteAndDeleteRefuseTheSystemStyleAndAnEmptyName) {
         std::string name;
         int button, message;
     } cases[] = {
-        {sys(), kWrite, 20139}, {"", kWrite, 20140}, {sys(), kDelete, 20139}, {"", kDelete, 20140},
+        {sys(), kWrite, 20139},
+        {"", kWrite, 20140},
+        {sys(), kDelete, 20139},
+        {"", kDelete, 20140},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -306,7 +315,10 @@ TEST_F(StylePageTest, ReadForTheAdditionalTextSheetRefreshesItsFontPage) {
 class FakeTablRazPage : public orvw::TPropertyPageOrv, public orvw::TablRazStilPage {
   public:
     FakeTablRazPage(pw::TPropertySheet* s, int columns, std::string header, bool autoHeader)
-        : TPropertyPageOrv(s, 1009), count(columns), header(std::move(header)), autoHeader(autoHeader) {}
+        : TPropertyPageOrv(s, 1009),
+          count(columns),
+          header(std::move(header)),
+          autoHeader(autoHeader) {}
     orvw::TablRazColumns* columns() override { return &cols; }
     int shownColumnCount() override { return count; }
     std::string headerHeightText() override { return header; }

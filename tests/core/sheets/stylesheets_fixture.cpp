@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "dialogs/dialog_baza.h"
-#include "fs/fs.h"
 #include "fs/file_ops.h"
+#include "fs/fs.h"
 #include "host/session.h"
 #include "orvw2_ids.h"
 #include "res/resources.h"
@@ -59,7 +59,9 @@ std::string StyleSheetsTest::readLibrary() const {
     return plat::fs::readFile(libraryPath()).value_or("<unreadable>");
 }
 
-bool StyleSheetsTest::libraryExists() const { return plat::fs::exists(libraryPath()); }
+bool StyleSheetsTest::libraryExists() const {
+    return plat::fs::exists(libraryPath());
+}
 
 std::vector<std::string> StyleSheetsTest::messageTexts() const {
     std::vector<std::string> out;
@@ -128,7 +130,8 @@ std::string bytesOf(const void* record) {
 
 std::vector<std::pair<std::uint32_t, std::string>> stylesOf(const std::string& bytes) {
     std::vector<std::pair<std::uint32_t, std::string>> out;
-    for (std::size_t at = 0; at + orvw::StilData::kSize <= bytes.size(); at += orvw::StilData::kSize) {
+    for (std::size_t at = 0; at + orvw::StilData::kSize <= bytes.size();
+         at += orvw::StilData::kSize) {
         orvw::StilData r;
         std::memcpy(&r, bytes.data() + at, sizeof r);
         out.emplace_back(r.kind, std::string(r.name, strnlen(r.name, sizeof r.name)));
@@ -136,5 +139,9 @@ std::vector<std::pair<std::uint32_t, std::string>> stylesOf(const std::string& b
     return out;
 }
 
-std::string cp(const char* utf8) { return plat::text::cp(utf8); }
-std::string str(int id) { return plat::res::stringOr(orvw2::kModule, id); }
+std::string cp(const char* utf8) {
+    return plat::text::cp(utf8);
+}
+std::string str(int id) {
+    return plat::res::stringOr(orvw2::kModule, id);
+}

@@ -2,9 +2,9 @@
 #include <climits>
 #include <string>
 
-#include "support/array_as_vector.h"
 #include "styles/data_tabl_raz.h"
 #include "styles_fixture.h"
+#include "support/array_as_vector.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "host/lapi2d5.h"
 #include "host/session.h"
 #include "styles/stil_system.h"
-#include "styles_fixture.h"
 #include "styles/tabl_raz_width.h"
+#include "styles_fixture.h"
 
 namespace {
 

@@ -56,7 +56,8 @@ TEST_F(ButtonTest, ReplacesTheControlInPlaceWithItsPictures) {
     struct Case {
         int id;
         int normal, disabled;
-    } cases[] = {{IDOK, 6083, 6084}, {IDHELP, 6070, 6072}, {IDCANCEL, 6085, 6086}, {77, 6085, 6086}};
+    } cases[] = {
+        {IDOK, 6083, 6084}, {IDHELP, 6070, 6072}, {IDCANCEL, 6085, 6086}, {77, 6085, 6086}};
     for (const Case& c : cases) {
         addButton(c.id, "Text");
         COrvwButton b;

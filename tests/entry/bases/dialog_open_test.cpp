@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "app/orvw_app.h"
 #include "bases/baze_orvw_dialog.h"
 #include "host/lapi2d5.h"
-#include "app/orvw_app.h"
 #include "res/resources.h"
 #include "win/menu.h"
 #include "win/reset.h"

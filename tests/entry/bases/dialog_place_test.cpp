@@ -25,7 +25,10 @@ TEST(DialogPlaceTest, ModesAndScreenEdges) {
         {"stored place past the right edge", 1, {sx + 10, 40}, {1, 1}, {sx - 20 - cx, 40}},
         {"centred on the cursor", 2, {0, 0}, {300, 300}, {300 - cx / 2, 300 - cy / 2}},
         {"cursor at the top-left corner", 2, {0, 0}, {0, 0}, {0, 0}},
-        {"cursor at the bottom-right corner", 2, {0, 0}, {sx - 1, sy - 1},
+        {"cursor at the bottom-right corner",
+         2,
+         {0, 0},
+         {sx - 1, sy - 1},
          {sx - 20 - cx, sy - 20 - cy}},
     };
     for (const Case& c : cases) {

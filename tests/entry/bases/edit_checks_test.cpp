@@ -1,11 +1,12 @@
 // The range checks and the input filter of the number edits of the settings pages.
+#include "bases/edit_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bases/edit_checks.h"
 #include "text/cp1251.h"
 #include "user/journal.h"
 #include "user/programmable_person.h"
@@ -17,11 +18,11 @@
 namespace {
 
 using namespace plat::win;
-using plat::res::ControlKind;
-using plat::user::MessageBoxQuestion;
 using orvw::CheckIntEdit;
 using orvw::CheckRealEdit;
 using orvw::FilterNumberEdit;
+using plat::res::ControlKind;
+using plat::user::MessageBoxQuestion;
 
 constexpr int kEdit = 6031, kOther = 6004, kCancel = 2;
 constexpr int kStrButtonsInRow = 20022, kStrScale = 20030;
@@ -75,21 +76,21 @@ class EditChecks : public ::testing::Test {
         SetWindowText(edit(), text);
         SetFocus(page_->item(kOther));
     }
-    std::vector<MessageBoxQuestion> boxes() const {
-        return person_->askedOf<MessageBoxQuestion>();
-    }
+    std::vector<MessageBoxQuestion> boxes() const { return person_->askedOf<MessageBoxQuestion>(); }
 
     std::shared_ptr<plat::user::ProgrammablePerson> person_;
     std::unique_ptr<Dialog> sheet_, page_;
 };
 
 TEST_F(EditChecks, AnIntegerOutsideItsRangeIsRefusedWithTheRangeMessage) {
+    // clang-format off
     const std::vector<TextCase> cases = {
         {"0", false},  {"13", false},  {"-", false},  {"12", true},  {"1", true},
         {"", false},   {"5a", false},  {"-3", false}, {" 5", false}, {"99999999999999", false},
         // Only the first 29 characters are read.
         {std::string(28, '0') + "5", true}, {std::string(29, '0') + "5", false},
     };
+    // clang-format on
     for (const TextCase& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");
         const std::size_t before = boxes().size();
@@ -139,12 +140,14 @@ TEST_F(EditChecks, ChecksAreQuietWhileHiddenOrOnTheWayOutThroughCancel) {
 }
 
 TEST_F(EditChecks, ARealOutsideItsBoundsIsRefusedWithBoundsOfTwoDecimals) {
+    // clang-format off
     const std::vector<TextCase> cases = {
         {"0.5", true},    {".5", true},     {"5.", true},     {"10", true},    {"10.00", true},
         {"0.01", true},   {"10.5", false},  {"0.009", false}, {".", false},    {"-", false},
         {"-.", false},    {"-0.5", false},  {"1.2.3", false}, {"nan", false},  {"inf", false},
         {"1e1", false},   {"", false},      {"1,5", false},
     };
+    // clang-format on
     for (const TextCase& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");
         const std::size_t before = boxes().size();
@@ -168,6 +171,7 @@ TEST_F(EditChecks, TheFilterRemovesTheFirstCharacterNotAllowedAndBeeps) {
         std::string want;
     };
     const std::string longTail = std::string(20, '1') + "x" + std::string(19, '2');
+    // clang-format off
     const std::vector<Case> cases = {
         {"1-2", false, false, "12"},   {"1-2", true, false, "12"},  {"-12", true, false, "-12"},
         {"-12", false, false, "12"},   {"1.2", false, false, "12"}, {"1.2", false, true, "1.2"},
@@ -177,6 +181,7 @@ TEST_F(EditChecks, TheFilterRemovesTheFirstCharacterNotAllowedAndBeeps) {
         {longTail, false, false, std::string(20, '1') + std::string(19, '2')},
         {std::string(29, '3') + "x", false, false, std::string(29, '3') + "x"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");
         SetWindowText(edit(), c.text);

@@ -9,6 +9,7 @@
 #include "bases/baze_orvw_wnd.h"
 #include "host/lapi2d5.h"
 #include "res/resources.h"
+#include "tests/entry/library_test.h"
 #include "user/programmable_person.h"
 #include "win/help.h"
 #include "win/idle.h"
@@ -19,7 +20,6 @@
 #include "win/resource_module.h"
 #include "win/system.h"
 #include "win/window_class.h"
-#include "tests/entry/library_test.h"
 
 namespace {
 
@@ -39,8 +39,12 @@ struct RecordingMenu : orvw::CBazeOrvwMenu {
     void MeasureItem(LPARAM) override { ++measured; }
 };
 
-std::string res(int id) { return plat::res::stringOr("orvw", id); }
-LPARAM at(int x, int y) { return static_cast<LPARAM>(MAKEWPARAM(static_cast<unsigned>(x), static_cast<unsigned>(y))); }
+std::string res(int id) {
+    return plat::res::stringOr("orvw", id);
+}
+LPARAM at(int x, int y) {
+    return static_cast<LPARAM>(MAKEWPARAM(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+}
 
 class FrameWndTest : public librarytest::LibraryTest {
   protected:
@@ -78,7 +82,8 @@ TEST_F(FrameWndTest, CreationGivesTheLibraryClassStylesAndSystemMenu) {
     EXPECT_EQ(GetClassName(hwnd), orvw::kFrameClassName);
 
     const UINT style = frame->GetStyle();
-    for (UINT bit : {WS_VISIBLE, WS_POPUP, WS_CAPTION, WS_SYSMENU, WS_CLIPCHILDREN, WS_CLIPSIBLINGS})
+    for (UINT bit :
+         {WS_VISIBLE, WS_POPUP, WS_CAPTION, WS_SYSMENU, WS_CLIPCHILDREN, WS_CLIPSIBLINGS})
         EXPECT_TRUE(style & bit) << std::hex << bit;
     EXPECT_TRUE(frame->GetExStyle() & WS_EX_CLIENTEDGE);
 
@@ -179,7 +184,8 @@ TEST_F(FrameWndTest, SetupCommandShowsTheWindowMenuUnderItsButton) {
     command(orvw::kCmdWindowSetup);
     ASSERT_EQ(frame->menuAt.size(), 1u);
     const Rect item = frame->buttonBar->bar.itemRect(3);
-    const Point expected = ClientToScreen(frame->buttonBar->GetSafeHwnd(), {item.left, item.bottom});
+    const Point expected =
+        ClientToScreen(frame->buttonBar->GetSafeHwnd(), {item.left, item.bottom});
     EXPECT_EQ(frame->menuAt[0], expected);
 }
 

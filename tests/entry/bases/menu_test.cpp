@@ -75,8 +75,8 @@ TEST_F(MenuTest, MeasureFollowsTextWidthAndItemKind) {
         m.itemHeight = c.proposed;
         m.itemData = dataAt(c.pos);
         menu.Measure(m);
-        int expected = orvw::textWidth(menu.menuFont, c.text) +
-                       static_cast<int>(c.proposed * c.factor);
+        int expected =
+            orvw::textWidth(menu.menuFont, c.text) + static_cast<int>(c.proposed * c.factor);
         EXPECT_EQ(m.itemWidth, static_cast<UINT>(expected)) << c.pos << " " << c.proposed;
         EXPECT_EQ(m.itemHeight, static_cast<UINT>(GetSystemMetrics(SM_CYMENU)));
     }

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "hot_point_fixture.h"
-#include "placement/obj_gr.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr.h"
 #include "records.h"
 
 namespace hptest {
@@ -11,8 +11,7 @@ namespace {
 
 using CollectTest = HotPointTest;
 
-TEST_F(CollectTest, NumbersGoToPinsAndNumberedPointsOnly)
-{
+TEST_F(CollectTest, NumbersGoToPinsAndNumberedPointsOnly) {
     orvw::CHotPointSet set;
     set.Add(1, 2, orvw::kHotPin, "A", 0, nullptr);
     set.Add(3, 4, orvw::kHotReference, nullptr, 0, nullptr);
@@ -29,8 +28,7 @@ TEST_F(CollectTest, NumbersGoToPinsAndNumberedPointsOnly)
     EXPECT_STREQ(set.points[1].name, "");
 }
 
-TEST_F(CollectTest, TextWithObjectTakesTheCurrentNumber)
-{
+TEST_F(CollectTest, TextWithObjectTakesTheCurrentNumber) {
     orvw::CHotPointSet set;
     set.Add(0, 0, orvw::kHotPin, "1", 0, nullptr);
     set.Add(5, 0, orvw::kHotPin, "2", 0, nullptr);
@@ -41,8 +39,7 @@ TEST_F(CollectTest, TextWithObjectTakesTheCurrentNumber)
     EXPECT_EQ(set.runningNumber, 2u);
 }
 
-TEST_F(CollectTest, LongTextsAreCutToTheirFields)
-{
+TEST_F(CollectTest, LongTextsAreCutToTheirFields) {
     const std::string longName(80, 'n');
     orvw::CHotPointSet set;
     set.Add(0, 0, orvw::kHotPin, longName.c_str(), 0, longName.c_str());
@@ -50,8 +47,7 @@ TEST_F(CollectTest, LongTextsAreCutToTheirFields)
     EXPECT_EQ(std::string(set.points[0].text2), longName.substr(0, 31));
 }
 
-TEST_F(CollectTest, ClearForgetsPointsNumberAndOrigin)
-{
+TEST_F(CollectTest, ClearForgetsPointsNumberAndOrigin) {
     orvw::CHotPointSet set;
     set.xOrigin = 4;
     set.yOrigin = 5;
@@ -65,8 +61,7 @@ TEST_F(CollectTest, ClearForgetsPointsNumberAndOrigin)
     EXPECT_EQ(set.points[0].number, 1);
 }
 
-TEST_F(CollectTest, ServicesActOnTheCurrentSymbolObject)
-{
+TEST_F(CollectTest, ServicesActOnTheCurrentSymbolObject) {
     orvw::COrvwObjGR gr;
     ASSERT_EQ(orvw::CurrentObjGR(), &gr);
     HP_AddHotPoint(1, 1, orvw::kHotPin, "1", 0, nullptr);
@@ -88,8 +83,7 @@ TEST_F(CollectTest, ServicesActOnTheCurrentSymbolObject)
     EXPECT_EQ(gr.m_hp.points[0].number, 1);
 }
 
-TEST_F(CollectTest, ServiceStoresOnTheMacroAndNotInSlideMode)
-{
+TEST_F(CollectTest, ServiceStoresOnTheMacroAndNotInSlideMode) {
     orvw::COrvwObjGR gr;
     const std::uint32_t macro = drawSymbol();
     gr.m_mode = orvw::kModeSlide;
@@ -104,8 +98,7 @@ TEST_F(CollectTest, ServiceStoresOnTheMacroAndNotInSlideMode)
     EXPECT_EQ(pointsIn(macro).size(), 1u);
 }
 
-TEST(CollectWithoutObject, ServicesDoNothing)
-{
+TEST(CollectWithoutObject, ServicesDoNothing) {
     ASSERT_EQ(orvw::CurrentObjGR(), nullptr);
     HP_AddHotPoint(0, 0, orvw::kHotPin, "1", 0, nullptr);
     HP_SetMtrHotPoint(1, 1);

@@ -22,8 +22,7 @@ class FakeWindow : public orvw::HotPointWindow {
 class DragTest : public HotPointTest {
   protected:
     // The symbol of the fixture with pins at (0, 0) and (10, 0), read back as a placed symbol.
-    void SetUp() override
-    {
+    void SetUp() override {
         HotPointTest::SetUp();
         macro_ = drawSymbol();
         orvw::CHotPointSet stored;
@@ -35,14 +34,12 @@ class DragTest : public HotPointTest {
         set_->pWnd = &wnd_;
     }
 
-    void expectPin(std::size_t k, double x, double y)
-    {
+    void expectPin(std::size_t k, double x, double y) {
         EXPECT_NEAR(set_->points[k].x, x, 1e-9) << "pin " << k;
         EXPECT_NEAR(set_->points[k].y, y, 1e-9) << "pin " << k;
     }
 
-    static std::uint32_t macrosInDocument()
-    {
+    static std::uint32_t macrosInDocument() {
         std::uint32_t n = 0;
         const std::uint32_t it = CreateIterator(LT_MACRO, 0);
         for (std::uint32_t m = MoveIterator(it, 'F'); m; m = MoveIterator(it, 'N')) ++n;
@@ -55,8 +52,7 @@ class DragTest : public HotPointTest {
     std::unique_ptr<orvw::CHotPointSet> set_;
 };
 
-TEST_F(DragTest, ShiftMovesTheSymbolOntoTheCursor)
-{
+TEST_F(DragTest, ShiftMovesTheSymbolOntoTheCursor) {
     set_->operation = orvw::kHotShift;
     set_->BeginDrag(0);
     set_->Drag(0, 3, 4);
@@ -70,8 +66,7 @@ TEST_F(DragTest, ShiftMovesTheSymbolOntoTheCursor)
     EXPECT_EQ(set_->current, -1);
 }
 
-TEST_F(DragTest, RotationFollowsTheQuadrantOfTheCursor)
-{
+TEST_F(DragTest, RotationFollowsTheQuadrantOfTheCursor) {
     set_->operation = orvw::kHotRotate;
     set_->BeginDrag(0);
     set_->Drag(0, 5, 0.5);  // right, where the symbol extends: no turn
@@ -89,16 +84,14 @@ TEST_F(DragTest, RotationFollowsTheQuadrantOfTheCursor)
     EXPECT_EQ(set_->nQuadrant, 0u);
 }
 
-TEST_F(DragTest, FirstRotationStepStartsFromTheSymbolsExtent)
-{
+TEST_F(DragTest, FirstRotationStepStartsFromTheSymbolsExtent) {
     set_->operation = orvw::kHotRotate;
     set_->BeginDrag(1);  // the symbol extends left of pin 2
     set_->Drag(1, 10.5, 5);
     expectPin(0, 10, 10);  // from 3 to 2: -90 degrees about pin 2
 }
 
-TEST_F(DragTest, MirrorAboutHorizontalLineFlipsWhenTheCursorChangesSide)
-{
+TEST_F(DragTest, MirrorAboutHorizontalLineFlipsWhenTheCursorChangesSide) {
     set_->operation = orvw::kHotMirrorX;
     set_->BeginDrag(0);
     double rc[4] = {};
@@ -112,8 +105,7 @@ TEST_F(DragTest, MirrorAboutHorizontalLineFlipsWhenTheCursorChangesSide)
     expectPin(1, 10, 0);
 }
 
-TEST_F(DragTest, MirrorAboutVerticalLineFlipsWhenTheCursorChangesSide)
-{
+TEST_F(DragTest, MirrorAboutVerticalLineFlipsWhenTheCursorChangesSide) {
     set_->operation = orvw::kHotMirrorY;
     set_->BeginDrag(0);
     set_->Drag(0, 2, 1);
@@ -124,8 +116,7 @@ TEST_F(DragTest, MirrorAboutVerticalLineFlipsWhenTheCursorChangesSide)
     expectPin(1, 10, 0);
 }
 
-TEST_F(DragTest, CopyFollowsTheCursorAndStaysOnlyWhenKept)
-{
+TEST_F(DragTest, CopyFollowsTheCursorAndStaysOnlyWhenKept) {
     for (bool keep : {false, true}) {
         set_->operation = orvw::kHotCopy;
         set_->BeginDrag(0);
@@ -148,8 +139,7 @@ TEST_F(DragTest, CopyFollowsTheCursorAndStaysOnlyWhenKept)
     EXPECT_NEAR(rc[1], 5, 1e-9);
 }
 
-TEST_F(DragTest, CopyNotAllowedMakesNoCopy)
-{
+TEST_F(DragTest, CopyNotAllowedMakesNoCopy) {
     set_->operation = orvw::kHotCopy;
     set_->bCopyAllowed = 0;
     set_->BeginDrag(0);
@@ -160,15 +150,13 @@ TEST_F(DragTest, CopyNotAllowedMakesNoCopy)
     expectPin(0, 0, 0);
 }
 
-bool snapToTwoTwo(double* x, double* y)
-{
+bool snapToTwoTwo(double* x, double* y) {
     *x = 2;
     *y = 2;
     return true;
 }
 
-TEST_F(DragTest, EndOfDragSnapsANumberedPointToANodeWhenAsked)
-{
+TEST_F(DragTest, EndOfDragSnapsANumberedPointToANodeWhenAsked) {
     orvw::g_snapHotPointToNode = snapToTwoTwo;
     orvw::theApp.m_parData.parPrivObozn.node = 1;
     set_->operation = orvw::kHotShift;
@@ -186,8 +174,7 @@ TEST_F(DragTest, EndOfDragSnapsANumberedPointToANodeWhenAsked)
     orvw::theApp.m_parData.parPrivObozn.node = 0;
 }
 
-TEST_F(DragTest, IndexOutsideTheSetChangesNothing)
-{
+TEST_F(DragTest, IndexOutsideTheSetChangesNothing) {
     set_->operation = orvw::kHotShift;
     set_->BeginDrag(5);
     set_->Drag(5, 3, 3);
@@ -205,10 +192,12 @@ struct CaptionCase {
 
 class CaptionTest : public HotPointTest, public ::testing::WithParamInterface<CaptionCase> {};
 
-TEST_P(CaptionTest, CaptionOfTheOperation)
-{
+TEST_P(CaptionTest, CaptionOfTheOperation) {
     orvw::CHotPointSet set;
-    set.Add(0, 0, GetParam().textPoint ? std::int32_t{orvw::kHotPositionText} : std::int32_t{orvw::kHotPin}, nullptr, 0, nullptr);
+    set.Add(
+        0, 0,
+        GetParam().textPoint ? std::int32_t{orvw::kHotPositionText} : std::int32_t{orvw::kHotPin},
+        nullptr, 0, nullptr);
     set.operation = GetParam().operation;
     set.bCopyAllowed = GetParam().copyAllowed;
     const char* caption = set.Caption(0);
@@ -217,21 +206,19 @@ TEST_P(CaptionTest, CaptionOfTheOperation)
     EXPECT_FALSE(std::string(caption).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Captions, CaptionTest,
-    ::testing::Values(CaptionCase{orvw::kHotShift, false, true, 20147},
-                      CaptionCase{orvw::kHotShift, true, true, 20147},
-                      CaptionCase{orvw::kHotRotate, true, true, 20148},
-                      CaptionCase{orvw::kHotMirrorX, false, true, 20149},
-                      CaptionCase{orvw::kHotMirrorY, false, true, 20150},
-                      CaptionCase{orvw::kHotMirrorX, true, true, 20153},
-                      CaptionCase{orvw::kHotMirrorY, true, true, 20153},
-                      CaptionCase{orvw::kHotCopy, false, true, 20151},
-                      CaptionCase{orvw::kHotCopy, false, false, 20152},
-                      CaptionCase{orvw::kHotCopy, true, true, 20152}));
+INSTANTIATE_TEST_SUITE_P(Captions, CaptionTest,
+                         ::testing::Values(CaptionCase{orvw::kHotShift, false, true, 20147},
+                                           CaptionCase{orvw::kHotShift, true, true, 20147},
+                                           CaptionCase{orvw::kHotRotate, true, true, 20148},
+                                           CaptionCase{orvw::kHotMirrorX, false, true, 20149},
+                                           CaptionCase{orvw::kHotMirrorY, false, true, 20150},
+                                           CaptionCase{orvw::kHotMirrorX, true, true, 20153},
+                                           CaptionCase{orvw::kHotMirrorY, true, true, 20153},
+                                           CaptionCase{orvw::kHotCopy, false, true, 20151},
+                                           CaptionCase{orvw::kHotCopy, false, false, 20152},
+                                           CaptionCase{orvw::kHotCopy, true, true, 20152}));
 
-TEST(CaptionText, CopyOfATextPointIsImpossible)
-{
+TEST(CaptionText, CopyOfATextPointIsImpossible) {
     orvw::CHotPointSet set;
     set.Add(0, 0, orvw::kHotPinText, nullptr, 0, nullptr);
     set.operation = orvw::kHotCopy;

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
 #include "host/session.h"
 #include "hotpoints/hot_point_attr_types.h"
 #include "hotpoints/hot_point_set.h"
-#include "app/orvw_app.h"
 #include "res/resources.h"
 
 namespace hptest {
@@ -28,8 +28,7 @@ struct StoredPoint {
 
 class HotPointTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         plat::host::resetHost();
         plat::fs::setDrive('S', std::filesystem::path(ORVW_SOURCE_DIR) / "share");
         orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
@@ -38,23 +37,20 @@ class HotPointTest : public ::testing::Test {
         savedTypes_ = std::vector<double>(std::begin(orvw::theApp.m_attrType),
                                           std::end(orvw::theApp.m_attrType));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         std::copy(savedTypes_.begin(), savedTypes_.end(), orvw::theApp.m_attrType);
         plat::host::resetHost();
     }
 
     // A symbol macro: a segment from (x, y) to (x + 10, y) and one up to (x, y + 4).
-    static std::uint32_t drawSymbol(double x = 0, double y = 0)
-    {
+    static std::uint32_t drawSymbol(double x = 0, double y = 0) {
         Macro(0);
         LineSeg(x, y, x + 10, y, 1);
         LineSeg(x, y, x, y + 4, 1);
         return EndObj();
     }
 
-    static std::vector<StoredPoint> pointsIn(std::uint32_t macro)
-    {
+    static std::vector<StoredPoint> pointsIn(std::uint32_t macro) {
         std::vector<StoredPoint> out;
         const std::uint32_t it = CreateIterator(LT_POINT, macro);
         for (std::uint32_t p = MoveIterator(it, 'F'); p; p = MoveIterator(it, 'N')) {
@@ -75,8 +71,7 @@ class HotPointTest : public ::testing::Test {
 
     // The layer of the current document with `number`, 0 when none; its state in `state`.
     static std::uint32_t layerNumbered(std::uint16_t number, std::uint16_t* state = nullptr,
-                                       std::string* name = nullptr)
-    {
+                                       std::string* name = nullptr) {
         const std::uint32_t it = CreateIterator(LT_LAYER, 0);
         std::uint32_t found = 0;
         for (std::uint32_t l = MoveIterator(it, 'F'); l && !found; l = MoveIterator(it, 'N')) {
@@ -93,8 +88,7 @@ class HotPointTest : public ::testing::Test {
         return found;
     }
 
-    static void setLayerState(std::uint32_t layer, std::uint16_t state)
-    {
+    static void setLayerState(std::uint32_t layer, std::uint16_t state) {
         unsigned char rec[134] = {};
         GetObjParam(layer, rec, sizeof rec, -1);
         std::memcpy(rec, &state, 2);

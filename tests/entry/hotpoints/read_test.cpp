@@ -13,8 +13,7 @@ class ReadTest : public HotPointTest {
   protected:
     // A placed symbol with pins 1 and 2 (pin 1's number text on layer 0, pin 2's on the system
     // layer), a numbered point, a reference point and one text of each designation kind.
-    void SetUp() override
-    {
+    void SetUp() override {
         HotPointTest::SetUp();
         macro_ = drawSymbol(100, 50);
         lbOpenMacro(macro_);
@@ -46,17 +45,16 @@ class ReadTest : public HotPointTest {
                   0u);
     }
 
-    static std::uint32_t attachedText(int kind, double x, double y)
-    {
+    static std::uint32_t attachedText(int kind, double x, double y) {
         const std::uint32_t text = Text(x, y, 0, 2.5, 1, 0, "T");
         const std::int32_t zero = 0;
-        CreateAttr(text, orvw::attrTypeNumber(kind), 76, 1, &zero, 4, orvw::attrLibraryPath().c_str());
+        CreateAttr(text, orvw::attrTypeNumber(kind), 76, 1, &zero, 4,
+                   orvw::attrLibraryPath().c_str());
         return text;
     }
 
     static const orvw::CHotPoint* find(const orvw::CHotPointSet& set, std::int32_t type,
-                                       std::int32_t number = -1)
-    {
+                                       std::int32_t number = -1) {
         for (const auto& hp : set.points)
             if (hp.type == type && (number < 0 || hp.number == number)) return &hp;
         return nullptr;
@@ -66,8 +64,7 @@ class ReadTest : public HotPointTest {
     std::uint32_t designation_ = 0;
 };
 
-TEST_F(ReadTest, MaskZeroReadsEveryType)
-{
+TEST_F(ReadTest, MaskZeroReadsEveryType) {
     const orvw::CHotPointSet set(macro_, 0);
     EXPECT_EQ(set.points.size(), 9u);
     for (std::int32_t type = 1; type <= 7; ++type) EXPECT_NE(find(set, type), nullptr) << type;
@@ -97,8 +94,7 @@ struct MaskCase {
 
 class ReadMaskTest : public ReadTest, public ::testing::WithParamInterface<MaskCase> {};
 
-TEST_P(ReadMaskTest, OnlySelectedTypesAreRead)
-{
+TEST_P(ReadMaskTest, OnlySelectedTypesAreRead) {
     const orvw::CHotPointSet set(macro_, GetParam().mask);
     std::vector<std::int32_t> types;
     for (const auto& hp : set.points) types.push_back(hp.type);
@@ -110,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Masks, ReadMaskTest,
                                            MaskCase{8, {4, 4}}, MaskCase{0x30, {5, 6}},
                                            MaskCase{0x41, {1, 1, 7}}));
 
-TEST_F(ReadTest, SetOfAPlacedMacroKnowsItsElement)
-{
+TEST_F(ReadTest, SetOfAPlacedMacroKnowsItsElement) {
     const orvw::ObjGRMacroHead head{1234, 0, orvw::kMacroTag};
     ASSERT_TRUE(SetMacroParam(macro_, &head, sizeof head, "orvw", "ORV", 1234, 2));
     const orvw::CHotPointSet set(macro_, 1);
@@ -119,8 +114,7 @@ TEST_F(ReadTest, SetOfAPlacedMacroKnowsItsElement)
     EXPECT_EQ(set.refMacro, macro_);
 }
 
-TEST_F(HotPointTest, RecordTextsWithoutTheirZeroAreCut)
-{
+TEST_F(HotPointTest, RecordTextsWithoutTheirZeroAreCut) {
     const std::uint32_t macro = drawSymbol();
     lbOpenMacro(macro);
     const std::uint32_t point = PointObj(3, 4, 0);
@@ -140,8 +134,7 @@ TEST_F(HotPointTest, RecordTextsWithoutTheirZeroAreCut)
     EXPECT_EQ(set.points[0].number, 9);
 }
 
-TEST_F(ReadTest, UnknownAttributeTypeReadsNothingOfThatKind)
-{
+TEST_F(ReadTest, UnknownAttributeTypeReadsNothingOfThatKind) {
     orvw::theApp.m_attrType[orvw::kAttrHotPoint] = 0;
     const orvw::CHotPointSet set(macro_, 0);
     EXPECT_EQ(find(set, orvw::kHotPin), nullptr);

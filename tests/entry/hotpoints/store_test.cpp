@@ -11,8 +11,7 @@ namespace {
 
 using StoreTest = HotPointTest;
 
-TEST_F(StoreTest, PointsLieOnTheSystemLayerUnderTheOriginWithTheirRecord)
-{
+TEST_F(StoreTest, PointsLieOnTheSystemLayerUnderTheOriginWithTheirRecord) {
     const std::uint32_t macro = drawSymbol(10, 20);
     Macro(0);
     EndObj();  // a later object, so the macro is not the last one drawn
@@ -33,7 +32,8 @@ TEST_F(StoreTest, PointsLieOnTheSystemLayerUnderTheOriginWithTheirRecord)
     EXPECT_EQ(set.points[0].refObj, stored[0].ref);
     EXPECT_EQ(set.points[1].refObj, stored[1].ref);
 
-    const std::uint32_t attr = FindAttr(stored[0].ref, orvw::attrTypeNumber(orvw::kAttrHotPoint), 76);
+    const std::uint32_t attr =
+        FindAttr(stored[0].ref, orvw::attrTypeNumber(orvw::kAttrHotPoint), 76);
     ASSERT_NE(attr, 0u);
     orvw::HotPointRecord rec{};
     ASSERT_EQ(GetAttrRecord(attr, 0, &rec, sizeof rec), 773u);
@@ -56,8 +56,7 @@ TEST_F(StoreTest, PointsLieOnTheSystemLayerUnderTheOriginWithTheirRecord)
     EndObj();
 }
 
-TEST_F(StoreTest, PinTextGetsItsNumberAttribute)
-{
+TEST_F(StoreTest, PinTextGetsItsNumberAttribute) {
     const std::uint32_t macro = drawSymbol();
     lbOpenMacro(macro);
     const std::uint32_t text = Text(1, 1, 0, 2.5, 1, 0, "1");
@@ -74,8 +73,7 @@ TEST_F(StoreTest, PinTextGetsItsNumberAttribute)
     EXPECT_EQ(number, 1);
 }
 
-TEST_F(StoreTest, ExistingSystemLayerIsReused)
-{
+TEST_F(StoreTest, ExistingSystemLayerIsReused) {
     const std::uint32_t first = drawSymbol();
     const std::uint32_t second = drawSymbol(30, 0);
     for (std::uint32_t macro : {first, second}) {
@@ -86,8 +84,7 @@ TEST_F(StoreTest, ExistingSystemLayerIsReused)
     EXPECT_EQ(pointsIn(second).at(0).layerNumber, 250);
 }
 
-TEST_F(StoreTest, EmptySetOrSlideStoresNothing)
-{
+TEST_F(StoreTest, EmptySetOrSlideStoresNothing) {
     const std::uint32_t macro = drawSymbol();
     orvw::CHotPointSet empty;
     EXPECT_TRUE(empty.CreateHotPoints(macro, false));
@@ -104,8 +101,7 @@ enum class Blocker { SystemLayerCurrent, Layer250OfAnotherName };
 
 class StoreFailureTest : public HotPointTest, public ::testing::WithParamInterface<Blocker> {};
 
-TEST_P(StoreFailureTest, FailsAndLeavesTheMacroClosedWithoutPoints)
-{
+TEST_P(StoreFailureTest, FailsAndLeavesTheMacroClosedWithoutPoints) {
     const std::uint32_t macro = drawSymbol();
     if (GetParam() == Blocker::SystemLayerCurrent) {
         setLayerState(CreateLayer(0, 250, systemLayerName().c_str()), 3);
@@ -125,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Blockers, StoreFailureTest,
                          ::testing::Values(Blocker::SystemLayerCurrent,
                                            Blocker::Layer250OfAnotherName));
 
-TEST_F(StoreTest, MissingAttributeTypeLeavesPointsWithoutAttribute)
-{
+TEST_F(StoreTest, MissingAttributeTypeLeavesPointsWithoutAttribute) {
     orvw::theApp.m_attrType[orvw::kAttrHotPoint] = 0;
     const std::uint32_t macro = drawSymbol();
     orvw::CHotPointSet set;

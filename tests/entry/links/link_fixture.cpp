@@ -2,14 +2,14 @@
 
 #include <cstring>
 
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "host/process_hooks.h"
 #include "host/recorder.h"
 #include "host/session.h"
+#include "orvw_placement.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
-#include "orvw_placement.h"
 #include "records.h"
 #include "res/resources.h"
 #include "switching/kontakt_draw.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/entry/library_test.h"
 #include "user/person.h"
 #include "user/programmable_person.h"
-#include "tests/entry/library_test.h"
 
 namespace linktest {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "link_fixture.h"
-#include "app/orvw_app.h"
 #include "records.h"
 
 namespace linktest {

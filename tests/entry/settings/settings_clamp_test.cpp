@@ -1,5 +1,7 @@
 // Damaged values read from the registry: every number is brought into the range its settings
 // page accepts and every text ends inside its field.
+#include "settings/settings_clamp.h"
+
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings_clamp.h"
 #include "settings/settings_defaults.h"
 #include "settings_fixture.h"
 
@@ -23,6 +24,7 @@ struct Damage {
 };
 
 // Packed fields are compared by value (a copy), never bound to a reference.
+// clang-format off
 const std::vector<Damage> kDamages = {
     {"scale 0", [](ParDataOrvw& d) { d.parDrawObozn.scale = 0; },
      [](const ParDataOrvw& d) { EXPECT_DOUBLE_EQ(+d.parDrawObozn.scale, 0.01); }},
@@ -166,6 +168,7 @@ const std::vector<Damage> kDamages = {
          EXPECT_EQ(+d.parOgl.yPos, 768 - 20);
      }},
 };
+// clang-format on
 
 TEST_F(SettingsTest, EachDamagedValueIsRepairedWhenTheSettingsAreLoaded) {
     for (const Damage& c : kDamages) {

@@ -14,6 +14,7 @@ struct Field {
     std::size_t offset;
     std::int32_t value;  // a 4-byte field
 };
+// clang-format off
 const std::vector<Field> kNonZeroDefaults = {
     // main library window
     {0, 100}, {4, 100}, {8, 23}, {12, 21}, {16, 1}, {20, 1}, {24, 1}, {28, 1}, {32, 1},
@@ -32,15 +33,17 @@ const std::vector<Field> kNonZeroDefaults = {
     // snapping
     {867, 1}, {871, 1}, {883, 1}, {887, 1}, {891, 1}, {895, 1},
 };
-constexpr std::size_t kScaleOffset = 356;  // f64 1.0
-constexpr std::size_t kFontOffset = 412;   // char[128]
+// clang-format on
+constexpr std::size_t kScaleOffset = 356;   // f64 1.0
+constexpr std::size_t kFontOffset = 412;    // char[128]
 constexpr std::size_t kItalicOffset = 541;  // u8 1
 
 std::string expectedDefaults() {
     std::string block(903, '\0');
     for (const Field& f : kNonZeroDefaults)
         for (int i = 0; i < 4; ++i)
-            block[f.offset + i] = static_cast<char>((static_cast<std::uint32_t>(f.value) >> (8 * i)) & 0xFF);
+            block[f.offset + i] =
+                static_cast<char>((static_cast<std::uint32_t>(f.value) >> (8 * i)) & 0xFF);
     const double one = 1.0;
     std::memcpy(block.data() + kScaleOffset, &one, sizeof one);
     const std::string font = "GOST type A";

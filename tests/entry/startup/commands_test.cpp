@@ -2,12 +2,12 @@
 // the object interface of a placed symbol.
 #include <string>
 
+#include "app/idle_timer_wnd.h"
+#include "app/messages.h"
 #include "fake_modules.h"
 #include "host/calllog.h"
 #include "host/lapi2d5.h"
 #include "host_entry.h"
-#include "app/idle_timer_wnd.h"
-#include "app/messages.h"
 #include "orvw_services.h"
 #include "settings/settings_store.h"
 #include "startup_fixture.h"

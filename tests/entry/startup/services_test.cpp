@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "app/idle_timer_wnd.h"
+#include "app/orvw_ordinals.h"
 #include "fake_modules.h"
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
-#include "app/idle_timer_wnd.h"
-#include "app/orvw_ordinals.h"
 #include "orvw_services.h"
 #include "settings/settings_store.h"
 #include "startup_fixture.h"
@@ -28,15 +28,24 @@ TEST_F(ServicesTest, EveryServiceHasItsOrdinalAndIsExportedByName) {
         int ordinal;
         const char* name;
     } expected[] = {
-        {100, "ORV_EnableTaskAccessOrvwWnd"}, {101, "ORV_WinHelp"},
-        {102, "ORV_IsFileHelpOrv"},           {103, "ORV_GetParDataOrvw"},
-        {104, "ORV_AnalizPosWnd"},            {105, "ORV_MessageOrv"},
-        {106, "ORV_GetPathSysFileOrv"},       {107, "ORV_IsSavePathSysFileOrv"},
-        {108, "ORV_GetPathParamKat"},         {109, "ORV_GetTypeParamKat"},
-        {110, "ORV_SetPathParamKat"},         {111, "ORV_SetTypeParamKat"},
-        {112, "ORV_EditMacroMode"},           {113, "ORV_CreateVievWnd"},
-        {114, "ORV_DeleteVievWnd"},           {115, "ORV_SetGRGroupVievWnd"},
-        {116, "ORV_SetGRMqhVievWnd"},         {118, "ORV_GetpMqa"},
+        {100, "ORV_EnableTaskAccessOrvwWnd"},
+        {101, "ORV_WinHelp"},
+        {102, "ORV_IsFileHelpOrv"},
+        {103, "ORV_GetParDataOrvw"},
+        {104, "ORV_AnalizPosWnd"},
+        {105, "ORV_MessageOrv"},
+        {106, "ORV_GetPathSysFileOrv"},
+        {107, "ORV_IsSavePathSysFileOrv"},
+        {108, "ORV_GetPathParamKat"},
+        {109, "ORV_GetTypeParamKat"},
+        {110, "ORV_SetPathParamKat"},
+        {111, "ORV_SetTypeParamKat"},
+        {112, "ORV_EditMacroMode"},
+        {113, "ORV_CreateVievWnd"},
+        {114, "ORV_DeleteVievWnd"},
+        {115, "ORV_SetGRGroupVievWnd"},
+        {116, "ORV_SetGRMqhVievWnd"},
+        {118, "ORV_GetpMqa"},
         {119, "ORV_SetStrIDElementStrKorpus"},
     };
     ASSERT_EQ(orvw::serviceOrdinals().size(), std::size(expected));
@@ -230,8 +239,8 @@ TEST_F(ServicesTest, ThePreviewWindowIsMadeShownForwardedAndDestroyed) {
     ORV_SetGRGroupVievWnd(77);
     ORV_SetGRMqhVievWnd("L:\\f.mqh");
     ORV_SetStrIDElementStrKorpus("DD1", "DIP14", 3);
-    EXPECT_EQ(log.previewCalls,
-              (std::vector<std::string>{"create 1 2 3", "group 77", "mqh L:\\f.mqh", "texts DD1 DIP14 3"}));
+    EXPECT_EQ(log.previewCalls, (std::vector<std::string>{"create 1 2 3", "group 77",
+                                                          "mqh L:\\f.mqh", "texts DD1 DIP14 3"}));
     ORV_DeleteVievWnd();
     EXPECT_FALSE(IsWindow(preview));
     EXPECT_FALSE(orvw::theApp.m_pVievWnd);

@@ -16,10 +16,12 @@ using namespace plat::win;
 
 // The smallest Windows bitmap: one 24-bit pixel.
 std::string onePixelBitmap() {
+    // clang-format off
     const unsigned char bytes[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
                                    40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,
                                    0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                    0, 0, 0, 0, 0, 0, 0, 0, 0x10, 0x20, 0x30, 0};
+    // clang-format on
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 

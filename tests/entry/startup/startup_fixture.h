@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/app_modules.h"
-#include "tests/entry/library_test.h"
+#include "app/orvw_app.h"
 #include "fs/fs.h"
 #include "host/session.h"
-#include "app/orvw_app.h"
 #include "registry/registry.h"
+#include "tests/entry/library_test.h"
 #include "text/text.h"
 #include "user/programmable_person.h"
 #include "win/reset.h"

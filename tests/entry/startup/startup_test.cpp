@@ -2,10 +2,10 @@
 // and the one report of what is missing.
 #include <string>
 
+#include "app/idle_timer_wnd.h"
 #include "fs/fs.h"
 #include "host/calllog.h"
 #include "host/lapi2d5.h"
-#include "app/idle_timer_wnd.h"
 #include "orvw_services.h"
 #include "startup_fixture.h"
 #include "win/msgbox.h"
@@ -142,7 +142,10 @@ TEST_F(StartUpTest, TheReportListsWhatIsMissing) {
          false,
          "L:\\gone.mqk",
          kHead + kCatHead + kCat0 + kCat1 + kCat2 + kCat3 + kManual},
-        {"package catalogue missing", {"orvw/Микросхемы/Корпус"}, false, "",
+        {"package catalogue missing",
+         {"orvw/Микросхемы/Корпус"},
+         false,
+         "",
          kHead + kCatHead + kCat3 + kManual},
         {"fragment library missing",
          {"orvw/Обозначения/Средства безопасности объектов.mqk"},

@@ -11,8 +11,7 @@
 namespace {
 
 // A 255-byte row holding `text`, in the recorder's hex.
-std::string hexRow(const std::string& text)
-{
+std::string hexRow(const std::string& text) {
     static const char* digits = "0123456789abcdef";
     std::string out;
     for (unsigned char c : text) {
@@ -33,9 +32,8 @@ const char* kLibrary =
     "column B 4\n";
 
 class AttrTableTest : public HostTest {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         HostTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         const auto dir = std::filesystem::path(ORVW_BINARY_DIR) / "test-files" / "host" /
@@ -46,15 +44,13 @@ protected:
         object = LineSeg(0, 0, 1, 0, 1);
     }
     // Rows of 255 bytes with the texts.
-    static std::vector<char> rows(const std::vector<std::string>& texts)
-    {
+    static std::vector<char> rows(const std::vector<std::string>& texts) {
         std::vector<char> out(texts.size() * 255, 0);
         for (std::size_t i = 0; i < texts.size(); ++i)
             std::memcpy(out.data() + i * 255, texts[i].data(), texts[i].size());
         return out;
     }
-    lbAttrCreateRecord record(const std::vector<char>& data, const char* column = "OBOZNMIK")
-    {
+    lbAttrCreateRecord record(const std::vector<char>& data, const char* column = "OBOZNMIK") {
         lbAttrCreateRecord r{};
         r.keyKind1 = 1;
         r.key1 = 1402;
@@ -67,8 +63,7 @@ protected:
         r.more = &zero;
         return r;
     }
-    uint32_t first(uint32_t key1, uint32_t key2, uint32_t type)
-    {
+    uint32_t first(uint32_t key1, uint32_t key2, uint32_t type) {
         const uint32_t it = lbCreateAttrKeyIterator(object, 1, key1, 1, key2, type);
         const uint32_t a = it ? MoveIterator(it, 'F') : 0;
         if (it) DeleteIterator(it);
@@ -80,8 +75,7 @@ protected:
     const uint8_t one = 1, zero = 0;
 };
 
-TEST_F(AttrTableTest, WrittenTableReadsBackRowByRow)
-{
+TEST_F(AttrTableTest, WrittenTableReadsBackRowByRow) {
     const auto data = rows({"DD1", "DD2.1", ""});
     const lbAttrCreateRecord r = record(data);
     const uint32_t a = lbWriteAttr(object, &r, 6, lib.c_str());
@@ -109,8 +103,7 @@ TEST_F(AttrTableTest, WrittenTableReadsBackRowByRow)
                                   " row " + hexRow("DD2.1") + " row " + hexRow("") + "\n");
 }
 
-TEST_F(AttrTableTest, IteratorTakesOnlyAttributesWithBothKeysAndTheType)
-{
+TEST_F(AttrTableTest, IteratorTakesOnlyAttributesWithBothKeysAndTheType) {
     const auto data = rows({"DA1"});
     lbAttrCreateRecord r = record(data);
     const uint32_t a = lbWriteAttr(object, &r, 6, lib.c_str());
@@ -128,8 +121,7 @@ TEST_F(AttrTableTest, IteratorTakesOnlyAttributesWithBothKeysAndTheType)
     EXPECT_EQ(lbCreateAttrKeyIterator(9999, 1, 1402, 1, 76, 6), 0u);
 }
 
-TEST_F(AttrTableTest, DeleteByColumnNeedsTheColumnAndTheOwner)
-{
+TEST_F(AttrTableTest, DeleteByColumnNeedsTheColumnAndTheOwner) {
     const auto data = rows({"DA1"});
     const lbAttrCreateRecord r = record(data);
     const uint32_t a = lbWriteAttr(object, &r, 6, lib.c_str());
@@ -144,8 +136,7 @@ TEST_F(AttrTableTest, DeleteByColumnNeedsTheColumnAndTheOwner)
     EXPECT_EQ(dumpOf(object), "seg 0 0 1 0 s1\n");
 }
 
-TEST_F(AttrTableTest, RefusedRecords)
-{
+TEST_F(AttrTableTest, RefusedRecords) {
     const auto one_ = rows({"A"});
     const auto two = rows({"A", "B"});
     const std::vector<char> odd(300, 'x');

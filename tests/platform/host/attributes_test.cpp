@@ -32,8 +32,7 @@ struct HotPointRecord {
 #pragma pack(pop)
 static_assert(sizeof(HotPointRecord) == 773);
 
-std::string writeFile(const std::string& name, const std::string& content)
-{
+std::string writeFile(const std::string& name, const std::string& content) {
     // One folder per test: ctest runs the tests of this program side by side.
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const auto dir = std::filesystem::path(ORVW_BINARY_DIR) / "test-files" / "host" /
@@ -47,14 +46,12 @@ std::string writeFile(const std::string& name, const std::string& content)
 }  // namespace
 
 class AttributeTest : public HostTest {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         HostTest::SetUp();
         lib = writeFile("orvw.mqa", kLibrary);
     }
-    uint32_t hotPoint(uint32_t point, int32_t number, const char* name)
-    {
+    uint32_t hotPoint(uint32_t point, int32_t number, const char* name) {
         HotPointRecord r{};
         r.number = number;
         r.type = 1;
@@ -64,8 +61,7 @@ protected:
     std::string lib;
 };
 
-TEST_F(AttributeTest, LibraryListsItsTypes)
-{
+TEST_F(AttributeTest, LibraryListsItsTypes) {
     const uint32_t arr = lbOpenAttrLibrary(lib.c_str());
     ASSERT_NE(arr, 0u);
     ASSERT_EQ(GetArrayCount(arr), 2u);
@@ -82,10 +78,10 @@ TEST_F(AttributeTest, LibraryListsItsTypes)
     EXPECT_EQ(ExistObj(arr), 0u);
 }
 
-TEST_F(AttributeTest, BrokenOrMissingLibraryIsNoLibrary)
-{
-    for (const char* content : {"type 7 record A\n", "mqa 1\ncolumn X 4\n", "mqa 1\ntype 0 record A\n",
-                                "mqa 1\ntype 3 list A\n", "mqa 1\ntype 3 record A\ncolumn X 0\n"}) {
+TEST_F(AttributeTest, BrokenOrMissingLibraryIsNoLibrary) {
+    for (const char* content :
+         {"type 7 record A\n", "mqa 1\ncolumn X 4\n", "mqa 1\ntype 0 record A\n",
+          "mqa 1\ntype 3 list A\n", "mqa 1\ntype 3 record A\ncolumn X 0\n"}) {
         const std::string path = writeFile("broken.mqa", content);
         EXPECT_EQ(lbOpenAttrLibrary(path.c_str()), 0u) << content;
         EXPECT_EQ(ReturnResult(), LR_NOT_FOUND);
@@ -94,8 +90,7 @@ TEST_F(AttributeTest, BrokenOrMissingLibraryIsNoLibrary)
     EXPECT_EQ(lbOpenAttrLibrary("/nonexistent/orvw.mqa"), 0u);
 }
 
-TEST_F(AttributeTest, HotPointRecordRoundTrip)
-{
+TEST_F(AttributeTest, HotPointRecordRoundTrip) {
     const uint32_t p = PointObj(1, 2, 0);
     const uint32_t a = hotPoint(p, 3, "X1");
     ASSERT_NE(a, 0u);
@@ -114,8 +109,7 @@ TEST_F(AttributeTest, HotPointRecordRoundTrip)
     EXPECT_EQ(dump(), "point 1 2 s0 hp 3 1 \"X1\" \"\" \"\"\n");
 }
 
-TEST_F(AttributeTest, WrongTypeKeyOrSizeFails)
-{
+TEST_F(AttributeTest, WrongTypeKeyOrSizeFails) {
     const uint32_t p = PointObj(0, 0, 0);
     HotPointRecord r{};
     EXPECT_EQ(CreateAttr(p, 8, 76, 5, &r, sizeof r, lib.c_str()), 0u);
@@ -134,8 +128,7 @@ TEST_F(AttributeTest, WrongTypeKeyOrSizeFails)
     EXPECT_EQ(ReturnResult(), LR_WRONG_SIZE);
 }
 
-TEST_F(AttributeTest, IterateAndDelete)
-{
+TEST_F(AttributeTest, IterateAndDelete) {
     const uint32_t t = Text(0, 0, 0, 3.5, 1, 0, "1");
     const int32_t n = 2;
     const uint32_t a1 = CreateAttr(t, 9, 76, 1, &n, 4, lib.c_str());
@@ -152,8 +145,7 @@ TEST_F(AttributeTest, IterateAndDelete)
     EXPECT_EQ(ExistObj(a2), 0u);
 }
 
-TEST_F(AttributeTest, CopyCarriesAttributes)
-{
+TEST_F(AttributeTest, CopyCarriesAttributes) {
     const uint32_t p = PointObj(0, 0, 0);
     hotPoint(p, 4, "Q");
     const uint32_t c = CopyObj(p, 0, 0, 5, 5, 1, 0);

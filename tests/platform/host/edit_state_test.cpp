@@ -8,8 +8,7 @@ namespace {
 
 using EditStateTest = HostTest;
 
-TEST_F(EditStateTest, RestoringBringsDeletedObjectsBackAndDropsNewOnes)
-{
+TEST_F(EditStateTest, RestoringBringsDeletedObjectsBackAndDropsNewOnes) {
     Macro(1);
     LineSeg(0, 0, 5, 0, 1);
     Circle(2, 2, 1, 2);
@@ -37,8 +36,7 @@ TEST_F(EditStateTest, RestoringBringsDeletedObjectsBackAndDropsNewOnes)
     EXPECT_EQ(dump(), before);
 }
 
-TEST_F(EditStateTest, WithoutAKeptStateThereIsNothingToRestore)
-{
+TEST_F(EditStateTest, WithoutAKeptStateThereIsNothingToRestore) {
     EXPECT_EQ(lbGetEditState(), 0u);
     EXPECT_EQ(lbRestoreEditState(0), 0u);
     EXPECT_EQ(ReturnResult(), LR_NOT_FOUND);

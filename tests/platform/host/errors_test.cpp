@@ -14,13 +14,13 @@ struct FailingCall {
 
 class FailingCallTest : public HostTest, public ::testing::WithParamInterface<FailingCall> {};
 
-uint32_t closedMacro()
-{
+uint32_t closedMacro() {
     const uint32_t m = Macro(1);
     LineSeg(0, 0, 1, 0, 1);
     return EndObj() == m ? m : 0;
 }
 
+// clang-format off
 const FailingCall kCalls[] = {
     {"DeleteMtrWithoutMtr", [] { return DeleteMtr(); }, LR_MTR_EMPTY},
     {"DeleteMtrOnceTooOften", [] { Mtr(1, 1, 0, 1); DeleteMtr(); return DeleteMtr(); }, LR_MTR_EMPTY},
@@ -46,11 +46,11 @@ const FailingCall kCalls[] = {
     {"ClearUnknownGroup", [] { return ClearGroup(777); }, LR_NO_OBJECT},
     {"DeleteAttrOfOtherObject", [] { return DeleteAttr(LineSeg(0, 0, 1, 0, 1), 5); }, LR_NOT_FOUND},
 };
+// clang-format on
 
 }  // namespace
 
-TEST_P(FailingCallTest, SetsErrorAndAnswersZero)
-{
+TEST_P(FailingCallTest, SetsErrorAndAnswersZero) {
     EXPECT_EQ(GetParam().call(), 0u);
     EXPECT_EQ(ReturnResult(), GetParam().code);
     char text[126] = {};
@@ -65,16 +65,14 @@ TEST_P(FailingCallTest, SetsErrorAndAnswersZero)
 INSTANTIATE_TEST_SUITE_P(Host, FailingCallTest, ::testing::ValuesIn(kCalls),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HostTest, SuccessLeavesTheErrorForTheLibraryToClear)
-{
+TEST_F(HostTest, SuccessLeavesTheErrorForTheLibraryToClear) {
     EndObj();
     ASSERT_EQ(ReturnResult(), LR_NOTHING_OPEN);
     EXPECT_NE(LineSeg(0, 0, 1, 0, 1), 0u);
     EXPECT_EQ(ReturnResult(), LR_NOTHING_OPEN);
 }
 
-TEST_F(HostTest, StrResultCutsToTheBuffer)
-{
+TEST_F(HostTest, StrResultCutsToTheBuffer) {
     DeleteMtr();
     char full[126];
     const uint32_t n = StrResult(full, sizeof full);
@@ -85,8 +83,7 @@ TEST_F(HostTest, StrResultCutsToTheBuffer)
     EXPECT_EQ(std::string(small), std::string(full, 4));
 }
 
-TEST_F(HostTest, FailedCallsAddNothingToTheDocument)
-{
+TEST_F(HostTest, FailedCallsAddNothingToTheDocument) {
     LineSeg(0, 0, 1, 0, 99);
     Circle(0, 0, -1, 1);
     EndObj();

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "host_fixture.h"
 #include "host/model.h"
+#include "host_fixture.h"
 
 namespace {
 
@@ -31,9 +31,8 @@ struct ExplodeRecord {
 static_assert(sizeof(ExplodeRecord) == 54);
 
 class FragmentTest : public HostTest {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         HostTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::path(ORVW_BINARY_DIR) / "test-files" / "host" /
@@ -41,20 +40,20 @@ protected:
         std::filesystem::create_directories(dir);
         path = write("relay.mqh", kFragment);
     }
-    std::string write(const std::string& name, const std::string& text)
-    {
+    std::string write(const std::string& name, const std::string& text) {
         const auto p = dir / name;
         std::ofstream(p, std::ios::binary) << text;
         return p.string();
     }
-    std::string group(uint32_t g) { return plat::host::joinLines(plat::host::dumpGroup(plat::host::model(), g)); }
+    std::string group(uint32_t g) {
+        return plat::host::joinLines(plat::host::dumpGroup(plat::host::model(), g));
+    }
 
     std::filesystem::path dir;
     std::string path;
 };
 
-TEST_F(FragmentTest, ReadFragmentIsATemporaryGroupPlacedByTheRecord)
-{
+TEST_F(FragmentTest, ReadFragmentIsATemporaryGroupPlacedByTheRecord) {
     struct Case {
         const char* what;
         int32_t currentLayer;
@@ -84,8 +83,7 @@ TEST_F(FragmentTest, ReadFragmentIsATemporaryGroupPlacedByTheRecord)
     }
 }
 
-TEST_F(FragmentTest, FragmentThatCannotBeReadFails)
-{
+TEST_F(FragmentTest, FragmentThatCannotBeReadFails) {
     const std::string sheet = write("sheet.mqh", "limbor-document 1 sheet\nseg 0 0 1 0 s1\n");
     const std::string broken = write("broken.mqh", "limbor-document 1 fragment\nseg 0 0\n");
     const PlaceRecord at{0, 0, 1, 0};
@@ -102,8 +100,7 @@ TEST_F(FragmentTest, FragmentThatCannotBeReadFails)
     EXPECT_EQ(ReturnResult(), LR_BAD_ARGUMENT);
 }
 
-TEST_F(FragmentTest, DefinitionsAndTheirInstances)
-{
+TEST_F(FragmentTest, DefinitionsAndTheirInstances) {
     const uint32_t embedded = lbGetFragmentDef(path.c_str(), "relay", 0);
     const uint32_t external = lbGetFragmentDef(path.c_str(), "relay", 1);
     ASSERT_NE(embedded, 0u);
@@ -124,8 +121,7 @@ TEST_F(FragmentTest, DefinitionsAndTheirInstances)
     EXPECT_EQ(ReturnResult(), LR_NO_OBJECT);
 }
 
-TEST_F(FragmentTest, ExplodedInsertionCopiesTheGroupsObjects)
-{
+TEST_F(FragmentTest, ExplodedInsertionCopiesTheGroupsObjects) {
     const PlaceRecord read{0, 0, 1, 0};
     const uint32_t g = lbReadFragment(path.c_str(), 1, &read);
     ExplodeRecord r{};
@@ -147,8 +143,7 @@ TEST_F(FragmentTest, ExplodedInsertionCopiesTheGroupsObjects)
     EXPECT_EQ(lbExplodeGroup(&r), 0u);
 }
 
-TEST_F(FragmentTest, GroupAddedIntoAMacroGivesItsMembers)
-{
+TEST_F(FragmentTest, GroupAddedIntoAMacroGivesItsMembers) {
     const PlaceRecord read{0, 0, 1, 0};
     const uint32_t g = lbReadFragment(path.c_str(), 1, &read);
     const uint32_t temp = NewGroup(1);
@@ -162,8 +157,7 @@ TEST_F(FragmentTest, GroupAddedIntoAMacroGivesItsMembers)
     EXPECT_EQ(dump(), "macro 1\n  seg 0 0 10 0 s1\n  circle 10 0 2 s2\n");
 }
 
-TEST_F(HostTest, SelectionGroupHoldsTheSelectedObjectsInOrder)
-{
+TEST_F(HostTest, SelectionGroupHoldsTheSelectedObjectsInOrder) {
     EXPECT_EQ(lbGetSelectGroup(), 0u);
     EXPECT_EQ(ReturnResult(), LR_NOT_FOUND);
     const uint32_t a = LineSeg(0, 0, 1, 0, 1);

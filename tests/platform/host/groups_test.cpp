@@ -1,8 +1,7 @@
 // Groups: temporary ones whose objects are not in the document, document groups, storing.
 #include "host_fixture.h"
 
-TEST_F(HostTest, TemporaryGroupObjectsStayOutOfTheDocument)
-{
+TEST_F(HostTest, TemporaryGroupObjectsStayOutOfTheDocument) {
     const uint32_t keep = LineSeg(0, 0, 1, 0, 1);
     const uint32_t g = NewGroup(1);
     const uint32_t m = Macro(1);
@@ -20,8 +19,7 @@ TEST_F(HostTest, TemporaryGroupObjectsStayOutOfTheDocument)
     EXPECT_EQ(ExistObj(keep), 1u);
 }
 
-TEST_F(HostTest, DocumentGroupReleasedKeepsItsObjects)
-{
+TEST_F(HostTest, DocumentGroupReleasedKeepsItsObjects) {
     const uint32_t g = NewGroup(0);
     const uint32_t s = LineSeg(0, 0, 1, 0, 1);
     EndGroup();
@@ -36,8 +34,7 @@ TEST_F(HostTest, DocumentGroupReleasedKeepsItsObjects)
     EXPECT_EQ(dump(), "seg 0 0 1 0 s1\n");
 }
 
-TEST_F(HostTest, DeletedMemberLeavesItsGroup)
-{
+TEST_F(HostTest, DeletedMemberLeavesItsGroup) {
     const uint32_t g = NewGroup(0);
     const uint32_t s = LineSeg(0, 0, 1, 0, 1);
     EndGroup();
@@ -46,8 +43,7 @@ TEST_F(HostTest, DeletedMemberLeavesItsGroup)
     EXPECT_TRUE(plat::host::model().children(g).empty());
 }
 
-TEST_F(HostTest, StoredTemporaryGroupJoinsTheDocumentUnderTheLocalSystem)
-{
+TEST_F(HostTest, StoredTemporaryGroupJoinsTheDocumentUnderTheLocalSystem) {
     const uint32_t g = NewGroup(1);
     Macro(1);
     LineSeg(0, 0, 2, 0, 1);

@@ -5,15 +5,13 @@
 
 namespace {
 
-std::vector<uint32_t> walk(uint32_t it)
-{
+std::vector<uint32_t> walk(uint32_t it) {
     std::vector<uint32_t> out;
     for (uint32_t r = MoveIterator(it, 'F'); r; r = MoveIterator(it, 'N')) out.push_back(r);
     return out;
 }
 
-std::vector<uint32_t> all(int32_t type, uint32_t container)
-{
+std::vector<uint32_t> all(int32_t type, uint32_t container) {
     const uint32_t it = CreateIterator(type, container);
     EXPECT_NE(it, 0u);
     auto out = walk(it);
@@ -24,9 +22,8 @@ std::vector<uint32_t> all(int32_t type, uint32_t container)
 }  // namespace
 
 class IteratorTest : public HostTest {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         HostTest::SetUp();
         s1 = LineSeg(0, 0, 1, 0, 1);
         c1 = Circle(0, 0, 1, 1);
@@ -41,23 +38,20 @@ protected:
     uint32_t s1, c1, macro, ms1, mp1, ms2, mp2, s2;
 };
 
-TEST_F(IteratorTest, ByTypeInTheDocumentInDrawingOrder)
-{
+TEST_F(IteratorTest, ByTypeInTheDocumentInDrawingOrder) {
     EXPECT_EQ(all(LT_SEGMENT, 0), (std::vector<uint32_t>{s1, s2}));
     EXPECT_EQ(all(LT_SEGMENT, doc), (std::vector<uint32_t>{s1, s2}));
     EXPECT_EQ(all(LT_MACRO, 0), (std::vector<uint32_t>{macro}));
     EXPECT_EQ(all(LT_ALL, 0), (std::vector<uint32_t>{s1, c1, macro, s2}));
 }
 
-TEST_F(IteratorTest, ByTypeInAMacro)
-{
+TEST_F(IteratorTest, ByTypeInAMacro) {
     EXPECT_EQ(all(LT_SEGMENT, macro), (std::vector<uint32_t>{ms1, ms2}));
     EXPECT_EQ(all(LT_POINT, macro), (std::vector<uint32_t>{mp1, mp2}));
     EXPECT_TRUE(all(LT_CIRCLE, macro).empty());
 }
 
-TEST_F(IteratorTest, PassesOverObjectsDeletedMeanwhileAndWalksBack)
-{
+TEST_F(IteratorTest, PassesOverObjectsDeletedMeanwhileAndWalksBack) {
     const uint32_t it = CreateIterator(LT_ALL, 0);
     EXPECT_EQ(MoveIterator(it, 'F'), s1);
     DeleteObj(c1);
@@ -73,8 +67,7 @@ TEST_F(IteratorTest, PassesOverObjectsDeletedMeanwhileAndWalksBack)
     EXPECT_EQ(ExistObj(it), 0u);
 }
 
-TEST_F(IteratorTest, LayersAndDocuments)
-{
+TEST_F(IteratorTest, LayersAndDocuments) {
     const uint32_t l250 = CreateLayer(0, 250, "sys");
     const auto layers = all(LT_LAYER, 0);
     ASSERT_EQ(layers.size(), 2u);
@@ -85,8 +78,7 @@ TEST_F(IteratorTest, LayersAndDocuments)
     EXPECT_EQ(all(LT_SEGMENT, doc).size(), 2u);
 }
 
-TEST_F(IteratorTest, GroupMembers)
-{
+TEST_F(IteratorTest, GroupMembers) {
     const uint32_t g = NewGroup(0);
     const uint32_t a = LineSeg(0, 0, 1, 1, 1);
     const uint32_t m = Macro(1);

@@ -11,18 +11,16 @@
 namespace {
 
 class LibraryCommandsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { plat::host::resetHost(); }
-    void TearDown() override
-    {
+    void TearDown() override {
         plat::host::setProcessCommandHook(nullptr);
         plat::user::setCurrent(nullptr);
         plat::host::resetHost();
     }
 };
 
-TEST_F(LibraryCommandsTest, StartIsRefusedOnlyWhileAHostCommandRuns)
-{
+TEST_F(LibraryCommandsTest, StartIsRefusedOnlyWhileAHostCommandRuns) {
     EXPECT_EQ(lbIsHostCommandRunning(), 0u);
     EXPECT_NE(lbStartLibraryCommand("ORV", nullptr), 0u);
     plat::host::session().settings.hostCommand = true;
@@ -31,8 +29,7 @@ TEST_F(LibraryCommandsTest, StartIsRefusedOnlyWhileAHostCommandRuns)
     EXPECT_EQ(ReturnResult(), LR_CANNOT);
 }
 
-TEST_F(LibraryCommandsTest, ActiveFrameIsTheDocumentElseTheHostsFrame)
-{
+TEST_F(LibraryCommandsTest, ActiveFrameIsTheDocumentElseTheHostsFrame) {
     EXPECT_EQ(lbGetActiveFrame(), 0u);
     EXPECT_EQ(lbGetDocumentCount(), 0u);
     plat::host::session().settings.activeFrame = 77;
@@ -42,8 +39,7 @@ TEST_F(LibraryCommandsTest, ActiveFrameIsTheDocumentElseTheHostsFrame)
     EXPECT_EQ(lbGetDocumentCount(), 1u);
 }
 
-TEST_F(LibraryCommandsTest, TopicsAreKeptInOrder)
-{
+TEST_F(LibraryCommandsTest, TopicsAreKeptInOrder) {
     EXPECT_NE(lbShowTopic("Lin_svz"), 0u);
     EXPECT_EQ(lbShowTopic(""), 0u);
     EXPECT_EQ(lbShowTopic(nullptr), 0u);
@@ -52,8 +48,7 @@ TEST_F(LibraryCommandsTest, TopicsAreKeptInOrder)
 }
 
 // A process started in one document is found and ended only while that document is current.
-TEST_F(LibraryCommandsTest, ProcessBelongsToTheDocumentItStartedIn)
-{
+TEST_F(LibraryCommandsTest, ProcessBelongsToTheDocumentItStartedIn) {
     const uint32_t first = lbNewDocument(1, "");
     const uint32_t second = lbNewDocument(3, "");
     const uint32_t makeCurrent = 0;

@@ -7,23 +7,20 @@
 namespace {
 
 template <class T>
-T at(const void* p, std::size_t off)
-{
+T at(const void* p, std::size_t off) {
     T v;
     std::memcpy(&v, static_cast<const char*>(p) + off, sizeof v);
     return v;
 }
 
 template <class T>
-void put(void* p, std::size_t off, T v)
-{
+void put(void* p, std::size_t off, T v) {
     std::memcpy(static_cast<char*>(p) + off, &v, sizeof v);
 }
 
 }  // namespace
 
-TEST_F(HostTest, SegmentCirclePointLayouts)
-{
+TEST_F(HostTest, SegmentCirclePointLayouts) {
     std::array<char, 34> seg{};
     ASSERT_EQ(GetObjParam(LineSeg(1.5, -2, 3, 4.25, 7), seg.data(), 34, -1), 34u);
     EXPECT_EQ(at<double>(seg.data(), 0), 1.5);
@@ -46,8 +43,7 @@ TEST_F(HostTest, SegmentCirclePointLayouts)
     EXPECT_EQ(at<uint16_t>(point.data(), 16), 3);
 }
 
-TEST_F(HostTest, TextLayoutStartsWithThePosition)
-{
+TEST_F(HostTest, TextLayoutStartsWithThePosition) {
     std::array<char, 54> t{};
     const uint32_t text = Text(3, 4, 30, 2.5, 0.8, 1, "abc");
     ASSERT_EQ(GetObjParam(text, t.data(), 54, -1), 54u);
@@ -60,8 +56,7 @@ TEST_F(HostTest, TextLayoutStartsWithThePosition)
     EXPECT_EQ(at<uint32_t>(t.data(), 48), 3u);
 }
 
-TEST_F(HostTest, LayerLayoutStateFirstNameAtSix)
-{
+TEST_F(HostTest, LayerLayoutStateFirstNameAtSix) {
     const uint32_t sys = CreateLayer(0, 250, "System");
     std::array<char, 134> l{};
     ASSERT_EQ(GetObjParam(sys, l.data(), 134, -1), 134u);
@@ -79,8 +74,7 @@ TEST_F(HostTest, LayerLayoutStateFirstNameAtSix)
     EXPECT_EQ(GetObjLayer(PointObj(0, 0, 0)), sys);
 }
 
-TEST_F(HostTest, ParametersComeBackInTheCurrentLocalSystem)
-{
+TEST_F(HostTest, ParametersComeBackInTheCurrentLocalSystem) {
     Mtr(100, 0, 90, 2);
     const uint32_t s = LineSeg(1, 0, 2, 0, 1);
     std::array<char, 34> b{};
@@ -94,8 +88,7 @@ TEST_F(HostTest, ParametersComeBackInTheCurrentLocalSystem)
     EXPECT_EQ(dump(), "seg 100 2 100 6 s1\n");
 }
 
-TEST_F(HostTest, SetObjParamRefusesBadRecords)
-{
+TEST_F(HostTest, SetObjParamRefusesBadRecords) {
     const uint32_t s = LineSeg(0, 0, 1, 0, 1);
     std::array<char, 34> b{};
     GetObjParam(s, b.data(), 34, -1);
@@ -107,8 +100,7 @@ TEST_F(HostTest, SetObjParamRefusesBadRecords)
     EXPECT_EQ(dump(), "seg 0 0 1 0 s1\n");
 }
 
-TEST_F(HostTest, DocumentRecordAndMakingCurrent)
-{
+TEST_F(HostTest, DocumentRecordAndMakingCurrent) {
     std::array<char, 788> rec{};
     rec[0] = 1;
     rec[1] = 3;

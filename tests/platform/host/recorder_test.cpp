@@ -15,19 +15,18 @@ class NumberForm : public ::testing::TestWithParam<NumberCase> {};
 
 }  // namespace
 
-TEST_P(NumberForm, AtMostFourDecimalsNoTrailingZerosNoMinusZero)
-{
+TEST_P(NumberForm, AtMostFourDecimalsNoTrailingZerosNoMinusZero) {
     EXPECT_EQ(plat::host::num(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorder, NumberForm,
-                         ::testing::Values(NumberCase{4.5, "4.5"}, NumberCase{12, "12"}, NumberCase{0, "0"},
-                                           NumberCase{-0.0, "0"}, NumberCase{-0.00001, "0"},
-                                           NumberCase{1.23456, "1.2346"}, NumberCase{-0.25, "-0.25"},
-                                           NumberCase{2.99999, "3"}, NumberCase{1e-4, "0.0001"}));
+                         ::testing::Values(NumberCase{4.5, "4.5"}, NumberCase{12, "12"},
+                                           NumberCase{0, "0"}, NumberCase{-0.0, "0"},
+                                           NumberCase{-0.00001, "0"}, NumberCase{1.23456, "1.2346"},
+                                           NumberCase{-0.25, "-0.25"}, NumberCase{2.99999, "3"},
+                                           NumberCase{1e-4, "0.0001"}));
 
-TEST_F(HostTest, CompoundLines)
-{
+TEST_F(HostTest, CompoundLines) {
     const unsigned char rec[50] = {2, 0};  // text style 2, at the origin, angle 0
     Paragraph(rec);
     TextLine(0x1000, 0, nullptr, plat::text::cp("Ом \"x\"").c_str());
@@ -54,8 +53,7 @@ TEST_F(HostTest, CompoundLines)
               "table\n");
 }
 
-TEST_F(HostTest, AnglesAreWrittenInOneTurn)
-{
+TEST_F(HostTest, AnglesAreWrittenInOneTurn) {
     Mtr(0, 0, 270, 1);
     Text(0, 0, 90.00001, 2, 1, 0, "a");
     ArcByAngle(0, 0, 1, -90, 450, 1, 1);
@@ -63,8 +61,7 @@ TEST_F(HostTest, AnglesAreWrittenInOneTurn)
     EXPECT_EQ(dump(), "text 0 0 0 2 1 0 t0 \"a\"\narc 0 0 1 180 0 1 s1\n");
 }
 
-TEST_F(HostTest, LayerShownWhenNotTheFirst)
-{
+TEST_F(HostTest, LayerShownWhenNotTheFirst) {
     const uint32_t l = CreateLayer(0, 250, "sys");
     const uint32_t p = PointObj(0, 0, 0);
     plat::host::model().obj(p).layer = 250;
@@ -72,8 +69,7 @@ TEST_F(HostTest, LayerShownWhenNotTheFirst)
     EXPECT_EQ(dump(), "point 0 0 s0 l250\n");
 }
 
-TEST_F(HostTest, CallLogRecordsCallsAsPassedWhenOn)
-{
+TEST_F(HostTest, CallLogRecordsCallsAsPassedWhenOn) {
     auto& log = plat::host::callLog();
     LineSeg(0, 0, 1, 0, 1);
     EXPECT_TRUE(log.lines().empty());

@@ -9,8 +9,7 @@ namespace {
 
 // Draws a macro with segments, a circle, arcs in both directions, a solid fill and a text
 // under Mtr(10, 20, 90, 1) and Mtr(5, 0, 0, 2): a local point (x, y) lands on (10 - 2y, 25 + 2x).
-uint32_t drawSymbol()
-{
+uint32_t drawSymbol() {
     Mtr(10, 20, 90, 1);
     Mtr(5, 0, 0, 2);
     const uint32_t macro = Macro(1);
@@ -30,8 +29,7 @@ uint32_t drawSymbol()
     return macro;
 }
 
-std::vector<uint8_t> block(uint32_t id, uint32_t flags, std::vector<uint8_t> record)
-{
+std::vector<uint8_t> block(uint32_t id, uint32_t flags, std::vector<uint8_t> record) {
     std::vector<uint8_t> b(12 + record.size());
     const uint32_t tag = 76;
     std::memcpy(b.data(), &id, 4);
@@ -43,8 +41,7 @@ std::vector<uint8_t> block(uint32_t id, uint32_t flags, std::vector<uint8_t> rec
 
 }  // namespace
 
-TEST_F(HostTest, SymbolUnderNestedLocalSystemsIsStoredInSheetCoordinates)
-{
+TEST_F(HostTest, SymbolUnderNestedLocalSystemsIsStoredInSheetCoordinates) {
     const uint32_t macro = drawSymbol();
     const auto b = block(1402, 0x118015, {0x01, 0xAB});
     ASSERT_EQ(SetMacroParam(macro, b.data(), static_cast<uint32_t>(b.size()), "ORVW\\orvw.mqx",
@@ -63,8 +60,7 @@ TEST_F(HostTest, SymbolUnderNestedLocalSystemsIsStoredInSheetCoordinates)
               "  text 6 27 90 5 1 0 t0 \"R1\"\n");
 }
 
-TEST_F(HostTest, SymbolDumpedInItsOwnFrame)
-{
+TEST_F(HostTest, SymbolDumpedInItsOwnFrame) {
     const uint32_t macro = drawSymbol();
     // The frame at the symbol's origin turned as its outer system: only the scale of 2 remains.
     const std::string lines = dumpOf(macro, {10, 25, 90});
@@ -73,8 +69,7 @@ TEST_F(HostTest, SymbolDumpedInItsOwnFrame)
     EXPECT_NE(lines.find("  text 2 4 0 5 1 0 t0 \"R1\"\n"), std::string::npos) << lines;
 }
 
-TEST_F(HostTest, MacroParameterBlockCopiesOut)
-{
+TEST_F(HostTest, MacroParameterBlockCopiesOut) {
     const uint32_t macro = drawSymbol();
     const auto b = block(3503, 0x118015, std::vector<uint8_t>(32, 0x5A));
     const auto size = static_cast<uint32_t>(b.size());
@@ -100,8 +95,7 @@ TEST_F(HostTest, MacroParameterBlockCopiesOut)
     EXPECT_EQ(ReturnResult(), LR_CANNOT);
 }
 
-TEST_F(HostTest, ReopenedMacroTakesNewObjects)
-{
+TEST_F(HostTest, ReopenedMacroTakesNewObjects) {
     const uint32_t macro = drawSymbol();
     ASSERT_EQ(lbOpenMacro(macro), macro);
     const uint32_t p = PointObj(1, 1, 0);

@@ -5,8 +5,7 @@
 #include "host_fixture.h"
 #include "text/text.h"
 
-TEST_F(HostTest, SystemLineStylesByNumber)
-{
+TEST_F(HostTest, SystemLineStylesByNumber) {
     std::array<char, 147> b{};
     ASSERT_EQ(GetStyleParam(1, 1, b.data(), 147), 147u);
     EXPECT_EQ(std::string(b.data()), plat::text::cp("Основная"));
@@ -26,8 +25,7 @@ TEST_F(HostTest, SystemLineStylesByNumber)
     EXPECT_EQ(ReturnResult(), LR_WRONG_SIZE);
 }
 
-TEST_F(HostTest, AddedLineStyleDrawsAndReadsBack)
-{
+TEST_F(HostTest, AddedLineStyleDrawsAndReadsBack) {
     std::array<char, 147> b{};
     GetStyleParam(1, 4, b.data(), 147);
     const uint32_t n = AddStyle(1, b.data(), 147, 0);
@@ -38,8 +36,7 @@ TEST_F(HostTest, AddedLineStyleDrawsAndReadsBack)
     EXPECT_NE(LineSeg(0, 0, 1, 0, static_cast<int32_t>(n)), 0u);
 }
 
-TEST_F(HostTest, TextStylesAndTextLength)
-{
+TEST_F(HostTest, TextStylesAndTextLength) {
     std::array<unsigned char, 328> block{};
     ASSERT_EQ(GetStyleParam(3, 0, block.data(), 328), 328u);
     double h = 0;
@@ -57,6 +54,7 @@ TEST_F(HostTest, TextStylesAndTextLength)
     ASSERT_GE(s, 1u);
     EXPECT_DOUBLE_EQ(GetTextLength("R12", s), 3 * one);
     ASSERT_EQ(SetCurrentTextStyle(s), 1u);
-    EXPECT_EQ(dumpOf(Text(0, 0, 0, 2, 1, 0, "x")), "text 0 0 0 2 1 0 t" + std::to_string(s) + " \"x\"\n");
+    EXPECT_EQ(dumpOf(Text(0, 0, 0, 2, 1, 0, "x")),
+              "text 0 0 0 2 1 0 t" + std::to_string(s) + " \"x\"\n");
     EXPECT_EQ(SetCurrentTextStyle(s + 1), 0u);
 }

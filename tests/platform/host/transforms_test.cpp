@@ -5,15 +5,13 @@
 
 namespace {
 
-std::array<double, 4> rect(uint32_t r)
-{
+std::array<double, 4> rect(uint32_t r) {
     std::array<double, 4> out{};
     EXPECT_EQ(GetObjGabaritRect(r, out.data()), 1u);
     return out;
 }
 
-uint32_t symbol()
-{
+uint32_t symbol() {
     const uint32_t m = Macro(1);
     LineSeg(0, 0, 4, 0, 1);
     ArcByAngle(4, 0, 1, 270, 90, 1, 1);
@@ -23,8 +21,7 @@ uint32_t symbol()
 
 }  // namespace
 
-TEST_F(HostTest, MoveRotateMirrorAMacro)
-{
+TEST_F(HostTest, MoveRotateMirrorAMacro) {
     const uint32_t m = symbol();
     ASSERT_EQ(MoveObj(m, 1, 2), 1u);
     EXPECT_EQ(dumpOf(m), "macro 1\n  seg 1 2 5 2 s1\n  arc 5 2 1 270 90 1 s1\n");
@@ -35,8 +32,7 @@ TEST_F(HostTest, MoveRotateMirrorAMacro)
     EXPECT_EQ(dumpOf(m), "macro 1\n  seg 1 2 1 6 s1\n  arc 1 6 1 180 0 -1 s1\n");
 }
 
-TEST_F(HostTest, MirroredCopyLeavesTheOriginal)
-{
+TEST_F(HostTest, MirroredCopyLeavesTheOriginal) {
     const uint32_t s = ArcByPoint(0, 0, 2, 2, 0, 0, 2, 1, 1);
     const uint32_t c = lbSymmetryObj(s, 0, 0, 1, 0, 1);
     ASSERT_NE(c, 0u);
@@ -44,8 +40,7 @@ TEST_F(HostTest, MirroredCopyLeavesTheOriginal)
     EXPECT_EQ(dump(), "arcp 0 0 2 2 0 0 2 1 s1\narcp 0 0 2 2 0 0 -2 -1 s1\n");
 }
 
-TEST_F(HostTest, CopyWithOffsetScaleAndAngle)
-{
+TEST_F(HostTest, CopyWithOffsetScaleAndAngle) {
     const uint32_t m = symbol();
     const uint32_t c = CopyObj(m, 0, 0, 10, 10, 2, 90);
     ASSERT_NE(c, 0u);
@@ -53,8 +48,7 @@ TEST_F(HostTest, CopyWithOffsetScaleAndAngle)
     EXPECT_EQ(dumpOf(m), "macro 1\n  seg 0 0 4 0 s1\n  arc 4 0 1 270 90 1 s1\n");
 }
 
-TEST_F(HostTest, EditsInALocalSystemAreLocal)
-{
+TEST_F(HostTest, EditsInALocalSystemAreLocal) {
     const uint32_t s = LineSeg(0, 0, 1, 0, 1);
     Mtr(5, 5, 90, 1);
     MoveObj(s, 1, 0);  // one to the right of the local system is one up on the sheet
@@ -62,11 +56,11 @@ TEST_F(HostTest, EditsInALocalSystemAreLocal)
     EXPECT_EQ(dump(), "seg 0 1 1 1 s1\n");
 }
 
-TEST_F(HostTest, ExtentsOfPrimitivesAndCompounds)
-{
+TEST_F(HostTest, ExtentsOfPrimitivesAndCompounds) {
     EXPECT_EQ(rect(LineSeg(3, 1, -1, 2, 1)), (std::array<double, 4>{-1, 1, 3, 2}));
     EXPECT_EQ(rect(Circle(1, 1, 2, 1)), (std::array<double, 4>{-1, -1, 3, 3}));
-    // A counter-clockwise arc from 0 to 90 degrees and the clockwise one over the other three quarters.
+    // A counter-clockwise arc from 0 to 90 degrees and the clockwise one over the other three
+    // quarters.
     EXPECT_EQ(rect(ArcByAngle(0, 0, 1, 0, 90, 1, 1)), (std::array<double, 4>{0, 0, 1, 1}));
     EXPECT_EQ(rect(ArcByAngle(0, 0, 1, 0, 90, -1, 1)), (std::array<double, 4>{-1, -1, 1, 1}));
     const uint32_t m = symbol();
@@ -76,8 +70,7 @@ TEST_F(HostTest, ExtentsOfPrimitivesAndCompounds)
     DeleteMtr();
 }
 
-TEST_F(HostTest, ObjectNearAPoint)
-{
+TEST_F(HostTest, ObjectNearAPoint) {
     const uint32_t a = LineSeg(0, 0, 10, 0, 1);
     const uint32_t b = Circle(20, 0, 2, 1);
     const uint32_t m = symbol();
@@ -89,8 +82,7 @@ TEST_F(HostTest, ObjectNearAPoint)
     EXPECT_EQ(lbGetObjNearPoint(20, 0, 10), b) << "the nearest one wins";
 }
 
-TEST_F(HostTest, HighlightAndAddingIntoAMacro)
-{
+TEST_F(HostTest, HighlightAndAddingIntoAMacro) {
     const uint32_t s = LineSeg(0, 0, 1, 0, 1);
     ASSERT_EQ(LightObj(s, 1), 1u);
     EXPECT_TRUE(plat::host::model().obj(s).flags & plat::host::Highlighted);
@@ -104,8 +96,7 @@ TEST_F(HostTest, HighlightAndAddingIntoAMacro)
     EXPECT_EQ(AddObjToMacro(s, m), 0u);
 }
 
-TEST_F(HostTest, DeletingAnOpenObjectIsRefused)
-{
+TEST_F(HostTest, DeletingAnOpenObjectIsRefused) {
     const uint32_t m = Macro(1);
     EXPECT_EQ(DeleteObj(m), 0u);
     EXPECT_EQ(ReturnResult(), LR_CANNOT);

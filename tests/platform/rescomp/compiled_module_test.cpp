@@ -5,10 +5,9 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <vector>
-
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "orvw_ids.h"
 #include "res/resources.h"
@@ -85,14 +84,15 @@ TEST(CompiledModule, BitmapsCarryTheBytesOfTheirFilesWhenTheFileShips) {
 TEST(CompiledModule, IconsAndCursorsAreKindsOfTheirOwn) {
     const Module* m = findModule(kModule);
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->icons, (std::map<int, std::string>{{2001, "node_on.ico"}, {2002, "snap_off.ico"}}));
+    EXPECT_EQ(m->icons,
+              (std::map<int, std::string>{{2001, "node_on.ico"}, {2002, "snap_off.ico"}}));
     EXPECT_EQ(m->cursors, (std::map<int, std::string>{{2003, "cursor_draw1.cur"}}));
     struct Case {
         int id;
         bool icon, cursor;
     };
-    const Case cases[] = {{2001, true, false}, {2002, true, false}, {2003, false, true},
-                          {2004, false, false}};
+    const Case cases[] = {
+        {2001, true, false}, {2002, true, false}, {2003, false, true}, {2004, false, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(hasIcon(kModule, c.id), c.icon) << c.id;
         EXPECT_EQ(hasCursor(kModule, c.id), c.cursor) << c.id;

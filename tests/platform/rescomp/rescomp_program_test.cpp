@@ -86,12 +86,14 @@ TEST_F(RescompProgram, WritesTheIdsHeaderBesideTheSourceInTheModulesNamespace) {
     EXPECT_NE(header.find("inline constexpr int kStrYes = 1;"), std::string::npos);
     EXPECT_NE(header.find("inline constexpr int kDlgAsk = 5;"), std::string::npos);
     // Another namespace when given; the header keeps the module's name.
-    r = rescomp({"--module", "m", "--namespace", "other", "--out", out.string(), in.string()}, dir_);
+    r = rescomp({"--module", "m", "--namespace", "other", "--out", out.string(), in.string()},
+                dir_);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(contentOf(dir_ / "m_ids.h").find("namespace other {"), std::string::npos);
     // A module without names has a header too, with its name alone.
     auto plain = write("b.txt", "strings\n  1 Нет\nend\n");
-    r = rescomp({"--module", "plain", "--out", (dir_ / "plain.cpp").string(), plain.string()}, dir_);
+    r = rescomp({"--module", "plain", "--out", (dir_ / "plain.cpp").string(), plain.string()},
+                dir_);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(contentOf(dir_ / "plain_ids.h").find("kModule = \"plain\";"), std::string::npos);
 }
@@ -124,9 +126,9 @@ TEST_F(RescompProgram, RewritesTheHeaderOnlyWhenTheNamesChange) {
 
 TEST_F(RescompProgram, RefusesANamespaceThatIsNoIdentifier) {
     auto in = write("a.txt", "strings\n  1 Да\nend\n");
-    Outcome r = rescomp({"--module", "m", "--namespace", "a-b", "--out",
-                         (dir_ / "o.cpp").string(), in.string()},
-                        dir_);
+    Outcome r = rescomp(
+        {"--module", "m", "--namespace", "a-b", "--out", (dir_ / "o.cpp").string(), in.string()},
+        dir_);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "rescomp: \"a-b\" is no namespace (give --namespace <ns>)\n");
     // The module's name is the namespace unless one is given.

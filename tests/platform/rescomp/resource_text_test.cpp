@@ -99,21 +99,24 @@ TEST(ResourceText, DuplicateIdsAreErrorsAcrossFiles) {
     for (const auto& [text, error] : kinds)
         EXPECT_EQ(errorOf({{"a.txt", text}, {"b.txt", std::string("\n\n") + text}}), error);
     // The same number in different kinds of resource is no clash.
-    EXPECT_EQ(errorOf({{"a.txt", "strings\n 7 a\nend\nmenu 7\n item 1 \"A\"\nend\nbitmap 7 a\n"
-                                 "icon 7 a\ncursor 7 a\n"}}),
+    EXPECT_EQ(errorOf({{"a.txt",
+                        "strings\n 7 a\nend\nmenu 7\n item 1 \"A\"\nend\nbitmap 7 a\n"
+                        "icon 7 a\ncursor 7 a\n"}}),
               "(no error)");
 }
 
 TEST(ResourceText, NamesAreKeptWithTheirKindAndIdInTheOrderWritten) {
     ResourceTexts r = readResources(
         "m", {{"a.txt", "strings\n  kStrA=7 a\n  8 b\n  kErrC=9 c\nend\nicon kIconA=7 a.ico\n"},
-              {"b.txt", "dialog kDlgA=7 1 1 \"C\"\nend\nmenu kMenuA=7\n  item 1 \"A\"\nend\n"
-                        "bitmap kBmpA=7 a.bmp\ncursor kCurA=7 a.cur\n"}});
+              {"b.txt",
+               "dialog kDlgA=7 1 1 \"C\"\nend\nmenu kMenuA=7\n  item 1 \"A\"\nend\n"
+               "bitmap kBmpA=7 a.bmp\ncursor kCurA=7 a.cur\n"}});
     std::vector<std::string> got;
-    for (const NamedId& n : r.names) got.push_back(n.kind + " " + n.name + "=" + std::to_string(n.id));
+    for (const NamedId& n : r.names)
+        got.push_back(n.kind + " " + n.name + "=" + std::to_string(n.id));
     EXPECT_EQ(got, (std::vector<std::string>{"string kStrA=7", "string kErrC=9", "icon kIconA=7",
-                                              "dialog kDlgA=7", "menu kMenuA=7", "bitmap kBmpA=7",
-                                              "cursor kCurA=7"}));
+                                             "dialog kDlgA=7", "menu kMenuA=7", "bitmap kBmpA=7",
+                                             "cursor kCurA=7"}));
     // The entries themselves are what they are without a name.
     EXPECT_EQ(r.module.strings.at(7), "a");
     EXPECT_EQ(r.module.dialogs.at(7).id, 7);
@@ -148,9 +151,10 @@ TEST(ResourceText, ANameIsGivenOnceInTheModuleOverAllKinds) {
 }
 
 TEST(ResourceText, TheIdsHeaderNamesEachKindInTheModulesNamespace) {
-    ResourceTexts r = readResources(
-        "m", {{"a.txt", "strings\n  kStrB=9 b\n  kStrA=7 a\nend\ncursor kCurA=3 a.cur\n"
-                        "dialog kDlgA=7 1 1 \"C\"\nend\n"}});
+    ResourceTexts r =
+        readResources("m", {{"a.txt",
+                             "strings\n  kStrB=9 b\n  kStrA=7 a\nend\ncursor kCurA=3 a.cur\n"
+                             "dialog kDlgA=7 1 1 \"C\"\nend\n"}});
     EXPECT_EQ(writeIdsHeader("m", "ns", r.names),
               "// Named resource ids of module m, written by rescomp from the names\n"
               "// its texts give to ids (`name=id`, resources/README.md). Do not edit.\n"

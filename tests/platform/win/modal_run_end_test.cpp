@@ -150,10 +150,10 @@ TEST_F(ModalRunEnd, AnExceptionOfAHandlerLeavesNoWindowLoopOrDisabledOwnerBehind
 TEST_F(ModalRunEnd, AnExceptionOfAPageEndsTheSheetRunTheSameWay) {
     struct Throwing : PropertyPage {
         Throwing()
-            : PropertyPage(wintest::dialogTemplate(2101, "Страница",
-                                                   {wintest::control(100, ControlKind::Edit, "",
-                                                                     {}, 10)}),
-                           0) {}
+            : PropertyPage(
+                  wintest::dialogTemplate(2101, "Страница",
+                                          {wintest::control(100, ControlKind::Edit, "", {}, 10)}),
+                  0) {}
         bool onApply() override { throw std::runtime_error("page failed"); }
     };
     const HWND owner = makeOwner();

@@ -18,7 +18,8 @@ std::string bitmapFile(const std::vector<std::vector<std::uint32_t>>& rows, bool
     const int stride = (w * 3 + 3) / 4 * 4;
     std::string s(54 + static_cast<std::size_t>(stride * h), '\0');
     auto put = [&](std::size_t at, std::uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        for (int i = 0; i < n; ++i)
+            s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
     };
     s[0] = 'B';
     s[1] = 'M';
@@ -46,7 +47,7 @@ class WindowSvgTest : public wintest::WinTest {};
 
 TEST_F(WindowSvgTest, BitmapsDecodeInBothRowOrdersAndDamagedFilesAreRefused) {
     const std::vector<std::vector<std::uint32_t>> rows = {{0xFF0000, 0x00FF00, 0x0000FF},
-                                                           {0x102030, 0xC0C0C0, 0xFFFFFF}};
+                                                          {0x102030, 0xC0C0C0, 0xFFFFFF}};
     for (bool bottomUp : {true, false}) {
         const auto p = decodeBitmap(bitmapFile(rows, bottomUp));
         ASSERT_TRUE(p);

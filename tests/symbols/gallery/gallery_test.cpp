@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "common/creator_engine.h"
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/recorder.h"
 #include "host/svg.h"
+#include "orvw_placement.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
-#include "orvw_placement.h"
 #include "records.h"
 #include "tests/entry/library_test.h"
 #include "tests/symbols/symbol_object_test.h"
@@ -36,8 +36,12 @@ using plat::user::DialogAction;
 // Where element number `index` of the gallery stands on the sheet.
 constexpr int kColumns = 8;
 constexpr double kColumnStep = 45, kRowStep = 35;
-double columnX(std::size_t index) { return 10 + kColumnStep * static_cast<double>(index % kColumns); }
-double rowY(std::size_t index) { return -kRowStep * static_cast<double>(index / kColumns); }
+double columnX(std::size_t index) {
+    return 10 + kColumnStep * static_cast<double>(index % kColumns);
+}
+double rowY(std::size_t index) {
+    return -kRowStep * static_cast<double>(index / kColumns);
+}
 
 class Gallery : public librarytest::LibraryTest {
   protected:
@@ -62,7 +66,8 @@ class Gallery : public librarytest::LibraryTest {
     static std::vector<std::uint32_t> macros() {
         std::vector<std::uint32_t> out;
         const std::uint32_t it = CreateIterator(LT_MACRO, lbGetCurrentDocument(0));
-        for (std::uint32_t m = MoveIterator(it, 'F'); m; m = MoveIterator(it, 'N')) out.push_back(m);
+        for (std::uint32_t m = MoveIterator(it, 'F'); m; m = MoveIterator(it, 'N'))
+            out.push_back(m);
         DeleteIterator(it);
         return out;
     }
@@ -76,7 +81,6 @@ class Gallery : public librarytest::LibraryTest {
                 out.push_back(componenttest::withoutTextStyle(l));
         return out;
     }
-
 };
 
 TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {

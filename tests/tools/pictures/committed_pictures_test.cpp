@@ -51,7 +51,8 @@ class CommittedPictures : public ::testing::Test {
     void TearDown() override { fs::remove_all(fresh_); }
 
     int runTool(const fs::path& folder, const std::string& extra = {}) {
-        const std::string cmd = "'" + std::string(PICTURES_TOOL) + "' '" + folder.string() + "'" + extra;
+        const std::string cmd =
+            "'" + std::string(PICTURES_TOOL) + "' '" + folder.string() + "'" + extra;
         return std::system(cmd.c_str());
     }
     fs::path fresh_;
@@ -71,7 +72,8 @@ TEST_F(CommittedPictures, AreWhatTheToolMakesNow) {
             EXPECT_TRUE(it->second == bytes) << "pictures/" << name << " differs; " << kRegenerate;
     }
     for (const auto& [name, bytes] : committed)
-        EXPECT_TRUE(made.count(name)) << "pictures/" << name << " is made no longer; " << kRegenerate;
+        EXPECT_TRUE(made.count(name))
+            << "pictures/" << name << " is made no longer; " << kRegenerate;
     EXPECT_EQ(bytesOf(kCommitted / "pictures.txt"), bytesOf(fresh_ / "pictures.txt"))
         << "pictures.txt differs; " << kRegenerate;
 }
@@ -128,9 +130,12 @@ TEST_F(CommittedPictures, EveryLandedElementAndItsCatalogueHasOneAndTheModuleCar
         EXPECT_TRUE(drawn);
         // The margin stays grey: the first and last row and column.
         for (int k = 0; k < 16; ++k)
-            for (auto [x, row] : {std::pair{k, 0}, std::pair{k, 15}, std::pair{0, k}, std::pair{15, k}})
+            for (auto [x, row] :
+                 {std::pair{k, 0}, std::pair{k, 15}, std::pair{0, k}, std::pair{15, k}})
                 for (int c = 0; c < 3; ++c)
-                    EXPECT_EQ(static_cast<unsigned char>(file[54 + static_cast<std::size_t>(row * 48 + x * 3 + c)]), 192)
+                    EXPECT_EQ(static_cast<unsigned char>(
+                                  file[54 + static_cast<std::size_t>(row * 48 + x * 3 + c)]),
+                              192)
                         << x << "," << row;
     }
     // A catalogue shows its first element.

@@ -1,5 +1,7 @@
 // The raster of the toolbar pictures: lines, areas and the fit into 16 x 16 with a margin,
 // the Windows bitmap file, and the drawing read from what the host received.
+#include "picture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/session.h"
-#include "picture.h"
 #include "slide_drawing.h"
 
 namespace {
@@ -42,17 +43,20 @@ TEST(PictureFile, IsA16By16TwentyFourBitWindowsBitmapWithBottomUpRows) {
         int bytes;
         std::uint32_t value;
     };
+    // clang-format off
     const Field fields[] = {
         {"file size", 2, 4, 822},  {"reserved", 6, 4, 0},   {"pixels at", 10, 4, 54},
         {"info header", 14, 4, 40}, {"width", 18, 4, 16},   {"height (bottom-up)", 22, 4, 16},
         {"planes", 26, 2, 1},       {"bits", 28, 2, 24},    {"compression", 30, 4, 0},
         {"image size", 34, 4, 768}, {"colours used", 46, 4, 0},
     };
+    // clang-format on
     for (const Field& f : fields)
         EXPECT_EQ(f.bytes == 4 ? le32(b, f.at) : le32(b, f.at) & 0xFFFF, f.value) << f.what;
     EXPECT_EQ(le16(b, 28), 24u);
     auto pixel = [&](int x, int row) {  // row 0 of the file is the bottom one; bytes B, G, R
-        const std::size_t at = 54 + static_cast<std::size_t>(row) * 48 + static_cast<std::size_t>(x) * 3;
+        const std::size_t at =
+            54 + static_cast<std::size_t>(row) * 48 + static_cast<std::size_t>(x) * 3;
         return std::vector<int>{static_cast<unsigned char>(b[at + 2]),
                                 static_cast<unsigned char>(b[at + 1]),
                                 static_cast<unsigned char>(b[at])};
@@ -99,8 +103,7 @@ TEST(PictureRaster, FitsTheDrawingWithAOnePixelMarginKeepingItsAspect) {
         Drawing d;
         std::vector<std::string> rows;
     };
-    std::vector<std::string> square(16, g), wide(16, g), filled(16, g), ring(16, g),
-        level(16, g);
+    std::vector<std::string> square(16, g), wide(16, g), filled(16, g), ring(16, g), level(16, g);
     for (int y = 1; y <= 14; ++y) square[static_cast<std::size_t>(y)] = ".#............#.";
     square[1] = square[14] = ".##############.";
     // A rectangle twice as wide as high: 14 pixels by 8 (13 * 4 / 8 = 6.5 between the
@@ -109,6 +112,7 @@ TEST(PictureRaster, FitsTheDrawingWithAOnePixelMarginKeepingItsAspect) {
     wide[4] = wide[11] = ".##############.";
     for (int y = 1; y <= 14; ++y) filled[static_cast<std::size_t>(y)] = ".##############.";
     level[8] = ".##############.";
+    // clang-format off
     const Case cases[] = {
         {"a square outline, in millimetres far from the origin",
          {{lineOf({{100, 50}, {104, 50}, {104, 54}, {100, 54}, {100, 50}})}}, square},
@@ -119,6 +123,7 @@ TEST(PictureRaster, FitsTheDrawingWithAOnePixelMarginKeepingItsAspect) {
         {"a level segment is centred", {{lineOf({{-5, 2}, {5, 2}})}}, level},
         {"nothing drawn: the bare ground", {}, std::vector<std::string>(16, g)},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(render(c.d).rows(), c.rows);
@@ -132,8 +137,8 @@ TEST(PictureRaster, YPointsUpAndAreasTakeTheirColour) {
     d.shapes.push_back({Shape::Kind::Area, {{{8, 8}, {10, 8}, {10, 10}, {8, 10}}}, {255, 0, 0}});
     const Picture p = render(d);
     for (int y = 1; y <= 14; ++y) EXPECT_EQ(p.at(1, y), kInk) << y;
-    EXPECT_EQ(p.at(14, 1), (Rgb{255, 0, 0}));   // top right
-    EXPECT_EQ(p.at(14, 14), kGround);            // bottom right
+    EXPECT_EQ(p.at(14, 1), (Rgb{255, 0, 0}));  // top right
+    EXPECT_EQ(p.at(14, 14), kGround);          // bottom right
     EXPECT_EQ(p.at(0, 0), kGround);
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core_test.h"
-#include "orvw2_exports.h"
 #include "dialogs/par_win_dop_param.h"
+#include "orvw2_exports.h"
 #include "orvw2_ids.h"
 
 namespace act = plat::user::act;
@@ -48,6 +48,7 @@ struct RecordCase {
 };
 
 TEST_F(DopParamTest, TheRecordFillsTheControlsAndOkReadsThemBack) {
+    // clang-format off
     const RecordCase cases[] = {
         {"untouched", {0, 1, 0, 1, 0, 1, 0}, {}, {0, 1, 0, 1, 0, 1, 0}},
         {"everything on",
@@ -64,6 +65,7 @@ TEST_F(DopParamTest, TheRecordFillsTheControlsAndOkReadsThemBack) {
          {act::radio(9971), act::check(9952, 1), act::check(9954, 0)},
          {1, 0, 0, 0, 1, 0, 0}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -96,6 +98,7 @@ struct DisableCase {
 };
 
 TEST_F(DopParamTest, EachDisableSwitchOverridesAndGreysItsGroup) {
+    // clang-format off
     const DisableCase cases[] = {
         {"none", {0, 0, 0, 0}, {0, 0, 1, 1, 1, 1, 1}, {}, {}, {0, 0, 1, 1, 1, 1, 1}},
         {"terminal", {1, 0, 0, 0}, {0, 0, 1, 1, 1, 1, 1},
@@ -112,6 +115,7 @@ TEST_F(DopParamTest, EachDisableSwitchOverridesAndGreysItsGroup) {
          {{9971, 1}, {9951, 0}, {9952, 0}, {9953, 0}, {9954, 0}},
          {9972, 9973, 9901, 9951, 9952, 9953, 9954}, {1, 0, 0, 0, 0, 0, 0}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -126,14 +130,15 @@ TEST_F(DopParamTest, EachDisableSwitchOverridesAndGreysItsGroup) {
             ASSERT_TRUE(controls.count(id)) << id;
             EXPECT_EQ(controls[id].enabled, !c.grey.count(id)) << id;
         }
-        for (const auto& [id, checked] : c.shownChecked) EXPECT_EQ(controls[id].checked, checked) << id;
+        for (const auto& [id, checked] : c.shownChecked)
+            EXPECT_EQ(controls[id].checked, checked) << id;
         TearDown();
     }
 }
 
 TEST_F(DopParamTest, CancelLeavesTheRecordAsItWas) {
-    person->dialog({act::radio(9971), act::check(9951, 0), act::check(9952, 1),
-                    act::check(9953, 0), act::check(9954, 1), act::cancel()});
+    person->dialog({act::radio(9971), act::check(9951, 0), act::check(9952, 1), act::check(9953, 0),
+                    act::check(9954, 1), act::cancel()});
     Record rec{0, 0, 1, 1, 0, 1, 0};
     std::uint8_t opened = 0;
     EXPECT_FALSE(run(rec, {}, &opened));
@@ -156,7 +161,9 @@ TEST_F(DopParamTest, TheStyleButtonWithoutASheetOnlyNotesItAndTheDialogStays) {
 
 namespace {
 int sheetRuns = 0;
-void countingSheet() { ++sheetRuns; }
+void countingSheet() {
+    ++sheetRuns;
+}
 }  // namespace
 
 TEST_F(DopParamTest, TheStyleButtonRunsTheTerminalStyleSheetWhenThereIsOne) {

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "dialogs/dialog_baza.h"
-#include "fake_orvw.h"
 #include "dialogs/par_win_opc.h"
+#include "fake_orvw.h"
 #include "paramdlg_fixture.h"
 #include "text/cp1251.h"
 #include "win/control.h"
@@ -55,8 +55,7 @@ const ValidatorCase kValidators[] = {
     {"NoValidator", 0, 0, 1, "abc", true, "abc", ""},
 };
 
-class ParamValidators : public ParamDlgTest,
-                        public ::testing::WithParamInterface<ValidatorCase> {};
+class ParamValidators : public ParamDlgTest, public ::testing::WithParamInterface<ValidatorCase> {};
 
 TEST_P(ParamValidators, TheEditAcceptsWhatItsValidatorAllows) {
     const ValidatorCase& c = GetParam();
@@ -68,16 +67,14 @@ TEST_P(ParamValidators, TheEditAcceptsWhatItsValidatorAllows) {
     addTemplate(30202, d);
     auto buffer = record({}, {{"1", 8}});
     d.transfer = buffer.data();
-    person().dialog({typeText(9920, c.typed), press(plat::win::IDOK),
-                     press(plat::win::IDCANCEL)});
+    person().dialog({typeText(9920, c.typed), press(plat::win::IDOK), press(plat::win::IDCANCEL)});
     EXPECT_EQ(orvw::ExecuteParWinOpc(30202, &d), c.closes);
     EXPECT_EQ(buffer, record({}, {{c.closes ? c.stored : "1", 8}}));
     if (*c.message) {
         ASSERT_EQ(services().messages.size(), 1u);
         const std::string& text = services().messages[0].text;
         EXPECT_NE(text.find(plat::text::cp("Шаг")), std::string::npos) << plat::text::u8(text);
-        EXPECT_NE(text.find(plat::text::cp(c.message)), std::string::npos)
-            << plat::text::u8(text);
+        EXPECT_NE(text.find(plat::text::cp(c.message)), std::string::npos) << plat::text::u8(text);
     } else {
         EXPECT_TRUE(services().messages.empty());
     }

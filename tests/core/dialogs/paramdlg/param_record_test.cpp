@@ -33,6 +33,7 @@ std::vector<std::pair<std::string, int>> fields(const std::vector<std::string>& 
     return out;
 }
 
+// clang-format off
 const RecordCase kCases[] = {
     {"RadiosFirstThenChecks", 3, 4, {}, 28,
      {0, 1, 0, 1, 0, 1, 1}, {},
@@ -51,6 +52,7 @@ const RecordCase kCases[] = {
      {typeText(9920, "-1.5e3")},
      {}, {"-1.5e3"}},
 };
+// clang-format on
 
 class ParamRecord : public ParamDlgTest, public ::testing::WithParamInterface<RecordCase> {
   protected:
@@ -92,8 +94,7 @@ TEST_P(ParamRecord, OkWithoutChangesGivesTheSameBytesAndTheControlsShowedThem) {
     for (int i = 0; i < c.radios; ++i)
         EXPECT_EQ(byId[orvw::kIdFirstRadio + i].checked, static_cast<int>(c.words[i])) << i;
     for (int i = 0; i < c.checks; ++i)
-        EXPECT_EQ(byId[orvw::kIdFirstCheck + i].checked,
-                  static_cast<int>(c.words[c.radios + i]))
+        EXPECT_EQ(byId[orvw::kIdFirstCheck + i].checked, static_cast<int>(c.words[c.radios + i]))
             << i;
     for (std::size_t i = 0; i < c.texts.size(); ++i)
         EXPECT_EQ(byId[orvw::kIdFirstEdit + static_cast<int>(i)].text, plat::text::cp(c.texts[i]))

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "dialogs/dialog_baza.h"
+#include "dialogs/value_history.h"
 #include "fake_orvw.h"
 #include "fs/fs.h"
 #include "text/cp1251.h"
 #include "user/journal.h"
-#include "dialogs/value_history.h"
 #include "win/reset.h"
 
 namespace paramdlg {
@@ -59,16 +59,16 @@ void ParamDlgTest::addTemplate(int id, const orvw::ParWinOpcData& d,
     using orvw::fake::control;
     plat::res::DialogTemplate t = orvw::fake::dialogTemplate(id, {});
     for (int i = 0; i < d.nRadio; ++i)
-        t.controls.push_back(control(ControlKind::Radio, orvw::kIdFirstRadio + i,
-                                     "r" + std::to_string(i + 1)));
+        t.controls.push_back(
+            control(ControlKind::Radio, orvw::kIdFirstRadio + i, "r" + std::to_string(i + 1)));
     for (int i = 0; i < d.nCheck; ++i)
         t.controls.push_back(
             control(ControlKind::Check, orvw::kIdFirstCheck + i, "c" + std::to_string(i + 1)));
     for (int i = 0; i < d.nEdit && i < 4; ++i) {
         bool off = std::count(disabledEdits.begin(), disabledEdits.end(), i) != 0;
-        t.controls.push_back(off ? control(ControlKind::Edit, orvw::kIdFirstEdit + i, {},
-                                           {"disabled"})
-                                 : control(ControlKind::Edit, orvw::kIdFirstEdit + i));
+        t.controls.push_back(
+            off ? control(ControlKind::Edit, orvw::kIdFirstEdit + i, {}, {"disabled"})
+                : control(ControlKind::Edit, orvw::kIdFirstEdit + i));
         if (d.extra[i] == orvw::ParWinOpcData::kUpDown)
             t.controls.push_back(control(ControlKind::UpDown, orvw::kIdFirstUpDown + i));
         if (d.extra[i] == orvw::ParWinOpcData::kHistory)
@@ -102,8 +102,7 @@ std::map<int, plat::user::ControlView> ParamDlgTest::seen(std::size_t n) const {
     return byId;
 }
 
-static DialogAction action(DialogAction::Kind kind, int id, int value = 0,
-                           std::string text = {}) {
+static DialogAction action(DialogAction::Kind kind, int id, int value = 0, std::string text = {}) {
     DialogAction a;
     a.kind = kind;
     a.control = id;
@@ -112,13 +111,17 @@ static DialogAction action(DialogAction::Kind kind, int id, int value = 0,
     return a;
 }
 
-DialogAction press(int id) { return action(DialogAction::Kind::Press, id); }
+DialogAction press(int id) {
+    return action(DialogAction::Kind::Press, id);
+}
 DialogAction typeText(int id, const std::string& utf8) {
     return action(DialogAction::Kind::SetText, id, 0, plat::text::cp(utf8));
 }
 DialogAction setCheck(int id, int value) {
     return action(DialogAction::Kind::SetCheck, id, value);
 }
-DialogAction setRadio(int id) { return action(DialogAction::Kind::SetRadio, id); }
+DialogAction setRadio(int id) {
+    return action(DialogAction::Kind::SetRadio, id);
+}
 
 }  // namespace paramdlg

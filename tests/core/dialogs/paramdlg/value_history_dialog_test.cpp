@@ -1,11 +1,11 @@
 // The dialog's value histories: OK records the confirmed values of the edits that ask for a
 // history, the history buttons offer them again, and nothing else is ever recorded.
+#include "dialogs/par_win_opc.h"
+#include "dialogs/value_history.h"
 #include "fake_orvw.h"
 #include "fs/fs.h"
-#include "dialogs/par_win_opc.h"
 #include "paramdlg_fixture.h"
 #include "text/cp1251.h"
-#include "dialogs/value_history.h"
 #include "win/msgbox.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // History files: their place and name, the format on disk, exact de-duplication, and the
 // pop-up menu's columns.
+#include "dialogs/value_history.h"
 #include "fake_orvw.h"
 #include "fs/fs.h"
 #include "paramdlg_fixture.h"
-#include "dialogs/value_history.h"
 #include "win/menu.h"
 
 namespace {
@@ -14,8 +14,8 @@ using orvw::fake::services;
 using HistoryFile = ParamDlgTest;
 
 std::string fixture(const char* name) {
-    return plat::fs::readFile(std::string(ORVW_SOURCE_DIR) + "/tests/core/dialogs/paramdlg/fixtures/" +
-                              name)
+    return plat::fs::readFile(std::string(ORVW_SOURCE_DIR) +
+                              "/tests/core/dialogs/paramdlg/fixtures/" + name)
         .value();
 }
 
@@ -53,8 +53,7 @@ TEST_F(HistoryFile, FixtureFileIsReadInOrderAndAppendedAfterItsLastValue) {
     const std::string bytes = fixture("history_crlf.ept");
     writeHistory(11201, 1, bytes);
     std::string path = historyPath(11201, 1);
-    EXPECT_EQ(orvw::ReadValueHistory(path),
-              (std::vector<std::string>{"1.5", "2", "", "4.7"}));
+    EXPECT_EQ(orvw::ReadValueHistory(path), (std::vector<std::string>{"1.5", "2", "", "4.7"}));
     EXPECT_EQ(orvw::ValueHistoryMenuValues(orvw::ReadValueHistory(path)),
               (std::vector<std::string>{"1.5", "2", "4.7"}));
     EXPECT_TRUE(orvw::RecordValueHistory(path, "2"));

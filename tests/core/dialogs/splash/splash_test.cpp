@@ -1,6 +1,9 @@
 // The splash: the picture it reads, the window it shows over its parent, how it ends (time-out,
 // close request, the parent's window going) and what a picture file that cannot be read gives.
+#include "dialogs/splash.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -8,10 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "orvw2_exports.h"
-#include "dialogs/splash.h"
 #include "text/cp1251.h"
 #include "win/queue.h"
 #include "win/reset.h"
@@ -65,8 +65,8 @@ class SplashTest : public ::testing::Test {
     void SetUp() override {
         resetModel();
         // One folder a test process: ctest runs the tests side by side.
-        dir_ = stdfs::path(::testing::TempDir()) /
-               ("orvw_splash_test_" + std::to_string(::getpid()));
+        dir_ =
+            stdfs::path(::testing::TempDir()) / ("orvw_splash_test_" + std::to_string(::getpid()));
         stdfs::remove_all(dir_);
         stdfs::create_directories(dir_);
         CreateParams p;
@@ -80,8 +80,10 @@ class SplashTest : public ::testing::Test {
         // Whatever splash a test left goes with its window.
         while (!TSplashWindowOrv::live().empty()) {
             TSplashWindowOrv* s = TSplashWindowOrv::live().front();
-            if (HWND h = s->GetHandle()) DestroyWindow(h);
-            else delete s;
+            if (HWND h = s->GetHandle())
+                DestroyWindow(h);
+            else
+                delete s;
         }
         resetModel();
         stdfs::remove_all(dir_);
@@ -236,11 +238,13 @@ TEST_F(SplashTest, APictureThatCannotBeReadGivesASplashWithoutPicture) {
         {"zero width", zeroWidth, true},
         {"bits per pixel 7", badBits, true},
         {"pixels inside the header", pixelsBeforeHeader, true},
-        {"unknown header size", [] {
+        {"unknown header size",
+         [] {
              std::string b = bmp(4, 4);
              b[14] = 20;
              return b;
-         }(), true},
+         }(),
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "dialogs/win_id_element.h"
 #include "interface/orvw2_exports.h"
 #include "orvw2_ids.h"
 #include "text/cp1251.h"
@@ -11,7 +12,6 @@
 #include "win/menu.h"
 #include "win/messages.h"
 #include "win/window.h"
-#include "dialogs/win_id_element.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "dialogs/dialog_baza.h"
 #include "dialogs/tree_window_orv.h"
+#include "dialogs/win_id_element.h"
 #include "orvw2_ids.h"
 #include "treewindow_fixture.h"
 #include "win/control.h"
 #include "win/messages.h"
 #include "win/window.h"
-#include "dialogs/win_id_element.h"
 
 namespace {
 

@@ -8,16 +8,15 @@
 #include <memory>
 #include <vector>
 
+#include "core_test.h"
 #include "fake_orvw.h"
 #include "user/actions.h"
 #include "user/programmable_person.h"
 #include "win/reset.h"
-#include "core_test.h"
 
 class TreeWindowTest : public CoreTest {
   protected:
     using Step = std::function<plat::user::DialogAction(const plat::user::DialogView&)>;
-
 
     // Answers the dialog's questions with `steps` in turn, then with Cancel; counts the
     // questions asked into `asked`.

@@ -1,6 +1,8 @@
 // The catalogue settings sheet: each page shows the stored paths and types, its browse buttons
 // fill their edits from the choosers, OK stores what passes the existence test, and Cancel or
 // a refused apply stores nothing.
+#include "sheets/katalog_settings.h"
+
 #include <array>
 #include <optional>
 #include <set>
@@ -9,9 +11,8 @@
 #include "core_test.h"
 #include "fs/fs.h"
 #include "orvw2_ids.h"
-#include "sheets/katalog_settings.h"
-#include "win/item_list.h"
 #include "win/control.h"
+#include "win/item_list.h"
 #include "win/property_sheet.h"
 #include "win/window.h"
 
@@ -34,9 +35,13 @@ const PageCase kPages[] = {
 };
 
 // A stored catalogue path i that exists: folder C:\kat\p<i>.
-std::string stored(int i) { return "C:\\kat\\p" + std::to_string(i); }
+std::string stored(int i) {
+    return "C:\\kat\\p" + std::to_string(i);
+}
 // Another existing place the person chooses or types: folder C:\kat\new<i>.
-std::string chosen(int i) { return "C:\\kat\\new" + std::to_string(i); }
+std::string chosen(int i) {
+    return "C:\\kat\\new" + std::to_string(i);
+}
 
 class KatalogTest : public CoreTest {
   protected:
@@ -85,10 +90,12 @@ TEST_F(KatalogTest, TheSheetHasOneTabNamedAfterTheCatalogue) {
         SCOPED_TRACE(p.page);
         SetUp();
         std::vector<std::string> tabs;
-        person->onDialog = [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+        person->onDialog =
+            [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
             pw::HWND tab = pw::GetDlgItem(pw::GetActiveWindow(), pw::PropertySheet::kTabId);
             if (pw::Control* c = pw::controlOf(tab))
-                for (int i = 0; i < c->items.count(); ++i) tabs.push_back(plat::text::u8(c->items.at(i).text));
+                for (int i = 0; i < c->items.count(); ++i)
+                    tabs.push_back(plat::text::u8(c->items.at(i).text));
             return act::cancel();
         };
         orvw::SetParamKatalog(p.page);
@@ -103,7 +110,8 @@ TEST_F(KatalogTest, TheSymbolPageListsTheFileTypesAndShowsTheStoredOnes) {
     // The sheet as SetParamKatalog makes it, so that the test reaches the page's combos.
     auto* sheet = new orvw::TPropertySheetOrv(orvw2::kStrKatalogSheet);
     auto* page = new orvw::TPageWinKatalogPath(sheet, 1014);
-    person->onDialog = [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+    person->onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
         auto read = [&](int id, std::vector<std::string>& items, int& sel) {
             pw::Control* c = pw::controlOf(page->GetDlgItem(id));
             ASSERT_NE(c, nullptr) << id;
@@ -117,7 +125,8 @@ TEST_F(KatalogTest, TheSymbolPageListsTheFileTypesAndShowsTheStoredOnes) {
     sheet->Execute();
     person->onDialog = nullptr;
     orvw::DestroyModalDlg(sheet);
-    EXPECT_EQ(items0, (std::vector<std::string>{text(20316), text(20236), text(20413), text(20734)}));
+    EXPECT_EQ(items0,
+              (std::vector<std::string>{text(20316), text(20236), text(20413), text(20734)}));
     EXPECT_EQ(items1, (std::vector<std::string>{text(20316), text(20236), text(20413)}));
     EXPECT_EQ(plat::text::u8(text(20316)), "Лимбор-библиотека фрагментов (*.mqk)");
     EXPECT_EQ(plat::text::u8(text(20734)), "Альтернативное отображение каталога");
@@ -132,13 +141,14 @@ struct BrowseCase {
     int edit;
     bool folder;
     int title;
-    int desc, pattern;                 // the filter of a file chooser
-    std::optional<int> emptyStored;    // the catalogue path stored empty before the page opens
-    std::string initial;               // the chooser's start folder
-    std::optional<std::string> answer; // nullopt: the person cancels the chooser
+    int desc, pattern;                  // the filter of a file chooser
+    std::optional<int> emptyStored;     // the catalogue path stored empty before the page opens
+    std::string initial;                // the chooser's start folder
+    std::optional<std::string> answer;  // nullopt: the person cancels the chooser
 };
 
 TEST_F(KatalogTest, EachBrowseButtonFillsItsEditFromItsChooser) {
+    // clang-format off
     const BrowseCase cases[] = {
         {"elements database", 1015, 9901, 9920, false, 20472, 20471, 20588, {}, stored(4), "C:\\kat\\el.mdb"},
         {"wires database", 1022, 9901, 9920, false, 20472, 20471, 20588, {}, stored(8), "C:\\kat\\wire.mdb"},
@@ -158,6 +168,7 @@ TEST_F(KatalogTest, EachBrowseButtonFillsItsEditFromItsChooser) {
         {"folder chooser cancelled", 1016, 9903, 9922, true, 20468, 0, 0, {}, stored(3),
          std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();

@@ -34,17 +34,18 @@ class AddParamsTest : public DrawCommandsTest {
   protected:
     void SetUp() override {
         DrawCommandsTest::SetUp();
-        overrides_.put(orvw::symbolLibrarySeams().setDopParamDrawObozn, [this](void* record, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d,
-                   std::uint8_t* styleChanged) {
-                ++dialog.calls;
-                std::memcpy(dialog.given.data(), record, sizeof(Record));
-                dialog.disabled = {a, b, c, d};
-                dialog.drawingDuring = plat::host::processState().fantomDrawn;
-                if (!dialog.answer) return false;
-                std::memcpy(record, dialog.answer->data(), sizeof(Record));
-                *styleChanged = dialog.styleChanged;
-                return true;
-            });
+        overrides_.put(orvw::symbolLibrarySeams().setDopParamDrawObozn,
+                       [this](void* record, std::uint8_t a, std::uint8_t b, std::uint8_t c,
+                              std::uint8_t d, std::uint8_t* styleChanged) {
+                           ++dialog.calls;
+                           std::memcpy(dialog.given.data(), record, sizeof(Record));
+                           dialog.disabled = {a, b, c, d};
+                           dialog.drawingDuring = plat::host::processState().fantomDrawn;
+                           if (!dialog.answer) return false;
+                           std::memcpy(record, dialog.answer->data(), sizeof(Record));
+                           *styleChanged = dialog.styleChanged;
+                           return true;
+                       });
     }
     // Presses 6651 in a process; answers whether phantom drawing was on afterwards.
     bool pressAddParams() {
@@ -186,7 +187,8 @@ TEST_F(AddParamsTest, TheMicrochipIsRedrawnByItsNextPhantom) {
     EXPECT_EQ(wnd->m_bMoved, 0);
 
     // A next phantom that fails keeps the offset.
-    overrides_.put(orvw::placementSeams().nextFantomMikros, [](COrvwGRDrawWnd&, bool) { return false; });
+    overrides_.put(orvw::placementSeams().nextFantomMikros,
+                   [](COrvwGRDrawWnd&, bool) { return false; });
     wnd->m_bMoved = 1;
     dialog.answer = Record{0, 1, 0, 0, 0, 0, 0};
     pressAddParams();

@@ -3,10 +3,10 @@
 // gives, and the end of the move however it comes.
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "draw_commands_fixture.h"
 #include "host/lapi2d5.h"
 #include "host/process_hooks.h"
-#include "app/orvw_app.h"
 #include "records.h"
 #include "win/timer.h"
 #include "win/window.h"

@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
+#include "app/orvw_app.h"
 #include "bases/baze_orvw_wnd.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/process_hooks.h"
 #include "host/recorder.h"
 #include "host/session.h"
-#include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr_seams.h"
 #include "records.h"
 #include "user/actions.h"
 #include "win/idle.h"
@@ -90,7 +90,8 @@ void DrawCommandsTest::SetUp() {
     overrides_.put(orvw::symbolLibrarySeams().createFantomAndData, testCreator);
     overrides_.put(orvw::symbolLibrarySeams().getRadiusKlemma, [](bool) { return 1.0; });
     overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [] { return true; });
-    overrides_.put(orvw::symbolLibrarySeams().getSysLineColor, [](std::uint16_t) { return 0x123456u; });
+    overrides_.put(orvw::symbolLibrarySeams().getSysLineColor,
+                   [](std::uint16_t) { return 0x123456u; });
 
     hooks.emplace();
     startPrompt = res(20039);
@@ -134,7 +135,7 @@ COrvwGRDrawWnd& DrawCommandsTest::make(std::uint32_t flags) {
 int DrawCommandsTest::run(std::vector<Step> steps, lbFantomRecord* phantom) {
     turns = 0;
     person_->onCursor = [this,
-                        steps](const plat::user::CursorQuestion&) -> std::optional<CursorAction> {
+                         steps](const plat::user::CursorQuestion&) -> std::optional<CursorAction> {
         const std::size_t i = static_cast<std::size_t>(turns++);
         if (i >= steps.size()) return act::escape();
         if (steps[i].before) steps[i].before();

@@ -18,13 +18,13 @@
 #include "app/app_modules.h"
 #include "host/process.h"
 #include "placement/obj_gr.h"
-#include "tests/entry/placement/placement_support.h"
 #include "placement/orvw_gr_draw_wnd.h"
 #include "res/resources.h"
+#include "tests/entry/library_test.h"
+#include "tests/entry/placement/placement_support.h"
 #include "user/person.h"
 #include "user/programmable_person.h"
 #include "win/types.h"
-#include "tests/entry/library_test.h"
 
 namespace drawcmd {
 

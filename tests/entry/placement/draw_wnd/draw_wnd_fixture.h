@@ -11,21 +11,21 @@
 #include <vector>
 
 #include "app/app_modules.h"
+#include "app/orvw_app.h"
 #include "bases/baze_orvw_wnd.h"
 #include "host/lapi2d5.h"
 #include "host/session.h"
 #include "placement/obj_gr.h"
-#include "app/orvw_app.h"
 #include "placement/orvw_gr_draw_wnd.h"
 #include "res/resources.h"
+#include "tests/entry/library_test.h"
+#include "tests/entry/placement/placement_support.h"
 #include "user/programmable_person.h"
 #include "win/queue.h"
 #include "win/reset.h"
 #include "win/resource_module.h"
 #include "win/system.h"
 #include "win/window.h"
-#include "tests/entry/placement/placement_support.h"
-#include "tests/entry/library_test.h"
 
 namespace drawwnd {
 
@@ -127,6 +127,8 @@ class DrawWndTest : public librarytest::LibraryTest {
     HWND hostMain = 0;
 };
 
-inline std::string res(int id) { return plat::res::stringOr("orvw", id); }
+inline std::string res(int id) {
+    return plat::res::stringOr("orvw", id);
+}
 
 }  // namespace drawwnd

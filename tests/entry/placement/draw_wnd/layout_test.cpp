@@ -2,8 +2,8 @@
 // button bar in all its variants, the fitted size and the status panes with their icons.
 #include <cstring>
 
-#include "draw_wnd_fixture.h"
 #include "app/idle_timer_wnd.h"
+#include "draw_wnd_fixture.h"
 #include "text/text.h"
 #include "win/menu.h"
 
@@ -136,7 +136,8 @@ TEST_F(Presets, LibrarySnappingRecord) {
         std::uint32_t bits = 0;
         std::memcpy(&bits, &r[9], 4);
         EXPECT_EQ(bits, 0x5u);  // dynamic and back layers, no texts
-        for (int i = 13; i <= 20; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i)], host[static_cast<std::size_t>(i)]) << i;
+        for (int i = 13; i <= 20; ++i)
+            EXPECT_EQ(r[static_cast<std::size_t>(i)], host[static_cast<std::size_t>(i)]) << i;
         for (int i : {1, 3, 4, 7, 21}) EXPECT_EQ(r[static_cast<std::size_t>(i)], 0) << i;
     }
 
@@ -337,9 +338,10 @@ TEST_F(StatusPanes, EightPanesWithTheirEdgesAndTips) {
                                        r - 3 * h,         r - 2 * h, r - h,     r};
     EXPECT_EQ(rights, expected);
     const int tips[] = {32777, 32778, 20040, 20041, 20042, 20043};
-    for (int i = 2; i < 8; ++i) EXPECT_EQ(sb.panes[static_cast<std::size_t>(i)].tip, res(tips[i - 2])) << i;
-    EXPECT_EQ(sb.panes[2].tip, plat::text::cp(
-                                   "Автоматическая отрисовка узлов соединений\nУзел соединений"));
+    for (int i = 2; i < 8; ++i)
+        EXPECT_EQ(sb.panes[static_cast<std::size_t>(i)].tip, res(tips[i - 2])) << i;
+    EXPECT_EQ(sb.panes[2].tip,
+              plat::text::cp("Автоматическая отрисовка узлов соединений\nУзел соединений"));
     EXPECT_EQ(sb.panes[7].tip, plat::text::cp("Привязка к узлу связи"));
     for (int i = 2; i < 8; ++i)
         EXPECT_EQ(sb.panes[static_cast<std::size_t>(i)].iconSize, h - 2 * sb.borders[1]) << i;
@@ -360,15 +362,43 @@ TEST_F(StatusPanes, IconsFollowFlagsAndSwitches) {
     } cases[] = {
         {"all off", 0x0, 0, 0, 0, 0, 0, 0, {6676, 6684, 6680, 6687, 6685, 6679}},
         {"all on", 0x0, 1, 1, 1, 0, 1, 1, {6677, 6683, 6682, 6687, 6685, 6678}},
-        {"separable, snapping without nodes", 0x0, 0, 0, 0, 1, 1, 0,
+        {"separable, snapping without nodes",
+         0x0,
+         0,
+         0,
+         0,
+         1,
+         1,
+         0,
          {6676, 6684, 6681, 6687, 6685, 6679}},
-        {"node setting without snapping", 0x0, 0, 0, 0, 0, 0, 1,
+        {"node setting without snapping",
+         0x0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         1,
          {6676, 6684, 6680, 6687, 6685, 6679}},
-        {"split, without position", 0x240000, 0, 0, 0, 0, 0, 0,
+        {"split, without position",
+         0x240000,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
          {6676, 6684, 6680, 6688, 6686, 6679}},
         {"no texts", 0x240010, 1, 1, 0, 0, 0, 0, {6677, 6691, 6680, 6695, 6692, 6679}},
         {"no split", 0x60000, 0, 0, 0, 0, 0, 0, {6676, 6684, 6680, 6695, 6685, 6679}},
-        {"no terminals, node or snapping", 0x18040, 1, 0, 1, 1, 1, 1,
+        {"no terminals, node or snapping",
+         0x18040,
+         1,
+         0,
+         1,
+         1,
+         1,
+         1,
          {6689, 6684, 6690, 6687, 6685, 6694}},
     };
     for (const Case& c : cases) {

@@ -28,7 +28,8 @@ void runCursorProcess() {
 }
 
 // A process in which the person presses `commands` of the placement window and escapes.
-void pressDuringProcess(plat::user::ProgrammablePerson& person, std::initializer_list<int> commands) {
+void pressDuringProcess(plat::user::ProgrammablePerson& person,
+                        std::initializer_list<int> commands) {
     for (int c : commands) person.cursor(act::windowCommand(orvw::kDrawWindowId, c));
     person.cursor(act::escape());
     runCursorProcess();
@@ -177,11 +178,13 @@ TEST_F(Switches, VerticalAndStatusBarCommandsAndTheirEnabling) {
     EXPECT_FALSE(bar().buttons[1].state & TBSTATE_WRAP);
 
     // The rotate buttons are disabled while angle entry is on, in idle time as well.
-    for (int c : {orvw::kCmdRotateUp, orvw::kCmdRotateRight, orvw::kCmdRotateDown, orvw::kCmdRotateLeft})
+    for (int c :
+         {orvw::kCmdRotateUp, orvw::kCmdRotateRight, orvw::kCmdRotateDown, orvw::kCmdRotateLeft})
         EXPECT_TRUE(enabled(c)) << c;
     w.m_bAngleEntry = 1;
     runIdle();
-    for (int c : {orvw::kCmdRotateUp, orvw::kCmdRotateRight, orvw::kCmdRotateDown, orvw::kCmdRotateLeft})
+    for (int c :
+         {orvw::kCmdRotateUp, orvw::kCmdRotateRight, orvw::kCmdRotateDown, orvw::kCmdRotateLeft})
         EXPECT_FALSE(enabled(c)) << c;
     EXPECT_TRUE(enabled(orvw::kCmdSnap));
     w.m_bAngleEntry = 0;
@@ -252,8 +255,8 @@ TEST_F(WindowMenu, ItemsFollowTheWindowAndTheLibrary) {
         EXPECT_EQ(commands, c.commands);
         for (const auto& item : asked[0].items) {
             if (item.command == 32812) {
-                EXPECT_EQ(item.text, plat::text::cp(c.vertical ? "Окно горизонтально"
-                                                               : "Вертикольное окно"));
+                EXPECT_EQ(item.text,
+                          plat::text::cp(c.vertical ? "Окно горизонтально" : "Вертикольное окно"));
             }
             if (item.command == 32813) {
                 EXPECT_EQ(item.checked, c.statusBar);
@@ -280,16 +283,21 @@ TEST_F(WindowMenu, PicturesAndTheChosenCommand) {
         // The menu being shown is the one the window routes owner drawing to.
         if (!w.popupMenu) return 0;
         for (UINT c : {32812u, 32813u, 32856u, 32830u, 32833u})
-            if (const plat::win::MenuItem* it = menuItem(w.popupMenu->GetSafeHmenu(), c, MF_BYCOMMAND))
-                shown[c] = {it->bitmapUnchecked, it->bitmapChecked, (it->flags & MF_OWNERDRAW) != 0};
+            if (const plat::win::MenuItem* it =
+                    menuItem(w.popupMenu->GetSafeHmenu(), c, MF_BYCOMMAND))
+                shown[c] = {it->bitmapUnchecked, it->bitmapChecked,
+                            (it->flags & MF_OWNERDRAW) != 0};
         return 32813;
     };
     w.ShowWindowMenu(0, 0);
     struct Picture {
         UINT command;
         int unchecked, checked;
-    } pictures[] = {{32830, 6019, 6019}, {32856, 6114, 6114}, {32833, 1001, 1001},
-                    {32813, 0, 6087}, {32812, 0, 0}};
+    } pictures[] = {{32830, 6019, 6019},
+                    {32856, 6114, 6114},
+                    {32833, 1001, 1001},
+                    {32813, 0, 6087},
+                    {32812, 0, 0}};
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.command);
         ASSERT_EQ(shown.count(p.command), 1u);
@@ -319,7 +327,8 @@ TEST_F(RightClick, SnappingAndListDataButtonsOpenTheirSettingsPages) {
     auto rightClick = [&](int command) {
         const Point p = buttonPoint(command);
         SendMessage(w.GetSafeHwnd(), WM_CONTEXTMENU, barHwnd,
-                    static_cast<LPARAM>(MAKEWPARAM(static_cast<unsigned>(p.x), static_cast<unsigned>(p.y))));
+                    static_cast<LPARAM>(
+                        MAKEWPARAM(static_cast<unsigned>(p.x), static_cast<unsigned>(p.y))));
     };
 
     rightClick(orvw::kCmdSnap);

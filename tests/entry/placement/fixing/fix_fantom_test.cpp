@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "fixing_fixture.h"
 #include "host/calllog.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "host/process_hooks.h"
 #include "host/recorder.h"
-#include "app/orvw_app.h"
 #include "orvw_callbacks.h"
 #include "orvw_placement.h"
 #include "records.h"
@@ -52,7 +52,9 @@ void startLog() {
     plat::host::callLog().enable(true);
 }
 
-void stopLog() { plat::host::callLog().enable(false); }
+void stopLog() {
+    plat::host::callLog().enable(false);
+}
 
 // The top-level lines of a dump.
 std::vector<std::string> topLevel(const std::vector<std::string>& lines) {
@@ -86,7 +88,7 @@ TEST_F(FixFantom, ThePhantomIsStoredUnderTheLocalSystemOfThePoint) {
         std::uint32_t id;
         double setting;  // parDrawObozn.scale
         double x, y, angle;
-        const char* mtr;  // the local system pushed
+        const char* mtr;     // the local system pushed
         const char* stroke;  // the stroke's height and the lead's length at that scale
         const char* lead;
     } cases[] = {
@@ -134,10 +136,14 @@ TEST_F(FixFantom, TheMacroGetsItsBlockAndTheTerminalsTheirs) {
         std::vector<std::string> macros;  // top-level lines of the document
     } cases[] = {
         {0, 0, 0, {"macro 1 id 1205 flags 0x0 rec 0100000007000000"}},
-        {1, 0, 0,
+        {1,
+         0,
+         0,
          {"macro 1 id 1205 flags 0x0 rec 0100000007000000",
           "macro 1 id 3503 flags 0x118015 rec " + fixedRec}},
-        {0, 1, 0,
+        {0,
+         1,
+         0,
          {"macro 1 id 1205 flags 0x0 rec 0100000007000000",
           "macro 1 id 3504 flags 0x118017 rec " + separableRec}},
         // A symbol without terminals gets none whatever the window says.
@@ -299,10 +305,8 @@ TEST_F(FixFantom, TheAutomaticNodeOnlyWithTheSwitchOnAndNoTerminals) {
         std::uint8_t nodeAuto, fixed, separable;
         bool node;
     } cases[] = {
-        {0, 1, 0, 0, true},
-        {orvw::kFlagNoJunction, 1, 0, 0, false},
-        {0, 0, 0, 0, false},
-        {0, 1, 1, 0, false},
+        {0, 1, 0, 0, true},  {orvw::kFlagNoJunction, 1, 0, 0, false},
+        {0, 0, 0, 0, false}, {0, 1, 1, 0, false},
         {0, 1, 0, 1, false},
     };
     for (const auto& c : cases) {
@@ -318,8 +322,8 @@ TEST_F(FixFantom, TheAutomaticNodeOnlyWithTheSwitchOnAndNoTerminals) {
         startLog();
         EXPECT_EQ(wnd_->FixFantom(30, 10, 0), 0);
         stopLog();
-        EXPECT_EQ(nodesAt(30, 10), c.node ? 1 : 0) << std::hex << c.flags << int{c.nodeAuto}
-                                                    << int{c.fixed} << int{c.separable};
+        EXPECT_EQ(nodesAt(30, 10), c.node ? 1 : 0)
+            << std::hex << c.flags << int{c.nodeAuto} << int{c.fixed} << int{c.separable};
         // No search for connections at all when no node is wanted.
         EXPECT_EQ(logged({"SelectByRect"}).empty(), !c.node)
             << std::hex << c.flags << int{c.nodeAuto} << int{c.fixed} << int{c.separable};
@@ -336,8 +340,7 @@ TEST_F(FixFantom, AContactFunctionMarkCorrectsTheContactUnderIt) {
         nextRow();
         symbol().flags = c.flags;
         pointed_.clear();
-        const std::uint32_t contact =
-            placeSymbol(2601, 0, [] { LineSeg(100, 2, 110, 2, 1); });
+        const std::uint32_t contact = placeSymbol(2601, 0, [] { LineSeg(100, 2, 110, 2, 1); });
         drawPhantom();
         EXPECT_EQ(wnd_->FixFantom(100, 0, 0), 0);
         if (c.corrected) {
@@ -387,8 +390,8 @@ TEST_F(FixFantom, TheAnswerTellsTheHostWhetherThePlacementGoesOn) {
         wnd_->m_dy = -2;
         drawPhantom();
         obj_->m_request.prompt = nullptr;
-        const std::string row = std::to_string(c.join) + std::to_string(c.cycle) +
-                                std::to_string(c.errorInRedraw);
+        const std::string row =
+            std::to_string(c.join) + std::to_string(c.cycle) + std::to_string(c.errorInRedraw);
 
         EXPECT_EQ(wnd_->FixFantom(60, 0, 0), c.answer) << row;
 
@@ -407,9 +410,11 @@ TEST_F(FixFantom, TheAnswerTellsTheHostWhetherThePlacementGoesOn) {
         if (renewed) {
             ASSERT_NE(obj_->m_refGroup, 0u) << row;
             EXPECT_EQ(unpack(obj_->m_phantom).group, obj_->m_refGroup) << row;
+            // clang-format off
             const std::vector<std::string> next = {
                 "macro 1", "  seg 3 -2 13 -2 s1", "  seg 13 -2 13 -6 s1",
                 "  point 3 -2 s0 l250 hp 1 1 \"1\" \"\" \"\""};
+            // clang-format on
             EXPECT_EQ(joinLines(plat::host::dumpGroup(plat::host::model(), obj_->m_refGroup)),
                       joinLines(next))
                 << row;
@@ -439,14 +444,17 @@ TEST_F(FixFantom, TheCursorProcessStoresACopyAtEveryFixedPoint) {
     const std::uint32_t first = obj_->m_refGroup;
     std::vector<std::uint32_t> groups;
     int question = 0;
-    person_->onCursor = [&](const plat::user::CursorQuestion&)
-        -> std::optional<plat::user::CursorAction> {
+    person_->onCursor =
+        [&](const plat::user::CursorQuestion&) -> std::optional<plat::user::CursorAction> {
         const std::uint32_t group = plat::host::processState().fantom->group;
         groups.push_back(group);
         switch (question++) {
-            case 0: return plat::user::act::fix(10, 0);
-            case 1: return plat::user::act::fix(30, 5);
-            default: return plat::user::act::escape();
+            case 0:
+                return plat::user::act::fix(10, 0);
+            case 1:
+                return plat::user::act::fix(30, 5);
+            default:
+                return plat::user::act::escape();
         }
     };
     double x = 0, y = 0;

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "fixing_fixture.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
 #include "host/process_hooks.h"
 #include "host/recorder.h"
-#include "app/orvw_app.h"
 #include "orvw_callbacks.h"
 #include "orvw_placement.h"
 #include "records.h"
@@ -35,7 +35,9 @@ constexpr std::uint32_t kCore = 2914;
 constexpr std::uint32_t kProtection = 4514;
 
 // A reference point (type 3, unnumbered) of the drawn symbol.
-std::string ref(const std::string& xy) { return "  point " + xy + " s0 l250 hp 0 3 \"\" \"\" \"\""; }
+std::string ref(const std::string& xy) {
+    return "  point " + xy + " s0 l250 hp 0 3 \"\" \"\" \"\"";
+}
 
 // What the running process showed at one question to the person.
 struct Seen {
@@ -141,16 +143,11 @@ TEST_F(FixTwoPoints, ADegenerateSecondPointBeepsAndWaitsForAnother) {
         double x1, y1, x2, y2;
         bool degenerate;
     } cases[] = {
-        {kCore, 5, 5, 5, 5, true},
-        {kCore, 5, 5, 5.0004, 5, true},
-        {kCore, 5, 5, 5, 5.01, false},
-        {kDevice, 0, 0, 0, 7, true},
-        {kDevice, 0, 0, 7, 0, true},
-        {kDevice, 3, 3, 3, 3, true},
-        {kDevice, 0, 0, 0.0001, 5, false},
-        {kProtection, 2, 9, -4, 9, true},
-        {kProtection, 2, 9, 2, 1, true},
-        {kProtection, 2, 9, 2.0001, 9.0001, false},
+        {kCore, 5, 5, 5, 5, true},         {kCore, 5, 5, 5.0004, 5, true},
+        {kCore, 5, 5, 5, 5.01, false},     {kDevice, 0, 0, 0, 7, true},
+        {kDevice, 0, 0, 7, 0, true},       {kDevice, 3, 3, 3, 3, true},
+        {kDevice, 0, 0, 0.0001, 5, false}, {kProtection, 2, 9, -4, 9, true},
+        {kProtection, 2, 9, 2, 1, true},   {kProtection, 2, 9, 2.0001, 9.0001, false},
     };
     for (const auto& c : cases) {
         nextRow();
@@ -200,52 +197,130 @@ TEST_F(FixTwoPoints, TheSymbolIsDrawnBetweenTheTwoPoints) {
     } cases[] = {
         // Rectangles: the four sides from the first corner over (x1, y2), (x2, y2), (x2, y1),
         // a reference point at each corner in that order.
-        {kDevice, 1, 10, 20, 40, 5, {},
+        {kDevice,
+         1,
+         10,
+         20,
+         40,
+         5,
+         {},
          {"macro 1 id 1101 flags 0x0 rec 0100000007000000", "  seg 10 20 10 5 s1",
           "  seg 10 5 40 5 s1", "  seg 40 5 40 20 s1", "  seg 40 20 10 20 s1", ref("10 20"),
           ref("10 5"), ref("40 5"), ref("40 20")}},
-        {kDevice, 2, 40, 5, 10, 20, {},
+        {kDevice,
+         2,
+         40,
+         5,
+         10,
+         20,
+         {},
          {"macro 1 id 1101 flags 0x0 rec 0200000007000000", "  seg 40 5 40 20 s10",
           "  seg 40 20 10 20 s10", "  seg 10 20 10 5 s10", "  seg 10 5 40 5 s10", ref("40 5"),
           ref("40 20"), ref("10 20"), ref("10 5")}},
-        {kDevice, 3, 0, 0, -6, -4, {},
+        {kDevice,
+         3,
+         0,
+         0,
+         -6,
+         -4,
+         {},
          {"macro 1 id 1101 flags 0x0 rec 0300000007000000", "  seg 0 0 0 -4 s10",
           "  seg 0 -4 -6 -4 s10", "  seg -6 -4 -6 0 s10", "  seg -6 0 0 0 s10", ref("0 0"),
           ref("0 -4"), ref("-6 -4"), ref("-6 0")}},
-        {kProtection, 1, 2, 3, 12, 9, {},
-         {"macro 1 id 4514 flags 0x0 rec 0100000007000000", "  seg 2 3 2 9 s4",
-          "  seg 2 9 12 9 s4", "  seg 12 9 12 3 s4", "  seg 12 3 2 3 s4", ref("2 3"),
-          ref("2 9"), ref("12 9"), ref("12 3")}},
-        {kProtection, 2, 2, 3, 12, 9, {},
-         {"macro 1 id 4514 flags 0x0 rec 0200000007000000", "  seg 2 3 2 9 s4",
-          "  seg 2 9 12 9 s4", "  seg 12 9 12 3 s4", "  seg 12 3 2 3 s4", ref("2 3"),
-          ref("2 9"), ref("12 9"), ref("12 3")}},
+        {kProtection,
+         1,
+         2,
+         3,
+         12,
+         9,
+         {},
+         {"macro 1 id 4514 flags 0x0 rec 0100000007000000", "  seg 2 3 2 9 s4", "  seg 2 9 12 9 s4",
+          "  seg 12 9 12 3 s4", "  seg 12 3 2 3 s4", ref("2 3"), ref("2 9"), ref("12 9"),
+          ref("12 3")}},
+        {kProtection,
+         2,
+         2,
+         3,
+         12,
+         9,
+         {},
+         {"macro 1 id 4514 flags 0x0 rec 0200000007000000", "  seg 2 3 2 9 s4", "  seg 2 9 12 9 s4",
+          "  seg 12 9 12 3 s4", "  seg 12 3 2 3 s4", ref("2 3"), ref("2 9"), ref("12 9"),
+          ref("12 3")}},
         // Variant 1 of the core: one line; reference points at both ends.
-        {kCore, 1, 10, 10, 18.5, 10, {},
-         {"macro 1 id 2914 flags 0x0 rec 0100000007000000", "  seg 10 10 18.5 10 s1",
-          ref("10 10"), ref("18.5 10")}},
-        {kCore, 1, 0, 0, 3, 4, {},
+        {kCore,
+         1,
+         10,
+         10,
+         18.5,
+         10,
+         {},
+         {"macro 1 id 2914 flags 0x0 rec 0100000007000000", "  seg 10 10 18.5 10 s1", ref("10 10"),
+          ref("18.5 10")}},
+        {kCore,
+         1,
+         0,
+         0,
+         3,
+         4,
+         {},
          {"macro 1 id 2914 flags 0x0 rec 0100000007000000", "  seg 0 0 3 4 s1", ref("0 0"),
           ref("3 4")}},
         // Any other variant: dashes of equal length about 5 mm apart with 1.5 mm gaps, along
         // the line from the first point.
-        {kCore, 2, 10, 10, 18.5, 10, {10, 10, 0},
+        {kCore,
+         2,
+         10,
+         10,
+         18.5,
+         10,
+         {10, 10, 0},
          {"macro 1 id 2914 flags 0x0 rec 0200000007000000", "  seg 0 0 3.5 0 s1",
           "  seg 5 0 8.5 0 s1", ref("0 0"), ref("8.5 0")}},
-        {kCore, 0, 0, 0, 0, -8.5, {0, 0, 270},
+        {kCore,
+         0,
+         0,
+         0,
+         0,
+         -8.5,
+         {0, 0, 270},
          {"macro 1 id 2914 flags 0x0 rec 0000000007000000", "  seg 0 0 3.5 0 s1",
           "  seg 5 0 8.5 0 s1", ref("0 0"), ref("8.5 0")}},
-        {kCore, 2, 0, 0, 13.5, 0, {},
+        {kCore,
+         2,
+         0,
+         0,
+         13.5,
+         0,
+         {},
          {"macro 1 id 2914 flags 0x0 rec 0200000007000000", "  seg 0 0 3.5 0 s1",
           "  seg 5 0 8.5 0 s1", "  seg 10 0 13.5 0 s1", ref("0 0"), ref("13.5 0")}},
-        {kCore, 2, 5, 5, 5, 25, {5, 5, 90},
+        {kCore,
+         2,
+         5,
+         5,
+         5,
+         25,
+         {5, 5, 90},
          {"macro 1 id 2914 flags 0x0 rec 0200000007000000", "  seg 0 0 2.8 0 s1",
           "  seg 4.3 0 7.1 0 s1", "  seg 8.6 0 11.4 0 s1", "  seg 12.9 0 15.7 0 s1",
           "  seg 17.2 0 20 0 s1", ref("0 0"), ref("20 0")}},
-        {kCore, 2, 0, 0, 1, 0, {},
+        {kCore,
+         2,
+         0,
+         0,
+         1,
+         0,
+         {},
          {"macro 1 id 2914 flags 0x0 rec 0200000007000000", "  seg 0 0 1 0 s1", ref("0 0"),
           ref("1 0")}},
-        {kCore, 3, 0, 0, 6, 8, {0, 0, diagonal},
+        {kCore,
+         3,
+         0,
+         0,
+         6,
+         8,
+         {0, 0, diagonal},
          {"macro 1 id 2914 flags 0x0 rec 0300000007000000", "  seg 0 0 2.3333 0 s1",
           "  seg 3.8333 0 6.1667 0 s1", "  seg 7.6667 0 10 0 s1", ref("0 0"), ref("10 0")}},
     };
@@ -409,8 +484,8 @@ class TwoPointProcess : public FixTwoPoints {
     // The person answers every question with the next of `actions` (then Escape) and keeps
     // what each question showed.
     void personTakes(std::vector<CursorAction> actions) {
-        person_->onCursor = [this, actions](const plat::user::CursorQuestion& q)
-            -> std::optional<CursorAction> {
+        person_->onCursor =
+            [this, actions](const plat::user::CursorQuestion& q) -> std::optional<CursorAction> {
             Seen s;
             s.prompt = q.prompt;
             if (const auto* f = plat::host::processState().fantom) s.fantom = unpack(*f);
@@ -480,8 +555,8 @@ TEST_F(TwoPointProcess, WithoutTheCycleEachOutlineReopensTheParameterDialog) {
     ASSERT_EQ(seen.size(), 5u);
     for (std::size_t i : {0u, 2u, 4u}) EXPECT_EQ(seen[i].prompt, res(20103)) << i;
     for (std::size_t i : {1u, 3u}) EXPECT_EQ(seen[i].prompt, res(20104)) << i;
-    EXPECT_EQ(symbol().modes, (std::vector<std::uint32_t>{orvw::kModeCreate, orvw::kModeEdit,
-                                                          orvw::kModeEdit}));
+    EXPECT_EQ(symbol().modes,
+              (std::vector<std::uint32_t>{orvw::kModeCreate, orvw::kModeEdit, orvw::kModeEdit}));
     EXPECT_EQ(count(LT_MACRO), 2);
     EXPECT_EQ(obj_->m_nState, 0u);
     EXPECT_EQ(obj_->m_pDrawWnd, nullptr);

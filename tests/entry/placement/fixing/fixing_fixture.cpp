@@ -3,14 +3,14 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/orvw_app.h"
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/session.h"
 #include "hotpoints/hot_point_attr_types.h"
-#include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr_seams.h"
 #include "records.h"
 #include "res/resources.h"
 #include "user/person.h"
@@ -77,15 +77,16 @@ void FixingTest::SetUp() {
     symbol() = {};
     pointed_.clear();
     overrides_.put(orvw::symbolLibrarySeams().createFantomAndData, testCreator);
-    overrides_.put(orvw::symbolLibrarySeams().createFantomUkazaniem, [this](std::int32_t id, void* record, std::uint32_t object,
-                                         std::int32_t extra) {
-        pointed_.push_back({id, record != nullptr, object, extra,
-                            static_cast<std::uint32_t>(plat::win::GetCursor())});
-        return true;
-    });
+    overrides_.put(orvw::symbolLibrarySeams().createFantomUkazaniem,
+                   [this](std::int32_t id, void* record, std::uint32_t object, std::int32_t extra) {
+                       pointed_.push_back({id, record != nullptr, object, extra,
+                                           static_cast<std::uint32_t>(plat::win::GetCursor())});
+                       return true;
+                   });
     overrides_.put(orvw::symbolLibrarySeams().getRadiusKlemma, [](bool) { return 1.0; });
     overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [] { return false; });
-    overrides_.put(orvw::symbolLibrarySeams().getSysLineColor, [](std::uint16_t) { return 0x123456u; });
+    overrides_.put(orvw::symbolLibrarySeams().getSysLineColor,
+                   [](std::uint16_t) { return 0x123456u; });
 
     obj_ = std::make_unique<orvw::COrvwObjGR>();
     ASSERT_TRUE(obj_->IsCurrent());
@@ -106,7 +107,9 @@ void FixingTest::drawPhantom(std::uint32_t id) {
     obj_->m_phantom.group = obj_->m_refGroup;
 }
 
-void FixingTest::createWindow() { ASSERT_TRUE(wnd_->Create()); }
+void FixingTest::createWindow() {
+    ASSERT_TRUE(wnd_->Create());
+}
 
 void FixingTest::nextRow() {
     obj_->Reset();
@@ -132,11 +135,12 @@ std::uint32_t FixingTest::placeSymbol(std::uint32_t id, std::uint32_t flags,
     return macro;
 }
 
-std::uint32_t FixingTest::placeSymbolAt(std::uint32_t id, std::uint32_t flags, double x,
-                                        double y,
+std::uint32_t FixingTest::placeSymbolAt(std::uint32_t id, std::uint32_t flags, double x, double y,
+                                        // clang-format off
                                         const std::vector<std::pair<double, double>>& pins) {
     return placeSymbol(id, flags, [x, y] { LineSeg(x, y, x, y - 8, 1); }, pins);
 }
+// clang-format on
 
 std::uint32_t FixingTest::placeNode(double x, double y) {
     return placeSymbol(1519, 0x1B81B1, [&] { Circle(x, y, 0.75, 1); });
@@ -170,8 +174,12 @@ bool FixingTest::highlighted(std::uint32_t object) {
     return (plat::host::model().obj(object).flags & plat::host::Highlighted) != 0;
 }
 
-std::string FixingTest::res(int id) { return plat::res::stringOr("orvw", id); }
-std::string FixingTest::res2(int id) { return plat::res::stringOr("orvw2", id); }
+std::string FixingTest::res(int id) {
+    return plat::res::stringOr("orvw", id);
+}
+std::string FixingTest::res2(int id) {
+    return plat::res::stringOr("orvw2", id);
+}
 
 std::size_t FixingTest::boxes() const {
     return person_->askedOf<plat::user::MessageBoxQuestion>().size();

@@ -16,8 +16,8 @@
 #include "host/recorder.h"
 #include "placement/obj_gr.h"
 #include "placement/orvw_gr_draw_wnd.h"
-#include "user/programmable_person.h"
 #include "tests/entry/library_test.h"
+#include "user/programmable_person.h"
 
 namespace fixtest {
 
@@ -27,9 +27,9 @@ constexpr std::uint32_t kTestId = 1205;
 // How the test creator behaves.
 struct TestSymbol {
     std::uint32_t flags = 0;
-    std::uint32_t variant = 1;          // first word of the 8-byte record
-    std::uint32_t errorInRedraw = 0;    // error id set in mode 2 (0 none)
-    std::vector<std::uint32_t> modes;   // the mode of every call
+    std::uint32_t variant = 1;         // first word of the 8-byte record
+    std::uint32_t errorInRedraw = 0;   // error id set in mode 2 (0 none)
+    std::vector<std::uint32_t> modes;  // the mode of every call
 };
 
 // A call of the drawing onto a pointed object.

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "fixing_fixture.h"
 #include "host/lapi2d5.h"
 #include "hotpoints/hot_point_set.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
 #include "user/actions.h"
 
@@ -31,8 +31,8 @@ TEST_F(Snap, APointWithinTwoMillimetresOfANodeMovesOntoItsCentre) {
         double x, y;
         bool snapped;
     } cases[] = {
-        {20, 20, true},     {21.9, 18.1, true}, {18.2, 21.9, true}, {21.5, 21.5, true},
-        {23.5, 20, false},  {20, 16.5, false},  {40.5, 40, false},  {60, 60, false},
+        {20, 20, true},    {21.9, 18.1, true}, {18.2, 21.9, true}, {21.5, 21.5, true},
+        {23.5, 20, false}, {20, 16.5, false},  {40.5, 40, false},  {60, 60, false},
     };
     for (const auto& c : cases) {
         double x = c.x, y = c.y;
@@ -69,11 +69,21 @@ enum class Near {
 
 void placeNear(Near what, double px, double py) {
     switch (what) {
-        case Near::LineEnd: LineSeg(px, py, px + 10, py, 1); break;
-        case Near::OtherLineEnd: LineSeg(px, py + 10, px, py, 2); break;
-        case Near::LineThrough: LineSeg(px - 5, py - 5, px + 5, py + 5, 1); break;
-        case Near::LineBeside: LineSeg(px - 10, py + 0.5, px + 10, py + 0.5, 1); break;
-        case Near::CircleThrough: Circle(px, py + 1, 1, 1); break;
+        case Near::LineEnd:
+            LineSeg(px, py, px + 10, py, 1);
+            break;
+        case Near::OtherLineEnd:
+            LineSeg(px, py + 10, px, py, 2);
+            break;
+        case Near::LineThrough:
+            LineSeg(px - 5, py - 5, px + 5, py + 5, 1);
+            break;
+        case Near::LineBeside:
+            LineSeg(px - 10, py + 0.5, px + 10, py + 0.5, 1);
+            break;
+        case Near::CircleThrough:
+            Circle(px, py + 1, 1, 1);
+            break;
         case Near::Pin:
             FixingTest::placeSymbolAt(2601, 0, px, py, {{px, py}});
             break;
@@ -83,7 +93,9 @@ void placeNear(Near what, double px, double py) {
         case Near::NoNodeSymbol:
             FixingTest::placeSymbolAt(2601, 0x10000, px, py, {{px, py}});
             break;
-        case Near::Node: FixingTest::placeNode(px, py); break;
+        case Near::Node:
+            FixingTest::placeNode(px, py);
+            break;
         case Near::Foreign:
             Macro(1);
             LineSeg(px - 3, py, px + 3, py, 1);
@@ -167,14 +179,12 @@ enum class Under { Nothing, Segment, Foreign, Contact, OtherSymbol };
 TEST_F(CorrectContact, TheObjectUnderTheStoredMarkDecides) {
     const struct {
         Under under;
-        int message;    // entry library message shown, 0 none
-        bool foreign;   // the symbol library's notice of an object it did not draw
-        bool corrected; // the contact is corrected for the mark
+        int message;     // entry library message shown, 0 none
+        bool foreign;    // the symbol library's notice of an object it did not draw
+        bool corrected;  // the contact is corrected for the mark
     } cases[] = {
-        {Under::Nothing, 20118, false, false},
-        {Under::Segment, 0, true, false},
-        {Under::Foreign, 0, true, false},
-        {Under::Contact, 0, false, true},
+        {Under::Nothing, 20118, false, false},     {Under::Segment, 0, true, false},
+        {Under::Foreign, 0, true, false},          {Under::Contact, 0, false, true},
         {Under::OtherSymbol, 20123, false, false},
     };
     double x = 0;
@@ -182,8 +192,11 @@ TEST_F(CorrectContact, TheObjectUnderTheStoredMarkDecides) {
         x += 100;
         std::uint32_t under = 0;
         switch (c.under) {
-            case Under::Nothing: break;
-            case Under::Segment: under = LineSeg(x - 5, 1, x + 5, 1, 1); break;
+            case Under::Nothing:
+                break;
+            case Under::Segment:
+                under = LineSeg(x - 5, 1, x + 5, 1, 1);
+                break;
             case Under::Foreign:
                 Macro(1);
                 LineSeg(x - 5, 1, x + 5, 1, 1);

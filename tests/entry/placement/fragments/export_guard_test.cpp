@@ -65,10 +65,10 @@ TEST_F(PlacementExportGuard, AnExceptionInsideAnswersTheFailureAnswerWithTheProg
          0, true},
         {"a host callback whose handler fails",
          [this]() -> std::int64_t {
-             overrides_.put(orvw::placementSeams().fixFantomMqh, [](orvw::COrvwGRDrawWnd&, double, double,
-                                                  double) -> std::int32_t {
-                 throw std::runtime_error("handler failed");
-             });
+             overrides_.put(orvw::placementSeams().fixFantomMqh,
+                            [](orvw::COrvwGRDrawWnd&, double, double, double) -> std::int32_t {
+                                throw std::runtime_error("handler failed");
+                            });
              obj_->m_pDrawWnd = new orvw::COrvwGRDrawWnd(obj_.get());
              double x = 1, y = 2;
              lbFantomRecord fantom{};

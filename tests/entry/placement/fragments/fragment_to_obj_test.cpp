@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "placement/fragment_placement.h"
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
-#include "app/orvw_app.h"
-#include "placement/orvw_gr_draw_wnd.h"
 #include "orvw_placement.h"
+#include "placement/fragment_placement.h"
+#include "placement/orvw_gr_draw_wnd.h"
 #include "run_fixture.h"
 
 namespace runtest {

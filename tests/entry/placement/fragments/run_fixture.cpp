@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/orvw_app.h"
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
@@ -9,10 +10,9 @@
 #include "host/process.h"
 #include "host/session.h"
 #include "hotpoints/hot_point_attr_types.h"
+#include "orvw_placement.h"
 #include "placement/microchip_placement.h"
 #include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
-#include "orvw_placement.h"
 #include "res/resources.h"
 #include "user/person.h"
 #include "win/reset.h"

@@ -19,8 +19,8 @@
 #include "host/process_hooks.h"
 #include "host/recorder.h"
 #include "placement/obj_gr.h"
-#include "user/programmable_person.h"
 #include "tests/entry/library_test.h"
+#include "user/programmable_person.h"
 
 namespace runtest {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "host/process.h"
+#include "orvw_placement.h"
 #include "placement/microchip_placement.h"
 #include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
-#include "orvw_placement.h"
 #include "run_fixture.h"
 
 namespace runtest {

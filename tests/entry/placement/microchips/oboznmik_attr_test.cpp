@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "hotpoints/hot_point_attr_types.h"
+#include "orvw_placement.h"
 #include "placement/microchip_placement.h"
 #include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
-#include "orvw_placement.h"
 #include "run_fixture.h"
 
 namespace runtest {
@@ -40,13 +40,14 @@ class OboznMikTest : public RunTest {
         prepare();
     }
     void prepare() {
-        overrides_.put(orvw::symbolLibrarySeams().saveLoadStrToDataCBox, [](void* list, std::int32_t index,
-                                                          const char* text) -> const char* {
-            auto& l = *static_cast<TextList*>(list);
-            if (index >= 0) return l.items.at(static_cast<std::size_t>(index)).c_str();
-            if (text) l.items.emplace_back(text);
-            return nullptr;
-        });
+        overrides_.put(orvw::symbolLibrarySeams().saveLoadStrToDataCBox,
+                       [](void* list, std::int32_t index, const char* text) -> const char* {
+                           auto& l = *static_cast<TextList*>(list);
+                           if (index >= 0)
+                               return l.items.at(static_cast<std::size_t>(index)).c_str();
+                           if (text) l.items.emplace_back(text);
+                           return nullptr;
+                       });
     }
     static std::uint32_t chip(std::uint32_t id = 1402) {
         return placeSymbol(id, 0xA2, [] { LineSeg(0, 0, 10, 0, 1); });
@@ -146,10 +147,11 @@ TEST_F(OboznMikTest, ObjectZeroStoresNothing) {
     plat::host::model().selectObject(m, true);
     TextList list{{"A"}};
     bool asked = false;
-    overrides_.put(orvw::symbolLibrarySeams().saveLoadStrToDataCBox, [&](void*, std::int32_t, const char*) {
-        asked = true;
-        return "A";
-    });
+    overrides_.put(orvw::symbolLibrarySeams().saveLoadStrToDataCBox,
+                   [&](void*, std::int32_t, const char*) {
+                       asked = true;
+                       return "A";
+                   });
     GR_SaveLoadAttrOboznMik(0, &list, 1);
     EXPECT_FALSE(asked);
     EXPECT_EQ(attrLines(m), std::vector<std::string>{});

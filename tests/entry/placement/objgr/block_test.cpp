@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "objgr_fixture.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
 #include "records.h"
 

@@ -2,12 +2,12 @@
 #include <cstring>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "host/persist.h"
 #include "objgr_fixture.h"
-#include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr_seams.h"
 #include "records.h"
 
 namespace objgrtest {

@@ -1,8 +1,8 @@
 // The GR_ services on the current symbol object, and the one-object rule.
 #include <cstring>
 
-#include "objgr_fixture.h"
 #include "app/orvw_app.h"
+#include "objgr_fixture.h"
 #include "orvw_placement.h"
 #include "records.h"
 
@@ -11,8 +11,10 @@ namespace {
 
 TEST_F(ObjGRTest, ModesAnswerSlideAndEditParam) {
     orvw::COrvwObjGR obj;
-    const struct { std::uint32_t mode; bool slide, edit; } cases[] = {
-        {0, false, true}, {1, true, false}, {2, false, false}, {3, false, true}};
+    const struct {
+        std::uint32_t mode;
+        bool slide, edit;
+    } cases[] = {{0, false, true}, {1, true, false}, {2, false, false}, {3, false, true}};
     for (const auto& c : cases) {
         obj.m_mode = c.mode;
         EXPECT_EQ(GR_IsCreateSlide(), c.slide) << c.mode;

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "host/session.h"
-#include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr_seams.h"
 #include "user/person.h"
 #include "win/reset.h"
 

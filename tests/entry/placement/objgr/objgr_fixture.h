@@ -30,14 +30,14 @@ constexpr double kTerminalRadius = 1.0;
 // How the test creator behaves.
 struct TestSymbol {
     int calls = 0;
-    bool oneCycle = false;        // draws a line in a pass without macro, no hot points
-    bool cancel = false;          // the dialog is cancelled
+    bool oneCycle = false;  // draws a line in a pass without macro, no hot points
+    bool cancel = false;    // the dialog is cancelled
     std::uint32_t recordSize = sizeof(TestRecord);
-    std::int32_t firstType = 1;   // type of the first hot point added (1 pin at the lead's end)
-    double pinX = 0.0;            // where the pin of type 1 lies
-    double leadGap = 0.0;         // the lead starts this far right of the pin
+    std::int32_t firstType = 1;  // type of the first hot point added (1 pin at the lead's end)
+    double pinX = 0.0;           // where the pin of type 1 lies
+    double leadGap = 0.0;        // the lead starts this far right of the pin
     std::uint32_t flags = kTestFlags;
-    std::vector<std::uint32_t> modes;  // the mode of every call
+    std::vector<std::uint32_t> modes;         // the mode of every call
     std::vector<plat::win::HCURSOR> cursors;  // the cursor shown during every call
 };
 

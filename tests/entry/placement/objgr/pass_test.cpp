@@ -1,9 +1,9 @@
 // One pass and the cycle: a wrong-size stored record, a cancelled creator, slide mode.
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "objgr_fixture.h"
-#include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr_seams.h"
 #include "records.h"
 
 namespace objgrtest {
@@ -56,7 +56,8 @@ TEST_F(ObjGRTest, ACancelledCreatorEndsThePassSilentlyAndLeavesNothing) {
 
 TEST_F(ObjGRTest, SlideModeRunsOnePassAndStoresNoHotPoints) {
     int processes = 0;
-    overrides_.put(orvw::placementSeams().runGeneric, [&processes](orvw::COrvwObjGR&) { ++processes; });
+    overrides_.put(orvw::placementSeams().runGeneric,
+                   [&processes](orvw::COrvwObjGR&) { ++processes; });
     orvw::COrvwObjGR obj;
     obj.CreateAndDraw(orvw::kModeSlide, kTestId);
     EXPECT_EQ(symbol().calls, 1);
@@ -68,9 +69,8 @@ TEST_F(ObjGRTest, SlideModeRunsOnePassAndStoresNoHotPoints) {
 
 TEST_F(ObjGRTest, TheCycleRepeatsInEditModeWhileTheProcessAsksForIt) {
     int processes = 0;
-    overrides_.put(orvw::placementSeams().runGeneric, [&processes](orvw::COrvwObjGR& o) {
-        o.m_nState = ++processes < 3 ? 2 : 0;
-    });
+    overrides_.put(orvw::placementSeams().runGeneric,
+                   [&processes](orvw::COrvwObjGR& o) { o.m_nState = ++processes < 3 ? 2 : 0; });
     orvw::COrvwObjGR obj;
     obj.CreateAndDraw(orvw::kModeCreate, kTestId);
     EXPECT_EQ(processes, 3);
@@ -84,13 +84,15 @@ TEST_F(ObjGRTest, TheElementChoosesItsProcess) {
     overrides_.put(orvw::placementSeams().runTwoCorners, [&ran](orvw::COrvwObjGR&) { ran += "c"; });
     overrides_.put(orvw::placementSeams().runPointing, [&ran](orvw::COrvwObjGR&) { ran += "p"; });
     bool pointed = false;
-    overrides_.put(orvw::symbolLibrarySeams().createFantomUkazaniem, [&pointed](std::int32_t, void*, std::uint32_t, std::int32_t) {
-        return pointed;
-    });
+    overrides_.put(
+        orvw::symbolLibrarySeams().createFantomUkazaniem,
+        [&pointed](std::int32_t, void*, std::uint32_t, std::int32_t) { return pointed; });
+    // clang-format off
     const struct { std::uint32_t id; bool pointed; const char* process; } cases[] = {
         {1101, false, "c"}, {2914, false, "c"}, {2719, false, "p"}, {3012, false, "g"},
         {3012, true, "p"},  {2622, true, "p"},  {4514, false, "c"}, {4514, true, "p"},
         {1205, true, "g"}};
+    // clang-format on
     for (const auto& c : cases) {
         ran.clear();
         pointed = c.pointed;
@@ -100,7 +102,10 @@ TEST_F(ObjGRTest, TheElementChoosesItsProcess) {
     }
     // A process that asks for the generic one has it run at once.
     ran.clear();
-    overrides_.put(orvw::placementSeams().runTwoCorners, [&ran](orvw::COrvwObjGR& o) { ran += "c"; o.m_nState = 1; });
+    overrides_.put(orvw::placementSeams().runTwoCorners, [&ran](orvw::COrvwObjGR& o) {
+        ran += "c";
+        o.m_nState = 1;
+    });
     orvw::COrvwObjGR obj;
     obj.CreateAndDraw(orvw::kModeCreate, 1101);
     EXPECT_EQ(ran, "cg");

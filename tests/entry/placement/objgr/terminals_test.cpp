@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "objgr_fixture.h"
-#include "app/orvw_app.h"
 #include "records.h"
 
 namespace objgrtest {
@@ -108,8 +108,9 @@ TEST_F(TerminalTest, AlignmentKeepsTheSymbolWhenItsFirstHotPointIsNoPin) {
 
 TEST_F(TerminalTest, WriteBlockMarksEveryTerminalWithItsBlock) {
     std::strcpy(orvw::theApp.m_parData.parStilObozn.names[0], "Klemma");
-    const struct { std::uint32_t kind, id, flags, record; } cases[] = {
-        {1, 3503, 0x118015, 32}, {2, 3504, 0x118017, 36}};
+    const struct {
+        std::uint32_t kind, id, flags, record;
+    } cases[] = {{1, 3503, 0x118015, 32}, {2, 3504, 0x118017, 36}};
     for (const auto& c : cases) {
         draw(c.kind);
         ASSERT_TRUE(obj_->WriteBlock());

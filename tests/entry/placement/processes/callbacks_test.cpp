@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "host/lapi2d5.h"
-#include "placement/obj_gr_seams.h"
 #include "app/orvw_app.h"
+#include "host/lapi2d5.h"
 #include "orvw_callbacks.h"
+#include "placement/obj_gr_seams.h"
 #include "placement/orvw_gr_draw_wnd.h"
 #include "processes_fixture.h"
 
@@ -56,29 +56,33 @@ class CallbackTest : public ProcessTest {
   protected:
     void SetUp() override {
         ProcessTest::SetUp();
-        overrides_.put(orvw::placementSeams().fixFantomMqh, [this](orvw::COrvwGRDrawWnd& w, double x, double y, double a) {
-            EXPECT_EQ(&w, obj_ ? obj_->m_pDrawWnd : nullptr);
-            handed_.push_back({"mqh", x, y, a});
-            return 7;
-        });
-        overrides_.put(orvw::placementSeams().fixFantomMikros, [this](orvw::COrvwGRDrawWnd&, double x, double y, double a) {
-            handed_.push_back({"mikros", x, y, a});
-            return 8;
-        });
-        overrides_.put(orvw::placementSeams().linkByParts, [this](orvw::COrvwObjGR& o, double x, double y) {
-            EXPECT_EQ(&o, obj_.get());
-            handed_.push_back({"parts", x, y, 0});
-            return 9;
-        });
-        overrides_.put(orvw::placementSeams().linkByPoints, [this](orvw::COrvwObjGR&, double* bx, double* by, double x,
-                                    double y, double a) {
-            handed_.push_back({"points", *bx, *by, a});
-            handed_.push_back({"points", x, y, a});
-            // The handler moves the link's base point to the point it fixed.
-            *bx = x;
-            *by = y;
-            return 6;
-        });
+        overrides_.put(orvw::placementSeams().fixFantomMqh,
+                       [this](orvw::COrvwGRDrawWnd& w, double x, double y, double a) {
+                           EXPECT_EQ(&w, obj_ ? obj_->m_pDrawWnd : nullptr);
+                           handed_.push_back({"mqh", x, y, a});
+                           return 7;
+                       });
+        overrides_.put(orvw::placementSeams().fixFantomMikros,
+                       [this](orvw::COrvwGRDrawWnd&, double x, double y, double a) {
+                           handed_.push_back({"mikros", x, y, a});
+                           return 8;
+                       });
+        overrides_.put(orvw::placementSeams().linkByParts,
+                       [this](orvw::COrvwObjGR& o, double x, double y) {
+                           EXPECT_EQ(&o, obj_.get());
+                           handed_.push_back({"parts", x, y, 0});
+                           return 9;
+                       });
+        overrides_.put(
+            orvw::placementSeams().linkByPoints,
+            [this](orvw::COrvwObjGR&, double* bx, double* by, double x, double y, double a) {
+                handed_.push_back({"points", *bx, *by, a});
+                handed_.push_back({"points", x, y, a});
+                // The handler moves the link's base point to the point it fixed.
+                *bx = x;
+                *by = y;
+                return 6;
+            });
     }
     void TearDown() override {
         stop();
@@ -131,8 +135,12 @@ TEST_F(CallbackTest, ACursorMoveGoesOnAndPlacesNothing) {
 TEST_F(CallbackTest, FixesGoToTheirHandlersWithTheRightAngleAndTheirAnswerGoesBack) {
     running(true);
     // angle: the entered angle (placement processes) or the phantom's (cursor processes).
-    const struct { std::size_t callback; std::int32_t answer; const char* handler; double angle; }
-        cases[] = {{3, 7, "mqh", 45}, {4, 7, "mqh", 30}, {5, 9, "parts", 0}, {7, 8, "mikros", 45}};
+    const struct {
+        std::size_t callback;
+        std::int32_t answer;
+        const char* handler;
+        double angle;
+    } cases[] = {{3, 7, "mqh", 45}, {4, 7, "mqh", 30}, {5, 9, "parts", 0}, {7, 8, "mikros", 45}};
     const auto callbacks = allCallbacks();
     for (const auto& c : cases) {
         handed_.clear();
@@ -182,9 +190,11 @@ TEST_F(CallbackTest, UnboundHandlersEndTheProcess) {
 
 TEST_F(CallbackTest, ALinkFollowsTheCursorInTheDominantDirection) {
     // The cursor relative to the link's last fixed point (10, 10), and the angle it gives.
+    // clang-format off
     const struct { double dx, dy, angle; } cases[] = {
         {5, 2, 0},   {2, -5, 270}, {-5, 2, 180}, {2, 5, 90},  {3, 3, 90},
         {3, -3, 270}, {-3, -3, 270}, {0, 0, 270}, {-5, -4.9, 180}};
+    // clang-format on
     for (const auto& c : cases) {
         handed_.clear();
         running(true);

@@ -4,17 +4,17 @@
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "host/recorder.h"
 #include "host/session.h"
-#include "app/orvw_app.h"
 #include "orvw_callbacks.h"
-#include "placement/orvw_gr_draw_wnd.h"
 #include "orvw_placement.h"
+#include "placement/orvw_gr_draw_wnd.h"
 #include "processes_fixture.h"
 #include "records.h"
 
@@ -39,7 +39,9 @@ std::string undirected(const std::string& line) {
     return out.str();
 }
 
-orvw::COrvwGRDrawWnd& window() { return *orvw::CurrentObjGR()->m_pDrawWnd; }
+orvw::COrvwGRDrawWnd& window() {
+    return *orvw::CurrentObjGR()->m_pDrawWnd;
+}
 
 TEST_F(ProcessTest, ASwitchThatAsksForARestartRunsTheOtherKindOfProcess) {
     std::vector<bool> restartAtStart;
@@ -117,8 +119,10 @@ TEST_F(ProcessTest, AnUnexpectedFailureShowsTheProgramErrorAndLeavesNoWindow) {
 
 TEST_F(ProcessTest, ASymbolFixedInTheGenericProcessIsStoredThere) {
     // angleEntry: the setting that starts the window with angle entry; angle: the person's.
+    // clang-format off
     const struct { std::uint32_t angleEntry; double angle; const char* segment; } cases[] = {
         {0, 0, "  seg 10 20 15 20 s1"}, {1, 90, "  seg 10 20 10 25 s1"}};
+    // clang-format on
     for (const auto& c : cases) {
         reset();
         theApp.m_parData.parDrawObozn.angleEntry = c.angleEntry;
@@ -158,7 +162,7 @@ TEST_F(ProcessTest, ADeviceOutlineIsDrawnBetweenTwoFixedCorners) {
         if (l.rfind("  seg ", 0) == 0) sides.push_back(undirected(l));
     std::sort(sides.begin(), sides.end());
     EXPECT_EQ(sides, (std::vector<std::string>{"0 0 0 5 s1", "0 0 10 0 s1", "0 5 10 5 s1",
-                                                "10 0 10 5 s1"}))
+                                               "10 0 10 5 s1"}))
         << plat::host::joinLines(lines);
     EXPECT_EQ(obj.m_pDrawWnd, nullptr);
 }

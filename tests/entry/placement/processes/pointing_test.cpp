@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "host/recorder.h"
-#include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
-#include "placement/orvw_gr_draw_wnd.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr_seams.h"
+#include "placement/orvw_gr_draw_wnd.h"
 #include "processes_fixture.h"
 #include "records.h"
 #include "res/resources.h"
@@ -19,7 +19,9 @@ namespace {
 
 using orvw::theApp;
 
-orvw::COrvwGRDrawWnd& window() { return *orvw::CurrentObjGR()->m_pDrawWnd; }
+orvw::COrvwGRDrawWnd& window() {
+    return *orvw::CurrentObjGR()->m_pDrawWnd;
+}
 
 std::vector<std::string> documentLines() {
     return plat::host::dumpDocument(plat::host::model());
@@ -83,6 +85,7 @@ TEST_F(ProcessTest, ThePointingLoopRefusesWhatItCannotDrawOntoAndGoesOn) {
 }
 
 TEST_F(ProcessTest, ThePointedElementMustFitTheElementDrawn) {
+    // clang-format off
     const struct { std::uint32_t drawn, pointed; int refusal; } cases[] = {
         {3012, 3001, 0},     {3012, 3011, 0},     {3012, 3012, 20114}, {3012, 3000, 20114},
         {3212, 3201, 0},     {3212, 3211, 0},     {3212, 3005, 20115}, {3212, 3212, 20115},
@@ -91,6 +94,7 @@ TEST_F(ProcessTest, ThePointedElementMustFitTheElementDrawn) {
         {2622, 2601, 0},     {2622, 2602, 20120}, {2719, 2601, 0},     {2719, 2701, 20122},
         {4514, 1205, 0},     {4514, 3312, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         reset();
         placeSymbol(c.pointed, 0, 0);
@@ -116,6 +120,7 @@ TEST_F(ProcessTest, ThePointedElementMustFitTheElementDrawn) {
 
 TEST_F(ProcessTest, WhatTheDrawingAnswersDecidesWhatStays) {
     // drawn: the drawing's answer; join: the window's joining option.
+    // clang-format off
     const struct { std::uint32_t id; bool drawn, join; std::vector<std::string> lines; } cases[] = {
         {3012, false, false, {"macro 1 id 3005 flags 0x0", "  circle 0 0 2 s1"}},
         // Joined: one macro holding the new symbol and then the pointed one.
@@ -127,12 +132,12 @@ TEST_F(ProcessTest, WhatTheDrawingAnswersDecidesWhatStays) {
          {"macro 1 id 2601 flags 0x0", "  circle 0 0 2 s1", "macro 1", "  seg 0 0 3 3 s1",
           "  point 0 0 s0 l250"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         reset();
         symbol().drawnAnswer = c.drawn;
-        overrides_.put(orvw::symbolLibrarySeams().contactFunctionPrompt, [](void*, char*, std::int32_t* kind) {
-            *kind = 2716;
-        });
+        overrides_.put(orvw::symbolLibrarySeams().contactFunctionPrompt,
+                       [](void*, char*, std::int32_t* kind) { *kind = 2716; });
         placeSymbol(c.id == 2719 ? 2601 : 3005, 0, 0);
         step = [&](std::size_t) -> std::optional<plat::user::CursorAction> {
             window().m_bJoin = c.join ? 1 : 0;
@@ -174,8 +179,10 @@ TEST_F(ProcessTest, WithTheCycleOnSeveralSymbolsArePointedAtOneAfterAnother) {
 
 TEST_F(ProcessTest, WithTheCycleOffTheFinishFlagBringsTheParameterDialogBack) {
     // flags: the symbol's flags word; modes: the creator's passes.
-    const struct { std::uint32_t flags; std::vector<std::uint32_t> modes; } cases[] = {
-        {0, {0}}, {orvw::kFlagFinishAndDialog, {0, 3}}};
+    const struct {
+        std::uint32_t flags;
+        std::vector<std::uint32_t> modes;
+    } cases[] = {{0, {0}}, {orvw::kFlagFinishAndDialog, {0, 3}}};
     for (const auto& c : cases) {
         reset();
         symbol().flags = c.flags;
@@ -193,8 +200,10 @@ TEST_F(ProcessTest, WithTheCycleOffTheFinishFlagBringsTheParameterDialogBack) {
 
 TEST_F(ProcessTest, AnErrorIdOfTheDrawingEndsTheProcessAndDiscardsTheDrawing) {
     // error: the id the drawing sets; shown: whether it is shown as an error.
-    const struct { std::uint32_t error; bool shown; } cases[] = {
-        {20033, true}, {static_cast<std::uint32_t>(-1), false}};
+    const struct {
+        std::uint32_t error;
+        bool shown;
+    } cases[] = {{20033, true}, {static_cast<std::uint32_t>(-1), false}};
     for (const auto& c : cases) {
         reset();
         symbol().pointError = c.error;

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "host/session.h"
-#include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr_seams.h"
 #include "res/resources.h"
 #include "user/person.h"
 #include "win/reset.h"
@@ -61,7 +61,9 @@ bool testPointed(std::int32_t id, void* record, std::uint32_t object, std::int32
 
 }  // namespace
 
-void ProcessTest::SetUp() { reset(); }
+void ProcessTest::SetUp() {
+    reset();
+}
 
 void ProcessTest::reset() {
     freshLibrary();
@@ -75,8 +77,8 @@ void ProcessTest::reset() {
     overrides_.put(orvw::symbolLibrarySeams().getRadiusKlemma, [](bool) { return 1.0; });
     overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [] { return false; });
     overrides_.put(orvw::symbolLibrarySeams().getSysLineColor, [](std::uint16_t) { return 0u; });
-    person_->onCursor = [this](const plat::user::CursorQuestion&)
-        -> std::optional<plat::user::CursorAction> {
+    person_->onCursor =
+        [this](const plat::user::CursorQuestion&) -> std::optional<plat::user::CursorAction> {
         Seen s;
         s.state = plat::host::processState();
         if (s.state.request) {
@@ -117,7 +119,9 @@ int ProcessTest::count(std::int32_t type, std::uint32_t container) {
     return n;
 }
 
-std::string ProcessTest::res(int id) { return plat::res::stringOr("orvw", id); }
+std::string ProcessTest::res(int id) {
+    return plat::res::stringOr("orvw", id);
+}
 
 std::size_t ProcessTest::boxes() const {
     return person_->askedOf<plat::user::MessageBoxQuestion>().size();
@@ -145,6 +149,8 @@ plat::user::CursorAction ProcessTest::move(double x, double y) {
     return a;
 }
 
-plat::user::CursorAction ProcessTest::escape() { return {}; }
+plat::user::CursorAction ProcessTest::escape() {
+    return {};
+}
 
 }  // namespace proctest

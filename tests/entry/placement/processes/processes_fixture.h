@@ -7,23 +7,23 @@
 
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/process_hooks.h"
 #include "placement/obj_gr.h"
-#include "user/programmable_person.h"
 #include "tests/entry/library_test.h"
+#include "user/programmable_person.h"
 
 namespace proctest {
 
 // How the test creators behave.
 struct TestSymbol {
-    std::uint32_t flags = 0;      // the fixed flags word handed over
-    std::uint32_t variant = 1;    // first word of the 8-byte record
+    std::uint32_t flags = 0;           // the fixed flags word handed over
+    std::uint32_t variant = 1;         // first word of the 8-byte record
     std::vector<std::uint32_t> modes;  // the mode of every creator call
     // Drawing onto a pointed symbol: whether the element wants pointing, what the drawing
     // answers, an error id it sets (0 none), and whether it throws.

@@ -1,15 +1,16 @@
 // The records that the processes hand to the host: the phantom's scale by element, the cursor
 // ids from the settings, and the phantom, request and prompt of each process as the host sees
 // them while it runs.
+#include "records.h"
+
 #include <cstring>
 
-#include "host/lapi2d5.h"
-#include "placement/obj_gr_seams.h"
 #include "app/orvw_app.h"
+#include "host/lapi2d5.h"
 #include "orvw_callbacks.h"
+#include "placement/obj_gr_seams.h"
 #include "placement/orvw_gr_draw_wnd.h"
 #include "processes_fixture.h"
-#include "records.h"
 #include "text/text.h"
 
 namespace proctest {
@@ -20,24 +21,29 @@ using orvw::theApp;
 TEST_F(ProcessTest, ThePhantomScaleFollowsTheElement) {
     theApp.m_parData.parDrawObozn.scale = 2.5;
     // isScale: -1 no answer from the symbol library, 0 false, 1 true.
+    // clang-format off
     const struct { std::uint32_t id; int isScale; double scale; } cases[] = {
         {1401, 1, 1.0}, {1404, 1, 1.0}, {1407, 1, 1.0}, {1408, 1, 2.5}, {1400, 1, 2.5},
         {3526, 1, 1.0}, {3525, 1, 2.5}, {3527, 1, 2.5},
         {3503, 0, 1.0}, {3503, 1, 2.5}, {3504, 0, 1.0}, {3504, 1, 2.5}, {3504, -1, 1.0},
         {3505, 0, 2.5}, {1205, 0, 2.5}, {1205, -1, 2.5},
     };
+    // clang-format on
     for (const auto& c : cases) {
         if (c.isScale < 0)
             overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, nullptr);
         else
-            overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [answer = c.isScale == 1] { return answer; });
+            overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma,
+                           [answer = c.isScale == 1] { return answer; });
         EXPECT_DOUBLE_EQ(orvw::FantomScale(c.id), c.scale) << c.id << " " << c.isScale;
     }
 }
 
 TEST_F(ProcessTest, CursorIdsComeFromTheSettings) {
-    const struct { std::int32_t draw, point; std::uint32_t drawId, pointId; } cases[] = {
-        {0, 0, 0, 6673}, {1, 1, 6665, 6674}, {3, 2, 6667, 6675}, {8, 0, 6672, 6673}};
+    const struct {
+        std::int32_t draw, point;
+        std::uint32_t drawId, pointId;
+    } cases[] = {{0, 0, 0, 6673}, {1, 1, 6665, 6674}, {3, 2, 6667, 6675}, {8, 0, 6672, 6673}};
     for (const auto& c : cases) {
         theApp.m_parData.parDrawObozn.cursorDraw = c.draw;
         theApp.m_parData.parDrawObozn.cursorPoint = c.point;
@@ -98,9 +104,11 @@ TEST_F(ProcessTest, TheRequestStartsCleanForEveryProcess) {
 }
 
 TEST_F(ProcessTest, TwoCornerPromptsFollowTheElementAndItsVariant) {
+    // clang-format off
     const struct { std::uint32_t id, variant; int prompt; } cases[] = {
         {2914, 1, 20101}, {2914, 2, 20101}, {4514, 1, 20107}, {1101, 2, 20105},
         {1101, 1, 20103}, {1101, 3, 20103}};
+    // clang-format on
     for (const auto& c : cases) {
         reset();
         theApp.m_parData.parDrawObozn.cursorDraw = 2;
@@ -126,22 +134,25 @@ TEST_F(ProcessTest, TwoCornerPromptsFollowTheElementAndItsVariant) {
 
 TEST_F(ProcessTest, PointingPromptsFollowTheElementAndTheLibrarysCompletion) {
     // completion: what the symbol library appends (empty: it is not bound).
+    // clang-format off
     const struct { std::uint32_t id; int prompt; const char* completion; } cases[] = {
         {3012, 20110, ""}, {3212, 20111, ""}, {3316, 20112, ""}, {4514, 20109, ""},
         {2622, 20119, ""}, {2622, 20119, "\"Термореле\"."}, {2719, 20121, ""},
         {2719, 20121, "Функция: \"Термический\""}};
+    // clang-format on
     for (const auto& c : cases) {
         reset();
         theApp.m_parData.parDrawObozn.cursorPoint = 1;
         const std::string completion = plat::text::cp(c.completion);
         if (!completion.empty()) {
-            overrides_.put(orvw::symbolLibrarySeams().pusherPrompt, [completion](void*, char* prompt) {
-                std::strcat(prompt, completion.c_str());
-            });
-            overrides_.put(orvw::symbolLibrarySeams().contactFunctionPrompt, [completion](void*, char* prompt, std::int32_t* kind) {
-                std::strcat(prompt, completion.c_str());
-                *kind = 2716;
-            });
+            overrides_.put(
+                orvw::symbolLibrarySeams().pusherPrompt,
+                [completion](void*, char* prompt) { std::strcat(prompt, completion.c_str()); });
+            overrides_.put(orvw::symbolLibrarySeams().contactFunctionPrompt,
+                           [completion](void*, char* prompt, std::int32_t* kind) {
+                               std::strcat(prompt, completion.c_str());
+                               *kind = 2716;
+                           });
         }
         {
             orvw::COrvwObjGR obj;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,22 +14,22 @@
 #include <vector>
 
 #include "app/app_modules.h"
+#include "app/orvw_app.h"
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/recorder.h"
-#include "host/svg.h"
 #include "host/session.h"
+#include "host/svg.h"
 #include "host_entry.h"
+#include "orvw_placement.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "slot.h"
-#include "app/orvw_app.h"
-#include "orvw_placement.h"
 #include "player.h"
 #include "records.h"
-#include "res/resources.h"
 #include "registry/registry.h"
+#include "res/resources.h"
+#include "slot.h"
 #include "text/text.h"
 #include "user/journal.h"
 #include "user/person.h"
@@ -48,7 +48,7 @@ struct TestSymbol {
     std::function<void(orvw::ParDataOrvw&)> settings;
     bool settingsApplied = false;
     std::vector<std::uint32_t> modes;
-    std::uint32_t value = 1;  // first word of the record; mode 3 stores the next value
+    std::uint32_t value = 1;               // first word of the record; mode 3 stores the next value
     std::vector<std::uint32_t> pointedAt;  // the objects drawn onto
 };
 
@@ -109,20 +109,21 @@ class PlacementScenario : public ::testing::Test {
             << "[drives]\nL = " << drive.string() << "\n";
         overrides_.put(orvw::symbolLibrarySeams().createFantomAndData, testCreator);
         // A housing drawn onto the pointed symbol: a circle round it.
-        overrides_.put(orvw::symbolLibrarySeams().createFantomUkazaniem, [](std::int32_t, void*, std::uint32_t object,
-                                         std::int32_t) {
-            if (!object) return true;  // the element is drawn onto a pointed symbol
-            symbol().pointedAt.push_back(object);
-            double r[4] = {};
-            GetObjGabaritRect(object, r);
-            const double cx = (r[0] + r[2]) / 2, cy = (r[1] + r[3]) / 2;
-            Circle(cx, cy, 6, 1);
-            HP_AddHotPoint(cx, cy, 3, "", 0, nullptr);
-            return true;
-        });
+        overrides_.put(orvw::symbolLibrarySeams().createFantomUkazaniem,
+                       [](std::int32_t, void*, std::uint32_t object, std::int32_t) {
+                           if (!object) return true;  // the element is drawn onto a pointed symbol
+                           symbol().pointedAt.push_back(object);
+                           double r[4] = {};
+                           GetObjGabaritRect(object, r);
+                           const double cx = (r[0] + r[2]) / 2, cy = (r[1] + r[3]) / 2;
+                           Circle(cx, cy, 6, 1);
+                           HP_AddHotPoint(cx, cy, 3, "", 0, nullptr);
+                           return true;
+                       });
         overrides_.put(orvw::symbolLibrarySeams().getRadiusKlemma, [](bool) { return 1.0; });
         overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [] { return false; });
-        overrides_.put(orvw::symbolLibrarySeams().getSysLineColor, [](std::uint16_t) { return 0u; });
+        overrides_.put(orvw::symbolLibrarySeams().getSysLineColor,
+                       [](std::uint16_t) { return 0u; });
     }
 
     void TearDown() override {
@@ -197,14 +198,13 @@ class PlacementScenario : public ::testing::Test {
     static std::vector<std::string> drawingOf(std::uint32_t macro, double x, double y,
                                               double angle = 0) {
         std::vector<std::string> lines;
-        for (const std::string& l : plat::host::dumpObject(plat::host::model(), macro, {x, y, angle}))
+        for (const std::string& l :
+             plat::host::dumpObject(plat::host::model(), macro, {x, y, angle}))
             if (l.rfind("  seg ", 0) == 0) lines.push_back(l.substr(2));
         return lines;
     }
 
-    static std::string u8(int id) {
-        return plat::text::u8(plat::res::stringOr("orvw", id));
-    }
+    static std::string u8(int id) { return plat::text::u8(plat::res::stringOr("orvw", id)); }
 
     fs::path home_;
 };
@@ -233,8 +233,8 @@ TEST_F(PlacementScenario, TheGenericProcessPlacesTheSymbolWhereThePersonFixesIt)
     EXPECT_EQ(b.id, static_cast<std::uint32_t>(kTestId));
     EXPECT_EQ(b.value, 1u);
     // Its pin is a hot point of the placed symbol.
-    const auto dump = plat::host::joinLines(
-        plat::host::dumpObject(plat::host::model(), placed[0], {30, 20, 0}));
+    const auto dump =
+        plat::host::joinLines(plat::host::dumpObject(plat::host::model(), placed[0], {30, 20, 0}));
     EXPECT_NE(dump.find("hp 1 1 \"1\""), std::string::npos) << dump;
     EXPECT_EQ(symbol().modes, std::vector<std::uint32_t>{orvw::kModeCreate});
 }
@@ -267,8 +267,8 @@ TEST_F(PlacementScenario, WithAngleEntryThePlacementProcessTakesTheAngle) {
         "window 2 6012\n"
         "fix 50 40 90\n");
     const auto process = linesOf(log, "process");
-    const auto placement = std::find(process.begin(), process.end(),
-                                     "placement \"" + u8(20039) + "\"");
+    const auto placement =
+        std::find(process.begin(), process.end(), "placement \"" + u8(20039) + "\"");
     ASSERT_NE(placement, process.end()) << log;
     EXPECT_NE(std::find(placement, process.end(), "fix 50 40 angle 90"), process.end()) << log;
     const auto placed = macros();
@@ -377,8 +377,7 @@ TEST_F(PlacementScenario, TwoCornerSymbolsAreDrawnBetweenTheFixedPoints) {
         "fix 30 25\n");
     const auto process = linesOf(log, "process");
     EXPECT_EQ(process[0], "cursor \"" + u8(20101) + "\"");
-    EXPECT_NE(std::find(process.begin(), process.end(), "move 5 0, line from 0 0"),
-              process.end())
+    EXPECT_NE(std::find(process.begin(), process.end(), "move 5 0, line from 0 0"), process.end())
         << log;
     EXPECT_NE(std::find(process.begin(), process.end(), "move 10 20, rectangle from 0 10"),
               process.end())

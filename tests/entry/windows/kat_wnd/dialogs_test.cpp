@@ -1,12 +1,12 @@
 // The window-size dialog (6080) and the all-catalogue-windows dialog (6706).
 #include <cstring>
 
-#include "windows/kat_wnd.h"
 #include "kat_wnd_fixture.h"
 #include "orvw_ids.h"
-#include "windows/orvw_wnd_size.h"
 #include "text/text.h"
 #include "win/help.h"
+#include "windows/kat_wnd.h"
+#include "windows/orvw_wnd_size.h"
 #include "windows/wnd_all_kat.h"
 
 namespace katwndtest {
@@ -83,14 +83,14 @@ TEST_F(WndSize, OkStoresAValidValueAndRefusesOthersWithMessage20022) {
         bool accepted;
         std::int32_t after;
     } cases[] = {
-        {"1", true, 1},    {"40", true, 40}, {"7", true, 7},    {"0", false, 9},
-        {"41", false, 9},  {"-", false, 9},  {"", false, 9},    {"a", false, 9},
-        {"-1", false, 9},
+        {"1", true, 1},  {"40", true, 40}, {"7", true, 7},  {"0", false, 9},  {"41", false, 9},
+        {"-", false, 9}, {"", false, 9},   {"a", false, 9}, {"-1", false, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         std::vector<MessageBoxQuestion> boxes;
-        person_->onMessageBox = [&](const MessageBoxQuestion& q) -> std::optional<plat::user::Button> {
+        person_->onMessageBox =
+            [&](const MessageBoxQuestion& q) -> std::optional<plat::user::Button> {
             boxes.push_back(q);
             return plat::user::Button::Ok;
         };
@@ -353,7 +353,7 @@ TEST_F(WndAllKat, MinimiseAndRestoreTheSelectedAndWithTheOptionTheMainWindow) {
             const HWND d = openDialog(orvw::kWndAllKatList);
             switch (step++) {
                 case 0:
-                    selectLines(d, {0, 2});  // ALPHA 1300 and CHARLIE 2100
+                    selectLines(d, {0, 2});    // ALPHA 1300 and CHARLIE 2100
                     return setCheck(6033, 0);  // the buttons' idle update runs
                 case 1:
                     return press(orvw::kWndAllKatMinimise);
@@ -398,8 +398,11 @@ TEST_F(WndAllKat, OptionsAreStoredOnExitAutoExitAndArrangeButNotOnEscape) {
     } cases[] = {
         {"exit", {setCheck(6032, 1), setCheck(6034, 0), press(1)}, 0, true, {1, 0, 0}},
         {"escape", {setCheck(6032, 1), setCheck(6033, 1), escape()}, 0, false, {}},
-        {"automatic exit", {setCheck(6033, 1), setCheck(6034, 1), press(6013), press(6015)}, 0,
-         true, {0, 1, 1}},
+        {"automatic exit",
+         {setCheck(6033, 1), setCheck(6034, 1), press(6013), press(6015)},
+         0,
+         true,
+         {0, 1, 1}},
         {"arrangement", {setCheck(6034, 0), press(6013), press(6017)}, 32839, true, {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -476,8 +479,8 @@ TEST_F(WndAllKat, HelpOpensAtTheDialogsContext) {
 
 TEST_F(WndAllKat, ARecordOfAnotherSizeGivesNoOptions) {
     const std::uint32_t shortRecord[2] = {1, 1};
-    ASSERT_TRUE(orvw::Settings().writeValue(orvw::kSectionWndAllKat, shortRecord,
-                                            sizeof shortRecord, "0"));
+    ASSERT_TRUE(
+        orvw::Settings().writeValue(orvw::kSectionWndAllKat, shortRecord, sizeof shortRecord, "0"));
     DialogView seen;
     person_->onDialog = [&](const DialogView& v) -> std::optional<DialogAction> {
         seen = v;

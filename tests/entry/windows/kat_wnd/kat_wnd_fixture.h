@@ -14,13 +14,13 @@
 
 #include "app/app_modules.h"
 #include "app/idle_timer_wnd.h"
-#include "windows/kat_windows.h"
 #include "app/orvw_app.h"
+#include "host/lapi2d5.h"
+#include "host/session.h"
 #include "registry/registry.h"
 #include "res/resources.h"
 #include "settings/settings_store.h"
-#include "host/lapi2d5.h"
-#include "host/session.h"
+#include "tests/entry/library_test.h"
 #include "user/programmable_person.h"
 #include "win/control.h"
 #include "win/queue.h"
@@ -28,7 +28,7 @@
 #include "win/resource_module.h"
 #include "win/system.h"
 #include "win/window.h"
-#include "tests/entry/library_test.h"
+#include "windows/kat_windows.h"
 
 namespace katwndtest {
 
@@ -65,7 +65,7 @@ struct FakeMainWindow : orvw::MainLibraryWindow, WindowProc {
     }
     HWND hwnd = 0;
     std::int32_t bandBar = 0;
-    std::vector<int> commands;        // WM_COMMAND ids received
+    std::vector<int> commands;          // WM_COMMAND ids received
     std::vector<std::uint32_t> posted;  // PostLibraryCommand calls
     int closeRequests = 0;
 };
@@ -169,7 +169,9 @@ class KatWndTest : public librarytest::LibraryTest {
     std::unique_ptr<plat::res::Module> merged_;
 };
 
-inline std::string res(int id) { return plat::res::stringOr("orvw", id); }
+inline std::string res(int id) {
+    return plat::res::stringOr("orvw", id);
+}
 
 // The fields of a place record as plain values: the record is packed, so a test must not bind
 // references to its fields (as the comparison macros do).
@@ -201,6 +203,8 @@ inline plat::user::DialogAction setCheck(int id, int value) {
     a.value = value;
     return a;
 }
-inline plat::user::DialogAction escape() { return plat::user::DialogAction{}; }
+inline plat::user::DialogAction escape() {
+    return plat::user::DialogAction{};
+}
 
 }  // namespace katwndtest

@@ -1,9 +1,10 @@
 // A catalogue window: its creation (window id, owner, title, system menu, status bar, button
 // bar, size), its commands, its window menu and its closing.
+#include "windows/kat_wnd.h"
+
 #include <cstring>
 
 #include "host/lapi2d5.h"
-#include "windows/kat_wnd.h"
 #include "kat_wnd_fixture.h"
 #include "placement/obj_gr.h"
 #include "text/text.h"
@@ -26,8 +27,8 @@ class KatWindow : public KatWndTest {
         for (int id = 2101; id <= 2112; ++id) removeBitmap(id);
         for (int id : kButtons) {
             addBitmap(id);
-            resources().strings[id] = "Element " + std::to_string(id) + " long\nShort " +
-                                      std::to_string(id);
+            resources().strings[id] =
+                "Element " + std::to_string(id) + " long\nShort " + std::to_string(id);
         }
         resources().strings[kCatalogue] = "Catalogue long name\nSHORT TITLE";
     }
@@ -255,8 +256,8 @@ TEST_F(KatWindow, ClosingEndsThePlacementOfItsOwnCatalogueOnly) {
         std::uint32_t symbol;
         bool ended;
     } cases[] = {
-        {2100, 2105, true}, {2100, 2199, true}, {2100, 2100, false}, {2100, 2200, false},
-        {2100, 1305, false}, {2500, 2105, false},
+        {2100, 2105, true},  {2100, 2199, true},  {2100, 2100, false},
+        {2100, 2200, false}, {2100, 1305, false}, {2500, 2105, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.catalogue) + " / " + std::to_string(c.symbol));
@@ -268,7 +269,8 @@ TEST_F(KatWindow, ClosingEndsThePlacementOfItsOwnCatalogueOnly) {
         // While the symbol's cursor process runs, the person closes the catalogue window and
         // then fixes a point.
         int asked = 0;
-        person_->onCursor = [&](const plat::user::CursorQuestion&) -> std::optional<plat::user::CursorAction> {
+        person_->onCursor =
+            [&](const plat::user::CursorQuestion&) -> std::optional<plat::user::CursorAction> {
             plat::user::CursorAction a;
             if (asked++ == 0) {
                 SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -294,7 +296,8 @@ TEST_F(KatWindow, ClosingEndsThePlacementOfItsOwnCatalogueOnly) {
 TEST_F(KatWindow, SettingsOpenAtTheCatalogueWindowPageAndHelpAtItsCatalogue) {
     theApp.m_pszHelpFilePath = "C:\\ORVW\\orvw.hlp";
     std::vector<int> pages;
-    overrides_.put(orvw::CBazeOrvwWnd::settingsSheet(), [&](CWnd*, int page) { pages.push_back(page); });
+    overrides_.put(orvw::CBazeOrvwWnd::settingsSheet(),
+                   [&](CWnd*, int page) { pages.push_back(page); });
     CKatWnd& w = open(6, true);
     command(w.GetSafeHwnd(), orvw::kCmdSettings);
     command(w.GetSafeHwnd(), orvw::kCmdLibraryHelp);

@@ -132,9 +132,8 @@ TEST_F(Place, TheRecordGivesLayoutAndStatusBarTheSettingsGiveButtonSizeAndTips) 
         if (c.storedSize) {
             std::vector<std::uint8_t> bytes(static_cast<std::size_t>(c.storedSize), 0);
             std::memcpy(bytes.data(), &stored, std::min<std::size_t>(bytes.size(), sizeof stored));
-            ASSERT_TRUE(orvw::Settings().writeValue(2100, bytes.data(),
-                                                    static_cast<std::uint32_t>(bytes.size()),
-                                                    nullptr));
+            ASSERT_TRUE(orvw::Settings().writeValue(
+                2100, bytes.data(), static_cast<std::uint32_t>(bytes.size()), nullptr));
         }
         k.applyAll = c.applyAll;
         KatWndPlace p{1, 2, 3, 4, 5, 6};
@@ -198,7 +197,8 @@ TEST_F(Place, SavingWritesTheRecordAndTheGivenPlaceOfTheOnlyWindow) {
         for (HWND w : open) DestroyWindow(w);
     }
     // The value lies under the catalogue's name in the section KatWnd.
-    EXPECT_EQ(orvw::Settings().valueNameOf(2100, nullptr), res(2100).substr(res(2100).find('\n') + 1));
+    EXPECT_EQ(orvw::Settings().valueNameOf(2100, nullptr),
+              res(2100).substr(res(2100).find('\n') + 1));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Arranging three catalogue windows from the main window's rectangle: each arrangement's start
 // point and steps, minimised windows restored, sizes kept.
-#include "windows/kat_windows.h"
 #include "main_wnd_fixture.h"
+#include "windows/kat_windows.h"
 
 namespace mainwndtest {
 namespace {
@@ -19,6 +19,7 @@ struct ArrangeCase {
 
 TEST_F(MainWndTest, ArrangesCatalogueWindows) {
     const int widths[] = {120, 90, 150}, heights[] = {80, 70, 60};
+    // clang-format off
     const ArrangeCase cases[] = {
         {"cascade from the first", 32836,
          [](Rect, int, Point f) {
@@ -52,6 +53,7 @@ TEST_F(MainWndTest, ArrangesCatalogueWindows) {
                                        {m.left + 2 * kXStep, m.bottom + 2 * kYStep}};
          }},
     };
+    // clang-format on
     theApp.m_parData.parOgl.xPos = 400;
     theApp.m_parData.parOgl.yPos = 300;
     for (const ArrangeCase& c : cases) {
@@ -60,8 +62,9 @@ TEST_F(MainWndTest, ArrangesCatalogueWindows) {
         std::vector<HWND> kats;
         const int ids[] = {1300, 2500, 1100};
         for (int i = 0; i < 3; ++i)
-            kats.push_back(katWindow(ids[i], Rect{700 + 10 * i, 50 + 5 * i, 700 + 10 * i + widths[i],
-                                                  50 + 5 * i + heights[i]}));
+            kats.push_back(katWindow(
+                ids[i],
+                Rect{700 + 10 * i, 50 + 5 * i, 700 + 10 * i + widths[i], 50 + 5 * i + heights[i]}));
         ShowWindow(kats[1], SW_MINIMIZE);
         ASSERT_EQ(orvw::KatWindows(), kats);
         const Rect main = GetWindowRect(w->GetSafeHwnd());

@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "host/lapi2d5.h"
-#include "host/session.h"
 #include "app/idle_timer_wnd.h"
 #include "app/orvw_app.h"
-#include "windows/orvw_wnd.h"
+#include "host/lapi2d5.h"
+#include "host/session.h"
 #include "res/resources.h"
 #include "tests/entry/startup/startup_fixture.h"
 #include "win/menu.h"
@@ -22,6 +21,7 @@
 #include "win/resource_module.h"
 #include "win/system.h"
 #include "win/window.h"
+#include "windows/orvw_wnd.h"
 
 namespace mainwndtest {
 
@@ -37,9 +37,8 @@ class MainWndTest : public startuptest::StartupTest {
         StartupTest::SetUp();
         ASSERT_TRUE(theApp.StartUp(false, true));
         setResourceModule("orvw");
-        overrides_.put(orvw::appModules().newMainWindow, [] {
-            return std::unique_ptr<orvw::MainLibraryWindow>(new COrvwWnd());
-        });
+        overrides_.put(orvw::appModules().newMainWindow,
+                       [] { return std::unique_ptr<orvw::MainLibraryWindow>(new COrvwWnd()); });
         overrides_.put(orvw::appModules().createAndDrawSymbol, [this](std::int32_t id) {
             drawn.push_back(id);
             if (onDraw) onDraw(id);

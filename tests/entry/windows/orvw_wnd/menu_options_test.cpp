@@ -13,9 +13,11 @@ using Items = std::vector<std::string>;
 const Items kParameters = {"[", "32771", "32772", "32773", "-", "32777", "32779", "32780", "]"};
 const Items kStyles = {"[", "32793", "32794", "32795", "32796", "]"};
 const Items kSettings = {"[", "32803", "-", "32804", "32806", "32807", "]"};
+// clang-format off
 const Items kWindow = {"[",     "[",     "32836", "32838", "32839", "32840", "32841", "]",
                        "32854", "-",     "32842", "32843", "-",     "32844", "-",     "32845",
                        "32846", "32847", "]"};
+// clang-format on
 
 Items join(std::initializer_list<Items> parts) {
     Items out;
@@ -30,11 +32,13 @@ struct MenuCase {
 };
 
 TEST_F(MainWndTest, LibraryMenuAfterItsDeletions) {
+    // clang-format off
     const MenuCase cases[] = {
         {"with help file", "L:\\orvw\\orvw.hlp",
          {"[", "32848", "32849", "32850", "32851", "32852", "-", "32853", "]"}},
         {"without help file", "", {"[", "32853", "]"}},
     };
+    // clang-format on
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.name);
         theApp.m_pszHelpFilePath = c.helpFile;
@@ -90,6 +94,7 @@ TEST_F(MainWndTest, TerminalOptionsExcludeEachOther) {
 // Every option toggles its own field and shows the new state in the menu and on its button.
 TEST_F(MainWndTest, OptionsToggleFieldMenuAndButton) {
     using F = std::uint32_t orvw::ParDrawObozn::*;
+    // clang-format off
     const std::pair<int, F> options[] = {
         {32771, &orvw::ParDrawObozn::cycle},      {32772, &orvw::ParDrawObozn::angleEntry},
         {32773, &orvw::ParDrawObozn::snap},       {32777, &orvw::ParDrawObozn::nodeAuto},
@@ -97,6 +102,7 @@ TEST_F(MainWndTest, OptionsToggleFieldMenuAndButton) {
         {32846, &orvw::ParDrawObozn::minimiseWhileRunning},
         {32847, &orvw::ParDrawObozn::closeAfter},
     };
+    // clang-format on
     orvw::ParDrawObozn off = theApp.m_parData.parDrawObozn;
     for (const auto& option : options) off.*option.second = 0;
     theApp.m_parData.parDrawObozn = off;
@@ -131,6 +137,7 @@ TEST_F(MainWndTest, EnablingRules) {
         a.insert(a.end(), b);
         return a;
     };
+    // clang-format off
     const EnableCase cases[] = {
         {"no catalogue window", 8, 0, 0, {32813, 32834, 32835},
          with(catalogueCommands, {32842, 32843})},
@@ -139,6 +146,7 @@ TEST_F(MainWndTest, EnablingRules) {
         {"both kinds", 8, 1, 1, with(catalogueCommands, {32842, 32843}), {}},
         {"four a row", 4, 0, 0, {32814, 32830}, {32813, 32834, 32835}},
     };
+    // clang-format on
     for (const EnableCase& c : cases) {
         SCOPED_TRACE(c.name);
         theApp.m_parData.parOgl.buttonsInRow = c.buttonsInRow;
@@ -155,16 +163,16 @@ TEST_F(MainWndTest, EnablingRules) {
         SendMessage(w->GetSafeHwnd(), WM_INITMENUPOPUP, w->libraryMenu());
         for (int id : c.disabled)
             if (menuItem(w->libraryMenu(), static_cast<UINT>(id), MF_BYCOMMAND)) {
-                EXPECT_NE(GetMenuState(w->libraryMenu(), static_cast<UINT>(id), MF_BYCOMMAND) &
-                              MF_GRAYED,
-                          0u)
+                EXPECT_NE(
+                    GetMenuState(w->libraryMenu(), static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED,
+                    0u)
                     << id;
             }
         for (int id : c.enabled)
             if (menuItem(w->libraryMenu(), static_cast<UINT>(id), MF_BYCOMMAND)) {
-                EXPECT_EQ(GetMenuState(w->libraryMenu(), static_cast<UINT>(id), MF_BYCOMMAND) &
-                              MF_GRAYED,
-                          0u)
+                EXPECT_EQ(
+                    GetMenuState(w->libraryMenu(), static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED,
+                    0u)
                     << id;
             }
         for (HWND k : kats) DestroyWindow(k);
@@ -229,6 +237,7 @@ TEST_F(MainWndTest, ChevronListsTheCutOffButtons) {
         int firstCut;  // the first command cut off; 0: the band is wide enough
         std::vector<int> offered;
     };
+    // clang-format off
     const Case cases[] = {
         {"cut from 32846", 32846, {32846, 32847, 0, 32803, 0, 32848}},
         {"cut from 32803", 32803, {32803, 0, 32848}},
@@ -236,6 +245,7 @@ TEST_F(MainWndTest, ChevronListsTheCutOffButtons) {
                                    32848}},
         {"nothing cut", 0, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         COrvwWnd* w = openWindow();

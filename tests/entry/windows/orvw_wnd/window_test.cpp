@@ -44,9 +44,9 @@ TEST_F(WindowTest, EntryCreatesPostsStartReusesAndCloses) {
             return 0;
         }
         Msg queued;
-        const bool start = PeekMessage(&queued, w->GetSafeHwnd(), WM_COMMAND, WM_COMMAND,
-                                       PM_NOREMOVE) &&
-                           queued.wParam == orvw::kCmdStartCommand;
+        const bool start =
+            PeekMessage(&queued, w->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_NOREMOVE) &&
+            queued.wParam == orvw::kCmdStartCommand;
         seen.push_back(std::string(start ? "19499 queued" : "no start command") + " with " +
                        std::to_string(w->command));
         pumpMessages();
@@ -69,9 +69,9 @@ TEST_F(WindowTest, EntryCreatesPostsStartReusesAndCloses) {
     LIBRARYENTRY(0);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(theApp.m_pOrvwWnd, nullptr);
-    EXPECT_EQ(seen, (std::vector<std::string>{"19499 queued with 65537", "visible",
-                                              "19499 queued with 0", "visible", "same window",
-                                              "loop ended"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"19499 queued with 65537", "visible", "19499 queued with 0",
+                                        "visible", "same window", "loop ended"}));
     EXPECT_EQ(storedOgl().xPos, 222);
     EXPECT_EQ(storedOgl().yPos, 111);
 }
@@ -87,6 +87,7 @@ struct RowCase {
 };
 
 TEST_F(WindowTest, PartsByButtonsPerRow) {
+    // clang-format off
     const RowCase cases[] = {
         {"one", 1, 0, true, orvw::kStrCollapsedNarrow, orvw::kStrShortTitle, false, false, false},
         {"two", 2, 0, true, orvw::kStrCollapsed, orvw::kStrMainTitle, false, false, false},
@@ -95,6 +96,7 @@ TEST_F(WindowTest, PartsByButtonsPerRow) {
         {"eight collapsed", 8, 1, true, orvw::kStrCollapsed, orvw::kStrMainTitle, true, true,
          true},
     };
+    // clang-format on
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);
         theApp.m_parData.parOgl.buttonsInRow = c.buttonsInRow;

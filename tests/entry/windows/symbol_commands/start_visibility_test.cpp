@@ -1,10 +1,10 @@
 // The start commands handed over by the host entry, the catalogue commands and the check that
 // hides and shows the library's windows.
 #include "host_entry.h"
-#include "windows/kat_windows.h"
 #include "placement/obj_gr.h"
 #include "tests/entry/windows/orvw_wnd/main_wnd_fixture.h"
 #include "user/actions.h"
+#include "windows/kat_windows.h"
 
 namespace mainwndtest {
 namespace {
@@ -17,8 +17,8 @@ class StartTest : public MainWndTest {
     std::vector<std::string> questions;
     void SetUp() override {
         MainWndTest::SetUp();
-        person_->onDialog = [this](const plat::user::DialogView& v)
-            -> std::optional<plat::user::DialogAction> {
+        person_->onDialog =
+            [this](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
             std::string text;
             for (const auto& control : v.controls)
                 if (control.kind == "static") text += control.text;
@@ -120,9 +120,12 @@ TEST_F(StartTest, CatalogueCommandReusesOrClosesOpenWindows) {
 
 TEST_F(StartTest, EmptyUserCatalogueOffersItsSettingsPage) {
     std::vector<int> pages;
-    overrides_.put(orvw::CBazeOrvwWnd::settingsSheet(), [&](CWnd*, int page) { pages.push_back(page); });
-    person_->onDialog = [](const plat::user::DialogView&)
-        -> std::optional<plat::user::DialogAction> { return act::ok(); };
+    overrides_.put(orvw::CBazeOrvwWnd::settingsSheet(),
+                   [&](CWnd*, int page) { pages.push_back(page); });
+    person_->onDialog =
+        [](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+        return act::ok();
+    };
     COrvwWnd* w = openWindow();
     command(w, 4700);
     EXPECT_EQ(pages, (std::vector<int>{4}));
@@ -133,8 +136,8 @@ TEST_F(StartTest, EmptyUserCatalogueOffersItsSettingsPage) {
 // close.
 TEST_F(StartTest, EmptyUserCatalogueQuestionWhileCatalogueWindowsClose) {
     int asked = 0;
-    person_->onDialog = [&](const plat::user::DialogView&)
-        -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
         ++asked;
         return act::cancel();
     };

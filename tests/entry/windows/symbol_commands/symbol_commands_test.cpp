@@ -1,8 +1,8 @@
 // Symbol commands of the main window: a symbol drawn by a stand-in pass that runs a real host
 // process while a person presses further buttons of the library.
+#include "app/messages.h"
 #include "host/process.h"
 #include "host/process_hooks.h"
-#include "app/messages.h"
 #include "placement/obj_gr.h"
 #include "tests/entry/windows/orvw_wnd/main_wnd_fixture.h"
 #include "user/actions.h"
@@ -179,8 +179,8 @@ TEST_F(SymbolCommandsTest, QuestionNamesTheDocumentOfTheRunningOperation) {
         const std::uint32_t other = lbNewDocument(1, "C:\\other.grs");
         makeCurrent(running);
         std::vector<std::string> questions;
-        person_->onDialog = [&](const plat::user::DialogView& v)
-            -> std::optional<plat::user::DialogAction> {
+        person_->onDialog =
+            [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
             for (const auto& control : v.controls)
                 if (control.kind == "static" && !control.text.empty())
                     questions.push_back(control.text);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "windows/kat_tool_bar_ctrl.h"
 #include "toolbars_fixture.h"
+#include "windows/kat_tool_bar_ctrl.h"
 
 namespace toolbarstest {
 namespace {
@@ -49,6 +49,7 @@ struct FieldsCase {
 };
 
 TEST_F(CatalogueBarTest, ConstructorSetsTheFields) {
+    // clang-format off
     const FieldsCase cases[] = {
         {1100, 40, false, 0, 100, 1100, 40},
         {1300, 19, true, 0, 1, 1301, 19},
@@ -57,6 +58,7 @@ TEST_F(CatalogueBarTest, ConstructorSetsTheFields) {
         {2500, 41, true, 0, 1, 2501, 40},  // no more slots than pictures
         {2500, -2, true, 0, 1, 2501, 0},
     };
+    // clang-format on
     for (const FieldsCase& c : cases) {
         SCOPED_TRACE(c.id);
         CKatToolBarCtrl bar(c.id, c.count, c.inWindow);

@@ -1,7 +1,7 @@
 // The parameter tool bar: its pictures in image-list order, its buttons and their states from
 // the drawing options, the help tail only with a help file, the tool tips.
-#include "windows/orvw_tool_bar_ctrl.h"
 #include "toolbars_fixture.h"
+#include "windows/orvw_tool_bar_ctrl.h"
 
 namespace toolbarstest {
 namespace {
@@ -29,7 +29,7 @@ class ParameterBarTest : public ToolbarsTest {
         o.angleEntry = 0;
         o.snap = 7;
         o.nodeAuto = 0;
-        o.twoLetter = 1;  // no button
+        o.twoLetter = 1;     // no button
         o.fillListData = 1;  // no button
         o.terminalFixed = 1;
         o.terminalSeparable = 0;
@@ -37,8 +37,8 @@ class ParameterBarTest : public ToolbarsTest {
         o.minimiseWhileRunning = 1;
         o.closeAfter = 2;
         orvw::theApp.m_parData.parDrawObozn = o;
-        for (int command : {32771, 32772, 32773, 32777, 32779, 32780, 32845, 32846, 32847,
-                            32803, 32848})
+        for (int command :
+             {32771, 32772, 32773, 32777, 32779, 32780, 32845, 32846, 32847, 32803, 32848})
             resources().strings[command] =
                 "Long " + std::to_string(command) + "\nShort " + std::to_string(command);
     }
@@ -52,6 +52,7 @@ struct BarCase {
     std::vector<Expected> buttons;
 };
 
+// clang-format off
 const std::vector<Expected> kOptionButtons = {
     {32771, 0, TBBS_CHECKBOX, true},   {32772, 1, TBBS_CHECKBOX, false},
     {32773, 2, TBBS_CHECKBOX, true},   {0, -1, TBBS_SEPARATOR, false},
@@ -61,6 +62,7 @@ const std::vector<Expected> kOptionButtons = {
     {32847, 10, TBBS_CHECKBOX, true},  {0, -1, TBBS_SEPARATOR, false},
     {32803, 11, TBBS_BUTTON, false},
 };
+// clang-format on
 
 std::vector<Expected> withHelp() {
     std::vector<Expected> b = kOptionButtons;
@@ -98,8 +100,8 @@ TEST_F(ParameterBarTest, PicturesButtonsAndTips) {
         EXPECT_EQ(b.imageCy, c.buttonSize - 7);
 
         // Pictures, all 13, in image-list order, stretched to the image size.
-        EXPECT_EQ(b.images, (std::vector<int>{6011, 6012, 6013, 6014, 6015, 6016, 6017, 6018,
-                                              6115, 6116, 6117, 6019, 6114}));
+        EXPECT_EQ(b.images, (std::vector<int>{6011, 6012, 6013, 6014, 6015, 6016, 6017, 6018, 6115,
+                                              6116, 6117, 6019, 6114}));
         for (const orvw::COrvwBitmap& p : bar.pictures) {
             EXPECT_TRUE(p.loaded());
             EXPECT_EQ(p.width, c.buttonSize - 7);

@@ -1,21 +1,20 @@
 #include "engine_fixture.h"
 
-#include "tests/entry/library_test.h"
-
 #include <cstring>
 #include <filesystem>
 #include <ostream>
 
+#include "app/orvw_app.h"
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/recorder.h"
 #include "host/session.h"
 #include "hotpoints/hot_point_attr_types.h"
-#include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr_seams.h"
 #include "records.h"
+#include "tests/entry/library_test.h"
 #include "user/person.h"
 #include "win/msgbox.h"
 #include "win/reset.h"
@@ -81,7 +80,8 @@ void EngineTest::SetUp() {
     });
     overrides_.put(orvw::symbolLibrarySeams().getRadiusKlemma, [](bool) { return 1.0; });
     overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [] { return false; });
-    overrides_.put(orvw::symbolLibrarySeams().getSysLineColor, [](std::uint16_t) { return 0x123456u; });
+    overrides_.put(orvw::symbolLibrarySeams().getSysLineColor,
+                   [](std::uint16_t) { return 0x123456u; });
 
     obj_ = std::make_unique<orvw::COrvwObjGR>();
     ASSERT_TRUE(obj_->IsCurrent());
@@ -145,7 +145,8 @@ std::vector<int> EngineTest::dialogsSeen() const {
 
 std::vector<std::string> EngineTest::boxesSeen() const {
     std::vector<std::string> texts;
-    for (const auto& q : person_->askedOf<plat::user::MessageBoxQuestion>()) texts.push_back(q.text);
+    for (const auto& q : person_->askedOf<plat::user::MessageBoxQuestion>())
+        texts.push_back(q.text);
     return texts;
 }
 
@@ -165,7 +166,11 @@ std::string EngineTest::textIn(std::size_t n, int id) const {
     return "<no control>";
 }
 
-std::string EngineTest::res(int id) { return plat::res::stringOr("orvw", id); }
-std::string EngineTest::res2(int id) { return plat::res::stringOr("orvw2", id); }
+std::string EngineTest::res(int id) {
+    return plat::res::stringOr("orvw", id);
+}
+std::string EngineTest::res2(int id) {
+    return plat::res::stringOr("orvw2", id);
+}
 
 }  // namespace enginetest

@@ -14,8 +14,8 @@
 #include "common/creator_engine.h"
 #include "placement/obj_gr.h"
 #include "res/resources.h"
-#include "user/programmable_person.h"
 #include "tests/entry/library_test.h"
+#include "user/programmable_person.h"
 
 namespace enginetest {
 

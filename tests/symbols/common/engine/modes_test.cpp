@@ -4,6 +4,7 @@
 // word). Cancelling a dialog places nothing and shows nothing.
 #include <gtest/gtest.h>
 
+#include "dialogs/value_history.h"
 #include "engine_fixture.h"
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
@@ -11,7 +12,6 @@
 #include "test_rows.h"
 #include "text/cp1251.h"
 #include "user/actions.h"
-#include "dialogs/value_history.h"
 
 namespace enginetest {
 namespace {
@@ -38,7 +38,9 @@ Lines drawnAs(int subtype, int variant, bool pins) {
 Call draw(int subtype, std::uint32_t variant, std::string text = {}) {
     return {"draw", subtype, variant, std::move(text)};
 }
-Call setpf(std::uint32_t value) { return {"setpf", 0, value, ""}; }
+Call setpf(std::uint32_t value) {
+    return {"setpf", 0, value, ""};
+}
 
 // ---- the form without record
 
@@ -201,11 +203,13 @@ TEST_F(EngineTest, CancellingTheDialogOfAnEditKeepsThePlacedSymbolsRecordAndFlag
         const CreatorRow* row;
         Bytes stored;
     };
+    // clang-format off
     const EditCase cases[] = {
         {"chooser", &kChooser, {3, 0, 0, 0}},
         {"parameter dialog 10504", &kFunction, recordOf({}, {{"abc", 6}}, 1)},
         {"parameter dialog 19902", &kRich, recordOf({0, 1, 1}, {{"x", 6}, {"2.5", 5}, {"-5", 3}}, 3)},
     };
+    // clang-format on
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.what);
         calls().clear();
@@ -301,8 +305,8 @@ TEST_F(EngineTest, ANewParameterSymbolOpensWithTheDefaultsAndStoresTheDialogsVal
 }
 
 TEST_F(EngineTest, TheDialogsValidatorsNameTheQuantityFromTheStringTableInAtMost31Characters) {
-    person_->dialog({act::edit(9921, "150"), act::ok(), act::edit(9921, "15"), act::edit(9922, "51"),
-                     act::ok(), act::edit(9922, "-5"), act::ok()});
+    person_->dialog({act::edit(9921, "150"), act::ok(), act::edit(9921, "15"),
+                     act::edit(9922, "51"), act::ok(), act::edit(9922, "-5"), act::ok()});
     ASSERT_TRUE(pass(kRich, orvw::kModeCreate));
     const auto boxes = boxesSeen();
     ASSERT_EQ(boxes.size(), 2u);
@@ -352,7 +356,8 @@ TEST_F(EngineTest, AnOwnDrawingRuleTakesThePlaceOfTheDrawingCallInEveryMode) {
     person_->dialog({act::radio(9972), act::edit(9921, "3"), act::ok()});
     ASSERT_TRUE(pass(kCustom, orvw::kModeCreate));
     EXPECT_EQ(calls(), (std::vector<Call>{{"custom", 0, 1, "3"}}));
-    EXPECT_EQ(drawing(), (Lines{"macro 1", "  circle 0 0 2 s1", "  point 0 0 s0 l250 hp 0 3 \"\" \"\" \"\""}));
+    EXPECT_EQ(drawing(),
+              (Lines{"macro 1", "  circle 0 0 2 s1", "  point 0 0 s0 l250 hp 0 3 \"\" \"\" \"\""}));
 
     calls().clear();
     obj_->Reset();
@@ -376,7 +381,8 @@ TEST_F(EngineTest, ARowDrawnElsewhereDrawsOnlyItsSlideAndHandsBackItsRecord) {
         ASSERT_TRUE(pass(kElsewhere, mode));
         EXPECT_TRUE(calls().empty());
         EXPECT_EQ(drawing(), Lines{"macro 1"});
-        EXPECT_EQ(heldRecord(), (Bytes{static_cast<std::uint8_t>(mode == orvw::kModeRedraw ? 1 : 2), 0, 0, 0}));
+        EXPECT_EQ(heldRecord(),
+                  (Bytes{static_cast<std::uint8_t>(mode == orvw::kModeRedraw ? 1 : 2), 0, 0, 0}));
     }
 }
 

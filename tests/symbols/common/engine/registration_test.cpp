@@ -18,6 +18,7 @@ constexpr std::int32_t kFirstId = 4509, kSecondId = 4510;
 constexpr std::int32_t kUnknownId = 9990;  // no catalogue holds it
 constexpr std::int32_t kGateId = 1403;     // a logic gate: its creator takes the element id
 
+// clang-format off
 constexpr CreatorRow kFamilyRows[] = {
     {.id = kFirstId, .draw = testDraw, .call = {1, 0}},
     {.id = kSecondId, .form = CreatorForm::Chooser, .flags = 0x2, .dialogId = kChooserDialog,
@@ -25,6 +26,7 @@ constexpr CreatorRow kFamilyRows[] = {
     {.id = kUnknownId, .draw = testDraw},
     {.id = kGateId, .draw = testDraw},
 };
+// clang-format on
 // A later family with a row of the same id.
 constexpr CreatorRow kRivalRows[] = {{.id = kFirstId, .draw = testDraw, .call = {5, 0}}};
 
@@ -102,7 +104,8 @@ TEST(CreatorRows, RegisteringRowsTakesTheFirstOfAnIdAndKeepsThemInOrderOfId) {
     const CreatorRow a{.id = 4512, .draw = testDraw};
     const CreatorRow b{.id = 4512, .draw = testDraw, .call = {1}};
     const CreatorRow c{.id = 4511, .draw = testDraw};
-    const CreatorRow refused[] = {{.id = kUnknownId, .draw = testDraw}, {.id = kGateId, .draw = testDraw}};
+    const CreatorRow refused[] = {{.id = kUnknownId, .draw = testDraw},
+                                  {.id = kGateId, .draw = testDraw}};
     const CreatorRow rows[] = {a, b, c};
     EXPECT_EQ(orvw2::RegisterCreatorRows(rows), 2);
     EXPECT_EQ(orvw2::RegisterCreatorRows(refused), 0);
@@ -111,12 +114,13 @@ TEST(CreatorRows, RegisteringRowsTakesTheFirstOfAnIdAndKeepsThemInOrderOfId) {
     EXPECT_EQ(orvw2::CreatorRowOf(kUnknownId), nullptr);
 
     const auto all = orvw2::CreatorRows();
-    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](const CreatorRow* l, const CreatorRow* r) {
-        return l->id < r->id;
-    }));
-    EXPECT_EQ(std::adjacent_find(all.begin(), all.end(),
-                                 [](const CreatorRow* l, const CreatorRow* r) { return l->id == r->id; }),
-              all.end());
+    EXPECT_TRUE(
+        std::is_sorted(all.begin(), all.end(),
+                       [](const CreatorRow* l, const CreatorRow* r) { return l->id < r->id; }));
+    EXPECT_EQ(
+        std::adjacent_find(all.begin(), all.end(),
+                           [](const CreatorRow* l, const CreatorRow* r) { return l->id == r->id; }),
+        all.end());
     const auto at = std::find(all.begin(), all.end(), &rows[2]);
     ASSERT_NE(at, all.end());
     ASSERT_NE(at + 1, all.end());
@@ -138,17 +142,22 @@ TEST_F(EngineTest, EveryRegisteredRowOfTheLandedFamiliesIsWellFormed) {
 TEST_F(EngineTest, AMalformedRowIsToldWhatIsWrongWithIt) {
     static constexpr DialogSpec kTooManyEdits{.nEdit = 5};
     static constexpr DialogSpec kNoLength{.nEdit = 1};
-    static constexpr DialogSpec kLongDefault{.nEdit = 1, .edits = {{EditSpec{.len = 2, .text = "abc"}}}};
+    static constexpr DialogSpec kLongDefault{.nEdit = 1,
+                                             .edits = {{EditSpec{.len = 2, .text = "abc"}}}};
     static constexpr DialogSpec kBadRadio{.nRadio = 1, .radio = {2}};
-    static constexpr DialogSpec kBounds{.nEdit = 1, .edits = {{EditSpec{.len = 2, .valid = 1, .min = 5, .max = 1}}}};
-    static constexpr DialogSpec kNoName{.nEdit = 1, .edits = {{EditSpec{.len = 2, .nameId = 19989}}}};
+    static constexpr DialogSpec kBounds{
+        .nEdit = 1, .edits = {{EditSpec{.len = 2, .valid = 1, .min = 5, .max = 1}}}};
+    static constexpr DialogSpec kNoName{.nEdit = 1,
+                                        .edits = {{EditSpec{.len = 2, .nameId = 19989}}}};
     static constexpr DialogSpec kTwo{.nEdit = 1, .edits = {{EditSpec{.len = 2}}}};
-    static constexpr DialogSpec kFourEdits{
-        .nEdit = 4, .edits = {{EditSpec{.len = 1}, EditSpec{.len = 1}, EditSpec{.len = 1}, EditSpec{.len = 1}}}};
+    static constexpr DialogSpec kFourEdits{.nEdit = 4,
+                                           .edits = {{EditSpec{.len = 1}, EditSpec{.len = 1},
+                                                      EditSpec{.len = 1}, EditSpec{.len = 1}}}};
     static constexpr DialogSpec kThreeRadios{.nRadio = 3};
     static constexpr DialogSpec kHistoryOnSecond{
         .nEdit = 2, .edits = {{EditSpec{.len = 1}, EditSpec{.len = 1, .extra = 2}}}};
-    static constexpr DialogSpec kUpDownOnFirst{.nEdit = 1, .edits = {{EditSpec{.len = 1, .extra = 1}}}};
+    static constexpr DialogSpec kUpDownOnFirst{.nEdit = 1,
+                                               .edits = {{EditSpec{.len = 1, .extra = 1}}}};
     const struct {
         CreatorRow row;
         const char* problem;
@@ -156,61 +165,137 @@ TEST_F(EngineTest, AMalformedRowIsToldWhatIsWrongWithIt) {
         {{.id = kUnknownId, .draw = testDraw}, "no element id"},
         {{.id = 4511}, "neither a drawing function"},
         {{.id = 4511, .recordSize = 4, .draw = testDraw}, "declares a record size"},
-        {{.id = 4511, .form = CreatorForm::Chooser, .dialogId = 1, .buttons = 12, .recordSize = 4,
+        {{.id = 4511,
+          .form = CreatorForm::Chooser,
+          .dialogId = 1,
+          .buttons = 12,
+          .recordSize = 4,
           .draw = testDraw},
          "1 to 11 buttons"},
-        {{.id = 4511, .form = CreatorForm::Chooser, .dialogId = 1, .buttons = 2, .recordSize = 2,
+        {{.id = 4511,
+          .form = CreatorForm::Chooser,
+          .dialogId = 1,
+          .buttons = 2,
+          .recordSize = 2,
           .draw = testDraw},
          "shorter than its answer"},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = 1, .recordSize = 4, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = 1,
+          .recordSize = 4,
+          .draw = testDraw},
          "no DialogSpec"},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = 1, .recordSize = 40,
-          .dialog = &kTooManyEdits, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = 1,
+          .recordSize = 40,
+          .dialog = &kTooManyEdits,
+          .draw = testDraw},
          "edit count"},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = 1, .recordSize = 4,
-          .dialog = &kNoLength, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = 1,
+          .recordSize = 4,
+          .dialog = &kNoLength,
+          .draw = testDraw},
          "takes no character"},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = 1, .recordSize = 4,
-          .dialog = &kLongDefault, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = 1,
+          .recordSize = 4,
+          .dialog = &kLongDefault,
+          .draw = testDraw},
          "default text is longer"},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = 1, .recordSize = 4,
-          .dialog = &kBadRadio, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = 1,
+          .recordSize = 4,
+          .dialog = &kBadRadio,
+          .draw = testDraw},
          "radio default"},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = 1, .recordSize = 4,
-          .dialog = &kBounds, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = 1,
+          .recordSize = 4,
+          .dialog = &kBounds,
+          .draw = testDraw},
          "out of order"},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = 1, .recordSize = 4,
-          .dialog = &kNoName, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = 1,
+          .recordSize = 4,
+          .dialog = &kNoName,
+          .draw = testDraw},
          "not in the string table"},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = 1, .recordSize = 2,
-          .dialog = &kTwo, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = 1,
+          .recordSize = 2,
+          .dialog = &kTwo,
+          .draw = testDraw},
          "shorter than the dialog's layout"},
-        {{.id = 4511, .form = CreatorForm::Chooser, .dialogId = 19000, .buttons = 3, .recordSize = 4,
+        {{.id = 4511,
+          .form = CreatorForm::Chooser,
+          .dialogId = 19000,
+          .buttons = 3,
+          .recordSize = 4,
           .draw = testDraw},
          "template is not in the resources"},
-        {{.id = 4511, .form = CreatorForm::Chooser, .dialogId = kChooserDialog, .buttons = 2,
-          .recordSize = 4, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Chooser,
+          .dialogId = kChooserDialog,
+          .buttons = 2,
+          .recordSize = 4,
+          .draw = testDraw},
          "other buttons than the row"},
-        {{.id = 4511, .form = CreatorForm::Chooser, .dialogId = kChooserDialog, .buttons = 4,
-          .recordSize = 4, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Chooser,
+          .dialogId = kChooserDialog,
+          .buttons = 4,
+          .recordSize = 4,
+          .draw = testDraw},
          "other buttons than the row"},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = kParameterDialog, .recordSize = 8,
-          .dialog = &kTwo, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = kParameterDialog,
+          .recordSize = 8,
+          .dialog = &kTwo,
+          .draw = testDraw},
          nullptr},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = kParameterDialog, .recordSize = 40,
-          .dialog = &kFourEdits, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = kParameterDialog,
+          .recordSize = 40,
+          .dialog = &kFourEdits,
+          .draw = testDraw},
          "lacks an edit"},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = kParameterDialog, .recordSize = 40,
-          .dialog = &kThreeRadios, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = kParameterDialog,
+          .recordSize = 40,
+          .dialog = &kThreeRadios,
+          .draw = testDraw},
          "lacks a radio button"},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = kParameterDialog, .recordSize = 40,
-          .dialog = &kHistoryOnSecond, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = kParameterDialog,
+          .recordSize = 40,
+          .dialog = &kHistoryOnSecond,
+          .draw = testDraw},
          "value-history button"},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = kParameterDialog, .recordSize = 40,
-          .dialog = &kUpDownOnFirst, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = kParameterDialog,
+          .recordSize = 40,
+          .dialog = &kUpDownOnFirst,
+          .draw = testDraw},
          "up-down control"},
-        {{.id = 4511, .form = CreatorForm::Parameter, .dialogId = kChooserDialog, .recordSize = 40,
-          .dialog = &kTwo, .draw = testDraw},
+        {{.id = 4511,
+          .form = CreatorForm::Parameter,
+          .dialogId = kChooserDialog,
+          .recordSize = 40,
+          .dialog = &kTwo,
+          .draw = testDraw},
          "lacks an edit"},
     };
     for (const auto& c : cases) {

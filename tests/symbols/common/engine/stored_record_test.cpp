@@ -25,12 +25,19 @@ struct StoredCase {
     Bytes record;
 };
 
-Bytes word(std::uint32_t w) { return recordOf({w}, {}); }
-Bytes rich(std::vector<std::uint32_t> words, std::string text, std::string real, std::string whole) {
+Bytes word(std::uint32_t w) {
+    return recordOf({w}, {});
+}
+Bytes rich(std::vector<std::uint32_t> words, std::string text, std::string real,
+           std::string whole) {
     return recordOf(words, {{text, 6}, {real, 5}, {whole, 3}}, 3);
 }
-Bytes richReal(std::string real) { return rich({1, 0, 0}, "AB", std::move(real), "7"); }
-Bytes richWhole(std::string whole) { return rich({1, 0, 0}, "AB", "10.00", std::move(whole)); }
+Bytes richReal(std::string real) {
+    return rich({1, 0, 0}, "AB", std::move(real), "7");
+}
+Bytes richWhole(std::string whole) {
+    return rich({1, 0, 0}, "AB", "10.00", std::move(whole));
+}
 Bytes signedReal(std::string real) {
     return recordOf({1, 0, 0}, {{"", 6}, {real, 5}, {"", 3}});
 }
@@ -76,7 +83,8 @@ TEST_F(StoredRecordTest, AStoredRecordOfAnotherSizeIsRefusedWith20033) {
             expectRefused(c, mode, c.row->form == CreatorForm::NoRecord);
 }
 
-TEST_F(StoredRecordTest, AStoredRecordThatTheDialogCouldNotHaveWrittenIsRefusedBeforeAnythingIsDrawn) {
+TEST_F(StoredRecordTest,
+       AStoredRecordThatTheDialogCouldNotHaveWrittenIsRefusedBeforeAnythingIsDrawn) {
     Bytes noZeroWhole = richWhole("7");
     std::memcpy(noZeroWhole.data() + 12 + 7 + 6, "1234", 4);
     const StoredCase cases[] = {
@@ -118,6 +126,7 @@ TEST_F(StoredRecordTest, StoredRecordsAtTheBoundsOfWhatTheDialogWritesAreDrawn) 
     Bytes fullText = rich({0, 1, 1}, "ABCDEF", "10.00", "7");
     Bytes noZeroText = rich({0, 1, 1}, "AB", "10.00", "7");
     std::memcpy(noZeroText.data() + 12, "ABCDEFG", 7);  // the whole field, no zero in it
+    // clang-format off
     const Drawn cases[] = {
         {{"chooser answer 1", &kChooser, word(1)}, {"draw", 10, 6, ""}},
         {{"chooser answer 3, its last button", &kChooser, word(3)}, {"draw", 10, 8, ""}},
@@ -147,6 +156,7 @@ TEST_F(StoredRecordTest, StoredRecordsAtTheBoundsOfWhatTheDialogWritesAreDrawn) 
           }()},
          {"draw", 20, 0, "AB"}},
     };
+    // clang-format on
     for (const Drawn& c : cases) {
         SCOPED_TRACE(c.stored.what);
         calls().clear();

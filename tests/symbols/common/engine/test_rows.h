@@ -103,11 +103,17 @@ inline constexpr DialogSpec kRichSpec{
     .nEdit = 3,
     .radio = {1, 0},
     .check = {0},
-    .edits = {{EditSpec{.len = 6, .extra = 2, .text = "AB"},
-               EditSpec{.len = 5, .valid = 2, .min = 0.5, .max = 99.5, .nameId = kLongNameId,
-                        .text = "10.00"},
-               EditSpec{.len = 3, .valid = 1, .min = -5, .max = 50, .nameId = kTurnsNameId,
-                        .extra = 1, .text = "7"}}}};
+    .edits = {
+        {EditSpec{.len = 6, .extra = 2, .text = "AB"},
+         EditSpec{
+             .len = 5, .valid = 2, .min = 0.5, .max = 99.5, .nameId = kLongNameId, .text = "10.00"},
+         EditSpec{.len = 3,
+                  .valid = 1,
+                  .min = -5,
+                  .max = 50,
+                  .nameId = kTurnsNameId,
+                  .extra = 1,
+                  .text = "7"}}}};
 inline constexpr CreatorRow kRich{.id = 4506,
                                   .form = CreatorForm::Parameter,
                                   .flags = 0x2,

@@ -1,10 +1,9 @@
 #include "capacitor_fixture.h"
 
-#include "components/capacitors.h"
-#include "tests/symbols/drawing_data.h"
-
 #include <filesystem>
 
+#include "app/orvw_app.h"
+#include "components/capacitors.h"
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
@@ -12,8 +11,8 @@
 #include "host/session.h"
 #include "hotpoints/hot_point_attr_types.h"
 #include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
 #include "records.h"
+#include "tests/symbols/drawing_data.h"
 #include "user/person.h"
 #include "win/reset.h"
 #include "win/resource_module.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "capacitor_fixture.h"
 #include "common/creator_engine.h"
 #include "components/capacitors.h"
@@ -12,7 +13,6 @@
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/recorder.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
 #include "records.h"
 #include "res/resources.h"
@@ -32,6 +32,7 @@ struct Element {
     std::size_t terminals;  // type-1 pins at the end of a lead
 };
 
+// clang-format off
 const Element kElements[] = {
     {1301, 0, 0x1, 2},       {1302, 2, 0x1, 2},      {1303, 1, 0x0, 2},   {1304, 3, 0x0, 2},
     {1305, 5, 0x0, 2},       {1306, 4, 0x0, 2},      {1307, 7, 0x0, 2},   {1308, 10, 0x200, 3},
@@ -39,6 +40,7 @@ const Element kElements[] = {
     {1313, 6, 0x0, 2},       {1314, 9, 0x400, 1},    {1315, 14, 0x0, 2},  {1316, 15, 0x200, 3},
     {1317, 16, 0x0, 3},      {1318, 17, 0x0, 5},     {1319, 18, 0x19A1F5, 0},
 };
+// clang-format on
 
 // A placed symbol's dump taken apart: its macro line, its strokes (one level of indentation
 // less, as the expected drawings hold them), and its hot points.
@@ -187,7 +189,8 @@ TEST_F(CapacitorCreatorTest, TheSlideShowsThePlacedDrawingAndHandsNothingOver) {
 
 TEST_F(CapacitorCreatorTest, RedrawingAndEditingAPlacedSymbolDrawItAgainWithAnEmptyRecord) {
     for (const Element& e : kElements) {
-        for (std::uint32_t mode : {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
+        for (std::uint32_t mode :
+             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
             nextRow();
             ASSERT_TRUE(pass(e.id, orvw::kModeCreate)) << e.id;
             const Lines created = withoutTextStyles(dumpOfSymbol());
@@ -197,7 +200,8 @@ TEST_F(CapacitorCreatorTest, RedrawingAndEditingAPlacedSymbolDrawItAgainWithAnEm
             obj_->m_flags = stored;
 
             ASSERT_TRUE(pass(e.id, mode)) << e.id << " mode " << mode;
-            EXPECT_EQ(joinLines(withoutTextStyles(dumpOfSymbol())), joinLines(created)) << e.id << " mode " << mode;
+            EXPECT_EQ(joinLines(withoutTextStyles(dumpOfSymbol())), joinLines(created))
+                << e.id << " mode " << mode;
             EXPECT_EQ(obj_->m_flags, stored) << e.id << " mode " << mode;
             EXPECT_EQ(GR_GetsizedataF(), 0) << e.id << " mode " << mode;
             EXPECT_NE(obj_->m_pBlock, nullptr) << e.id << " mode " << mode;
@@ -208,7 +212,8 @@ TEST_F(CapacitorCreatorTest, RedrawingAndEditingAPlacedSymbolDrawItAgainWithAnEm
 
 TEST_F(CapacitorCreatorTest, AStoredRecordOfAnotherSizeIsRefusedAndKept) {
     for (const Element& e : kElements) {
-        for (std::uint32_t mode : {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
+        for (std::uint32_t mode :
+             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
             nextRow();
             const std::uint8_t record[4] = {1, 2, 3, 4};
             GR_InitDataOrvwObjGR(record, sizeof record);

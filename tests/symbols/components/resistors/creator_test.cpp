@@ -6,17 +6,17 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/orvw_app.h"
 #include "common/creator_engine.h"
+#include "dialogs/value_history.h"
 #include "host/lapi2d5.h"
 #include "host/svg.h"
-#include "placement/obj_gr.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr.h"
 #include "records.h"
 #include "res/resources.h"
 #include "resistor_cases.h"
 #include "user/actions.h"
-#include "dialogs/value_history.h"
 
 namespace restest {
 namespace {
@@ -44,6 +44,7 @@ struct Element {
     std::int32_t buttons = 0;
 };
 
+// clang-format off
 const Element kElements[] = {
     {2501, "Постоянный", nullptr, 0x1, 0, {0, 0}},
     {2502, "Постоянный с указанием мощности", nullptr, 0x3, 4, {1, 1}, 10501, 7},
@@ -69,6 +70,7 @@ const Element kElements[] = {
     {2520, "Резистор с разомкнутой позицией", nullptr, 0x0, 0, {12, 0}},
     {2521, "Ступенчатая регулировка", nullptr, 0x11A054, 0, {13, 0}},
 };
+// clang-format on
 
 // The variant choosers: caption, prompt, and per button its text and icon; what the button
 // draws is the element's rule (button number, plus 3 for the thermistor).
@@ -82,6 +84,7 @@ struct Chooser {
     std::uint32_t offset;
 };
 
+// clang-format off
 const Chooser kChoosers[] = {
     {2510, 10500, "Тензорезистор", "Выберите тип функции тензорезистора:",
      {{"Линейный", 10501}, {"Нелинейный", 10502}}, 4, 0},
@@ -98,6 +101,7 @@ const Chooser kChoosers[] = {
       {"С двумя отводами", 10516}},
      6, 0},
 };
+// clang-format on
 
 constexpr int kFunctionDialog = 10504;
 
@@ -317,8 +321,7 @@ TEST_F(Creators, TheFunctionDialogHasTheControlsTheParameterDialogExpects) {
     EXPECT_TRUE(t->control(1)->hasStyle("default"));
     bool icon = false;
     for (const plat::res::ControlTemplate& ct : t->controls)
-        if (ct.kind == plat::res::ControlKind::Static && ct.hasStyle("icon") &&
-            ct.picture == 10517)
+        if (ct.kind == plat::res::ControlKind::Static && ct.hasStyle("icon") && ct.picture == 10517)
             icon = true;
     EXPECT_TRUE(icon);
     EXPECT_TRUE(plat::res::hasIcon("orvw2", 10517));
@@ -369,8 +372,8 @@ TEST_F(Creators, AStoredAnswerOutsideTheButtonsIsRefused) {
         std::int32_t id;
         std::uint32_t answer;
         bool sound;
-    } cases[] = {{2502, 7, true}, {2502, 8, false}, {2502, 0, false}, {2507, 4, true},
-                 {2507, 5, false}, {2503, 3, true}, {2503, 4, false}, {2510, 2, true},
+    } cases[] = {{2502, 7, true},  {2502, 8, false},          {2502, 0, false}, {2507, 4, true},
+                 {2507, 5, false}, {2503, 3, true},           {2503, 4, false}, {2510, 2, true},
                  {2510, 3, false}, {2510, 0xFFFFFFFFu, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " answer " << c.answer);
@@ -544,8 +547,8 @@ TEST_F(Creators, ThePictureOfTheFamily) {
             continue;
         }
         for (int b = 1; b <= e.buttons; ++b)
-            placed.push_back({e.id, b, std::to_string(e.id) + "/" + std::to_string(b),
-                              (e.flags & 0x1) != 0});
+            placed.push_back(
+                {e.id, b, std::to_string(e.id) + "/" + std::to_string(b), (e.flags & 0x1) != 0});
     }
     constexpr int kColumns = 8;
     constexpr double kColumnStep = 40, kRowStep = 34;

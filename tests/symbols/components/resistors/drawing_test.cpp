@@ -4,10 +4,10 @@
 // when the host refuses their text style.
 #include <cstring>
 
+#include "app/orvw_app.h"
 #include "components/resistors.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
-#include "app/orvw_app.h"
 #include "placement/obj_gr.h"
 #include "resistor_cases.h"
 #include "tests/symbols/drawing_data.h"
@@ -31,14 +31,16 @@ std::vector<Case> resistorCases() {
     const struct {
         const char* name;
         std::int32_t taps;
-    } sliders[] = {{"slider", 0}, {"slider-taps-1", 1}, {"slider-taps-minus-1", -1},
-                   {"slider-taps-2", 2}};
+    } sliders[] = {
+        {"slider", 0}, {"slider-taps-1", 1}, {"slider-taps-minus-1", -1}, {"slider-taps-2", 2}};
     for (const auto& s : sliders)
         cases.push_back({s.name, [taps = s.taps] { orvw2::DrawRezistorPolzunok(taps); }});
     const struct {
         const char* name;
         const char* text;
-    } signTexts[] = {{"sign-text-t", "t"}, {"sign-text-minus-t", "-t"}, {"sign-text-empty", ""},
+    } signTexts[] = {{"sign-text-t", "t"},
+                     {"sign-text-minus-t", "-t"},
+                     {"sign-text-empty", ""},
                      {"sign-text-null", nullptr}};
     for (const auto& t : signTexts)
         cases.push_back({t.name, [text = t.text] { orvw2::DrawTextSoZnakom(2.5, -3.25, text); }});

@@ -1,11 +1,11 @@
 #include "resistor_fixture.h"
 
-#include "tests/entry/library_test.h"
-
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 
+#include "app/orvw_app.h"
+#include "draw/text_style_block.h"
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
@@ -13,9 +13,8 @@
 #include "hotpoints/hot_point_attr_types.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
-#include "app/orvw_app.h"
+#include "tests/entry/library_test.h"
 #include "text/cp1251.h"
-#include "draw/text_style_block.h"
 #include "win/reset.h"
 #include "win/resource_module.h"
 
@@ -23,7 +22,9 @@ namespace restest {
 
 namespace fs = std::filesystem;
 
-std::string cp(const std::string& utf8) { return plat::text::cp(utf8); }
+std::string cp(const std::string& utf8) {
+    return plat::text::cp(utf8);
+}
 
 void ResistorTest::SetUp() {
     LibraryTest::SetUp();
@@ -75,7 +76,8 @@ std::string checkedParagraph(const std::string& line) {
 
 Picture ResistorTest::contents(std::uint32_t macro, const plat::host::DumpFrame& frame) {
     Picture p;
-    const std::vector<std::string> lines = plat::host::dumpObject(plat::host::model(), macro, frame);
+    const std::vector<std::string> lines =
+        plat::host::dumpObject(plat::host::model(), macro, frame);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::string l = lines[i];
         if (l.rfind("  ", 0) == 0) l.erase(0, 2);

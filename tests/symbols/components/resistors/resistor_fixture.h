@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "host/recorder.h"
-#include "user/programmable_person.h"
 #include "tests/entry/library_test.h"
 #include "tests/symbols/symbol_object_test.h"
+#include "user/programmable_person.h"
 
 namespace restest {
 

@@ -1,15 +1,14 @@
 #include "creator_fixture.h"
 
-
+#include "app/orvw_app.h"
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/recorder.h"
 #include "host/session.h"
 #include "hotpoints/hot_point_attr_types.h"
-#include "placement/obj_gr_seams.h"
 #include "orvw_placement.h"
-#include "app/orvw_app.h"
+#include "placement/obj_gr_seams.h"
 #include "records.h"
 #include "tests/entry/library_test.h"
 #include "user/person.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "common/creator_engine.h"
 #include "creator_fixture.h"
 #include "dispatch/creator_table.h"
@@ -14,7 +15,6 @@
 #include "host/model.h"
 #include "host/recorder.h"
 #include "orvw2_exports.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
 #include "records.h"
 #include "res/resources.h"
@@ -29,9 +29,15 @@ namespace {
 using plat::host::joinLines;
 using plat::user::DialogAction;
 
-DialogAction press(int control) { return {DialogAction::Kind::Press, control, 0, {}}; }
-DialogAction radio(int control) { return {DialogAction::Kind::SetRadio, control, 0, {}}; }
-DialogAction check(int control, int on) { return {DialogAction::Kind::SetCheck, control, on, {}}; }
+DialogAction press(int control) {
+    return {DialogAction::Kind::Press, control, 0, {}};
+}
+DialogAction radio(int control) {
+    return {DialogAction::Kind::SetRadio, control, 0, {}};
+}
+DialogAction check(int control, int on) {
+    return {DialogAction::Kind::SetCheck, control, on, {}};
+}
 constexpr int kOk = 1;
 
 // The slide text of the multi-contact button, the link and the table.
@@ -41,12 +47,12 @@ void slideText(int stringId) {
 
 struct Case {
     std::int32_t id;
-    std::uint32_t flags;       // after a new symbol with the answers below
-    std::uint32_t size;        // of the stored record
+    std::uint32_t flags;                // after a new symbol with the answers below
+    std::uint32_t size;                 // of the stored record
     std::vector<DialogAction> answers;  // for a new symbol and for an edit
     std::function<void()> drawing;      // what the new symbol draws
     std::function<void()> slide;
-    bool inMacro = true;       // drawn into the pass's macro (the table is not)
+    bool inMacro = true;  // drawn into the pass's macro (the table is not)
 };
 
 const orvw2::KontaktList& oneOpenRightGroup() {
@@ -60,6 +66,7 @@ std::vector<Case> cases() {
         return std::function<void()>([=] { DrawKontakt(kind, type, step); });
     };
     const ParTablKommut table{};
+    // clang-format off
     return {
         {2601, 0x40003, 4, {press(9903)}, k(0, 3), k(0, 1)},
         {2602, 0x40002, 4, {press(9901)}, k(3, 1), k(3, 1)},
@@ -90,6 +97,7 @@ std::vector<Case> cases() {
         {2624, 0x1181F2, 134, {press(kOk)}, [table] { DrawTablKommut(&table); },
          [] { slideText(20020); }, false},
     };
+    // clang-format on
 }
 
 class SwitchingCreatorTest : public SwitchingTest {
@@ -146,8 +154,8 @@ TEST_F(SwitchingCreatorTest, EveryElementHasASoundRowAndACreatorInTheDispatcher)
         const char* problem = orvw2::CreatorRowProblem(*row);
         EXPECT_EQ(problem, nullptr) << id << ": " << problem;
     }
-    for (const Case& c : cases()) EXPECT_EQ(orvw2::CreatorRowOf(c.id)->recordSize == c.size,
-                                            c.id != 2609) << c.id;
+    for (const Case& c : cases())
+        EXPECT_EQ(orvw2::CreatorRowOf(c.id)->recordSize == c.size, c.id != 2609) << c.id;
     EXPECT_EQ(orvw2::CreatorRowOf(2623)->recordSize, 28u);
 }
 
@@ -185,7 +193,8 @@ TEST_F(SwitchingCreatorTest, ANewSymbolStoresItsRecordAndFlagsWordAndDrawsTheCho
 
 TEST_F(SwitchingCreatorTest, RedrawingAndEditingDrawThePlacedSymbolAgainFromItsRecord) {
     for (const Case& c : cases()) {
-        for (std::uint32_t mode : {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
+        for (std::uint32_t mode :
+             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
             SCOPED_TRACE(testing::Message() << c.id << " mode " << mode);
             nextRow();
             answer(c.answers);
@@ -231,7 +240,8 @@ TEST_F(SwitchingCreatorTest, ACancelledDialogPlacesNothingSilently) {
 TEST_F(SwitchingCreatorTest, AStoredRecordOfAnotherSizeIsRefused) {
     for (const Case& c : cases()) {
         if (c.size == 0) continue;
-        for (std::uint32_t mode : {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
+        for (std::uint32_t mode :
+             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
             SCOPED_TRACE(testing::Message() << c.id << " mode " << mode);
             nextRow();
             // Two bytes are no record of any of them (the multi-contact button's included).
@@ -294,17 +304,22 @@ TEST_F(SwitchingCreatorTest, ThePusherDrawnByHandSetsItsFlagsByItsBasePointAndDr
         // Dependent latching on a closed left contact, based on the pusher: pointing downwards.
         {{check(9951, 1), radio(9977), radio(9982), radio(9984), radio(9986), check(9953, 0),
           press(kOk)},
-         0x2000 | 0x40 | 0x400, 6, 4, 0},
+         0x2000 | 0x40 | 0x400,
+         6,
+         4,
+         0},
         // Thermal relay on a changeover contact, based on the pusher: pointing upwards.
         {{check(9951, 1), radio(9980), radio(9982), radio(9987), check(9952, 0), press(kOk)},
-         0x4000 | 0x40 | 0x200, 9, 6, 0},
+         0x4000 | 0x40 | 0x200,
+         9,
+         6,
+         0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.bits);
         nextRow();
-        const Lines expected = expectedDrawing([&] {
-            orvw2::DrawTolkatel(r.kind, r.type, r.atContact, 0.0, 0.0, 0.0, 1.0);
-        });
+        const Lines expected = expectedDrawing(
+            [&] { orvw2::DrawTolkatel(r.kind, r.type, r.atContact, 0.0, 0.0, 0.0, 1.0); });
         for (const DialogAction& a : r.answers) person_->dialog(a);
         ASSERT_TRUE(pass(2622, orvw::kModeCreate));
         EXPECT_EQ(obj_->m_flags, (0x118016u & ~0x6640u) | r.bits) << std::hex << obj_->m_flags;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "creator_fixture.h"
 #include "host/lapi2d5.h"
 #include "host/recorder.h"
 #include "orvw2_exports.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
 #include "records.h"
 #include "switching/kontakt_draw.h"
@@ -23,10 +23,15 @@ using plat::host::joinLines;
 using plat::user::CursorAction;
 using plat::user::DialogAction;
 
-DialogAction press(int control) { return {DialogAction::Kind::Press, control, 0, {}}; }
-DialogAction cancel() { return {DialogAction::Kind::Cancel, 0, 0, {}}; }
+DialogAction press(int control) {
+    return {DialogAction::Kind::Press, control, 0, {}};
+}
+DialogAction cancel() {
+    return {DialogAction::Kind::Cancel, 0, 0, {}};
+}
 
-std::vector<std::uint8_t> knopkaRecord(std::uint32_t count, std::uint32_t button, std::uint32_t link,
+std::vector<std::uint8_t> knopkaRecord(std::uint32_t count, std::uint32_t button,
+                                       std::uint32_t link,
                                        const std::vector<orvw2::TKontakt>& groups) {
     orvw2::ParKnopkaMnogokontHead head;
     head.count = count;
@@ -76,7 +81,8 @@ TEST_F(KnopkaTest, AStoredRecordWhoseCountDoesNotFillItOrWithAnUnknownGroupIsRef
         {"shorter than the head", {1, 0, 0, 0, 1, 0, 0, 0}},
     };
     for (const auto& r : rows) {
-        for (std::uint32_t mode : {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
+        for (std::uint32_t mode :
+             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
             SCOPED_TRACE(testing::Message() << r.what << " mode " << mode);
             nextRow();
             GR_InitDataOrvwObjGR(r.record.data(), static_cast<std::uint32_t>(r.record.size()));
@@ -117,11 +123,8 @@ TEST_F(SkolzTest, AStoredFormIsRedrawnAndAnUnknownFormRefused) {
         orvw2::ParSkolz record;
         bool sound;
     } rows[] = {
-        {{2, 12, 10.0}, true},
-        {{4, 5, 0.0}, true},
-        {{3, 0, 0.0}, true},
-        {{0, 0, 0.0}, false},
-        {{5, 2, 6.0}, false},
+        {{2, 12, 10.0}, true}, {{4, 5, 0.0}, true},  {{3, 0, 0.0}, true},
+        {{0, 0, 0.0}, false},  {{5, 2, 6.0}, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.record.form);

@@ -39,7 +39,9 @@ std::uint32_t placeContact(std::int32_t type, double x, double y, double angle, 
     return contact;
 }
 
-Lines dumpOf(std::uint32_t object) { return plat::host::dumpObject(plat::host::model(), object); }
+Lines dumpOf(std::uint32_t object) {
+    return plat::host::dumpObject(plat::host::model(), object);
+}
 
 orvw2::ParTolkatel pusherOfKind(int kind) {
     orvw2::ParTolkatel r;
@@ -73,17 +75,20 @@ TEST_F(ContactTypeTest, ObjectsWithoutAReadableBlockOfFourBytesAnswer0) {
 }
 
 TEST_F(ContactTypeTest, EveryPusherKindIsNamedInQuotesWithAFullStop) {
+    // clang-format off
     const char* names[] = {"Задержка возврата",         "Задержка срабатывания",
                            "Задержка срабатывания и возврата", "Механическое воздействие",
                            "Без фиксации",               "Независимая фиксация",
                            "Зависимая фиксация",         "Ручное переключение",
                            "Посредством вытягивания",    "Термореле"};
+    // clang-format on
     for (int kind = 0; kind < 10; ++kind) {
         orvw2::ParTolkatel r = pusherOfKind(kind);
         char text[256] = "Prompt ";
         GetStrNaimTolkKontAvtDraw(&r, text);
         EXPECT_EQ(std::string(text),
-                  "Prompt " + plat::text::cp(std::string("\"") + names[kind] + "\".")) << kind;
+                  "Prompt " + plat::text::cp(std::string("\"") + names[kind] + "\"."))
+            << kind;
     }
 }
 
@@ -147,7 +152,8 @@ class PusherPointingTest : public SwitchingTest {
         if (!same)
             return ::testing::AssertionFailure()
                    << "line " << i << ": " << a[i] << " / " << b[i] << "\n"
-                   << joinLines(a) << "\n---\n" << joinLines(b);
+                   << joinLines(a) << "\n---\n"
+                   << joinLines(b);
     }
     return ::testing::AssertionSuccess();
 }
@@ -159,9 +165,9 @@ TEST_F(PusherPointingTest, ThePusherLandsOnTheBladesSideHoweverTheContactWasTurn
         for (double angle : {0.0, 90.0, 180.0, 270.0, 345.0, 15.0, 330.0}) {
             for (double scale : {1.0, 2.0}) {
                 for (bool mirrored : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << "type " << type << " angle " << angle
-                                                    << " scale " << scale
-                                                    << (mirrored ? " mirrored" : ""));
+                    SCOPED_TRACE(testing::Message()
+                                 << "type " << type << " angle " << angle << " scale " << scale
+                                 << (mirrored ? " mirrored" : ""));
                     nextRow();
                     const int kind = (type + static_cast<int>(angle)) % 10;
                     const std::uint32_t contact =
@@ -208,7 +214,8 @@ TEST_F(PusherPointingTest, AContactThatCannotBeReadIsAProgramErrorAndEndsSilentl
         {"type 0", [&] { return withBlock(macroOf(3), 0); }},
         {"type 7", [&] { return withBlock(macroOf(3), 7); }},
         // A symbol without record: the last word of its block is its tag.
-        {"no record", [&] {
+        {"no record",
+         [&] {
              const std::uint32_t m = macroOf(3);
              EXPECT_TRUE(GR_SaveDataOrvwObjGR(m, 2614, 0, nullptr, 0));
              return m;

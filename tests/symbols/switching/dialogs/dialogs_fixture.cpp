@@ -1,13 +1,12 @@
 #include "dialogs_fixture.h"
 
-#include "tests/entry/library_test.h"
-
 #include <ostream>
 
 #include "app/app_modules.h"
+#include "app/orvw_app.h"
 #include "fs/drives.h"
 #include "placement/obj_gr.h"
-#include "app/orvw_app.h"
+#include "tests/entry/library_test.h"
 #include "text/cp1251.h"
 #include "win/control.h"
 #include "win/window.h"
@@ -46,16 +45,17 @@ class RecordingPreview : public orvw::PreviewWindow {
 
 }  // namespace
 
-std::string cp(const std::string& utf8) { return plat::text::cp(utf8); }
+std::string cp(const std::string& utf8) {
+    return plat::text::cp(utf8);
+}
 
 void SwitchingDialogTest::SetUp() {
     LibraryTest::SetUp();
     librarytest::useSystemFolderCopy();
     orvw::theApp.m_pVievWnd.reset();
     preview_ = std::make_shared<PreviewLog>();
-    overrides_.put(orvw::appModules().newPreviewWindow, [log = preview_] {
-        return std::make_unique<RecordingPreview>(log);
-    });
+    overrides_.put(orvw::appModules().newPreviewWindow,
+                   [log = preview_] { return std::make_unique<RecordingPreview>(log); });
     obj_ = std::make_unique<orvw::COrvwObjGR>();
 }
 
@@ -89,8 +89,8 @@ const plat::user::ControlView* controlIn(const plat::user::DialogView& v, int id
 
 void lookThenCancel(plat::user::ProgrammablePerson& p, int templateId,
                     std::vector<plat::user::DialogView>* seen) {
-    p.onDialog = [templateId, seen](const plat::user::DialogView& v)
-        -> std::optional<plat::user::DialogAction> {
+    p.onDialog = [templateId, seen](
+                     const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         if (v.templateId == templateId && seen) seen->push_back(v);
         return plat::user::DialogAction{};
     };

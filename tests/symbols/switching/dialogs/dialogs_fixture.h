@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "placement/obj_gr.h"
-#include "user/programmable_person.h"
 #include "tests/entry/library_test.h"
+#include "user/programmable_person.h"
 
 namespace swdlg {
 

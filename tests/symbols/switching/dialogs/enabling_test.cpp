@@ -4,10 +4,10 @@
 #include <cstring>
 #include <functional>
 
-#include "dialogs_fixture.h"
-#include "placement/obj_gr.h"
 #include "app/orvw_app.h"
 #include "dialogs/par_win_opc_data.h"
+#include "dialogs_fixture.h"
+#include "placement/obj_gr.h"
 #include "switching/switching_dialogs.h"
 #include "user/actions.h"
 
@@ -61,8 +61,8 @@ using SwitchingEnabling = SwitchingDialogTest;
 
 struct AvtomatCase {
     const char* name;
-    int phases;                 // the stored record's 1..3
-    std::vector<int> clicks;    // radios clicked before looking
+    int phases;               // the stored record's 1..3
+    std::vector<int> clicks;  // radios clicked before looking
     bool stepEnabled;
 };
 
@@ -89,15 +89,14 @@ TEST_P(AvtomatEnabling, TheStepControlsFollowTheSinglePhaseRadio) {
     EXPECT_EQ(std::memcmp(&before, &r, sizeof r), 0) << "a cancelled dialog wrote the record";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AvtomatEnabling,
-    ::testing::Values(AvtomatCase{"OpenedSinglePhase", 1, {}, false},
-                      AvtomatCase{"OpenedTwoPhase", 2, {}, true},
-                      AvtomatCase{"OpenedThreePhase", 3, {}, true},
-                      AvtomatCase{"SwitchedToSinglePhase", 3, {9971}, false},
-                      AvtomatCase{"SwitchedBackToTwoPhase", 1, {9972}, true},
-                      AvtomatCase{"SideDoesNotMatter", 1, {9975}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AvtomatEnabling,
+                         ::testing::Values(AvtomatCase{"OpenedSinglePhase", 1, {}, false},
+                                           AvtomatCase{"OpenedTwoPhase", 2, {}, true},
+                                           AvtomatCase{"OpenedThreePhase", 3, {}, true},
+                                           AvtomatCase{"SwitchedToSinglePhase", 3, {9971}, false},
+                                           AvtomatCase{"SwitchedBackToTwoPhase", 1, {9972}, true},
+                                           AvtomatCase{"SideDoesNotMatter", 1, {9975}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SwitchingEnabling, TheBreakerWritesItsRecordOnOkOnly) {
     orvw2::ParAvtomat r;
@@ -165,14 +164,18 @@ TEST_F(SwitchingEnabling, TheTableBlankFollowsClicksOnItsChecks) {
     orvw2::ParTablKommut r;  // extra row, sub-header and number column checked
     ParWinOpcData d = tablDescriptor(&r);
     std::vector<plat::user::DialogView> views;
-    person_->onDialog = [&](const plat::user::DialogView& v)
-        -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         views.push_back(v);
         switch (views.size()) {
-            case 1: return act::check(9955, 0);  // no number column
-            case 2: return act::check(9953, 0);  // no sub-header
-            case 3: return act::check(9955, 1);
-            default: return plat::user::DialogAction{};
+            case 1:
+                return act::check(9955, 0);  // no number column
+            case 2:
+                return act::check(9953, 0);  // no sub-header
+            case 3:
+                return act::check(9955, 1);
+            default:
+                return plat::user::DialogAction{};
         }
     };
     EXPECT_FALSE(orvw2::ExecParWinTablPerekl(&d));
@@ -199,7 +202,7 @@ struct TolkatCase {
     bool editing;          // a placed symbol is edited
     std::uint32_t manual;  // the record's manual drawing
     std::vector<int> clicks;
-    bool manualRadios;     // 9981-9987 enabled
+    bool manualRadios;  // 9981-9987 enabled
     bool cycleEnabled;
     int cycleChecked;
 };

@@ -29,8 +29,8 @@ KontaktList groups(std::initializer_list<std::pair<std::int32_t, double>> g) {
     return list;
 }
 
-KnMgkDesignation designation(const std::string& nameUtf8, std::uint32_t button,
-                             std::uint32_t link, KontaktList list) {
+KnMgkDesignation designation(const std::string& nameUtf8, std::uint32_t button, std::uint32_t link,
+                             KontaktList list) {
     KnMgkDesignation d;
     d.name = cp(nameUtf8);
     d.buttonIndex = button;
@@ -53,9 +53,7 @@ class KnMgkFile : public SwitchingDialogTest {
   protected:
     std::string file() const { return knmPath(); }
     std::optional<std::string> bytes() const { return plat::fs::readFile(file()); }
-    void put(const std::string& utf8) {
-        ASSERT_TRUE(plat::fs::writeFileAtomic(file(), cp(utf8)));
-    }
+    void put(const std::string& utf8) { ASSERT_TRUE(plat::fs::writeFileAtomic(file(), cp(utf8))); }
     std::string backup() const { return plat::fs::uniqueTempFile("knmtest", "tmp"); }
 };
 
@@ -74,8 +72,8 @@ TEST_F(KnMgkFile, ARecordIsItsLinesWithoutEmptyOnesNorAFinalLineEnd) {
 
 TEST_F(KnMgkFile, WritingAppendsWithALineEndOnlyBetweenRecords) {
     ASSERT_FALSE(plat::fs::exists(file()));
-    ASSERT_EQ(orvw2::AppendKnMgkDesignation(
-                  file(), designation("К1", 3, 1, groups({{1, 0.0}, {3, 12.5}}))),
+    ASSERT_EQ(orvw2::AppendKnMgkDesignation(file(),
+                                            designation("К1", 3, 1, groups({{1, 0.0}, {3, 12.5}}))),
               KnMgkFileResult::Ok);
     EXPECT_EQ(bytes(), cp("#К1\r\n3\r\n1\r\n1\r\n0\r\n3\r\n12.5"));
     ASSERT_EQ(orvw2::AppendKnMgkDesignation(file(), designation("Б2", 0, 2, groups({{2, 0.0}}))),
@@ -114,8 +112,7 @@ TEST_F(KnMgkFile, ReadingByNameGivesTheIndexesAndTheGroups) {
     EXPECT_EQ(pairs(d.groups), (std::vector<std::pair<std::int32_t, double>>{{2, 0.0}}));
     // A name that is not there changes nothing; the name is matched exactly.
     KnMgkDesignation untouched = designation("keep", 5, 1, groups({{4, 0.0}}));
-    EXPECT_EQ(orvw2::ReadKnMgkDesignation(file(), cp("к1"), &untouched),
-              KnMgkFileResult::NotFound);
+    EXPECT_EQ(orvw2::ReadKnMgkDesignation(file(), cp("к1"), &untouched), KnMgkFileResult::NotFound);
     EXPECT_EQ(untouched.buttonIndex, 5u);
     EXPECT_EQ(untouched.groups.size(), 1u);
     EXPECT_EQ(orvw2::ReadKnMgkDesignation(file() + ".none", cp("К1"), &untouched),
@@ -149,23 +146,23 @@ TEST_P(KnMgkDamaged, ADamagedRecordIsRefusedWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KnMgkDamaged,
-    ::testing::Values(
-        DamagedCase{"KindZero", "#A\r\n0\r\n0\r\n0\r\n0"},
-        DamagedCase{"KindSeven", "#A\r\n0\r\n0\r\n1\r\n0\r\n7\r\n10"},
-        DamagedCase{"KindNegative", "#A\r\n0\r\n0\r\n-1\r\n0"},
-        DamagedCase{"KindHuge", "#A\r\n0\r\n0\r\n99999999999\r\n0"},
-        DamagedCase{"KindNotANumber", "#A\r\n0\r\n0\r\nopen\r\n0"},
-        DamagedCase{"KindWithTrailingText", "#A\r\n0\r\n0\r\n1x\r\n0"},
-        DamagedCase{"ButtonIndexSeven", "#A\r\n7\r\n0\r\n1\r\n0"},
-        DamagedCase{"LinkIndexThree", "#A\r\n0\r\n3\r\n1\r\n0"},
-        DamagedCase{"ButtonIndexNotANumber", "#A\r\nx\r\n0\r\n1\r\n0"},
-        DamagedCase{"NoButtonLine", "#A"},
-        DamagedCase{"NoLinkLineBeforeTheNextRecord", "#A\r\n1\r\n#B\r\n0\r\n0"},
-        DamagedCase{"StepMissingAtTheEnd", "#A\r\n1\r\n1\r\n1\r\n0\r\n2"},
-        DamagedCase{"StepMissingBeforeTheNextRecord", "#A\r\n1\r\n1\r\n1\r\n#B\r\n0\r\n0"},
-        DamagedCase{"StepNotANumber", "#A\r\n1\r\n1\r\n1\r\nten"},
-        DamagedCase{"StepInfinite", "#A\r\n1\r\n1\r\n1\r\ninf"},
-        DamagedCase{"EmptyValueLine", "#A\r\n1\r\n\r\n1\r\n0"}),
+    ::testing::Values(DamagedCase{"KindZero", "#A\r\n0\r\n0\r\n0\r\n0"},
+                      DamagedCase{"KindSeven", "#A\r\n0\r\n0\r\n1\r\n0\r\n7\r\n10"},
+                      DamagedCase{"KindNegative", "#A\r\n0\r\n0\r\n-1\r\n0"},
+                      DamagedCase{"KindHuge", "#A\r\n0\r\n0\r\n99999999999\r\n0"},
+                      DamagedCase{"KindNotANumber", "#A\r\n0\r\n0\r\nopen\r\n0"},
+                      DamagedCase{"KindWithTrailingText", "#A\r\n0\r\n0\r\n1x\r\n0"},
+                      DamagedCase{"ButtonIndexSeven", "#A\r\n7\r\n0\r\n1\r\n0"},
+                      DamagedCase{"LinkIndexThree", "#A\r\n0\r\n3\r\n1\r\n0"},
+                      DamagedCase{"ButtonIndexNotANumber", "#A\r\nx\r\n0\r\n1\r\n0"},
+                      DamagedCase{"NoButtonLine", "#A"},
+                      DamagedCase{"NoLinkLineBeforeTheNextRecord", "#A\r\n1\r\n#B\r\n0\r\n0"},
+                      DamagedCase{"StepMissingAtTheEnd", "#A\r\n1\r\n1\r\n1\r\n0\r\n2"},
+                      DamagedCase{"StepMissingBeforeTheNextRecord",
+                                  "#A\r\n1\r\n1\r\n1\r\n#B\r\n0\r\n0"},
+                      DamagedCase{"StepNotANumber", "#A\r\n1\r\n1\r\n1\r\nten"},
+                      DamagedCase{"StepInfinite", "#A\r\n1\r\n1\r\n1\r\ninf"},
+                      DamagedCase{"EmptyValueLine", "#A\r\n1\r\n\r\n1\r\n0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KnMgkFile, DeletingByNameRemovesTheRecordWithItsLines) {
@@ -191,8 +188,7 @@ TEST_F(KnMgkFile, ADeleteWhoseCopyFailsLeavesTheFileWhole) {
     // Nor over a read-only file.
     const std::string locked = backup();
     ASSERT_TRUE(plat::fs::setReadOnly(locked, true));
-    EXPECT_EQ(orvw2::DeleteKnMgkDesignation(file(), locked, cp("К1")),
-              KnMgkFileResult::CopyFailed);
+    EXPECT_EQ(orvw2::DeleteKnMgkDesignation(file(), locked, cp("К1")), KnMgkFileResult::CopyFailed);
     EXPECT_EQ(bytes(), cp(kTwo));
     plat::fs::setReadOnly(locked, false);
     plat::fs::removeFile(locked);
@@ -241,15 +237,20 @@ TEST_F(KnMgkFileDialog, WritingUnderANewNameAppendsTheCallersButton) {
 TEST_F(KnMgkFileDialog, ANameThatExistsOrNoNameIsNotWritten) {
     put(kTwo);
     std::vector<plat::user::DialogView> views;
-    person_->onDialog = [&](const plat::user::DialogView& v)
-        -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         views.push_back(v);
         switch (views.size()) {
-            case 1: return act::edit(9960, cp("к1"));  // the same name in other letters
-            case 2: return act::press(9901);
-            case 3: return act::edit(9960, "");
-            case 4: return act::press(9901);
-            default: return plat::user::DialogAction{};
+            case 1:
+                return act::edit(9960, cp("к1"));  // the same name in other letters
+            case 2:
+                return act::press(9901);
+            case 3:
+                return act::edit(9960, "");
+            case 4:
+                return act::press(9901);
+            default:
+                return plat::user::DialogAction{};
         }
     };
     EXPECT_FALSE(run(false));
@@ -271,8 +272,8 @@ TEST_F(KnMgkFileDialog, ANameThatExistsOrNoNameIsNotWritten) {
 TEST_F(KnMgkFileDialog, ReadingTheSelectedNameFillsTheCallersButton) {
     put(kTwo);
     std::vector<plat::user::DialogView> views;
-    person_->onDialog = [&](const plat::user::DialogView& v)
-        -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         views.push_back(v);
         if (views.size() == 1) return act::selectText(9960, cp("Б2"));
         return act::press(9902);
@@ -311,14 +312,17 @@ TEST_F(KnMgkFileDialog, ADamagedRecordIsRefusedWithAMessageAndTheDialogStays) {
 TEST_F(KnMgkFileDialog, DeletingAsksThenRemovesTheEntryAndSelectsTheFirst) {
     put(kTwo);
     std::vector<plat::user::DialogView> views;
-    person_->onDialog = [&](const plat::user::DialogView& v)
-        -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         views.push_back(v);
         if (v.templateId == 1001) return act::ok();
         switch (views.size()) {
-            case 1: return act::selectText(9960, cp("Б2"));
-            case 2: return act::press(9903);
-            default: return plat::user::DialogAction{};
+            case 1:
+                return act::selectText(9960, cp("Б2"));
+            case 2:
+                return act::press(9903);
+            default:
+                return plat::user::DialogAction{};
         }
     };
     EXPECT_FALSE(run(true));
@@ -327,16 +331,15 @@ TEST_F(KnMgkFileDialog, DeletingAsksThenRemovesTheEntryAndSelectsTheFirst) {
     EXPECT_EQ(views[2].templateId, 1001);
     const auto* question = controlIn(views[2], 9941);
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->text,
-              cp("Обозначение многоконтактной кнопки с именем:\n\"Б2\"\nУДАЛИТЬ?"));
+    EXPECT_EQ(question->text, cp("Обозначение многоконтактной кнопки с именем:\n\"Б2\"\nУДАЛИТЬ?"));
     EXPECT_EQ(controlIn(views[3], 9960)->text, cp("К1"));
 }
 
 TEST_F(KnMgkFileDialog, SayingNoDeletesNothing) {
     put(kTwo);
     int n = 0;
-    person_->onDialog = [&](const plat::user::DialogView& v)
-        -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         if (v.templateId == 1001) return act::press(2);
         if (v.templateId == 11209 && n++ == 0) return act::press(9903);
         return plat::user::DialogAction{};
@@ -348,8 +351,8 @@ TEST_F(KnMgkFileDialog, SayingNoDeletesNothing) {
 TEST_F(KnMgkFileDialog, AFailedCopyStopsTheDeleteWithItsMessage) {
     put(kTwo);
     int n = 0;
-    person_->onDialog = [&](const plat::user::DialogView& v)
-        -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         if (v.templateId == 1001) return act::ok();
         if (v.templateId == 11209 && n++ == 0) return act::press(9903);
         return plat::user::DialogAction{};
@@ -358,8 +361,7 @@ TEST_F(KnMgkFileDialog, AFailedCopyStopsTheDeleteWithItsMessage) {
         ASSERT_TRUE(plat::fs::setReadOnly(d.backupPath(), true));
     }));
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0],
-              cp("ОШИБКА КОПИРОВАНИЯ ФАЙЛА ОБОЗНАЧЕНИЙ\nМНОГОКОНТАКТНЫХ КНОПОК!"));
+    EXPECT_EQ(messages()[0], cp("ОШИБКА КОПИРОВАНИЯ ФАЙЛА ОБОЗНАЧЕНИЙ\nМНОГОКОНТАКТНЫХ КНОПОК!"));
     EXPECT_EQ(bytes(), cp(kTwo));
     EXPECT_FALSE(plat::fs::exists(backupSeen_));
 }

@@ -3,14 +3,14 @@
 // items, the preview group, and the launcher's answers.
 #include <cstring>
 
+#include "app/orvw_app.h"
 #include "dialogs_fixture.h"
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/recorder.h"
-#include "placement/obj_gr.h"
-#include "app/orvw_app.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr.h"
 #include "switching/file_kn_mgk.h"
 #include "switching/kontakt_draw.h"
 #include "switching/par_win_kn_mgk.h"
@@ -115,7 +115,9 @@ class KnMgkDialog : public SwitchingDialogTest {
     orvw2::TParWinKnMgk* dlg_ = nullptr;
 };
 
-std::string item(double step) { return cp("Шаг=") + orvw2::KnMgkStepText(step) + cp(" мм."); }
+std::string item(double step) {
+    return cp("Шаг=") + orvw2::KnMgkStepText(step) + cp(" мм.");
+}
 
 TEST_F(KnMgkDialog, ANewButtonGetsStepZeroFirstAndTenAfter) {
     open();
@@ -202,15 +204,27 @@ const std::vector<Group> kThree{{1, 0.0}, {3, 12.5}, {5, 10.0}};
 INSTANTIATE_TEST_SUITE_P(
     Cases, KnMgkDelete,
     ::testing::Values(
-        DeleteCase{"FirstOfThreeMakesTheSecondFirstWithStepZero", kThree, 0, 9907,
-                   {{3, 0.0}, {5, 10.0}}, 0, "10", {5, 100, 10}},
-        DeleteCase{"MiddleSelectsTheOneAbove", kThree, 1, 9907, {{1, 0.0}, {5, 10.0}}, 0, "10",
+        DeleteCase{"FirstOfThreeMakesTheSecondFirstWithStepZero",
+                   kThree,
+                   0,
+                   9907,
+                   {{3, 0.0}, {5, 10.0}},
+                   0,
+                   "10",
                    {5, 100, 10}},
-        DeleteCase{"LastFromTheMenu", kThree, 2, 1537, {{1, 0.0}, {3, 12.5}}, 1, "10",
+        DeleteCase{"MiddleSelectsTheOneAbove",
+                   kThree,
+                   1,
+                   9907,
+                   {{1, 0.0}, {5, 10.0}},
+                   0,
+                   "10",
                    {5, 100, 10}},
+        DeleteCase{
+            "LastFromTheMenu", kThree, 2, 1537, {{1, 0.0}, {3, 12.5}}, 1, "10", {5, 100, 10}},
         DeleteCase{"TheOnlyGroupEmptiesTheEdit", {{2, 0.0}}, 0, 9907, {}, -1, "0", {0, 0, 0}},
-        DeleteCase{"NothingSelectedDeletesNothing", kThree, -1, 9907, kThree, -1, "10",
-                   {5, 100, 10}},
+        DeleteCase{
+            "NothingSelectedDeletesNothing", kThree, -1, 9907, kThree, -1, "10", {5, 100, 10}},
         DeleteCase{"AllWithTheButton", kThree, 1, 9909, {}, -1, "0", {0, 0, 0}},
         DeleteCase{"AllFromTheMenu", kThree, 0, 1538, {}, -1, "0", {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -229,9 +243,9 @@ struct EnablerCase {
     const char* name;
     std::vector<Group> groups;
     int selected;
-    bool listControls;  // 9920, 9938, 9941, 9942, 9965, 9909, 9911, OK
-    bool changeStep;    // 9908
-    bool deleteCurrent; // 9907
+    bool listControls;   // 9920, 9938, 9941, 9942, 9965, 9909, 9911, OK
+    bool changeStep;     // 9908
+    bool deleteCurrent;  // 9907
 };
 
 class KnMgkEnablers : public KnMgkDialog, public ::testing::WithParamInterface<EnablerCase> {};
@@ -269,8 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EnablerCase{"OneGroup", {{1, 0.0}}, 0, true, false, true},
                       EnablerCase{"TwoFirstSelected", {{1, 0.0}, {2, 10.0}}, 0, true, false, true},
                       EnablerCase{"TwoSecondSelected", {{1, 0.0}, {2, 10.0}}, 1, true, true, true},
-                      EnablerCase{"TwoNoneSelected", {{1, 0.0}, {2, 10.0}}, -1, true, false,
-                                  false}),
+                      EnablerCase{
+                          "TwoNoneSelected", {{1, 0.0}, {2, 10.0}}, -1, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KnMgkDialog, AnEmptyButtonStartsWithTheListControlsDisabled) {
@@ -439,15 +453,14 @@ TEST_P(KnMgkItem, TheColoursIconAndTextFollowTheStateAndTheBackground) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KnMgkItem,
-    ::testing::Values(
-        ItemCase{"WhiteWindowLightIcon", 1, 0, 0xFFFFFF, 0x800000, 1010, false},
-        ItemCase{"SelectedOnDarkHighlightDarkIcon", 3, pw::ODS_SELECTED, 0xFFFFFF, 0x6A2408, 1018,
-                 true},
-        ItemCase{"PureBlueCountsAsLight", 6, pw::ODS_SELECTED | pw::ODS_FOCUS, 0xFFFFFF,
-                 0xFF0000, 1015, false},
-        ItemCase{"JustBelowPureBlueIsDark", 2, 0, 0xFEFFFF, 0x800000, 1017, true},
-        ItemCase{"AKindOutsideTheSixHasNoIcon", 7, 0, 0xFFFFFF, 0x800000, 0, false},
-        ItemCase{"KindZeroHasNoIcon", 0, 0, 0xFFFFFF, 0x800000, 0, false}),
+    ::testing::Values(ItemCase{"WhiteWindowLightIcon", 1, 0, 0xFFFFFF, 0x800000, 1010, false},
+                      ItemCase{"SelectedOnDarkHighlightDarkIcon", 3, pw::ODS_SELECTED, 0xFFFFFF,
+                               0x6A2408, 1018, true},
+                      ItemCase{"PureBlueCountsAsLight", 6, pw::ODS_SELECTED | pw::ODS_FOCUS,
+                               0xFFFFFF, 0xFF0000, 1015, false},
+                      ItemCase{"JustBelowPureBlueIsDark", 2, 0, 0xFEFFFF, 0x800000, 1017, true},
+                      ItemCase{"AKindOutsideTheSixHasNoIcon", 7, 0, 0xFFFFFF, 0x800000, 0, false},
+                      ItemCase{"KindZeroHasNoIcon", 0, 0, 0xFFFFFF, 0x800000, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KnMgkDialog, TheDialogPaintsTheGroupOfTheItemAndAFocusChangeOnlyItsRectangle) {

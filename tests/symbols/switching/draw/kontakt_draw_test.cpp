@@ -1,6 +1,8 @@
 // The contact drawings measured: the base contacts' leads and blades; the kinds that draw
 // nothing; and a picture of every contact symbol. Each drawing itself is compared with its
 // expected drawing in expected_drawing_test.cpp.
+#include "switching/kontakt_draw.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,14 +14,15 @@
 #include "host/model.h"
 #include "host/recorder.h"
 #include "host/svg.h"
-#include "switching/kontakt_draw.h"
 
 namespace swdraw {
 namespace {
 
+// clang-format off
 const char* const kTypeName[] = {"none",        "open right",       "open left",
                                  "closed right", "closed left",      "changeover right",
                                  "changeover left", "beyond"};
+// clang-format on
 
 // One recorded segment's numbers.
 struct Seg {
@@ -31,8 +34,12 @@ Seg parseSeg(const std::string& line) {
         << line;
     return s;
 }
-double length(const Seg& s) { return std::hypot(s.x2 - s.x1, s.y2 - s.y1); }
-double degrees(double dx, double dy) { return std::atan2(dy, dx) * 180.0 / M_PI; }
+double length(const Seg& s) {
+    return std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+}
+double degrees(double dx, double dy) {
+    return std::atan2(dy, dx) * 180.0 / M_PI;
+}
 
 // What the contact-function drawing measures: the first segment's length, the fixed contact's,
 // and the blade's turn from the contact line (end of the lead towards its start).
@@ -52,8 +59,8 @@ TEST_F(DrawTest, BaseContactLeadsHaveTheirLengthsAndTheBladeTurnsThirtyDegrees) 
             EXPECT_NEAR(b, turn[t], 0.1) << kTypeName[t] << (sh ? " shortened" : " long");
             // The blade's point midway between the leads' inner ends (x = 7.5), which the
             // pusher and the links aim at.
-            const double at = blade.y1 + (7.5 - blade.x1) * (blade.y2 - blade.y1) /
-                                             (blade.x2 - blade.x1);
+            const double at =
+                blade.y1 + (7.5 - blade.x1) * (blade.y2 - blade.y1) / (blade.x2 - blade.x1);
             EXPECT_NEAR(at, (t == 3 || t == 4) ? -1.73 : 1.73, 0.005) << kTypeName[t];
         }
 }

@@ -17,9 +17,9 @@
 namespace swdraw {
 namespace {
 
-
 TEST_F(DrawTest, ThePusherAtTheContactOriginIsTurnedAndScaledInTheSheet) {
-    const Lines got = drawingdata::drawnInMacro([] { orvw2::DrawTolkatel(4, 1, 1, 20, 10, 90, 2); });
+    const Lines got =
+        drawingdata::drawnInMacro([] { orvw2::DrawTolkatel(4, 1, 1, 20, 10, 90, 2); });
     // The bar (4.5, 8) to (10.5, 8) turned by 90 degrees about (20, 10) and doubled.
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got[0], "seg 4 19 4 31 s1");
@@ -28,11 +28,13 @@ TEST_F(DrawTest, ThePusherAtTheContactOriginIsTurnedAndScaledInTheSheet) {
 // Not at the origin, the blade's midpoint of the contact lies at the outer origin: in the sheet
 // the rod's piece at the blade of a button on a closed contact ends there, on an open one too.
 TEST_F(DrawTest, ThePusherOffTheOriginPutsTheBladeMidpointAtTheOuterOrigin) {
-    const Lines closedSheet = drawingdata::drawnInMacro([] { orvw2::DrawTolkatel(4, 3, 0, 0, 0, 0, 1); });
+    const Lines closedSheet =
+        drawingdata::drawnInMacro([] { orvw2::DrawTolkatel(4, 3, 0, 0, 0, 0, 1); });
     ASSERT_EQ(closedSheet.size(), 6u);
     EXPECT_EQ(closedSheet[5], "seg 0 0.73 0 0 s2");
     nextRow();
-    const Lines openSheet = drawingdata::drawnInMacro([] { orvw2::DrawTolkatel(4, 1, 0, 0, 0, 0, 1); });
+    const Lines openSheet =
+        drawingdata::drawnInMacro([] { orvw2::DrawTolkatel(4, 1, 0, 0, 0, 0, 1); });
     ASSERT_EQ(openSheet.size(), 6u);
     EXPECT_EQ(openSheet[5], "seg 0 1.27 0 0 s2");
 }
