@@ -1,7 +1,6 @@
 #include "layering.h"
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace layering {
@@ -50,6 +49,18 @@ std::string folderOf(const LayerGraph& graph, const std::string& path) {
     return best;
 }
 
+// The name of a quoted include on `line` ("" when the line includes nothing in quotes).
+std::string quotedInclude(const std::string& line) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return "";
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || line[i] != '"') return "";
+    const std::size_t end = line.find('"', i + 1);
+    return end == std::string::npos ? "" : line.substr(i + 1, end - i - 1);
+}
+
 bool isRooted(const Tree& tree, const std::string& folder) {
     for (const auto& r : tree.rootedFolders)
         if (folder == r || within(folder, r)) return true;
@@ -63,7 +74,6 @@ std::string relative(const Tree& tree, const fs::path& p) {
 }  // namespace
 
 std::vector<Violation> check(const Tree& tree) {
-    static const std::regex includeLine(R"(^\s*#\s*include\s+"([^"]+)\")");
     std::vector<Violation> out;
     for (const auto& [folder, deps] : tree.layers) {
         const fs::path dir = tree.root / folder;
@@ -78,9 +88,8 @@ std::vector<Violation> check(const Tree& tree) {
             std::ifstream in(entry.path());
             std::string line;
             for (int n = 1; std::getline(in, line); ++n) {
-                std::smatch m;
-                if (!std::regex_search(line, m, includeLine)) continue;
-                const std::string name = m[1];
+                const std::string name = quotedInclude(line);
+                if (name.empty()) continue;
                 // Resolved as the compilers do: beside the including file, then the roots.
                 std::string target;
                 bool besideFile = false;
