@@ -36,26 +36,22 @@ struct Held<R(A...)> {
 };
 }  // namespace slot_detail
 
-// A slot of a call signature holds a std::function; a slot of any other type (a function
-// pointer, a small record of them) holds that value, empty while it converts to false.
 template <class T>
-class Slot {
+class ScopedOverride;
+
+// What every slot has: its value, whether it is bound, and binding.
+template <class T>
+class SlotBase {
   public:
     using Value = typename slot_detail::Held<T>::type;
 
-    Slot() = default;
-    // A slot whose piece is built beside it: that value counts as its binding.
-    explicit Slot(Value value) : value_(std::move(value)) {}
-    Slot(const Slot&) = delete;
-    Slot& operator=(const Slot&) = delete;
+    SlotBase() = default;
+    explicit SlotBase(Value value) : value_(std::move(value)) {}
+    SlotBase(const SlotBase&) = delete;
+    SlotBase& operator=(const SlotBase&) = delete;
 
     explicit operator bool() const { return static_cast<bool>(value_); }
     const Value& get() const { return value_; }
-
-    template <class... A>
-    decltype(auto) operator()(A&&... args) const {
-        return std::invoke(value_, std::forward<A>(args)...);
-    }
 
     // Takes `value` unless the slot is bound already or `value` is empty; answers whether it did.
     bool bind(Value value) {
@@ -64,10 +60,33 @@ class Slot {
         return true;
     }
 
-  private:
+  protected:
     template <class>
     friend class ScopedOverride;
     Value value_{};
+};
+
+// A slot of any other type (a function pointer, a small record of them) holds that value, empty
+// while it converts to false; a callable one is called with the arguments given.
+template <class T>
+class Slot : public SlotBase<T> {
+  public:
+    using SlotBase<T>::SlotBase;
+
+    template <class... A>
+    decltype(auto) operator()(A&&... args) const {
+        return std::invoke(this->value_, std::forward<A>(args)...);
+    }
+};
+
+// A slot of a call signature holds a std::function and is called as the signature says: by
+// value where it takes values, so that a field of a packed record can be handed over as it is.
+template <class R, class... A>
+class Slot<R(A...)> : public SlotBase<R(A...)> {
+  public:
+    using SlotBase<R(A...)>::SlotBase;
+
+    R operator()(A... args) const { return this->value_(std::forward<A>(args)...); }
 };
 
 // Binds a slot at static initialisation (a namespace-scope constant of the binding file).

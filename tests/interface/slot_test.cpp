@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -29,6 +30,23 @@ TEST(Slot, AnEmptySlotIsFalseAndTheFirstBindingHolds) {
     EXPECT_FALSE(slot.bind(two));
     ASSERT_TRUE(slot);
     EXPECT_EQ(slot(), 1);
+}
+
+// A slot of a signature is called with the signature's own parameters: a double by value, so
+// that a field of a packed record binds no reference.
+static_assert(std::is_same_v<decltype(&Slot<int(double)>::operator()),
+                             int (Slot<int(double)>::*)(double) const>);
+
+TEST(Slot, ASignatureSlotTakesItsArgumentsAsTheSignatureSays) {
+#pragma pack(push, 1)
+    struct Packed {
+        char c;
+        double angle;
+    } record{'a', 2.5};
+#pragma pack(pop)
+    Slot<double(double)> twice;
+    twice.bind([](double a) { return 2 * a; });
+    EXPECT_EQ(twice(record.angle), 5.0);
 }
 
 TEST(Slot, AValueBuiltBesideTheSlotCountsAsItsBinding) {
