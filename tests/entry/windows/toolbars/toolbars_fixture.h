@@ -11,6 +11,7 @@
 
 #include "app/orvw_app.h"
 #include "res/resources.h"
+#include "tests/entry/library_test.h"
 #include "win/mfc/cwnd.h"
 #include "win/reset.h"
 #include "win/resource_module.h"
@@ -21,17 +22,15 @@ namespace toolbarstest {
 
 using namespace plat::win;
 
-class ToolbarsTest : public ::testing::Test {
+class ToolbarsTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override {
-        resetModel();
-        setResourceModule("orvw");
+        LibraryTest::SetUp();
         original_ = plat::res::findModule("orvw");
         ASSERT_NE(original_, nullptr);
         merged_ = std::make_unique<plat::res::Module>(*original_);
         plat::res::registerModule(merged_.get());
 
-        orvw::theApp.m_parData = {};
         orvw::theApp.m_pszHelpFilePath.clear();
         parent = std::make_unique<CWnd>();
         ASSERT_TRUE(parent->CreateEx(0, "ToolbarsTestParent", "", WS_POPUP | WS_VISIBLE,
@@ -43,6 +42,7 @@ class ToolbarsTest : public ::testing::Test {
         orvw::theApp.m_parData = {};
         orvw::theApp.m_pszHelpFilePath.clear();
         if (original_) plat::res::registerModule(original_);
+        LibraryTest::TearDown();
     }
 
     // The library's resources as the code under test sees them (a copy the test may change).
