@@ -5,10 +5,11 @@
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
 
-// The microchip subsystem of the symbol library may be absent from the library that is loaded:
-// its exports are called when they exist.
+// The microchip subsystem and the contact functions of the symbol library may be absent from
+// the library that is loaded: their exports are called when they exist.
 #pragma weak FantomMikros
 #pragma weak SaveLoadStrToDataCBox
+#pragma weak GetStrNaimFunkcKontAvtDraw
 
 namespace orvw {
 
@@ -49,6 +50,15 @@ const Binding kDopParam{
         return SetDopParamDrawOboznOrv(record, noTerminals, noNode, noTwoLetter, noSplit,
                                        styleChanged);
     }};
+// The pointing prompts of pushers and contact functions end with the name of what is drawn.
+const Binding kPusherPrompt{symbolLibrarySeams().pusherPrompt, [](void* record, char* prompt) {
+                                GetStrNaimTolkKontAvtDraw(record, prompt);
+                            }};
+const Binding kFunctionPrompt{symbolLibrarySeams().contactFunctionPrompt,
+                              [](void* record, char* prompt, std::int32_t* kind) {
+                                  if (GetStrNaimFunkcKontAvtDraw)
+                                      GetStrNaimFunkcKontAvtDraw(record, prompt, kind);
+                              }};
 // Without the microchip subsystem no part is left to draw and a list has no texts.
 const Binding kFantomMikros{symbolLibrarySeams().fantomMikros,
                             [](void* context, void* data, std::uint8_t repeat) -> std::uint32_t {

@@ -24,6 +24,8 @@ TEST(Bindings, TheSeamsAndModulesOfTheLinkedLibraryAreBound) {
         {"getSysLineColor", bool(lib.getSysLineColor)},
         {"getTypeKontaktReference", bool(lib.getTypeKontaktReference)},
         {"setDopParamDrawObozn", bool(lib.setDopParamDrawObozn)},
+        {"pusherPrompt", bool(lib.pusherPrompt)},
+        {"contactFunctionPrompt", bool(lib.contactFunctionPrompt)},
         {"fantomMikros", bool(lib.fantomMikros)},
         {"saveLoadStrToDataCBox", bool(lib.saveLoadStrToDataCBox)},
         {"runGeneric", bool(placement.runGeneric)},

@@ -12,6 +12,7 @@
 #include "host/recorder.h"
 #include "orvw2_exports.h"
 #include "orvw_placement.h"
+#include "placement/obj_gr_seams.h"
 #include "res/resources.h"
 #include "switching/kontakt_draw.h"
 #include "switching/switching_creators.h"
@@ -89,6 +90,21 @@ TEST_F(ContactTypeTest, EveryPusherKindIsNamedInQuotesWithAFullStop) {
         EXPECT_EQ(std::string(text),
                   "Prompt " + plat::text::cp(std::string("\"") + names[kind] + "\"."))
             << kind;
+    }
+}
+
+TEST_F(SwitchingTest, ThePointingPromptOfAPusherEndsWithItsKindsName) {
+    // The entry library's pointing process completes its prompt through this seam.
+    const auto& complete = orvw::symbolLibrarySeams().pusherPrompt;
+    ASSERT_TRUE(complete);
+    for (int kind : {0, 4, 9}) {
+        orvw2::ParTolkatel r = pusherOfKind(kind);
+        char byExport[256] = "Prompt ";
+        char bySeam[256] = "Prompt ";
+        GetStrNaimTolkKontAvtDraw(&r, byExport);
+        complete(&r, bySeam);
+        EXPECT_STREQ(bySeam, byExport) << kind;
+        EXPECT_GT(std::strlen(bySeam), std::strlen("Prompt ")) << kind;
     }
 }
 
