@@ -74,6 +74,10 @@ void ProcessTest::reset() {
     step = nullptr;
     overrides_.put(orvw::symbolLibrarySeams().createFantomAndData, testCreator);
     overrides_.put(orvw::symbolLibrarySeams().createFantomUkazaniem, testPointed);
+    // The test creators stand in for the symbol library, so its completions of the pointing
+    // prompts, which read the records of its own creators, stay out; a test gives its own.
+    overrides_.put(orvw::symbolLibrarySeams().pusherPrompt, nullptr);
+    overrides_.put(orvw::symbolLibrarySeams().contactFunctionPrompt, nullptr);
     overrides_.put(orvw::symbolLibrarySeams().getRadiusKlemma, [](bool) { return 1.0; });
     overrides_.put(orvw::symbolLibrarySeams().isScaleKlemma, [] { return false; });
     overrides_.put(orvw::symbolLibrarySeams().getSysLineColor, [](std::uint16_t) { return 0u; });
