@@ -30,30 +30,16 @@ HostEditSeams& hostEditSeams() {
 
 namespace {
 
-const Binding kCreate{symbolLibrarySeams().createFantomAndData,
-                      [](std::int32_t id) { CreateFantomAndData(id); }};
-const Binding kPointed{symbolLibrarySeams().createFantomUkazaniem,
-                       [](std::int32_t id, void* record, std::uint32_t object, std::int32_t extra) {
-                           return CreateFantomUkazaniem(id, record, object, extra);
-                       }};
-const Binding kRadius{symbolLibrarySeams().getRadiusKlemma,
-                      [](bool nonSeparable) { return GetRadiusKlemma(nonSeparable); }};
-const Binding kScale{symbolLibrarySeams().isScaleKlemma, [] { return IsScaleKlemma(); }};
-const Binding kColor{symbolLibrarySeams().getSysLineColor,
-                     [](std::uint16_t style) { return GetSysLineColor(style); }};
-const Binding kContactType{symbolLibrarySeams().getTypeKontaktReference,
-                           [](std::uint32_t object) { return GetTypeKontaktReference(object); }};
-const Binding kDopParam{
-    symbolLibrarySeams().setDopParamDrawObozn,
-    [](void* record, std::uint8_t noTerminals, std::uint8_t noNode, std::uint8_t noTwoLetter,
-       std::uint8_t noSplit, std::uint8_t* styleChanged) {
-        return SetDopParamDrawOboznOrv(record, noTerminals, noNode, noTwoLetter, noSplit,
-                                       styleChanged);
-    }};
+// The exports whose arguments are the seams' own are bound as they are.
+const Binding kCreate{symbolLibrarySeams().createFantomAndData, CreateFantomAndData};
+const Binding kPointed{symbolLibrarySeams().createFantomUkazaniem, CreateFantomUkazaniem};
+const Binding kRadius{symbolLibrarySeams().getRadiusKlemma, GetRadiusKlemma};
+const Binding kScale{symbolLibrarySeams().isScaleKlemma, IsScaleKlemma};
+const Binding kColor{symbolLibrarySeams().getSysLineColor, GetSysLineColor};
+const Binding kContactType{symbolLibrarySeams().getTypeKontaktReference, GetTypeKontaktReference};
+const Binding kDopParam{symbolLibrarySeams().setDopParamDrawObozn, SetDopParamDrawOboznOrv};
 // The pointing prompts of pushers and contact functions end with the name of what is drawn.
-const Binding kPusherPrompt{symbolLibrarySeams().pusherPrompt, [](void* record, char* prompt) {
-                                GetStrNaimTolkKontAvtDraw(record, prompt);
-                            }};
+const Binding kPusherPrompt{symbolLibrarySeams().pusherPrompt, GetStrNaimTolkKontAvtDraw};
 const Binding kFunctionPrompt{symbolLibrarySeams().contactFunctionPrompt,
                               [](void* record, char* prompt, std::int32_t* kind) {
                                   if (GetStrNaimFunkcKontAvtDraw)

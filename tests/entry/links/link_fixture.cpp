@@ -55,10 +55,6 @@ void LinkTest::reset() {
     };
 }
 
-void LinkTest::TearDown() {
-    LibraryTest::TearDown();
-}
-
 std::uint32_t LinkTest::placeContact(std::uint32_t type, double x, double y, double angle,
                                      double scale, bool mirrored) {
     Mtr(x, y, angle, scale);

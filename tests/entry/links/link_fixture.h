@@ -40,7 +40,6 @@ struct Options {
 class LinkTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
     void reset();
 
     // A placed contact of `type` (the record of element 2601) with its own origin at (x, y),

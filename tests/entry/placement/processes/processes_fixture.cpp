@@ -103,10 +103,6 @@ void ProcessTest::reset() {
     };
 }
 
-void ProcessTest::TearDown() {
-    LibraryTest::TearDown();
-}
-
 std::uint32_t ProcessTest::placeSymbol(std::uint32_t id, double x, double y) {
     Macro(1);
     Circle(x, y, 2, 1);

@@ -53,7 +53,6 @@ struct Seen {
 class ProcessTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
     // Everything back to a clean start (also between the rows of a table).
     void reset();
 

@@ -31,10 +31,6 @@ void ResistorTest::SetUp() {
     librarytest::useSystemFolderCopy();
 }
 
-void ResistorTest::TearDown() {
-    LibraryTest::TearDown();
-}
-
 namespace {
 
 std::vector<std::string> tokens(const std::string& line) {

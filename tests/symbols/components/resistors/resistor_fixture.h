@@ -32,7 +32,6 @@ struct Picture {
 class ResistorTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Opens a macro under a current symbol object that collects hot points, runs `draw`, closes
     // the macro and reads what was drawn and reported.
