@@ -3,6 +3,7 @@
 // core/export_ordinals.cpp). Texts are Windows-1251; window handles are the window layer's.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "export.h"
@@ -40,6 +41,12 @@ ORVW_EXPORT std::uint32_t FantomMikros(void* partContext, void* record,  // 21
                                        std::uint8_t repeat);
 
 // ---- for the element-database program
+// The buffers these exports fill hold at least: a path (OBZOR, NASTR) 1024 bytes, a package
+// name (KORPUSELEMENTBASE) 127 bytes, the record of GETDOCOTRISELEMENT 420 bytes, the text of
+// CREATEMENUTIPELEMENT 158 bytes. Nothing is written past them.
+inline constexpr std::size_t kMaxDatabasePath = 1024;
+inline constexpr std::size_t kMaxPackageName = 127;
+inline constexpr std::size_t kDocumentRecordMin = 420;
 ORVW_EXPORT std::int32_t MESSAGEBASE(const char* text, std::int32_t kind);   // 100
 ORVW_EXPORT std::int32_t YESNOBASE(const char* text);                        // 101
 ORVW_EXPORT std::int32_t OBZOR(char* path, std::int32_t mode);               // 102

@@ -76,6 +76,9 @@ class TDialogBaza : public plat::win::TDialog {
 plat::win::TWindow* GetActiveParentWindow();
 // Whether `window` is an alias that GetActiveParentWindow made and has not disposed of yet.
 bool IsParentAlias(const plat::win::TWindow* window);
+// Disposes of a parent that GetActiveParentWindow gave for something other than a dialog (a
+// chooser): an alias is deleted, the library's own window is left alone.
+void DisposeParentAlias(plat::win::TWindow* parent);
 
 // Disposes of a dialog after it ran: deletes it, and deletes its parent too when that parent
 // is an alias made by GetActiveParentWindow; otherwise activates the parent's window again.

@@ -55,14 +55,19 @@ bool IsParentAlias(const pw::TWindow* window) {
     return window && std::find(aliases().begin(), aliases().end(), window) != aliases().end();
 }
 
+void DisposeParentAlias(pw::TWindow* parent) {
+    if (!IsParentAlias(parent)) return;
+    std::erase(aliases(), parent);
+    delete parent;
+}
+
 void DestroyModalDlg(pw::TWindow* dialog) {
     if (!dialog) return;
     pw::TWindow* parent = dialog->Parent;
     delete dialog;
     if (IsParentAlias(parent)) {
         // The alias was made for this dialog alone; the window it names is not ours to touch.
-        std::erase(aliases(), parent);
-        delete parent;
+        DisposeParentAlias(parent);
         return;
     }
     if (parent && pw::IsWindow(parent->GetHandle())) pw::SetActiveWindow(parent->GetHandle());

@@ -66,7 +66,7 @@ uint32_t lbGetCurrentDocument(int32_t kind) {
 
 uint32_t lbNewDocument(int32_t type, const char* path) {
     logCall("lbNewDocument", type, path);
-    if (type < 1 || type > 5) return badArgument("Неверный тип документа");
+    if (type < 1 || type > 6) return badArgument("Неверный тип документа");
     return M().newDocument(static_cast<DocType>(type), path ? path : "");
 }
 
@@ -74,7 +74,7 @@ uint32_t CreateDocument(const void* record788) {
     logCall("CreateDocument", LogBytes{record788, 788});
     if (!record788) return badArgument("Нет записи документа");
     const auto type = rd<std::uint8_t>(record788, 1);
-    if (type < 1 || type > 5) return badArgument("Неверный тип документа");
+    if (type < 1 || type > 6) return badArgument("Неверный тип документа");
     const Ref d = M().newDocument(static_cast<DocType>(type), rdText(record788, 2, 255));
     Document* doc = M().document(d);
     doc->comment = rdText(record788, 257, 128);

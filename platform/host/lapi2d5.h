@@ -33,7 +33,8 @@
 //   nurbs point 24 B f64 x @0, y @8, weight @16
 //   layer     134 B  u16 state @0 (0 off, 1 frozen, 2 on, 3 current), u16 number @2, u16 0 @4,
 //                    char name[128] @6
-//   document  788 B  u8 1 @0, u8 type @1 (1 sheet, 2 assembly, 3 fragment, 4 text, 5 table),
+//   document  788 B  u8 1 @0, u8 type @1 (1 sheet, 2 assembly drawing, 3 fragment, 4 text, 5 table,
+//                    6 product assembly),
 //                    char path[255] @2, char comment[128] @257, char title[403] @385
 //   line style 147 B char name[128] @0, u32 colour @128, f64 weight @132, u8 pattern @140
 //                    (0 solid, 1 dashed, 2 dash-dot, 3 dash-two-dots, 4 wavy),
@@ -157,6 +158,22 @@ uint32_t lbGetCurrentDocument(int32_t kind);
 uint32_t lbNewDocument(int32_t type, const char* path);  // opens and makes current
 uint32_t CreateDocument(const void* record788);          // opens and makes current
 uint32_t CloseDocument(uint32_t document);
+// Opens the document file at `path` (mode 1 for reading, 0 for editing) and makes it current;
+// 0 with the error state (LR_NOT_FOUND) when the file is missing or is no document. Each call
+// opens a document of its own, even for a file that is open already.
+uint32_t OpenDocument(const char* path, int32_t mode);
+
+// ---- the title block of a sheet
+// Opens the title block of `document` (0 = the current one); 0 (LR_NOT_FOUND) when it has
+// none. One title block is open at a time; opening another closes the first.
+uint32_t OpenStamp(uint32_t document);
+// Selects column `n` of the open title block: non-zero when the block has a line in it.
+uint32_t ColumnNumber(int32_t n);
+// The lines of the selected column: an array of 4-byte items, each the reference of an array
+// of that line's text items (415 B: char text[132] @283, zero elsewhere here; a longer text is
+// cut). The caller releases the arrays (DeleteArray). 0 when no column is selected.
+uint32_t GetStampColumnText(void);
+uint32_t CloseStamp(void);
 
 // ---- objects
 uint32_t ExistObj(uint32_t object);
@@ -286,6 +303,19 @@ uint32_t lbExplodeGroup(const void* record54);
 // selection; 0 (LR_NOT_FOUND) when nothing is selected. The caller releases it.
 uint32_t lbGetSelectGroup(void);
 
+// ---- fragment libraries: files "limbor-fragment-library 1" of sections of named fragments
+// (persist.h)
+// mode 0: non-zero when the library at `path` is open in the host; mode 1: non-zero when the
+// file is a fragment library.
+uint32_t lbCheckFragmentLibrary(const char* path, int32_t mode);
+// mode 0: closes the library in the host (non-zero when it was open); mode 1: opens it there
+// (0 with the error state when the file is no fragment library).
+uint32_t lbFragmentLibrary(const char* path, int32_t mode);
+// The host's fragment chooser over the library at `path`: the person names a fragment as
+// "section\fragment"; that name (with its zero) goes into `buffer` of `size` bytes. 0 when
+// cancelled, when the library cannot be read (error state) or when the name does not fit.
+uint32_t lbChoiceFragmentFromLib(const char* path, char* buffer, uint32_t size);
+
 // ---- view
 uint32_t GetViewParam(double* cx, double* cy, double* scale);
 uint32_t SetViewParam(double cx, double cy, double scale);
@@ -297,6 +327,17 @@ uint32_t lbRedraw(void);
 uint32_t GetVersion(int32_t* major, int32_t* minor);
 void* GetHWindow(void);
 uint32_t IsEnableTaskAccess(void);
+// The colour of the work window's background, 0x00BBGGRR.
+uint32_t lbGetWorkWindowColor(void);
+// Draws the group into the client area of `window` (a window of the window layer), as the
+// host draws a library's preview. 0 when the group does not exist.
+uint32_t lbDrawLimborGroup(uint32_t window, uint32_t group);
+// The host's file chooser: the person chooses a file; `filter` "description|pattern|..." with
+// `firstPattern` shown first. The path (with its zero) goes into `buffer` of `size` bytes; a
+// path that does not fit is refused. `mustExist` 1: the file must exist. `options` is the
+// host's own word (kept in the call log). 1 chosen, 0 cancelled.
+uint32_t lbChoiceFileAppointedDir(const char* firstPattern, const char* filter, char* buffer,
+                                  uint32_t size, int32_t mustExist, int32_t options);
 uint32_t SetEnableTaskAccess(uint32_t on);
 uint32_t lbGetEditObject(void);  // the placed symbol the host wants edited, 0 = none
 

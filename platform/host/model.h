@@ -190,6 +190,7 @@ enum class DocType : std::uint8_t {
     Fragment = 3,
     Text = 4,  // not graphic
     Spreadsheet = 5,
+    Product = 6,  // an assembly of a product (.mqg): its documents and its name, not graphic
 };
 
 // Layer states.
@@ -207,6 +208,13 @@ struct SelectionEntry {
     Ref object = 0;
 };
 
+// One line of a column of a sheet's title block: its text items, in order.
+struct StampLine {
+    std::int32_t column =
+        0;  // the title block's column number (1 the name, 2 the designation, ...)
+    std::vector<std::string> items;  // Windows-1251 texts
+};
+
 struct Document {
     Ref ref = 0;
     DocType type = DocType::Sheet;
@@ -221,6 +229,9 @@ struct Document {
     bool modified = false;
     // The objects the person selected (top-level drawn objects), in order of selection.
     std::vector<SelectionEntry> selection;
+    // The title block's lines, column by column in the order they were given; a document
+    // without lines has no title block.
+    std::vector<StampLine> stamp;
 };
 
 // Where new objects go: set by the C interface's open-object stack and groups.

@@ -222,7 +222,7 @@ bool decodeParams(Ref r, const Affine& m, const void* buf) {
         case ObjType::Document: {
             Document* d = model.document(r);
             const auto type = rd<std::uint8_t>(buf, 1);
-            if (!d || type < 1 || type > 5) return false;
+            if (!d || type < 1 || type > 6) return false;
             d->type = static_cast<DocType>(type);
             d->path = rdText(buf, kDocPathAt, kDocPathSize);
             d->comment = rdText(buf, kDocCommentAt, kDocCommentSize);

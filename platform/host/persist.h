@@ -5,8 +5,10 @@
 // parameters, its attributes) stand under it, indented two spaces a level:
 //
 //   limbor-document 1 sheet                      header: format name, version, document type
-//   title "..."                                  (sheet, assembly, fragment, text, spreadsheet)
+//   title "..."                                  (sheet, assembly, fragment, text, spreadsheet,
+//                                                product)
 //   comment "..."
+//   stamp 2 "ЭЛ.001" "Э3"                        a line of a title-block column: column, items
 //   view 0 0 1 800 600                           centre x y, scale, width, height
 //   layer 0 3 "0"                                number, state, name
 //   linestyle 12 0.35 255 0 "name" 4 1.5         number, weight, colour, wavy, name, dashes
@@ -36,9 +38,15 @@
 // document that was saved. Texts are Windows-1251 in the model and UTF-8 in the file, quoted,
 // with \\ \" \n \r \t and \xHH escapes.
 //
-// Room for later: a fragment file is a document of type "fragment"; a fragment library will be
-// a file "limbor-fragment-library 1" holding sections ("section NAME") of named fragments
-// ("fragment NAME" followed by a document's lines, ending with "end").
+// A fragment file is a document of type "fragment". A fragment library is a file of sections
+// of named fragments, each fragment a whole document text ending with a line "end":
+//
+//   limbor-fragment-library 1
+//   section "Корпуса"
+//   fragment "DIP14"
+//   limbor-document 1 fragment
+//   seg 0 0 10 0 s1
+//   end
 //
 // Groups are not stored: they are collections of the running session (selections, the
 // temporary group of a phantom), not part of the drawing. Temporary objects are not stored.
@@ -74,5 +82,22 @@ LoadResult parseDocument(std::string_view text, std::string_view path = {},
 
 // Reads the file at `path` (through plat::fs) and parses it.
 LoadResult loadDocument(std::string_view path, bool makeCurrent = true);
+
+inline constexpr std::string_view kFragmentLibraryMagic = "limbor-fragment-library";
+
+// A fragment of a library: its section and its name (Windows-1251).
+struct FragmentEntry {
+    std::string section;
+    std::string name;
+};
+struct FragmentIndex {
+    std::vector<FragmentEntry> fragments;  // in file order
+    int line = 0;                          // on failure: the bad line (0 = the file itself)
+    std::string error;                     // on failure: what was wrong, UTF-8; empty = read
+    explicit operator bool() const { return error.empty(); }
+};
+// The sections and fragment names of the fragment library at `path`; the fragments' documents
+// are not parsed.
+FragmentIndex fragmentLibraryIndex(std::string_view path);
 
 }  // namespace plat::host

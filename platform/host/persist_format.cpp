@@ -32,13 +32,15 @@ std::string_view docTypeWord(DocType t) {
             return "text";
         case DocType::Spreadsheet:
             return "spreadsheet";
+        case DocType::Product:
+            return "product";
     }
     return "sheet";
 }
 
 std::optional<DocType> docTypeOf(std::string_view word) {
     for (DocType t : {DocType::Sheet, DocType::Assembly, DocType::Fragment, DocType::Text,
-                      DocType::Spreadsheet})
+                      DocType::Spreadsheet, DocType::Product})
         if (docTypeWord(t) == word) return t;
     return std::nullopt;
 }

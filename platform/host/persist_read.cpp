@@ -89,6 +89,7 @@ class FileReader {
         if (depth == 0) {
             if (key == "title") return docText(doc().title);
             if (key == "comment") return docText(doc().comment);
+            if (key == "stamp") return stamp();
             if (key == "view") return view();
             if (key == "layer") return layer();
             if (key == "linestyle") return lineStyle();
@@ -199,6 +200,19 @@ class FileReader {
     }
 
     bool docText(std::string& field) { return expect(2, "KEYWORD \"TEXT\"") && textAt(1, field); }
+
+    // A line of a title-block column: the column number, then its text items.
+    bool stamp() {
+        StampLine line;
+        if (!integer(1, line.column, 1, 99, "title-block column")) return false;
+        for (std::size_t k = 2; k < count(); ++k) {
+            if (!isText(k)) return bad("expected: stamp COLUMN \"TEXT\" ...");
+            line.items.emplace_back();
+            if (!textAt(k, line.items.back())) return false;
+        }
+        doc().stamp.push_back(std::move(line));
+        return true;
+    }
 
     bool view() {
         if (!expect(6, "view X Y SCALE WIDTH HEIGHT")) return false;

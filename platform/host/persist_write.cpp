@@ -30,6 +30,12 @@ class FileWriter {
             putText(out_, d.comment);
             out_ += '\n';
         }
+        for (const StampLine& line : d.stamp) {
+            out_ += "stamp";
+            putInt(out_, line.column);
+            for (const std::string& item : line.items) putText(out_, item);
+            out_ += '\n';
+        }
         out_ += "view";
         for (double v : {d.view.cx, d.view.cy, d.view.scale, d.view.width, d.view.height})
             putNum(out_, v);

@@ -49,6 +49,7 @@ void Session::reset() {
     currentTextStyle = 0;
     settings = HostSettings{};
     nextProcessForEdit = false;
+    stamp = {};
 }
 
 SnapRecord defaultSnapRecord() {

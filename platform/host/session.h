@@ -40,6 +40,18 @@ struct HostSettings {
     Ref activeFrame = 0;
     // The topic names handed to the host (lbShowTopic), in order.
     std::vector<std::string> topics;
+    // The colour of the work window's background (lbGetWorkWindowColor), 0x00BBGGRR.
+    std::uint32_t workWindowColour = 0x00FFFFFF;
+    // The fragment libraries open in the host (their paths as given, compared ignoring case).
+    std::vector<std::string> openFragmentLibraries;
+    // The groups drawn into windows (lbDrawLimborGroup): window handle -> group, the last one.
+    std::map<std::uintptr_t, Ref> drawnGroups;
+};
+
+// The title block opened by OpenStamp: its document and the selected column (0: none).
+struct OpenStampState {
+    Ref document = 0;
+    std::int32_t column = 0;
 };
 
 // The loop that runs while a library window is open. The host program installs it (the host
@@ -79,6 +91,8 @@ class Session {
     // lbPrepareProcessEdit was called: the next process that starts belongs to the edit of a
     // placed symbol (the process takes the mark and clears it).
     bool nextProcessForEdit = false;
+    // The title block open now (OpenStamp ... CloseStamp); document 0 when none is.
+    OpenStampState stamp;
 
     // Forgets every stack, the error and the settings (not the model).
     void reset();

@@ -21,8 +21,8 @@ inline constexpr UINT MF_STRING = 0x0, MF_ENABLED = 0x0, MF_UNCHECKED = 0x0, MF_
                       MF_POPUP = 0x10, MF_MENUBARBREAK = 0x20, MF_MENUBREAK = 0x40,
                       MF_HILITE = 0x80, MF_OWNERDRAW = 0x100, MF_USECHECKBITMAPS = 0x200,
                       MF_BYPOSITION = 0x400, MF_SEPARATOR = 0x800;
-inline constexpr UINT TPM_LEFTBUTTON = 0x0, TPM_RIGHTBUTTON = 0x2, TPM_NONOTIFY = 0x80,
-                      TPM_RETURNCMD = 0x100;
+inline constexpr UINT TPM_LEFTBUTTON = 0x0, TPM_LEFTALIGN = 0x0, TPM_RIGHTBUTTON = 0x2,
+                      TPM_CENTERALIGN = 0x4, TPM_NONOTIFY = 0x80, TPM_RETURNCMD = 0x100;
 inline constexpr UINT kMenuError = 0xFFFFFFFFu;
 
 struct MenuItem {
