@@ -22,13 +22,13 @@ namespace pw = plat::win;
 
 namespace {
 
-constexpr std::size_t kMaxInsert = 29;   // the longest text a menu item inserts
+constexpr std::size_t kMaxInsert = 29;  // the longest text a menu item inserts
 constexpr std::size_t kFractionEdit = 15;
 constexpr int kCmdSearch = 1990;
 constexpr int kCmdFraction = 2980;
-constexpr int kIdUpper = kIdFirstEdit;        // 9920
-constexpr int kIdLower = kIdFirstEdit + 1;    // 9921
-constexpr int kIdFraction = kIdFirstCheck;    // 9951
+constexpr int kIdUpper = kIdFirstEdit;      // 9920
+constexpr int kIdLower = kIdFirstEdit + 1;  // 9921
+constexpr int kIdFraction = kIdFirstCheck;  // 9951
 constexpr int kIdPreview = 9941;
 
 // The fraction dialog's record: u32 fraction, then the two edits' texts.
@@ -94,10 +94,14 @@ std::string multiple(double value, int k) {
 // The special-sign code of a command of the "Спецзнак" sub-menu.
 int specialSign(std::uint32_t command) {
     switch (command) {
-        case 2960: return 4;   // multiply
-        case 2961: return 1;   // degree
-        case 2962: return 68;  // the sign &
-        default: return static_cast<int>(command) - 2922;  // Roman 1 to 10: 41 to 50
+        case 2960:
+            return 4;  // multiply
+        case 2961:
+            return 1;  // degree
+        case 2962:
+            return 68;  // the sign &
+        default:
+            return static_cast<int>(command) - 2922;  // Roman 1 to 10: 41 to 50
     }
 }
 
@@ -114,9 +118,9 @@ std::uint32_t chooseMultiple(TWinMenu& m, std::uint32_t command) {
     pw::GetCursorPos(&at);
     const int above = static_cast<int>(3.5 * pw::GetSystemMetrics(pw::SM_CYMENU));
     return static_cast<std::uint32_t>(pw::TrackPopupMenu(
-        m.multiples(), pw::TPM_CENTERALIGN | pw::TPM_LEFTBUTTON | pw::TPM_RIGHTBUTTON |
-                           pw::TPM_RETURNCMD,
-        at.x, at.y - above, m.GetHandle()));
+        m.multiples(),
+        pw::TPM_CENTERALIGN | pw::TPM_LEFTBUTTON | pw::TPM_RIGHTBUTTON | pw::TPM_RETURNCMD, at.x,
+        at.y - above, m.GetHandle()));
 }
 
 }  // namespace
@@ -129,8 +133,8 @@ TWinMenu::TWinMenu(char* text, std::int32_t* start, std::int32_t* end)
     popup_ = menu_ ? pw::GetSubMenu(menu_, 0) : 0;
     multiples_ = pw::CreatePopupMenu();
     for (int k = 0; k < kMultiples; ++k)
-        pw::AppendMenu(multiples_, pw::MF_STRING, static_cast<std::uintptr_t>(kCmdFirstMultiple + k),
-                       "");
+        pw::AppendMenu(multiples_, pw::MF_STRING,
+                       static_cast<std::uintptr_t>(kCmdFirstMultiple + k), "");
     RegisterLibraryWindow(this);
 }
 
@@ -243,8 +247,10 @@ bool RunFractionEntry(std::string& out) {
 TParWinOpcDrob::TParWinOpcDrob(ParWinOpcData* data) : TParWinOpc(orvw2::kDlgFraction, data) {
     group_ = NewGroup(1);
     EndGroup();
-    responses().onCommand(kIdUpper, [this] { UpdatePreview(); }, pw::EN_CHANGE);
-    responses().onCommand(kIdLower, [this] { UpdatePreview(); }, pw::EN_CHANGE);
+    responses().onCommand(
+        kIdUpper, [this] { UpdatePreview(); }, pw::EN_CHANGE);
+    responses().onCommand(
+        kIdLower, [this] { UpdatePreview(); }, pw::EN_CHANGE);
     responses().onCommand(kIdFraction, [this] { UpdatePreview(); });
     responses().onMessage(pw::WM_PAINT, [this](pw::WPARAM wp, pw::LPARAM lp) {
         const pw::LRESULT r = pw::DefWindowProc(GetHandle(), pw::WM_PAINT, wp, lp);

@@ -157,7 +157,8 @@ bool bareFileName(std::string_view name) {
 bool commandFile(const std::string& program) {
     const std::string name = plat::text::toLower(nameOf(program));
     const auto ends = [&](std::string_view ext) {
-        return name.size() >= ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0;
+        return name.size() >= ext.size() &&
+               name.compare(name.size() - ext.size(), ext.size(), ext) == 0;
     };
     return ends(".bat") || ends(".cmd");
 }
@@ -171,8 +172,7 @@ std::uint32_t FindDocByName(const std::string& name) {
     if (!it) return 0;
     std::vector<char> record(kDocumentRecordSize);
     for (std::uint32_t d = MoveIterator(it, 'F'); d && !found; d = MoveIterator(it, 'N')) {
-        if (GetObjParam(d, record.data(), kDocumentRecordSize, -1) != kDocumentRecordSize)
-            continue;
+        if (GetObjParam(d, record.data(), kDocumentRecordSize, -1) != kDocumentRecordSize) continue;
         const std::string file(record.data() + 2, strnlen(record.data() + 2, kDocumentPathSize));
         if (plat::text::equalsNoCase(file, name)) found = d;
     }
@@ -250,14 +250,15 @@ std::int32_t DatabaseChooseFile(char* path, std::int32_t mode) {
 }
 
 void DatabaseEditHelpFile(const char* fileName, std::int32_t which) {
-    const std::string name = fileName ? std::string(fileName, strnlen(fileName, kMaxDatabasePath))
-                                      : std::string();
+    const std::string name =
+        fileName ? std::string(fileName, strnlen(fileName, kMaxDatabasePath)) : std::string();
     if (!bareFileName(name)) {
         message(str(orvw2::kErrHelpFileBareName) + name, 0);
         return;
     }
     const int page = which ? kPageProvods : kPageElements;
-    const std::string editor = requiredPath(kPathHelpEditor, orvw2::kStrNoHelpEditor, kPageElements);
+    const std::string editor =
+        requiredPath(kPathHelpEditor, orvw2::kStrNoHelpEditor, kPageElements);
     if (editor.empty()) return;
     if (commandFile(editor)) {
         message(str(orvw2::kErrHelpEditorScript) + editor, 0);
@@ -280,7 +281,8 @@ void DatabaseEditHelpFile(const char* fileName, std::int32_t which) {
 
 std::int32_t DatabaseChoosePackage(char* out, std::int32_t which) {
     if (!out) return 0;
-    const std::string folder = ORV_GetPathParamKat(which ? kPathMikrosPackages : kPathElementPackages);
+    const std::string folder =
+        ORV_GetPathParamKat(which ? kPathMikrosPackages : kPathElementPackages);
     const int title = which ? orvw2::kStrChooseMikrosPackages : orvw2::kStrChooseElementPackages;
     std::string library;
     for (;;) {
@@ -323,8 +325,8 @@ std::int32_t DatabaseReadTitleBlock(std::int32_t kind, void* recordPtr) {
                     filterOf(orvw2::kStrTypeFragments, orvw2::kStrFragmentsPattern)
               : filterOf(orvw2::kStrTypeAssemblies, orvw2::kStrAssembliesPattern);
     const std::uint32_t chosen = withoutLibraryInput([&] {
-        return lbChoiceFileAppointedDir(first.c_str(), filter.c_str(), record, kDocumentPathSize,
-                                        1, 2);
+        return lbChoiceFileAppointedDir(first.c_str(), filter.c_str(), record, kDocumentPathSize, 1,
+                                        2);
     });
     if (!chosen) return 0;
     const std::string path(record, strnlen(record, kDocumentPathSize));

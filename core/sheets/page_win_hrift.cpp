@@ -201,8 +201,7 @@ void TStaticHrift::Paint() {
     s.weight = page && checked(page, kIdBold) ? 700 : 400;
     s.italic = page && checked(page, kIdItalic);
     s.underline = page && page->GetDlgItem(kIdUnderline) && checked(page, kIdUnderline);
-    // The host stand-in has no work-window colour of its own: its drawing area is white.
-    s.background = pw::RGB(255, 255, 255);
+    s.background = lbGetWorkWindowColor();
     s.textColour = fonts_->colour();
     s.x = s.rect.width() / 2;
     s.y = s.rect.height() / 6;

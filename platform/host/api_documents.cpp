@@ -61,8 +61,8 @@ uint32_t OpenDocument(const char* path, int32_t mode) {
     if (mode != 0 && mode != 1) return badArgument("Неверный режим открытия документа");
     LoadResult loaded = loadDocument(path);
     if (!loaded) {
-        plat::user::journal().write("host", "document \"" + u8(path) + "\" not opened: " +
-                                                loaded.error);
+        plat::user::journal().write("host",
+                                    "document \"" + u8(path) + "\" not opened: " + loaded.error);
         return fail(LR_NOT_FOUND, "Документ не открыт");
     }
     M().document(loaded.doc)->modified = false;
@@ -99,8 +99,7 @@ uint32_t GetStampColumnText(void) {
         if (line.column != S().stamp.column) continue;
         std::vector<std::uint8_t> items(line.items.size() * kStampItemSize, 0);
         for (std::size_t k = 0; k < line.items.size(); ++k)
-            wrText(items.data() + k * kStampItemSize, kStampTextAt, kStampTextSize - 1,
-                   line.items[k]);
+            wrText(items.data() + k * kStampItemSize, kStampTextAt, kStampTextSize, line.items[k]);
         const Ref arr = newArray(kStampItemSize, std::move(items));
         const std::size_t at = lines.size();
         lines.resize(at + 4);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "text/cp1251.h"
 #include "user/journal.h"
 #include "user/person.h"
 #include "user/script_person.h"
@@ -23,7 +24,7 @@ extern "C" int plat_user_follow_scenario(const char* path) {
         followed() = person;
         plat::user::setCurrent(person);
         plat::user::journal().setEcho([](const std::string& line) {
-            std::printf("journal: %s\n", line.c_str());
+            std::printf("journal: %s\n", plat::text::cp(line).c_str());
             std::fflush(stdout);
         });
         return 0;

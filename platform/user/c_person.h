@@ -7,7 +7,8 @@ extern "C" {
 #endif
 
 /* Makes the person the one who plays the scenario file at `path` (UTF-8 path), and echoes each
- * journal line to standard output as "journal: <line>". 0 when the scenario was read; 1 when it
+ * journal line to standard output as "journal: <line>", in Windows-1251 as the program's own
+ * texts. 0 when the scenario was read; 1 when it
  * cannot be (the reason goes to standard error). */
 int plat_user_follow_scenario(const char* path);
 

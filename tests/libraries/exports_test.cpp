@@ -65,6 +65,14 @@ TEST(LibraryExports, SymbolLibraryExportsOnlyNamesOfItsOrdinalTable) {
         EXPECT_NE(orvw2::exportOrdinal(name), 0) << name << " is exported but has no ordinal";
 }
 
+TEST(LibraryExports, EveryOrdinalOfTheSymbolLibraryResolvesToAnExport) {
+    const auto names = cNames(binary("liborvw2.so"));
+    const std::set<std::string> exported(names.begin(), names.end());
+    for (const auto& e : orvw2::exportOrdinals())
+        EXPECT_TRUE(exported.count(std::string(e.name)))
+            << e.ordinal << " " << e.name << " is listed but the library does not define it";
+}
+
 TEST(LibraryExports, EntryLibraryExportsOnlyHostEntriesAndItsServices) {
     const std::set<std::string> hostEntries = {"LIBRARYNAME", "LIBRARYID", "LIBRARYENTRY",
                                                "LibObjInterfaceEntry"};

@@ -8,9 +8,11 @@
  *   orvw_dbclient <library folder> <scenario> <calls>
  *       plays the calls, one a line: the export by name or as "#<ordinal>", then its arguments,
  *       separated by blanks; a text argument is written in double quotes (\" and \\ inside).
+ *       A line of "#" and anything but a digit is a comment.
  *       Texts are Windows-1251 bytes, as the program's own. For each call one line
  *       "<name> -> <answer>" and, for the buffers the call fills, "  <field>: \"<text>\"" or
- *       "  <field>: <number>" follow on standard output, between the journal's lines.
+ *       "  <field>: <number>" follow on standard output, between the journal's lines, all in
+ *       Windows-1251.
  *
  * Exit code: 0 when every call was made and the scenario fitted; 1 for a bad call line or a
  * scenario that did not fit; 2 when a library or an export is missing. */
@@ -301,7 +303,9 @@ int main(int argc, char** argv) {
         ++lineNo;
         const char* p = line;
         while (*p == ' ' || *p == '\t') ++p;
-        if (*p == 0 || *p == '\n' || *p == '\r' || *p == '#') continue;
+        /* "#" and a non-digit: a comment; "#<digits>": a call by ordinal. */
+        if (*p == 0 || *p == '\n' || *p == '\r' || (*p == '#' && (p[1] < '0' || p[1] > '9')))
+            continue;
         struct Call call;
         if (!readCall(p, &call)) {
             fprintf(stderr, "%s:%d: not a call of the import table\n", argv[3], lineNo);

@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_baza.h"
 #include "host/lapi2d5.h"
+#include "host/session.h"
 #include "sheets/page_win_hrift.h"
 #include "styles/stil_system.h"
 #include "stylesheets_fixture.h"
@@ -192,6 +193,7 @@ TEST_F(FontPagesTest, TheVerticalIndentGoesToBothIndentsWhateverItsLabel) {
 
 TEST_F(FontPagesTest, TheSampleDrawsInTheChosenFontAndColour) {
     person->colour(0x00AA00);
+    plat::host::session().settings.workWindowColour = 0x102030;
     orvw::HriftSample first, bold, repainted;
     int paints = 0;
     run(0, {[&] {
@@ -211,6 +213,7 @@ TEST_F(FontPagesTest, TheSampleDrawsInTheChosenFontAndColour) {
     EXPECT_EQ(first.weight, 400);
     EXPECT_TRUE(first.underline == false);
     EXPECT_EQ(first.textColour, 0x0000FFu);
+    EXPECT_EQ(first.background, 0x102030u) << "the host's work window colour";
     EXPECT_EQ(first.text, str(20334));
     EXPECT_EQ(first.x, first.rect.width() / 2);
     EXPECT_EQ(first.y, first.rect.height() / 6);

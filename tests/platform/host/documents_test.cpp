@@ -1,0 +1,222 @@
+// Documents opened by name, the title block of a sheet, the host's file and fragment choosers,
+// fragment libraries open in the host and the work window's colour.
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fs/fs.h"
+#include "host/persist.h"
+#include "host_fixture.h"
+#include "text/cp1251.h"
+#include "user/programmable_person.h"
+
+namespace {
+
+void makeFile(const std::string& path, const std::string& bytes) {
+    plat::fs::createDirectory(path.substr(0, path.rfind('\\')));
+    ASSERT_TRUE(plat::fs::writeFileAtomic(path, bytes));
+}
+
+const char* kLibrary =
+    "limbor-fragment-library 1\n"
+    "section \"Корпуса\"\n"
+    "fragment \"DIP14\"\n"
+    "limbor-document 1 fragment\n"
+    "seg 0 0 10 0 s1\n"
+    "end\n"
+    "section \"Разъёмы\"\n"
+    "fragment \"X1\"\n"
+    "limbor-document 1 fragment\n"
+    "end\n";
+
+class DocumentsTest : public HostTest {
+  protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        person = std::make_shared<plat::user::ProgrammablePerson>();
+        plat::user::setCurrent(person);
+    }
+    void TearDown() override {
+        plat::user::setCurrent(nullptr);
+        HostTest::TearDown();
+    }
+    // The texts of the selected column's lines, each line's items joined by "|".
+    static std::vector<std::string> columnText() {
+        std::vector<std::string> out;
+        const uint32_t lines = GetStampColumnText();
+        if (!lines) return out;
+        for (uint32_t k = 0; k < GetArrayCount(lines); ++k) {
+            uint32_t line = 0;
+            EXPECT_EQ(GetArrayItem(lines, k, &line, 4), 4u);
+            std::string text;
+            for (uint32_t i = 0; i < GetArrayCount(line); ++i) {
+                char item[415];
+                EXPECT_EQ(GetArrayItem(line, i, item, sizeof item), 415u);
+                text += (i ? "|" : "") + plat::text::u8(item + 283);
+            }
+            out.push_back(text);
+            DeleteArray(line);
+        }
+        DeleteArray(lines);
+        return out;
+    }
+    std::shared_ptr<plat::user::ProgrammablePerson> person;
+};
+
+TEST_F(DocumentsTest, ADocumentFileOpensAsADocumentOfItsOwnAndBecomesCurrent) {
+    makeFile("C:\\Docs\\a.mqb", "limbor-document 1 sheet\nseg 0 0 1 0 s1\n");
+    const uint32_t first = OpenDocument("C:\\Docs\\a.mqb", 1);
+    ASSERT_NE(first, 0u);
+    EXPECT_EQ(lbGetCurrentDocument(0), first);
+    const uint32_t second = OpenDocument("C:\\Docs\\a.mqb", 0);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(lbGetDocumentCount(), 3u);
+    char record[788];
+    ASSERT_EQ(GetObjParam(second, record, sizeof record, -1), 788u);
+    EXPECT_EQ(record[1], 1);
+    EXPECT_STREQ(record + 2, "C:\\Docs\\a.mqb");
+}
+
+TEST_F(DocumentsTest, AMissingOrDamagedFileIsNoDocument) {
+    makeFile("C:\\Docs\\bad.mqb", "no document\n");
+    for (const char* path : {"C:\\Docs\\none.mqb", "C:\\Docs\\bad.mqb"}) {
+        SCOPED_TRACE(path);
+        plat::host::session().clearError();
+        EXPECT_EQ(OpenDocument(path, 1), 0u);
+        EXPECT_EQ(ReturnResult(), LR_NOT_FOUND);
+        EXPECT_EQ(lbGetCurrentDocument(0), doc) << "the current document stays";
+    }
+    EXPECT_EQ(lbGetDocumentCount(), 1u);
+}
+
+TEST_F(DocumentsTest, TheTitleBlockIsSavedAndReadColumnByColumn) {
+    plat::host::model().document(doc)->stamp = {
+        {1, {plat::text::cp("Схема"), plat::text::cp("электрическая")}},
+        {2, {"A.001"}},
+        {1, {plat::text::cp("принципиальная")}},
+        {7, {std::string(140, '7')}},
+    };
+    plat::fs::createDirectory("C:\\Docs");
+    ASSERT_TRUE(plat::host::saveDocument(doc, "C:\\Docs\\stamp.mqb"));
+    const uint32_t read = OpenDocument("C:\\Docs\\stamp.mqb", 1);
+    ASSERT_NE(read, 0u);
+    ASSERT_EQ(OpenStamp(read), 1u);
+    EXPECT_EQ(ColumnNumber(1), 1u);
+    EXPECT_EQ(columnText(), (std::vector<std::string>{"Схема|электрическая", "принципиальная"}));
+    EXPECT_EQ(ColumnNumber(2), 1u);
+    EXPECT_EQ(columnText(), (std::vector<std::string>{"A.001"}));
+    EXPECT_EQ(ColumnNumber(7), 1u);
+    EXPECT_EQ(columnText(), (std::vector<std::string>{std::string(131, '7')}))
+        << "an item holds 131 characters";
+    EXPECT_EQ(ColumnNumber(3), 0u) << "no line in column 3";
+    EXPECT_EQ(ReturnResult(), LR_NOT_FOUND);
+    EXPECT_EQ(CloseStamp(), 1u);
+    EXPECT_EQ(ColumnNumber(1), 0u) << "closed";
+    EXPECT_EQ(GetStampColumnText(), 0u);
+}
+
+TEST_F(DocumentsTest, ADocumentWithoutLinesHasNoTitleBlock) {
+    EXPECT_EQ(OpenStamp(doc), 0u);
+    EXPECT_EQ(ReturnResult(), LR_NOT_FOUND);
+    EXPECT_EQ(CloseStamp(), 0u);
+}
+
+TEST_F(DocumentsTest, AProductAssemblyKeepsItsTypeInItsFile) {
+    const uint32_t product = lbNewDocument(6, "C:\\Docs\\unit.mqg");
+    ASSERT_NE(product, 0u);
+    plat::fs::createDirectory("C:\\Docs");
+    ASSERT_TRUE(plat::host::saveDocument(product, "C:\\Docs\\unit.mqg"));
+    const uint32_t read = OpenDocument("C:\\Docs\\unit.mqg", 1);
+    char record[788];
+    ASSERT_EQ(GetObjParam(read, record, sizeof record, -1), 788u);
+    EXPECT_EQ(record[1], 6);
+}
+
+TEST_F(DocumentsTest, TheFileChooserHandsBackAnExistingFileThatFits) {
+    makeFile("C:\\Docs\\a.mqb", "limbor-document 1 sheet\n");
+    char buffer[16] = "keep";
+    person->file("C:\\Docs\\none.mqb").file("C:\\Docs\\a.mqb");
+    EXPECT_EQ(lbChoiceFileAppointedDir("*.mqb", "Листы|*.mqb|", buffer, sizeof buffer, 1, 2), 1u);
+    EXPECT_STREQ(buffer, "C:\\Docs\\a.mqb");
+    const auto asked = person->askedOf<plat::user::FileQuestion>();
+    ASSERT_EQ(asked.size(), 2u) << "a file that does not exist is asked for again";
+    EXPECT_EQ(asked[0].filter, "Листы|*.mqb|");
+    EXPECT_EQ(asked[0].initialName, "*.mqb");
+    char small[8] = "keep";
+    person->file("C:\\Docs\\a.mqb");
+    EXPECT_EQ(lbChoiceFileAppointedDir("*.mqb", "", small, sizeof small, 1, 2), 0u);
+    EXPECT_STREQ(small, "keep") << "a path longer than the buffer is refused";
+    person->file(std::nullopt);
+    EXPECT_EQ(lbChoiceFileAppointedDir("*.mqb", "", buffer, sizeof buffer, 0, 2), 0u);
+}
+
+TEST_F(DocumentsTest, FragmentLibrariesOpenAndCloseInTheHost) {
+    makeFile("C:\\Lib\\pkg.mqk", kLibrary);
+    makeFile("C:\\Lib\\bad.mqk", "limbor-fragment-library 1\nfragment \"X\"\nend\n");
+    EXPECT_EQ(lbCheckFragmentLibrary("C:\\Lib\\pkg.mqk", 1), 1u);
+    EXPECT_EQ(lbCheckFragmentLibrary("C:\\Lib\\bad.mqk", 1), 0u);
+    EXPECT_EQ(lbCheckFragmentLibrary("C:\\Lib\\pkg.mqk", 0), 0u);
+    EXPECT_EQ(lbFragmentLibrary("C:\\Lib\\pkg.mqk", 1), 1u);
+    EXPECT_EQ(lbCheckFragmentLibrary("c:\\lib\\PKG.mqk", 0), 1u) << "paths compare ignoring case";
+    EXPECT_EQ(lbFragmentLibrary("C:\\Lib\\pkg.mqk", 0), 1u);
+    EXPECT_EQ(lbCheckFragmentLibrary("C:\\Lib\\pkg.mqk", 0), 0u);
+    EXPECT_EQ(lbFragmentLibrary("C:\\Lib\\pkg.mqk", 0), 0u) << "not open";
+    EXPECT_EQ(lbFragmentLibrary("C:\\Lib\\bad.mqk", 1), 0u);
+}
+
+TEST_F(DocumentsTest, TheFragmentChooserNamesAFragmentOfTheLibrary) {
+    makeFile("C:\\Lib\\pkg.mqk", kLibrary);
+    char buffer[64] = "keep";
+    person->file(plat::text::cp("Корпуса\\DIP15")).file(plat::text::cp("разъёмы\\x1"));
+    EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\pkg.mqk", buffer, sizeof buffer), 1u);
+    EXPECT_EQ(plat::text::u8(buffer), "разъёмы\\x1");
+    person->file(std::nullopt);
+    EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\pkg.mqk", buffer, sizeof buffer), 0u);
+    EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\none.mqk", buffer, sizeof buffer), 0u);
+    EXPECT_EQ(ReturnResult(), LR_NOT_FOUND);
+}
+
+TEST_F(DocumentsTest, TheIndexOfADamagedLibraryNamesItsLine) {
+    struct Case {
+        const char* text;
+        int line;
+    } cases[] = {
+        {"", 0},
+        {"limbor-fragment-library 2\n", 1},
+        {"limbor-fragment-library 1\nfragment \"X\"\nend\n", 2},
+        {"limbor-fragment-library 1\nsection \"S\"\nsection S\n", 3},
+        {"limbor-fragment-library 1\nsection \"S\"\nfragment \"X\"\nseg 0 0 1 0 s1\n", 0},
+        {"limbor-fragment-library 1\nsection \"S\"\nseg 0 0 1 0 s1\n", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        makeFile("C:\\Lib\\x.mqk", c.text);
+        const auto index = plat::host::fragmentLibraryIndex("C:\\Lib\\x.mqk");
+        EXPECT_FALSE(index);
+        EXPECT_EQ(index.line, c.line);
+        EXPECT_TRUE(index.fragments.empty());
+    }
+    makeFile("C:\\Lib\\pkg.mqk", kLibrary);
+    const auto index = plat::host::fragmentLibraryIndex("C:\\Lib\\pkg.mqk");
+    ASSERT_TRUE(index) << index.error;
+    ASSERT_EQ(index.fragments.size(), 2u);
+    EXPECT_EQ(plat::text::u8(index.fragments[1].section), "Разъёмы");
+    EXPECT_EQ(index.fragments[1].name, "X1");
+}
+
+TEST_F(DocumentsTest, TheWorkWindowIsWhiteUnlessTheHostSaysOtherwise) {
+    EXPECT_EQ(lbGetWorkWindowColor(), 0xFFFFFFu);
+    plat::host::session().settings.workWindowColour = 0x202020;
+    EXPECT_EQ(lbGetWorkWindowColor(), 0x202020u);
+}
+
+TEST_F(DocumentsTest, AGroupIsDrawnIntoAWindow) {
+    const uint32_t group = NewGroup(1);
+    EndGroup();
+    EXPECT_EQ(lbDrawLimborGroup(42, group), 1u);
+    EXPECT_EQ(plat::host::session().settings.drawnGroups.at(42), group);
+    EXPECT_EQ(lbDrawLimborGroup(42, 999999), 0u);
+}
+
+}  // namespace
