@@ -46,9 +46,9 @@ class DbClientTest : public ::testing::Test {
         std::ofstream(home_ / "person.scn") << scenario;
         std::ofstream(home_ / "calls.txt", std::ios::binary) << plat::text::cp(calls);
         setenv("LIMBOR_HOME", home_.c_str(), 1);
-        return testsupport::runProgram("orvw_dbclient",
-                                       {binFolder(), (home_ / "person.scn").string(),
-                                        (home_ / "calls.txt").string()});
+        return testsupport::runProgram(
+            "orvw_dbclient",
+            {binFolder(), (home_ / "person.scn").string(), (home_ / "calls.txt").string()});
     }
     fs::path home_;
     std::string ownHome_;
@@ -70,8 +70,9 @@ TEST_F(DbClientTest, EveryExportAnswersTheProgramAcrossTheLibraryBoundary) {
     make("Pkg/lib.mqk",
          "limbor-fragment-library 1\nsection \"Корпуса\"\nfragment \"DIP14\"\n"
          "limbor-document 1 fragment\nseg 0 0 10 0 s1\nend\n");
-    make("Docs/motor.mqb", "limbor-document 1 sheet\nstamp 1 \"Пускатель\"\nstamp 2 \"ЭЛ.001\"\n"
-                           "stamp 7 \"12\"\n");
+    make("Docs/motor.mqb",
+         "limbor-document 1 sheet\nstamp 1 \"Пускатель\"\nstamp 2 \"ЭЛ.001\"\n"
+         "stamp 7 \"12\"\n");
     // The editor writes the arguments it got into its working folder.
     make("Tools/editor", "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\n");
     fs::permissions(onC("Tools/editor"), fs::perms::owner_exec, fs::perm_options::add);

@@ -189,8 +189,7 @@ class HelpEditorTest : public DatabaseTest {
     }
     static void makeEditor(const std::string& path) {
         makeFile(path, "#!/bin/sh\nexit 0\n");
-        std::filesystem::permissions(plat::fs::toLinux(path),
-                                     std::filesystem::perms::owner_exec,
+        std::filesystem::permissions(plat::fs::toLinux(path), std::filesystem::perms::owner_exec,
                                      std::filesystem::perm_options::add);
     }
 };
@@ -222,8 +221,8 @@ TEST_F(HelpEditorTest, ANameThatIsNoBareFileNameIsRefused) {
         plat::user::journal().clear();
         EDITFILESPRAVKA(name, 0);
         ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0], "Имя файла справки должно быть именем файла без папки:\n" +
-                                     std::string(name));
+        EXPECT_EQ(messages()[0],
+                  "Имя файла справки должно быть именем файла без папки:\n" + std::string(name));
         EXPECT_TRUE(journalOf("process").empty());
     }
     EXPECT_FALSE(plat::fs::exists("C:\\x"));
@@ -313,13 +312,16 @@ TEST_F(PackageTest, ThePackageIsChosenInTheHostsFragmentChooser) {
 
 TEST_F(PackageTest, ALibraryOutsideThePackageFolderIsAskedForAgain) {
     char out[kMaxPackageName] = "keep";
-    person->file("C:\\Elsewhere\\lib.mqk").answer(plat::user::Button::Ok)
-        .file("C:\\Pkg\\Mik\\lib.mqk").file(cp("Корпуса\\DIP14"));
+    person->file("C:\\Elsewhere\\lib.mqk")
+        .answer(plat::user::Button::Ok)
+        .file("C:\\Pkg\\Mik\\lib.mqk")
+        .file(cp("Корпуса\\DIP14"));
     EXPECT_EQ(KORPUSELEMENTBASE(out, 1), 1);
     EXPECT_STREQ(out, "DIP14");
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], "Файл библиотеки корпусов должен находиться в папке:\nC:\\Pkg\\Mik\n"
-                             "Повторите выбор файла библиотеки корпусов.");
+    EXPECT_EQ(messages()[0],
+              "Файл библиотеки корпусов должен находиться в папке:\nC:\\Pkg\\Mik\n"
+              "Повторите выбор файла библиотеки корпусов.");
     EXPECT_EQ(plat::text::u8(person->askedOf<plat::user::FileQuestion>()[0].title),
               "Выбор библиотеки корпусов микросхем");
 }
@@ -372,9 +374,10 @@ class TitleBlockTest : public DatabaseTest {
 };
 
 TEST_F(TitleBlockTest, TheColumnsOfASheetAreReadAndTheCurrentDocumentStays) {
-    const std::string sheet = saveSheet("C:\\Docs\\motor.mqb",
-                                        "stamp 1 \"Схема\" \"электрическая\"\nstamp 1 \"принципиальная\"\n"
-                                        "stamp 2 \"ЭЛ.001\"\nstamp 7 \"12\"\n");
+    const std::string sheet =
+        saveSheet("C:\\Docs\\motor.mqb",
+                  "stamp 1 \"Схема\" \"электрическая\"\nstamp 1 \"принципиальная\"\n"
+                  "stamp 2 \"ЭЛ.001\"\nstamp 7 \"12\"\n");
     const std::uint32_t current = lbNewDocument(1, "C:\\Docs\\current.mqb");
     Record r = filled();
     person->file(sheet);

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "database_fixture.h"
+#include "dialogs/library_windows.h"
 #include "dialogs/win_menu.h"
 #include "host/model.h"
 #include "interface/orvw2_exports.h"
 #include "win/menu.h"
+#include "win/styles.h"
 #include "win/window.h"
 
 namespace {
@@ -133,8 +135,9 @@ TEST_F(MenuTest, TheSearchSelectsThePlaceholderOfTheSmallestDigit) {
     EXPECT_EQ(r.start, 0);
     EXPECT_EQ(r.end, 2);
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], "Ошибка в структуре макроподстановки!\n"
-                             "После символа \"@\" длжна быть цифра 0...9!");
+    EXPECT_EQ(messages()[0],
+              "Ошибка в структуре макроподстановки!\n"
+              "После символа \"@\" длжна быть цифра 0...9!");
 }
 
 TEST_F(MenuTest, TheSearchIsGreyedWithoutAPlaceholder) {
@@ -187,7 +190,8 @@ TEST_F(MenuTest, ACancelledOrEmptyFractionInsertsNothing) {
 
 TEST_F(MenuTest, ALongestFractionIsInsertedWhole) {
     const std::string upper(15, 'u'), lower(15, 'l');
-    person->dialog({act::edit(9920, upper), act::edit(9921, lower), act::check(9951, 1), act::ok()});
+    person->dialog(
+        {act::edit(9920, upper), act::edit(9921, lower), act::check(9951, 1), act::ok()});
     const Result r = run("", 0, 0, {2980});
     EXPECT_EQ(r.text, "$d" + upper + ";" + lower + "$");
     EXPECT_EQ(r.text.size(), 34u);
@@ -211,13 +215,39 @@ TEST_F(MenuTest, ThePreviewFollowsTheControls) {
     const std::vector<plat::user::DialogAction> actions = {
         act::edit(9920, "dB"), act::edit(9921, "5"), act::check(9951, 1), act::ok()};
     std::size_t step = 0;
-    person->onDialog = [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+    person->onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
         if (step > 0) look();
         return actions[step++];
     };
     const Result r = run("", 0, 0, {2980});
     EXPECT_EQ(r.text, "$ddB;5$");
     EXPECT_EQ(previews, (std::vector<std::string>{"$ dB;$", "$ dB;5$", "$ddB;5$"}));
+}
+
+TEST_F(MenuTest, TheFractionDialogIsParentedByTheMenuWhichOutlivesIt) {
+    pw::CreateParams params;
+    params.className = "DatabaseFrame";
+    params.style = pw::WS_POPUP | pw::WS_CAPTION;
+    const pw::HWND program = pw::CreateWindow(params);
+    ASSERT_NE(program, 0u);
+    pw::SetActiveWindow(program);
+    pw::TWindow* parent = nullptr;
+    person->onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+        if (pw::TWindow* dialog = orvw::LibraryWindowOf(pw::GetActiveWindow()))
+            parent = dialog->Parent;
+        return act::cancel();
+    };
+    char buffer[orvw::kTipElementTextSize] = "U";
+    std::int32_t start = 1, end = 1;
+    orvw::TWinMenu menu(buffer, &start, &end);
+    person->popup(2980);
+    menu.Show();
+    EXPECT_EQ(parent, &menu) << "the dialog's parent is the menu, the library's object of the "
+                                "program's window";
+    EXPECT_EQ(orvw::LibraryWindowOf(program), &menu) << "the dialog left the menu alone";
+    EXPECT_EQ(pw::GetActiveWindow(), program);
 }
 
 }  // namespace
