@@ -262,7 +262,9 @@ TEST_F(HelpEditorTest, NoToAQuestionOrAPathStillMissingStopsBeforeAnyFile) {
         EDITFILESPRAVKA("motor.txt", 0);
         const auto views = person->askedOf<plat::user::DialogView>();
         ASSERT_EQ(views.size(), c.yes ? 2u : 1u);
-        if (c.yes) EXPECT_EQ(views[1].templateId, 1015);
+        if (c.yes) {
+            EXPECT_EQ(views[1].templateId, 1015);
+        }
         EXPECT_TRUE(journalOf("process").empty());
         EXPECT_FALSE(plat::fs::exists("C:\\motor.txt"));
         EXPECT_FALSE(plat::fs::exists("C:\\Help\\El\\motor.txt"));
