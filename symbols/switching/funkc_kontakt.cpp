@@ -277,8 +277,9 @@ class TParWinOpcKomf : public orvw::TParWinOpc {
   public:
     TParWinOpcKomf(std::int32_t dialogId, orvw::ParWinOpcData* descriptor,
                    std::int32_t captionStringId, std::int32_t mode)
-        : TParWinOpc(dialogId, descriptor), mode_(mode) {
-        SetCaption(plat::res::stringOr(kModule, captionStringId));
+        : TParWinOpc(dialogId, descriptor),
+          caption_(plat::res::stringOr(kModule, captionStringId)),
+          mode_(mode) {
         auto& r = responses();
         // The direction of the contact matters only while the base point is on the contact.
         for (int id : {kIdRight, kIdLeft, kIdDirectionGroup})
@@ -295,6 +296,12 @@ class TParWinOpcKomf : public orvw::TParWinOpc {
         enabledWhileAny(orvw::kIdFirstCheck + 3, {orvw::kIdFirstRadio + 6});
     }
 
+    // The template's caption gives way to the element's.
+    void SetupWindow() override {
+        TParWinOpc::SetupWindow();
+        SetCaption(caption_);
+    }
+
   private:
     void enabledWhileAny(int id, std::initializer_list<int> radios) {
         responses().onEnable(id, [this, ids = std::vector<int>(radios)](pw::CommandEnabler& ce) {
@@ -304,6 +311,7 @@ class TParWinOpcKomf : public orvw::TParWinOpc {
         });
     }
 
+    std::string caption_;
     std::int32_t mode_;
 };
 
@@ -323,20 +331,17 @@ bool RunParWinOpcKomf(std::int32_t dialogId, orvw::ParWinOpcData* descriptor,
 namespace {
 
 // The flags word the marks are placed with (2715 has its own).
-constexpr std::uint32_t kMarkFlags = orvw::kFlagNoAddParams | orvw::kFlagNoJunction |
-                                     orvw::kFlagNoTerminals | orvw::kFlagInMacro |
-                                     orvw::kFlagNoListData | orvw::kFlagJoin |
-                                     orvw::kFlagRedoWithDialog | orvw::kFlagCycleOn;
+constexpr std::uint32_t kMarkFlags =
+    orvw::kFlagNoAddParams | orvw::kFlagNoJunction | orvw::kFlagNoTerminals | orvw::kFlagInMacro |
+    orvw::kFlagNoListData | orvw::kFlagJoin | orvw::kFlagRedoWithDialog | orvw::kFlagCycleOn;
 constexpr std::uint32_t kLetterFlags = orvw::kFlagNoAddParams | orvw::kFlagNoBasePoint |
                                        orvw::kFlagNoJunction | orvw::kFlagNoTerminals |
                                        orvw::kFlagInMacro | orvw::kFlagNoMirror |
-                                       orvw::kFlagNoListData | orvw::kFlagJoin |
-                                       orvw::kFlagCycleOn;
-constexpr std::uint32_t kAvtoFlags = orvw::kFlagNoAddParams | orvw::kFlagNoBasePoint |
-                                     orvw::kFlagNoJunction | orvw::kFlagNoTerminals |
-                                     orvw::kFlagNoRotate | orvw::kFlagNoMirror |
-                                     orvw::kFlagNoSnap | orvw::kFlagNoAngle |
-                                     orvw::kFlagNoListData | orvw::kFlagRedoWithDialog;
+                                       orvw::kFlagNoListData | orvw::kFlagJoin | orvw::kFlagCycleOn;
+constexpr std::uint32_t kAvtoFlags =
+    orvw::kFlagNoAddParams | orvw::kFlagNoBasePoint | orvw::kFlagNoJunction |
+    orvw::kFlagNoTerminals | orvw::kFlagNoRotate | orvw::kFlagNoMirror | orvw::kFlagNoSnap |
+    orvw::kFlagNoAngle | orvw::kFlagNoListData | orvw::kFlagRedoWithDialog;
 static_assert(kMarkFlags == 0x11A017 && kLetterFlags == 0x19A095 && kAvtoFlags == 0x1981F2);
 
 // A mark element's record taken apart; the fields beyond its length are 0.
@@ -402,7 +407,7 @@ Mark markOf(const CreatorRow& row, const std::uint8_t* record) {
     }
     const Fields f = fieldsOf(row, record);
     const double onBlade = f.B ? 0 : (f.R ? 10.5 : 4.5);  // the switch marks' place
-    const double side = f.k > 0 ? 10.5 : 4.5;  // the blade's free end
+    const double side = f.k > 0 ? 10.5 : 4.5;             // the blade's free end
     switch (row.id) {
         case 2701:
             return {f.B ? 4 : (f.R ? 6 : 5), static_cast<double>(f.g), 0};

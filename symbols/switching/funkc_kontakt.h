@@ -17,9 +17,9 @@ namespace orvw2 {
 // check 9951).
 struct ParFunkcKontakt {
     std::uint32_t baseOnContact = 1, baseOnFunction = 0;  // "Базовая точка функции контакта "
-    std::uint32_t rightContact = 1, leftContact = 0;      // "Направление контакта "
-    std::uint32_t open = 1, closed = 0, changeover = 0;   // "Тип контакта "
-    std::uint32_t correctContact = 1;                     // "Корректировать контакт при отрисовке "
+    std::uint32_t rightContact = 1, leftContact = 0;  // "Направление контакта "
+    std::uint32_t open = 1, closed = 0, changeover = 0;  // "Тип контакта "
+    std::uint32_t correctContact = 1;  // "Корректировать контакт при отрисовке "
 };
 
 // The record of the mercury mark 2718 (radios 9971-9974).
@@ -32,9 +32,9 @@ struct ParFunkcKontaktRtut {
 // 9971-9988), then the check boxes 9951-9955.
 struct ParAvtoFunkcKontakt {
     std::uint32_t flag[18] = {1};
-    std::uint32_t includeInContact = 1;        // "Функцию включать в контакт"
-    std::uint32_t correctContact = 1;          // "Корректировать контакт"
-    std::uint32_t contactorMirrored = 0;       // "Функцию "Контактор" - зеркально"
+    std::uint32_t includeInContact = 1;  // "Функцию включать в контакт"
+    std::uint32_t correctContact = 1;    // "Корректировать контакт"
+    std::uint32_t contactorMirrored = 0;  // "Функцию "Контактор" - зеркально"
     std::uint32_t selfReturnOnChangeover = 1;  // "С самовозвратом" on a changeover contact
     std::uint32_t drawByCycle = 1;             // pointing repeats, back to the dialog
 };

@@ -30,10 +30,9 @@ constexpr std::int32_t kMain = 1;
 constexpr std::int32_t kMessageNotice = 1;
 
 // The flags word of a mark drawn onto a contact.
-constexpr std::uint32_t kOnContactFlags = orvw::kFlagNoAddParams | orvw::kFlagNoJunction |
-                                          orvw::kFlagNoTerminals | orvw::kFlagNoListData |
-                                          orvw::kFlagJoin | orvw::kFlagRedoWithDialog |
-                                          orvw::kFlagCycleOn;
+constexpr std::uint32_t kOnContactFlags =
+    orvw::kFlagNoAddParams | orvw::kFlagNoJunction | orvw::kFlagNoTerminals |
+    orvw::kFlagNoListData | orvw::kFlagJoin | orvw::kFlagRedoWithDialog | orvw::kFlagCycleOn;
 static_assert(kOnContactFlags == 0x118017);
 
 bool isRight(std::int32_t type) {
@@ -214,8 +213,8 @@ std::int32_t markOnContact(std::int32_t functionId, std::int32_t type, bool opti
 
 // The kinds whose marks read alike either side of the contact line.
 bool neverMirrored(std::int32_t functionId) {
-    return functionId == 2702 || functionId == 2703 || functionId == 2705 ||
-           functionId == 2714 || functionId == 2715;
+    return functionId == 2702 || functionId == 2703 || functionId == 2705 || functionId == 2714 ||
+           functionId == 2715;
 }
 
 // Moves one end of a segment by (dx, dy) and writes it back.
