@@ -14,8 +14,8 @@ namespace swtest {
 
 // A contact placed as element 2601 of `type`: drawn under the local system (x, y, angle,
 // scale) and, when `mirrored`, mirrored about its own contact line, then given its block.
-inline std::uint32_t placeContact(std::int32_t type, double x, double y, double angle,
-                                  double scale, bool mirrored) {
+inline std::uint32_t placeContact(std::int32_t type, double x, double y, double angle, double scale,
+                                  bool mirrored) {
     Macro(1);
     Mtr(x, y, angle, scale);
     orvw2::DrawKontaktBazov(type, 0, 0.0);

@@ -77,6 +77,11 @@ TEST_F(CreatorTest, TheCatalogueAndItsElementsAreNamedInTheEntryLibrary) {
         EXPECT_EQ(text.substr(0, text.find('\n')), cp(names[i])) << 2701 + i;
         EXPECT_NE(text.find('\n'), std::string::npos) << 2701 + i << ": prompt and tooltip";
     }
+    // The table of contents shows a catalogue by its picture, the catalogue window its
+    // elements by theirs.
+    const auto* module = plat::res::findModule("orvw");
+    ASSERT_NE(module, nullptr);
+    for (int id = 2700; id <= 2719; ++id) EXPECT_EQ(module->bitmaps.count(id), 1u) << id;
 }
 
 TEST_F(CreatorTest, EveryElementHasASoundRowOfItsRecordSize) {
@@ -95,8 +100,7 @@ TEST_F(CreatorTest, EveryElementHasASoundRowOfItsRecordSize) {
         if (id <= orvw2::kLastFunkcId)
             EXPECT_EQ(orvw2::FunkcRecordSize(id), static_cast<std::int32_t>(sizes[i])) << id;
     }
-    for (std::int32_t id : {0, 2700, 2719, 2601})
-        EXPECT_EQ(orvw2::FunkcRecordSize(id), -1) << id;
+    for (std::int32_t id : {0, 2700, 2719, 2601}) EXPECT_EQ(orvw2::FunkcRecordSize(id), -1) << id;
     EXPECT_FALSE(orvw2::pointedRoutineOf(2719).empty());
 }
 
@@ -107,8 +111,8 @@ TEST_F(CreatorTest, EachFormRunsItsFourModes) {
         std::uint32_t flags, size;
         const char* slide;  // the slide's first line
     } forms[] = {
-        {2702, kMarkFlags, 16, "seg -1 1 1 -1 s1"},                      // 16 bytes, own dialog
-        {2706, kMarkFlags, 28, "seg 0 0 1.85 2.8 s1"},                   // 28 bytes
+        {2702, kMarkFlags, 16, "seg -1 1 1 -1 s1"},     // 16 bytes, own dialog
+        {2706, kMarkFlags, 28, "seg 0 0 1.85 2.8 s1"},  // 28 bytes
         {2703, kMarkFlags | orvw::kFlagCorrectContact, 32, "seg 10.75 1 10.75 -1 s1"},  // 32
         {2718, kMarkFlags, 16, "seg -1.25 1.25 -1.25 -1.25 s1"},  // the plain dialog
         {2715, 0x19A095, 0, "paragraph 0 0 0 t*"},                // no record, no dialog
@@ -236,12 +240,12 @@ TEST_F(CreatorTest, TheFlagsBitsFollowTheBasePointTheDirectionAndTheContact) {
     };
     // clang-format on
     for (const SetpfCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << (c.onFunction ? " B" : "") << (c.left ? " L" : " R")
-                                        << " " << c.state << (c.correct ? " K" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.id << (c.onFunction ? " B" : "") << (c.left ? " L" : " R") << " "
+                     << c.state << (c.correct ? " K" : ""));
         nextRow();
         const std::uint32_t size = orvw2::CreatorRowOf(c.id)->recordSize;
-        for (const DialogAction& a : answersFor(c, c.id == 2718 ? 16 : size))
-            person_->dialog(a);
+        for (const DialogAction& a : answersFor(c, c.id == 2718 ? 16 : size)) person_->dialog(a);
         ASSERT_TRUE(pass(c.id, orvw::kModeCreate));
         EXPECT_EQ(person_->pending(), 0u);
         EXPECT_EQ(obj_->m_flags, (kMarkFlags & ~c.mask) | c.bits) << std::hex << obj_->m_flags;

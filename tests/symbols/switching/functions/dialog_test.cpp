@@ -38,7 +38,8 @@ class KomfDialogTest : public FunctionsTest {
         d.nCheck = checks;
         d.transfer = record;
         views_.clear();
-        person_->onDialog = [this, clicks, last](const DialogView& v) -> std::optional<DialogAction> {
+        person_->onDialog = [this, clicks,
+                             last](const DialogView& v) -> std::optional<DialogAction> {
             views_.push_back(v);
             const std::size_t step = views_.size() - 1;
             return step < clicks.size() ? clicks[step] : last;

@@ -162,11 +162,11 @@ std::vector<OnContact> onContactCases() {
     // The contactor's half circle opens the other way, and the self-return of a changeover
     // contact stands on its open side, when their options are off.
     for (std::int32_t type : {1, 2})
-        cases.push_back({"on-contact-2704-type-" + std::to_string(type) + "-mirrored", 2704,
-                         type, false});
+        cases.push_back(
+            {"on-contact-2704-type-" + std::to_string(type) + "-mirrored", 2704, type, false});
     for (std::int32_t type : {5, 6})
-        cases.push_back({"on-contact-2707-type-" + std::to_string(type) + "-open-side", 2707,
-                         type, false});
+        cases.push_back(
+            {"on-contact-2707-type-" + std::to_string(type) + "-open-side", 2707, type, false});
     return cases;
 }
 
@@ -193,11 +193,11 @@ TEST_P(OnContactDrawing, IsItsExpectedDrawing) {
     const Pointed p = pointOnto(contact, r, c.functionId);
     EXPECT_EQ(p.answer, p.mark != 0);
     const drawingdata::ExpectedDrawing expected = drawingdata::readCase(kCatalogue, c.name);
-    EXPECT_TRUE(drawingdata::sameDrawing(expected, drawingdata::caseLines(p.lines, obj_->m_hp.points)));
+    EXPECT_TRUE(
+        drawingdata::sameDrawing(expected, drawingdata::caseLines(p.lines, obj_->m_hp.points)));
 }
 
-INSTANTIATE_TEST_SUITE_P(ContactFunctions, OnContactDrawing,
-                         ::testing::ValuesIn(onContactCases()),
+INSTANTIATE_TEST_SUITE_P(ContactFunctions, OnContactDrawing, ::testing::ValuesIn(onContactCases()),
                          [](const ::testing::TestParamInfo<OnContact>& info) {
                              std::string name = info.param.name;
                              for (char& ch : name)

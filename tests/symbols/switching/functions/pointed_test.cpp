@@ -15,6 +15,7 @@
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/recorder.h"
+#include "host/svg.h"
 #include "orvw2_exports.h"
 #include "orvw_placement.h"
 #include "orvw_services.h"
@@ -72,8 +73,10 @@ bool refusedOn(std::int32_t kind, std::int32_t type) {
                 same = wa[j] == wb[j];
         }
         if (!same)
-            return ::testing::AssertionFailure() << "line " << i << ": " << a[i] << " / " << b[i]
-                                                 << "\n" << joinLines(a) << "---\n" << joinLines(b);
+            return ::testing::AssertionFailure()
+                   << "line " << i << ": " << a[i] << " / " << b[i] << "\n"
+                   << joinLines(a) << "---\n"
+                   << joinLines(b);
     }
     return ::testing::AssertionSuccess();
 }
@@ -98,8 +101,8 @@ TEST_F(PointedTest, EveryMarkLandsOnTheBladesSideHoweverTheContactIsTurnedScaled
                 for (double scale : {1.0, 2.0}) {
                     for (bool mirrored : {false, true}) {
                         SCOPED_TRACE(testing::Message()
-                                     << kind << " type " << type << " angle " << angle
-                                     << " scale " << scale << (mirrored ? " mirrored" : ""));
+                                     << kind << " type " << type << " angle " << angle << " scale "
+                                     << scale << (mirrored ? " mirrored" : ""));
                         nextRow();
                         const Pointed first =
                             pointOnto(placeContact(type, 0, 0, 0, 1, false), r, kind);
@@ -211,9 +214,9 @@ struct Correction {
     const char* what;
     std::int32_t type, kind;
     double angle, scale;
-    bool withRecord;   // pointed (drawn) or placed by hand (no record)
-    bool correct;      // the record's "Корректировать контакт"
-    Lines segments;    // the contact's segments after the first and after the second time
+    bool withRecord;  // pointed (drawn) or placed by hand (no record)
+    bool correct;     // the record's "Корректировать контакт"
+    Lines segments;   // the contact's segments after the first and after the second time
 };
 
 TEST_F(PointedTest, TheContactIsCorrectedIntoItsShortFormOnceHoweverOftenItIsMarked) {
@@ -371,9 +374,9 @@ std::vector<std::uint32_t> macrosOf(std::uint32_t elementId) {
 
 TEST_F(PointedTest, ThePointingProcessNamesTheFunctionAndMarksOnlyContacts) {
     const std::uint32_t contact = placeContact(1, 0, 0, 0, 1, false);
-    LineSeg(0, 40, 10, 40, 1);                                 // no library symbol
+    LineSeg(0, 40, 10, 40, 1);  // no library symbol
     const std::uint32_t other = placeContact(2, 0, 80, 0, 1, false);
-    GR_SaveDataOrvwObjGR(other, 2614, 0, nullptr, 0);            // a library symbol, no contact
+    GR_SaveDataOrvwObjGR(other, 2614, 0, nullptr, 0);  // a library symbol, no contact
     // "Выключатель", and no cycle back to the dialog after the mark.
     person_->dialog({act::radio(9972), act::check(9955, 0), act::ok()});
     std::vector<std::string> prompts;
@@ -420,6 +423,32 @@ TEST_F(PointedTest, AMarkPlacedByHandOnAContactCorrectsItOnce) {
         EXPECT_EQ(segments[1], "15 0 10.5 0") << "a placed mark moves the stub alone";
         EXPECT_EQ(segments[3], "10.5 3.25 10.5 6");
     }
+}
+
+}  // namespace
+}  // namespace functest
+
+namespace functest {
+namespace {
+
+// Every mark on every contact type, one row a function, written into the build folder to be
+// looked at; the lower half turned by 330 degrees and mirrored.
+TEST_F(PointedTest, WritesAPictureOfEveryMarkOnEveryContact) {
+    plat::host::model().document()->lineStyles[1].colour = 0;  // printed black
+    for (std::int32_t kind = 2701; kind <= 2718; ++kind)
+        for (std::int32_t type = 1; type <= 6; ++type)
+            for (int turned = 0; turned < 2; ++turned) {
+                const double x = (type - 1) * 25.0 + turned * 160.0;
+                const double y = -(kind - 2701) * 20.0;
+                const std::uint32_t contact =
+                    placeContact(type, x, y, turned ? 330 : 0, 1, turned != 0);
+                const Pointed p = pointOnto(contact, avtoRecord(kind), kind);
+                EXPECT_EQ(p.answer, !refusedOn(kind, type)) << kind << " type " << type;
+            }
+    for (std::int32_t kind = 2701; kind <= 2718; ++kind)
+        Text(-20, -(kind - 2701) * 20.0, 0, 2.5, 1.0, 0, std::to_string(kind).c_str());
+    const std::string path = std::string(ORVW_BINARY_DIR) + "/pictures/contact-functions.svg";
+    ASSERT_TRUE(plat::host::writeSvg(0, path)) << path;
 }
 
 }  // namespace
