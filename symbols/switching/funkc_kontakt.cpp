@@ -353,8 +353,7 @@ struct Fields {
 };
 
 Fields fieldsOf(const CreatorRow& row, const std::uint8_t* record) {
-    ParFunkcKontakt r;
-    std::memset(&r, 0, sizeof r);
+    ParFunkcKontakt r{0, 0, 0, 0, 0, 0, 0, 0};
     if (record) std::memcpy(&r, record, row.recordSize < sizeof r ? row.recordSize : sizeof r);
     Fields f{};
     f.B = r.baseOnFunction != 0;
@@ -399,8 +398,7 @@ Mark tickOf(bool late, int k) {
 // The mark a placed element draws from its record.
 Mark markOf(const CreatorRow& row, const std::uint8_t* record) {
     if (row.id == 2718) {
-        ParFunkcKontaktRtut r;
-        std::memset(&r, 0, sizeof r);
+        ParFunkcKontaktRtut r{0, 0, 0, 0};
         if (record) std::memcpy(&r, record, sizeof r);
         const bool B = r.baseOnFunction != 0;
         return {41, B ? 0 : 7.5, B ? 0 : (r.openOrChangeover ? 1.73 : -1.73)};
@@ -453,7 +451,7 @@ Mark markOf(const CreatorRow& row, const std::uint8_t* record) {
         case 2710: {
             const bool late = row.id == 2710;
             if (f.k == 0)
-                return {late ? 16 : 13, static_cast<double>(late ? -f.g : f.g), f.C ? -1 : 1};
+                return {late ? 16 : 13, static_cast<double>(late ? -f.g : f.g), f.C ? -1.0 : 1.0};
             return tickOf(late, f.k);
         }
         case 2711:

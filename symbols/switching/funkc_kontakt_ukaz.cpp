@@ -58,8 +58,7 @@ std::vector<std::uint8_t> recordFor(std::int32_t functionId, std::int32_t type, 
         std::memcpy(bytes.data(), &r, size < sizeof r ? size : sizeof r);
         return bytes;
     }
-    ParFunkcKontakt r;
-    std::memset(&r, 0, sizeof r);
+    ParFunkcKontakt r{0, 0, 0, 0, 0, 0, 0, 0};
     r.baseOnContact = 1;
     r.rightContact = isRight(type) ? 1 : 0;
     r.leftContact = isRight(type) ? 0 : 1;
@@ -90,6 +89,8 @@ void letterBeside(std::uint32_t contact, double scale) {
     const std::int32_t style = orvw::CreateTextStyleObozn(h, 1.0);
     par.parDrawObozn.scaleTexts = kept;
     if (style == 0) return;
+    // The host gives the bounds in the coordinates objects are drawn in, which is where the
+    // paragraph goes; they need no conversion into window units.
     double rect[4] = {};
     if (!GetObjGabaritRect(contact, rect)) return;
     const double x1 = rect[0], y1 = rect[1], x2 = rect[2], y2 = rect[3];
