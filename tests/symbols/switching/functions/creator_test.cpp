@@ -97,8 +97,9 @@ TEST_F(CreatorTest, EveryElementHasASoundRowOfItsRecordSize) {
         const char* problem = orvw2::CreatorRowProblem(*row);
         EXPECT_EQ(problem, nullptr) << id << ": " << problem;
         EXPECT_EQ(row->recordSize, sizes[i]) << id;
-        if (id <= orvw2::kLastFunkcId)
+        if (id <= orvw2::kLastFunkcId) {
             EXPECT_EQ(orvw2::FunkcRecordSize(id), static_cast<std::int32_t>(sizes[i])) << id;
+        }
     }
     for (std::int32_t id : {0, 2700, 2719, 2601}) EXPECT_EQ(orvw2::FunkcRecordSize(id), -1) << id;
     EXPECT_FALSE(orvw2::pointedRoutineOf(2719).empty());
@@ -148,7 +149,9 @@ TEST_F(CreatorTest, EachFormRunsItsFourModes) {
             EXPECT_EQ(joinLines(passDrawing(*obj_)), joinLines(created));
             EXPECT_EQ(storedRecord(*obj_), record);
             EXPECT_EQ(person_->pending(), 0u);
-            if (mode == orvw::kModeRedraw || f.size == 0) EXPECT_TRUE(person_->asked().empty());
+            if (mode == orvw::kModeRedraw || f.size == 0) {
+                EXPECT_TRUE(person_->asked().empty());
+            }
         }
         // A cancelled dialog places nothing and says nothing.
         if (f.size) {
