@@ -5,11 +5,10 @@
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
 
-// The microchip subsystem and the contact functions of the symbol library may be absent from
-// the library that is loaded: their exports are called when they exist.
+// The microchip subsystem of the symbol library may be absent from the library that is loaded:
+// its exports are called when they exist.
 #pragma weak FantomMikros
 #pragma weak SaveLoadStrToDataCBox
-#pragma weak GetStrNaimFunkcKontAvtDraw
 
 namespace orvw {
 
@@ -41,10 +40,7 @@ const Binding kDopParam{symbolLibrarySeams().setDopParamDrawObozn, SetDopParamDr
 // The pointing prompts of pushers and contact functions end with the name of what is drawn.
 const Binding kPusherPrompt{symbolLibrarySeams().pusherPrompt, GetStrNaimTolkKontAvtDraw};
 const Binding kFunctionPrompt{symbolLibrarySeams().contactFunctionPrompt,
-                              [](void* record, char* prompt, std::int32_t* kind) {
-                                  if (GetStrNaimFunkcKontAvtDraw)
-                                      GetStrNaimFunkcKontAvtDraw(record, prompt, kind);
-                              }};
+                              GetStrNaimFunkcKontAvtDraw};
 // Without the microchip subsystem no part is left to draw and a list has no texts.
 const Binding kFantomMikros{symbolLibrarySeams().fantomMikros,
                             [](void* context, void* data, std::uint8_t repeat) -> std::uint32_t {

@@ -19,32 +19,16 @@
 #include "res/resources.h"
 #include "support/program_error.h"
 #include "switching/kontakt_draw.h"
+#include "switching/kontakt_segments.h"
 #include "switching/switching_creators.h"
 #include "switching/switching_records.h"
 
 namespace {
 
-// A line segment's parameters as the host gives them.
-#pragma pack(push, 1)
-struct SegmentRecord {
-    double x1, y1, x2, y2;
-    std::uint16_t style;
-};
-#pragma pack(pop)
-static_assert(sizeof(SegmentRecord) == 34);
-
 // A contact that cannot be read: the program's error, and the pass ends silently after it.
 bool contactUnreadable() {
     orvw2::FailCreator();
     return false;
-}
-
-// An angle difference in degrees brought into (-180, 180].
-double reducedAngle(double d) {
-    d = std::fmod(d, 360.0);
-    if (d <= -180.0) d += 360.0;
-    if (d > 180.0) d -= 360.0;
-    return d;
 }
 
 std::uint32_t typeKontaktReference(std::uint32_t hostObject) {
@@ -74,8 +58,11 @@ void GetStrNaimTolkKontAvtDraw(void* pusherRecord, char* text) {
         if (!pusherRecord || !text) return;
         orvw2::ParTolkatel r;
         std::memcpy(&r, pusherRecord, sizeof r);
-        const std::string name = plat::res::stringOr(
-            orvw2::kModule, orvw2::kStrFirstPusherName + orvw2::TolkatelKind(r));
+        // A record without one chosen kind names none (the sum of its flags would name another).
+        const int kind = orvw2::OneSetWord(r.flag, 10);
+        if (kind < 0) return;
+        const std::string name =
+            plat::res::stringOr(orvw2::kModule, orvw2::kStrFirstPusherName + kind);
         std::strcat(text, name.c_str());
     });
 }
@@ -94,30 +81,12 @@ bool UkazTolkatel(void* record, std::uint32_t object) {
     if (type < 1 || type > 6) return contactUnreadable();
 
     // The contact's lead, its fixed contact and its blade, in the order it drew them.
-    const std::uint32_t it = CreateIterator(LT_SEGMENT, object);
-    if (!it) return contactUnreadable();
     std::uint32_t segments[3] = {};
-    segments[0] = MoveIterator(it, 'F');
-    segments[1] = segments[0] ? MoveIterator(it, 'N') : 0;
-    segments[2] = segments[1] ? MoveIterator(it, 'N') : 0;
-    DeleteIterator(it);
     SegmentRecord s[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        if (!segments[i] || !ExistObj(segments[i])) return contactUnreadable();
-        if (GetObjParam(segments[i], &s[i], sizeof s[i], -1) != sizeof s[i])
-            return contactUnreadable();
-    }
-
-    // The lead is 4.5 mm long at scale 1 and points along the contact line from its end.
-    const double scale = 2.0 / 9.0 * DistancePntPnt(s[0].x1, s[0].y1, s[0].x2, s[0].y2);
-    const double angle = Angle(s[0].x2, s[0].y2, s[0].x1, s[0].y1);
-    // The blade rises by 30 degrees from the contact line (types 1, 4, 5) or falls by 30
-    // (2, 3, 6) unless the contact was mirrored; the difference is taken round the circle, so
-    // that a contact turned such that only one of the two directions passes 360 is judged alike.
-    const double d = reducedAngle(Angle(s[2].x1, s[2].y1, s[2].x2, s[2].y2) - angle);
-    const bool rising = type == 1 || type == 4 || type == 5;
-    const bool risesBy30 = d > 29.0 && d < 31.0;
-    const bool mirrored = rising ? !risesBy30 : risesBy30;
+    if (!ReadKontaktSegments(object, 3, segments, s)) return contactUnreadable();
+    const KontaktPlace place = MeasureKontakt(static_cast<std::int32_t>(type), s);
+    const double scale = place.scale, angle = place.angle;
+    const bool mirrored = place.mirrored;
 
     // The lead end at local x = 0: the fixed contact's end for left types, the lead's for right.
     const bool left = type == 2 || type == 4 || type == 6;

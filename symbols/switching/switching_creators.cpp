@@ -56,8 +56,7 @@ void drawKontakt(std::int32_t kind, std::uint32_t typeOrCount, const char*) {
 
 // The text of string `stringId` of the symbol library at the symbol's origin.
 void drawSlideText(std::int32_t stringId, std::uint32_t, const char*) {
-    const std::string text = plat::res::stringOr(kModule, stringId);
-    Text(0, 0, 0, kSlideTextHeight, kSlideTextWidth, 0, text.c_str());
+    DrawSlideText(stringId);
 }
 
 // The sliding contact of a form with a number of surfaces, no step.
@@ -452,6 +451,12 @@ static_assert(TransferSize(kTolkatelDialog) == sizeof(ParTolkatel));
 static_assert(TransferSize(kTablKommutDialog) == sizeof(ParTablKommut));
 
 }  // namespace
+
+void DrawSlideText(std::int32_t stringId) {
+    const std::string text = plat::res::stringOr(kModule, stringId);
+    Text(0, 0, 0, kSlideTextHeight, kSlideTextWidth, 0, text.c_str());
+}
+
 }  // namespace orvw2
 
 template struct orvw2::CreatorFamily<orvw2::kRows>;

@@ -14,4 +14,8 @@ namespace orvw2 {
 // (message kErrProgram, error orvw::kErrorCancelled) and answers false.
 bool UkazTolkatel(void* record, std::uint32_t object);
 
+// The text of string `stringId` of the symbol library at the symbol's origin, as the slides of
+// the symbols that no drawing of their own shows.
+void DrawSlideText(std::int32_t stringId);
+
 }  // namespace orvw2

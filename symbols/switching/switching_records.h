@@ -103,6 +103,18 @@ static_assert(sizeof(ParTablKommut) == 134);
 // The groups of a multi-contact button, index 0 the top group.
 using KontaktList = std::vector<TKontakt>;
 
+// The index of the one word of `n` that is 1 while all others are 0, -1 for any other set of
+// words: a group of radio buttons stored with no choice or with several answers none.
+inline int OneSetWord(const std::uint32_t* words, int n) {
+    int set = -1;
+    for (int i = 0; i < n; ++i) {
+        if (words[i] == 0) continue;
+        if (words[i] != 1 || set >= 0) return -1;
+        set = i;
+    }
+    return set;
+}
+
 // The pusher kind 0..9 of a record: the sum of i x flag[i].
 inline std::int32_t TolkatelKind(const ParTolkatel& r) {
     std::uint32_t k = 0;

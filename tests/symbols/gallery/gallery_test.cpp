@@ -101,10 +101,11 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
             ClearGroup(slide.m_refGroup);
         }
 
-        // The pusher and the mechanical link are drawn onto contacts already placed, by the
-        // entry library's pointing and link processes, and the commutation table is a host
-        // table rather than a macro: their own tests place them, the gallery shows their slides.
-        if (row.id == 2622 || row.id == 2623 || row.id == 2624) continue;
+        // The pusher, the mechanical link and the contact functions drawn onto pointed contacts
+        // are drawn onto contacts already placed, by the entry library's pointing and link
+        // processes, and the commutation table is a host table rather than a macro: their own
+        // tests place them, the gallery shows their slides.
+        if (row.id == 2622 || row.id == 2623 || row.id == 2624 || row.id == 2719) continue;
 
         // The new symbol, fixed at its place in the gallery; a symbol that repeats is ended
         // after its first copy.
@@ -142,7 +143,10 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
         EXPECT_EQ(drawing(plat::host::dumpGroup(plat::host::model(), again.m_refGroup)), drawn);
         again.Reset();
 
-        EXPECT_EQ(person_->askedOf<plat::user::MessageBoxQuestion>().size(), boxesBefore)
+        // A mark that corrects the contact under it finds none on the gallery's sheet and says
+        // so; nothing else is reported.
+        const std::size_t notices = (flags & orvw::kFlagCorrectContact) ? 1 : 0;
+        EXPECT_EQ(person_->askedOf<plat::user::MessageBoxQuestion>().size(), boxesBefore + notices)
             << "nothing failed";
     }
 

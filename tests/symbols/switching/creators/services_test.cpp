@@ -17,6 +17,7 @@
 #include "switching/kontakt_draw.h"
 #include "switching/switching_creators.h"
 #include "switching/switching_records.h"
+#include "tests/symbols/switching/placed_contact.h"
 #include "text/text.h"
 #include "user/person.h"
 
@@ -24,21 +25,6 @@ namespace swtest {
 namespace {
 
 using plat::host::joinLines;
-
-// A contact placed as element 2601 of `type`: drawn under the local system (x, y, angle,
-// scale) and, when `mirrored`, mirrored about its own contact line, then given its block.
-std::uint32_t placeContact(std::int32_t type, double x, double y, double angle, double scale,
-                           bool mirrored) {
-    Macro(1);
-    Mtr(x, y, angle, scale);
-    orvw2::DrawKontaktBazov(type, 0, 0.0);
-    DeleteMtr();
-    const std::uint32_t contact = EndObj();
-    if (mirrored) lbSymmetryObj(contact, x, y, x + CosD(angle), y + SinD(angle), 0);
-    const std::uint32_t variant = static_cast<std::uint32_t>(type);
-    EXPECT_TRUE(GR_SaveDataOrvwObjGR(contact, 2601, 0x40003, &variant, sizeof variant));
-    return contact;
-}
 
 Lines dumpOf(std::uint32_t object) {
     return plat::host::dumpObject(plat::host::model(), object);
