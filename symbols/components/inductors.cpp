@@ -12,8 +12,8 @@
 #include "common/creator_engine.h"
 #include "common/stroke_list.h"
 #include "components/bounded_value.h"
-#include "orvw2_exports.h"
 #include "host/lapi2d5.h"
+#include "orvw2_exports.h"
 #include "orvw2_ids.h"
 #include "orvw_placement.h"
 
@@ -90,8 +90,8 @@ constexpr Stroke kCoaxialPins[] = {hotPoint(0, 0), hotPoint(35, 0)};
 
 // ---- 7, reactor: three quarters of a circle, open between 0 and 90 degrees
 
-constexpr Stroke kReactor[] = {arcByAngle(10, 0, 5, 0, 90, -1), seg(0, 0, 10, 0),
-                               seg(10, 0, 10, 5), seg(15, 0, 20, 0)};
+constexpr Stroke kReactor[] = {arcByAngle(10, 0, 5, 0, 90, -1), seg(0, 0, 10, 0), seg(10, 0, 10, 5),
+                               seg(15, 0, 20, 0)};
 
 // A subtype of fixed strokes: `before`, the core of the variant, `after`.
 struct Subtype {
@@ -138,8 +138,12 @@ void drawFixed(std::int32_t subtype, std::uint32_t variant, const char*) {
 
 constexpr DialogSpec kTrehfaznDialog = {
     .nEdit = 1,
-    .edits = {{EditSpec{.len = 5, .valid = 2, .min = kInduktivnPitchMin,
-                        .max = kInduktivnPitchMax, .nameId = kStrPitchInduktivn, .extra = 1,
+    .edits = {{EditSpec{.len = 5,
+                        .valid = 2,
+                        .min = kInduktivnPitchMin,
+                        .max = kInduktivnPitchMax,
+                        .nameId = kStrPitchInduktivn,
+                        .extra = 1,
                         .text = "10.00"}}},
 };
 

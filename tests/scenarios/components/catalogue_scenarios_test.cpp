@@ -4,6 +4,7 @@
 // the record its answers gave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "fs/fs.h"
 #include "host/model.h"
 #include "host/persist.h"
+#include "host/recorder.h"
 #include "run_program.h"
 
 namespace {
@@ -22,13 +24,21 @@ namespace fs = std::filesystem;
 
 struct Placed {
     std::uint32_t id = 0;
+    std::uint32_t flags = 0;
     std::vector<std::uint8_t> record;
+    std::vector<std::string> lines;  // the recorder's lines, in sheet coordinates
 };
 
 // The record behind the 12-byte head of a macro parameter block.
 std::vector<std::uint8_t> recordOf(const std::vector<std::uint8_t>& block) {
     if (block.size() <= 12) return {};
     return {block.begin() + 12, block.end()};
+}
+
+std::uint32_t flagsOf(const std::vector<std::uint8_t>& block) {
+    if (block.size() < 8) return 0;
+    return static_cast<std::uint32_t>(block[4]) | static_cast<std::uint32_t>(block[5]) << 8 |
+           static_cast<std::uint32_t>(block[6]) << 16 | static_cast<std::uint32_t>(block[7]) << 24;
 }
 
 // Plays `scenario` of this folder in a home of its own whose drive L: is a copy of the data
@@ -60,7 +70,8 @@ std::vector<Placed> play(const std::string& scenario, std::string* output) {
     const plat::host::Model& m = plat::host::model();
     for (plat::host::Ref obj : m.document(loaded.doc)->objects)
         if (const plat::host::Extra* e = m.findExtra(obj); e && e->macroParams)
-            placed.push_back({e->macroParams->elementId, recordOf(e->macroParams->block)});
+            placed.push_back({e->macroParams->elementId, flagsOf(e->macroParams->block),
+                              recordOf(e->macroParams->block), plat::host::dumpObject(m, obj)});
     return placed;
 }
 
@@ -90,6 +101,35 @@ TEST(CatalogueScenarios, EveryInductiveElementIsPlacedFromItsCatalogueWindow) {
     EXPECT_EQ(placed[3].record, word(1));
     EXPECT_EQ(placed[4].record, word(2));
     EXPECT_EQ(placed[6].record, text("6", 8));
+}
+
+TEST(CatalogueScenarios, EveryRelayIsPlacedAndAMechanicalLinkJoinsACoilToTwoContacts) {
+    std::string log;
+    const std::vector<Placed> placed = play("relays", &log);
+    ASSERT_EQ(idsOf(placed),
+              (std::vector<std::uint32_t>{2101, 2102, 2103, 2104, 2105, 2106, 2107, 2108, 2109,
+                                          2110, 2111, 2112, 2101, 2601, 2601, 2623}))
+        << log;
+    EXPECT_EQ(placed[1].record, word(3));
+    EXPECT_EQ(placed[3].record, word(5));
+    EXPECT_EQ(placed[4].record, word(10));
+    // The relay with two further fields, placed at (130, 10), reaches down to y = -8.
+    EXPECT_NE(
+        std::find(placed[4].lines.begin(), placed[4].lines.end(), "  seg 134.5 -8 140.5 -8 s1"),
+        placed[4].lines.end())
+        << placed[4].lines.size();
+
+    // The link: a double line from the coil's upper side (the relay at (100, 100)) up through
+    // both contacts; the contacts joined into the coil's device lose their position
+    // designation (bit 0x200000), the coil keeps its own.
+    const Placed& coil = placed[12];
+    const Placed& link = placed[15];
+    EXPECT_EQ(coil.flags, 0x40001u);
+    EXPECT_EQ(placed[13].flags & 0x200000u, 0x200000u);
+    EXPECT_EQ(placed[14].flags & 0x200000u, 0x200000u);
+    ASSERT_GE(link.lines.size(), 3u);
+    EXPECT_EQ(link.lines[1].rfind("  seg 106.75 106 ", 0), 0u) << link.lines[1];
+    EXPECT_EQ(link.lines[2].rfind("  seg 108.25 106 ", 0), 0u) << link.lines[2];
 }
 
 }  // namespace

@@ -72,8 +72,7 @@ Lines FamilyTest::placed() const {
     return drawingdata::caseLines(drawing, {});
 }
 
-::testing::AssertionResult FamilyTest::placedAs(const std::string& name,
-                                                bool withHotPoints) const {
+::testing::AssertionResult FamilyTest::placedAs(const std::string& name, bool withHotPoints) const {
     drawingdata::ExpectedDrawing want = drawingdata::readCase(catalogue_, name);
     std::vector<std::pair<int, std::string>> lines;
     for (auto& [number, line] : want.lines)

@@ -37,11 +37,10 @@ const Element kElements[] = {
 };
 // clang-format on
 
-const famtest::Chooser kChooser = {
-    kCoreChooser,
-    "Тип сердечника магнитопровода",
-    "Выберите тип сердечника магнитопровода:",
-    {{"Ферромагнитный", 10301}, {"Магнитодиэлектрический", 10302}}};
+const famtest::Chooser kChooser = {kCoreChooser,
+                                   "Тип сердечника магнитопровода",
+                                   "Выберите тип сердечника магнитопровода:",
+                                   {{"Ферромагнитный", 10301}, {"Магнитодиэлектрический", 10302}}};
 
 // The record of 2207 holding `text`: its field of 6 bytes and the eighth byte, zero behind it.
 std::vector<std::uint8_t> pitchRecord(const std::string& text) {
@@ -145,7 +144,9 @@ TEST_F(Creators, TheChokeTakesItsPitchFromTheDialogWithinFourToThirty) {
         {{act::edit(9920, "4"), act::ok()}, "pitch-4", "4", 0},
         {{act::edit(9920, "30.00"), act::ok()}, "pitch-30", "30.00", 0},
         {{act::edit(9920, "31"), act::ok(), act::edit(9920, "30"), act::ok()}, "pitch-30", "30", 1},
-        {{act::edit(9920, "3.9"), act::ok(), act::edit(9920, "4.0"), act::ok()}, "pitch-4", "4.0",
+        {{act::edit(9920, "3.9"), act::ok(), act::edit(9920, "4.0"), act::ok()},
+         "pitch-4",
+         "4.0",
          1},
     };
     for (const auto& c : cases) {

@@ -63,8 +63,8 @@ TEST(BoundedValue, ConvertsTheTextAndKeepsItWithinTheRange) {
     const struct {
         const char* text;
         double want;
-    } cases[] = {{"10.00", 10}, {"4", 4},   {"30.00", 30}, {"3.99", 4},    {"30.5", 30},
-                 {"1e308", 30}, {"-7", 4},  {"", 4},       {"abc", 4},     {"nan", 4},
+    } cases[] = {{"10.00", 10}, {"4", 4},        {"30.00", 30}, {"3.99", 4}, {"30.5", 30},
+                 {"1e308", 30}, {"-7", 4},       {"", 4},       {"abc", 4},  {"nan", 4},
                  {"inf", 30},   {"12.5x", 12.5}, {nullptr, 4}};
     for (const auto& c : cases)
         EXPECT_EQ(orvw2::BoundedValue(c.text, 4, 30), c.want) << (c.text ? c.text : "null");
