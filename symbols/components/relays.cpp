@@ -26,8 +26,8 @@ constexpr Stroke kLeadPins[] = {hotPoint(0, 0), hotPoint(15, 0)};
 
 // ---- the shared boxes
 
-constexpr Stroke kKorpus[] = {seg(4.5, 6, 10.5, 6), seg(4.5, -6, 10.5, -6),
-                              seg(10.5, -6, 10.5, 6), seg(4.5, 6, 4.5, -6)};
+constexpr Stroke kKorpus[] = {seg(4.5, 6, 10.5, 6), seg(4.5, -6, 10.5, -6), seg(10.5, -6, 10.5, 6),
+                              seg(4.5, 6, 4.5, -6)};
 constexpr Stroke kKorpusLeads[] = {seg(15, 0, 10.5, 0), seg(4.5, 0, 0, 0)};
 
 // clang-format off

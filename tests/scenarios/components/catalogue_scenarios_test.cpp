@@ -103,6 +103,19 @@ TEST(CatalogueScenarios, EveryInductiveElementIsPlacedFromItsCatalogueWindow) {
     EXPECT_EQ(placed[6].record, text("6", 8));
 }
 
+TEST(CatalogueScenarios, EveryMeasuringInstrumentIsPlacedAndADesignationComesBackFromItsHistory) {
+    std::string log;
+    const std::vector<Placed> placed = play("instruments", &log);
+    ASSERT_EQ(idsOf(placed), (std::vector<std::uint32_t>{2401, 2402, 2403, 2404, 2405, 2406, 2407,
+                                                         2408, 2409, 2401}))
+        << log;
+    EXPECT_EQ(placed[0].record, text("mA", 4));
+    EXPECT_EQ(placed[1].record, text("V", 4));
+    EXPECT_EQ(placed[2].record, text("kWh", 6));
+    EXPECT_EQ(placed[6].record, word(2));
+    EXPECT_EQ(placed[9].record, text("mA", 4)) << "taken from the value history";
+}
+
 TEST(CatalogueScenarios, EveryRelayIsPlacedAndAMechanicalLinkJoinsACoilToTwoContacts) {
     std::string log;
     const std::vector<Placed> placed = play("relays", &log);
