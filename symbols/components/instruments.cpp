@@ -128,8 +128,7 @@ void drawClock(std::int32_t, std::uint32_t button, const char*) {
 
 // The letter designation with its value history; the defaults are the slides' letters.
 constexpr DialogSpec designation(std::int32_t length, const char* initial) {
-    return {.nEdit = 1,
-            .edits = {{EditSpec{.len = length, .extra = 2, .text = initial}}}};
+    return {.nEdit = 1, .edits = {{EditSpec{.len = length, .extra = 2, .text = initial}}}};
 }
 constexpr DialogSpec kTwoLetters = designation(2, "V");
 constexpr DialogSpec kThreeLetters = designation(3, "W");

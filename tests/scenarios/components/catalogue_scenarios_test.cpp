@@ -103,6 +103,26 @@ TEST(CatalogueScenarios, EveryInductiveElementIsPlacedFromItsCatalogueWindow) {
     EXPECT_EQ(placed[6].record, text("6", 8));
 }
 
+// The electrodes are placed about the vacuum bulb and each is joined into the bulb's macro.
+TEST(CatalogueScenarios, EveryLampIsPlacedAndTheElectrodesAreJoinedIntoTheBulb) {
+    std::string log;
+    const std::vector<Placed> placed = play("lamps", &log);
+    ASSERT_EQ(idsOf(placed),
+              (std::vector<std::uint32_t>{2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009}))
+        << log;
+    EXPECT_EQ(placed[3].record, text("100", 8));
+    EXPECT_EQ(placed[4].record, text("10", 8));
+    EXPECT_EQ(placed[6].record, text("5", 8));
+    std::vector<std::uint32_t> inBulb;
+    for (const std::string& l : placed[3].lines)
+        if (l.rfind("  macro 1 id ", 0) == 0) inBulb.push_back(std::stoul(l.substr(13)));
+    EXPECT_EQ(inBulb, (std::vector<std::uint32_t>{2010, 2011, 2012, 2013, 2014, 2015, 2016, 2017,
+                                                  2018, 2019}));
+    // The bulb 100 mm high placed at (200, 60): its sides from y = 15 to 105.
+    EXPECT_NE(std::find(placed[3].lines.begin(), placed[3].lines.end(), "  seg 205 15 205 105 s1"),
+              placed[3].lines.end());
+}
+
 TEST(CatalogueScenarios, EveryMeasuringInstrumentIsPlacedAndADesignationComesBackFromItsHistory) {
     std::string log;
     const std::vector<Placed> placed = play("instruments", &log);

@@ -193,8 +193,8 @@ TEST_F(Creators, ADesignationTooLongForTheIndicatingInstrumentIsNarrowedIntoItsS
         const auto number = static_cast<std::uint32_t>(std::stoul(style.substr(1)));
         EXPECT_NEAR(GetTextLength("mA", number), c.length, 1e-9) << "what the host measures";
         // The paragraph's style: 8 mm high (4 scaled by 2) with the width factor of the fit.
-        const std::string want = "textstyle " + std::to_string(number) + " 8 " +
-                                 plat::host::num(c.widthFactor) + " ";
+        const std::string want =
+            "textstyle " + std::to_string(number) + " 8 " + plat::host::num(c.widthFactor) + " ";
         bool styleLine = false;
         for (const std::string& l : placed()) styleLine = styleLine || l.rfind(want, 0) == 0;
         EXPECT_TRUE(styleLine) << want;

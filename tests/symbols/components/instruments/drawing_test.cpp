@@ -27,11 +27,21 @@ std::vector<Case> instrumentCases() {
         std::uint32_t subtype;
         const char* text;
     } calls[] = {
-        {"2401", 1, "V"},           {"2402", 2, "V"},          {"2403", 4, "W"},
-        {"2404", 5, ""},            {"2405", 6, ""},           {"2406", 7, ""},
-        {"2407", 8, ""},            {"2408", 3, ""},           {"2409", 0, ""},
-        {"subtype-9", 9, ""},       {"indicating-mA", 1, "mA"}, {"indicating-ABC", 1, "ABC"},
-        {"registering-ABC", 2, "ABC"}, {"indicating-empty", 1, ""}, {"subtype-10", 10, "V"},
+        {"2401", 1, "V"},
+        {"2402", 2, "V"},
+        {"2403", 4, "W"},
+        {"2404", 5, ""},
+        {"2405", 6, ""},
+        {"2406", 7, ""},
+        {"2407", 8, ""},
+        {"2408", 3, ""},
+        {"2409", 0, ""},
+        {"subtype-9", 9, ""},
+        {"indicating-mA", 1, "mA"},
+        {"indicating-ABC", 1, "ABC"},
+        {"registering-ABC", 2, "ABC"},
+        {"indicating-empty", 1, ""},
+        {"subtype-10", 10, "V"},
     };
     std::vector<Case> cases;
     for (const auto& c : calls)
@@ -61,9 +71,10 @@ TEST(FitTextPribor, CentresWhatFitsAndNarrowsWhatDoesNotIntoSixMillimetres) {
         double length;
         double x, widthFactor;
     } cases[] = {
-        {2.8, 8.6, 1.0},  {6.0, 7.0, 1.0},  {5.999, 7.0005, 1.0}, {8.4, 7.0, 6 / 8.4},
-        {12.0, 7.0, 0.5}, {0.0, 10.0, 1.0}, {-3.0, 10.0, 1.0},
-        {std::numeric_limits<double>::quiet_NaN(), 10.0, 1.0},
+        {2.8, 8.6, 1.0},      {6.0, 7.0, 1.0},
+        {5.999, 7.0005, 1.0}, {8.4, 7.0, 6 / 8.4},
+        {12.0, 7.0, 0.5},     {0.0, 10.0, 1.0},
+        {-3.0, 10.0, 1.0},    {std::numeric_limits<double>::quiet_NaN(), 10.0, 1.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
@@ -78,10 +89,9 @@ using Drawing = componenttest::SymbolObjectTest;
 TEST_F(Drawing, ANullDesignationIsAnEmptyOne) {
     const auto empty = drawingdata::drawnInMacro([] { orvw2::DrawPribor(1, ""); });
     nextRow();
-    EXPECT_EQ(plat::host::joinLines(drawingdata::drawnInMacro([] {
-                  orvw2::DrawPribor(1, nullptr);
-              })),
-              plat::host::joinLines(empty));
+    EXPECT_EQ(
+        plat::host::joinLines(drawingdata::drawnInMacro([] { orvw2::DrawPribor(1, nullptr); })),
+        plat::host::joinLines(empty));
 }
 
 // A host that refuses the designation's text style (a scaled height of 0) gets no text; the
