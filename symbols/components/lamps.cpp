@@ -168,11 +168,15 @@ void drawElektrod(std::int32_t subtype, std::uint32_t, const char*) {
     DrawElektrodLampy(static_cast<std::uint32_t>(subtype));
 }
 
-constexpr DialogSpec sizeDialog(double min, double max, std::int32_t nameId,
-                                const char* initial) {
+constexpr DialogSpec sizeDialog(double min, double max, std::int32_t nameId, const char* initial) {
     return {.nEdit = 1,
-            .edits = {{EditSpec{.len = 5, .valid = 2, .min = min, .max = max, .nameId = nameId,
-                                .extra = 1, .text = initial}}}};
+            .edits = {{EditSpec{.len = 5,
+                                .valid = 2,
+                                .min = min,
+                                .max = max,
+                                .nameId = nameId,
+                                .extra = 1,
+                                .text = initial}}}};
 }
 constexpr DialogSpec kBallonDialog =
     sizeDialog(kBallonHeightMin, kBallonHeightMax, kStrBallonHeight, "15.00");
@@ -219,9 +223,9 @@ constexpr CreatorRow sized(std::int32_t id, std::uint32_t flags, std::int32_t di
             .custom = draw};
 }
 
-using orvw::kFlagCycleOn, orvw::kFlagDirDown, orvw::kFlagDirUp, orvw::kFlagInMacro,
-    orvw::kFlagJoin, orvw::kFlagNoJunction, orvw::kFlagNoListData, orvw::kFlagNoTerminals,
-    orvw::kFlagRedoWithDialog, orvw::kFlagSplit;
+using orvw::kFlagCycleOn, orvw::kFlagDirDown, orvw::kFlagDirUp, orvw::kFlagInMacro, orvw::kFlagJoin,
+    orvw::kFlagNoJunction, orvw::kFlagNoListData, orvw::kFlagNoTerminals, orvw::kFlagRedoWithDialog,
+    orvw::kFlagSplit;
 
 // A bulb and the kinescope: no terminals, no junction node.
 constexpr std::uint32_t kBulb = kFlagNoTerminals | kFlagNoJunction;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +102,33 @@ TEST(CatalogueScenarios, EveryInductiveElementIsPlacedFromItsCatalogueWindow) {
     EXPECT_EQ(placed[3].record, word(1));
     EXPECT_EQ(placed[4].record, word(2));
     EXPECT_EQ(placed[6].record, text("6", 8));
+}
+
+// Every mark is joined into the head; the snap bit 0x40 of its stored flags word follows the
+// button that placed it.
+TEST(CatalogueScenarios, EveryAcousticDeviceIsPlacedAndTheMarksAreJoinedIntoTheHead) {
+    std::string log;
+    const std::vector<Placed> placed = play("acoustic", &log);
+    ASSERT_EQ(idsOf(placed), (std::vector<std::uint32_t>{1201, 1202, 1203, 1204, 1205, 1206, 1207,
+                                                         1208, 1209, 1210, 1211, 1212, 1213, 1214}))
+        << log;
+    EXPECT_EQ(placed[6].record, word(4)) << "the gong";
+    std::vector<std::string> marks;
+    for (const std::string& l : placed[0].lines)
+        if (l.rfind("  macro 1 id ", 0) == 0) marks.push_back(l.substr(2));
+    ASSERT_EQ(marks.size(), 15u);
+    const std::uint32_t flags[] = {0x11A016, 0x11A016, 0x11A816, 0x11A016, 0x11A016,
+                                   0x11A016, 0x11A016, 0x11A016, 0x11A016, 0x11A416,
+                                   0x11A016, 0x11A416, 0x11A416, 0x11A016, 0x11A016};
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const std::uint32_t button = i % 2 == 0 ? 1 : 2;
+        const std::uint32_t stored = flags[i] | (button == 2 ? 0x40u : 0u);
+        char want[80];
+        std::snprintf(want, sizeof want, "macro 1 id %u flags 0x%x rec 0%u000000",
+                      static_cast<unsigned>(1215 + i), static_cast<unsigned>(stored),
+                      static_cast<unsigned>(button));
+        EXPECT_EQ(marks[i], want);
+    }
 }
 
 // The electrodes are placed about the vacuum bulb and each is joined into the bulb's macro.

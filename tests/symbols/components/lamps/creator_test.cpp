@@ -84,8 +84,8 @@ TEST_F(Creators, RecordsTheDialogsCouldNotHaveWrittenAreRefused) {
     const struct {
         std::int32_t id;
         const char* text;
-    } cases[] = {{2004, "9.99"},  {2004, "100.1"}, {2005, "5"},  {2005, "1e300"},
-                 {2007, "4.99"},  {2007, "31"},    {2007, "-5"}, {2007, "x"}};
+    } cases[] = {{2004, "9.99"}, {2004, "100.1"}, {2005, "5"},  {2005, "1e300"},
+                 {2007, "4.99"}, {2007, "31"},    {2007, "-5"}, {2007, "x"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.text);
         nextRow();
@@ -149,8 +149,9 @@ TEST_F(Creators, TheSizeDialogsHaveTheControlsTheParameterDialogExpects) {
 TEST_F(Creators, TheBulbsAndTheKinescopeTakeTheirSizeFromTheDialogWithinItsRange) {
     const std::string bulbMessage =
         "Вводимое значение высоты баллона лампы\nдолжно быть в диапазоне от 10.000 до 100.000 !";
-    const std::string kinescopeMessage = "Вводимое значение размера обозначения кинескопа\nдолжно "
-                                         "быть в диапазоне от 5.000 до 30.000 !";
+    const std::string kinescopeMessage =
+        "Вводимое значение размера обозначения кинескопа\nдолжно "
+        "быть в диапазоне от 5.000 до 30.000 !";
     const struct {
         std::int32_t id;
         std::vector<plat::user::DialogAction> steps;
@@ -161,17 +162,26 @@ TEST_F(Creators, TheBulbsAndTheKinescopeTakeTheirSizeFromTheDialogWithinItsRange
         {2004, {act::ok()}, "2004", "15.00", nullptr},
         {2004, {act::edit(9920, "10"), act::ok()}, "bulb-10", "10", nullptr},
         {2004, {act::edit(9920, "100"), act::ok()}, "bulb-100", "100", nullptr},
-        {2004, {act::edit(9920, "9"), act::ok(), act::edit(9920, "10.00"), act::ok()}, "bulb-10",
-         "10.00", &bulbMessage},
+        {2004,
+         {act::edit(9920, "9"), act::ok(), act::edit(9920, "10.00"), act::ok()},
+         "bulb-10",
+         "10.00",
+         &bulbMessage},
         {2005, {act::ok()}, "2005", "15.00", nullptr},
         {2005, {act::edit(9920, "10"), act::ok()}, "half-bulb-10", "10", nullptr},
-        {2005, {act::edit(9920, "101"), act::ok(), act::edit(9920, "100"), act::ok()},
-         "half-bulb-100", "100", &bulbMessage},
+        {2005,
+         {act::edit(9920, "101"), act::ok(), act::edit(9920, "100"), act::ok()},
+         "half-bulb-100",
+         "100",
+         &bulbMessage},
         {2007, {act::ok()}, "2007", "10.00", nullptr},
         {2007, {act::edit(9920, "5"), act::ok()}, "kinescope-5", "5", nullptr},
         {2007, {act::edit(9920, "30"), act::ok()}, "kinescope-30", "30", nullptr},
-        {2007, {act::edit(9920, "4"), act::ok(), act::edit(9920, "5.0"), act::ok()},
-         "kinescope-5", "5.0", &kinescopeMessage},
+        {2007,
+         {act::edit(9920, "4"), act::ok(), act::edit(9920, "5.0"), act::ok()},
+         "kinescope-5",
+         "5.0",
+         &kinescopeMessage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.kept);
