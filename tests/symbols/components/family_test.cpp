@@ -1,5 +1,6 @@
 #include "tests/symbols/components/family_test.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -41,6 +42,12 @@ bool isHotLine(const std::string& line) {
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> textRecord(const std::string& text, std::size_t size) {
+    std::vector<std::uint8_t> r(size, 0);
+    std::memcpy(r.data(), text.data(), std::min(text.size(), size));
+    return r;
+}
 
 std::string cp(const std::string& utf8) {
     return plat::text::cp(utf8);
@@ -203,6 +210,96 @@ void FamilyTest::expectChooserTemplate(const Chooser& c) {
         EXPECT_TRUE(icon.hasStyle("icon"));
         EXPECT_EQ(icon.picture, c.buttons[b].second);
         EXPECT_TRUE(plat::res::hasIcon("orvw2", c.buttons[b].second));
+    }
+}
+
+void FamilyTest::expectParameterTemplate(const ParameterDialog& d) {
+    SCOPED_TRACE(d.dialogId);
+    const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", d.dialogId);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->caption, cp(d.caption));
+    using Kind = plat::res::ControlKind;
+    const struct {
+        int id;
+        Kind kind;
+        const char* text;
+    } controls[] = {
+        {9941, Kind::Static, d.prompt},
+        {9920, Kind::Edit, ""},
+        d.history ? decltype(controls[0]){9915, Kind::Button, "..."}
+                  : decltype(controls[0]){9965, Kind::UpDown, ""},
+        {1, Kind::Button, "ОК"},
+        {2, Kind::Button, "Отмена"},
+        {9997, Kind::Button, "С&правка"},
+    };
+    int previous = -1;
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.id);
+        const plat::res::ControlTemplate* ct = t->control(c.id);
+        ASSERT_NE(ct, nullptr);
+        EXPECT_EQ(ct->kind, c.kind);
+        EXPECT_EQ(ct->text, cp(c.text));
+        const int at = static_cast<int>(ct - t->controls.data());
+        EXPECT_GT(at, previous) << "in this order";
+        previous = at;
+    }
+    EXPECT_EQ(t->control(9920)->limit, d.limit);
+    EXPECT_TRUE(t->control(1)->hasStyle("default"));
+    EXPECT_EQ(t->control(d.history ? 9965 : 9915), nullptr);
+    bool icon = false;
+    for (const plat::res::ControlTemplate& ct : t->controls)
+        icon = icon || (ct.kind == Kind::Static && ct.hasStyle("icon") && ct.picture == d.icon);
+    EXPECT_TRUE(icon);
+    EXPECT_TRUE(plat::res::hasIcon("orvw2", d.icon));
+    // No other edit, radio or check box: the record is the one text.
+    for (const plat::res::ControlTemplate& ct : t->controls) {
+        EXPECT_NE(ct.kind, Kind::Radio);
+        EXPECT_NE(ct.kind, Kind::Check);
+        if (ct.kind == Kind::Edit) {
+            EXPECT_EQ(ct.id, 9920);
+        }
+    }
+}
+
+void FamilyTest::expectTyped(std::span<const Typed> cases) {
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.drawn);
+        nextRow();
+        for (const auto& s : c.steps) person_->dialog(s);
+        ASSERT_TRUE(pass(c.id, orvw::kModeCreate));
+        EXPECT_TRUE(placedAs(c.drawn));
+        EXPECT_EQ(record(), c.record);
+        const orvw2::CreatorRow* row = orvw2::CreatorRowOf(c.id);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(obj_->m_flags, row->flags);
+        ASSERT_FALSE(dialogsSeen().empty());
+        EXPECT_EQ(dialogsSeen().front().templateId, row->dialogId);
+        ASSERT_EQ(boxes(), c.message.empty() ? 0u : 1u);
+        if (!c.message.empty()) {
+            EXPECT_EQ(lastBox(), cp(c.message));
+        }
+        EXPECT_EQ(person_->pending(), 0u) << "every step was taken";
+
+        const std::size_t seen = dialogsSeen().size();
+        ASSERT_TRUE(pass(c.id, orvw::kModeRedraw));
+        EXPECT_TRUE(placedAs(c.drawn));
+        EXPECT_EQ(record(), c.record);
+        EXPECT_EQ(dialogsSeen().size(), seen) << "drawn again without the dialog";
+    }
+}
+
+void FamilyTest::expectTextsRefused(std::int32_t id, std::size_t size,
+                                    std::initializer_list<const char*> texts) {
+    for (const char* text : texts) {
+        for (std::uint32_t mode : {orvw::kModeRedraw, orvw::kModeEdit}) {
+            SCOPED_TRACE(testing::Message() << id << " \"" << text << "\" mode " << mode);
+            nextRow();
+            store(textRecord(text, size));
+            EXPECT_FALSE(pass(id, mode));
+            EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
+            EXPECT_EQ(documentObjects(), 0);
+            EXPECT_TRUE(dialogsSeen().empty());
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <utility>
@@ -43,6 +44,30 @@ struct Chooser {
     const char* prompt;
     std::vector<std::pair<const char*, int>> buttons;
 };
+
+// A table-driven parameter dialog of one edit: its template, and the edit's text limit and the
+// control behind it (the value-history button 9915 or the up-down control 9965).
+struct ParameterDialog {
+    std::int32_t dialogId;
+    const char* caption;
+    const char* prompt;
+    int limit;
+    bool history;  // else an up-down control
+    int icon;
+};
+
+// A value given in a parameter dialog: what the person does there, the case then placed, the
+// record kept and the message the dialog showed on the way (empty: none).
+struct Typed {
+    std::int32_t id;
+    std::vector<plat::user::DialogAction> steps;
+    const char* drawn;
+    std::vector<std::uint8_t> record;
+    std::string message = {};  // UTF-8
+};
+
+// A record of `size` bytes holding `text` (Windows-1251 or ASCII), zero behind it.
+std::vector<std::uint8_t> textRecord(const std::string& text, std::size_t size);
 
 // Windows-1251 from UTF-8.
 std::string cp(const std::string& utf8);
@@ -92,6 +117,16 @@ class FamilyTest : public componenttest::SymbolObjectTest {
     // the pass leaves.
     template <class CaseOf, class FlagsOf>
     void expectChooserButtons(const Element& element, CaseOf caseOf, FlagsOf flagsOf);
+    // A parameter dialog's template: caption, the label 9941 with the prompt, edit 9920 with its
+    // limit and the control behind it, OK, Cancel and Help in this order, and the icon.
+    void expectParameterTemplate(const ParameterDialog& dialog);
+    // Each value given: the symbol placed with its record, the dialog's messages, and the same
+    // symbol drawn again from the record without the dialog.
+    void expectTyped(std::span<const Typed> cases);
+    // Stored texts of element `id` (a record of `size` bytes) that its dialog's validator would
+    // not have let through are refused with message 20033 and draw nothing.
+    void expectTextsRefused(std::int32_t id, std::size_t size,
+                            std::initializer_list<const char*> texts);
     // Cancel and closing the dialog of each element place nothing and show no message.
     void expectCancelPlacesNothing(std::span<const Element> elements);
     // A stored record of another size, and a chooser's answer outside its buttons, are refused

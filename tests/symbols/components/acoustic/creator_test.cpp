@@ -74,11 +74,11 @@ const famtest::Chooser kBell = {kBellChooser,
                                  {"Постоянного тока", 10004},
                                  {"Переменного тока", 10005},
                                  {"Гонг", 10006}}};
-const famtest::Chooser kMark = {kMarkChooser,
-                                "Функция акустического прибора",
-                                "Выберите положение базовой точки:",
-                                {{"На базовой точке прибора", 10002},
-                                 {"На обозначении функции прибора", 10001}}};
+const famtest::Chooser kMark = {
+    kMarkChooser,
+    "Функция акустического прибора",
+    "Выберите положение базовой точки:",
+    {{"На базовой точке прибора", 10002}, {"На обозначении функции прибора", 10001}}};
 
 class Creators : public famtest::FamilyTest {
   protected:
@@ -122,7 +122,9 @@ TEST_F(Creators, EachMarkIsDrawnAtTheOffsetOfItsButtonWithTheSnapBitFollowingIt)
         if (e.dialogId != kMarkChooser) continue;
         expectChooserButtons(
             e,
-            [&](int b) { return b == 1 ? std::to_string(e.id) : std::to_string(e.id) + "-on-mark"; },
+            [&](int b) {
+                return b == 1 ? std::to_string(e.id) : std::to_string(e.id) + "-on-mark";
+            },
             [&](int b) { return b == 1 ? e.flags : e.flags | kSnapBit; });
     }
 }

@@ -20,10 +20,9 @@ std::vector<Case> acousticCases() {
         const char* name;
         std::uint32_t subtype;
     } devices[] = {
-        {"1201", 10}, {"1202", 2},  {"1203", 0},   {"1204", 11},  {"1205", 1},
-        {"1206", 12}, {"1207", 3},  {"1208", 8},   {"1209", 9},   {"1210", 7},
-        {"1211", 13}, {"1212", 14}, {"1213", 15},  {"1214", 16},  {"bell-4", 4},
-        {"bell-5", 5}, {"bell-6", 6}, {"device-17", 17},
+        {"1201", 10}, {"1202", 2},  {"1203", 0},   {"1204", 11},  {"1205", 1},   {"1206", 12},
+        {"1207", 3},  {"1208", 8},  {"1209", 9},   {"1210", 7},   {"1211", 13},  {"1212", 14},
+        {"1213", 15}, {"1214", 16}, {"bell-4", 4}, {"bell-5", 5}, {"bell-6", 6}, {"device-17", 17},
     };
     // The marks: element, subtype, the offset on the device's base point, on the mark.
     const struct {
@@ -31,11 +30,11 @@ std::vector<Case> acousticCases() {
         std::uint32_t subtype;
         double baseX, baseY, markX, markY;
     } marks[] = {
-        {1215, 1, 8, 0, 0, 0},        {1216, 5, 12, 0, 0, 0},      {1217, 6, 1.5, -1.5, 0, 0},
+        {1215, 1, 8, 0, 0, 0},        {1216, 5, 12, 0, 0, 0},        {1217, 6, 1.5, -1.5, 0, 0},
         {1218, 8, -3.95, 5.95, 0, 0}, {1219, 9, -3.95, -5.95, 0, 0}, {1220, 7, 5.5, 0, 0, 0},
-        {1221, 0, 8, 0, 0, 0},        {1222, 2, 8, 0, 0, 0},       {1223, 12, 0, -9, 0, 0},
-        {1224, 14, -1, -10, 0, -4},   {1225, 13, 0, -9, 0, 0},     {1226, 11, 0, -11, 0, -4},
-        {1227, 10, -1, -10, 0, -4},   {1228, 3, 1.5, 0, 0, 0},     {1229, 4, 3, 0, -3, 0},
+        {1221, 0, 8, 0, 0, 0},        {1222, 2, 8, 0, 0, 0},         {1223, 12, 0, -9, 0, 0},
+        {1224, 14, -1, -10, 0, -4},   {1225, 13, 0, -9, 0, 0},       {1226, 11, 0, -11, 0, -4},
+        {1227, 10, -1, -10, 0, -4},   {1228, 3, 1.5, 0, 0, 0},       {1229, 4, 3, 0, -3, 0},
     };
     std::vector<Case> cases;
     for (const auto& d : devices)
@@ -71,11 +70,11 @@ using Marks = componenttest::SymbolObjectTest;
 TEST_F(Marks, TheTransducersMarksIgnoreTheHorizontalOffset) {
     for (std::uint32_t subtype : {12u, 13u}) {
         nextRow();
-        const auto still = drawingdata::drawnInMacro(
-            [subtype] { orvw2::DrawFunkcAkustPribor(subtype, 0, -9); });
+        const auto still =
+            drawingdata::drawnInMacro([subtype] { orvw2::DrawFunkcAkustPribor(subtype, 0, -9); });
         nextRow();
-        const auto moved = drawingdata::drawnInMacro(
-            [subtype] { orvw2::DrawFunkcAkustPribor(subtype, 25, -9); });
+        const auto moved =
+            drawingdata::drawnInMacro([subtype] { orvw2::DrawFunkcAkustPribor(subtype, 25, -9); });
         EXPECT_EQ(moved, still) << subtype;
     }
 }

@@ -42,11 +42,11 @@ const famtest::Chooser kChooser = {kCoreChooser,
                                    "Выберите тип сердечника магнитопровода:",
                                    {{"Ферромагнитный", 10301}, {"Магнитодиэлектрический", 10302}}};
 
+using famtest::textRecord;
+
 // The record of 2207 holding `text`: its field of 6 bytes and the eighth byte, zero behind it.
 std::vector<std::uint8_t> pitchRecord(const std::string& text) {
-    std::vector<std::uint8_t> r(8, 0);
-    std::memcpy(r.data(), text.data(), text.size());
-    return r;
+    return textRecord(text, 8);
 }
 
 class Creators : public famtest::FamilyTest {
@@ -83,92 +83,37 @@ TEST_F(Creators, CancellingADialogPlacesNothing) {
 TEST_F(Creators, RecordsTheDialogsCouldNotHaveWrittenAreRefused) {
     expectWrongRecordsRefused(kElements);
     // The pitch outside 4 to 30, or no number: refused before anything is drawn.
-    for (const char* text : {"3.99", "30.01", "100", "-10", "abc", "1e300"}) {
-        SCOPED_TRACE(text);
-        nextRow();
-        store(pitchRecord(text));
-        EXPECT_FALSE(pass(2207, orvw::kModeRedraw));
-        EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
-        EXPECT_EQ(documentObjects(), 0);
-    }
+    expectTextsRefused(2207, 8, {"3.99", "30.01", "100", "-10", "abc", "1e300"});
 }
 
 // The dialog of the three-phase choke: its prompt, edit 9920 of five characters with the up-down
 // control 9965 behind it, its icon, OK, Cancel and Help.
 TEST_F(Creators, TheChokeDialogHasTheControlsTheParameterDialogExpects) {
-    const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", kChokeDialog);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->caption, cp("Дроссель трехфазный"));
-    const struct {
-        int id;
-        plat::res::ControlKind kind;
-        const char* text;
-    } controls[] = {
-        {9941, plat::res::ControlKind::Static, "Введите расстояние между выводами:"},
-        {9920, plat::res::ControlKind::Edit, ""},
-        {9965, plat::res::ControlKind::UpDown, ""},
-        {1, plat::res::ControlKind::Button, "ОК"},
-        {2, plat::res::ControlKind::Button, "Отмена"},
-        {9997, plat::res::ControlKind::Button, "С&правка"},
-    };
-    int previous = -1;
-    for (const auto& c : controls) {
-        SCOPED_TRACE(c.id);
-        const plat::res::ControlTemplate* ct = t->control(c.id);
-        ASSERT_NE(ct, nullptr);
-        EXPECT_EQ(ct->kind, c.kind);
-        EXPECT_EQ(ct->text, cp(c.text));
-        const int at = static_cast<int>(ct - t->controls.data());
-        EXPECT_GT(at, previous) << "in this order";
-        previous = at;
-    }
-    EXPECT_EQ(t->control(9920)->limit, 5);
-    bool icon = false;
-    for (const plat::res::ControlTemplate& ct : t->controls)
-        if (ct.kind == plat::res::ControlKind::Static && ct.hasStyle("icon") && ct.picture == 10304)
-            icon = true;
-    EXPECT_TRUE(icon);
-    EXPECT_TRUE(plat::res::hasIcon("orvw2", 10304));
+    expectParameterTemplate({kChokeDialog, "Дроссель трехфазный",
+                             "Введите расстояние между выводами:", 5, false, 10304});
 }
 
 // The pitch as typed: the defaults, both ends of the range, and a value past it that the
 // validator refuses with its message until one within it is typed.
 TEST_F(Creators, TheChokeTakesItsPitchFromTheDialogWithinFourToThirty) {
-    const struct {
-        std::vector<plat::user::DialogAction> steps;
-        const char* drawn;
-        const char* kept;
-        std::size_t boxes;
-    } cases[] = {
-        {{act::ok()}, "2207", "10.00", 0},
-        {{act::edit(9920, "4"), act::ok()}, "pitch-4", "4", 0},
-        {{act::edit(9920, "30.00"), act::ok()}, "pitch-30", "30.00", 0},
-        {{act::edit(9920, "31"), act::ok(), act::edit(9920, "30"), act::ok()}, "pitch-30", "30", 1},
-        {{act::edit(9920, "3.9"), act::ok(), act::edit(9920, "4.0"), act::ok()},
+    const std::string refused =
+        "Вводимое значение расстояния между выводами\nдолжно быть в диапазоне от 4.000 до 30.000 !";
+    const famtest::Typed cases[] = {
+        {2207, {act::ok()}, "2207", pitchRecord("10.00")},
+        {2207, {act::edit(9920, "4"), act::ok()}, "pitch-4", pitchRecord("4")},
+        {2207, {act::edit(9920, "30.00"), act::ok()}, "pitch-30", pitchRecord("30.00")},
+        {2207,
+         {act::edit(9920, "31"), act::ok(), act::edit(9920, "30"), act::ok()},
+         "pitch-30",
+         pitchRecord("30"),
+         refused},
+        {2207,
+         {act::edit(9920, "3.9"), act::ok(), act::edit(9920, "4.0"), act::ok()},
          "pitch-4",
-         "4.0",
-         1},
+         pitchRecord("4.0"),
+         refused},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.kept);
-        nextRow();
-        for (const auto& s : c.steps) person_->dialog(s);
-        ASSERT_TRUE(pass(2207, orvw::kModeCreate));
-        EXPECT_TRUE(placedAs(c.drawn));
-        EXPECT_EQ(record(), pitchRecord(c.kept));
-        EXPECT_EQ(obj_->m_flags, 0x402u);
-        ASSERT_EQ(boxes(), c.boxes);
-        if (c.boxes)
-            EXPECT_EQ(lastBox(), cp("Вводимое значение расстояния между выводами\nдолжно быть в "
-                                    "диапазоне от 4.000 до 30.000 !"));
-        EXPECT_EQ(person_->pending(), 0u);
-
-        // Drawn again from the stored text, without the dialog.
-        const std::size_t seen = dialogsSeen().size();
-        ASSERT_TRUE(pass(2207, orvw::kModeRedraw));
-        EXPECT_TRUE(placedAs(c.drawn));
-        EXPECT_EQ(dialogsSeen().size(), seen);
-    }
+    expectTyped(cases);
 }
 
 TEST_F(Creators, EditingTheChokeOpensItsDialogWithTheStoredPitch) {

@@ -43,12 +43,7 @@ const Element kElements[] = {
 const famtest::Chooser kClock = {
     11103, "Часы", "Выберите тип часов:", {{"Часы вторичные", 11103}, {"Часы первичные", 11104}}};
 
-// A record of `size` bytes holding `text`, zero behind it.
-std::vector<std::uint8_t> textRecord(const std::string& text, std::size_t size) {
-    std::vector<std::uint8_t> r(size, 0);
-    std::memcpy(r.data(), text.data(), text.size());
-    return r;
-}
+using famtest::textRecord;
 
 class Creators : public famtest::FamilyTest {
   protected:
@@ -86,81 +81,22 @@ TEST_F(Creators, RecordsTheDialogsCouldNotHaveWrittenAreRefused) {
 // The designation dialogs: the prompt, edit 9920 of 2, 2 and 3 characters with the value-history
 // button 9915 behind it, the icon, OK, Cancel and Help.
 TEST_F(Creators, TheDesignationDialogsHaveTheControlsTheParameterDialogExpects) {
-    const struct {
-        int id;
-        const char* caption;
-        int limit;
-        int icon;
-    } dialogs[] = {{11100, "Прибор паказывающий", 2, 11100},
-                   {11101, "Прибор регистрирующий", 2, 11101},
-                   {11102, "Прибор интегрирующий", 3, 11102}};
-    for (const auto& d : dialogs) {
-        SCOPED_TRACE(d.id);
-        const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", d.id);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->caption, cp(d.caption));
-        const struct {
-            int id;
-            plat::res::ControlKind kind;
-            const char* text;
-        } controls[] = {
-            {9941, plat::res::ControlKind::Static, "Введите буквенное обозначение прибора:"},
-            {9920, plat::res::ControlKind::Edit, ""},
-            {9915, plat::res::ControlKind::Button, "..."},
-            {1, plat::res::ControlKind::Button, "ОК"},
-            {2, plat::res::ControlKind::Button, "Отмена"},
-            {9997, plat::res::ControlKind::Button, "С&правка"},
-        };
-        int previous = -1;
-        for (const auto& c : controls) {
-            SCOPED_TRACE(c.id);
-            const plat::res::ControlTemplate* ct = t->control(c.id);
-            ASSERT_NE(ct, nullptr);
-            EXPECT_EQ(ct->kind, c.kind);
-            EXPECT_EQ(ct->text, cp(c.text));
-            const int at = static_cast<int>(ct - t->controls.data());
-            EXPECT_GT(at, previous) << "in this order";
-            previous = at;
-        }
-        EXPECT_EQ(t->control(9920)->limit, d.limit);
-        bool icon = false;
-        for (const plat::res::ControlTemplate& ct : t->controls)
-            icon = icon || (ct.kind == plat::res::ControlKind::Static && ct.hasStyle("icon") &&
-                            ct.picture == d.icon);
-        EXPECT_TRUE(icon);
-        EXPECT_TRUE(plat::res::hasIcon("orvw2", d.icon));
-    }
+    const char* prompt = "Введите буквенное обозначение прибора:";
+    expectParameterTemplate({11100, "Прибор паказывающий", prompt, 2, true, 11100});
+    expectParameterTemplate({11101, "Прибор регистрирующий", prompt, 2, true, 11101});
+    expectParameterTemplate({11102, "Прибор интегрирующий", prompt, 3, true, 11102});
 }
 
 // The letters typed are the record and the drawing; redrawn without the dialog.
 TEST_F(Creators, TheTypedDesignationIsStoredAndDrawn) {
-    const struct {
-        std::int32_t id;
-        std::vector<plat::user::DialogAction> steps;
-        const char* drawn;
-        std::vector<std::uint8_t> record;
-    } cases[] = {
+    const famtest::Typed cases[] = {
         {2401, {act::ok()}, "2401", textRecord("V", 4)},
         {2401, {act::edit(9920, "mA"), act::ok()}, "indicating-mA", textRecord("mA", 4)},
         {2401, {act::edit(9920, ""), act::ok()}, "indicating-empty", textRecord("", 4)},
         {2402, {act::ok()}, "2402", textRecord("V", 4)},
         {2403, {act::ok()}, "2403", textRecord("W", 6)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " " << c.drawn);
-        nextRow();
-        for (const auto& s : c.steps) person_->dialog(s);
-        ASSERT_TRUE(pass(c.id, orvw::kModeCreate));
-        EXPECT_TRUE(placedAs(c.drawn));
-        EXPECT_EQ(record(), c.record);
-        EXPECT_EQ(obj_->m_flags, 0x2u);
-        EXPECT_EQ(dialogsSeen().front().templateId, 11100 + (c.id - 2401));
-
-        const std::size_t seen = dialogsSeen().size();
-        ASSERT_TRUE(pass(c.id, orvw::kModeRedraw));
-        EXPECT_TRUE(placedAs(c.drawn));
-        EXPECT_EQ(dialogsSeen().size(), seen);
-    }
+    expectTyped(cases);
 }
 
 // With texts scaled by 2 the two letters "mA" are 11.2 mm long in the designation style: the

@@ -52,9 +52,7 @@ const Element kElements[] = {
 // clang-format on
 
 std::vector<std::uint8_t> sizeRecord(const std::string& text) {
-    std::vector<std::uint8_t> r(8, 0);
-    std::memcpy(r.data(), text.data(), text.size());
-    return r;
+    return famtest::textRecord(text, 8);
 }
 
 class Creators : public famtest::FamilyTest {
@@ -81,125 +79,52 @@ TEST_F(Creators, CancellingADialogPlacesNothing) {
 
 TEST_F(Creators, RecordsTheDialogsCouldNotHaveWrittenAreRefused) {
     expectWrongRecordsRefused(kElements);
-    const struct {
-        std::int32_t id;
-        const char* text;
-    } cases[] = {{2004, "9.99"}, {2004, "100.1"}, {2005, "5"},  {2005, "1e300"},
-                 {2007, "4.99"}, {2007, "31"},    {2007, "-5"}, {2007, "x"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " " << c.text);
-        nextRow();
-        store(sizeRecord(c.text));
-        EXPECT_FALSE(pass(c.id, orvw::kModeRedraw));
-        EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
-        EXPECT_EQ(documentObjects(), 0);
-    }
+    expectTextsRefused(2004, 8, {"9.99", "100.1"});
+    expectTextsRefused(2005, 8, {"5", "1e300"});
+    expectTextsRefused(2007, 8, {"4.99", "31", "-5", "x"});
 }
 
 TEST_F(Creators, TheSizeDialogsHaveTheControlsTheParameterDialogExpects) {
-    const struct {
-        int id;
-        const char* caption;
-        const char* prompt;
-        int icon;
-    } dialogs[] = {
-        {kKinescopeDialog, "Кинескоп", "Введите размер обозначения кинескопа:", 11400},
-        {kBulbDialog, "Баллон вакуумной лампы", "Введите высоту баллона лампы:", 11401},
-    };
-    for (const auto& d : dialogs) {
-        SCOPED_TRACE(d.id);
-        const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", d.id);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->caption, cp(d.caption));
-        const struct {
-            int id;
-            plat::res::ControlKind kind;
-            const char* text;
-        } controls[] = {
-            {9941, plat::res::ControlKind::Static, d.prompt},
-            {9920, plat::res::ControlKind::Edit, ""},
-            {9965, plat::res::ControlKind::UpDown, ""},
-            {1, plat::res::ControlKind::Button, "ОК"},
-            {2, plat::res::ControlKind::Button, "Отмена"},
-            {9997, plat::res::ControlKind::Button, "С&правка"},
-        };
-        int previous = -1;
-        for (const auto& c : controls) {
-            SCOPED_TRACE(c.id);
-            const plat::res::ControlTemplate* ct = t->control(c.id);
-            ASSERT_NE(ct, nullptr);
-            EXPECT_EQ(ct->kind, c.kind);
-            EXPECT_EQ(ct->text, cp(c.text));
-            const int at = static_cast<int>(ct - t->controls.data());
-            EXPECT_GT(at, previous) << "in this order";
-            previous = at;
-        }
-        EXPECT_EQ(t->control(9920)->limit, 5);
-        bool icon = false;
-        for (const plat::res::ControlTemplate& ct : t->controls)
-            icon = icon || (ct.kind == plat::res::ControlKind::Static && ct.hasStyle("icon") &&
-                            ct.picture == d.icon);
-        EXPECT_TRUE(icon);
-        EXPECT_TRUE(plat::res::hasIcon("orvw2", d.icon));
-    }
+    expectParameterTemplate(
+        {kKinescopeDialog, "Кинескоп", "Введите размер обозначения кинескопа:", 5, false, 11400});
+    expectParameterTemplate(
+        {kBulbDialog, "Баллон вакуумной лампы", "Введите высоту баллона лампы:", 5, false, 11401});
 }
 
 // The sizes typed: the defaults, both ends of each range, and values past them that the
 // validator refuses with its message until one within the range is typed.
 TEST_F(Creators, TheBulbsAndTheKinescopeTakeTheirSizeFromTheDialogWithinItsRange) {
-    const std::string bulbMessage =
+    const std::string bulb =
         "Вводимое значение высоты баллона лампы\nдолжно быть в диапазоне от 10.000 до 100.000 !";
-    const std::string kinescopeMessage =
+    const std::string kinescope =
         "Вводимое значение размера обозначения кинескопа\nдолжно "
         "быть в диапазоне от 5.000 до 30.000 !";
-    const struct {
-        std::int32_t id;
-        std::vector<plat::user::DialogAction> steps;
-        const char* drawn;
-        const char* kept;
-        const std::string* message;  // null: none
-    } cases[] = {
-        {2004, {act::ok()}, "2004", "15.00", nullptr},
-        {2004, {act::edit(9920, "10"), act::ok()}, "bulb-10", "10", nullptr},
-        {2004, {act::edit(9920, "100"), act::ok()}, "bulb-100", "100", nullptr},
+    const famtest::Typed cases[] = {
+        {2004, {act::ok()}, "2004", sizeRecord("15.00")},
+        {2004, {act::edit(9920, "10"), act::ok()}, "bulb-10", sizeRecord("10")},
+        {2004, {act::edit(9920, "100"), act::ok()}, "bulb-100", sizeRecord("100")},
         {2004,
          {act::edit(9920, "9"), act::ok(), act::edit(9920, "10.00"), act::ok()},
          "bulb-10",
-         "10.00",
-         &bulbMessage},
-        {2005, {act::ok()}, "2005", "15.00", nullptr},
-        {2005, {act::edit(9920, "10"), act::ok()}, "half-bulb-10", "10", nullptr},
+         sizeRecord("10.00"),
+         bulb},
+        {2005, {act::ok()}, "2005", sizeRecord("15.00")},
+        {2005, {act::edit(9920, "10"), act::ok()}, "half-bulb-10", sizeRecord("10")},
         {2005,
          {act::edit(9920, "101"), act::ok(), act::edit(9920, "100"), act::ok()},
          "half-bulb-100",
-         "100",
-         &bulbMessage},
-        {2007, {act::ok()}, "2007", "10.00", nullptr},
-        {2007, {act::edit(9920, "5"), act::ok()}, "kinescope-5", "5", nullptr},
-        {2007, {act::edit(9920, "30"), act::ok()}, "kinescope-30", "30", nullptr},
+         sizeRecord("100"),
+         bulb},
+        {2007, {act::ok()}, "2007", sizeRecord("10.00")},
+        {2007, {act::edit(9920, "5"), act::ok()}, "kinescope-5", sizeRecord("5")},
+        {2007, {act::edit(9920, "30"), act::ok()}, "kinescope-30", sizeRecord("30")},
         {2007,
          {act::edit(9920, "4"), act::ok(), act::edit(9920, "5.0"), act::ok()},
          "kinescope-5",
-         "5.0",
-         &kinescopeMessage},
+         sizeRecord("5.0"),
+         kinescope},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " " << c.kept);
-        nextRow();
-        for (const auto& s : c.steps) person_->dialog(s);
-        ASSERT_TRUE(pass(c.id, orvw::kModeCreate));
-        EXPECT_TRUE(placedAs(c.drawn));
-        EXPECT_EQ(record(), sizeRecord(c.kept));
-        EXPECT_EQ(dialogsSeen().front().templateId, c.id == 2007 ? kKinescopeDialog : kBulbDialog);
-        ASSERT_EQ(boxes(), c.message ? 1u : 0u);
-        if (c.message) EXPECT_EQ(lastBox(), cp(*c.message));
-        EXPECT_EQ(person_->pending(), 0u);
-
-        const std::size_t seen = dialogsSeen().size();
-        ASSERT_TRUE(pass(c.id, orvw::kModeRedraw));
-        EXPECT_TRUE(placedAs(c.drawn));
-        EXPECT_EQ(dialogsSeen().size(), seen);
-    }
+    expectTyped(cases);
 }
 
 TEST_F(Creators, EditingABulbOpensItsDialogWithTheStoredHeight) {
