@@ -279,7 +279,8 @@ void drawMark(std::int32_t subtype, std::uint32_t button, const char*) {
 void setpfMark(const CreatorRow&, const std::uint8_t* record) {
     std::uint32_t button = 0;
     std::memcpy(&button, record, sizeof button);
-    GR_Setpf(orvw::kFlagNoSnap, button == kOnBasePoint ? 0 : orvw::kFlagNoSnap);
+    constexpr std::uint32_t kSnap = orvw::kFlagNoSnap;
+    GR_Setpf(kSnap, button == kOnBasePoint ? 0u : kSnap);
 }
 
 constexpr CreatorRow device(std::int32_t id, std::int32_t subtype, std::uint32_t flags) {
@@ -290,9 +291,9 @@ constexpr CreatorRow device(std::int32_t id, std::int32_t subtype, std::uint32_t
             .call = {.subtype = subtype}};
 }
 
-using orvw::kFlagDirDown, orvw::kFlagDirLeft, orvw::kFlagDirUp, orvw::kFlagInMacro,
-    orvw::kFlagJoin, orvw::kFlagNoAddParams, orvw::kFlagNoJunction, orvw::kFlagNoListData,
-    orvw::kFlagNoTerminals, orvw::kFlagRedoWithDialog;
+using orvw::kFlagDirDown, orvw::kFlagDirLeft, orvw::kFlagDirUp, orvw::kFlagInMacro, orvw::kFlagJoin,
+    orvw::kFlagNoAddParams, orvw::kFlagNoJunction, orvw::kFlagNoListData, orvw::kFlagNoTerminals,
+    orvw::kFlagRedoWithDialog;
 
 // A mark: placed into the device's macro, no terminals, no junction node, no list data, no
 // additional drawing parameters.
