@@ -166,7 +166,9 @@ TEST_F(Creators, EditingADesignationOpensItsDialogWithTheStoredLetters) {
     EXPECT_FALSE(pass(2401, orvw::kModeEdit));
     EXPECT_EQ(record(), textRecord("mA", 4)) << "a cancelled edit keeps the record";
     bool shown = false;
-    for (const auto& c : dialogsSeen().back().controls)
+    const auto views = dialogsSeen();
+    ASSERT_FALSE(views.empty());
+    for (const auto& c : views.back().controls)
         if (c.id == 9920) shown = c.text == "mA";
     EXPECT_TRUE(shown);
 

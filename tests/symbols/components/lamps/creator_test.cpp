@@ -134,7 +134,9 @@ TEST_F(Creators, EditingABulbOpensItsDialogWithTheStoredHeight) {
     EXPECT_FALSE(pass(2004, orvw::kModeEdit));
     EXPECT_EQ(record(), sizeRecord("100"));
     bool shown = false;
-    for (const auto& c : dialogsSeen().back().controls)
+    const auto views = dialogsSeen();
+    ASSERT_FALSE(views.empty());
+    for (const auto& c : views.back().controls)
         if (c.id == 9920) shown = c.text == "100";
     EXPECT_TRUE(shown);
     person_->dialog({act::edit(9920, "10"), act::ok()});
