@@ -1,0 +1,347 @@
+#include "tests/symbols/components/family_test.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+#include "host/lapi2d5.h"
+#include "host/model.h"
+#include "host/recorder.h"
+#include "orvw_placement.h"
+#include "placement/obj_gr.h"
+#include "records.h"
+#include "res/resources.h"
+#include "tests/symbols/drawing_data.h"
+#include "text/text.h"
+#include "user/actions.h"
+
+namespace famtest {
+
+namespace act = plat::user::act;
+
+namespace {
+
+std::vector<std::string> tokens(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string t; in >> t;) out.push_back(t);
+    return out;
+}
+
+// A line with the numbers of its text styles left out, "textstyle N ..." as "textstyle * ...".
+std::string masked(const std::string& line) {
+    if (line.rfind("textstyle ", 0) == 0) {
+        const std::size_t end = line.find(' ', 10);
+        return "textstyle *" + (end == std::string::npos ? std::string() : line.substr(end));
+    }
+    return componenttest::withoutTextStyle(line);
+}
+
+bool isHotLine(const std::string& line) {
+    return line.rfind("hot ", 0) == 0;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> textRecord(const std::string& text, std::size_t size) {
+    std::vector<std::uint8_t> r(size, 0);
+    std::memcpy(r.data(), text.data(), std::min(text.size(), size));
+    return r;
+}
+
+std::string cp(const std::string& utf8) {
+    return plat::text::cp(utf8);
+}
+
+bool FamilyTest::pass(std::int32_t id, std::uint32_t mode) {
+    obj_->m_id = static_cast<std::uint32_t>(id);
+    obj_->m_mode = mode;
+    return obj_->Pass(mode);
+}
+
+Lines FamilyTest::placed() const {
+    if (!obj_->m_refMacro) return {};
+    const Lines all = plat::host::dumpObject(plat::host::model(), obj_->m_refMacro);
+    Lines drawing, hot;
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        std::string l = all[i].rfind("  ", 0) == 0 ? all[i].substr(2) : all[i];
+        if (l.rfind("point ", 0) == 0 && l.find(" hp ") != std::string::npos) {
+            const std::vector<std::string> t = tokens(l);
+            std::size_t at = 0;
+            while (t[at] != "hp") ++at;
+            hot.push_back(drawingdata::hotPointLine(std::stod(t[1]), std::stod(t[2]),
+                                                    std::stoi(t.at(at + 2))));
+            continue;
+        }
+        drawing.push_back(l);
+    }
+    drawing.insert(drawing.end(), hot.begin(), hot.end());
+    return drawingdata::caseLines(drawing, {});
+}
+
+::testing::AssertionResult FamilyTest::placedAs(const std::string& name, bool withHotPoints) const {
+    drawingdata::ExpectedDrawing want = drawingdata::readCase(catalogue_, name);
+    std::vector<std::pair<int, std::string>> lines;
+    for (auto& [number, line] : want.lines)
+        if (withHotPoints || !isHotLine(line)) lines.emplace_back(number, masked(line));
+    want.lines = lines;
+    Lines got;
+    for (const std::string& l : placed()) got.push_back(masked(l));
+    return drawingdata::sameDrawing(want, got);
+}
+
+std::vector<std::uint8_t> FamilyTest::record() const {
+    if (!obj_->m_pData) return {};
+    return {obj_->m_pData, obj_->m_pData + obj_->m_nDataSize};
+}
+
+std::vector<std::uint8_t> FamilyTest::word(std::uint32_t w) {
+    std::vector<std::uint8_t> r(4);
+    std::memcpy(r.data(), &w, 4);
+    return r;
+}
+
+void FamilyTest::store(const std::vector<std::uint8_t>& bytes) {
+    GR_InitDataOrvwObjGR(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+}
+
+std::size_t FamilyTest::boxes() const {
+    return person_->askedOf<plat::user::MessageBoxQuestion>().size();
+}
+
+std::vector<plat::user::DialogView> FamilyTest::dialogsSeen() const {
+    return person_->askedOf<plat::user::DialogView>();
+}
+
+std::string FamilyTest::lastBox() const {
+    const auto shown = person_->askedOf<plat::user::MessageBoxQuestion>();
+    return shown.empty() ? std::string() : shown.back().text;
+}
+
+int FamilyTest::documentObjects() {
+    const std::uint32_t it = CreateIterator(LT_ALL, lbGetCurrentDocument(0));
+    int n = 0;
+    for (std::uint32_t o = MoveIterator(it, 'F'); o; o = MoveIterator(it, 'N')) ++n;
+    DeleteIterator(it);
+    return n;
+}
+
+void FamilyTest::expectNamesAndRows(std::int32_t catalogueId, const char* catalogueName,
+                                    std::span<const Element> elements) {
+    const std::string* catalogue = plat::res::loadString("orvw", catalogueId);
+    ASSERT_NE(catalogue, nullptr) << catalogueId;
+    EXPECT_EQ(*catalogue, cp(catalogueName));
+    for (const Element& e : elements) {
+        SCOPED_TRACE(e.id);
+        const std::string* name = plat::res::loadString("orvw", e.id);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(*name, cp(std::string(e.prompt) + "\n" + (e.tooltip ? e.tooltip : e.prompt)));
+        const orvw2::CreatorRow* row = orvw2::CreatorRowOf(e.id);
+        ASSERT_NE(row, nullptr);
+        const char* problem = orvw2::CreatorRowProblem(*row);
+        EXPECT_EQ(problem, nullptr) << problem;
+        EXPECT_EQ(row->form, e.form);
+        EXPECT_EQ(row->flags, e.flags);
+        EXPECT_EQ(row->recordSize, e.recordSize);
+        EXPECT_EQ(row->dialogId, e.dialogId);
+        EXPECT_EQ(row->buttons, e.buttons);
+        EXPECT_FALSE(row->drawnElsewhere);
+    }
+}
+
+void FamilyTest::expectSlides(std::span<const Element> elements) {
+    for (const Element& e : elements) {
+        SCOPED_TRACE(e.id);
+        nextRow();
+        ASSERT_TRUE(pass(e.id, orvw::kModeSlide));
+        EXPECT_TRUE(placedAs(e.slide, false));
+        EXPECT_EQ(obj_->m_pBlock, nullptr) << "a slide stores no parameter block";
+        EXPECT_TRUE(person_->asked().empty()) << "a slide asks nothing";
+    }
+}
+
+void FamilyTest::expectPlainElements(std::span<const Element> elements) {
+    for (const Element& e : elements) {
+        if (e.form != orvw2::CreatorForm::NoRecord) continue;
+        SCOPED_TRACE(e.id);
+        nextRow();
+        ASSERT_TRUE(pass(e.id, orvw::kModeCreate));
+        EXPECT_TRUE(placedAs(e.slide));
+        EXPECT_EQ(obj_->m_flags, e.flags);
+        EXPECT_EQ(obj_->m_nDataSize, 0u);
+        EXPECT_NE(obj_->m_pBlock, nullptr) << "the head of the block is handed over";
+        for (std::uint32_t mode : {orvw::kModeRedraw, orvw::kModeEdit}) {
+            // A flags word that nobody sets again in these modes.
+            obj_->m_flags = e.flags ^ orvw::kFlagInMacro;
+            ASSERT_TRUE(pass(e.id, mode)) << mode;
+            EXPECT_TRUE(placedAs(e.slide)) << mode;
+            EXPECT_EQ(obj_->m_flags, e.flags ^ orvw::kFlagInMacro) << mode;
+        }
+        EXPECT_TRUE(person_->asked().empty()) << "no dialog, no message";
+    }
+}
+
+void FamilyTest::expectChooserTemplate(const Chooser& c) {
+    SCOPED_TRACE(c.dialogId);
+    const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", c.dialogId);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->caption, cp(c.caption));
+    EXPECT_EQ(t->control(1), nullptr) << "no OK button";
+    ASSERT_NE(t->control(2), nullptr);
+    EXPECT_EQ(t->control(2)->text, cp("Отмена"));
+    ASSERT_NE(t->control(9997), nullptr);
+    EXPECT_EQ(t->control(9997)->text, cp("С&правка"));
+    EXPECT_EQ(t->control(9900 + static_cast<int>(c.buttons.size()) + 1), nullptr);
+    bool prompt = false;
+    for (const plat::res::ControlTemplate& ct : t->controls)
+        if (ct.kind == plat::res::ControlKind::Static && ct.text == cp(c.prompt)) prompt = true;
+    EXPECT_TRUE(prompt) << "the prompt";
+    for (std::size_t b = 0; b < c.buttons.size(); ++b) {
+        const int id = 9901 + static_cast<int>(b);
+        const plat::res::ControlTemplate* button = t->control(id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->kind, plat::res::ControlKind::PictureButton);
+        EXPECT_EQ(button->text, cp(c.buttons[b].first));
+        // The icon is the static just before its button.
+        const auto at = static_cast<std::size_t>(button - t->controls.data());
+        ASSERT_GT(at, 0u);
+        const plat::res::ControlTemplate& icon = t->controls[at - 1];
+        EXPECT_EQ(icon.kind, plat::res::ControlKind::Static);
+        EXPECT_TRUE(icon.hasStyle("icon"));
+        EXPECT_EQ(icon.picture, c.buttons[b].second);
+        EXPECT_TRUE(plat::res::hasIcon("orvw2", c.buttons[b].second));
+    }
+}
+
+void FamilyTest::expectParameterTemplate(const ParameterDialog& d) {
+    SCOPED_TRACE(d.dialogId);
+    const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", d.dialogId);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->caption, cp(d.caption));
+    using Kind = plat::res::ControlKind;
+    const struct {
+        int id;
+        Kind kind;
+        const char* text;
+    } controls[] = {
+        {9941, Kind::Static, d.prompt},
+        {9920, Kind::Edit, ""},
+        d.history ? decltype(controls[0]){9915, Kind::Button, "..."}
+                  : decltype(controls[0]){9965, Kind::UpDown, ""},
+        {1, Kind::Button, "ОК"},
+        {2, Kind::Button, "Отмена"},
+        {9997, Kind::Button, "С&правка"},
+    };
+    int previous = -1;
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.id);
+        const plat::res::ControlTemplate* ct = t->control(c.id);
+        ASSERT_NE(ct, nullptr);
+        EXPECT_EQ(ct->kind, c.kind);
+        EXPECT_EQ(ct->text, cp(c.text));
+        const int at = static_cast<int>(ct - t->controls.data());
+        EXPECT_GT(at, previous) << "in this order";
+        previous = at;
+    }
+    EXPECT_EQ(t->control(9920)->limit, d.limit);
+    EXPECT_TRUE(t->control(1)->hasStyle("default"));
+    EXPECT_EQ(t->control(d.history ? 9965 : 9915), nullptr);
+    bool icon = false;
+    for (const plat::res::ControlTemplate& ct : t->controls)
+        icon = icon || (ct.kind == Kind::Static && ct.hasStyle("icon") && ct.picture == d.icon);
+    EXPECT_TRUE(icon);
+    EXPECT_TRUE(plat::res::hasIcon("orvw2", d.icon));
+    // No other edit, radio or check box: the record is the one text.
+    for (const plat::res::ControlTemplate& ct : t->controls) {
+        EXPECT_NE(ct.kind, Kind::Radio);
+        EXPECT_NE(ct.kind, Kind::Check);
+        if (ct.kind == Kind::Edit) {
+            EXPECT_EQ(ct.id, 9920);
+        }
+    }
+}
+
+void FamilyTest::expectTyped(std::span<const Typed> cases) {
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.drawn);
+        nextRow();
+        for (const auto& s : c.steps) person_->dialog(s);
+        ASSERT_TRUE(pass(c.id, orvw::kModeCreate));
+        EXPECT_TRUE(placedAs(c.drawn));
+        EXPECT_EQ(record(), c.record);
+        const orvw2::CreatorRow* row = orvw2::CreatorRowOf(c.id);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(obj_->m_flags, row->flags);
+        ASSERT_FALSE(dialogsSeen().empty());
+        EXPECT_EQ(dialogsSeen().front().templateId, row->dialogId);
+        ASSERT_EQ(boxes(), c.message.empty() ? 0u : 1u);
+        if (!c.message.empty()) {
+            EXPECT_EQ(lastBox(), cp(c.message));
+        }
+        EXPECT_EQ(person_->pending(), 0u) << "every step was taken";
+
+        const std::size_t seen = dialogsSeen().size();
+        ASSERT_TRUE(pass(c.id, orvw::kModeRedraw));
+        EXPECT_TRUE(placedAs(c.drawn));
+        EXPECT_EQ(record(), c.record);
+        EXPECT_EQ(dialogsSeen().size(), seen) << "drawn again without the dialog";
+    }
+}
+
+void FamilyTest::expectTextsRefused(std::int32_t id, std::size_t size,
+                                    std::initializer_list<const char*> texts) {
+    for (const char* text : texts) {
+        for (std::uint32_t mode : {orvw::kModeRedraw, orvw::kModeEdit}) {
+            SCOPED_TRACE(testing::Message() << id << " \"" << text << "\" mode " << mode);
+            nextRow();
+            store(textRecord(text, size));
+            EXPECT_FALSE(pass(id, mode));
+            EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
+            EXPECT_EQ(documentObjects(), 0);
+            EXPECT_TRUE(dialogsSeen().empty());
+        }
+    }
+}
+
+void FamilyTest::expectCancelPlacesNothing(std::span<const Element> elements) {
+    for (const Element& e : elements) {
+        if (e.dialogId == 0) continue;
+        for (bool pressCancel : {true, false}) {
+            SCOPED_TRACE(testing::Message() << e.id << (pressCancel ? " Cancel" : " closed"));
+            nextRow();
+            person_->dialog(pressCancel ? act::press(2) : act::cancel());
+            EXPECT_FALSE(pass(e.id, orvw::kModeCreate));
+            EXPECT_EQ(obj_->m_pData, nullptr);
+            EXPECT_EQ(documentObjects(), 0);
+            EXPECT_EQ(boxes(), 0u);
+            EXPECT_EQ(dialogsSeen().size(), 1u);
+        }
+    }
+}
+
+void FamilyTest::expectWrongRecordsRefused(std::span<const Element> elements) {
+    for (const Element& e : elements) {
+        std::vector<std::vector<std::uint8_t>> wrong = {
+            std::vector<std::uint8_t>(e.recordSize == 0 ? 4 : e.recordSize + 1, 1)};
+        if (e.recordSize > 4) wrong.emplace_back(4, 1);
+        if (e.form == orvw2::CreatorForm::Chooser)
+            for (std::uint32_t answer :
+                 {0u, static_cast<std::uint32_t>(e.buttons) + 1, 0xFFFFFFFFu})
+                wrong.push_back(word(answer));
+        for (const auto& bytes : wrong) {
+            for (std::uint32_t mode : {orvw::kModeRedraw, orvw::kModeEdit}) {
+                SCOPED_TRACE(testing::Message() << e.id << " mode " << mode << " record of "
+                                                << bytes.size() << " bytes");
+                nextRow();
+                store(bytes);
+                EXPECT_FALSE(pass(e.id, mode));
+                EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
+                EXPECT_EQ(obj_->m_refMacro, 0u);
+                EXPECT_EQ(boxes(), 1u) << "message 20033";
+                EXPECT_TRUE(dialogsSeen().empty());
+            }
+        }
+    }
+}
+
+}  // namespace famtest
