@@ -21,8 +21,7 @@ namespace {
 // ---- the shared bodies
 
 constexpr Stroke kLead[] = {seg(0, 0, 10, 0)};
-constexpr Stroke kBaza[] = {seg(7, 0, 3, -2), seg(3, -2, 3, 2), seg(3, 2, 7, 0),
-                            seg(7, -2, 7, 2)};
+constexpr Stroke kBaza[] = {seg(7, 0, 3, -2), seg(3, -2, 3, 2), seg(3, 2, 7, 0), seg(7, -2, 7, 2)};
 
 // clang-format off
 constexpr Stroke kDvunapr[] = {
@@ -70,8 +69,7 @@ constexpr Stroke kTwoLeads[] = {hotPoint(0, 0), hotPoint(10, 0)};
 constexpr Stroke kTwoLeads15[] = {hotPoint(0, 0), hotPoint(15, 0)};
 constexpr Stroke kFourPins[] = {hotPoint(0, 0), hotPoint(20, 0), hotPoint(10, 10),
                                 hotPoint(10, -10)};
-constexpr Stroke kHallPins[] = {hotPoint(0, 0), hotPoint(20, 0), hotPoint(10, 5),
-                                hotPoint(10, -5)};
+constexpr Stroke kHallPins[] = {hotPoint(0, 0), hotPoint(20, 0), hotPoint(10, 5), hotPoint(10, -5)};
 
 constexpr Stroke kPlain[] = {kWithLead};
 constexpr Stroke kSchottky[] = {kWithLead, seg(7, 2, 8, 2), seg(8, 2, 8, 1.25), seg(7, -2, 6, -2),
@@ -163,8 +161,8 @@ void drawModul(const CreatorRow& row, const std::uint8_t* record) {
     char count[4] = {};
     std::memcpy(count, record + EditOffset(*row.dialog, 0), 3);
     const long n = std::strtol(count, nullptr, 10);
-    DrawModulDiod(commonAnode, static_cast<std::int32_t>(std::clamp<long>(n, kModulDiodMin,
-                                                                          kModulDiodMax)));
+    DrawModulDiod(commonAnode,
+                  static_cast<std::int32_t>(std::clamp<long>(n, kModulDiodMin, kModulDiodMax)));
 }
 
 constexpr CreatorRow row(std::int32_t id, std::int32_t subtype, std::uint32_t flags) {

@@ -131,7 +131,8 @@ TEST_F(Creators, TheModuleIsDrawnStoredAndEditedAsItsDialogSays) {
 
     // The edit opens on the stored record; OK keeps it.
     plat::user::DialogView seen;
-    person().onDialog = [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
+    person().onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         seen = v;
         return act::ok();
     };
@@ -159,7 +160,8 @@ TEST_F(Creators, TheModuleIsDrawnStoredAndEditedAsItsDialogSays) {
 
 TEST_F(Creators, TheModuleDialogDefaultsToACommonCathodeAndThreeDiodes) {
     plat::user::DialogView seen;
-    person().onDialog = [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
+    person().onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         seen = v;
         return act::ok();
     };

@@ -20,9 +20,12 @@ std::vector<Case> diodeCases() {
     const struct {
         const char* name;
         std::int32_t subtype;
-    } subtypes[] = {{"3001", 0},  {"3002", 2},  {"3003", 6},       {"3004", 7},
-                    {"3005", 10}, {"3006", 4},  {"3007", 1},       {"3008", 5},
-                    {"3009", 8},  {"3010", 3},  {"3011", 9},       {"3014", 11},
+    } subtypes[] = {{"3001", 0},        {"3002", 2},
+                    {"3003", 6},        {"3004", 7},
+                    {"3005", 10},       {"3006", 4},
+                    {"3007", 1},        {"3008", 5},
+                    {"3009", 8},        {"3010", 3},
+                    {"3011", 9},        {"3014", 11},
                     {"subtype-12", 12}, {"subtype-minus-1", -1}};
     std::vector<Case> cases;
     for (const auto& s : subtypes)
@@ -31,13 +34,10 @@ std::vector<Case> diodeCases() {
         const char* name;
         std::uint32_t commonAnode;
         std::int32_t n;
-    } modules[] = {{"3013", 0, 3},
-                   {"module-anode-2", 1, 2},
-                   {"module-cathode-4", 0, 4},
-                   {"module-0", 0, 0}};
+    } modules[] = {
+        {"3013", 0, 3}, {"module-anode-2", 1, 2}, {"module-cathode-4", 0, 4}, {"module-0", 0, 0}};
     for (const auto& m : modules)
-        cases.push_back(
-            {m.name, [a = m.commonAnode, n = m.n] { orvw2::DrawModulDiod(a, n); }});
+        cases.push_back({m.name, [a = m.commonAnode, n = m.n] { orvw2::DrawModulDiod(a, n); }});
     cases.push_back({"baza-without-lead", [] { orvw2::DrawDiodBaza(0); }});
     return cases;
 }

@@ -96,8 +96,7 @@ std::vector<plat::user::DialogView> SemiconductorTest::dialogsSeen() const {
 
 ::testing::AssertionResult samePicture(const Picture& got, const Picture& want) {
     const std::string g = plat::host::joinLines(got.lines), w = plat::host::joinLines(want.lines);
-    if (g != w)
-        return ::testing::AssertionFailure() << "drawn:\n" << g << "expected:\n" << w;
+    if (g != w) return ::testing::AssertionFailure() << "drawn:\n" << g << "expected:\n" << w;
     if (!(got.points == want.points)) {
         auto failure = ::testing::AssertionFailure() << "hot points drawn:";
         for (const HotPointSeen& h : got.points) failure << " " << h;
