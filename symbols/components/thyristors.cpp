@@ -52,11 +52,13 @@ constexpr Stroke kSymmetricPins[] = {hotPoint(0, 0), hotPoint(10, 0), hotPoint(0
 constexpr Stroke kDiodeThyristor[] = {kBody, seg(5, -2, 5, 2)};
 constexpr Stroke kReverseConducting[] = {kBody, seg(7, -2, 6, -2), seg(5, -2, 5, 2)};
 constexpr Stroke kCathodeControl[] = {kBody, seg(10, -5, 10, -2.5), seg(10, -2.5, 7, -1)};
-// The gate-turn-off mark comes before the body.
-constexpr Stroke kCathodeTurnOff[] = {seg(9, -4, 11, -4), kBody, seg(10, -5, 10, -2.5),
+// The gate-turn-off mark comes before the control lead, after the body: the body's lead stays
+// the first segment of every thyristor, which is where a housing fitted onto it takes its
+// place and scale from.
+constexpr Stroke kCathodeTurnOff[] = {kBody, seg(9, -4, 11, -4), seg(10, -5, 10, -2.5),
                                       seg(10, -2.5, 7, -1)};
 constexpr Stroke kAnodeControl[] = {kBody, seg(0, -5, 0, -2.5), seg(0, -2.5, 3, -1)};
-constexpr Stroke kAnodeTurnOff[] = {seg(-1, -4, 1, -4), kBody, seg(0, -5, 0, -2.5),
+constexpr Stroke kAnodeTurnOff[] = {kBody, seg(-1, -4, 1, -4), seg(0, -5, 0, -2.5),
                                     seg(0, -2.5, 3, -1)};
 constexpr Stroke kCathodeReverse[] = {kBody, seg(10, -5, 10, -2.5), seg(10, -2.5, 7, -1),
                                       seg(7, 2, 6, 2)};

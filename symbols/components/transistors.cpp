@@ -23,9 +23,9 @@ namespace {
 // ---- the bipolar body
 
 constexpr Stroke kBipolyar[] = {
-    seg(5, 3, 5, -3),                                           // base bar
-    seg(10, 4, 10, 7.5),  seg(10, 4, 5, 1.5),                   // collector
-    seg(5, -1.5, 10, -4), seg(10, -4, 10, -7.5),                // emitter
+    seg(5, 3, 5, -3),                             // base bar
+    seg(10, 4, 10, 7.5),  seg(10, 4, 5, 1.5),     // collector
+    seg(5, -1.5, 10, -4), seg(10, -4, 10, -7.5),  // emitter
 };
 constexpr Stroke kBaseLead[] = {seg(5, 0, 0, 0)};
 
@@ -44,14 +44,13 @@ Strokes bipolarArrow(std::int32_t npn, std::int32_t side) {
 // ---- the two-base body
 
 constexpr Stroke kDvuhbaz[] = {
-    seg(5, 5, 5, -1),                                           // bar
-    seg(10, 6.5, 10, 10), seg(10, 6.5, 5, 4),                   // upper lead
-    seg(5, 0, 10, -2.5),  seg(10, -2.5, 10, -5),                // lower lead
+    seg(5, 5, 5, -1),                             // bar
+    seg(10, 6.5, 10, 10), seg(10, 6.5, 5, 4),     // upper lead
+    seg(5, 0, 10, -2.5),  seg(10, -2.5, 10, -5),  // lower lead
 };
 constexpr Stroke kDvuhbazArrowUpNpn[] = {seg(7.67, 4.44, 10, 6.5), seg(10, 6.5, 6.96, 5.87)};
 constexpr Stroke kDvuhbazArrowUpPnp[] = {seg(8.04, 4.63, 5, 4), seg(5, 4, 7.33, 6.06)};
-constexpr Stroke kDvuhbazArrowDownNpn[] = {seg(7.67, -0.44, 10, -2.5),
-                                           seg(10, -2.5, 6.96, -1.87)};
+constexpr Stroke kDvuhbazArrowDownNpn[] = {seg(7.67, -0.44, 10, -2.5), seg(10, -2.5, 6.96, -1.87)};
 constexpr Stroke kDvuhbazArrowDownPnp[] = {seg(8.04, -0.63, 5, 0), seg(5, 0, 7.33, -2.06)};
 constexpr Stroke kDvuhbazBases[] = {seg(0, 4, 5, 4), seg(5, 0, 0, 0)};
 
@@ -98,7 +97,7 @@ constexpr Stroke kChannelDepleted[] = {seg(5, 6, 5, -1)};
 constexpr Stroke kChannelEnhanced[] = {seg(5, 6, 5, 4), seg(5, 3, 5, 2), seg(5, 1, 5, -1)};
 constexpr Stroke kSourceToSubstrate[] = {seg(8, 2.5, 8, 0)};
 constexpr Stroke kIzolLeads[] = {seg(10, 5, 5, 5), seg(5, 2.5, 8, 2.5), seg(10, 0, 5, 0),
-                                 hotPoint(0, 0), hotPoint(10, 0), hotPoint(10, 5)};
+                                 hotPoint(0, 0),   hotPoint(10, 0),     hotPoint(10, 5)};
 constexpr Stroke kIzolSecondGate[] = {seg(4, 5, 4, 3), seg(0, 3, 4, 3), hotPoint(0, 3)};
 constexpr Stroke kSubstrateArrowN[] = {seg(7, 3, 5, 2.5), seg(5, 2.5, 7, 2)};
 constexpr Stroke kSubstrateArrowP[] = {seg(6, 3, 8, 2.5), seg(8, 2.5, 6, 2)};
@@ -116,8 +115,7 @@ constexpr Stroke kSchottkySecondGate[] = {
 };
 // clang-format on
 constexpr Stroke kShotkiPinsN[] = {hotPoint(0, 0), hotPoint(10, 0), hotPoint(10, 4)};
-constexpr Stroke kShotkiPinsP[] = {hotPoint(0, 0, kHotNumbered), hotPoint(10, 0),
-                                   hotPoint(10, 4)};
+constexpr Stroke kShotkiPinsP[] = {hotPoint(0, 0, kHotNumbered), hotPoint(10, 0), hotPoint(10, 4)};
 
 // ---- hot points
 
@@ -133,8 +131,7 @@ constexpr Stroke kTwoBaseEmitterUp[] = {hotPoint(10, -5), hotPoint(10, 10)};
 
 // Segment strokes moved by dy (the arrows of the further emitters).
 void drawMoved(Strokes strokes, double dy) {
-    for (const Stroke& s : strokes)
-        LineSeg(s.v[0], s.v[1] + dy, s.v[2], s.v[3] + dy, s.style);
+    for (const Stroke& s : strokes) LineSeg(s.v[0], s.v[1] + dy, s.v[2], s.v[3] + dy, s.style);
 }
 
 void addHotPoint(double x, double y, std::int32_t type) {
@@ -326,8 +323,7 @@ void DrawTranzistorBipolyar(std::int32_t npn, std::int32_t side) {
 void DrawTranzistorDvuhbaz(std::int32_t npn, std::int32_t side) {
     DrawStrokes(kDvuhbaz);
     if (side > 0) DrawStrokes(npn ? Strokes(kDvuhbazArrowUpNpn) : Strokes(kDvuhbazArrowUpPnp));
-    if (side < 0)
-        DrawStrokes(npn ? Strokes(kDvuhbazArrowDownNpn) : Strokes(kDvuhbazArrowDownPnp));
+    if (side < 0) DrawStrokes(npn ? Strokes(kDvuhbazArrowDownNpn) : Strokes(kDvuhbazArrowDownPnp));
     DrawStrokes(kDvuhbazBases);
 }
 

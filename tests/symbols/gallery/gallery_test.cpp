@@ -102,9 +102,11 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
         }
 
         // The pusher and the mechanical link are drawn onto contacts already placed, by the
-        // entry library's pointing and link processes, and the commutation table is a host
-        // table rather than a macro: their own tests place them, the gallery shows their slides.
+        // entry library's pointing and link processes, the housings of the semiconductors onto
+        // pointed semiconductors, and the commutation table is a host table rather than a
+        // macro: their own tests place them, the gallery shows their slides.
         if (row.id == 2622 || row.id == 2623 || row.id == 2624) continue;
+        if (row.id == 3012 || row.id == 3212 || row.id == 3316) continue;
 
         // The new symbol, fixed at its place in the gallery; a symbol that repeats is ended
         // after its first copy.

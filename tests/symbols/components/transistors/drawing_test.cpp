@@ -25,26 +25,46 @@ std::vector<Case> transistorCases() {
         std::int32_t subtype, side, count;
     };
     const Call calls[] = {
-        {"3301", 1, -1, 0},  {"3302", 0, -1, 0},  {"3303", 2, 0, 0},    {"3304", 3, 0, 0},
-        {"3307", 6, 0, 0},   {"3308", 7, 0, 0},   {"3309", 14, -1, 0},  {"3310", 16, -1, 0},
-        {"3311", 9, -1, 0},  {"3312", 12, -1, 0}, {"3313", 11, -1, 0},  {"3314", 21, -1, 2},
+        {"3301", 1, -1, 0},
+        {"3302", 0, -1, 0},
+        {"3303", 2, 0, 0},
+        {"3304", 3, 0, 0},
+        {"3307", 6, 0, 0},
+        {"3308", 7, 0, 0},
+        {"3309", 14, -1, 0},
+        {"3310", 16, -1, 0},
+        {"3311", 9, -1, 0},
+        {"3312", 12, -1, 0},
+        {"3313", 11, -1, 0},
+        {"3314", 21, -1, 2},
         {"3315", 5, -1, 0},
         // The other conduction types and sides.
-        {nullptr, 0, 1, 0},   {nullptr, 1, 0, 0},   {nullptr, 15, -1, 0}, {nullptr, 15, 1, 0},
-        {nullptr, 17, 1, 0},  {nullptr, 18, -1, 0}, {nullptr, 19, 1, 0},  {nullptr, 8, -1, 0},
-        {nullptr, 13, -1, 0}, {nullptr, 13, 1, 0},  {nullptr, 10, -1, 0}, {nullptr, 5, -10, 0},
-        {nullptr, 4, 1, 0},   {nullptr, 4, 10, 0},  {nullptr, 12, 0, 0},
-        {nullptr, 22, -1, 0}, {nullptr, -1, -1, 0},
+        {nullptr, 0, 1, 0},
+        {nullptr, 1, 0, 0},
+        {nullptr, 15, -1, 0},
+        {nullptr, 15, 1, 0},
+        {nullptr, 17, 1, 0},
+        {nullptr, 18, -1, 0},
+        {nullptr, 19, 1, 0},
+        {nullptr, 8, -1, 0},
+        {nullptr, 13, -1, 0},
+        {nullptr, 13, 1, 0},
+        {nullptr, 10, -1, 0},
+        {nullptr, 5, -10, 0},
+        {nullptr, 4, 1, 0},
+        {nullptr, 4, 10, 0},
+        {nullptr, 12, 0, 0},
+        {nullptr, 22, -1, 0},
+        {nullptr, -1, -1, 0},
     };
     std::vector<Case> cases;
     for (const Call& c : calls) {
-        const std::string name = c.name ? c.name
-                                        : "tranzistor-" + sideName(c.subtype) + "-side-" +
-                                              sideName(c.side);
+        const std::string name =
+            c.name ? c.name : "tranzistor-" + sideName(c.subtype) + "-side-" + sideName(c.side);
         cases.push_back({name, [c] { orvw2::DrawTranzistor(c.subtype, c.side, c.count); }});
     }
-    const Call counted[] = {{nullptr, 21, -1, 8}, {nullptr, 20, 1, 5}, {nullptr, 21, 1, 2},
-                            {nullptr, 20, -1, 0}};
+    const Call counted[] = {
+        {nullptr, 21, -1, 8}, {nullptr, 20, 1, 5}, {nullptr, 21, 1, 2}, {nullptr, 20, -1, 0}};
     for (const Call& c : counted)
         cases.push_back({"tranzistor-" + sideName(c.subtype) + "-side-" + sideName(c.side) +
                              "-count-" + std::to_string(c.count),
