@@ -123,11 +123,11 @@ constexpr long kHousingEmittersMin = 2, kHousingEmittersMax = 9;
 
 // ---- the dialogs
 
-constexpr int kIdManual = orvw::kIdFirstCheck;         // 9951
-constexpr int kIdCycle = orvw::kIdFirstCheck + 2;      // 9953
-constexpr int kIdStandard = orvw::kIdFirstCheck + 3;   // 9954
-constexpr int kIdDiameter = orvw::kIdFirstEdit;        // 9920
-constexpr int kIdEmitters = orvw::kIdFirstEdit + 1;    // 9921
+constexpr int kIdManual = orvw::kIdFirstCheck;               // 9951
+constexpr int kIdCycle = orvw::kIdFirstCheck + 2;            // 9953
+constexpr int kIdStandard = orvw::kIdFirstCheck + 3;         // 9954
+constexpr int kIdDiameter = orvw::kIdFirstEdit;              // 9920
+constexpr int kIdEmitters = orvw::kIdFirstEdit + 1;          // 9921
 constexpr int kIdDiameterUpDown = orvw::kIdFirstUpDown;      // 9965
 constexpr int kIdEmittersUpDown = orvw::kIdFirstUpDown + 1;  // 9966
 constexpr int kIdBindingLabel = 9941;
@@ -238,7 +238,8 @@ void setpfHousing(const CreatorRow&, const std::uint8_t* record) {
 void drawDiodHousing(const CreatorRow&, const std::uint8_t* record) {
     const ParKorpDiodTir r = diodTirRecord(record);
     if (!r.drawInPlace) return;
-    const double radius = radiusOf(r.standardDiameter, kStandardRadiusDiodTir, decimalOf(r.diameter));
+    const double radius =
+        radiusOf(r.standardDiameter, kStandardRadiusDiodTir, decimalOf(r.diameter));
     const std::uint32_t shape = r.circleShape ? 0 : r.oblongShape ? 1 : 2;
     const double x0 = r.onHousing ? 0 : (r.oblongShape ? 6.25 : 5.0) - radius;
     DrawKorpusDiod(shape, x0, radius);
@@ -247,7 +248,8 @@ void drawDiodHousing(const CreatorRow&, const std::uint8_t* record) {
 void drawTiristorHousing(const CreatorRow&, const std::uint8_t* record) {
     const ParKorpDiodTir r = diodTirRecord(record);
     if (!r.drawInPlace) return;
-    const double radius = radiusOf(r.standardDiameter, kStandardRadiusDiodTir, decimalOf(r.diameter));
+    const double radius =
+        radiusOf(r.standardDiameter, kStandardRadiusDiodTir, decimalOf(r.diameter));
     const double x0 = r.onHousing ? 0 : 5.0 - radius;
     DrawKorpusTiristor(r.circleShape ? 0 : 1, x0, radius);
 }
@@ -256,7 +258,8 @@ void drawTranzistorHousing(const CreatorRow&, const std::uint8_t* record) {
     const ParKorpTrn r = trnRecord(record);
     if (!r.drawInPlace) return;
     const std::uint32_t shape = trnShape(r);
-    const double radius = radiusOf(r.standardDiameter, StandardRadiusTrn(shape), decimalOf(r.diameter));
+    const double radius =
+        radiusOf(r.standardDiameter, StandardRadiusTrn(shape), decimalOf(r.diameter));
     const long emitters =
         std::clamp(integerOf(r.emitterCount), kHousingEmittersMin, kHousingEmittersMax);
     DrawKorpusTranzistor(shape, r.onHousing, radius, static_cast<std::int32_t>(emitters));
@@ -400,8 +403,7 @@ bool mirroredBy(double d) {
     return Ravno(d, -90) || Ravno(d, 270);
 }
 
-bool ukazKorpusDiodTir(void* record, std::uint32_t object, std::int32_t pointedId,
-                       bool thyristor) {
+bool ukazKorpusDiodTir(void* record, std::uint32_t object, std::int32_t pointedId, bool thyristor) {
     if (!record) return false;
     const ParKorpDiodTir r = diodTirRecord(record);
     if (object == 0) return r.drawInPlace == 0;
@@ -420,7 +422,8 @@ bool ukazKorpusDiodTir(void* record, std::uint32_t object, std::int32_t pointedI
         divisor = 3;
     }
     const double k = DistancePntPnt(s.x1, s.y1, s.x2, s.y2) / divisor;
-    const double radius = radiusOf(r.standardDiameter, kStandardRadiusDiodTir, decimalOf(r.diameter));
+    const double radius =
+        radiusOf(r.standardDiameter, kStandardRadiusDiodTir, decimalOf(r.diameter));
     if (!usable(k) || !usable(radius)) return housingFailed();
 
     const double angle = Angle(s.x1, s.y1, s.x2, s.y2);
@@ -487,8 +490,7 @@ void DrawKorpusTiristor(std::uint32_t vertical, double x0, double r) {
     addReferencePoint(std::min(x0, 0.0), 0);
 }
 
-void DrawKorpusTranzistor(std::uint32_t shape, std::uint32_t onHousing, double r,
-                          std::int32_t n) {
+void DrawKorpusTranzistor(std::uint32_t shape, std::uint32_t onHousing, double r, std::int32_t n) {
     if (shape > 5) return;
     double cx = r, cy = 0;
     if (!onHousing) {

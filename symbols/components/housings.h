@@ -16,14 +16,14 @@ namespace orvw2 {
 #pragma pack(push, 1)
 // The record of 3012 and 3212, laid out as their dialogs transfer it.
 struct ParKorpDiodTir {
-    std::uint32_t oblongShape;    // radio 9971: horizontal oblong
-    std::uint32_t verticalShape;  // radio 9972: vertical oblong
-    std::uint32_t circleShape;    // radio 9973: circle
-    std::uint32_t onHousing;      // radio 9974: insertion point on the housing
-    std::uint32_t onSymbol;       // radio 9975: insertion point on the enclosed symbol
-    std::uint32_t drawInPlace;    // check 9951: 1 placed by hand, 0 fitted by pointing
-    std::uint32_t include;        // check 9952: included into the pointed symbol
-    std::uint32_t cycle;          // check 9953: housings drawn in a cycle
+    std::uint32_t oblongShape;       // radio 9971: horizontal oblong
+    std::uint32_t verticalShape;     // radio 9972: vertical oblong
+    std::uint32_t circleShape;       // radio 9973: circle
+    std::uint32_t onHousing;         // radio 9974: insertion point on the housing
+    std::uint32_t onSymbol;          // radio 9975: insertion point on the enclosed symbol
+    std::uint32_t drawInPlace;       // check 9951: 1 placed by hand, 0 fitted by pointing
+    std::uint32_t include;           // check 9952: included into the pointed symbol
+    std::uint32_t cycle;             // check 9953: housings drawn in a cycle
     std::uint32_t standardDiameter;  // check 9954
     char diameter[6];                // edit 9920, mm as decimal text
     char spare[2];

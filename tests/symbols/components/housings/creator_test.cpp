@@ -86,7 +86,8 @@ TEST_F(HousingCreators, TheRowsAreSoundAndNamed) {
         std::int32_t id;
         const char* name;
         std::uint32_t size;
-    } elements[] = {{3012, "Корпус диода", 44}, {3212, "Корпус тиристора", 44},
+    } elements[] = {{3012, "Корпус диода", 44},
+                    {3212, "Корпус тиристора", 44},
                     {3316, "Корпус транзистора", 56}};
     for (const auto& e : elements) {
         SCOPED_TRACE(e.id);
@@ -121,20 +122,27 @@ TEST_F(HousingCreators, AHousingPlacedByHandIsDrawnAsItsDialogSays) {
         {3012,
          {act::check(9951, 1), act::radio(9972), act::check(9954, 0), act::edit(9920, "14.00"),
           act::check(9952, 0), act::check(9953, 1)},
-         "diod-vertical-r-7", 0x10C016},
+         "diod-vertical-r-7",
+         0x10C016},
         {3212, {act::check(9951, 1)}, "diod-by-hand-defaults", 0x10A016},
         // Both oblong radios give the thyristor its vertical oblong.
         {3212, {act::check(9951, 1), act::radio(9972)}, "tiristor-vertical", 0x10A016},
         {3212, {act::check(9951, 1), act::radio(9971)}, "tiristor-vertical", 0x10A016},
-        {3212, {act::check(9951, 1), act::check(9954, 0), act::edit(9920, "15.00")},
-         "tiristor-circle-r-7-5", 0x10A016},
+        {3212,
+         {act::check(9951, 1), act::check(9954, 0), act::edit(9920, "15.00")},
+         "tiristor-circle-r-7-5",
+         0x10A016},
         {3316, {act::check(9951, 1)}, "3316", 0x11A016},
         {3316, {act::check(9951, 1), act::radio(9973)}, "tranzistor-shape-2", 0x11A016},
         {3316, {act::check(9951, 1), act::radio(9975)}, "tranzistor-shape-4", 0x11A016},
-        {3316, {act::check(9951, 1), act::radio(9976), act::edit(9921, "3")},
-         "tranzistor-shape-5-emitters-3", 0x11A016},
-        {3316, {act::check(9951, 1), act::radio(9976), act::radio(9977)},
-         "tranzistor-shape-5-on-housing-emitters-2", 0x11A016},
+        {3316,
+         {act::check(9951, 1), act::radio(9976), act::edit(9921, "3")},
+         "tranzistor-shape-5-emitters-3",
+         0x11A016},
+        {3316,
+         {act::check(9951, 1), act::radio(9976), act::radio(9977)},
+         "tranzistor-shape-5-on-housing-emitters-2",
+         0x11A016},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.drawing);

@@ -34,7 +34,8 @@ orvw2::ParKorpDiodTir diodRecord(const char* diameter = nullptr) {
     r.onSymbol = 1;
     r.include = 1;
     r.standardDiameter = diameter ? 0 : 1;
-    std::memcpy(r.diameter, diameter ? diameter : "9.00", std::strlen(diameter ? diameter : "9.00"));
+    std::memcpy(r.diameter, diameter ? diameter : "9.00",
+                std::strlen(diameter ? diameter : "9.00"));
     return r;
 }
 
@@ -99,21 +100,23 @@ class Pointing : public SemiconductorTest {
 // oblong; straight and turned by 90 degrees.
 TEST_F(Pointing, AHousingFitsATwoSidedZenerDiodeAtTwiceItsSize) {
     bool answer = false;
-    std::uint32_t diode = placed(3004, [] { orvw2::DrawDiod(7); }, 100, 50, 0, 2);
+    std::uint32_t diode = placed(
+        3004, [] { orvw2::DrawDiod(7); }, 100, 50, 0, 2);
     Picture p = fitted(3012, diodRecord(), diode, 3004, &answer);
     EXPECT_TRUE(answer);
-    EXPECT_TRUE(samePicture(p, {{"arcp 112.5 50 9 112.5 41 112.5 59 -1 s1",
-                                 "arcp 117.5 50 9 117.5 41 117.5 59 1 s1",
-                                 "seg 112.5 59 117.5 59 s1", "seg 112.5 41 117.5 41 s1"},
-                                {{100, 50, 3}}}));
+    EXPECT_TRUE(samePicture(
+        p, {{"arcp 112.5 50 9 112.5 41 112.5 59 -1 s1", "arcp 117.5 50 9 117.5 41 117.5 59 1 s1",
+             "seg 112.5 59 117.5 59 s1", "seg 112.5 41 117.5 41 s1"},
+            {{100, 50, 3}}}));
     nextRow();
-    diode = placed(3004, [] { orvw2::DrawDiod(7); }, 100, 50, 90, 2);
+    diode = placed(
+        3004, [] { orvw2::DrawDiod(7); }, 100, 50, 90, 2);
     p = fitted(3012, diodRecord(), diode, 3004, &answer);
     EXPECT_TRUE(answer);
-    EXPECT_TRUE(samePicture(p, {{"arcp 100 62.5 9 109 62.5 91 62.5 -1 s1",
-                                 "arcp 100 67.5 9 109 67.5 91 67.5 1 s1",
-                                 "seg 91 62.5 91 67.5 s1", "seg 109 62.5 109 67.5 s1"},
-                                {{100, 50, 3}}}));
+    EXPECT_TRUE(samePicture(
+        p, {{"arcp 100 62.5 9 109 62.5 91 62.5 -1 s1", "arcp 100 67.5 9 109 67.5 91 67.5 1 s1",
+             "seg 91 62.5 91 67.5 s1", "seg 109 62.5 109 67.5 s1"},
+            {{100, 50, 3}}}));
 }
 
 // The housing's reference point lies on the symbol's axis, at the housing's left end, however
@@ -129,7 +132,8 @@ TEST_F(Pointing, TheReferencePointOfAFittedHousingLiesOnTheSymbolsAxis) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.angle << " " << c.scale);
         nextRow();
-        const std::uint32_t diode = placed(3001, [] { orvw2::DrawDiod(0); }, 100, 50, c.angle, c.scale);
+        const std::uint32_t diode = placed(
+            3001, [] { orvw2::DrawDiod(0); }, 100, 50, c.angle, c.scale);
         bool answer = false;
         const Picture p = fitted(3012, diodRecord("14.00"), diode, 3001, &answer);
         EXPECT_TRUE(answer);
@@ -148,12 +152,14 @@ TEST_F(Pointing, TheReferencePointOfAFittedHousingLiesOnTheSymbolsAxis) {
 // thyristor keeps its lead first, so its housing sits on it.
 TEST_F(Pointing, AThyristorHousingFitsTheThyristorsLead) {
     bool answer = false;
-    std::uint32_t t = placed(3207, [] { orvw2::DrawTiristor(8); }, 0, 0);
+    std::uint32_t t = placed(
+        3207, [] { orvw2::DrawTiristor(8); }, 0, 0);
     Picture p = fitted(3212, diodRecord(), t, 3207, &answer);
     EXPECT_TRUE(answer);
     EXPECT_TRUE(samePicture(p, expectedPicture("housings", "tiristor-vertical")));
     nextRow();
-    t = placed(3202, [] { orvw2::DrawTiristor(4); }, 10, 20);
+    t = placed(
+        3202, [] { orvw2::DrawTiristor(4); }, 10, 20);
     p = fitted(3212, diodRecord(), t, 3202, &answer);
     EXPECT_TRUE(answer);
     EXPECT_TRUE(samePicture(p, {{"circle 15 20 4.5 s1"}, {{10, 20, 3}}}));
@@ -219,8 +225,9 @@ TEST_F(Pointing, AMultiEmitterHousingTakesItsEmittersAndFollowsThemUpOrDown) {
         SCOPED_TRACE(c.what);
         nextRow();
         const std::int32_t side = c.side;
-        const std::uint32_t t = placed(3314, [side] { orvw2::DrawTranzistor(21, side, 5); }, 100,
-                                       50, c.angle, c.scale, c.mirrored);
+        const std::uint32_t t = placed(
+            3314, [side] { orvw2::DrawTranzistor(21, side, 5); }, 100, 50, c.angle, c.scale,
+            c.mirrored);
         bool answer = false;
         std::uint32_t housing = 0;
         const Picture p = fitted(3316, trnRecord(), t, 3314, &answer, &housing);
@@ -321,8 +328,8 @@ class PointingProcess : public librarytest::LibraryTest {
     // points in turn, then Escape for whatever the process asks after them.
     void run(std::uint32_t id, std::vector<std::pair<double, double>> points) {
         person_->onDialog = [](const plat::user::DialogView&) { return act::ok(); };
-        person_->onCursor = [points, i = std::size_t{0}](
-                                const plat::user::CursorQuestion&) mutable {
+        person_->onCursor = [points,
+                             i = std::size_t{0}](const plat::user::CursorQuestion&) mutable {
             return i < points.size() ? act::fix(points[i].first, points[i++].second)
                                      : act::escape();
         };
