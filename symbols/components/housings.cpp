@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/creator_engine.h"
+#include "common/host_records.h"
 #include "dialogs/dialog_baza.h"
 #include "dialogs/par_win_opc.h"
 #include "dispatch/creator_table.h"
@@ -355,19 +356,6 @@ constexpr CreatorRow kRows[] = {
 // clang-format on
 
 // ---- the pointing routines
-
-#pragma pack(push, 1)
-struct SegmentRecord {
-    double x1, y1, x2, y2;
-    std::uint16_t style;
-};
-struct PointRecord {
-    double x, y;
-    std::uint16_t style;
-};
-#pragma pack(pop)
-static_assert(sizeof(SegmentRecord) == 34);
-static_assert(sizeof(PointRecord) == 18);
 
 // Object number `n` (1 the first) of `type` inside `macro`, 0 when it has none.
 std::uint32_t nthObject(std::uint32_t macro, std::int32_t type, int n) {

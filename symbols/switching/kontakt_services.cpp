@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/host_records.h"
 #include "dialogs/dialog_baza.h"
 #include "dispatch/creator_table.h"
 #include "export_guard.h"
@@ -24,14 +25,7 @@
 
 namespace {
 
-// A line segment's parameters as the host gives them.
-#pragma pack(push, 1)
-struct SegmentRecord {
-    double x1, y1, x2, y2;
-    std::uint16_t style;
-};
-#pragma pack(pop)
-static_assert(sizeof(SegmentRecord) == 34);
+using orvw2::SegmentRecord;
 
 // A contact that cannot be read: the program's error, and the pass ends silently after it.
 bool contactUnreadable() {

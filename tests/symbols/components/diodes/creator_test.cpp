@@ -73,27 +73,8 @@ TEST_F(Creators, EveryElementHasASoundRowAndItsName) {
 TEST_F(Creators, TheElementsWithoutRecordDrawTheirSubtypeInEveryMode) {
     for (const Element& e : kElements) {
         SCOPED_TRACE(e.id);
-        const Picture want = expectedPicture(kCatalogue, std::to_string(e.id));
-        {
-            orvw::COrvwObjGR slide;
-            slide.m_mode = orvw::kModeSlide;
-            bool ok = false;
-            const Picture p = pass(slide, e.id, orvw::kModeSlide, &ok);
-            ASSERT_TRUE(ok);
-            EXPECT_TRUE(samePicture(p, {want.lines, {}}));
-            EXPECT_EQ(slide.m_pBlock, nullptr);
-        }
-        orvw::COrvwObjGR obj;
-        for (std::uint32_t mode : {orvw::kModeCreate, orvw::kModeRedraw, orvw::kModeEdit}) {
-            bool ok = false;
-            const Picture p = pass(obj, e.id, mode, &ok);
-            ASSERT_TRUE(ok) << mode;
-            EXPECT_TRUE(samePicture(p, want)) << mode;
-            EXPECT_EQ(obj.m_flags, e.flags);
-            EXPECT_EQ(obj.m_nDataSize, 0u);
-        }
+        expectDrawnInEveryMode(e.id, expectedPicture(kCatalogue, std::to_string(e.id)), e.flags);
     }
-    EXPECT_TRUE(dialogsSeen().empty());
 }
 
 TEST_F(Creators, TheModuleSlideShowsThreeDiodesWithACommonCathode) {
@@ -233,20 +214,7 @@ TEST_F(Creators, AStoredModuleRecordItsDialogCouldNotHaveWrittenIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fresh();
-        const std::size_t before = boxes();
-        orvw::COrvwObjGR obj;
-        GR_InitDataOrvwObjGR(c.record.data(), static_cast<std::uint32_t>(c.record.size()));
-        bool ok = !c.sound;
-        const Picture p = pass(obj, 3013, orvw::kModeRedraw, &ok);
-        EXPECT_EQ(ok, c.sound);
-        if (c.sound) {
-            EXPECT_FALSE(p.lines.empty());
-        } else {
-            EXPECT_EQ(documentObjects(), 0);
-            ASSERT_EQ(boxes(), before + 1);
-            EXPECT_NE(lastBoxText().find(cp("ОШИБКА ПАРАМЕТРОВ ОБОЗНАЧЕНИЯ!")), std::string::npos);
-        }
+        expectStoredRecord(3013, c.record, c.sound);
     }
 }
 

@@ -406,19 +406,7 @@ TEST_F(HousingCreators, AStoredRecordItsDialogCouldNotHaveWrittenIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.what);
-        fresh();
-        orvw::COrvwObjGR obj;
-        GR_InitDataOrvwObjGR(c.record.data(), static_cast<std::uint32_t>(c.record.size()));
-        bool ok = !c.sound;
-        const Picture p = pass(obj, c.id, orvw::kModeRedraw, &ok);
-        EXPECT_EQ(ok, c.sound);
-        if (c.sound) {
-            EXPECT_FALSE(p.lines.empty());
-        } else {
-            EXPECT_EQ(documentObjects(), 0);
-            ASSERT_EQ(boxes(), 1u);
-            EXPECT_NE(lastBoxText().find(cp("ОШИБКА ПАРАМЕТРОВ ОБОЗНАЧЕНИЯ!")), std::string::npos);
-        }
+        expectStoredRecord(c.id, c.record, c.sound);
     }
 }
 

@@ -330,8 +330,9 @@ class PointingProcess : public librarytest::LibraryTest {
         person_->onDialog = [](const plat::user::DialogView&) { return act::ok(); };
         person_->onCursor = [points,
                              i = std::size_t{0}](const plat::user::CursorQuestion&) mutable {
-            return i < points.size() ? act::fix(points[i].first, points[i++].second)
-                                     : act::escape();
+            if (i >= points.size()) return act::escape();
+            const auto [x, y] = points[i++];
+            return act::fix(x, y);
         };
         {
             orvw::COrvwObjGR obj;

@@ -74,7 +74,8 @@ TEST(SemiconductorScenario, EveryElementIsPlacedFromItsCatalogueWindow) {
     EXPECT_EQ(sorted, expected);
 
     // Each fitted housing was joined with the symbol it was fitted onto.
-    const std::vector<std::vector<std::uint32_t>> pairs = {{3012, 3004}, {3212, 3207}, {3316, 3314}};
+    const std::vector<std::vector<std::uint32_t>> pairs = {
+        {3012, 3004}, {3212, 3207}, {3316, 3314}};
     for (const auto& pair : pairs)
         EXPECT_NE(std::find(joined.begin(), joined.end(), pair), joined.end())
             << pair[0] << " onto " << pair[1];

@@ -5,6 +5,7 @@
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/recorder.h"
+#include "orvw_placement.h"
 #include "tests/symbols/drawing_data.h"
 #include "text/cp1251.h"
 
@@ -92,6 +93,48 @@ std::string SemiconductorTest::lastBoxText() const {
 
 std::vector<plat::user::DialogView> SemiconductorTest::dialogsSeen() const {
     return person_->askedOf<plat::user::DialogView>();
+}
+
+void CreatorTest::expectDrawnInEveryMode(std::int32_t id, const Picture& want,
+                                         std::uint32_t flags) {
+    const std::size_t questions = dialogsSeen().size();
+    {
+        orvw::COrvwObjGR slide;
+        slide.m_mode = orvw::kModeSlide;
+        bool ok = false;
+        const Picture p = pass(slide, id, orvw::kModeSlide, &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_TRUE(samePicture(p, {want.lines, {}}));
+        EXPECT_EQ(slide.m_pBlock, nullptr) << "a slide stores nothing";
+    }
+    orvw::COrvwObjGR obj;
+    for (std::uint32_t mode : {orvw::kModeCreate, orvw::kModeRedraw, orvw::kModeEdit}) {
+        bool ok = false;
+        const Picture p = pass(obj, id, mode, &ok);
+        ASSERT_TRUE(ok) << mode;
+        EXPECT_TRUE(samePicture(p, want)) << mode;
+        EXPECT_EQ(obj.m_flags, flags);
+        EXPECT_EQ(obj.m_nDataSize, 0u);
+    }
+    EXPECT_EQ(dialogsSeen().size(), questions) << "no question is asked";
+}
+
+void CreatorTest::expectStoredRecord(std::int32_t id, const std::vector<std::uint8_t>& stored,
+                                     bool sound) {
+    fresh();
+    orvw::COrvwObjGR obj;
+    GR_InitDataOrvwObjGR(stored.data(), static_cast<std::uint32_t>(stored.size()));
+    bool ok = !sound;
+    const Picture p = pass(obj, id, orvw::kModeRedraw, &ok);
+    EXPECT_EQ(ok, sound);
+    if (sound) {
+        EXPECT_FALSE(p.lines.empty());
+        EXPECT_EQ(boxes(), 0u);
+        return;
+    }
+    EXPECT_EQ(documentObjects(), 0);
+    ASSERT_EQ(boxes(), 1u);
+    EXPECT_NE(lastBoxText().find(cp("ОШИБКА ПАРАМЕТРОВ ОБОЗНАЧЕНИЯ!")), std::string::npos);
 }
 
 ::testing::AssertionResult samePicture(const Picture& got, const Picture& want) {

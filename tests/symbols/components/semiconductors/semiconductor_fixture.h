@@ -66,6 +66,12 @@ class CreatorTest : public SemiconductorTest {
         freshDocument();
         freshPerson();
     }
+    // Element `id` of no record as a slide (`want` without hot points) and as a new symbol,
+    // redrawn and edited (`want` with its flags word, no record, no question asked).
+    void expectDrawnInEveryMode(std::int32_t id, const Picture& want, std::uint32_t flags);
+    // Element `id` redrawn from the stored `record`: drawn when `sound`, else refused with
+    // message 20033 and nothing left in the document.
+    void expectStoredRecord(std::int32_t id, const std::vector<std::uint8_t>& record, bool sound);
 };
 
 // Success when the two pictures hold the same lines and hot points.

@@ -86,24 +86,7 @@ TEST_F(Creators, EveryElementHasItsNameAndDrawsItsSubtypeInEveryMode) {
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(*name, cp(std::string(e.name) + "\n" + e.name));
 
-        const Picture want = expectedPicture(kCatalogue, std::to_string(e.id));
-        {
-            orvw::COrvwObjGR slide;
-            slide.m_mode = orvw::kModeSlide;
-            bool ok = false;
-            const Picture p = pass(slide, e.id, orvw::kModeSlide, &ok);
-            ASSERT_TRUE(ok);
-            EXPECT_TRUE(samePicture(p, {want.lines, {}}));
-        }
-        orvw::COrvwObjGR obj;
-        for (std::uint32_t mode : {orvw::kModeCreate, orvw::kModeRedraw, orvw::kModeEdit}) {
-            bool ok = false;
-            const Picture p = pass(obj, e.id, mode, &ok);
-            ASSERT_TRUE(ok) << mode;
-            EXPECT_TRUE(samePicture(p, want)) << mode;
-            EXPECT_EQ(obj.m_flags, e.flags);
-            EXPECT_EQ(obj.m_nDataSize, 0u);
-        }
+        expectDrawnInEveryMode(e.id, expectedPicture(kCatalogue, std::to_string(e.id)), e.flags);
     }
     EXPECT_TRUE(dialogsSeen().empty());
 }

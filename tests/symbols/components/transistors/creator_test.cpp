@@ -95,18 +95,8 @@ TEST_F(Creators, TheElementsWithoutRecordDrawTheirSubtypeInEveryMode) {
     for (const Element& e : kElements) {
         if (e.recordSize != 0) continue;
         SCOPED_TRACE(e.id);
-        const Picture want = expectedPicture(kCatalogue, e.slide);
-        orvw::COrvwObjGR obj;
-        for (std::uint32_t mode : {orvw::kModeCreate, orvw::kModeRedraw, orvw::kModeEdit}) {
-            bool ok = false;
-            const Picture p = pass(obj, e.id, mode, &ok);
-            ASSERT_TRUE(ok) << mode;
-            EXPECT_TRUE(samePicture(p, want)) << mode;
-            EXPECT_EQ(obj.m_flags, e.flags);
-            EXPECT_EQ(obj.m_nDataSize, 0u);
-        }
+        expectDrawnInEveryMode(e.id, expectedPicture(kCatalogue, e.slide), e.flags);
     }
-    EXPECT_TRUE(dialogsSeen().empty());
 }
 
 // The dialogs answered by the person: the drawing, the record stored, and the same drawing
@@ -279,20 +269,7 @@ TEST_F(Creators, AStoredRecordItsDialogCouldNotHaveWrittenIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.what);
-        fresh();
-        orvw::COrvwObjGR obj;
-        GR_InitDataOrvwObjGR(c.record.data(), static_cast<std::uint32_t>(c.record.size()));
-        bool ok = !c.sound;
-        const Picture p = pass(obj, c.id, orvw::kModeRedraw, &ok);
-        EXPECT_EQ(ok, c.sound);
-        if (c.sound) {
-            EXPECT_FALSE(p.lines.empty());
-            EXPECT_EQ(boxes(), 0u);
-        } else {
-            EXPECT_EQ(documentObjects(), 0);
-            ASSERT_EQ(boxes(), 1u);
-            EXPECT_NE(lastBoxText().find(cp("ОШИБКА ПАРАМЕТРОВ ОБОЗНАЧЕНИЯ!")), std::string::npos);
-        }
+        expectStoredRecord(c.id, c.record, c.sound);
     }
 }
 
