@@ -165,6 +165,17 @@ TEST_F(Pointing, AThyristorHousingFitsTheThyristorsLead) {
     EXPECT_TRUE(samePicture(p, {{"circle 15 20 4.5 s1"}, {{10, 20, 3}}}));
 }
 
+// The diode bridge is a diode too: its first segment, the 10 mm between its rhombus's corners,
+// gives scale 1 and puts the circle on the bridge's middle.
+TEST_F(Pointing, ADiodeHousingMayBeFittedOntoTheBridge) {
+    const std::uint32_t bridge = placed(
+        3005, [] { orvw2::DrawDiod(10); }, 0, 0);
+    bool answer = false;
+    const Picture p = fitted(3012, diodRecord(), bridge, 3005, &answer);
+    EXPECT_TRUE(answer);
+    EXPECT_TRUE(samePicture(p, {{"circle 10 0 4.5 s1"}, {{5, 0, 3}}}));
+}
+
 // Field-effect transistors: the shape and standard radius of the kind, a typed diameter as
 // typed, and the housing mirrored with a mirrored transistor.
 TEST_F(Pointing, ATransistorHousingTakesItsShapeFromThePointedKind) {

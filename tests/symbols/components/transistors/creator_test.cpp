@@ -213,6 +213,26 @@ TEST_F(Creators, EachChooserButtonIsTheConductionTypeDrawn) {
     }
 }
 
+// The edit asks the chooser again; a cancelled edit keeps the stored answer.
+TEST_F(Creators, EditingAChooserElementAsksAgain) {
+    person().dialog(act::press(9901));
+    orvw::COrvwObjGR obj;
+    bool ok = false;
+    pass(obj, 3311, orvw::kModeCreate, &ok);
+    ASSERT_TRUE(ok);
+    person().dialog(act::press(9902));
+    Picture p = pass(obj, 3311, orvw::kModeEdit, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(samePicture(p, expectedPicture(kCatalogue, "tranzistor-8-side-minus-1")));
+    EXPECT_EQ(record(obj), words({2}, 4));
+    person().dialog(act::press(2));
+    pass(obj, 3311, orvw::kModeEdit, &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(boxes(), 0u);
+    EXPECT_EQ(record(obj), words({2}, 4));
+    EXPECT_EQ(dialogsSeen().size(), 3u);
+}
+
 TEST_F(Creators, ACancelledDialogPlacesNothingAndShowsNoMessage) {
     for (const Element& e : kElements) {
         if (e.recordSize == 0) continue;
