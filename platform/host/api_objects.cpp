@@ -1,4 +1,6 @@
 // Objects as such: existence, type, deletion, parameters and iterators.
+#include <cmath>
+
 #include "host/api_util.h"
 
 using namespace plat::host;
@@ -91,6 +93,29 @@ uint32_t GetObjParam(uint32_t object, void* buffer, uint32_t size, int32_t mode)
     if (!buffer) return badArgument("Нет буфера");
     encodeParams(object, toLocal(o), buffer);
     return need;
+}
+
+uint32_t lbGetCurvePointProjection(uint32_t curve, double x, double y, double* xp, double* yp) {
+    logCall("lbGetCurvePointProjection", curve, x, y, LogOut{}, LogOut{});
+    if (!M().exists(curve)) return noObject();
+    if (!xp || !yp) return badArgument("Нет буфера");
+    Object o = M().obj(curve);
+    if (o.type != ObjType::Segment && o.type != ObjType::Circle)
+        return fail(LR_CANNOT, "Объект не является кривой");
+    if (const Affine m = toLocal(o); !m.identity()) mapObject(o, nullptr, m);
+    const auto& v = o.v;
+    if (o.type == ObjType::Segment) {
+        const double dx = v[2] - v[0], dy = v[3] - v[1], len2 = dx * dx + dy * dy;
+        double t = len2 > 0 ? ((x - v[0]) * dx + (y - v[1]) * dy) / len2 : 0.0;
+        t = t < 0 ? 0 : t > 1 ? 1 : t;
+        *xp = v[0] + t * dx;
+        *yp = v[1] + t * dy;
+        return 1;
+    }
+    const double dx = x - v[0], dy = y - v[1], d = std::hypot(dx, dy);
+    *xp = d > 0 ? v[0] + v[2] * dx / d : v[0] + v[2];
+    *yp = d > 0 ? v[1] + v[2] * dy / d : v[1];
+    return 1;
 }
 
 uint32_t SetObjParam(uint32_t object, const void* buffer, uint32_t size, int32_t mode) {

@@ -184,6 +184,11 @@ uint32_t DeleteObj(uint32_t object);
 // SetObjParam with 4 zero bytes as "make current".
 uint32_t GetObjParam(uint32_t object, void* buffer, uint32_t size, int32_t mode);
 uint32_t SetObjParam(uint32_t object, const void* buffer, uint32_t size, int32_t mode);
+// The point of `curve` (a line segment or a circle) nearest to (x, y), written to xp and yp:
+// for a segment the foot of the perpendicular, or the nearer end when the foot falls outside
+// it; for a circle the point on the circle along the ray from its centre (any point of it for
+// the centre itself). Fails on other objects.
+uint32_t lbGetCurvePointProjection(uint32_t curve, double x, double y, double* xp, double* yp);
 uint32_t CreateIterator(int32_t type,
                         uint32_t container);  // container: 0, document, compound, group
 uint32_t MoveIterator(uint32_t iterator,

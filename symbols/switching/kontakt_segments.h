@@ -6,16 +6,9 @@
 
 #include <cstdint>
 
-namespace orvw2 {
+#include "common/host_records.h"
 
-// A line segment's parameters as the host gives them.
-#pragma pack(push, 1)
-struct SegmentRecord {
-    double x1, y1, x2, y2;
-    std::uint16_t style;
-};
-#pragma pack(pop)
-static_assert(sizeof(SegmentRecord) == 34);
+namespace orvw2 {
 
 // The first `count` (at most 4) segments of a placed contact: the fixed segment on the blade's
 // hinge side, the other fixed segment, the blade and, for changeover contacts, the stub. False

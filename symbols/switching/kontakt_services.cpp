@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/host_records.h"
 #include "dialogs/dialog_baza.h"
 #include "dispatch/creator_table.h"
 #include "export_guard.h"
@@ -24,6 +25,8 @@
 #include "switching/switching_records.h"
 
 namespace {
+
+using orvw2::SegmentRecord;
 
 // A contact that cannot be read: the program's error, and the pass ends silently after it.
 bool contactUnreadable() {

@@ -122,3 +122,42 @@ TEST_F(HostTest, DocumentRecordAndMakingCurrent) {
     EXPECT_EQ(CloseDocument(frag), 1u);
     EXPECT_EQ(ExistObj(frag), 0u);
 }
+
+// The projection of a point onto a curve: the foot of the perpendicular on a segment, its
+// nearer end beyond it, the point of a circle on the ray from its centre; in the current local
+// system; other objects and missing ones fail.
+TEST_F(HostTest, CurvePointProjection) {
+    const std::uint32_t segment = LineSeg(5, 3, 5, -3, 1);
+    const struct {
+        double x, y, xp, yp;
+    } onSegment[] = {{0, 0, 5, 0}, {9, 1.5, 5, 1.5}, {0, 7, 5, 3}, {5, -10, 5, -3}, {5, 2, 5, 2}};
+    for (const auto& c : onSegment) {
+        double xp = 99, yp = 99;
+        ASSERT_NE(lbGetCurvePointProjection(segment, c.x, c.y, &xp, &yp), 0u);
+        EXPECT_DOUBLE_EQ(xp, c.xp) << c.x << " " << c.y;
+        EXPECT_DOUBLE_EQ(yp, c.yp) << c.x << " " << c.y;
+    }
+    double xp = 0, yp = 0;
+    ASSERT_NE(lbGetCurvePointProjection(LineSeg(2, 2, 2, 2, 1), 7, 9, &xp, &yp), 0u);
+    EXPECT_EQ(xp, 2);
+    EXPECT_EQ(yp, 2);
+    ASSERT_NE(lbGetCurvePointProjection(Circle(1, 1, 2, 1), 1, 5, &xp, &yp), 0u);
+    EXPECT_DOUBLE_EQ(xp, 1);
+    EXPECT_DOUBLE_EQ(yp, 3);
+
+    // In a local system turned by 90 degrees about (10, 0): the segment runs along local y = 5.
+    Mtr(10, 0, 90, 1);
+    ASSERT_NE(lbGetCurvePointProjection(segment, 1, 0, &xp, &yp), 0u);
+    DeleteMtr();
+    EXPECT_NEAR(xp, 1, 1e-9);
+    EXPECT_NEAR(yp, 5, 1e-9);
+
+    EXPECT_EQ(lbGetCurvePointProjection(PointObj(0, 0, 0), 1, 1, &xp, &yp), 0u);
+    EXPECT_EQ(ReturnResult(), LR_CANNOT);
+    ResultNULL();
+    EXPECT_EQ(lbGetCurvePointProjection(0xDEAD, 1, 1, &xp, &yp), 0u);
+    EXPECT_EQ(ReturnResult(), LR_NO_OBJECT);
+    ResultNULL();
+    EXPECT_EQ(lbGetCurvePointProjection(segment, 1, 1, nullptr, &yp), 0u);
+    ResultNULL();
+}

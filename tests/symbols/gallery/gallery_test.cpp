@@ -29,6 +29,16 @@
 
 namespace {
 
+// The symbols that the gallery only shows as slides: the pusher, the mechanical link, the
+// contact functions and the semiconductors' housings drawn onto symbols already placed, and
+// the commutation table, a host table rather than a macro.
+bool drawnOntoPlaced(int id) {
+    static constexpr int kIds[] = {2622, 2623, 2624, 2719, 3012, 3212, 3316};
+    for (int k : kIds)
+        if (k == id) return true;
+    return false;
+}
+
 namespace fs = std::filesystem;
 using plat::user::CursorAction;
 using plat::user::DialogAction;
@@ -101,11 +111,11 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
             ClearGroup(slide.m_refGroup);
         }
 
-        // The pusher, the mechanical link and the contact functions drawn onto pointed contacts
-        // are drawn onto contacts already placed, by the entry library's pointing and link
-        // processes, and the commutation table is a host table rather than a macro: their own
-        // tests place them, the gallery shows their slides.
-        if (row.id == 2622 || row.id == 2623 || row.id == 2624 || row.id == 2719) continue;
+        // The pusher, the mechanical link, the contact functions and the housings of the
+        // semiconductors are drawn onto symbols already placed, by the entry library's pointing
+        // and link processes, and the commutation table is a host table rather than a macro:
+        // their own tests place them, the gallery shows their slides.
+        if (drawnOntoPlaced(row.id)) continue;
 
         // The new symbol, fixed at its place in the gallery; a symbol that repeats is ended
         // after its first copy.

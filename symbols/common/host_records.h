@@ -1,0 +1,24 @@
+// The host's parameter records of the objects that the routines drawn onto a pointed symbol read
+// back from it with GetObjParam (mode -1), byte for byte.
+#pragma once
+
+#include <cstdint>
+
+namespace orvw2 {
+
+#pragma pack(push, 1)
+// A line segment: its first and second point and its line style.
+struct SegmentRecord {
+    double x1, y1, x2, y2;
+    std::uint16_t style;
+};
+// A point object: its place and its point style.
+struct PointRecord {
+    double x, y;
+    std::uint16_t style;
+};
+#pragma pack(pop)
+static_assert(sizeof(SegmentRecord) == 34);
+static_assert(sizeof(PointRecord) == 18);
+
+}  // namespace orvw2
