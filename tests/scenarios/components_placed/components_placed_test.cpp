@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // An element and what its dialog wants: nothing, a chooser's button, or OK.
 struct Placed {
     int id;
-    int dialog = 0;     // the template that opens, 0: none
+    int dialog = 0;  // the template that opens, 0: none
     bool chooser = false;
     // After the fix the placement asks for a symbol to join the new one with into one macro
     // (flags 0x4 with 0x2000): the person declines with Escape.
@@ -63,8 +63,11 @@ const std::vector<Catalogue>& catalogues() {
         {"current_collectors", 2800, plain(2801, 2804)},
         {"electrothermal", 1700, joining(plain(1701, 1724), 1708, 1724)},
         {"fuses", 1800, joining(plain(1801, 1832), 1832, 1832)},
-        {"antennas", 3400, withChoosers(plain(3401, 3423), {{3412, 11600}, {3414, 11601},
-                                                            {3418, 11602}, {3420, 11603}})},
+        {"antennas", 3400,
+         withChoosers(plain(3401, 3423),
+                      {{3412, 11600}, {3414, 11601}, {3418, 11602}, {3420, 11603}})},
+        {"piezo", 3600,
+         withChoosers(plain(3601, 3608), {{3604, 11700}, {3605, 11701}, {3606, 11702}})},
     };
     return all;
 }
@@ -92,7 +95,8 @@ TEST_P(ComponentsPlaced, EveryElementIsPlacedFromItsCatalogueWindow) {
     double x = 20;
     for (const Placed& p : c.elements) {
         scenario << "window " << c.window << " " << p.id << "\n";
-        if (p.dialog != 0) scenario << "dialog " << p.dialog << "\n" << (p.chooser ? "press 9901\n" : "ok\n");
+        if (p.dialog != 0)
+            scenario << "dialog " << p.dialog << "\n" << (p.chooser ? "press 9901\n" : "ok\n");
         scenario << "fix " << x << " 100\n";
         if (p.joins) scenario << "escape\n";
         x += 30;
