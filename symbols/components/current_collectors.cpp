@@ -51,8 +51,8 @@ constexpr Stroke kRing[] = {
 };
 // clang-format on
 
-constexpr std::array<Strokes, kTokosemnikSubtypes> kDrawings = {kTrolley, kPantograph,
-                                                                kThirdRail, kRing};
+constexpr std::array<Strokes, kTokosemnikSubtypes> kDrawings = {kTrolley, kPantograph, kThirdRail,
+                                                                kRing};
 
 void draw(std::int32_t subtype, std::uint32_t, const char*) {
     DrawTokosemnik(static_cast<std::uint32_t>(subtype));

@@ -106,9 +106,9 @@ constexpr Stroke kVacuum[] = {circle(0, 0, 1.5), kReference};
 // clang-format on
 
 constexpr std::array<Strokes, kSposobNagrevaSubtypes> kMarks = {
-    kResistance, kMixed,   kArc,        kElectron, kPlasma, kHighFrequency,
-    kInduction,  kDielectric, kUltrasonic, kInfrared, kContinuous, kMelting,
-    kSolid,      kLiquid,  kArtificial, kProtective, kVacuum,
+    kResistance, kMixed,      kArc,        kElectron,   kPlasma,     kHighFrequency,
+    kInduction,  kDielectric, kUltrasonic, kInfrared,   kContinuous, kMelting,
+    kSolid,      kLiquid,     kArtificial, kProtective, kVacuum,
 };
 
 constexpr double kFilledCircleRadius = 1.5;

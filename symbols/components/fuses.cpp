@@ -197,10 +197,8 @@ void draw(std::int32_t subtype, std::uint32_t variant, const char*) {
 
 constexpr CreatorRow row(std::int32_t id, std::int32_t subtype, std::int32_t variant,
                          std::uint32_t flags = 0x0) {
-    return {.id = id,
-            .flags = flags,
-            .draw = draw,
-            .call = {.subtype = subtype, .variant = variant}};
+    return {
+        .id = id, .flags = flags, .draw = draw, .call = {.subtype = subtype, .variant = variant}};
 }
 
 // clang-format off

@@ -1,10 +1,11 @@
 // Catalogue 34, antennas and radio stations: each subtype against the expected drawings, the
 // subtypes past the last, every element through its creator, each chooser button and the
 // chooser templates.
+#include "components/antennas.h"
+
 #include <string>
 #include <vector>
 
-#include "components/antennas.h"
 #include "tests/symbols/components/family_check/family_check.h"
 #include "tests/symbols/drawing_data.h"
 

@@ -1,9 +1,10 @@
 // Catalogue 28, current collectors: each element's drawing against the expected drawings, the
 // subtypes past the last, and every element through its creator.
+#include "components/current_collectors.h"
+
 #include <string>
 #include <vector>
 
-#include "components/current_collectors.h"
 #include "tests/symbols/components/family_check/family_check.h"
 #include "tests/symbols/drawing_data.h"
 
@@ -41,8 +42,8 @@ TEST_P(CollectorDrawing, IsItsExpectedDrawing) {
     EXPECT_TRUE(drawingdata::drawsAsItsFile(kCatalogue, GetParam(), obj_->m_hp.points));
 }
 
-INSTANTIATE_TEST_SUITE_P(CurrentCollectors, CollectorDrawing,
-                         ::testing::ValuesIn(collectorCases()), drawingdata::testNameOf);
+INSTANTIATE_TEST_SUITE_P(CurrentCollectors, CollectorDrawing, ::testing::ValuesIn(collectorCases()),
+                         drawingdata::testNameOf);
 
 TEST(CollectorDrawings, TheFolderHoldsTheCasesOfTheTableAndNoOther) {
     EXPECT_TRUE(drawingdata::folderHoldsExactly(kCatalogue, collectorCases()));

@@ -1,9 +1,10 @@
 // Catalogue 17, electrothermal devices: each furnace, heater and mark against the expected
 // drawings, the subtypes beyond the table, and every element through its creator.
+#include "components/electrothermal.h"
+
 #include <string>
 #include <vector>
 
-#include "components/electrothermal.h"
 #include "tests/symbols/components/family_check/family_check.h"
 #include "tests/symbols/drawing_data.h"
 
@@ -59,7 +60,8 @@ const std::vector<Element> kElements = {
 std::vector<Case> electrothermalCases() {
     std::vector<Case> cases;
     for (const Drawn& d : kFurnaces)
-        cases.push_back({std::to_string(d.element), [s = d.subtype] { orvw2::DrawElektroterm(s); }});
+        cases.push_back(
+            {std::to_string(d.element), [s = d.subtype] { orvw2::DrawElektroterm(s); }});
     for (const Drawn& d : kMarks)
         cases.push_back({std::to_string(d.element), [s = d.subtype] {
                              orvw2::DrawSposobNagreva(static_cast<std::uint32_t>(s));

@@ -1,10 +1,11 @@
 // Catalogue 18, fuses, arresters and spark gaps: each element's drawing and the shared bodies
 // against the expected drawings, the subtypes past the last, and every element through its
 // creator.
+#include "components/fuses.h"
+
 #include <string>
 #include <vector>
 
-#include "components/fuses.h"
 #include "tests/symbols/components/family_check/family_check.h"
 #include "tests/symbols/drawing_data.h"
 
@@ -70,9 +71,8 @@ const std::vector<Element> kElements = {
 std::vector<Case> fuseCases() {
     std::vector<Case> cases;
     for (const Drawn& d : kDrawn)
-        cases.push_back({std::to_string(d.element), [d] {
-                             orvw2::DrawPredohranitel(d.subtype, d.variant);
-                         }});
+        cases.push_back(
+            {std::to_string(d.element), [d] { orvw2::DrawPredohranitel(d.subtype, d.variant); }});
     cases.push_back({"fuse-body-mark-9", [] { orvw2::DrawPredohranitelKorpus(9); }});
     cases.push_back({"fuse-body-mark-minus-1", [] { orvw2::DrawPredohranitelKorpus(-1); }});
     cases.push_back({"striker-variant-3", [] { orvw2::DrawPredohranitel(19, 3); }});
@@ -100,7 +100,8 @@ using Fuses = familycheck::FamilyTest;
 TEST_F(Fuses, SubtypesPastTheLastDrawNothing) {
     for (std::uint32_t subtype : {23u, 0x80000000u, 0xFFFFFFFFu}) {
         nextRow();
-        EXPECT_TRUE(drawingdata::drawnInMacro([&] { orvw2::DrawPredohranitel(subtype, 0); }).empty());
+        EXPECT_TRUE(
+            drawingdata::drawnInMacro([&] { orvw2::DrawPredohranitel(subtype, 0); }).empty());
         EXPECT_TRUE(collected().empty()) << subtype;
     }
 }

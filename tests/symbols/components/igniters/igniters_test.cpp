@@ -1,9 +1,10 @@
 // Catalogue 16, igniting devices: each element's drawing and the filament against the expected
 // drawings, the subtypes past the last, and every element through its creator.
+#include "components/igniters.h"
+
 #include <string>
 #include <vector>
 
-#include "components/igniters.h"
 #include "tests/symbols/components/family_check/family_check.h"
 #include "tests/symbols/drawing_data.h"
 
@@ -27,8 +28,8 @@ const std::vector<Element> kElements = {
 std::vector<Case> igniterCases() {
     std::vector<Case> cases;
     for (std::uint32_t subtype = 0; subtype < orvw2::kElektrozapalSubtypes; ++subtype)
-        cases.push_back({std::to_string(1601 + subtype),
-                         [subtype] { orvw2::DrawElektrozapal(subtype); }});
+        cases.push_back(
+            {std::to_string(1601 + subtype), [subtype] { orvw2::DrawElektrozapal(subtype); }});
     cases.push_back({"filament", orvw2::DrawSpiralZapala});
     return cases;
 }
