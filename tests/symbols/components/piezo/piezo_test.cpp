@@ -1,10 +1,11 @@
 // Catalogue 36, piezo elements and delay lines: each subtype and the crystal and plate against
 // the expected drawings, the subtypes past the last, every element through its creator, each
 // chooser button and the chooser templates.
+#include "components/piezo.h"
+
 #include <string>
 #include <vector>
 
-#include "components/piezo.h"
 #include "tests/symbols/components/family_check/family_check.h"
 #include "tests/symbols/drawing_data.h"
 
