@@ -25,9 +25,10 @@ struct Placed {
     int id;
     int dialog = 0;  // the template that opens, 0: none
     bool chooser = false;
-    // After the fix the placement asks for a symbol to join the new one with into one macro
-    // (flags 0x4 with 0x2000): the person declines with Escape.
-    bool joins = false;
+    // After the fix the placement goes on: it offers the symbol again (flags 0x1, drawing in a
+    // cycle) or asks for a symbol to join the new one with into one macro (0x4 with 0x2000).
+    // The person ends it with Escape.
+    bool escapes = false;
 };
 
 struct Catalogue {
@@ -42,9 +43,16 @@ std::vector<Placed> plain(int first, int last) {
     return out;
 }
 
-// `plain` with the elements from `first` to `last` asking for a symbol to join.
-std::vector<Placed> joining(std::vector<Placed> elements, int first, int last) {
-    for (Placed& p : elements) p.joins = p.id >= first && p.id <= last;
+// `elements` with those from `first` to `last` going on after their fix.
+std::vector<Placed> escaping(std::vector<Placed> elements, int first, int last) {
+    for (Placed& p : elements)
+        if (p.id >= first && p.id <= last) p.escapes = true;
+    return elements;
+}
+std::vector<Placed> escaping(std::vector<Placed> elements, const std::vector<int>& ids) {
+    for (Placed& p : elements)
+        for (int id : ids)
+            if (p.id == id) p.escapes = true;
     return elements;
 }
 
@@ -57,15 +65,34 @@ std::vector<Placed> withChoosers(std::vector<Placed> elements,
     return elements;
 }
 
+// `plain` with the elements that open a parameter dialog.
+std::vector<Placed> withParameters(std::vector<Placed> elements,
+                                   const std::vector<std::pair<int, int>>& dialogs) {
+    for (Placed& p : elements)
+        for (const auto& [id, dialog] : dialogs)
+            if (p.id == id) p = {id, dialog, false};
+    return elements;
+}
+
 const std::vector<Catalogue>& catalogues() {
     static const std::vector<Catalogue> all = {
         {"igniters", 1600, plain(1601, 1605)},
         {"current_collectors", 2800, plain(2801, 2804)},
-        {"electrothermal", 1700, joining(plain(1701, 1724), 1708, 1724)},
-        {"fuses", 1800, joining(plain(1801, 1832), 1832, 1832)},
+        {"electrothermal", 1700, escaping(plain(1701, 1724), 1708, 1724)},
+        {"fuses", 1800, escaping(plain(1801, 1832), 1832, 1832)},
         {"antennas", 3400,
          withChoosers(plain(3401, 3423),
                       {{3412, 11600}, {3414, 11601}, {3418, 11602}, {3420, 11603}})},
+        {"earthing", 1500,
+         escaping(withParameters(withChoosers(plain(1501, 1521), {{1502, 10105},
+                                                                  {1503, 10106},
+                                                                  {1505, 10100},
+                                                                  {1507, 10100},
+                                                                  {1510, 10100},
+                                                                  {1515, 10103},
+                                                                  {1521, 10107}}),
+                                 {{1511, 10101}, {1512, 10102}, {1516, 10104}, {1520, 10108}}),
+                  {1501, 1502, 1508, 1509, 1510, 1511, 1512, 1513, 1514, 1516, 1518, 1519})},
         {"power_sources", 1900, {{1901}, {1902}, {1903, 10200}, {1904}, {1905}, {1906}, {1907}}},
         {"piezo", 3600,
          withChoosers(plain(3601, 3608), {{3604, 11700}, {3605, 11701}, {3606, 11702}})},
@@ -99,7 +126,7 @@ TEST_P(ComponentsPlaced, EveryElementIsPlacedFromItsCatalogueWindow) {
         if (p.dialog != 0)
             scenario << "dialog " << p.dialog << "\n" << (p.chooser ? "press 9901\n" : "ok\n");
         scenario << "fix " << x << " 100\n";
-        if (p.joins) scenario << "escape\n";
+        if (p.escapes) scenario << "escape\n";
         x += 30;
     }
     const fs::path file = dir_ / (std::string(c.name) + ".scn");
