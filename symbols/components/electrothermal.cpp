@@ -8,9 +8,7 @@
 
 #include "common/creator_engine.h"
 #include "common/stroke_list.h"
-#include "host/lapi2d5.h"
-#include "orvw2_exports.h"
-#include "orvw_placement.h"
+#include "components/filled_parts.h"
 
 namespace orvw2 {
 namespace {
@@ -172,10 +170,9 @@ void DrawSposobNagreva(std::uint32_t subtype) {
 }
 
 void DrawKrugZalityi(double x) {
-    Circle(x, 0, kFilledCircleRadius, kLineMain);
-    if (!lbColouring(GetSysLineColor(kLineMain))) return;
-    Circle(x, 0, kFilledCircleRadius, kLineMain);
-    EndObj();
+    const Stroke outline[] = {circle(x, 0, kFilledCircleRadius)};
+    DrawStrokes(outline);
+    DrawFilled(outline);
 }
 
 }  // namespace orvw2

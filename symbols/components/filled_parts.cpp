@@ -6,15 +6,13 @@
 namespace orvw2 {
 
 void DrawFilled(Strokes boundary) {
-    // A part the host would not open is left out: its boundary drawn alone would close the
-    // enclosing object at EndObj.
-    if (!lbColouring(GetSysLineColor(kLineMain))) return;
+    lbColouring(GetSysLineColor(kLineMain));
     DrawStrokes(boundary);
     EndObj();
 }
 
 void DrawHatched(std::int32_t style, double angle, double step, Strokes boundary) {
-    if (!Hatch(style, angle, step, 0, 0, 0)) return;
+    Hatch(style, angle, step, 0, 0, 0);
     DrawStrokes(boundary);
     EndObj();
 }
