@@ -263,7 +263,9 @@ TEST_F(Earthing, TheCountsAreTakenAtTheirEndsAndRefusedBeyond) {
             ASSERT_TRUE(pass(c.element, orvw::kModeCreate));
             EXPECT_EQ(record(), countRecord(typed));
             const char* file = typed == c.min ? c.minCase : c.maxCase;
-            if (file) EXPECT_TRUE(placedAs(kCatalogue, file));
+            if (file) {
+                EXPECT_TRUE(placedAs(kCatalogue, file));
+            }
             EXPECT_EQ(boxes(), 0u);
         }
         // Above 99 cannot be typed into an edit of two characters; below the lowest can.

@@ -181,7 +181,9 @@ void FamilyTest::checkFourModes(const char* catalogue, const std::vector<Element
         EXPECT_EQ(obj_->m_flags, e.flags);
         const std::vector<std::uint8_t> stored = record();
         EXPECT_EQ(stored.size(), e.chooser ? 4u : e.recordSize);
-        if (e.chooser) EXPECT_EQ(stored, word(1));
+        if (e.chooser) {
+            EXPECT_EQ(stored, word(1));
+        }
         ASSERT_NE(obj_->m_pBlock, nullptr) << "the block is handed over";
 
         // Drawn again from the stored record: the same symbol, nothing asked.

@@ -175,7 +175,9 @@ TEST_F(PowerSources, TheVoltageIsTakenWithinItsRangeAndDrawnWithItsUnit) {
         ASSERT_TRUE(pass(1903, orvw::kModeCreate));
         const std::string kept = c.typed ? c.typed : "10.00";
         EXPECT_EQ(record(), voltageRecord(kept));
-        if (c.caseName) EXPECT_TRUE(placedAs(kCatalogue, c.caseName));
+        if (c.caseName) {
+            EXPECT_TRUE(placedAs(kCatalogue, c.caseName));
+        }
         // The person was asked once for each action, in the one dialog.
         const auto views = dialogsSeen();
         ASSERT_EQ(views.size(), c.typed ? 2u : 1u);
