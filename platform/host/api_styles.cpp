@@ -102,6 +102,10 @@ uint32_t AddStyle(int32_t kind, const void* buffer, uint32_t size, int32_t mode)
         std::memcpy(s.record.data(), buffer, TextStyle::kSize);
         if (!(s.height() > 0) || !(s.narrowing() > 0))
             return badArgument("Неверные параметры стиля текста");
+        // The style table holds each text style once: a style identical to one the document
+        // has (the default style 0 aside) is answered with that one's number.
+        for (std::size_t n = 1; n < d->textStyles.size(); ++n)
+            if (d->textStyles[n].record == s.record) return static_cast<uint32_t>(n);
         d->textStyles.push_back(s);
         return static_cast<uint32_t>(d->textStyles.size() - 1);
     }

@@ -58,3 +58,20 @@ TEST_F(HostTest, TextStylesAndTextLength) {
               "text 0 0 0 2 1 0 t" + std::to_string(s) + " \"x\"\n");
     EXPECT_EQ(SetCurrentTextStyle(s + 1), 0u);
 }
+
+TEST_F(HostTest, AnIdenticalTextStyleIsAnsweredWithTheOneTheDocumentHas) {
+    std::array<unsigned char, 328> block{};
+    ASSERT_EQ(GetStyleParam(3, 0, block.data(), 328), 328u);
+    const auto styles = [] { return plat::host::model().document()->textStyles.size(); };
+    const std::size_t before = styles();
+    // The default style's own record is added as a style of its own: style 0 is never answered.
+    const uint32_t first = AddStyle(3, block.data(), 328, 0);
+    ASSERT_GE(first, 1u);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(AddStyle(3, block.data(), 328, 0), first);
+    // Any byte that differs makes another style.
+    block[327] ^= 1;
+    const uint32_t other = AddStyle(3, block.data(), 328, 0);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(AddStyle(3, block.data(), 328, 0), other);
+    EXPECT_EQ(styles(), before + 2);
+}
