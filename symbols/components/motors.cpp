@@ -174,27 +174,47 @@ void drawBrushes(const CreatorRow& row, const std::uint8_t* record) {
 
 constexpr DialogSpec kThreePhaseDialog = {
     .nEdit = 1,
-    .edits = {{EditSpec{.len = 5, .valid = 2, .min = 4, .max = 30, .nameId = kStrLeadSpacing,
-                        .extra = 1, .text = "10.00"}}},
+    .edits = {{EditSpec{.len = 5,
+                        .valid = 2,
+                        .min = 4,
+                        .max = 30,
+                        .nameId = kStrLeadSpacing,
+                        .extra = 1,
+                        .text = "10.00"}}},
 };
 constexpr DialogSpec kStatorDialog = {
     .nEdit = 1,
-    .edits = {{EditSpec{.len = 5, .valid = 2, .min = 4, .max = 50, .nameId = kStrStatorDiameter,
-                        .extra = 1, .text = "12.00"}}},
+    .edits = {{EditSpec{.len = 5,
+                        .valid = 2,
+                        .min = 4,
+                        .max = 50,
+                        .nameId = kStrStatorDiameter,
+                        .extra = 1,
+                        .text = "12.00"}}},
 };
 constexpr DialogSpec kRotorDialog = {
     .nRadio = 5,
     .nEdit = 1,
     .radio = {1, 0, 0, 0, 0},
-    .edits = {{EditSpec{.len = 5, .valid = 2, .min = 4, .max = 50, .nameId = kStrRotorDiameter,
-                        .extra = 1, .text = "9.00"}}},
+    .edits = {{EditSpec{.len = 5,
+                        .valid = 2,
+                        .min = 4,
+                        .max = 50,
+                        .nameId = kStrRotorDiameter,
+                        .extra = 1,
+                        .text = "9.00"}}},
 };
 constexpr DialogSpec kBrushDialog = {
     .nRadio = 2,
     .nEdit = 1,
     .radio = {1, 0},
-    .edits = {{EditSpec{.len = 5, .valid = 2, .min = 0, .max = 50, .nameId = kStrRotorDiameter,
-                        .extra = 1, .text = "9.00"}}},
+    .edits = {{EditSpec{.len = 5,
+                        .valid = 2,
+                        .min = 0,
+                        .max = 50,
+                        .nameId = kStrRotorDiameter,
+                        .extra = 1,
+                        .text = "9.00"}}},
 };
 
 void drawDvigatel(std::int32_t subtype, std::uint32_t, const char*) {

@@ -60,7 +60,8 @@ std::vector<std::string> placedLines(std::uint32_t macro, bool withHotPoints) {
     drawingdata::ExpectedDrawing expected = drawingdata::readCase(catalogue, name);
     if (!withHotPoints)
         std::erase_if(expected.lines, [](const auto& l) { return l.second.rfind("hot ", 0) == 0; });
-    if (expected.lines.empty() && expected.problem.empty()) expected.lines.emplace_back(0, "nothing");
+    if (expected.lines.empty() && expected.problem.empty())
+        expected.lines.emplace_back(0, "nothing");
     std::vector<std::string> drawn = placedLines(macro, withHotPoints);
     if (drawn.empty()) drawn.push_back("nothing");
     return drawingdata::sameDrawing(expected, drawn);
@@ -264,8 +265,8 @@ void FamilyTest::expectCancelPlacesNothing(const std::vector<Element>& elements)
 void FamilyTest::expectWrongSizesRefused(const std::vector<Element>& elements) {
     for (const Element& e : elements) {
         if (e.form == orvw2::CreatorForm::NoRecord) continue;
-        for (std::size_t size : {std::size_t{0}, std::size_t{e.recordSize - 1},
-                                 std::size_t{e.recordSize + 4}}) {
+        for (std::size_t size :
+             {std::size_t{0}, std::size_t{e.recordSize - 1}, std::size_t{e.recordSize + 4}}) {
             SCOPED_TRACE(testing::Message() << e.id << " stored " << size << " bytes");
             const std::vector<std::uint8_t> stored(size, 0);
             for (std::uint32_t mode : {orvw::kModeRedraw, orvw::kModeEdit}) {
@@ -308,7 +309,8 @@ namespace famtest {
 
 ::testing::AssertionResult placesThroughTheHost(const std::string& name,
                                                 const std::string& scenario,
-                                                const std::vector<std::uint32_t>& ids) {
+                                                const std::vector<std::uint32_t>& ids,
+                                                std::vector<std::string>* dump) {
     namespace fs = std::filesystem;
     const fs::path home = plat::fs::limborHome() / name;
     const fs::path drive = home / "l", out = home / "out";
@@ -333,6 +335,7 @@ namespace famtest {
     if (!loaded) return ::testing::AssertionFailure() << loaded.error;
     std::vector<std::uint32_t> placed;
     const plat::host::Model& m = plat::host::model();
+    if (dump) *dump = plat::host::dumpDocument(m, loaded.doc);
     for (plat::host::Ref obj : m.document(loaded.doc)->objects)
         if (const plat::host::Extra* e = m.findExtra(obj); e && e->macroParams)
             placed.push_back(e->macroParams->elementId);

@@ -26,21 +26,21 @@ using componenttest::HotPointSeen;
 // file of its slide.
 struct Element {
     std::int32_t id;
-    const char* prompt;  // UTF-8
+    const char* prompt;   // UTF-8
     const char* tooltip;  // UTF-8, null: the prompt
     std::uint32_t flags;
     orvw2::CreatorForm form;
     std::uint32_t recordSize = 0;
     std::int32_t dialogId = 0;
-    std::int32_t buttons = 0;  // a chooser's
+    std::int32_t buttons = 0;     // a chooser's
     const char* slide = nullptr;  // the case of the slide; null: the element id
 };
 
 // A chooser of a catalogue: caption, prompt (null when it has none), its buttons' texts and, per
 // button, the case drawn (and for elements with a GR_Setpf rule the flags word after it).
 struct ChooserButton {
-    const char* text;  // UTF-8
-    const char* drawing;  // the case file
+    const char* text;         // UTF-8
+    const char* drawing;      // the case file
     std::uint32_t flags = 0;  // 0: the element's flags word
 };
 struct Chooser {
@@ -69,8 +69,9 @@ class FamilyTest : public componenttest::SymbolObjectTest {
     // One pass of element `id` in `mode` on a fresh document and symbol object (with `stored`
     // as the record read back from a placed symbol in modes 2 and 3).
     // The person of the pass is fresh too and gives `steps` to the dialogs it opens.
-    bool pass(std::int32_t id, std::uint32_t mode, const std::vector<std::uint8_t>* stored = nullptr,
-              std::uint32_t flags = 0, const std::vector<plat::user::DialogAction>& steps = {});
+    bool pass(std::int32_t id, std::uint32_t mode,
+              const std::vector<std::uint8_t>* stored = nullptr, std::uint32_t flags = 0,
+              const std::vector<plat::user::DialogAction>& steps = {});
     // The same without a fresh document (to compare two passes of one symbol).
     bool passAgain(std::int32_t id, std::uint32_t mode);
     std::vector<std::uint8_t> record() const;
@@ -109,9 +110,11 @@ namespace famtest {
 // Plays `scenario` (the lines a person gives the host program) with the host program against
 // the built libraries, in a home of its own with a copy of the data folder as drive L:. Success
 // when it ends well, no question went unanswered, no message box was shown, and the saved
-// drawing holds library symbols of exactly `ids`, in order.
+// drawing holds library symbols of exactly `ids`, in order. `dump`, when given, receives the
+// saved drawing in the recorder's lines.
 ::testing::AssertionResult placesThroughTheHost(const std::string& name,
                                                 const std::string& scenario,
-                                                const std::vector<std::uint32_t>& ids);
+                                                const std::vector<std::uint32_t>& ids,
+                                                std::vector<std::string>* dump = nullptr);
 
 }  // namespace famtest
