@@ -238,15 +238,25 @@ void setpfTwoPhase(const CreatorRow&, const std::uint8_t* record) {
 
 constexpr DialogSpec kWindingDialog = {
     .nEdit = 1,
-    .edits = {{EditSpec{.len = 2, .valid = 1, .min = 1, .max = kTransformatorMostHalfCircles,
-                        .nameId = kStrHalfCircles, .extra = 1, .text = "5"}}},
+    .edits = {{EditSpec{.len = 2,
+                        .valid = 1,
+                        .min = 1,
+                        .max = kTransformatorMostHalfCircles,
+                        .nameId = kStrHalfCircles,
+                        .extra = 1,
+                        .text = "5"}}},
 };
 constexpr DialogSpec kThreePhaseDialog = {
     .nRadio = 4,
     .nEdit = 1,
     .radio = {1, 0, 0, 0},
-    .edits = {{EditSpec{.len = 5, .valid = 2, .min = 5, .max = 50, .nameId = kStrLeadSpacing,
-                        .extra = 1, .text = "10.00"}}},
+    .edits = {{EditSpec{.len = 5,
+                        .valid = 2,
+                        .min = 5,
+                        .max = 50,
+                        .nameId = kStrLeadSpacing,
+                        .extra = 1,
+                        .text = "10.00"}}},
 };
 
 constexpr CreatorRow plain(std::int32_t id, DrawFunction draw, std::int32_t subtype,
@@ -348,8 +358,10 @@ void DrawTransfToka(std::int32_t variant) {
     line(0, -10, 5, -10);
     const bool plainLine = variant == -1 || variant == 1;
     const bool filled = variant == 3 || variant == -3;
-    if (plainLine) line(5, -15, 5, 5);
-    else line(5, -13, 5, 3);
+    if (plainLine)
+        line(5, -15, 5, 5);
+    else
+        line(5, -13, 5, 3);
     if (!plainLine) connectionCircle(5, 4, filled);
     ArcByPoint(5, -2.5, 2.5, 5, 0, 5, -5, -1, kLineMain);
     if (!plainLine) connectionCircle(5, -14, filled);
@@ -416,14 +428,30 @@ void DrawTransformator(std::int32_t subtype, std::int32_t variant, double distan
 
 void DrawObmotka(std::int32_t subtype) {
     switch (subtype) {
-        case 1: DrawStrokes(kObmotka1); break;
-        case 2: DrawStrokes(kObmotka2); break;
-        case 3: DrawStrokes(kObmotka3); break;
-        case 4: DrawStrokes(kObmotka4); break;
-        case 5: DrawStrokes(kObmotka5); break;
-        case 6: DrawStrokes(kObmotka6); break;
-        case 7: DrawStrokes(kObmotka7); break;
-        case 8: DrawZvezdaObmotki(1, 0); break;
+        case 1:
+            DrawStrokes(kObmotka1);
+            break;
+        case 2:
+            DrawStrokes(kObmotka2);
+            break;
+        case 3:
+            DrawStrokes(kObmotka3);
+            break;
+        case 4:
+            DrawStrokes(kObmotka4);
+            break;
+        case 5:
+            DrawStrokes(kObmotka5);
+            break;
+        case 6:
+            DrawStrokes(kObmotka6);
+            break;
+        case 7:
+            DrawStrokes(kObmotka7);
+            break;
+        case 8:
+            DrawZvezdaObmotki(1, 0);
+            break;
         case 9:
             DrawZvezdaObmotki(1, -2.5);
             DrawZvezdaObmotki(1, 2.5);
@@ -432,13 +460,19 @@ void DrawObmotka(std::int32_t subtype) {
             DrawStrokes(kObmotka10);
             DrawZvezdaObmotki(1, 0);
             break;
-        case 11: DrawStrokes(kObmotka11); break;
-        case 12: DrawStrokes(kObmotka12); break;
+        case 11:
+            DrawStrokes(kObmotka11);
+            break;
+        case 12:
+            DrawStrokes(kObmotka12);
+            break;
         case 13:
             DrawZvezdaObmotki(1, 0);
             DrawStrokes(kObmotka13);
             break;
-        case 14: DrawStrokes(kObmotka14); break;
+        case 14:
+            DrawStrokes(kObmotka14);
+            break;
         case 16:
             DrawStrokes(kObmotka10);
             [[fallthrough]];
@@ -453,11 +487,20 @@ void DrawObmotka(std::int32_t subtype) {
             DrawZvezdaObmotki(1, -2.5);
             DrawZvezdaObmotki(0, 2.5);
             break;
-        case 19: DrawStrokes(kObmotka19); break;
-        case 20: DrawStrokes(kObmotka20); break;
-        case 21: DrawStrokes(kObmotka21); break;
-        case 22: DrawStrokes(kObmotka22); break;
-        default: break;
+        case 19:
+            DrawStrokes(kObmotka19);
+            break;
+        case 20:
+            DrawStrokes(kObmotka20);
+            break;
+        case 21:
+            DrawStrokes(kObmotka21);
+            break;
+        case 22:
+            DrawStrokes(kObmotka22);
+            break;
+        default:
+            break;
     }
     pin(0, 0, kHotReference);
 }

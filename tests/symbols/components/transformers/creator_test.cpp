@@ -14,13 +14,13 @@
 
 namespace {
 
+using famtest::cp;
+using famtest::Element;
+using famtest::recordOf;
 using famtest::act::edit;
 using famtest::act::ok;
 using famtest::act::press;
 using famtest::act::radio;
-using famtest::cp;
-using famtest::Element;
-using famtest::recordOf;
 using orvw2::CreatorForm;
 
 constexpr const char* kCatalogue = "transformers";
@@ -135,8 +135,8 @@ TEST_F(TransformerCreators, EditingACurrentTransformerSetsItsBitsAnew) {
 TEST_F(TransformerCreators, TheCoreStoresItsTypeAndLeavesTheDrawingToItsTwoPoints) {
     for (std::uint32_t button : {1u, 2u}) {
         SCOPED_TRACE(button);
-        ASSERT_TRUE(pass(2914, orvw::kModeCreate, nullptr, 0,
-                         {press(9900 + static_cast<int>(button))}));
+        ASSERT_TRUE(
+            pass(2914, orvw::kModeCreate, nullptr, 0, {press(9900 + static_cast<int>(button))}));
         EXPECT_EQ(record(), recordOf({button}, {}, 4));
         EXPECT_EQ(obj_->m_flags, 0x19A1B6u);
         EXPECT_TRUE(famtest::placedLines(obj_->m_refMacro).empty());
@@ -162,15 +162,25 @@ TEST_F(TransformerCreators, TheParameterDialogsStoreAndDrawWhatThePersonSets) {
         {2902, {edit(9920, "1"), ok()}, recordOf({}, {{"1", 3}}, 8), "subtype-1-variant-1"},
         {2902, {edit(9920, "99"), ok()}, recordOf({}, {{"99", 3}}, 8), "subtype-1-variant-99"},
         {2907, {ok()}, recordOf({1, 0, 0, 0}, {{"10.00", 6}}, 24), "2907"},
-        {2907, {radio(9972), ok()}, recordOf({0, 1, 0, 0}, {{"10.00", 6}}, 24),
+        {2907,
+         {radio(9972), ok()},
+         recordOf({0, 1, 0, 0}, {{"10.00", 6}}, 24),
          "subtype-4-variant-2-distance-10"},
-        {2907, {radio(9973), ok()}, recordOf({0, 0, 1, 0}, {{"10.00", 6}}, 24),
+        {2907,
+         {radio(9973), ok()},
+         recordOf({0, 0, 1, 0}, {{"10.00", 6}}, 24),
          "subtype-4-variant-3-distance-10"},
-        {2907, {radio(9974), edit(9920, "20.00"), ok()},
-         recordOf({0, 0, 0, 1}, {{"20.00", 6}}, 24), "subtype-4-variant-4-distance-20"},
-        {2907, {edit(9920, "5"), ok()}, recordOf({1, 0, 0, 0}, {{"5", 6}}, 24),
+        {2907,
+         {radio(9974), edit(9920, "20.00"), ok()},
+         recordOf({0, 0, 0, 1}, {{"20.00", 6}}, 24),
+         "subtype-4-variant-4-distance-20"},
+        {2907,
+         {edit(9920, "5"), ok()},
+         recordOf({1, 0, 0, 0}, {{"5", 6}}, 24),
          "subtype-4-variant-1-distance-5"},
-        {2907, {radio(9972), edit(9920, "50"), ok()}, recordOf({0, 1, 0, 0}, {{"50", 6}}, 24),
+        {2907,
+         {radio(9972), edit(9920, "50"), ok()},
+         recordOf({0, 1, 0, 0}, {{"50", 6}}, 24),
          "subtype-4-variant-2-distance-50"},
     };
     for (const auto& c : cases) {
@@ -202,9 +212,14 @@ TEST_F(TransformerCreators, TheDialogsRefuseValuesOutsideTheirRanges) {
         const char* value;
         const char* message;
     } cases[] = {
-        {2902, "0", "Вводимое значение количества \"полуокружностей\"\nдолжно быть в диапазоне от 1 до 99 !"},
-        {2907, "4.99", "Вводимое значение расстояния между выводами\nдолжно быть в диапазоне от 5.000 до 50.000 !"},
-        {2907, "50.01", "Вводимое значение расстояния между выводами\nдолжно быть в диапазоне от 5.000 до 50.000 !"},
+        {2902, "0",
+         "Вводимое значение количества \"полуокружностей\"\nдолжно быть в диапазоне от 1 до 99 !"},
+        {2907, "4.99",
+         "Вводимое значение расстояния между выводами\nдолжно быть в диапазоне от 5.000 до 50.000 "
+         "!"},
+        {2907, "50.01",
+         "Вводимое значение расстояния между выводами\nдолжно быть в диапазоне от 5.000 до 50.000 "
+         "!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.value);
@@ -262,11 +277,18 @@ TEST_F(TransformerCreators, TheParameterDialogTemplatesHoldTheirControls) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->caption, cp("Трансформатор трехфазный"));
     const std::vector<std::pair<int, const char*>> controls = {
-        {9933, "Тип соединения обмоток "}, {9971, "Звезда - звезда"},
-        {9972, "Звезда - треугольник"},    {9973, "Треугольник - звезда"},
-        {9974, "Треугольник - треугольник"}, {9934, "Параметры  трансформатора "},
-        {9941, "Расстояние между обмотками, мм."}, {9920, ""}, {9965, ""}, {1, "ОК"},
-        {2, "Отмена"}, {9997, "С&правка"}};
+        {9933, "Тип соединения обмоток "},
+        {9971, "Звезда - звезда"},
+        {9972, "Звезда - треугольник"},
+        {9973, "Треугольник - звезда"},
+        {9974, "Треугольник - треугольник"},
+        {9934, "Параметры  трансформатора "},
+        {9941, "Расстояние между обмотками, мм."},
+        {9920, ""},
+        {9965, ""},
+        {1, "ОК"},
+        {2, "Отмена"},
+        {9997, "С&правка"}};
     int previous = -1;
     for (const auto& [id, text] : controls) {
         const plat::res::ControlTemplate* c = t->control(id);
@@ -370,15 +392,15 @@ escape
     // The dashed core was joined into the transformer 2903: it is no symbol of the sheet.
     std::vector<std::string> dump;
     ASSERT_TRUE(famtest::placesThroughTheHost(
-        "transformers", scenario,
-        {2901, 2902, 2903, 2904, 2905, 2906, 2907, 2908, 2909, 2910, 2911, 2912, 2913, 2914, 2915,
-         2916, 2917, 2918, 2919, 2920},
+        "transformers", scenario, {2901, 2902, 2903, 2904, 2905, 2906, 2907, 2908, 2909, 2910,
+                                   2911, 2912, 2913, 2914, 2915, 2916, 2917, 2918, 2919, 2920},
         &dump));
     // The solid core is one line between its two points, with a reference point at each end;
     // the dashed one, inside the transformer's macro, dashes from the one point to the other.
     const auto at = [&](const std::string& head) {
-        return std::find_if(dump.begin(), dump.end(),
-                            [&](const std::string& l) { return l.find(head) != std::string::npos; });
+        return std::find_if(dump.begin(), dump.end(), [&](const std::string& l) {
+            return l.find(head) != std::string::npos;
+        });
     };
     auto solid = at("macro 1 id 2914 flags 0x19a1b6 rec 01000000");
     ASSERT_NE(solid, dump.end());
