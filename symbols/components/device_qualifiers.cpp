@@ -103,8 +103,7 @@ void setpfTransmission(const CreatorRow&, const std::uint8_t* record) {
 }
 
 constexpr CreatorRow chooser(std::int32_t id, std::int32_t dialogId, std::int32_t buttons,
-                             std::int32_t offset, std::int32_t slide,
-                             SetpfRule setpf = nullptr) {
+                             std::int32_t offset, std::int32_t slide, SetpfRule setpf = nullptr) {
     return {.id = id,
             .form = CreatorForm::Chooser,
             .flags = 0x11A0F6,

@@ -2,7 +2,6 @@
 // box and then the function sign of its subtype; each sign is a stroke list, the shared shapes
 // (waves, pulses, arrows, the amplifier's triangle, the indexed texts) call strokes.
 #include "components/devices.h"
-#include "components/record_rules.h"
 
 #include <array>
 #include <cstring>
@@ -10,6 +9,7 @@
 
 #include "common/creator_engine.h"
 #include "common/stroke_list.h"
+#include "components/record_rules.h"
 #include "draw/designation_text.h"
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
@@ -433,8 +433,7 @@ void DrawGolovkaZapisi() {
 void DrawOgranichitel() {
     static constexpr Stroke k[] = {
         arcByAngle(3, 3, 1, 31.367, 180, 1), arcByAngle(9, -3, 1, 0, 211.367, -1),
-        seg(3.854, 3.521, 8.146, -3.521),    seg(2, 3, 2, 1.5),
-        seg(10, -3, 10, -1.5)};
+        seg(3.854, 3.521, 8.146, -3.521), seg(2, 3, 2, 1.5), seg(10, -3, 10, -1.5)};
     DrawStrokes(k);
 }
 

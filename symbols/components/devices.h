@@ -24,16 +24,16 @@ void DrawFunkcUstroistvo(std::int32_t subtype);
 // The parts without hot points.
 void DrawVolnaUstr(double top, std::int32_t n);  // n sine waves, 2.5 mm apart from `top` down
 void DrawImpulsUstr(double x, double y);         // a rectangular pulse from (x, y)
-void DrawStrelkaRegul();                          // the slanted arrow of adjustment
-void DrawTreugolnikUsil();                        // the amplifier's triangle over the box's height
-void DrawUpravlenieUsil(double y);                // the control lines below an amplifier
-void DrawKorrekciyaUstr(bool both);               // the correction steps of an equaliser
-void DrawStrelkaVverh();                          // an arrow upwards at x = 6
-void DrawGolovkaZapisi();                         // the recording head
-void DrawOgranichitel();                          // the limiting characteristic
-void DrawFunkcKorrekc(bool arrow);                // the correction step of a qualifier
-void DrawFunkcImpuls(double x);                   // a pulse about x on the axis
-void DrawFunkcPolosy();                           // the frequency axis with two bands
+void DrawStrelkaRegul();                         // the slanted arrow of adjustment
+void DrawTreugolnikUsil();                       // the amplifier's triangle over the box's height
+void DrawUpravlenieUsil(double y);               // the control lines below an amplifier
+void DrawKorrekciyaUstr(bool both);              // the correction steps of an equaliser
+void DrawStrelkaVverh();                         // an arrow upwards at x = 6
+void DrawGolovkaZapisi();                        // the recording head
+void DrawOgranichitel();                         // the limiting characteristic
+void DrawFunkcKorrekc(bool arrow);               // the correction step of a qualifier
+void DrawFunkcImpuls(double x);                  // a pulse about x on the axis
+void DrawFunkcPolosy();                          // the frequency axis with two bands
 
 // Writes `text` (for an empty text the host's special sign 60) as a host paragraph at (x, y) in
 // the designation text style of height 3.5 (`small`) or 5, followed by `index` as a lower index

@@ -14,9 +14,9 @@
 
 namespace {
 
-using famtest::act::press;
 using famtest::Element;
 using famtest::recordOf;
+using famtest::act::press;
 using orvw2::CreatorForm;
 
 constexpr const char* kCatalogue = "devices";
@@ -218,7 +218,10 @@ TEST_F(DeviceCreators, TheElementsWithoutDialogDrawAndStoreNoRecord) {
 TEST_F(DeviceCreators, EachChooserButtonIsItsFunctionSign) {
     expectChooserButtons(kCatalogue, kElements, kChoosers);
     std::vector<famtest::Chooser> templates = kChoosers;
-    templates.push_back({1101, 11000, "Устройство - функциональная группа", nullptr,
+    templates.push_back({1101,
+                         11000,
+                         "Устройство - функциональная группа",
+                         nullptr,
                          {{"Устройство", ""}, {"Функциональная группа", ""}}});
     expectChooserTemplates(templates);
 }
@@ -228,8 +231,8 @@ TEST_F(DeviceCreators, EachChooserButtonIsItsFunctionSign) {
 TEST_F(DeviceCreators, TheDeviceOutlineStoresItsVariantForItsTwoCorners) {
     for (std::uint32_t button : {1u, 2u}) {
         SCOPED_TRACE(button);
-        ASSERT_TRUE(pass(1101, orvw::kModeCreate, nullptr, 0,
-                         {press(9900 + static_cast<int>(button))}));
+        ASSERT_TRUE(
+            pass(1101, orvw::kModeCreate, nullptr, 0, {press(9900 + static_cast<int>(button))}));
         EXPECT_EQ(record(), recordOf({button}, {}, 4));
         EXPECT_EQ(obj_->m_flags, 0x981A6u);
         EXPECT_TRUE(famtest::placedLines(obj_->m_refMacro).empty());
@@ -262,9 +265,9 @@ TEST_F(DeviceCreators, StoredAnswersNoButtonGivesAreRefused) {
         std::uint32_t answer;
         const char* drawing;  // null: refused
     } cases[] = {
-        {1103, 10, "subtype-10"}, {1103, 11, nullptr},        {1105, 9, "subtype-28"},
-        {1105, 10, nullptr},      {1131, 9, "qualifier-29"},  {1131, 10, nullptr},
-        {1101, 3, nullptr},       {1108, 0, nullptr},         {1125, 0xFFFFFFFFu, nullptr},
+        {1103, 10, "subtype-10"}, {1103, 11, nullptr},       {1105, 9, "subtype-28"},
+        {1105, 10, nullptr},      {1131, 9, "qualifier-29"}, {1131, 10, nullptr},
+        {1101, 3, nullptr},       {1108, 0, nullptr},        {1125, 0xFFFFFFFFu, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " answer " << c.answer);
@@ -297,8 +300,9 @@ TEST(DevicePlacement, EveryElementPlacesThroughTheHostProgram) {
     std::vector<std::string> dump;
     ASSERT_TRUE(famtest::placesThroughTheHost("devices", scenario, ids, &dump));
     const auto at = [&](const std::string& head) {
-        return std::find_if(dump.begin(), dump.end(),
-                            [&](const std::string& l) { return l.find(head) != std::string::npos; });
+        return std::find_if(dump.begin(), dump.end(), [&](const std::string& l) {
+            return l.find(head) != std::string::npos;
+        });
     };
     const auto device = at("macro 1 id 1101 flags 0x981a6 rec 01000000");
     ASSERT_NE(device, dump.end());

@@ -126,37 +126,14 @@ std::vector<Case> deviceCases() {
         const char* name;
         std::int32_t subtype;
     } qualifiers[] = {
-        {"qualifier-0", 0},
-        {"1127", 1},
-        {"qualifier-2", 2},
-        {"qualifier-3", 3},
-        {"qualifier-4", 4},
-        {"1128", 5},
-        {"qualifier-6", 6},
-        {"qualifier-7", 7},
-        {"qualifier-8", 8},
-        {"qualifier-9", 9},
-        {"1129", 10},
-        {"1130", 11},
-        {"qualifier-12", 12},
-        {"qualifier-13", 13},
-        {"qualifier-14", 14},
-        {"qualifier-15", 15},
-        {"qualifier-16", 16},
-        {"qualifier-17", 17},
-        {"qualifier-18", 18},
-        {"qualifier-19", 19},
-        {"qualifier-20", 20},
-        {"1131", 21},
-        {"qualifier-22", 22},
-        {"qualifier-23", 23},
-        {"qualifier-24", 24},
-        {"qualifier-25", 25},
-        {"qualifier-26", 26},
-        {"qualifier-27", 27},
-        {"qualifier-28", 28},
-        {"qualifier-29", 29},
-        {"qualifier-30", 30},
+        {"qualifier-0", 0},   {"1127", 1},          {"qualifier-2", 2},   {"qualifier-3", 3},
+        {"qualifier-4", 4},   {"1128", 5},          {"qualifier-6", 6},   {"qualifier-7", 7},
+        {"qualifier-8", 8},   {"qualifier-9", 9},   {"1129", 10},         {"1130", 11},
+        {"qualifier-12", 12}, {"qualifier-13", 13}, {"qualifier-14", 14}, {"qualifier-15", 15},
+        {"qualifier-16", 16}, {"qualifier-17", 17}, {"qualifier-18", 18}, {"qualifier-19", 19},
+        {"qualifier-20", 20}, {"1131", 21},         {"qualifier-22", 22}, {"qualifier-23", 23},
+        {"qualifier-24", 24}, {"qualifier-25", 25}, {"qualifier-26", 26}, {"qualifier-27", 27},
+        {"qualifier-28", 28}, {"qualifier-29", 29}, {"qualifier-30", 30},
     };
     std::vector<Case> cases;
     for (const auto& d : devices)
@@ -190,10 +167,10 @@ TEST_F(DeviceTexts, TheIndexedTextsAreOneParagraphEach) {
         orvw2::DrawTextIndeks(3, 4, nullptr, "k", true);
         orvw2::DrawTextDeltaT(5, 6);
     });
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "paragraph 1 2 0 t1", "  line 0x1000 0 - \"f\"", "paragraph 3 4 0 t2",
-                         "  line 0x1011 5 60 \"\"", "  line 0x5 0 - \"k\"", "paragraph 5 6 0 t3",
-                         "  line 0x1011 5 54 \"t\""}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"paragraph 1 2 0 t1", "  line 0x1000 0 - \"f\"",
+                                               "paragraph 3 4 0 t2", "  line 0x1011 5 60 \"\"",
+                                               "  line 0x5 0 - \"k\"", "paragraph 5 6 0 t3",
+                                               "  line 0x1011 5 54 \"t\""}));
 }
 
 // A host that refuses the designation text style (a scaled height of 0) gets no paragraph and
