@@ -144,7 +144,9 @@ void FamilyTest::expectRowsAndNames(std::int32_t catalogueId, const char* catalo
         EXPECT_EQ(row->flags, e.flags);
         EXPECT_EQ(row->recordSize, e.recordSize);
         EXPECT_EQ(row->dialogId, e.dialogId);
-        if (e.form == orvw2::CreatorForm::Chooser) EXPECT_EQ(row->buttons, e.buttons);
+        if (e.form == orvw2::CreatorForm::Chooser) {
+            EXPECT_EQ(row->buttons, e.buttons);
+        }
         EXPECT_EQ(plat::res::stringOr("orvw", e.id),
                   cp(std::string(e.prompt) + "\n" + (e.tooltip ? e.tooltip : e.prompt)));
     }

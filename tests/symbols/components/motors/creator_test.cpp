@@ -155,8 +155,9 @@ TEST_F(MotorCreators, TheDialogsOpenWithTheRecordsDefaults) {
         EXPECT_EQ(famtest::controlText(views.back(), 9920), c.text);
         for (int r = 9971; r <= 9975; ++r) {
             const bool on = std::find(c.radios.begin(), c.radios.end(), r) != c.radios.end();
-            if (famtest::controlChecked(views.back(), r) >= 0)
+            if (famtest::controlChecked(views.back(), r) >= 0) {
                 EXPECT_EQ(famtest::controlChecked(views.back(), r), on ? 1 : 0) << r;
+            }
         }
     }
 }
