@@ -122,9 +122,12 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
         const double x = columnX(i), y = rowY(i);
         const auto before = macros();
         int questions = 0;
+        // A symbol drawn by the entry library between two points takes a second one.
+        const int fixes = row.drawnElsewhere ? 2 : 1;
         person_->onCursor = [&](const plat::user::CursorQuestion&) -> std::optional<CursorAction> {
-            if (questions++ > 0) return CursorAction{};
-            return CursorAction{CursorAction::Kind::Fix, x, y};
+            const int n = questions++;
+            if (n >= fixes) return CursorAction{};
+            return CursorAction{CursorAction::Kind::Fix, x + 10.0 * n, y + 20.0 * n};
         };
         {
             orvw::COrvwObjGR obj;
@@ -148,9 +151,12 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
         else
             EXPECT_EQ(again.m_nDataSize, row.recordSize);
         EXPECT_EQ(again.m_flags, flags);
-        again.m_id = static_cast<std::uint32_t>(row.id);
-        ASSERT_TRUE(again.Pass(orvw::kModeRedraw));
-        EXPECT_EQ(drawing(plat::host::dumpGroup(plat::host::model(), again.m_refGroup)), drawn);
+        // Only the entry library's two-point process draws such a symbol from its block.
+        if (!row.drawnElsewhere) {
+            again.m_id = static_cast<std::uint32_t>(row.id);
+            ASSERT_TRUE(again.Pass(orvw::kModeRedraw));
+            EXPECT_EQ(drawing(plat::host::dumpGroup(plat::host::model(), again.m_refGroup)), drawn);
+        }
         again.Reset();
 
         // A mark that corrects the contact under it finds none on the gallery's sheet and says
