@@ -20,8 +20,8 @@ TDataOboznMikros EmptyOboznMikros() {
 }
 
 std::int32_t CountLowerBoundaries(const MikrosRows& rows) {
-    return static_cast<std::int32_t>(
-        std::count_if(rows.begin(), rows.end(), [](const TMikros& r) { return r.kind == kRowLower; }));
+    return static_cast<std::int32_t>(std::count_if(
+        rows.begin(), rows.end(), [](const TMikros& r) { return r.kind == kRowLower; }));
 }
 
 MikrosBlockCheck ReadMikrosBlock(const void* data, std::size_t size) {
@@ -66,7 +66,8 @@ MikrosBlockCheck ReadMikrosBlock(const void* data, std::size_t size) {
 
 std::string MikrosBlockBytes(const TDataOboznMikros& record, const MikrosRows& rows) {
     std::string bytes(reinterpret_cast<const char*>(&record), kOboznMikrosSize);
-    for (const TMikros& row : rows) bytes.append(reinterpret_cast<const char*>(&row), kMikrosRowSize);
+    for (const TMikros& row : rows)
+        bytes.append(reinterpret_cast<const char*>(&row), kMikrosRowSize);
     return bytes;
 }
 

@@ -15,13 +15,13 @@ namespace orvw2 {
 
 // Row kinds.
 enum MikrosRowKind : std::int32_t {
-    kRowPins = 0,        // input on the left, output on the right
-    kRowUpper = 1,       // upper boundary: opens a part, carries the function text
-    kRowLower = 2,       // lower boundary: closes a part, carries the designation
-    kRowDivision = 3,    // division line with the function text under it
-    kRowEmpty = 4,       // spacing between parts
-    kRowNotched = 5,     // notched division
-    kRowDouble = 6,      // double division line
+    kRowPins = 0,      // input on the left, output on the right
+    kRowUpper = 1,     // upper boundary: opens a part, carries the function text
+    kRowLower = 2,     // lower boundary: closes a part, carries the designation
+    kRowDivision = 3,  // division line with the function text under it
+    kRowEmpty = 4,     // spacing between parts
+    kRowNotched = 5,   // notched division
+    kRowDouble = 6,    // double division line
 };
 
 // Input kinds (0 and 1 are no pins).

@@ -102,9 +102,10 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
         }
 
         // The pusher and the mechanical link are drawn onto contacts already placed, by the
-        // entry library's pointing and link processes, and the commutation table is a host
-        // table rather than a macro: their own tests place them, the gallery shows their slides.
-        if (row.id == 2622 || row.id == 2623 || row.id == 2624) continue;
+        // entry library's pointing and link processes, the commutation table is a host table
+        // rather than a macro, and a microchip is composed in its editor and placed part by
+        // part: their own tests place them, the gallery shows their slides.
+        if (row.id == 2622 || row.id == 2623 || row.id == 2624 || row.id == 1402) continue;
 
         // The new symbol, fixed at its place in the gallery; a symbol that repeats is ended
         // after its first copy.

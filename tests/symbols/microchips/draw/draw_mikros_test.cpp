@@ -2,6 +2,8 @@
 // microchip style (or one setting changed) and is compared with its file in tests/data/microchips,
 // read in the frame that undoes the move to the first pin end. Beside the table: the move itself,
 // a part per call, rows of unknown kinds, the pin number texts and the stored block's checks.
+#include "microchips/draw_mikros.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,7 +14,6 @@
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/recorder.h"
-#include "microchips/draw_mikros.h"
 #include "microchips/mikros_model.h"
 #include "styles/stil_system.h"
 #include "support/fixed_text.h"
@@ -89,13 +90,12 @@ std::vector<Case> mikrosCases() {
         const char* name;
         std::int32_t kind;
         int type;  // -1: no setting
-    } inputs[] = {{"in-2", 2, -1},         {"in-3-type-0", 3, 0}, {"in-3-type-1", 3, 1},
-                  {"in-3-type-2", 3, 2},   {"in-3-type-3", 3, 3}, {"in-4-type-0", 4, 0},
-                  {"in-4-type-1", 4, 1},   {"in-4-type-2", 4, 2}, {"in-4-type-3", 4, 3},
-                  {"in-5-type-0", 5, 0},   {"in-5-type-1", 5, 1}, {"in-5-type-2", 5, 2},
-                  {"in-5-type-3", 5, 3},   {"in-6-type-0", 6, 0}, {"in-6-type-1", 6, 1},
-                  {"in-6-type-2", 6, 2},   {"in-6-type-3", 6, 3}, {"in-7-type-0", 7, 0},
-                  {"in-7-type-1", 7, 1},   {"in-8", 8, -1}};
+    } inputs[] = {
+        {"in-2", 2, -1},       {"in-3-type-0", 3, 0}, {"in-3-type-1", 3, 1}, {"in-3-type-2", 3, 2},
+        {"in-3-type-3", 3, 3}, {"in-4-type-0", 4, 0}, {"in-4-type-1", 4, 1}, {"in-4-type-2", 4, 2},
+        {"in-4-type-3", 4, 3}, {"in-5-type-0", 5, 0}, {"in-5-type-1", 5, 1}, {"in-5-type-2", 5, 2},
+        {"in-5-type-3", 5, 3}, {"in-6-type-0", 6, 0}, {"in-6-type-1", 6, 1}, {"in-6-type-2", 6, 2},
+        {"in-6-type-3", 6, 3}, {"in-7-type-0", 7, 0}, {"in-7-type-1", 7, 1}, {"in-8", 8, -1}};
     const auto setting = [](std::int32_t inKind, int type) {
         return [inKind, type](orvw::StilMikros& m) {
             if (type < 0) return;
@@ -151,8 +151,8 @@ std::vector<Case> mikrosCases() {
     cases.push_back(chipCase("function-and-designation", texts, 5, 5));
 
     Chip divisions;
-    divisions.rows = rowsOf({row(1), pins(2, 2), row(5), pins(2, 2), row(6), row(4), row(3),
-                             pins(0, 1), row(2)});
+    divisions.rows = rowsOf(
+        {row(1), pins(2, 2), row(5), pins(2, 2), row(6), row(4), row(3), pins(0, 1), row(2)});
     divisions.extraMode = 3;
     cases.push_back(chipCase("divisions", divisions, 5, 5));
 
@@ -288,8 +288,8 @@ TEST(MikrosPinText, FormatAndColon) {
         bool colon;
         std::uint8_t format;
         const char* text;
-    } cases[] = {{"7", false, 0, "7"},   {"7", false, 1, "07"}, {"7", false, 2, "007"},
-                 {"7", true, 2, ":007"}, {"12", true, 0, ":12"}, {"x", false, 0, "0"},
+    } cases[] = {{"7", false, 0, "7"},     {"7", false, 1, "07"},  {"7", false, 2, "007"},
+                 {"7", true, 2, ":007"},   {"12", true, 0, ":12"}, {"x", false, 0, "0"},
                  {"123", false, 1, "123"}, {"05", false, 0, "5"}};
     for (const auto& c : cases)
         EXPECT_EQ(orvw2::MikrosPinText(c.pin, c.colon, c.format), c.text) << c.pin;
