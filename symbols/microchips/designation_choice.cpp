@@ -111,7 +111,8 @@ void TComboBoxTipMik::Command(int id) {
             const int i = GetSelIndex();
             if (i < 0) return;
             pw::SendMessage(GetHandle(), pw::CB_DELETESTRING, static_cast<pw::WPARAM>(i));
-            SetSelIndex(i > 0 ? i - 1 : 0);
+            pw::SendMessage(GetHandle(), pw::CB_SETCURSEL,
+                            static_cast<pw::WPARAM>(i > 0 ? i - 1 : 0));
             return;
         }
         default:
@@ -122,10 +123,13 @@ void TComboBoxTipMik::Command(int id) {
 void TComboBoxTipMik::EvContextMenu() {
     pw::HMENU popup = menu_ ? pw::GetSubMenu(menu_, 0) : 0;
     if (!popup) return;
-    const auto state = [](bool on) { return pw::MF_BYCOMMAND | (on ? pw::MF_ENABLED : pw::MF_GRAYED); };
+    const auto state = [](bool on) {
+        return pw::MF_BYCOMMAND | (on ? pw::MF_ENABLED : pw::MF_GRAYED);
+    };
     const bool text = !GetText().empty();
     pw::EnableMenuItem(popup, kIdDelete, state(GetSelIndex() >= 0));
-    for (int id : {kIdAdd, kIdBreakSeries, kIdBreakPackage}) pw::EnableMenuItem(popup, id, state(text));
+    for (int id : {kIdAdd, kIdBreakSeries, kIdBreakPackage})
+        pw::EnableMenuItem(popup, id, state(text));
     pw::Point at;
     pw::GetCursorPos(&at);
     const pw::HWND owner = Parent ? Parent->GetHandle() : 0;
@@ -139,8 +143,8 @@ void TComboBoxTipMik::BindCommands(pw::ResponseTable& table) {
 void TComboBoxTipMik::Load(const TComboBoxData& data) {
     ClearList();
     for (const std::string& s : data.GetStrings()) AddString(s);
-    const int at = FindExact(data.GetSelString());
-    if (at >= 0 && data.GetSelIndex() >= 0) SetSelIndex(at);
+    const int at = data.GetSelIndex() >= 0 ? FindExact(data.GetSelString()) : -1;
+    if (at >= 0) pw::SendMessage(GetHandle(), pw::CB_SETCURSEL, static_cast<pw::WPARAM>(at));
     SetText(data.GetSelString());
 }
 
@@ -189,8 +193,10 @@ TViborObozMikOtrisov::TViborObozMikOtrisov(TDataKatMikros* head)
         if (static_cast<pw::HWND>(wp) == designation_.GetHandle()) designation_.EvContextMenu();
         return 0;
     });
-    r.onCommand(kIdParts, [this] { parts_.Toggle(pw::SendMessage(GetDlgItem(kIdParts), pw::LB_GETCURSEL)); },
-                pw::LBN_SELCHANGE);
+    r.onCommand(
+        kIdParts,
+        [this] { parts_.Toggle(pw::SendMessage(GetDlgItem(kIdParts), pw::LB_GETCURSEL)); },
+        pw::LBN_SELCHANGE);
 }
 
 void TViborObozMikOtrisov::SetupWindow() {

@@ -54,7 +54,12 @@ constexpr int kIdStyle = 9913, kIdRead = 9914, kIdWrite = 9915;
 constexpr int kPinChars = 3, kLabelChars = 4;
 constexpr int kMaxDesignationLines = 6;
 
-enum UndoAction : std::int32_t { kUndoNone = 0, kUndoDelete = 1, kUndoInsert = 2, kUndoReplace = 3 };
+enum UndoAction : std::int32_t {
+    kUndoNone = 0,
+    kUndoDelete = 1,
+    kUndoInsert = 2,
+    kUndoReplace = 3
+};
 
 // RGB(0, 0, 255) as a COLORREF (0x00BBGGRR).
 constexpr pw::COLORREF kPureBlue = 0x00FF0000;
@@ -74,7 +79,8 @@ MikrosIcons LoadMikrosIcons() {
     MikrosIcons icons;
     const auto load = [](std::array<int, 28>& set, int first) {
         for (int i = 0; i < 28; ++i)
-            set[static_cast<std::size_t>(i)] = plat::res::hasIcon(kModule, first + i) ? first + i : 0;
+            set[static_cast<std::size_t>(i)] =
+                plat::res::hasIcon(kModule, first + i) ? first + i : 0;
     };
     load(icons.in, kIconMikrosInFirst);
     load(icons.out, kIconMikrosOutFirst);
@@ -157,10 +163,16 @@ MikrosItemPicture MikrosItemDrawing(const pw::DRAWITEMSTRUCT& d, const TMikros& 
     };
     const double top = d.rcItem.top, ty = top + textOffset;
     double x = d.rcItem.left;
-    const auto text = [&](std::string t, double at) { p.pieces.push_back({0, std::move(t), at, ty}); };
+    const auto text = [&](std::string t, double at) {
+        p.pieces.push_back({0, std::move(t), at, ty});
+    };
     const auto picture = [&](const Pick& k) { p.pieces.push_back({icon(k), {}, x, top}); };
     const std::string inPin(orvw::fieldText(row.inPin));
-    text(std::string(static_cast<std::size_t>(std::max<int>(0, 6 - 2 * static_cast<int>(inPin.size()))), ' ') + inPin, x);
+    text(std::string(
+             static_cast<std::size_t>(std::max<int>(0, 6 - 2 * static_cast<int>(inPin.size()))),
+             ' ') +
+             inPin,
+         x);
     x += 0.75 * iconWidth;
     picture(inSide);
     x += iconWidth;
@@ -304,7 +316,8 @@ TParWinMikros::~TParWinMikros() {
 
 void TParWinMikros::SetupWindow() {
     TDialogBaza::SetupWindow();
-    for (auto [edit, updown, pos] : {std::tuple{&inPin_, kIdInUpDown, 1}, {&outPin_, kIdOutUpDown, 2}}) {
+    for (auto [edit, updown, pos] :
+         {std::tuple{&inPin_, kIdInUpDown, 1}, {&outPin_, kIdOutUpDown, 2}}) {
         pw::SendMessage(edit->GetHandle(), pw::EM_LIMITTEXT, kPinChars);
         if (pw::HWND ud = GetDlgItem(updown)) {
             pw::SendMessage(ud, pw::UDM_SETBUDDY, static_cast<pw::WPARAM>(edit->GetHandle()));
@@ -360,7 +373,8 @@ void TParWinMikros::RedrawGrafMikros() {
     if (previewGroup_) ClearGroup(std::exchange(previewGroup_, 0u));
     if (itemCount() > 0 && rows && style) {
         const std::string function = function_.GetText().substr(0, kFunctionChars);
-        const std::string designation = pw::GetWindowText(GetDlgItem(kIdDesignation)).substr(0, kDesignationChars);
+        const std::string designation =
+            pw::GetWindowText(GetDlgItem(kIdDesignation)).substr(0, kDesignationChars);
         // The preview is a picture only: its hot points belong to no symbol.
         HP_SetYesNoAddHotPoint(false);
         NewGroup(1);
@@ -454,8 +468,8 @@ TMikros TParWinMikros::rowFromControls() {
     TMikros row;
     row.kind = kRowPins;
     const auto side = [this](int pinRadio, int zoneRadio, int firstIndicator, int lastIndicator,
-                             pw::TEdit& pin, int boundary, pw::TComboBox& label, char (&pinOut)[4],
-                             std::int32_t& kind, std::int32_t& boundaryOut, char (&labelOut)[5]) {
+                             pw::TEdit& pin, int boundary, pw::TComboBox& label, char(&pinOut)[4],
+                             std::int32_t& kind, std::int32_t& boundaryOut, char(&labelOut)[5]) {
         if (checked(zoneRadio))
             kind = 1;
         else if (checked(pinRadio))
@@ -541,7 +555,8 @@ void TParWinMikros::CmReadBack() {
         chooseRadio(kIdOutPinRadio, kIdOutZone, kIdOutPinRadio);
         chooseRadio(kIdOutFirstIndicator, kIdOutLastIndicator, kIdOutInterval + r.outKind);
     } else {
-        chooseRadio(kIdOutPinRadio, kIdOutZone, r.outKind == kOutZone ? kIdOutZone : kIdOutInterval);
+        chooseRadio(kIdOutPinRadio, kIdOutZone,
+                    r.outKind == kOutZone ? kIdOutZone : kIdOutInterval);
     }
     setCheck(kIdOutBoundary, r.outBoundary != 0);
 }
@@ -575,7 +590,7 @@ void TParWinMikros::CmUndo() {
             break;
         case kUndoReplace:
             if (undoIndex_ < n) (*rows)[undoIndex_] = undoRow_;
-                    break;
+            break;
         default:
             return;
     }
@@ -597,7 +612,7 @@ void TParWinMikros::CmDesignations() {
     if (!dialogData) return;
     if (ExecOboznMikros(&dialogData->designations))
         pw::SetWindowText(GetDlgItem(kIdDesignation),
-                       dialogData->designations.GetSelString().substr(0, kDesignationChars));
+                          dialogData->designations.GetSelString().substr(0, kDesignationChars));
     RedrawGrafMikros();
 }
 
@@ -610,7 +625,9 @@ void TParWinMikros::CmNotAvailable() {
 void TParWinMikros::EvContextMenu() {
     pw::HMENU popup = menu_ ? pw::GetSubMenu(menu_, 0) : 0;
     if (!popup) return;
-    const auto state = [](bool on) { return pw::MF_BYCOMMAND | (on ? pw::MF_ENABLED : pw::MF_GRAYED); };
+    const auto state = [](bool on) {
+        return pw::MF_BYCOMMAND | (on ? pw::MF_ENABLED : pw::MF_GRAYED);
+    };
     const TMikros* row = selectedRow();
     pw::EnableMenuItem(popup, kIdMenuReplace, state(selection() >= 0));
     pw::EnableMenuItem(popup, kIdMenuDelete, state(selection() >= 0));

@@ -19,16 +19,16 @@ using plat::win::TComboBoxData;
 
 // The 24 transfer words of the editor, in control order (1 = checked).
 enum MikrosWord : int {
-    kWordLeftExtra = 0,    // 9951 "Дополнительное поле" of the inputs
-    kWordRightExtra,       // 9952 "Дополнительное поле" of the outputs
-    kWordCycle,            // 9953 "Отрисовка по циклу"
-    kWordSeveral,          // 9954 "Несколько обозначений"
-    kWordInBoundary,       // 9955
-    kWordOutBoundary,      // 9956
-    kWordGraphics,         // 9957 "Графика"
-    kWordInPin,            // 9971 "Вывод входа", then 9972 "Интервал", 9973 "Граница зоны"
-    kWordInIndicator = 10, // 9974..9980: inKind 2..8
-    kWordOutPin = 17,      // 9981 "Вывод выхода", then 9982, 9983
+    kWordLeftExtra = 0,  // 9951 "Дополнительное поле" of the inputs
+    kWordRightExtra,     // 9952 "Дополнительное поле" of the outputs
+    kWordCycle,          // 9953 "Отрисовка по циклу"
+    kWordSeveral,        // 9954 "Несколько обозначений"
+    kWordInBoundary,     // 9955
+    kWordOutBoundary,    // 9956
+    kWordGraphics,       // 9957 "Графика"
+    kWordInPin,  // 9971 "Вывод входа", then 9972 "Интервал", 9973 "Граница зоны"
+    kWordInIndicator = 10,   // 9974..9980: inKind 2..8
+    kWordOutPin = 17,        // 9981 "Вывод выхода", then 9982, 9983
     kWordOutIndicator = 20,  // 9984..9987: outKind 2..5
     kMikrosWords = 24,
 };

@@ -33,8 +33,8 @@ namespace {
 
 constexpr std::int32_t kMikrosId = 1402;
 constexpr std::uint32_t kMikrosFlagsMask = 0x3FFFFF;
-constexpr std::uint32_t kMikrosFlags = orvw::kFlagRedoWithDialog | orvw::kFlagNoAngle |
-                                       orvw::kFlagNoMirror;  // 0xA2
+constexpr std::uint32_t kMikrosFlags =
+    orvw::kFlagRedoWithDialog | orvw::kFlagNoAngle | orvw::kFlagNoMirror;  // 0xA2
 constexpr double kSlideTextHeight = 5.0, kSlideTextWidth = 1.0;
 // GR_DrawOboznMikros: the person ended the placement through the placement window.
 constexpr std::uint32_t kPlacementEndedByWindow = 2;
@@ -162,8 +162,8 @@ void runMikros(const CreatorRow&) {
         TDataFantomMikros context;
         context.rows = &c.rows;
         context.extraMode = 2 * c.record.rightExtra + c.record.leftExtra;
-        context.partCount =
-            std::min<std::int32_t>(c.parts.partCount, static_cast<std::int32_t>(c.parts.partItems.size()));
+        context.partCount = std::min<std::int32_t>(
+            c.parts.partCount, static_cast<std::int32_t>(c.parts.partItems.size()));
         context.parts = c.parts.partItems.data();
         context.functionText = c.data.functionText;
         context.record = &c.record;

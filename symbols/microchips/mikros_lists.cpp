@@ -76,8 +76,8 @@ void TParWinMikros::LoadFunkMikros() {
 void TParWinMikros::AppendFunkMikros() {
     const std::string path = funkMikrosPath();
     const bool empty = plat::fs::fileSize(path).value_or(0) == 0;
-    std::ofstream out = path.empty() ? std::ofstream()
-                                     : plat::fs::openWrite(path, plat::fs::WriteMode::Append);
+    std::ofstream out =
+        path.empty() ? std::ofstream() : plat::fs::openWrite(path, plat::fs::WriteMode::Append);
     if (!out.is_open()) {
         message(kErrFunkMikrosOpen, 0);
         return;
@@ -93,8 +93,8 @@ void TParWinMikros::AppendFunkMikros() {
 void TParWinMikros::ShowIstoriyaMetok(std::int32_t buttonId) {
     const int n = buttonId - kIdHistoryBase;
     if (n != 1 && n != 2) return;
-    const std::vector<std::string> values =
-        orvw::ValueHistoryMenuValues(orvw::ReadValueHistory(orvw::ValueHistoryPath(kDlgMikros, n - 1)));
+    const std::vector<std::string> values = orvw::ValueHistoryMenuValues(
+        orvw::ReadValueHistory(orvw::ValueHistoryPath(kDlgMikros, n - 1)));
     const pw::HMENU menu = orvw::CreateValueHistoryMenu(values);
     if (!menu) {
         pw::MessageBeep(0xFFFFFFFF);
@@ -102,9 +102,9 @@ void TParWinMikros::ShowIstoriyaMetok(std::int32_t buttonId) {
     }
     pw::Point at;
     pw::GetCursorPos(&at);
-    const int command = pw::TrackPopupMenu(menu, pw::TPM_LEFTBUTTON | pw::TPM_RIGHTBUTTON |
-                                                     pw::TPM_RETURNCMD,
-                                           at.x, at.y, GetHandle());
+    const int command =
+        pw::TrackPopupMenu(menu, pw::TPM_LEFTBUTTON | pw::TPM_RIGHTBUTTON | pw::TPM_RETURNCMD, at.x,
+                           at.y, GetHandle());
     pw::DestroyMenu(menu);
     const int k = command - orvw::kValueHistoryFirstCommand;
     if (k < 0 || k >= static_cast<int>(values.size())) return;
@@ -157,9 +157,13 @@ TViborObozMikros::TViborObozMikros(PartBlockMikros* partData, bool forWriting)
       comment_(this, kIdComment, static_cast<int>(kCommentChars) + 1) {
     bindHelp();
     auto& r = responses();
-    r.onCommand(kIdParts,
-                [this] { parts_.Toggle(static_cast<int>(pw::SendMessage(GetDlgItem(kIdParts), pw::LB_GETCURSEL))); },
-                pw::LBN_SELCHANGE);
+    r.onCommand(
+        kIdParts,
+        [this] {
+            parts_.Toggle(
+                static_cast<int>(pw::SendMessage(GetDlgItem(kIdParts), pw::LB_GETCURSEL)));
+        },
+        pw::LBN_SELCHANGE);
     // Editing a placed part: exactly one part is redrawn.
     r.onEnable(orvw::kIdOk, [this](pw::CommandEnabler& ce) {
         ce.Enable(!ORV_EditMacroMode() || chosenCount() == 1);
