@@ -1,12 +1,13 @@
 // The designation combo box and its menu (package prefixes, add and delete, line breaks), and
 // the choice of parts and designation before a stored microchip is drawn.
+#include "microchips/designation_choice.h"
+
 #include <string>
 #include <vector>
 
 #include "editor_fixture.h"
-#include "support/orvw2_strings.h"
-#include "microchips/designation_choice.h"
 #include "microchips/mikros_lists.h"
+#include "support/orvw2_strings.h"
 #include "user/actions.h"
 #include "win/control.h"
 #include "win/menu.h"
@@ -68,7 +69,8 @@ TEST_F(TipMikTest, PrefixesAndLineBreaks) {
         int caretAfter;
     } cases[] = {
         {"package КР for К", "К155ЛА3", -1, 1553, "КР155ЛА3", 2},
-        {"a break after the prefix stays behind the new one", "К\\n155ЛА3", -1, 1552, "КМ\\n155ЛА3", 2},
+        {"a break after the prefix stays behind the new one", "К\\n155ЛА3", -1, 1552, "КМ\\n155ЛА3",
+         2},
         {"no package", "КР155ЛА3", -1, 1550, "155ЛА3", 0},
         {"break after the series", "К155ЛА3", -1, 1561, "К155\\nЛА3", 6},
         {"break after the package", "К155ЛА3", -1, 1562, "К\\n155ЛА3", 3},
@@ -141,8 +143,8 @@ TEST_F(MikrosTest, WithoutAddAndDeleteTheMenuHasThePackagesOneSeparatorAndTheBre
     std::vector<int> commands;
     for (const auto& i : asked[0].items) commands.push_back(i.command);
     // The packages of the pop-up, one separator (0), the three breaks.
-    EXPECT_EQ(commands, (std::vector<int>{1550, 1551, 1552, 1553, 1554, 1555, 1556, 1557, 1558,
-                                          0, 1561, 1562, 1563}));
+    EXPECT_EQ(commands, (std::vector<int>{1550, 1551, 1552, 1553, 1554, 1555, 1556, 1557, 1558, 0,
+                                          1561, 1562, 1563}));
     dlg.Destroy(0);
 }
 
@@ -172,13 +174,26 @@ TEST_F(ChoiceTest, WhatThePersonChoosesAndWhatIsPlaced) {
         std::vector<bool> marks;
     } cases[] = {
         {"one part: one designation", 1, {act::ok()}, true, 1, 0, {true}},
-        {"every part unmarked", 3,
-         {act::select(9938, 0), act::select(9938, 1), act::select(9938, 2), act::ok()}, false, 3, 1,
+        {"every part unmarked",
+         3,
+         {act::select(9938, 0), act::select(9938, 1), act::select(9938, 2), act::ok()},
+         false,
+         3,
+         1,
          {false, false, false}},
-        {"several designations, parts 1 and 3", 3, {act::select(9938, 1), act::ok()}, true, 3, 1,
+        {"several designations, parts 1 and 3",
+         3,
+         {act::select(9938, 1), act::ok()},
+         true,
+         3,
+         1,
          {true, false, true}},
-        {"one designation although only the last part was marked", 3,
-         {act::select(9938, 0), act::select(9938, 1), act::check(9951, 0), act::ok()}, true, 1, 0,
+        {"one designation although only the last part was marked",
+         3,
+         {act::select(9938, 0), act::select(9938, 1), act::check(9951, 0), act::ok()},
+         true,
+         1,
+         0,
          {true, false, true}},
         // The head's own choice (one designation) stands when the dialog is cancelled.
         {"cancelled", 3, {act::cancel()}, false, 1, 0, {true, true, true}},
@@ -197,7 +212,8 @@ TEST_F(ChoiceTest, WhatThePersonChoosesAndWhatIsPlaced) {
 
 TEST_F(ChoiceTest, TheSeveralDesignationsCheckAndTheTextDesignation) {
     std::vector<plat::user::DialogView> seen;
-    person_->onDialog = [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         seen.push_back(v);
         if (seen.size() == 1) return act::edit(9960, cp("КР155ЛА3"));
         return act::ok();

@@ -4,8 +4,8 @@
 
 #include "app/app_modules.h"
 #include "app/orvw_app.h"
-#include "support/fixed_text.h"
 #include "styles/stil_system.h"
+#include "support/fixed_text.h"
 #include "text/cp1251.h"
 #include "win/control.h"
 #include "win/messages.h"
@@ -70,17 +70,16 @@ void MikrosTest::SetUp() {
     LibraryTest::SetUp();
     const std::filesystem::path drive = librarytest::useSystemFolderCopy();
     // The copy leaves out the value histories, and with them the function texts shipped.
-    std::filesystem::copy_file(std::filesystem::path(ORVW_SOURCE_DIR) / "share/orvw/sys/orvw_mik.ept",
-                               drive / "orvw" / "sys" / "orvw_mik.ept");
+    std::filesystem::copy_file(
+        std::filesystem::path(ORVW_SOURCE_DIR) / "share/orvw/sys/orvw_mik.ept",
+        drive / "orvw" / "sys" / "orvw_mik.ept");
     orvw::theApp.m_pVievWnd.reset();
     preview_ = std::make_shared<PreviewLog>();
     overrides_.put(orvw::appModules().newPreviewWindow,
                    [log = preview_] { return std::make_unique<RecordingPreview>(log); });
-    obj_ = std::make_unique<orvw::COrvwObjGR>();
 }
 
 void MikrosTest::TearDown() {
-    obj_.reset();
     orvw::theApp.m_pVievWnd.reset();
     orvw::theApp.m_refMacroEdit = 0;
     LibraryTest::TearDown();
@@ -112,9 +111,9 @@ void EditorTest::open(std::vector<orvw2::TMikros> rows) {
     rows_.Flush();
     for (const auto& r : rows) rows_.Add(r);
     words_ = {};
-    for (int w : {orvw2::kWordLeftExtra, orvw2::kWordRightExtra, orvw2::kWordCycle,
-                  orvw2::kWordSeveral, orvw2::kWordInPin, orvw2::kWordInIndicator,
-                  orvw2::kWordOutPin, orvw2::kWordOutIndicator})
+    for (int w :
+         {orvw2::kWordLeftExtra, orvw2::kWordRightExtra, orvw2::kWordCycle, orvw2::kWordSeveral,
+          orvw2::kWordInPin, orvw2::kWordInIndicator, orvw2::kWordOutPin, orvw2::kWordOutIndicator})
         words_[static_cast<std::size_t>(w)] = 1;
     data_.transferWords = &words_;
     data_.saveData = &save_;

@@ -1,7 +1,7 @@
 // The fixture of the microchip editor tests: a clean host, window model and person, the
-// library's system folder on a writable copy, a current symbol object, a preview window that
-// records what it was given, and the editor opened on a data block the way element 1402 fills
-// it.
+// library's system folder on a writable copy, a preview window that records what it was given,
+// and the editor opened on a data block the way element 1402 fills it. No symbol object is
+// current: the element's tests make their own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,7 +46,6 @@ class MikrosTest : public librarytest::LibraryTest {
     std::string funkPath() const;
 
     std::shared_ptr<PreviewLog> preview_;
-    std::unique_ptr<orvw::COrvwObjGR> obj_;
 };
 
 class EditorTest : public MikrosTest {

@@ -6,10 +6,10 @@
 
 #include "app/orvw_app.h"
 #include "editor_fixture.h"
-#include "support/orvw2_strings.h"
 #include "fs/fs.h"
 #include "microchips/mikros_editor.h"
 #include "support/fixed_text.h"
+#include "support/orvw2_strings.h"
 #include "win/control.h"
 #include "win/messages.h"
 #include "win/window.h"
@@ -23,7 +23,8 @@ using orvw2::TMikros;
 TEST_F(EditorTest, ANewSymbolStartsEmptyWithOnlyWhatAnEmptyListAllows) {
     open();
     for (int id : {1, 9915, 9912, 9909, 9910, 9911, 9916, 1541}) EXPECT_FALSE(enabled(id)) << id;
-    for (int id : {9951, 9952, 9908, 9901, 9906, 9920, 9922, 9974, 9984}) EXPECT_TRUE(enabled(id)) << id;
+    for (int id : {9951, 9952, 9908, 9901, 9906, 9920, 9922, 9974, 9984})
+        EXPECT_TRUE(enabled(id)) << id;
     EXPECT_EQ(text(9920), "1");
     EXPECT_EQ(text(9922), "2");
     const pw::Control* ud = pw::controlOf(dlg_->GetDlgItem(9965));
@@ -56,7 +57,12 @@ TEST_F(EditorTest, RowCommandsAndTheirUndo) {
         {"undo of the insert removes it", -2, 1545, {1, 0, 0, 2}, 3, false},
         {"delete of the first row by the menu", 0, 1543, {0, 0, 2}, 0, true},
         {"undo", -2, 9916, {1, 0, 0, 2}, 0, false},
-        {"upper boundary with nothing selected goes to the top", -1, 9901, {1, 1, 0, 0, 2}, 0, true},
+        {"upper boundary with nothing selected goes to the top",
+         -1,
+         9901,
+         {1, 1, 0, 0, 2},
+         0,
+         true},
         {"delete all", -2, 9912, {}, -1, false},
     };
     for (const Step& s : steps) {
@@ -145,7 +151,7 @@ TEST_F(EditorTest, ReadBackPutsAPinRowIntoTheControls) {
     EXPECT_FALSE(enabled(9910));  // only a pin row is read back
     select(1);
     EXPECT_TRUE(enabled(9910));
-    EXPECT_TRUE(enabled(9949));   // "С границей" of the outputs
+    EXPECT_TRUE(enabled(9949));  // "С границей" of the outputs
     EXPECT_FALSE(enabled(9948));
     command(9910);
     EXPECT_EQ(text(9920), "12");
@@ -193,10 +199,19 @@ TEST_F(EditorTest, TheChecksBeforeOk) {
         {"empty list", {}, "", 20212},
         {"first row no upper boundary", {pins(2, 2), row(2)}, "", 20212},
         {"last row no lower boundary", {row(1), pins(2, 2)}, "", 20211},
-        {"05 and 5 are one number", {row(1), pins(2, 2, "05", "1"), pins(2, 2, "2", "5"), row(2)}, "", 20189},
+        {"05 and 5 are one number",
+         {row(1), pins(2, 2, "05", "1"), pins(2, 2, "2", "5"), row(2)},
+         "",
+         20189},
         {"in and out of one row", {row(1), pins(2, 2, "3", "3"), row(2)}, "", 20189},
-        {"seven lines", {row(1), pins(2, 2, "1", "2"), row(2)}, designation("a\\nb\\nc\\nd\\ne\\nf\\ng"), 20215},
-        {"six lines pass", {row(1), pins(2, 2, "1", "2"), row(2)}, designation("a\\nb\\nc\\nd\\ne\\nf"), 0},
+        {"seven lines",
+         {row(1), pins(2, 2, "1", "2"), row(2)},
+         designation("a\\nb\\nc\\nd\\ne\\nf\\ng"),
+         20215},
+        {"six lines pass",
+         {row(1), pins(2, 2, "1", "2"), row(2)},
+         designation("a\\nb\\nc\\nd\\ne\\nf"),
+         0},
         {"empty numbers are no duplicates", {row(1), pins(2, 2), pins(2, 2), row(2)}, "", 0},
     };
     for (const Case& c : cases) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/orvw_app.h"
+#include "dialogs/value_history.h"
 #include "editor_fixture.h"
 #include "fs/fs.h"
-#include "dialogs/value_history.h"
 #include "microchips/mikros_lists.h"
 #include "user/actions.h"
 #include "win/control.h"
@@ -23,8 +23,8 @@ namespace pw = plat::win;
 TEST_F(MikrosTest, TheDesignationListRefusesADuplicateThatDiffersOnlyInCase) {
     orvw2::TComboBoxData list;
     list.AddString(cp("К155ЛА3"), true);
-    person_->dialog({act::edit(9960, cp("к155ла3")), act::press(9901), act::edit(9960, cp("КР1533ИР23")),
-                     act::press(9901), act::ok()});
+    person_->dialog({act::edit(9960, cp("к155ла3")), act::press(9901),
+                     act::edit(9960, cp("КР1533ИР23")), act::press(9901), act::ok()});
     EXPECT_TRUE(orvw2::ExecOboznMikros(&list));
     EXPECT_EQ(list.GetStrings(), (std::vector<std::string>{cp("К155ЛА3"), cp("КР1533ИР23")}));
     EXPECT_EQ(list.GetSelString(), cp("КР1533ИР23"));
@@ -54,7 +54,8 @@ TEST_F(EditorTest, ThePartsToDrawAndToWrite) {
           pins(2, 2, "3"), row(2)});
     std::vector<plat::user::DialogView> seen;
     // Three parts, all chosen: the dialog comes, its comment edit disabled for drawing.
-    person_->onDialog = [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         seen.push_back(v);
         return act::ok();
     };
@@ -94,7 +95,8 @@ TEST_F(EditorTest, EditingAPlacedMicrochipChoosesExactlyOnePart) {
     orvw::theApp.m_refMacroEdit = 1;
     open({row(1), pins(2, 2, "1"), row(2), row(1), pins(2, 2, "2"), row(2), row(1), row(2)});
     std::vector<plat::user::DialogView> seen;
-    person_->onDialog = [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         seen.push_back(v);
         const std::size_t n = seen.size();
         if (n == 1) return act::select(9938, 1);  // one chosen
@@ -138,7 +140,8 @@ TEST_F(EditorTest, TheLabelPickListShowsTheHistoryInColumns) {
         orvw::ReadValueHistory(orvw::theApp.m_strSysPath + "11302_1.ept")));
     std::vector<int> breaks;
     for (int i = 0; i < 40; ++i)
-        if (pw::GetMenuState(menu, static_cast<pw::UINT>(i), pw::MF_BYPOSITION) & pw::MF_MENUBARBREAK)
+        if (pw::GetMenuState(menu, static_cast<pw::UINT>(i), pw::MF_BYPOSITION) &
+            pw::MF_MENUBARBREAK)
             breaks.push_back(i);
     pw::DestroyMenu(menu);
     EXPECT_EQ(breaks, (std::vector<int>{15, 31}));  // 15, 16 and 9 items
