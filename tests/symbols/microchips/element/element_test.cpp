@@ -64,8 +64,8 @@ class ElementTest : public MikrosTest {
     // The editor's steps that build three parts (pins 1-2, 3-4, 5-6) with the designation
     // К155ЛА3, the cycle of the editor `cycle`, then OK.
     void composeThreeParts(bool cycle) {
-        person_->dialog({act::press(9907), act::edit(9960, cp("К155ЛА3")), act::press(9901),
-                         act::ok()});
+        person_->dialog(
+            {act::press(9907), act::edit(9960, cp("К155ЛА3")), act::press(9901), act::ok()});
         const char* numbers[3][2] = {{"1", "2"}, {"3", "4"}, {"5", "6"}};
         for (int k = 0; k < 3; ++k) {
             if (k > 0) person_->dialog(act::press(9904));  // an empty row between the parts
@@ -175,7 +175,8 @@ class StoredBlockTest : public MikrosTest {
         r.currentPart = currentPart;
         orvw::setFieldText(r.styleName, styleName);
         orvw2::MikrosRows rows;
-        for (const TMikros& row : {miked::row(1), pins(2, 2, "1", "2"), miked::row(2)}) rows.Add(row);
+        for (const TMikros& row : {miked::row(1), pins(2, 2, "1", "2"), miked::row(2)})
+            rows.Add(row);
         return orvw2::MikrosBlockBytes(r, rows);
     }
     static std::size_t macros() {
@@ -216,7 +217,8 @@ TEST_F(StoredBlockTest, AShortForeignOrImpossibleBlockIsRefusedAndNothingDrawn) 
 
 TEST_F(StoredBlockTest, AMissingStyleAsksAndNoStopsTheEdit) {
     std::vector<plat::user::DialogView> seen;
-    person_->onDialog = [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         seen.push_back(v);
         return act::cancel();
     };
@@ -269,8 +271,8 @@ TEST_F(MikrosTest, FantomMikrosDrawsTheChosenPartsInTurnAndRepeatsOnRequest) {
     };
     EXPECT_NE(FantomMikros(&c, out.data(), 0), 0u);
     EXPECT_EQ(currentOut(), 0);
-    EXPECT_EQ(c.currentRow, 5);  // past the part and its empty rows
-    EXPECT_EQ(out[240], '\x55');  // only the record is written
+    EXPECT_EQ(c.currentRow, 5);                      // past the part and its empty rows
+    EXPECT_EQ(out[240], '\x55');                     // only the record is written
     EXPECT_NE(FantomMikros(&c, out.data(), 1), 0u);  // the same part again
     EXPECT_EQ(currentOut(), 0);
     EXPECT_NE(FantomMikros(&c, out.data(), 0), 0u);  // part 2 passed over
