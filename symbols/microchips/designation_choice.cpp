@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/dialog_preview.h"
 #include "orvw2_ids.h"
 #include "orvw_services.h"
 #include "support/orvw2_strings.h"
@@ -130,10 +131,7 @@ void TComboBoxTipMik::EvContextMenu() {
     pw::EnableMenuItem(popup, kIdDelete, state(GetSelIndex() >= 0));
     for (int id : {kIdAdd, kIdBreakSeries, kIdBreakPackage})
         pw::EnableMenuItem(popup, id, state(text));
-    pw::Point at;
-    pw::GetCursorPos(&at);
-    const pw::HWND owner = Parent ? Parent->GetHandle() : 0;
-    pw::TrackPopupMenu(popup, pw::TPM_LEFTBUTTON | pw::TPM_RIGHTBUTTON, at.x, at.y, owner);
+    orvw::TrackMenuAtCursor(popup, Parent ? Parent->GetHandle() : 0);
 }
 
 void TComboBoxTipMik::BindCommands(pw::ResponseTable& table) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "dialogs/dialog_preview.h"
 #include "dialogs/validators_orv.h"
 #include "host/lapi2d5.h"
 #include "microchips/draw_mikros.h"
@@ -310,8 +311,6 @@ TParWinMikros::TParWinMikros(MikrosRows* rowsIn, DataParWinMikros* data, orvw::S
 
 TParWinMikros::~TParWinMikros() {
     if (menu_) pw::DestroyMenu(menu_);
-    if (previewOpen_) ORV_DeleteVievWnd();
-    if (previewGroup_) ClearGroup(previewGroup_);
 }
 
 void TParWinMikros::SetupWindow() {
@@ -360,32 +359,24 @@ void TParWinMikros::EvShowWindow(bool show, pw::UINT status) {
 }
 
 void TParWinMikros::CmGraphics() {
-    if (checked(kIdGraphics)) {
-        if (!previewOpen_) previewOpen_ = ORV_CreateVievWnd(GetDlgItem(kIdGraphics), kDlgMikros, 0);
-    } else if (previewOpen_) {
-        ORV_DeleteVievWnd();
-        previewOpen_ = false;
-    }
+    preview_.Show(checked(kIdGraphics), GetDlgItem(kIdGraphics), kDlgMikros);
     RedrawGrafMikros();
 }
 
 void TParWinMikros::RedrawGrafMikros() {
-    if (previewGroup_) ClearGroup(std::exchange(previewGroup_, 0u));
-    if (itemCount() > 0 && rows && style) {
-        const std::string function = function_.GetText().substr(0, kFunctionChars);
-        const std::string designation =
-            pw::GetWindowText(GetDlgItem(kIdDesignation)).substr(0, kDesignationChars);
-        // The preview is a picture only: its hot points belong to no symbol.
-        HP_SetYesNoAddHotPoint(false);
-        NewGroup(1);
-        std::int32_t current = 0;
-        DrawMikros(*rows, function.c_str(), designation.c_str(),
-                   (checked(kIdLeftExtra) ? 1 : 0) + (checked(kIdRightExtra) ? 2 : 0), 1, current,
-                   *style);
-        previewGroup_ = EndGroup();
-        HP_SetYesNoAddHotPoint(true);
+    if (itemCount() == 0 || !rows || !style) {
+        preview_.Redraw(nullptr);
+        return;
     }
-    ORV_SetGRGroupVievWnd(previewGroup_);
+    const std::string function = function_.GetText().substr(0, kFunctionChars);
+    const std::string designation =
+        pw::GetWindowText(GetDlgItem(kIdDesignation)).substr(0, kDesignationChars);
+    const std::int32_t extra = (checked(kIdLeftExtra) ? 1 : 0) + (checked(kIdRightExtra) ? 2 : 0);
+    // All rows as one part.
+    preview_.Redraw([&] {
+        std::int32_t current = 0;
+        DrawMikros(*rows, function.c_str(), designation.c_str(), extra, 1, current, *style);
+    });
 }
 
 void TParWinMikros::ClearStrokiMikros() {
@@ -634,9 +625,7 @@ void TParWinMikros::EvContextMenu() {
     pw::EnableMenuItem(popup, kIdMenuReadBack, state(row && row->kind == kRowPins));
     pw::EnableMenuItem(popup, kIdMenuDeleteAll, state(itemCount() > 0));
     pw::EnableMenuItem(popup, kIdMenuUndo, state(undoAction_ != kUndoNone));
-    pw::Point at;
-    pw::GetCursorPos(&at);
-    pw::TrackPopupMenu(popup, pw::TPM_LEFTBUTTON | pw::TPM_RIGHTBUTTON, at.x, at.y, GetHandle());
+    orvw::TrackMenuAtCursor(popup, GetHandle());
 }
 
 pw::LRESULT TParWinMikros::EvMeasureItem(pw::LPARAM lp) {

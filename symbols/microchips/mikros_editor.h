@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/dialog_baza.h"
+#include "dialogs/dialog_preview.h"
 #include "microchips/mikros_editor_data.h"
 #include "microchips/mikros_model.h"
 #include "styles/stil_data.h"
@@ -78,7 +79,7 @@ class TParWinMikros : public orvw::TDialogBaza {
     void ShowIstoriyaMetok(std::int32_t buttonId);
     void SaveIstoriyaMetok();
 
-    std::uint32_t previewGroup() const { return previewGroup_; }
+    std::uint32_t previewGroup() const { return preview_.group(); }
     std::int32_t undoAction() const { return undoAction_; }
     std::int32_t extraFlags() const { return extraFlags_; }
     double textOffset() const { return textOffset_; }
@@ -126,8 +127,7 @@ class TParWinMikros : public orvw::TDialogBaza {
     std::int32_t undoAction_ = 0;
     std::int32_t undoIndex_ = 0;
     TMikros undoRow_;
-    std::uint32_t previewGroup_ = 0;
-    bool previewOpen_ = false;
+    orvw::DialogPreview preview_;
 };
 
 }  // namespace orvw2

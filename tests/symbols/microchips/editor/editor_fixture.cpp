@@ -6,6 +6,7 @@
 #include "app/orvw_app.h"
 #include "styles/stil_system.h"
 #include "support/fixed_text.h"
+#include "tests/symbols/recording_preview.h"
 #include "text/cp1251.h"
 #include "win/control.h"
 #include "win/messages.h"
@@ -15,37 +16,7 @@ namespace miked {
 
 namespace pw = plat::win;
 
-namespace {
-
-class RecordingPreview : public orvw::PreviewWindow {
-  public:
-    explicit RecordingPreview(std::shared_ptr<PreviewLog> log) : log_(std::move(log)) {}
-    ~RecordingPreview() override {
-        log_->calls.push_back("deleted");
-        if (hwnd_ && pw::IsWindow(hwnd_)) pw::DestroyWindow(hwnd_);
-    }
-    bool CreatePreview(std::uint32_t a, std::uint32_t b, std::uint32_t c) override {
-        log_->calls.push_back("create " + std::to_string(b) + " " + std::to_string(c));
-        pw::CreateParams p;
-        p.className = "OrvwPreviewTest";
-        hwnd_ = pw::CreateWindow(p);
-        (void)a;
-        return hwnd_ != 0;
-    }
-    pw::HWND GetSafeHwnd() const override { return hwnd_; }
-    void SetGRGroup(std::uint32_t group) override {
-        log_->calls.push_back(group ? "group" : "group 0");
-        log_->groups.push_back(group);
-    }
-    void SetGRMqh(const char*) override {}
-    void SetStrIDElementStrKorpus(const char*, const char*, std::uint32_t) override {}
-
-  private:
-    std::shared_ptr<PreviewLog> log_;
-    pw::HWND hwnd_ = 0;
-};
-
-}  // namespace
+using symboltest::RecordingPreview;
 
 std::string cp(const std::string& utf8) {
     return plat::text::cp(utf8);

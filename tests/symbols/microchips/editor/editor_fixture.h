@@ -17,16 +17,12 @@
 #include "placement/obj_gr.h"
 #include "styles/stil_data.h"
 #include "tests/entry/library_test.h"
+#include "tests/symbols/recording_preview.h"
 #include "user/programmable_person.h"
 
 namespace miked {
 
-// What the preview window was asked to do, in order: "create <a> <b> <c>", "group <g>",
-// "deleted".
-struct PreviewLog {
-    std::vector<std::string> calls;
-    std::vector<std::uint32_t> groups;
-};
+using symboltest::PreviewLog;
 
 // Texts for the person and the expectations: Windows-1251 from UTF-8.
 std::string cp(const std::string& utf8);

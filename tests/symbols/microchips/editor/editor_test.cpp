@@ -72,7 +72,9 @@ TEST_F(EditorTest, RowCommandsAndTheirUndo) {
         EXPECT_EQ(pw::SendMessage(dlg_->GetDlgItem(9938), pw::LB_GETCOUNT),
                   static_cast<pw::LRESULT>(s.kinds.size()))
             << s.what;
-        if (!s.kinds.empty()) EXPECT_EQ(selection(), s.selected) << s.what;
+        if (!s.kinds.empty()) {
+            EXPECT_EQ(selection(), s.selected) << s.what;
+        }
         EXPECT_EQ(enabled(9916), s.undo) << s.what;
         EXPECT_EQ(enabled(1), !s.kinds.empty()) << s.what;
     }
@@ -291,7 +293,8 @@ TEST_F(EditorTest, ThePreviewFollowsTheRowsAndTheGraphicsCheck) {
     EXPECT_NE(dlg_->previewGroup(), 0u);
     click(9957);  // on
     ASSERT_FALSE(preview_->calls.empty());
-    EXPECT_EQ(preview_->calls[0], "create 11302 0");
+    EXPECT_EQ(preview_->calls[0].rfind("create ", 0), 0u);
+    EXPECT_EQ(preview_->calls[0].substr(preview_->calls[0].size() - 8), " 11302 0");
     const std::size_t before = preview_->groups.size();
     command(9908);
     command(9902);

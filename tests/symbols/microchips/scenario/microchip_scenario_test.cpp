@@ -21,19 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(MicrochipScenario, TheTwoPartsArePlacedFromTheCatalogueWindow) {
-    const fs::path home = plat::fs::limborHome() / "microchip";
-    const fs::path drive = home / "l", out = home / "out";
-    fs::remove_all(home);
-    fs::create_directories(home);
-    fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-    std::ofstream(home / "limbor.ini") << "[drives]\nL = " << drive.string() << "\n";
-
-    const std::string ownHome = plat::fs::limborHome().string();
-    setenv("LIMBOR_HOME", home.c_str(), 1);
-    const testsupport::ProgramRun r = testsupport::runProgram(
-        "limbor", {"run", (fs::path(ORVW_SOURCE_DIR) / "examples" / "microchip.scn").string(),
-                   "--out", out.string()});
-    setenv("LIMBOR_HOME", ownHome.c_str(), 1);
+    const fs::path home = plat::fs::limborHome() / "microchip", out = home / "out";
+    const testsupport::ProgramRun r =
+        testsupport::playInHome(home, fs::path(ORVW_SOURCE_DIR) / "share",
+                                fs::path(ORVW_SOURCE_DIR) / "examples" / "microchip.scn");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;
