@@ -1,11 +1,16 @@
 // The row list of the editor: the pictures and texts of an item by row kind, extra fields and
 // colours, as the icon table gives them, the text offset of a tall item, and the editor handing
 // the list's owner-draw messages to the painter.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "editor_fixture.h"
 #include "microchips/mikros_editor.h"
+#include "microchips/mikros_icons.h"
 #include "support/fixed_text.h"
 #include "win/messages.h"
 #include "win/owner_draw.h"
@@ -165,6 +170,55 @@ TEST_F(EditorTest, TheListMeasuresItsItemsAndHandsEachRowToThePainter) {
     d.itemID = 7;  // no such row: nothing drawn
     pw::SendMessage(dlg_->GetHandle(), pw::WM_DRAWITEM, 9938, reinterpret_cast<pw::LPARAM>(&d));
     EXPECT_EQ(painted.size(), 1u);
+}
+
+}  // namespace
+}  // namespace miked
+
+namespace miked {
+namespace {
+
+bool sameStrokes(const std::vector<orvw2::IconStroke>& a, const std::vector<orvw2::IconStroke>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].x1 != b[i].x1 || a[i].y1 != b[i].y1 || a[i].x2 != b[i].x2 || a[i].y2 != b[i].y2 ||
+            a[i].r != b[i].r)
+            return false;
+    return true;
+}
+
+TEST(MikrosRowList, EveryPictureOfTheThreeSetsIsDrawnAndTheSheetWritten) {
+    std::ostringstream svg;
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << 14 * 40 << "\" height=\""
+        << 3 * 40 << "\">\n";
+    for (int set = 0; set < 3; ++set) {
+        const int first = 1030 + 28 * set;
+        for (int k = 0; k < 14; ++k) {
+            const auto light = orvw2::MikrosIconStrokes(first + k);
+            // Only the middle of an empty row shows nothing.
+            EXPECT_EQ(light.empty(), set == 2 && k == 13) << first + k;
+            EXPECT_TRUE(sameStrokes(light, orvw2::MikrosIconStrokes(first + 14 + k))) << first + k;
+            for (const auto& s : light) {
+                EXPECT_GE(std::min(s.x1, s.x2), 0) << first + k;
+                EXPECT_LE(std::max(s.x1, s.x2), orvw2::kMikrosIconSize) << first + k;
+                const double x = 40 * k + 4, y = 40 * set + 4;
+                if (s.r > 0)
+                    svg << "<circle cx=\"" << x + s.x1 << "\" cy=\"" << y + s.y1 << "\" r=\"" << s.r
+                        << "\" fill=\"none\" stroke=\"black\"/>\n";
+                else
+                    svg << "<line x1=\"" << x + s.x1 << "\" y1=\"" << y + s.y1 << "\" x2=\""
+                        << x + s.x2 << "\" y2=\"" << y + s.y2 << "\" stroke=\"black\"/>\n";
+            }
+        }
+    }
+    svg << "</svg>\n";
+    EXPECT_TRUE(orvw2::MikrosIconStrokes(1029).empty());
+    EXPECT_TRUE(orvw2::MikrosIconStrokes(1114).empty());
+    const std::filesystem::path out =
+        std::filesystem::path(ORVW_BINARY_DIR) / "pictures" / "microchip_row_icons.svg";
+    std::filesystem::create_directories(out.parent_path());
+    std::ofstream(out) << svg.str();
+    EXPECT_TRUE(std::filesystem::exists(out));
 }
 
 }  // namespace
