@@ -62,8 +62,8 @@ Strokes inputSide(int index) {
         case 11:  // lower boundary
             return {line(kEdge, 0, kEdge, kMid), line(kEdge, kMid, kEnd, kMid)};
         case 12:  // notched division
-            return {line(kEdge, 0, kEdge, 8),    line(kEdge, 8, 30, 8),
-                    line(30, 8, 30, 24),         line(30, 24, kEdge, 24),
+            return {line(kEdge, 0, kEdge, 8),     line(kEdge, 8, 30, 8),
+                    line(30, 8, 30, 24),          line(30, 24, kEdge, 24),
                     line(kEdge, 24, kEdge, kEnd), line(kEdge, 24, kEnd, 24)};
         case 13:  // double division
             return join(kOutline, {line(kEdge, 14, kEnd, 14), line(kEdge, 18, kEnd, 18)});
