@@ -59,7 +59,9 @@ TextStyleBlock mirrored(TextStyleBlock block, int titleId) {
         block.align = orvw::kAlignRight;
     else if (block.align == orvw::kAlignRight)
         block.align = orvw::kAlignLeft;
-    std::swap(block.indentLeft, block.indentRight);
+    const double left = block.indentLeft;  // the block is packed: no references into it
+    block.indentLeft = block.indentRight;
+    block.indentRight = left;
     orvw::setFieldText(block.title, orvw::orvw2String(titleId), TextStyleBlock::kTitleChars);
     return block;
 }

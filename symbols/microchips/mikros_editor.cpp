@@ -456,29 +456,40 @@ void TParWinMikros::CmOk() {
 // ---- rows
 
 TMikros TParWinMikros::rowFromControls() {
+    // One side of the row as the controls give it. The row is packed: its fields are set from
+    // these values, never through references into it.
+    struct Side {
+        std::int32_t kind = 0, boundary = 0;
+        std::string pin, label;
+    };
+    const auto side = [this](int pinRadio, int zoneRadio, int firstIndicator, int lastIndicator,
+                             pw::TEdit& pin, int boundary, pw::TComboBox& label) {
+        Side out;
+        if (checked(zoneRadio))
+            out.kind = 1;
+        else if (checked(pinRadio))
+            out.kind = 1 + std::max(1, chosen(firstIndicator, lastIndicator) - firstIndicator + 1);
+        if (checked(pinRadio)) out.pin = pin.GetText().substr(0, kPinChars);
+        if (pinValue(out.pin.c_str()) == 0) out.pin.clear();
+        out.boundary = checked(boundary) ? 1 : 0;
+        if (!checked(zoneRadio)) out.label = label.GetText().substr(0, kLabelChars);
+        if (!out.label.empty() && label.FindExact(out.label) < 0) label.AddString(out.label);
+        return out;
+    };
+    const Side in = side(kIdInPinRadio, kIdInZone, kIdInFirstIndicator, kIdInLastIndicator, inPin_,
+                         kIdInBoundary, inLabel_);
+    const Side out = side(kIdOutPinRadio, kIdOutZone, kIdOutFirstIndicator, kIdOutLastIndicator,
+                          outPin_, kIdOutBoundary, outLabel_);
     TMikros row;
     row.kind = kRowPins;
-    const auto side = [this](int pinRadio, int zoneRadio, int firstIndicator, int lastIndicator,
-                             pw::TEdit& pin, int boundary, pw::TComboBox& label, char(&pinOut)[4],
-                             std::int32_t& kind, std::int32_t& boundaryOut, char(&labelOut)[5]) {
-        if (checked(zoneRadio))
-            kind = 1;
-        else if (checked(pinRadio))
-            kind = 1 + std::max(1, chosen(firstIndicator, lastIndicator) - firstIndicator + 1);
-        else
-            kind = 0;
-        std::string number = checked(pinRadio) ? pin.GetText().substr(0, kPinChars) : "";
-        if (pinValue(number.c_str()) == 0) number.clear();
-        orvw::setFieldText(pinOut, number);
-        boundaryOut = checked(boundary) ? 1 : 0;
-        std::string text = checked(zoneRadio) ? "" : label.GetText().substr(0, kLabelChars);
-        orvw::setFieldText(labelOut, text);
-        if (!text.empty() && label.FindExact(text) < 0) label.AddString(text);
-    };
-    side(kIdInPinRadio, kIdInZone, kIdInFirstIndicator, kIdInLastIndicator, inPin_, kIdInBoundary,
-         inLabel_, row.inPin, row.inKind, row.inBoundary, row.inLabel);
-    side(kIdOutPinRadio, kIdOutZone, kIdOutFirstIndicator, kIdOutLastIndicator, outPin_,
-         kIdOutBoundary, outLabel_, row.outPin, row.outKind, row.outBoundary, row.outLabel);
+    row.inKind = in.kind;
+    row.inBoundary = in.boundary;
+    orvw::setFieldText(row.inPin, in.pin);
+    orvw::setFieldText(row.inLabel, in.label);
+    row.outKind = out.kind;
+    row.outBoundary = out.boundary;
+    orvw::setFieldText(row.outPin, out.pin);
+    orvw::setFieldText(row.outLabel, out.label);
     setCheck(kIdInBoundary, false);
     setCheck(kIdOutBoundary, false);
     return row;

@@ -114,7 +114,8 @@ bool takeStoredBlock(CreatorData& c) {
     for (const TMikros& row : block.rows) c.rows.Add(row);
     // Only the stored part is chosen: editing a part redraws that part alone.
     c.parts.Release();
-    c.parts.partCount = std::max(c.record.partCount, 1);
+    const std::int32_t storedParts = c.record.partCount;
+    c.parts.partCount = std::max(storedParts, 1);
     c.parts.currentPart = c.record.currentPart;
     const std::string item = orvw::orvw2String(kStrPartItem);
     for (std::int32_t k = 0; k < c.parts.partCount; ++k)

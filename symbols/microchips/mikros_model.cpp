@@ -52,11 +52,13 @@ MikrosBlockCheck ReadMikrosBlock(const void* data, std::size_t size) {
     // A part holds at least its two boundary rows: no more parts than that can be stored.
     const std::int32_t mostParts =
         static_cast<std::int32_t>(std::min<std::size_t>(rowCount, kMaxMikrosParts));
-    if (r.partCount < 0 || r.partCount > mostParts) {
+    // The record is packed: its numbers are read into values before they are compared.
+    const std::int32_t parts = r.partCount, current = r.currentPart;
+    if (parts < 0 || parts > mostParts) {
         out.problem = "part count";
         return out;
     }
-    if (r.currentPart < 0 || r.currentPart >= std::max(r.partCount, 1)) {
+    if (current < 0 || current >= std::max(parts, 1)) {
         out.problem = "current part";
         return out;
     }

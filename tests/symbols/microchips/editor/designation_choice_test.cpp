@@ -130,22 +130,22 @@ TEST_F(MikrosTest, WithoutAddAndDeleteTheMenuHasThePackagesOneSeparatorAndTheBre
     head.partCount = 1;
     head.parts = &parts;
     head.designations = &designations;
-    orvw2::TViborObozMikOtrisov dlg(&head);
-    ASSERT_TRUE(dlg.Create());
+    // Disposed of as the library disposes of its dialogs (with the parent alias it made).
+    orvw::ModalDlgPtr<orvw2::TViborObozMikOtrisov> dlg(new orvw2::TViborObozMikOtrisov(&head));
+    ASSERT_TRUE(dlg->Create());
     // The combo box's menu, found through the dialog's context menu.
     std::vector<plat::user::PopupQuestion> asked;
     person_->onPopup = [&](const plat::user::PopupQuestion& q) -> std::optional<int> {
         asked.push_back(q);
         return 0;
     };
-    pw::SendMessage(dlg.GetHandle(), pw::WM_CONTEXTMENU, dlg.GetDlgItem(9960), 0);
+    pw::SendMessage(dlg->GetHandle(), pw::WM_CONTEXTMENU, dlg->GetDlgItem(9960), 0);
     ASSERT_EQ(asked.size(), 1u);
     std::vector<int> commands;
     for (const auto& i : asked[0].items) commands.push_back(i.command);
     // The packages of the pop-up, one separator (0), the three breaks.
     EXPECT_EQ(commands, (std::vector<int>{1550, 1551, 1552, 1553, 1554, 1555, 1556, 1557, 1558, 0,
                                           1561, 1562, 1563}));
-    dlg.Destroy(0);
 }
 
 class ChoiceTest : public MikrosTest {
@@ -202,8 +202,8 @@ TEST_F(ChoiceTest, WhatThePersonChoosesAndWhatIsPlaced) {
         orvw2::TDataKatMikros head = headOf(c.parts);
         for (const auto& s : c.steps) person_->dialog(s);
         EXPECT_EQ(orvw2::ExecViborObozMikOtrisov(&head), c.answer) << c.what;
-        EXPECT_EQ(head.partCount, c.partCount) << c.what;
-        EXPECT_EQ(head.severalDesignations, c.several) << c.what;
+        EXPECT_EQ(std::int32_t{head.partCount}, c.partCount) << c.what;
+        EXPECT_EQ(std::int32_t{head.severalDesignations}, c.several) << c.what;
         std::vector<bool> marks;
         for (const auto& p : parts_) marks.push_back(p.IsChecked());
         EXPECT_EQ(marks, c.marks) << c.what;

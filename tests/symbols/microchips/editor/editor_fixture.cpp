@@ -131,7 +131,7 @@ bool EditorTest::enabled(int id) {
 
 std::vector<std::int32_t> EditorTest::kinds() const {
     std::vector<std::int32_t> out;
-    for (const auto& r : rows_) out.push_back(r.kind);
+    for (const auto& r : rows_) out.push_back(std::int32_t{r.kind});
     return out;
 }
 

@@ -87,13 +87,13 @@ TEST_F(EditorTest, ReplaceRewritesTheRowAndUndoPutsThePreviousOneBack) {
     click(9975);  // inverse static
     command(9909);
     EXPECT_EQ(orvw::fieldText(rows_[1].inPin), "7");
-    EXPECT_EQ(rows_[1].inKind, 3);
+    EXPECT_EQ(std::int32_t{rows_[1].inKind}, 3);
     EXPECT_EQ(orvw::fieldText(rows_[1].outPin), "2");
     select(0);
     command(9909);  // a boundary replaced becomes a pin row
-    EXPECT_EQ(rows_[0].kind, 0);
+    EXPECT_EQ(std::int32_t{rows_[0].kind}, 0);
     command(9916);
-    EXPECT_EQ(rows_[0].kind, 1);
+    EXPECT_EQ(std::int32_t{rows_[0].kind}, 1);
     EXPECT_EQ(selection(), 0);
     EXPECT_FALSE(enabled(9916));
     EXPECT_EQ(orvw::fieldText(rows_[1].inPin), "7");  // only the last action is undone
@@ -132,12 +132,12 @@ TEST_F(EditorTest, APinRowFromTheControls) {
         command(9908);
         ASSERT_EQ(rows_.GetItemsInContainer(), 1) << c.what;
         const TMikros& r = rows_[0];
-        EXPECT_EQ(r.kind, 0) << c.what;
-        EXPECT_EQ(r.inKind, c.inKind) << c.what;
-        EXPECT_EQ(r.outKind, c.outKind) << c.what;
+        EXPECT_EQ(std::int32_t{r.kind}, 0) << c.what;
+        EXPECT_EQ(std::int32_t{r.inKind}, c.inKind) << c.what;
+        EXPECT_EQ(std::int32_t{r.outKind}, c.outKind) << c.what;
         EXPECT_EQ(orvw::fieldText(r.inPin), c.storedPin) << c.what;
         EXPECT_EQ(orvw::fieldText(r.inLabel), c.storedLabel) << c.what;
-        EXPECT_EQ(r.inBoundary, c.inBoundary) << c.what;
+        EXPECT_EQ(std::int32_t{r.inBoundary}, c.inBoundary) << c.what;
         EXPECT_FALSE(checked(9955)) << c.what << ": the boundary checks are cleared";
     }
     // The labels taken are in the combo box's list, once.
@@ -274,7 +274,7 @@ TEST_F(EditorTest, OkChoosesThePartsKeepsTheLabelsAndWritesTheWords) {
     EXPECT_EQ(dlg_->dialog().result(), pw::IDOK);
     EXPECT_EQ(words_[orvw2::kWordCycle], 0u);
     EXPECT_EQ(words_[orvw2::kWordLeftExtra], 1u);
-    EXPECT_EQ(parts_.partCount, 1);
+    EXPECT_EQ(std::int32_t{parts_.partCount}, 1);
     ASSERT_EQ(parts_.partItems.size(), 1u);
     EXPECT_TRUE(parts_.partItems[0].IsChecked());
     EXPECT_EQ(data_.inLabels.GetSelString(), "A");

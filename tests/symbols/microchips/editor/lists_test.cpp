@@ -76,7 +76,7 @@ TEST_F(EditorTest, ThePartsToDrawAndToWrite) {
     click(9954);
     seen.clear();
     ASSERT_TRUE(dlg_->ChooseChastiMikros(false));
-    EXPECT_EQ(parts_.partCount, 1);
+    EXPECT_EQ(std::int32_t{parts_.partCount}, 1);
     EXPECT_TRUE(seen.empty());
     // ... but always for writing, with the comment.
     ASSERT_TRUE(dlg_->ChooseChastiMikros(true));
@@ -87,7 +87,7 @@ TEST_F(EditorTest, ThePartsToDrawAndToWrite) {
     person_->onDialog = nullptr;
     person_->dialog({act::select(9938, 0), act::ok()});
     EXPECT_FALSE(dlg_->ChooseChastiMikros(true));
-    EXPECT_EQ(parts_.partCount, 0);
+    EXPECT_EQ(std::int32_t{parts_.partCount}, 0);
     EXPECT_TRUE(parts_.partItems.empty());
 }
 

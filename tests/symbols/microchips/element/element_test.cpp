@@ -92,15 +92,15 @@ TEST_F(ElementTest, AThreePartChipWithPartsOneAndThreeMarkedPlacesTwoParts) {
     const std::vector<std::int32_t> kinds = {1, 0, 2, 4, 1, 0, 2, 4, 1, 0, 2};
     for (std::size_t k = 0; k < 2; ++k) {
         const Placed& p = parts[k];
-        EXPECT_EQ(p.record.currentPart, k == 0 ? 0 : 2);
-        EXPECT_EQ(p.record.partCount, 3);
-        EXPECT_EQ(p.record.severalDesignations, 1);
+        EXPECT_EQ(std::int32_t{p.record.currentPart}, k == 0 ? 0 : 2);
+        EXPECT_EQ(std::int32_t{p.record.partCount}, 3);
+        EXPECT_EQ(std::int32_t{p.record.severalDesignations}, 1);
         EXPECT_EQ(orvw::fieldText(p.record.designation), cp("К155ЛА3"));
         EXPECT_EQ(orvw::fieldText(p.record.styleName), orvw::SystemStilName());
         EXPECT_EQ(p.flags, orvw::kFlagRedoWithDialog | orvw::kFlagNoAngle | orvw::kFlagNoMirror |
                                orvw::kFlagSplit);
         std::vector<std::int32_t> got;
-        for (const TMikros& r : p.rows) got.push_back(r.kind);
+        for (const TMikros& r : p.rows) got.push_back(std::int32_t{r.kind});
         EXPECT_EQ(got, kinds);
     }
     // Each part is drawn alone: the first carries the pins 1 and 2, the second 5 and 6.
@@ -118,7 +118,7 @@ TEST_F(ElementTest, TheWindowsCycleOffersThePartJustPlacedAgain) {
     createMikros();
     const std::vector<Placed> parts = placed();
     ASSERT_EQ(parts.size(), 3u);
-    for (const Placed& p : parts) EXPECT_EQ(p.record.currentPart, 0);
+    for (const Placed& p : parts) EXPECT_EQ(std::int32_t{p.record.currentPart}, 0);
 }
 
 TEST_F(ElementTest, WithTheEditorsCycleTheEditorOpensAgainUntilCancelled) {
@@ -129,7 +129,7 @@ TEST_F(ElementTest, WithTheEditorsCycleTheEditorOpensAgainUntilCancelled) {
     createMikros();
     const std::vector<Placed> parts = placed();
     ASSERT_EQ(parts.size(), 3u);
-    EXPECT_EQ(parts[2].record.currentPart, 2);
+    EXPECT_EQ(std::int32_t{parts[2].record.currentPart}, 2);
     EXPECT_EQ(parts[0].flags & orvw::kFlagFinishAndDialog, orvw::kFlagFinishAndDialog);
     EXPECT_EQ(person_->pending(), 0u);
 }
@@ -152,7 +152,7 @@ TEST_F(ElementTest, EditingAPlacedPartRedrawsThatPartAlone) {
     }
     parts = placed();
     ASSERT_EQ(parts.size(), 3u);
-    EXPECT_EQ(parts[2].record.currentPart, 1);
+    EXPECT_EQ(std::int32_t{parts[2].record.currentPart}, 1);
     EXPECT_EQ(orvw::fieldText(parts[2].record.designation), cp("К155ЛА3"));
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(person_->pending(), 0u);
