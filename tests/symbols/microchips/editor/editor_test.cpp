@@ -1,6 +1,7 @@
 // The microchip editor: a new symbol's controls, the row commands with their one-level undo,
 // the pin row made from the controls and read back, the extra fields, the checks before OK,
 // the function text, the OK sequence and the preview rebuilt as the rows change.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,38 @@ TEST_F(EditorTest, EditingAPlacedMicrochipTurnsTheCycleOff) {
     open({row(1), pins(2, 2, "1", "2"), row(2)});
     EXPECT_FALSE(checked(9953));
     EXPECT_FALSE(pw::IsWindowEnabled(dlg_->GetDlgItem(9953)));
+}
+
+}  // namespace
+}  // namespace miked
+
+namespace miked {
+namespace {
+
+TEST_F(EditorTest, WritingAndReadingSayTheyAreNotAvailableAndChangeNothing) {
+    open({row(1), pins(2, 2, "1", "2"), row(2)});
+    for (int id : {9914, 9915}) {
+        const std::size_t before = messages().size();
+        command(id);
+        ASSERT_EQ(messages().size(), before + 1) << id;
+        EXPECT_EQ(messages().back(), orvw::orvw2String(20960)) << id;
+        EXPECT_EQ(kinds(), (std::vector<std::int32_t>{1, 0, 2})) << id;
+        EXPECT_TRUE(parts_.partItems.empty()) << id;
+    }
+}
+
+TEST_F(EditorTest, TheStyleSheetGivenUpKeepsTheStyle) {
+    open({row(1), pins(2, 2, "1", "2"), row(2)});
+    const orvw::StilData before = style_;
+    std::vector<int> sheets;
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
+        sheets.push_back(v.templateId);
+        return plat::user::DialogAction{};
+    };
+    command(9913);
+    EXPECT_FALSE(sheets.empty());  // the microchip style's sheet was shown
+    EXPECT_EQ(std::memcmp(&style_, &before, sizeof before), 0);
 }
 
 }  // namespace
