@@ -31,12 +31,35 @@ using plat::user::DialogAction;
 constexpr int kKnMgkDialog = 11202;
 constexpr int kOpenRightGroup = 9901;
 
+// The microchip editor (1402): OK stays disabled until a row is added; a symbol is an upper
+// boundary, a pin row and a lower boundary, placed once (the editor's cycle off).
+constexpr int kMikrosDialog = 11302;
+constexpr int kMikrosId = 1402;
+
 DialogAction press(int control) {
     return DialogAction{DialogAction::Kind::Press, control, 0, {}};
 }
 
+DialogAction mikrosStep(bool empty) {
+    static int step = 0;
+    if (empty) step = 0;
+    switch (step++) {
+        case 0:
+            return press(9901);
+        case 1:
+            return press(9908);
+        case 2:
+            return press(9902);
+        case 3:
+            return DialogAction{DialogAction::Kind::SetCheck, 9953, 0, {}};
+        default:
+            return press(1);
+    }
+}
+
 // What a person presses in `view` to take the defaults: the first picture button of a chooser,
-// else OK; in the multi-contact button's dialog one contact group first, then OK.
+// else OK; in the multi-contact button's dialog one contact group first, then OK; in the
+// microchip editor its three rows.
 DialogAction takeDefaults(const plat::user::DialogView& view) {
     const auto control = [&view](int id) -> const plat::user::ControlView* {
         for (const auto& c : view.controls)
@@ -47,12 +70,21 @@ DialogAction takeDefaults(const plat::user::DialogView& view) {
         const plat::user::ControlView* ok = control(1);
         return press(ok && ok->enabled ? 1 : kOpenRightGroup);
     }
+    if (view.templateId == kMikrosDialog) {
+        const plat::user::ControlView* ok = control(1);
+        return mikrosStep(!ok || !ok->enabled);
+    }
     return press(control(9901) ? 9901 : 1);
+}
+
+std::shared_ptr<plat::user::ProgrammablePerson>& thePerson() {
+    static std::shared_ptr<plat::user::ProgrammablePerson> person;
+    return person;
 }
 
 // A clean host and a person who answers every dialog with its defaults.
 void setUp() {
-    static std::shared_ptr<plat::user::ProgrammablePerson> person;
+    std::shared_ptr<plat::user::ProgrammablePerson>& person = thePerson();
     plat::win::resetModel();
     plat::win::setResourceModule("orvw");
     plat::host::resetHost();
@@ -72,6 +104,17 @@ void setUp() {
 
 // Creates, draws and stores one symbol of element `id` at (x, y).
 void placeOnce(std::int32_t id, double x, double y) {
+    // A microchip runs its own placement, part by part: the person fixes it at (x, y).
+    if (id == kMikrosId) {
+        orvw::COrvwObjGR obj;
+        plat::user::CursorAction fix;
+        fix.kind = plat::user::CursorAction::Kind::Fix;
+        fix.x = x;
+        fix.y = y;
+        thePerson()->cursor(fix);
+        obj.CreateAndDraw(orvw::kModeCreate, static_cast<std::uint32_t>(id));
+        return;
+    }
     orvw::COrvwObjGR obj;
     obj.m_id = static_cast<std::uint32_t>(id);
     obj.m_mode = orvw::kModeCreate;

@@ -5,10 +5,6 @@
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
 
-// The microchip subsystem of the symbol library may be absent from the library that is loaded:
-// its exports are called when they exist.
-#pragma weak FantomMikros
-#pragma weak SaveLoadStrToDataCBox
 
 namespace orvw {
 
@@ -41,16 +37,9 @@ const Binding kDopParam{symbolLibrarySeams().setDopParamDrawObozn, SetDopParamDr
 const Binding kPusherPrompt{symbolLibrarySeams().pusherPrompt, GetStrNaimTolkKontAvtDraw};
 const Binding kFunctionPrompt{symbolLibrarySeams().contactFunctionPrompt,
                               GetStrNaimFunkcKontAvtDraw};
-// Without the microchip subsystem no part is left to draw and a list has no texts.
-const Binding kFantomMikros{symbolLibrarySeams().fantomMikros,
-                            [](void* context, void* data, std::uint8_t repeat) -> std::uint32_t {
-                                return FantomMikros ? FantomMikros(context, data, repeat) : 0;
-                            }};
-const Binding kListTexts{symbolLibrarySeams().saveLoadStrToDataCBox,
-                         [](void* list, std::int32_t index, const char* text) -> const char* {
-                             return SaveLoadStrToDataCBox ? SaveLoadStrToDataCBox(list, index, text)
-                                                          : nullptr;
-                         }};
+// The microchips: the phantom of each part and the texts of a designation list.
+const Binding kFantomMikros{symbolLibrarySeams().fantomMikros, FantomMikros};
+const Binding kListTexts{symbolLibrarySeams().saveLoadStrToDataCBox, SaveLoadStrToDataCBox};
 
 // The host keeps the document before an edit and puts it back when the edit is given up.
 const Binding kBeforeEdit{

@@ -138,6 +138,18 @@ class Dumper {
     }
 
   private:
+    // The box of a paragraph's lines (width @34, height @42 of its record), when it has one.
+    void paragraphBox(std::string& s, const Extra* e) {
+        if (!e || e->record.size() < 50) return;
+        double w = 0, h = 0;
+        std::memcpy(&w, e->record.data() + 34, sizeof w);
+        std::memcpy(&h, e->record.data() + 42, sizeof h);
+        if (!std::isfinite(w) || !std::isfinite(h) || (w == 0 && h == 0)) return;
+        s += " box";
+        number(s, w);
+        number(s, h);
+    }
+
     void line(std::string& s, const Object& o, const Extra* e, Ref& hotAttr) {
         const auto& v = o.v;
         switch (o.type) {
@@ -190,6 +202,7 @@ class Dumper {
                 number(s, v[1]);
                 angle(s, v[2]);
                 styled(s, 't', o.style);
+                paragraphBox(s, e);
                 break;
             case ObjType::Nurbs:
                 integer(s, o.i);

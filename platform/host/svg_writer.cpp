@@ -313,7 +313,8 @@ class Writer {
         body_ += '>' + xmlText(cp1251) + "</text>\n";
     }
 
-    // Paragraph lines stacked in the record's box around (x, y), aligned as its text style says.
+    // Paragraph lines stacked around (x, y) in the record's width, or in the box of its lines,
+    // aligned as its text style says.
     void paragraph(Ref r, int depth) {
         const Object& o = m_.obj(r);
         const Extra* e = m_.findExtra(r);
@@ -321,19 +322,34 @@ class Writer {
         const TextStyle& ts =
             (o.style < doc_.textStyles.size()) ? doc_.textStyles[o.style] : doc_.textStyles.at(0);
         const double h = ts.height() > 0 ? ts.height() : 3.5;
-        double w = 0;
+        double w = 0, boxHeight = 0;
         if (e->record.size() >= 42) std::memcpy(&w, e->record.data() + 34, sizeof w);
+        if (e->record.size() >= 50)
+            std::memcpy(&boxHeight, e->record.data() + 42, sizeof boxHeight);
         if (!std::isfinite(w)) w = 0;
+        if (!std::isfinite(boxHeight)) boxHeight = 0;
         const std::uint8_t align = ts.record[284];
         const char* anchor = align == 1 ? "middle" : align == 2 ? "end" : "start";
-        const double dx = align == 1 ? 0 : align == 2 ? w / 2 : -w / 2;
+        double dx = align == 1 ? 0 : align == 2 ? w / 2 : -w / 2;
+        // A paragraph with a box of its lines stands in it: (x, y) is the box's lower left
+        // corner, the lines go down from its bottom, inside the style's side indents.
+        const bool inBox = boxHeight > 0;
+        if (inBox) {
+            double left = 0, right = 0;
+            std::memcpy(&left, ts.record.data() + 312, sizeof left);
+            std::memcpy(&right, ts.record.data() + 320, sizeof right);
+            if (!std::isfinite(left)) left = 0;
+            if (!std::isfinite(right)) right = 0;
+            dx = align == 1 ? w / 2 : align == 2 ? w - right : left;
+        }
         std::vector<const TextLine*> lines;
         for (const TextLine& l : e->lines)
             if (!l.text.empty()) lines.push_back(&l);
         const double pitch = 1.2 * h, top = lines.size() * pitch / 2;
         const double c = cosD(o.v[2]), s = sinD(o.v[2]);
         for (std::size_t k = 0; k < lines.size(); ++k) {
-            const double ly = top - k * pitch - pitch + (pitch - h) / 2;
+            const double ly =
+                inBox ? -static_cast<double>(k) * pitch : top - k * pitch - pitch + (pitch - h) / 2;
             const Pt at{o.v[0] + dx * c - ly * s, o.v[1] + dx * s + ly * c};
             textElement(depth, at, o.v[2], h, ts.narrowing() > 0 ? ts.narrowing() : 1.0, anchor,
                         lines[k]->text);

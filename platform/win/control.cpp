@@ -236,6 +236,8 @@ bool Control::setText(HWND self, std::string text, bool byPerson) {
         }
     }
     bool changed = GetWindowText(self) != text;
+    // A person leaves the caret after what was typed; a text set by code starts with it at 0.
+    selStart = selEnd = byPerson ? static_cast<int>(text.size()) : 0;
     detail::storeText(self, text);
     if (kind_ == ControlKind::Edit && changed) notify(self, EN_CHANGE);
     if (kind_ == ControlKind::Combo && byPerson && changed) notify(self, CBN_EDITCHANGE);
@@ -436,6 +438,25 @@ LRESULT Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return 1;
         case EM_GETLIMITTEXT:
             return limit_;
+        case EM_GETSEL:
+        case CB_GETEDITSEL: {
+            if (wp) *reinterpret_cast<std::uint32_t*>(wp) = static_cast<std::uint32_t>(selStart);
+            if (lp) *reinterpret_cast<std::uint32_t*>(lp) = static_cast<std::uint32_t>(selEnd);
+            return static_cast<LRESULT>((static_cast<unsigned>(selEnd) << 16) |
+                                        (static_cast<unsigned>(selStart) & 0xFFFF));
+        }
+        case EM_SETSEL:
+        case CB_SETEDITSEL: {
+            // The edit's selection, within its text (-1 ends it at the text's end).
+            const int size = static_cast<int>(GetWindowText(hwnd).size());
+            int from = msg == EM_SETSEL ? static_cast<int>(wp) : static_cast<short>(LOWORD(lp));
+            int to = msg == EM_SETSEL ? static_cast<int>(lp) : static_cast<short>(HIWORD(lp));
+            if (from < 0 || from > size) from = size;
+            if (to < 0 || to > size) to = size;
+            selStart = std::min(from, to);
+            selEnd = std::max(from, to);
+            return 1;
+        }
         case EM_SETREADONLY:
             style_ = wp ? (style_ | ES_READONLY) : (style_ & ~ES_READONLY);
             return 1;

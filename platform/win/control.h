@@ -83,6 +83,9 @@ class Control : public WindowProc {
         int lo = 0, hi = 100, pos = 0;
         HWND buddy = 0;
     } updown;
+    // The selection of an edit or a combo box's edit field: from selStart to selEnd, the caret
+    // at selEnd (EM_GETSEL, EM_SETSEL, CB_GETEDITSEL, CB_SETEDITSEL).
+    int selStart = 0, selEnd = 0;
     int picture = 0;           // bitmap id of picture buttons and statics
     std::uintptr_t image = 0;  // BM_SETIMAGE
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "dialogs/dialog_preview.h"
 #include "dialogs/validators_orv.h"
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
@@ -147,8 +148,6 @@ TParWinKnMgk::TParWinKnMgk(KontaktList* list, KnMgkTransfer* transfer, const KnM
 
 TParWinKnMgk::~TParWinKnMgk() {
     if (menu_) pw::DestroyMenu(menu_);
-    if (previewOpen_) ORV_DeleteVievWnd();
-    if (group_) ClearGroup(group_);
 }
 
 void TParWinKnMgk::SetupWindow() {
@@ -178,29 +177,21 @@ void TParWinKnMgk::EvShowWindow(bool show, pw::UINT status) {
 }
 
 void TParWinKnMgk::CmPreview() {
-    if (checked(kIdPreview)) {
-        if (!previewOpen_) previewOpen_ = ORV_CreateVievWnd(GetDlgItem(kIdPreview), kDlgKnMgk, 0);
-    } else if (previewOpen_) {
-        ORV_DeleteVievWnd();
-        previewOpen_ = false;
-    }
+    preview_.Show(checked(kIdPreview), GetDlgItem(kIdPreview), kDlgKnMgk);
     RedrawPreview();
 }
 
 void TParWinKnMgk::RedrawPreview() {
     if (!checked(kIdPreview)) return;
-    if (group_) ClearGroup(std::exchange(group_, 0u));
-    if (itemCount() > 0 && list_) {
-        // The preview is a picture only: its hot points belong to no symbol.
-        HP_SetYesNoAddHotPoint(false);
-        NewGroup(1);
+    if (itemCount() == 0 || !list_) {
+        preview_.Redraw(nullptr);
+        return;
+    }
+    preview_.Redraw([this] {
         DrawKnopkaMnogokont(*list_, checkedPosition(kIdFirstButtonType, 7),
                             checkedPosition(kIdFirstLinkType, 3),
                             static_cast<std::int32_t>(list_->size()));
-        group_ = EndGroup();
-        HP_SetYesNoAddHotPoint(true);
-    }
-    ORV_SetGRGroupVievWnd(group_);
+    });
 }
 
 void TParWinKnMgk::CmAdd(std::int32_t kind) {
@@ -295,9 +286,7 @@ void TParWinKnMgk::EvContextMenu() {
     pw::EnableMenuItem(popup, kIdMenuChangeStep, state(selection() > 0 && itemCount() >= 2));
     pw::EnableMenuItem(popup, kIdMenuDeleteCurrent, state(selection() >= 0));
     pw::EnableMenuItem(popup, kIdMenuDeleteAll, state(itemCount() > 0));
-    pw::Point at;
-    pw::GetCursorPos(&at);
-    pw::TrackPopupMenu(popup, pw::TPM_LEFTBUTTON | pw::TPM_RIGHTBUTTON, at.x, at.y, GetHandle());
+    orvw::TrackMenuAtCursor(popup, GetHandle());
 }
 
 pw::LRESULT TParWinKnMgk::EvMeasureItem(pw::LPARAM lp) {

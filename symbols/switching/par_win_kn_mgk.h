@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogs/dialog_baza.h"
+#include "dialogs/dialog_preview.h"
 #include "switching/switching_records.h"
 #include "win/owl/tcontrols.h"
 #include "win/owner_draw.h"
@@ -72,7 +73,7 @@ class TParWinKnMgk : public orvw::TDialogBaza {
     void RedrawPreview();
 
     // The preview group handed to the preview window last (0 for none).
-    std::uint32_t previewGroup() const { return group_; }
+    std::uint32_t previewGroup() const { return preview_.group(); }
     // The text margin the items got from WM_MEASUREITEM.
     int textMargin() const { return margin_; }
 
@@ -95,8 +96,7 @@ class TParWinKnMgk : public orvw::TDialogBaza {
     plat::win::TEdit step_;
     plat::win::TListBox groups_;
     plat::win::HMENU menu_ = 0;
-    std::uint32_t group_ = 0;
-    bool previewOpen_ = false;
+    orvw::DialogPreview preview_;
     int margin_ = 0;
 };
 

@@ -21,19 +21,10 @@ namespace fs = std::filesystem;
 TEST(Demo, ThePlayedDemoHoldsTheSymbolsPlacedFromTheCatalogueWindows) {
     // A home of its own for the host program, whose configuration puts drive L: on a copy of
     // the data folder, so that what the library writes (its value histories) stays below it.
-    const fs::path home = plat::fs::limborHome() / "demo";
-    const fs::path drive = home / "l", out = home / "out";
-    fs::remove_all(home);
-    fs::create_directories(home);
-    fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-    std::ofstream(home / "limbor.ini") << "[drives]\nL = " << drive.string() << "\n";
-
-    const std::string ownHome = plat::fs::limborHome().string();
-    setenv("LIMBOR_HOME", home.c_str(), 1);
-    const testsupport::ProgramRun r = testsupport::runProgram(
-        "limbor", {"run", (fs::path(ORVW_SOURCE_DIR) / "examples" / "demo.scn").string(), "--out",
-                   out.string()});
-    setenv("LIMBOR_HOME", ownHome.c_str(), 1);
+    const fs::path home = plat::fs::limborHome() / "demo", out = home / "out";
+    const testsupport::ProgramRun r =
+        testsupport::playInHome(home, fs::path(ORVW_SOURCE_DIR) / "share",
+                                fs::path(ORVW_SOURCE_DIR) / "examples" / "demo.scn");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;

@@ -75,4 +75,22 @@ ProgramStreams runProgramApart(const std::string& program, const std::vector<std
     return run;
 }
 
+ProgramRun playInHome(const fs::path& home, const fs::path& dataFolder, const fs::path& scenario) {
+    const fs::path drive = home / "l";
+    fs::remove_all(home);
+    fs::create_directories(home);
+    fs::copy(dataFolder, drive, fs::copy_options::recursive);
+    std::ofstream(home / "limbor.ini") << "[drives]\nL = " << drive.string() << "\n";
+    const char* previous = getenv("LIMBOR_HOME");
+    const std::string own = previous ? previous : "";
+    setenv("LIMBOR_HOME", home.c_str(), 1);
+    ProgramRun r =
+        runProgram("limbor", {"run", scenario.string(), "--out", (home / "out").string()});
+    if (previous)
+        setenv("LIMBOR_HOME", own.c_str(), 1);
+    else
+        unsetenv("LIMBOR_HOME");
+    return r;
+}
+
 }  // namespace testsupport

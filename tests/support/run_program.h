@@ -1,6 +1,7 @@
 // Runs a program of the build, as a process of its own, for tests of whole programs.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,11 @@ struct ProgramStreams {
 
 // The same, with standard output and standard error kept apart.
 ProgramStreams runProgramApart(const std::string& program, const std::vector<std::string>& args);
+
+// Plays `scenario` with the host program in a home of its own: `home` is made afresh with a
+// configuration that puts drive L: on a copy of `dataFolder` (so that what the library writes
+// stays below it) and is LIMBOR_HOME while the program runs; the drawing goes to `home`/out.
+ProgramRun playInHome(const std::filesystem::path& home, const std::filesystem::path& dataFolder,
+                      const std::filesystem::path& scenario);
 
 }  // namespace testsupport

@@ -1,6 +1,8 @@
 // The SVG picture: geometry turned into SVG's frame, styles, areas, what is drawn and what not.
 #include "host/svg.h"
 
+#include <cstring>
+
 #include "fs/fs.h"
 #include "host/format.h"
 #include "host/lapi2d5.h"
@@ -161,6 +163,56 @@ TEST_F(SvgTest, TheSameDrawingGivesTheSameBytes) {
     scene::drawEverything();
     EXPECT_EQ(svgOf(0), first);
     EXPECT_EQ(fs::readFile(file("scene.svg")).value_or(""), first);
+}
+
+}  // namespace
+}  // namespace plat::host
+
+namespace plat::host {
+namespace {
+
+// The translate() of the first text element of a picture, and its anchor.
+std::string firstText(const std::string& svg) {
+    const auto at = svg.find("<text transform=\"translate(");
+    if (at == std::string::npos) return "";
+    const auto from = at + std::string("<text transform=\"translate(").size();
+    std::string out = svg.substr(from, svg.find(')', from) - from);
+    const auto anchor = svg.find("text-anchor=\"", at);
+    if (anchor != std::string::npos && anchor < svg.find('>', at))
+        out += " " + svg.substr(anchor + 13, svg.find('"', anchor + 13) - anchor - 13);
+    return out;
+}
+
+TEST_F(SvgTest, AParagraphWithABoxStandsInItInsideItsStylesIndents) {
+    const struct Case {
+        std::uint8_t align;
+        const char* expected;
+    } cases[] = {{0, "11,-20"}, {2, "14.5,-20 end"}, {1, "12.5,-20 middle"}};
+    for (const Case& c : cases) {
+        resetHost();
+        std::uint8_t style[328] = {};
+        const double height = 3.5, narrowing = 1, left = 1, right = 0.5;
+        std::memcpy(style + 128, &height, 8);
+        std::memcpy(style + 136, &narrowing, 8);
+        style[284] = c.align;
+        std::memcpy(style + 312, &left, 8);
+        std::memcpy(style + 320, &right, 8);
+        const std::uint32_t number = AddStyle(3, style, sizeof style, 0);
+        ASSERT_NE(number, 0u);
+        unsigned char para[50] = {};
+        const auto styleWord = static_cast<std::uint16_t>(number);
+        const double x = 10, y = 20, w = 5, h = 3.5;
+        std::memcpy(para, &styleWord, 2);
+        std::memcpy(para + 2, &x, 8);
+        std::memcpy(para + 10, &y, 8);
+        std::memcpy(para + 34, &w, 8);
+        std::memcpy(para + 42, &h, 8);
+        Paragraph(para);
+        ::TextLine(0x1000, 0, nullptr, "12");
+        EndObj();
+        // The box's lower left corner is (10, 20): the line's baseline stands on its bottom.
+        EXPECT_EQ(firstText(svgOf(0)), c.expected) << int(c.align);
+    }
 }
 
 }  // namespace

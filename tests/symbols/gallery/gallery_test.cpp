@@ -30,10 +30,11 @@
 namespace {
 
 // The symbols that the gallery only shows as slides: the pusher, the mechanical link, the
-// contact functions and the semiconductors' housings drawn onto symbols already placed, and
-// the commutation table, a host table rather than a macro.
-bool drawnOntoPlaced(int id) {
-    static constexpr int kIds[] = {2622, 2623, 2624, 2719, 3012, 3212, 3316};
+// contact functions and the semiconductors' housings drawn onto symbols already placed by the
+// entry library's pointing and link processes, the commutation table (a host table rather than
+// a macro) and the microchip, composed in its editor and placed part by part.
+bool slideOnly(int id) {
+    static constexpr int kIds[] = {1402, 2622, 2623, 2624, 2719, 3012, 3212, 3316};
     for (int k : kIds)
         if (k == id) return true;
     return false;
@@ -111,11 +112,9 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
             ClearGroup(slide.m_refGroup);
         }
 
-        // The pusher, the mechanical link, the contact functions and the housings of the
-        // semiconductors are drawn onto symbols already placed, by the entry library's pointing
-        // and link processes, and the commutation table is a host table rather than a macro:
-        // their own tests place them, the gallery shows their slides.
-        if (drawnOntoPlaced(row.id)) continue;
+        // The symbols drawn onto placed ones, the commutation table and the microchip composed in
+        // its editor: their own tests place them, the gallery shows their slides.
+        if (slideOnly(row.id)) continue;
 
         // The new symbol, fixed at its place in the gallery; a symbol that repeats is ended
         // after its first copy.

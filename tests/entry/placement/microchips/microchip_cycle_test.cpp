@@ -183,8 +183,9 @@ TEST_F(MicrochipCycleTest, NoPartToDrawPlacesNothing) {
     EXPECT_TRUE(seen_.empty());
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(boxes(), 0u);
-    // Without the symbol library's part drawer the same: no part is left.
+    // Without a part drawer bound the same: no part is left.
     drawer_.reset();
+    drawer_.emplace(orvw::symbolLibrarySeams().fantomMikros, nullptr);
     EXPECT_EQ(run(), 0u);
     EXPECT_TRUE(seen_.empty());
 }

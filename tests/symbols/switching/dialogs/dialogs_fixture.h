@@ -14,16 +14,12 @@
 
 #include "placement/obj_gr.h"
 #include "tests/entry/library_test.h"
+#include "tests/symbols/recording_preview.h"
 #include "user/programmable_person.h"
 
 namespace swdlg {
 
-// What the preview window was asked to do, in order: "create <a> <b> <c>", "group <g>",
-// "deleted".
-struct PreviewLog {
-    std::vector<std::string> calls;
-    std::vector<std::uint32_t> groups;
-};
+using symboltest::PreviewLog;
 
 class SwitchingDialogTest : public librarytest::LibraryTest {
   protected:
