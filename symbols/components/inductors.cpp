@@ -142,7 +142,7 @@ constexpr DialogSpec kTrehfaznDialog = {
                         .valid = 2,
                         .min = kInduktivnPitchMin,
                         .max = kInduktivnPitchMax,
-                        .nameId = kStrPitchInduktivn,
+                        .nameId = kStrLeadSpacing,
                         .extra = 1,
                         .text = "10.00"}}},
 };
@@ -166,7 +166,7 @@ constexpr CreatorRow core(std::int32_t id, std::int32_t subtype, std::uint32_t f
     return {.id = id,
             .form = CreatorForm::Chooser,
             .flags = flags,
-            .dialogId = kDlgSerdechnik,
+            .dialogId = kDlgCoreType,
             .buttons = 2,
             .recordSize = 4,
             .draw = drawFixed,

@@ -160,7 +160,8 @@ TEST(DeviceDrawings, TheFolderHoldsTheCasesOfTheTableAndNoOther) {
 class DeviceTexts : public componenttest::SymbolObjectTest {};
 
 // A text with its index is one paragraph of two items; an empty text is the host's special
-// sign 60, passed by pointer; the delta t is sign 54 with its letter.
+// sign 60, passed by pointer; the delta t is sign 54 with its letter. The host answers a text
+// style identical to one it has with that one: the last two texts share theirs.
 TEST_F(DeviceTexts, TheIndexedTextsAreOneParagraphEach) {
     const std::vector<std::string> lines = drawingdata::drawnInMacro([] {
         orvw2::DrawTextIndeks(1, 2, "f", "", false);
@@ -169,7 +170,7 @@ TEST_F(DeviceTexts, TheIndexedTextsAreOneParagraphEach) {
     });
     EXPECT_EQ(lines, (std::vector<std::string>{"paragraph 1 2 0 t1", "  line 0x1000 0 - \"f\"",
                                                "paragraph 3 4 0 t2", "  line 0x1011 5 60 \"\"",
-                                               "  line 0x5 0 - \"k\"", "paragraph 5 6 0 t3",
+                                               "  line 0x5 0 - \"k\"", "paragraph 5 6 0 t2",
                                                "  line 0x1011 5 54 \"t\""}));
 }
 
