@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "fs/fs.h"
 #include "host/model.h"
@@ -34,6 +35,8 @@ namespace fs = std::filesystem;
 
 // The window id of the library's main window, among the library windows the person knows.
 constexpr int kMainLibraryWindowId = 1;
+// The library command that closes the library.
+constexpr std::uint32_t kCloseLibrary = 2;
 using plat::user::HostAction;
 
 // A failure of the library or the host that ends the run.
@@ -45,6 +48,14 @@ struct RunError : std::runtime_error {
 class Player {
   public:
     Player(const PlayOptions& options, std::ostream& log) : options_(options), log_(log) {}
+
+    ~Player() {
+        plat::host::setLibraryLoopHook(nullptr);
+        plat::host::setProcessCommandHook(nullptr);
+        plat::host::setProcessRightClickHook(nullptr);
+        plat::host::setProcessIdleHook(nullptr);
+        plat::user::journal().setEcho(nullptr);
+    }
 
     int run() {
         auto person = plat::user::ScriptPerson::fromFile(options_.scenario);
@@ -114,6 +125,7 @@ class Player {
                                std::to_string(a.number));
                 say("host", "library command " + std::to_string(a.number));
                 library_.entry(static_cast<std::uint32_t>(a.number));
+                rethrowLoopFailure();
                 return true;
             case HostAction::Kind::WindowCommand:
             case HostAction::Kind::CloseWindow:
@@ -172,25 +184,71 @@ class Player {
     void installLibraryLoop() {
         plat::host::setLibraryLoopHook([this](const std::string& caption) -> std::int32_t {
             say("host", "library window loop: " + plat::text::u8(caption));
-            while (!plat::host::libraryLoopEndRequested()) {
-                const bool more = step();
-                settle();
-                if (person_->error()) throw *person_->error();
-                if (!more) {
-                    // The person's end of work closes the library's main window: its close
-                    // handler ends this loop and sends its catalogue windows their close
-                    // requests, which the host's own loop then delivers.
-                    if (const plat::win::HWND w = findWindow(kMainLibraryWindowId)) {
+            // A failure in the loop does not travel through the library, which would take it
+            // for its own program error: it closes the library window as the end of work does,
+            // and the host raises it again once the library's command has returned.
+            try {
+                while (!plat::host::libraryLoopEndRequested()) {
+                    const bool more = step();
+                    settle();
+                    if (person_->error()) throw *person_->error();
+                    if (!more) {
                         say("host", "end of work: the library window is closed");
-                        plat::win::PostMessage(w, plat::win::WM_CLOSE);
-                        settle();
+                        closeLibraryWindow(false);
+                        break;
                     }
-                    break;
                 }
+            } catch (...) {
+                loopFailure_ = std::current_exception();
+                closeLibraryWindow(true);
             }
             say("host", "library window loop ended");
             return 0;
         });
+    }
+
+    // The person's end of work closes the library's main window: its close handler ends the
+    // library window loop and sends its catalogue windows their close requests, which the
+    // host's own loop then delivers.
+    void closeLibraryWindow(bool afterFailure) {
+        if (const plat::win::HWND w = findWindow(kMainLibraryWindowId)) {
+            plat::win::PostMessage(w, plat::win::WM_CLOSE);
+            afterFailure ? settleQuietly() : settle();
+        }
+    }
+
+    void rethrowLoopFailure() {
+        if (!loopFailure_) return;
+        std::exception_ptr failure = std::exchange(loopFailure_, nullptr);
+        std::rethrow_exception(failure);
+    }
+
+  public:
+    // The end of work at the host, however the run ended: the library's windows are closed,
+    // which saves their places and the settings, and the library is unloaded, so that its
+    // global objects end while the window layer, the registry and the host still stand.
+    void endWork() {
+        settleQuietly();
+        if (library_.entry && findWindow(kMainLibraryWindowId)) {
+            say("host", "end of work: the library is closed");
+            try {
+                library_.entry(kCloseLibrary);
+            } catch (...) {
+            }
+            settleQuietly();
+        }
+        loopFailure_ = nullptr;
+        if (library_.unload()) say("library", "unloaded");
+    }
+
+  private:
+    // Lets the window layer catch up at the end of work, when a failure has been told already
+    // and a further one has no one to be told to.
+    static void settleQuietly() {
+        try {
+            settle();
+        } catch (...) {
+        }
     }
 
     // A library window is known to the person by its window id. Only frames count: the buttons
@@ -356,24 +414,28 @@ class Player {
     Library library_;
     plat::host::Ref document_ = 0;
     std::string at_;
+    std::exception_ptr loopFailure_;
 };
 
 }  // namespace
 
 int play(const PlayOptions& options, std::ostream& log, std::ostream& err) {
+    Player player(options, log);
+    int code = 0;
     try {
-        Player player(options, log);
-        return player.run();
+        code = player.run();
     } catch (const plat::user::ScenarioError& e) {
         err << "limbor: " << e.what() << '\n';
-        return 1;
+        code = 1;
     } catch (const RunError& e) {
         err << "limbor: " << e.what() << '\n';
-        return e.code;
+        code = e.code;
     } catch (const std::exception& e) {
         err << "limbor: " << e.what() << '\n';
-        return 2;
+        code = 2;
     }
+    player.endWork();
+    return code;
 }
 
 }  // namespace limbor

@@ -1,0 +1,64 @@
+// Every run of the host program ends with its documented exit code, whatever is open when it
+// fails: nothing crashes or waits after the failure has been told.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Exits : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::path(ORVW_BINARY_DIR) / "test-home" / "reliability" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "out");
+    }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        fs::path p = dir_ / name;
+        std::ofstream(p) << text;
+        return p;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(Exits, AFailedRunWithLibraryWindowsOpenEndsWithItsCode) {
+    // A folder where the document should be cannot be written as a file.
+    fs::create_directories(dir_ / "out" / "taken.lim");
+    struct Case {
+        const char* name;
+        const char* scenario;
+        int code;
+        const char* message;
+    } cases[] = {
+        {"library-window", "menu 1\ncolour 1 2 3\n", 1, "scenario.scn:2: `colour 1 2 3`"},
+        {"catalogue-window", "menu 1\nwindow 1 1300\ncolour 1 2 3\n", 1,
+         "scenario.scn:3: `colour 1 2 3`"},
+        {"failed-save", "menu 1\nwindow 1 1300\nsave taken.lim\n", 2, "cannot save"},
+        {"placing", "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix 10 10\nanswer yes\n", 1,
+         "scenario.scn:5: `answer yes`"},
+        {"at-the-end", "menu 1\nwindow 1 1300\n", 0, "end of work"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path scenario = write("scenario.scn", c.scenario);
+        const auto r = testsupport::runProgram(
+            "limbor", {"run", scenario.string(), "--out", (dir_ / "out").string()});
+        EXPECT_EQ(r.exitCode, c.code) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        // The failure is the host's; the library never sees it as its own program error.
+        EXPECT_EQ(r.output.find("ОШИБКА ПРОГРАММЫ"), std::string::npos) << r.output;
+        // The library's work is ended and the library unloaded before the program ends.
+        EXPECT_NE(r.output.find("library: unloaded"), std::string::npos) << r.output;
+    }
+}
+
+}  // namespace
