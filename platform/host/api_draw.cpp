@@ -17,6 +17,10 @@ Ref addDrawn(Object& o) {
     Session& s = S();
     const Placement at = s.placement();
     if (s.inFrame()) mapObject(o, nullptr, s.frame());
+    // Finite numbers can still leave the range of a double in a local system of a large scale:
+    // such an object is refused like one given with non-finite numbers.
+    for (double x : o.v)
+        if (!std::isfinite(x)) return badArgument("Неверные координаты");
     return M().add(o, at);
 }
 

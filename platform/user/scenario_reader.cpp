@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -20,6 +21,20 @@ namespace {
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
+}
+
+bool isDecimal(std::string_view w) {
+    if (!w.empty() && w.front() == '-') w.remove_prefix(1);
+    bool digit = false, point = false;
+    for (char c : w) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
 }
 
 // The arguments of one line, taken from left to right.
@@ -53,11 +68,14 @@ class Args {
         return v;
     }
 
+    // A decimal: an optional minus, digits and at most one point among them. The number reader
+    // alone would also take nan, inf and their kin.
     double number(const std::string& usage) {
         std::string w = word();
+        if (!isDecimal(w)) fail(usage);
         double v = 0;
         auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v, std::chars_format::fixed);
-        if (w.empty() || ec != std::errc() || p != w.data() + w.size()) fail(usage);
+        if (ec != std::errc() || p != w.data() + w.size() || !std::isfinite(v)) fail(usage);
         return v;
     }
 
