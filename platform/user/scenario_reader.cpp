@@ -367,11 +367,22 @@ std::vector<ScenarioStep> readScenario(std::string_view text, const std::string&
 }
 
 std::vector<ScenarioStep> readScenarioFile(const std::filesystem::path& path) {
+    // A folder would read as an empty scenario and a device as an endless one.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw ScenarioError(path.string() + ": the scenario is not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScenarioError(path.string() + ": cannot read the scenario");
-    std::ostringstream all;
-    all << in.rdbuf();
-    return readScenario(all.str(), path.string());
+    std::string all;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        all.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (all.size() > kMaxScenarioBytes)
+            throw ScenarioError(path.string() + ": the scenario is larger than " +
+                                std::to_string(kMaxScenarioBytes >> 20) + " MiB");
+    }
+    if (in.bad()) throw ScenarioError(path.string() + ": cannot read the scenario");
+    return readScenario(all, path.string());
 }
 
 }  // namespace plat::user

@@ -95,14 +95,15 @@ TEST(Numbers, ASymbolFixedFarAwayIsSavedDumpedAndDrawnWithItsExactNumbers) {
     fs::remove_all(dir);
     fs::create_directories(dir / "out");
     const std::string far = "1" + std::string(60, '0');  // 1e60, a decimal of 61 digits
-    std::ofstream(dir / "far.scn") << "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix " << far
-                                   << " 0\nescape\n";
+    std::ofstream(dir / "far.scn")
+        << "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix " << far << " 0\nescape\n";
     const auto played = testsupport::runProgram(
         "limbor", {"run", (dir / "far.scn").string(), "--out", (dir / "out").string()});
     ASSERT_EQ(played.exitCode, 0) << played.output;
     EXPECT_TRUE(clean(played.output)) << played.output;
 
-    const auto dumped = testsupport::runProgramApart("limbor", {"dump", (dir / "out/far.lim").string()});
+    const auto dumped =
+        testsupport::runProgramApart("limbor", {"dump", (dir / "out/far.lim").string()});
     ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
     EXPECT_TRUE(clean(dumped.out)) << dumped.out;
     EXPECT_NE(dumped.out.find("1e+60"), std::string::npos) << dumped.out;

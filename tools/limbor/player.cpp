@@ -140,7 +140,9 @@ class Player {
                 say("host", "new document " + a.text);
                 return true;
             case HostAction::Kind::OpenDocument: {
-                auto loaded = plat::host::loadDocument(fs::absolute(a.text).string());
+                const fs::path folder = fs::absolute(options_.scenario).parent_path();
+                auto loaded = plat::host::loadDocument(
+                    inside(folder, a.text, "the scenario's folder").string());
                 if (!loaded)
                     throw RunError(
                         1, at_ + a.text + ":" + std::to_string(loaded.line) + ": " + loaded.error);
@@ -365,10 +367,24 @@ class Player {
         plat::win::runIdle();
     }
 
+    // A path of the scenario inside `root`: relative ones are taken in it, and one that leads
+    // out of it (by "..", as an absolute path or through a link) is refused, so that a
+    // scenario from someone else writes and reads nothing of the person's beyond it.
+    fs::path inside(const fs::path& root, const std::string& given, const char* rootName) const {
+        std::error_code ec;
+        const fs::path base = fs::weakly_canonical(fs::absolute(root), ec);
+        const fs::path p = ec ? fs::path() : fs::weakly_canonical(base / fs::path(given), ec);
+        const fs::path rel = ec ? fs::path() : p.lexically_relative(base);
+        if (ec || rel.empty() || *rel.begin() == ".." || rel == ".")
+            throw RunError(
+                1, at_ + given + ": the path leads out of " + rootName + " " + base.string());
+        return p;
+    }
+
+    // Where the host writes: in the output folder, else in the working folder.
     fs::path outPath(const std::string& given) const {
-        fs::path p(given);
-        if (p.is_relative() && !options_.outDir.empty()) p = options_.outDir / p;
-        p = fs::absolute(p);
+        fs::path p = inside(options_.outDir.empty() ? fs::current_path() : options_.outDir, given,
+                            options_.outDir.empty() ? "the working folder" : "the output folder");
         fs::create_directories(p.parent_path());
         return p;
     }
@@ -395,9 +411,10 @@ class Player {
             throw RunError(
                 1, at_ + "no library window with id " + std::to_string(windowId) + " is open");
         fs::path p = outPath(given);
-        std::ofstream out(p, std::ios::binary);
-        out << plat::win::windowSvg(w, "orvw");
-        if (!out.flush()) throw RunError(2, "cannot write the window picture to " + p.string());
+        // Replaced as a whole like every other file the host writes: a full disk leaves the
+        // old picture, never half of a new one.
+        if (!plat::fs::writeFileAtomic(p.string(), plat::win::windowSvg(w, "orvw")))
+            throw RunError(2, "cannot write the window picture to " + p.string());
         say("host", "window " + std::to_string(windowId) + " written to " + p.string());
     }
 
