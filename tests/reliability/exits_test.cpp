@@ -2,6 +2,7 @@
 // fails: nothing crashes or waits after the failure has been told.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,6 +60,34 @@ TEST_F(Exits, AFailedRunWithLibraryWindowsOpenEndsWithItsCode) {
         // The library's work is ended and the library unloaded before the program ends.
         EXPECT_NE(r.output.find("library: unloaded"), std::string::npos) << r.output;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Exits, AFailedSettingsSaveIsToldInTheLogAndByTheLibrary) {
+    // A hive file that cannot be replaced, as on a read-only disk.
+    const fs::path home = dir_ / "home";
+    fs::create_directories(home / "registry");
+    const fs::path hive = home / "registry" / "current-user.hive";
+    std::ofstream(hive) << "; Limbor registry hive: HKEY_CURRENT_USER\n";
+    fs::permissions(hive, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const char* const saved = std::getenv("LIMBOR_HOME");
+    const std::string before = saved ? saved : "";
+    setenv("LIMBOR_HOME", home.c_str(), 1);
+    const auto r = testsupport::runProgram(
+        "limbor", {"run", write("close.scn", "menu 1\nwindow 1 close\n").string()});
+    saved ? setenv("LIMBOR_HOME", before.c_str(), 1) : unsetenv("LIMBOR_HOME");
+
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("registry: the hive file " + hive.string() + " cannot be written"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("msgbox: [stop] \"Сообщение библиотеки ORV об ошибке\": ОШИБКА, НЕ "
+                            "МОГУ ЗАПИСАТЬ\\nНАСТРОЙКИ БИБЛИОТЕКИ ORV!"),
+              std::string::npos)
+        << r.output;
 }
 
 }  // namespace

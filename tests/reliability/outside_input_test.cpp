@@ -28,8 +28,8 @@ class OutsideInput : public ::testing::Test {
     }
 
     testsupport::ProgramRun run(const fs::path& scenario) {
-        return testsupport::runProgram("limbor",
-                                       {"run", scenario.string(), "--out", (dir_ / "out").string()});
+        return testsupport::runProgram(
+            "limbor", {"run", scenario.string(), "--out", (dir_ / "out").string()});
     }
 
     fs::path dir_;

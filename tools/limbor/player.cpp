@@ -15,6 +15,7 @@
 #include "host/session.h"
 #include "host/svg.h"
 #include "host_config.h"
+#include "registry/registry.h"
 #include "text/text.h"
 #include "user/journal.h"
 #include "user/scenario.h"
@@ -55,6 +56,7 @@ class Player {
         plat::host::setProcessRightClickHook(nullptr);
         plat::host::setProcessIdleHook(nullptr);
         plat::user::journal().setEcho(nullptr);
+        plat::registry::registry().setReporter(nullptr);
     }
 
     int run() {
@@ -62,6 +64,13 @@ class Player {
         person_ = person;
         plat::user::setCurrent(person);
         plat::user::journal().setEcho([this](const std::string& line) { log_ << line << '\n'; });
+        // The registry's problems (a hive that cannot be read or written) are part of the log.
+        plat::registry::registry().setReporter([](const std::string& problem) {
+            constexpr std::string_view kTopic = "registry: ";
+            std::string_view text = problem;
+            if (text.substr(0, kTopic.size()) == kTopic) text.remove_prefix(kTopic.size());
+            plat::user::journal().write("registry", std::string(text));
+        });
 
         HostConfig config = loadHostConfig();
         applyHostConfig(config);
