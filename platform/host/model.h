@@ -27,6 +27,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/spatial_index.h"
+
 namespace plat::host {
 
 using Ref = std::uint32_t;
@@ -253,7 +255,12 @@ class Model {
     // --- references
     bool exists(Ref r) const { return r != 0 && r < objects_.size() && objects_[r].alive(); }
     bool exists(Ref r, ObjType t) const { return exists(r) && objects_[r].type == t; }
-    Object& obj(Ref r) { return objects_[r]; }
+    // An object handed out for change is marked for the spatial index, as is one whose
+    // variable part is.
+    Object& obj(Ref r) {
+        index_.touch(r);
+        return objects_[r];
+    }
     const Object& obj(Ref r) const { return objects_[r]; }
     // The variable part, created on first use.
     Extra& extra(Ref r);
@@ -327,6 +334,14 @@ class Model {
     // --- groups being collected (NewGroup .. EndGroup)
     std::vector<Ref>& openGroups() { return openGroups_; }
 
+    // --- searching by place
+    // The top-level objects of document `doc` whose extent meets `box` (sheet coordinates), and
+    // perhaps a few more, in the order of the document's list: the candidates of a search that
+    // tests each object exactly.
+    std::vector<Ref> near(Ref doc, const IndexBox& box) const {
+        return index_.near(*this, doc, box);
+    }
+
     // --- attribute types loaded from attribute-type libraries
     struct AttrType {
         std::uint32_t number = 0;
@@ -358,6 +373,7 @@ class Model {
     std::map<Ref, KeptState> kept_;
     std::uint32_t lastSelectionEntry_ = 0;
     Ref current_ = 0;
+    mutable SpatialIndex index_;
 };
 
 // The one host of the process.

@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
+#include "host/session.h"
+#include "player.h"
 #include "run_program.h"
 
 namespace {
@@ -88,6 +91,33 @@ TEST_F(Exits, AFailedSettingsSaveIsToldInTheLogAndByTheLibrary) {
                             "МОГУ ЗАПИСАТЬ\\nНАСТРОЙКИ БИБЛИОТЕКИ ORV!"),
               std::string::npos)
         << r.output;
+}
+
+}  // namespace
+
+namespace {
+
+// The host unloads the library at the end of every run; a program that plays again loads it
+// afresh and finds the platform as a first load does (no table of the platform keeps what
+// belonged to the unloaded library).
+TEST_F(Exits, TheLibraryLoadsAgainAfterItWasUnloaded) {
+    setenv("LIMBOR_LIBRARY", (fs::path(ORVW_BINARY_DIR) / "bin" / "liborvw.so").c_str(), 1);
+    const fs::path scenario =
+        write("again.scn", "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix 10 10\nescape\n");
+    std::string first;
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        plat::host::resetHost();
+        std::ostringstream log, err;
+        ASSERT_EQ(limbor::play({scenario, dir_ / "out"}, log, err), 0) << err.str();
+        EXPECT_NE(log.str().find("library: unloaded"), std::string::npos);
+        std::ifstream saved(dir_ / "out" / "again.lim");
+        const std::string doc{std::istreambuf_iterator<char>(saved), {}};
+        if (run == 0) first = doc;
+        EXPECT_EQ(doc, first);
+    }
+    EXPECT_NE(first.find("1301"), std::string::npos);
+    unsetenv("LIMBOR_LIBRARY");
 }
 
 }  // namespace
