@@ -85,6 +85,9 @@ uint32_t lbJoinObjects(uint32_t first, uint32_t second) {
     if (m.obj(first).doc != m.obj(second).doc) return fail(LR_CANNOT, "Объекты разных документов");
     Document* d = m.document(m.obj(first).doc);
     if (!d) return fail(LR_NO_DOCUMENT, "Нет документа");
+    // The new macro is one more level above both.
+    if (1 + std::max(m.heightOf(first), m.heightOf(second)) > kMaxNesting)
+        return fail(LR_CANNOT, "Слишком глубокая вложенность объектов");
 
     // The new macro is an edit of the document, not a drawing: it joins no collecting group.
     Object o;

@@ -365,9 +365,24 @@ void Model::remove(Ref r) {
     removeTree(r);
 }
 
+std::size_t Model::levelOf(Ref r) const {
+    std::size_t level = 1;
+    for (Ref p = objects_[r].parent; p && level <= objects_.size(); p = objects_[p].parent) ++level;
+    return level;
+}
+
+std::size_t Model::heightOf(Ref r) const {
+    std::size_t below = 0;
+    if (const Extra* e = findExtra(r); e && isCompound(objects_[r].type))
+        for (Ref c : e->children)
+            if (exists(c)) below = std::max(below, heightOf(c));
+    return below + 1;
+}
+
 bool Model::reparent(Ref r, Ref newParent) {
     if (!exists(r) || !isDrawable(objects_[r].type)) return false;
     if (newParent && (!exists(newParent) || !isCompound(objects_[newParent].type))) return false;
+    if (newParent && levelOf(newParent) + heightOf(r) > kMaxNesting) return false;
     for (Ref p = newParent; p; p = objects_[p].parent)
         if (p == r) return false;  // an object cannot go into itself
     unlink(r);

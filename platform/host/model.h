@@ -94,6 +94,9 @@ enum ObjFlag : std::uint8_t {
 //             name; i = 1 for an external reference
 // `style` of a primitive is its line style 1..11.
 inline constexpr std::uint16_t kCurrentLayer = 0xFFFF;  // Model::add: "the current layer"
+// Compound objects hold compound objects at most this many levels deep (a top-level object is
+// at level 1): every walk through the contents, written recursively, stays within it.
+inline constexpr std::size_t kMaxNesting = 100;
 
 struct Object {
     std::array<double, 7> v{};
@@ -306,8 +309,13 @@ class Model {
     // Deletes an object with its contents and attributes; it leaves its parent's contents,
     // its document's list and every group.
     void remove(Ref r);
-    // Moves an existing drawable into the contents of a macro (or the top level: parent 0).
+    // Moves an existing drawable into the contents of a macro (or the top level: parent 0);
+    // false when the contents would lie deeper than kMaxNesting.
     bool reparent(Ref r, Ref newParent);
+    // The level of an object: 1 at the top level, one more in each compound around it.
+    std::size_t levelOf(Ref r) const;
+    // The levels an object takes with its contents: 1 for a primitive.
+    std::size_t heightOf(Ref r) const;
 
     // --- the selection set of each document
     // Selects (`on`) or unselects a top-level drawn object of a document; false for anything

@@ -170,8 +170,7 @@ std::vector<Ref> SpatialIndex::near(const Model& m, Ref doc, const IndexBox& box
         // A search wider than the cells are worth looks at every filed object.
         for (const auto& [r, f] : filed_) offer(r);
     }
-    std::sort(found.begin(), found.end(),
-              [this](Ref a, Ref b) { return orderOf(a) < orderOf(b); });
+    std::sort(found.begin(), found.end(), [this](Ref a, Ref b) { return orderOf(a) < orderOf(b); });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }

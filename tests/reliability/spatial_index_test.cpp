@@ -62,9 +62,11 @@ class SpatialIndex : public ::testing::Test {
         std::vector<Ref> out;
         for (Ref r : d->objects) {
             const plat::host::Object& o = m.obj(r);
-            if (!m.exists(r) || o.parent != 0 || (o.flags & (plat::host::Temporary | plat::host::Open)))
+            if (!m.exists(r) || o.parent != 0 ||
+                (o.flags & (plat::host::Temporary | plat::host::Open)))
                 continue;
-            if (mode == 1 ? plat::host::liesInside(m, r, {}, rect) : plat::host::meets(m, r, {}, rect))
+            if (mode == 1 ? plat::host::liesInside(m, r, {}, rect)
+                          : plat::host::meets(m, r, {}, rect))
                 out.push_back(r);
         }
         return out;
@@ -124,7 +126,8 @@ TEST_F(SpatialIndex, SearchesFindWhatAScanFindsThroughEveryKindOfChange) {
                     DeleteObj(r);
                     break;
                 case 4:
-                    if (const Ref joined = lbJoinObjects(r, placed.front())) placed.push_back(joined);
+                    if (const Ref joined = lbJoinObjects(r, placed.front()))
+                        placed.push_back(joined);
                     break;
                 default: {
                     const Ref m = Macro(0);
