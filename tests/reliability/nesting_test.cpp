@@ -42,7 +42,8 @@ TEST(Nesting, DocumentsNestedDeeperThanTheBoundAreRefusedAndTheRestWrittenWhole)
     struct Case {
         std::size_t levels;  // macros around the segment
         bool loads;
-    } cases[] = {{plat::host::kMaxNesting - 1, true}, {plat::host::kMaxNesting, false}, {3000, false}};
+    } cases[] = {
+        {plat::host::kMaxNesting - 1, true}, {plat::host::kMaxNesting, false}, {3000, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels);
         const fs::path file = dir / ("nested-" + std::to_string(c.levels) + ".lim");
@@ -89,7 +90,8 @@ TEST(Nesting, HiveKeysNestedDeeperThanTheBoundAreRefused) {
         for (std::size_t k = 0; k < levels; ++k) p += (k ? "\\k" : "k") + std::to_string(k);
         return p;
     };
-    const auto deepest = plat::registry::parseHive("[" + path(kMaxKeyDepth) + "]\n\"v\"=dword:00000001\n");
+    const auto deepest =
+        plat::registry::parseHive("[" + path(kMaxKeyDepth) + "]\n\"v\"=dword:00000001\n");
     ASSERT_TRUE(deepest.root) << deepest.error;
     // Written again, it reads back as it was.
     const std::string text = plat::registry::formatHive(*deepest.root, "HKEY_CURRENT_USER");

@@ -140,7 +140,7 @@ class Reader {
                                   t.text.substr(0, eq)};
         // Windows takes resource ids as unsigned 16-bit numbers; a negative one names nothing.
         if (e.id < 0) fail(what + " " + std::to_string(e.id) + " is negative");
-        if (e.name.empty()) return e;
+        if (eq == std::string::npos) return e;
         if (!isIdName(e.name))
             fail("\"" + e.name + "\" is no name for " + kind + " " + std::to_string(e.id) +
                  " (a C++ identifier that starts with a letter and is no keyword)");
