@@ -37,7 +37,8 @@ struct NullBuffer : std::streambuf {
 };
 
 fs::path scratch() {
-    const fs::path dir = fs::temp_directory_path() / ("orvw-bench-scale-" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("orvw-bench-scale-" + std::to_string(getpid()));
     fs::create_directories(dir);
     return dir;
 }

@@ -29,15 +29,15 @@ std::string bytesOf(const fs::path& p) {
 Files filesBelow(const fs::path& root) {
     Files all;
     for (const auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file())
-            all[fs::relative(e.path(), root).string()] = bytesOf(e.path());
+        if (e.is_regular_file()) all[fs::relative(e.path(), root).string()] = bytesOf(e.path());
     return all;
 }
 
 // A file of one of the host's own formats that reads whole.
 bool whole(const fs::path& file, const std::string& bytes) {
     const std::string ext = file.extension().string();
-    if (ext == ".svg") return bytes.size() > 7 && bytes.compare(bytes.size() - 7, 7, "</svg>\n") == 0;
+    if (ext == ".svg")
+        return bytes.size() > 7 && bytes.compare(bytes.size() - 7, 7, "</svg>\n") == 0;
     if (ext == ".hive") return static_cast<bool>(plat::registry::parseHive(bytes).root);
     if (ext == ".lim") {
         plat::host::resetHost();
@@ -112,8 +112,7 @@ void WriteFaults::failEveryWrite(const std::string& from) {
         if (r.exitCode == 2) {
             EXPECT_NE(r.output.find("limbor: cannot "), std::string::npos) << r.output;
         } else if (r.exitCode == 1) {
-            EXPECT_NE(r.output.find("does not fit what is waiting: message box"),
-                      std::string::npos)
+            EXPECT_NE(r.output.find("does not fit what is waiting: message box"), std::string::npos)
                 << r.output;
         } else {
             EXPECT_TRUE(r.output.find("registry: ") != std::string::npos ||
