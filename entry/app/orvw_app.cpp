@@ -91,7 +91,8 @@ void COrvwApp::LoadSettings() {
 }
 
 void COrvwApp::SaveSettings() {
-    Settings().save(m_parData);
+    // The person learns that the settings of this run did not reach the registry.
+    if (!Settings().save(m_parData)) MessageOrvId(kErrSaveSettings, kMessageError);
 }
 
 }  // namespace orvw

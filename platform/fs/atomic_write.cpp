@@ -44,7 +44,9 @@ void syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool writeFileAtomic(std::string_view path, std::string_view bytes) {
-    const std::optional<std::size_t> faultAfter = detail::takeAtomicWriteFault();
+    std::optional<std::size_t> faultAfter = detail::takeAtomicWriteFault();
+    // A counted write asked to fail breaks off halfway, as a disk that fills up does.
+    if (detail::takeWriteFault()) faultAfter = bytes.size() / 2;
     const std::filesystem::path target = toLinux(path);
     if (target.empty() || !target.has_filename()) return false;
     struct stat st;

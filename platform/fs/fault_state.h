@@ -10,5 +10,7 @@ namespace plat::fs::detail {
 // The armed byte limit of the next atomic write, disarming it.
 std::optional<std::size_t> takeAtomicWriteFault();
 std::optional<std::uint64_t> freeSpaceOverride();
+// Counts one write; true when it is the one asked to fail.
+bool takeWriteFault();
 
 }  // namespace plat::fs::detail

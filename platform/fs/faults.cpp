@@ -12,6 +12,9 @@ struct Faults {
     std::mutex mutex;
     std::optional<std::size_t> atomicWriteLimit;
     std::optional<std::uint64_t> freeSpace;
+    std::uint64_t writes = 0;
+    std::uint64_t failAt = 0;
+    bool reached = false;
 };
 
 Faults& faults() {
@@ -26,6 +29,23 @@ void failNextAtomicWriteAfter(std::size_t bytes) {
     faults().atomicWriteLimit = bytes;
 }
 
+void failWriteNumber(std::uint64_t number) {
+    std::lock_guard lock(faults().mutex);
+    faults().writes = 0;
+    faults().failAt = number;
+    faults().reached = false;
+}
+
+std::uint64_t writesCounted() {
+    std::lock_guard lock(faults().mutex);
+    return faults().writes;
+}
+
+bool writeFaultReached() {
+    std::lock_guard lock(faults().mutex);
+    return faults().reached;
+}
+
 void setFreeSpaceOverride(std::optional<std::uint64_t> bytes) {
     std::lock_guard lock(faults().mutex);
     faults().freeSpace = bytes;
@@ -36,6 +56,14 @@ namespace detail {
 std::optional<std::size_t> takeAtomicWriteFault() {
     std::lock_guard lock(faults().mutex);
     return std::exchange(faults().atomicWriteLimit, std::nullopt);
+}
+
+bool takeWriteFault() {
+    std::lock_guard lock(faults().mutex);
+    Faults& f = faults();
+    if (++f.writes != f.failAt || f.failAt == 0) return false;
+    f.reached = true;
+    return true;
 }
 
 std::optional<std::uint64_t> freeSpaceOverride() {

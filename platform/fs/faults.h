@@ -11,6 +11,14 @@ namespace plat::fs {
 // fails as a full disk would. One write only; later writes work again.
 void failNextAtomicWriteAfter(std::size_t bytes);
 
+// Counts the writes from now on (every atomic replacement, every file opened for writing,
+// every copy) and fails the `number`-th of them as a full disk would (0: none fails, they are
+// only counted). The others work.
+void failWriteNumber(std::uint64_t number);
+// The writes counted since failWriteNumber, and whether the one to fail was reached.
+std::uint64_t writesCounted();
+bool writeFaultReached();
+
 // From now on freeSpace answers `bytes` for every path (nullopt: ask the volume again).
 void setFreeSpaceOverride(std::optional<std::uint64_t> bytes);
 

@@ -95,8 +95,34 @@ std::optional<std::string> absoluteWindowsPath(std::string_view path) {
     return out;
 }
 
+namespace {
+
+bool validUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80           ? 1
+                              : (c >> 5) == 0x6  ? 2
+                              : (c >> 4) == 0xE  ? 3
+                              : (c >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (n == 0 || i + n > s.size() || (n == 2 && c < 0xC2)) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::filesystem::path toLinux(std::string_view path) {
-    if (!path.empty() && path.front() == '/') return std::filesystem::path(std::string(path));
+    if (!path.empty() && path.front() == '/') {
+        // A native path from the host or a test is UTF-8; one that the libraries took from a
+        // chooser is Windows-1251 like all their texts and is converted as their other paths
+        // are. Windows-1251 letters beyond ASCII never read as UTF-8.
+        if (validUtf8(path)) return std::filesystem::path(std::string(path));
+        return std::filesystem::path(text::toUtf8(path));
+    }
     const auto parsed = parse(path);
     if (!parsed) return {};
     std::filesystem::path out = driveFolder(parsed->drive);

@@ -15,7 +15,9 @@ std::optional<std::string> absoluteWindowsPath(std::string_view path);
 
 // The Linux path of `path`. Each name that does not exist in its exact case is replaced by an
 // existing one that is equal ignoring case; names that do not exist at all are kept as given, so
-// that files can be created under them. A Linux absolute path comes back unchanged. Empty when the
+// that files can be created under them. A Linux absolute path comes back unchanged when it is
+// UTF-8, converted from Windows-1251 (as a chooser's answer reaches the libraries) when it is
+// not. Empty when the
 // path maps onto nothing (network paths, empty path).
 std::filesystem::path toLinux(std::string_view path);
 

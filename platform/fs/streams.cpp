@@ -1,5 +1,6 @@
 #include "fs/streams.h"
 
+#include "fs/fault_state.h"
 #include "fs/file_ops.h"
 #include "fs/resolve.h"
 
@@ -15,6 +16,7 @@ std::ofstream openWrite(std::string_view path, WriteMode mode) {
     std::ofstream out;
     const auto target = toLinux(path);
     if (target.empty() || isDirectory(path) || (exists(path) && isReadOnly(path))) return out;
+    if (detail::takeWriteFault()) return out;
     out.open(target,
              std::ios::binary | (mode == WriteMode::Append ? std::ios::app : std::ios::trunc));
     return out;
@@ -22,7 +24,7 @@ std::ofstream openWrite(std::string_view path, WriteMode mode) {
 
 std::fstream openReadWrite(std::string_view path) {
     std::fstream io;
-    if (isFile(path) && !isReadOnly(path)) {
+    if (isFile(path) && !isReadOnly(path) && !detail::takeWriteFault()) {
         io.open(toLinux(path), std::ios::binary | std::ios::in | std::ios::out);
     }
     return io;

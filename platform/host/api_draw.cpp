@@ -16,7 +16,13 @@ bool lineStyleValid(std::int32_t style) {
 Ref addDrawn(Object& o) {
     Session& s = S();
     const Placement at = s.placement();
+    if (at.parent && M().levelOf(at.parent) >= kMaxNesting)
+        return fail(LR_CANNOT, "Слишком глубокая вложенность объектов");
     if (s.inFrame()) mapObject(o, nullptr, s.frame());
+    // Finite numbers can still leave the range of a double in a local system of a large scale:
+    // such an object is refused like one given with non-finite numbers.
+    for (double x : o.v)
+        if (!std::isfinite(x)) return badArgument("Неверные координаты");
     return M().add(o, at);
 }
 
@@ -53,6 +59,7 @@ Object arc(ArcForm form, std::int32_t style, std::int32_t direction) {
 
 Ref openCompound(Object& o) {
     const Ref r = addDrawn(o);
+    if (!r) return 0;
     M().obj(r).flags |= Open;
     S().open().push_back(r);
     return r;

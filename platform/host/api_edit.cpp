@@ -1,5 +1,6 @@
 // Editing objects: move, rotate, mirror, copy; extents, the object near a point, highlight,
 // macros taking objects, layers.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -156,11 +157,15 @@ uint32_t lbGetObjNearPoint(double x, double y, double radius) {
         radius *= S().frame().scale();
         S().frame().apply(x, y);
     }
-    const Document* d = M().document(S().document());
+    const Model& m = M();
+    const Document* d = m.document(S().document());
     Ref best = 0;
     double bestDist = std::numeric_limits<double>::infinity();
-    for (Ref r : d->objects) {
-        const double dist = distanceTo(M(), r, x, y);
+    // Only the objects whose extent comes within the radius can be near.
+    const double pad = 1e-6 * (1 + std::max(std::fabs(x), std::fabs(y)));
+    for (Ref r :
+         m.near(d->ref, {x - radius - pad, y - radius - pad, x + radius + pad, y + radius + pad})) {
+        const double dist = distanceTo(m, r, x, y);
         // On a tie the object drawn later (the one on top) wins.
         if (dist <= radius && dist <= bestDist) {
             best = r;

@@ -1,6 +1,7 @@
 // What the placement of symbols asks of the host beyond drawing: the distance of a point from
 // a segment, selecting by a rectangle, joining two objects into one macro, the selection set,
 // and marking the next process as part of an edit.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <unordered_set>
@@ -16,6 +17,22 @@ namespace {
 // A top-level object of the document as the person sees it: drawn, closed, not temporary.
 bool drawnTopLevel(const Object& o) {
     return isDrawable(o.type) && o.parent == 0 && !(o.flags & (Temporary | Open));
+}
+
+// The box on the sheet that holds a rectangle of the current local system.
+IndexBox sheetBox(const SelectRect& rect) {
+    double xs[4] = {rect.x1, rect.x2, rect.x2, rect.x1},
+           ys[4] = {rect.y1, rect.y1, rect.y2, rect.y2};
+    IndexBox box{xs[0], ys[0], xs[0], ys[0]};
+    for (int k = 0; k < 4; ++k) {
+        if (S().inFrame()) S().frame().apply(xs[k], ys[k]);
+        box = {std::min(box.x1, xs[k]), std::min(box.y1, ys[k]), std::max(box.x2, xs[k]),
+               std::max(box.y2, ys[k])};
+    }
+    // The exact tests take points within a rounding error of the border as on it.
+    const double pad = 1e-6 * (1 + std::max({std::fabs(box.x1), std::fabs(box.x2),
+                                             std::fabs(box.y1), std::fabs(box.y2)}));
+    return {box.x1 - pad, box.y1 - pad, box.x2 + pad, box.y2 + pad};
 }
 
 }  // namespace
@@ -43,11 +60,14 @@ uint32_t SelectByRect(uint32_t group, int32_t mode, double x1, double y1, double
     std::vector<Ref>& members = m.extra(group).children;
     std::unordered_set<Ref> already(members.begin(), members.end());
     std::uint32_t added = 0;
-    for (Ref r : d->objects) {
-        if (!m.exists(r) || !drawnTopLevel(m.obj(r)) || already.count(r)) continue;
-        const auto layer = layerState.find(m.obj(r).layer);
+    // Only the objects whose extent meets the rectangle's image on the sheet can lie in it.
+    const Model& model = m;
+    for (Ref r : model.near(d->ref, sheetBox(rect))) {
+        if (!model.exists(r) || !drawnTopLevel(model.obj(r)) || already.count(r)) continue;
+        const auto layer = layerState.find(model.obj(r).layer);
         if (layer != layerState.end() && layer->second == LayerOff) continue;
-        const bool hit = mode == 1 ? liesInside(m, r, toLocal, rect) : meets(m, r, toLocal, rect);
+        const bool hit =
+            mode == 1 ? liesInside(model, r, toLocal, rect) : meets(model, r, toLocal, rect);
         if (!hit) continue;
         members.push_back(r);
         ++added;
@@ -65,6 +85,9 @@ uint32_t lbJoinObjects(uint32_t first, uint32_t second) {
     if (m.obj(first).doc != m.obj(second).doc) return fail(LR_CANNOT, "Объекты разных документов");
     Document* d = m.document(m.obj(first).doc);
     if (!d) return fail(LR_NO_DOCUMENT, "Нет документа");
+    // The new macro is one more level above both.
+    if (1 + std::max(m.heightOf(first), m.heightOf(second)) > kMaxNesting)
+        return fail(LR_CANNOT, "Слишком глубокая вложенность объектов");
 
     // The new macro is an edit of the document, not a drawing: it joins no collecting group.
     Object o;

@@ -8,15 +8,37 @@
 
 namespace plat::host {
 
+namespace {
+
+// From this size on a double holds too few decimals for rounding to the fourth to be exact,
+// and the plain form would run to hundreds of digits: such numbers are written exactly.
+constexpr double kLargestRounded = 1e11;
+
+void appendNonFinite(std::string& out, double v) {
+    out += std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
+}
+
+}  // namespace
+
+void appendExact(std::string& out, double v) {
+    if (!std::isfinite(v)) return appendNonFinite(out, v);
+    if (v == 0) v = 0;  // no "-0"
+    // The shortest form of a double is at most 24 characters long.
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    if (res.ec != std::errc()) return appendNonFinite(out, std::nan(""));
+    out.append(buf, res.ptr);
+}
+
 void appendNum(std::string& out, double v) {
-    if (!std::isfinite(v)) {
-        out += std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
-        return;
-    }
+    if (!std::isfinite(v)) return appendNonFinite(out, v);
+    if (std::fabs(v) >= kLargestRounded) return appendExact(out, v);
     double r = std::round(v * 10000.0) / 10000.0;
     if (r == 0) r = 0;  // no "-0"
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 4);
+    // Below kLargestRounded: at most 11 digits, the point and 4 decimals.
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 4);
+    if (res.ec != std::errc()) return appendExact(out, v);
     std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
     while (s.back() == '0') s.remove_suffix(1);
     if (s.back() == '.') s.remove_suffix(1);

@@ -7,8 +7,13 @@
 
 namespace plat::host {
 
-// A number with at most 4 decimals, no trailing zeros and never "-0": 4.5, 0, -0.25, 12.
+// A number with at most 4 decimals, no trailing zeros and never "-0": 4.5, 0, -0.25, 12. From
+// 1e11 on, where a double has too few decimals to round exactly, the number is written as
+// appendExact writes it.
 void appendNum(std::string& out, double v);
+// The shortest text that reads back as exactly `v`, in plain or exponent form, whichever is
+// shorter (1e+59, 0.1, -2.5e-07), never "-0". Non-finite values read nan, inf and -inf.
+void appendExact(std::string& out, double v);
 std::string num(double v);
 // A Windows-1251 text as a UTF-8 literal in double quotes; \" \\ \n \r \t and \xNN for other
 // control bytes are escaped.

@@ -127,9 +127,11 @@ void Model::reset() {
     kept_.clear();
     lastSelectionEntry_ = 0;
     current_ = 0;
+    index_.clear();
 }
 
 Extra& Model::extra(Ref r) {
+    index_.touch(r);
     Object& o = objects_[r];
     if (o.aux == 0) {
         o.aux = static_cast<std::uint32_t>(extras_.size());
@@ -145,6 +147,7 @@ const Extra* Model::findExtra(Ref r) const {
 
 Extra* Model::findExtra(Ref r) {
     if (r == 0 || r >= objects_.size() || objects_[r].aux == 0) return nullptr;
+    index_.touch(r);
     return extras_[objects_[r].aux].get();
 }
 
@@ -206,6 +209,7 @@ bool Model::closeDocument(Ref doc) {
     std::erase_if(groups_, [&](Ref g) { return !objects_[g].alive(); });
     std::erase_if(openGroups_, [&](Ref g) { return !objects_[g].alive(); });
     objects_[doc].flags = 0;
+    index_.resetDocument(doc);
     docs_.erase(it);
     if (current_ == doc) current_ = docs_.empty() ? 0 : docs_.back()->ref;
     return true;
@@ -273,6 +277,7 @@ void Model::setLayerState(Ref layer, std::uint16_t state) {
 Ref Model::addEntry(const Object& proto) {
     Ref r = static_cast<Ref>(objects_.size());
     objects_.push_back(proto);
+    index_.touch(r);
     Object& o = objects_.back();
     o.flags |= Alive;
     o.aux = 0;
@@ -284,6 +289,7 @@ Ref Model::add(const Object& proto, const Placement& at) {
     Ref docRef = at.doc ? at.doc : current_;
     Ref r = static_cast<Ref>(objects_.size());
     objects_.push_back(proto);
+    index_.touch(r);
     Object& o = objects_.back();
     o.flags = static_cast<std::uint8_t>((proto.flags & ~(Alive | Temporary)) | Alive);
     o.aux = 0;
@@ -316,6 +322,8 @@ void Model::unlink(Ref r) {
             eraseRef(e->attributes, r);
         }
     } else if (Document* d = document(o.doc); d && isDrawable(o.type) && !(o.flags & Temporary)) {
+        if (std::find(d->objects.begin(), d->objects.end(), r) != d->objects.end())
+            index_.erased(d->ref, r);
         eraseRef(d->objects, r);
         d->modified = true;
     }
@@ -328,6 +336,7 @@ void Model::unlink(Ref r) {
 }
 
 void Model::removeTree(Ref r) {
+    index_.touch(r);
     if (Extra* e = findExtra(r)) {
         if (isCompound(objects_[r].type))
             for (Ref c : e->children) removeTree(c);
@@ -356,12 +365,28 @@ void Model::remove(Ref r) {
     removeTree(r);
 }
 
+std::size_t Model::levelOf(Ref r) const {
+    std::size_t level = 1;
+    for (Ref p = objects_[r].parent; p && level <= objects_.size(); p = objects_[p].parent) ++level;
+    return level;
+}
+
+std::size_t Model::heightOf(Ref r) const {
+    std::size_t below = 0;
+    if (const Extra* e = findExtra(r); e && isCompound(objects_[r].type))
+        for (Ref c : e->children)
+            if (exists(c)) below = std::max(below, heightOf(c));
+    return below + 1;
+}
+
 bool Model::reparent(Ref r, Ref newParent) {
     if (!exists(r) || !isDrawable(objects_[r].type)) return false;
     if (newParent && (!exists(newParent) || !isCompound(objects_[newParent].type))) return false;
+    if (newParent && levelOf(newParent) + heightOf(r) > kMaxNesting) return false;
     for (Ref p = newParent; p; p = objects_[p].parent)
         if (p == r) return false;  // an object cannot go into itself
     unlink(r);
+    index_.touch(r);
     Object& o = objects_[r];
     o.parent = newParent;
     if (newParent) {

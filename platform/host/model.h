@@ -27,6 +27,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/spatial_index.h"
+
 namespace plat::host {
 
 using Ref = std::uint32_t;
@@ -92,6 +94,9 @@ enum ObjFlag : std::uint8_t {
 //             name; i = 1 for an external reference
 // `style` of a primitive is its line style 1..11.
 inline constexpr std::uint16_t kCurrentLayer = 0xFFFF;  // Model::add: "the current layer"
+// Compound objects hold compound objects at most this many levels deep (a top-level object is
+// at level 1): every walk through the contents, written recursively, stays within it.
+inline constexpr std::size_t kMaxNesting = 100;
 
 struct Object {
     std::array<double, 7> v{};
@@ -264,7 +269,12 @@ class Model {
     // --- references
     bool exists(Ref r) const { return r != 0 && r < objects_.size() && objects_[r].alive(); }
     bool exists(Ref r, ObjType t) const { return exists(r) && objects_[r].type == t; }
-    Object& obj(Ref r) { return objects_[r]; }
+    // An object handed out for change is marked for the spatial index, as is one whose
+    // variable part is.
+    Object& obj(Ref r) {
+        index_.touch(r);
+        return objects_[r];
+    }
     const Object& obj(Ref r) const { return objects_[r]; }
     // The variable part, created on first use.
     Extra& extra(Ref r);
@@ -310,8 +320,13 @@ class Model {
     // Deletes an object with its contents and attributes; it leaves its parent's contents,
     // its document's list and every group.
     void remove(Ref r);
-    // Moves an existing drawable into the contents of a macro (or the top level: parent 0).
+    // Moves an existing drawable into the contents of a macro (or the top level: parent 0);
+    // false when the contents would lie deeper than kMaxNesting.
     bool reparent(Ref r, Ref newParent);
+    // The level of an object: 1 at the top level, one more in each compound around it.
+    std::size_t levelOf(Ref r) const;
+    // The levels an object takes with its contents: 1 for a primitive.
+    std::size_t heightOf(Ref r) const;
 
     // --- the selection set of each document
     // Selects (`on`) or unselects a top-level drawn object of a document; false for anything
@@ -337,6 +352,14 @@ class Model {
 
     // --- groups being collected (NewGroup .. EndGroup)
     std::vector<Ref>& openGroups() { return openGroups_; }
+
+    // --- searching by place
+    // The top-level objects of document `doc` whose extent meets `box` (sheet coordinates), and
+    // perhaps a few more, in the order of the document's list: the candidates of a search that
+    // tests each object exactly.
+    std::vector<Ref> near(Ref doc, const IndexBox& box) const {
+        return index_.near(*this, doc, box);
+    }
 
     // --- attribute types loaded from attribute-type libraries
     struct AttrType {
@@ -369,6 +392,7 @@ class Model {
     std::map<Ref, KeptState> kept_;
     std::uint32_t lastSelectionEntry_ = 0;
     Ref current_ = 0;
+    mutable SpatialIndex index_;
 };
 
 // The one host of the process.

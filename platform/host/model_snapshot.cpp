@@ -77,6 +77,7 @@ bool Model::restore(const DocumentSnapshot& shot) {
     }
     *d = shot.document;
     d->modified = true;
+    index_.resetDocument(shot.doc);
     return true;
 }
 

@@ -46,12 +46,10 @@ std::optional<DocType> docTypeOf(std::string_view word) {
 }
 
 void putNum(std::string& out, double v) {
-    char buf[32];
     // Non-finite numbers never reach a document through the interface; a zero keeps the file
     // readable if one ever does.
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::isfinite(v) ? v : 0.0);
     out += ' ';
-    out.append(buf, r.ptr);
+    appendExact(out, std::isfinite(v) ? v : 0.0);
 }
 
 void putInt(std::string& out, std::int64_t v) {

@@ -77,6 +77,8 @@ class FileReader {
         if (spaces % 2) return bad("indentation is two spaces a level");
         const std::size_t depth = spaces / 2;
         if (depth > open_.size()) return bad("indented deeper than the line above allows");
+        // Objects stand at most kMaxNesting levels deep, their properties one level further.
+        if (depth > kMaxNesting) return nestedTooDeep();
         open_.resize(depth);
         Words w = splitLine(line.substr(spaces));
         if (!w.error.empty()) return bad(w.error);
@@ -121,7 +123,12 @@ class FileReader {
         }
         if (!isCompound(pt) || pt == ObjType::Paragraph || pt == ObjType::Nurbs)
             return bad("this object holds no other objects");
+        if (depth >= kMaxNesting) return nestedTooDeep();
         return object(parent.ref);
+    }
+
+    bool nestedTooDeep() {
+        return bad("objects nested deeper than " + std::to_string(kMaxNesting) + " levels");
     }
 
     Document& doc() { return *m_.document(doc_); }

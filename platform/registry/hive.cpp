@@ -1,6 +1,7 @@
 #include "registry/hive.h"
 
 #include <ctime>
+#include <utility>
 
 #include "fs/atomic_write.h"
 #include "fs/file_ops.h"
@@ -82,8 +83,15 @@ bool Hive::modify(const std::function<Change(KeyNode&)>& change) {
         case Change::Made:
             break;
     }
-    if (save()) return true;
-    root_ = before;
+    if (save()) {
+        failing_ = false;
+        return true;
+    }
+    root_ = std::move(before);
+    // Told once for a run of failed writes, again after the file has taken one.
+    if (writable_ && !std::exchange(failing_, true))
+        report_("registry: the hive file " + file_ + " cannot be written; changes to " + title_ +
+                " are not saved");
     return false;
 }
 

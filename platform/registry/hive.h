@@ -25,8 +25,8 @@ class Hive {
     enum class Change { Refused, None, Made };
 
     // Runs `change` on the tree. A change made is written at once; when the file cannot be
-    // written, the tree is put back as it was and the answer is false. Refused answers false,
-    // None true.
+    // written, the tree is put back as it was, the failure is reported and the answer is false.
+    // Refused answers false, None true.
     bool modify(const std::function<Change(KeyNode&)>& change);
 
     // Runs `look` on the tree as it is now.
@@ -45,6 +45,7 @@ class Hive {
     Reporter report_;
     bool loaded_ = false;
     bool writable_ = true;
+    bool failing_ = false;  // the last write of a change failed
     KeyNode root_;
 };
 

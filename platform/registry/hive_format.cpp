@@ -148,15 +148,19 @@ std::optional<Value> parseData(std::string_view s) {
     return v;
 }
 
-void formatKey(const KeyNode& node, const std::string& path, std::string& out) {
+// Keys stand at most kMaxKeyDepth deep, so the walk's depth is bounded; the path grows and
+// shrinks in one buffer rather than being copied at every level.
+void formatKey(const KeyNode& node, std::string& path, std::string& out) {
     if (!path.empty() || !node.values.empty()) out += "[" + path + "]\n";
     for (const auto& [folded, nv] : node.values) {
         out += "\"" + encodeName(nv.name) + "\"=" + formatData(nv.value) + "\n";
     }
     for (const auto& [folded, child] : node.children) {
-        formatKey(child,
-                  path.empty() ? encodeName(child.name) : path + "\\" + encodeName(child.name),
-                  out);
+        const std::size_t size = path.size();
+        if (!path.empty()) path += '\\';
+        path += encodeName(child.name);
+        formatKey(child, path, out);
+        path.resize(size);
     }
 }
 
@@ -164,7 +168,8 @@ void formatKey(const KeyNode& node, const std::string& path, std::string& out) {
 
 std::string formatHive(const KeyNode& root, std::string_view title) {
     std::string out = "; Limbor registry hive: " + std::string(title) + "\n";
-    formatKey(root, "", out);
+    std::string path;
+    formatKey(root, path, out);
     return out;
 }
 
@@ -190,7 +195,9 @@ HiveParse parseHive(std::string_view text) {
         if (line.front() == '[') {
             if (line.back() != ']') return fail("a key line must end with ']'");
             current = &root;
-            for (const auto& shown : splitKeyPath(line.substr(1, line.size() - 2))) {
+            const auto names = splitKeyPath(line.substr(1, line.size() - 2));
+            if (names.size() > kMaxKeyDepth) return fail("a key nested deeper than 512 levels");
+            for (const auto& shown : names) {
                 const auto name = decodeName(shown);
                 if (!name) return fail("a key name is not well written");
                 current = &current->childOrNew(*name);

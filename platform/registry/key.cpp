@@ -36,6 +36,7 @@ std::optional<Key> Key::openSubKey(std::string_view path) const {
 
 std::optional<Key> Key::createSubKey(std::string_view path) const {
     const auto names = splitKeyPath(path);
+    if (path_.size() + names.size() > kMaxKeyDepth) return std::nullopt;
     const bool ok = hive_->modify([&](KeyNode& root) {
         KeyNode* node = root.find(path_);
         if (!node) return Change::Refused;

@@ -10,6 +10,9 @@
 
 namespace plat::registry {
 
+// Keys stand at most this many levels below their hive's root, as on Windows.
+inline constexpr std::size_t kMaxKeyDepth = 512;
+
 // One key. Subkeys and values are found by name ignoring case (Windows-1251 rules); each keeps
 // the name it was created with.
 struct KeyNode {

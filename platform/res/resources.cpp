@@ -39,6 +39,11 @@ void registerModule(const Module* module) {
     all.push_back(module);
 }
 
+void unregisterModule(const Module* module) {
+    std::lock_guard g(lock());
+    std::erase(modules(), module);
+}
+
 const Module* findModule(std::string_view name) {
     std::lock_guard g(lock());
     for (const Module* m : modules())

@@ -86,6 +86,9 @@ struct Module {
 
 // Registers a module's resources (done by the compiled resource table at load time).
 void registerModule(const Module* module);
+// Takes back a module registered before (its library is unloaded); a module registered since
+// under the same name stays.
+void unregisterModule(const Module* module);
 const Module* findModule(std::string_view name);
 
 // Look-ups; nullptr when the module or the id is missing.

@@ -47,6 +47,9 @@ struct ScenarioStep {
 
 // Reads a scenario; throws ScenarioError at the first line that cannot be read.
 std::vector<ScenarioStep> readScenario(std::string_view text, const std::string& fileName);
+// The file must be a regular one of at most kMaxScenarioBytes (a person's scenario is a few
+// kilobytes); anything else is refused with its path.
+inline constexpr std::size_t kMaxScenarioBytes = std::size_t{16} << 20;
 std::vector<ScenarioStep> readScenarioFile(const std::filesystem::path& path);
 
 }  // namespace plat::user

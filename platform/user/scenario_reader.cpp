@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -20,6 +21,20 @@ namespace {
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
+}
+
+bool isDecimal(std::string_view w) {
+    if (!w.empty() && w.front() == '-') w.remove_prefix(1);
+    bool digit = false, point = false;
+    for (char c : w) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
 }
 
 // The arguments of one line, taken from left to right.
@@ -53,11 +68,14 @@ class Args {
         return v;
     }
 
+    // A decimal: an optional minus, digits and at most one point among them. The number reader
+    // alone would also take nan, inf and their kin.
     double number(const std::string& usage) {
         std::string w = word();
+        if (!isDecimal(w)) fail(usage);
         double v = 0;
         auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v, std::chars_format::fixed);
-        if (w.empty() || ec != std::errc() || p != w.data() + w.size()) fail(usage);
+        if (ec != std::errc() || p != w.data() + w.size() || !std::isfinite(v)) fail(usage);
         return v;
     }
 
@@ -349,11 +367,22 @@ std::vector<ScenarioStep> readScenario(std::string_view text, const std::string&
 }
 
 std::vector<ScenarioStep> readScenarioFile(const std::filesystem::path& path) {
+    // A folder would read as an empty scenario and a device as an endless one.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw ScenarioError(path.string() + ": the scenario is not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScenarioError(path.string() + ": cannot read the scenario");
-    std::ostringstream all;
-    all << in.rdbuf();
-    return readScenario(all.str(), path.string());
+    std::string all;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        all.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (all.size() > kMaxScenarioBytes)
+            throw ScenarioError(path.string() + ": the scenario is larger than " +
+                                std::to_string(kMaxScenarioBytes >> 20) + " MiB");
+    }
+    if (in.bad()) throw ScenarioError(path.string() + ": cannot read the scenario");
+    return readScenario(all, path.string());
 }
 
 }  // namespace plat::user

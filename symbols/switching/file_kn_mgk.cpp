@@ -26,6 +26,8 @@ constexpr int kIdWrite = 9901, kIdRead = 9902, kIdDelete = 9903;
 constexpr int kNameLimit = 127;
 
 constexpr std::string_view kLineEnd = "\r\n";
+// The largest step of the dialog's step edit (mm); the first group's step is 0.
+constexpr double kStepMax = 100.0;
 
 std::vector<std::string> splitLines(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -172,7 +174,8 @@ KnMgkFileResult ReadKnMgkDesignation(std::string_view path, std::string_view nam
         ++i;
         const std::string* stepLine = value();
         std::optional<double> step = stepLine ? numberOf(*stepLine) : std::nullopt;
-        if (!kind || !step) return KnMgkFileResult::Damaged;
+        // A step the dialog's step edit cannot hold is none the dialog wrote.
+        if (!kind || !step || *step < 0 || *step > kStepMax) return KnMgkFileResult::Damaged;
         ++i;
         TKontakt k;
         k.kind = *kind;

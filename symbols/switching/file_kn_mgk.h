@@ -46,7 +46,8 @@ std::vector<std::string> ReadKnMgkNames(std::string_view path);
 // that a failed write leaves it as it was. An empty name, or one with a line end, is Damaged.
 KnMgkFileResult AppendKnMgkDesignation(std::string_view path, const KnMgkDesignation& d);
 // Reads the record named `name`. `out` is changed only on Ok; a record with a missing or
-// malformed line, an index outside its range or a group kind outside 1..6 is Damaged.
+// malformed line, an index outside its range, a group kind outside 1..6 or a step outside
+// 0..100 mm (the range of the dialog's step edit) is Damaged.
 KnMgkFileResult ReadKnMgkDesignation(std::string_view path, std::string_view name,
                                      KnMgkDesignation* out);
 // Removes the record named `name` with its lines. First the file is copied to `backupPath`;

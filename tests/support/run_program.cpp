@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -16,6 +19,9 @@ namespace testsupport {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Longer than any program of the build takes under the sanitizers.
+constexpr std::chrono::seconds kProgramTimeLimit{180};
 
 fs::path outputFile(const std::string& program, const char* stream) {
     return fs::temp_directory_path() /
@@ -49,9 +55,21 @@ int spawn(const std::string& program, const std::vector<std::string>& args, cons
     pid_t pid = 0;
     int status = -1;
     int exitCode = -1;
-    if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0 &&
-        waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        exitCode = WEXITSTATUS(status);
+    if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0) {
+        // A program that does not end within its time is a hung one: it is killed, and its
+        // run did not exit normally.
+        const auto deadline = std::chrono::steady_clock::now() + kProgramTimeLimit;
+        pid_t done = 0;
+        while ((done = waitpid(pid, &status, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (done == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        } else if (done == pid && WIFEXITED(status)) {
+            exitCode = WEXITSTATUS(status);
+        }
+    }
     posix_spawn_file_actions_destroy(&fa);
     return exitCode;
 }

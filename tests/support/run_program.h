@@ -8,7 +8,7 @@
 namespace testsupport {
 
 struct ProgramRun {
-    int exitCode = -1;   // -1 when it did not start or did not exit normally
+    int exitCode = -1;   // -1 when it did not start, did not exit normally or hung (killed)
     std::string output;  // standard output and standard error together
 };
 
@@ -16,7 +16,7 @@ struct ProgramRun {
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args);
 
 struct ProgramStreams {
-    int exitCode = -1;  // -1 when it did not start or did not exit normally
+    int exitCode = -1;  // -1 when it did not start, did not exit normally or hung (killed)
     std::string out;    // standard output
     std::string err;    // standard error
 };

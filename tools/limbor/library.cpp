@@ -7,12 +7,28 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace limbor {
 
 Library::~Library() {
-    // The library is left loaded: its static objects may still be referenced by the host's
-    // state at exit, as a Windows host keeps its application libraries until it ends.
+    // A library the host did not unload at its end of work is left loaded: its static objects
+    // end with the process.
+}
+
+bool Library::unload() {
+    if (!handle_) return false;
+    void* handle = std::exchange(handle_, nullptr);
+    name = nullptr;
+    menuId = nullptr;
+    entry = nullptr;
+    objInterface = nullptr;
+    if (dlclose(handle) != 0) return false;
+    // The library is gone only when no other part of the process holds it.
+    void* still = dlopen(path_.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (!still) return true;
+    dlclose(still);
+    return false;
 }
 
 bool Library::load(const std::string& path) {

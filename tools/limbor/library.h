@@ -21,6 +21,9 @@ class Library {
     // linked with the libraries), named `label` in the log.
     void attach(const std::string& label, LIBRARYNAME_fn name, LIBRARYID_fn menuId,
                 LIBRARYENTRY_fn entry, LibObjInterfaceEntry_fn objInterface);
+    // Unloads a loaded library, as the host does at its end of work: its global objects end
+    // now. Answers whether it left the process; the entry points are forgotten either way.
+    bool unload();
     const std::string& error() const { return error_; }
     const std::string& path() const { return path_; }
 

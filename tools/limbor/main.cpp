@@ -1,9 +1,12 @@
 // limbor: the host program. Loads the entry library, plays scenarios headless, writes drawings.
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "fs/faults.h"
 #include "host/persist.h"
 #include "host/recorder.h"
 #include "host/svg.h"
@@ -61,7 +64,16 @@ int main(int argc, char** argv) {
                 return usage();
         }
         if (options.scenario.empty()) return usage();
-        return limbor::play(options, std::cout, std::cerr);
+        // The fault-injection runs of the tests: the k-th write of the run fails as on a full
+        // disk, and the log tells when the run made fewer writes.
+        const char* failWrite = std::getenv("LIMBOR_FAIL_WRITE");
+        const std::uint64_t k = failWrite ? std::strtoull(failWrite, nullptr, 10) : 0;
+        if (k) plat::fs::failWriteNumber(k);
+        const int code = limbor::play(options, std::cout, std::cerr);
+        if (k && !plat::fs::writeFaultReached())
+            std::cout << "host: write " << k << " to fail was not reached ("
+                      << plat::fs::writesCounted() << " writes)\n";
+        return code;
     }
     if (verb == "dump" && args.size() == 2) {
         plat::host::Ref doc = loadOrSay(args[1]);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "fs/fs.h"
 #include "host/model.h"
@@ -14,6 +15,7 @@
 #include "host/session.h"
 #include "host/svg.h"
 #include "host_config.h"
+#include "registry/registry.h"
 #include "text/text.h"
 #include "user/journal.h"
 #include "user/scenario.h"
@@ -34,6 +36,8 @@ namespace fs = std::filesystem;
 
 // The window id of the library's main window, among the library windows the person knows.
 constexpr int kMainLibraryWindowId = 1;
+// The library command that closes the library.
+constexpr std::uint32_t kCloseLibrary = 2;
 using plat::user::HostAction;
 
 // A failure of the library or the host that ends the run.
@@ -46,11 +50,27 @@ class Player {
   public:
     Player(const PlayOptions& options, std::ostream& log) : options_(options), log_(log) {}
 
+    ~Player() {
+        plat::host::setLibraryLoopHook(nullptr);
+        plat::host::setProcessCommandHook(nullptr);
+        plat::host::setProcessRightClickHook(nullptr);
+        plat::host::setProcessIdleHook(nullptr);
+        plat::user::journal().setEcho(nullptr);
+        plat::registry::registry().setReporter(nullptr);
+    }
+
     int run() {
         auto person = plat::user::ScriptPerson::fromFile(options_.scenario);
         person_ = person;
         plat::user::setCurrent(person);
         plat::user::journal().setEcho([this](const std::string& line) { log_ << line << '\n'; });
+        // The registry's problems (a hive that cannot be read or written) are part of the log.
+        plat::registry::registry().setReporter([](const std::string& problem) {
+            constexpr std::string_view kTopic = "registry: ";
+            std::string_view text = problem;
+            if (text.substr(0, kTopic.size()) == kTopic) text.remove_prefix(kTopic.size());
+            plat::user::journal().write("registry", std::string(text));
+        });
 
         HostConfig config = loadHostConfig();
         applyHostConfig(config);
@@ -114,6 +134,7 @@ class Player {
                                std::to_string(a.number));
                 say("host", "library command " + std::to_string(a.number));
                 library_.entry(static_cast<std::uint32_t>(a.number));
+                rethrowLoopFailure();
                 return true;
             case HostAction::Kind::WindowCommand:
             case HostAction::Kind::CloseWindow:
@@ -128,7 +149,9 @@ class Player {
                 say("host", "new document " + a.text);
                 return true;
             case HostAction::Kind::OpenDocument: {
-                auto loaded = plat::host::loadDocument(fs::absolute(a.text).string());
+                const fs::path folder = fs::absolute(options_.scenario).parent_path();
+                auto loaded = plat::host::loadDocument(
+                    inside(folder, a.text, "the scenario's folder").string());
                 if (!loaded)
                     throw RunError(
                         1, at_ + a.text + ":" + std::to_string(loaded.line) + ": " + loaded.error);
@@ -172,25 +195,71 @@ class Player {
     void installLibraryLoop() {
         plat::host::setLibraryLoopHook([this](const std::string& caption) -> std::int32_t {
             say("host", "library window loop: " + plat::text::u8(caption));
-            while (!plat::host::libraryLoopEndRequested()) {
-                const bool more = step();
-                settle();
-                if (person_->error()) throw *person_->error();
-                if (!more) {
-                    // The person's end of work closes the library's main window: its close
-                    // handler ends this loop and sends its catalogue windows their close
-                    // requests, which the host's own loop then delivers.
-                    if (const plat::win::HWND w = findWindow(kMainLibraryWindowId)) {
+            // A failure in the loop does not travel through the library, which would take it
+            // for its own program error: it closes the library window as the end of work does,
+            // and the host raises it again once the library's command has returned.
+            try {
+                while (!plat::host::libraryLoopEndRequested()) {
+                    const bool more = step();
+                    settle();
+                    if (person_->error()) throw *person_->error();
+                    if (!more) {
                         say("host", "end of work: the library window is closed");
-                        plat::win::PostMessage(w, plat::win::WM_CLOSE);
-                        settle();
+                        closeLibraryWindow(false);
+                        break;
                     }
-                    break;
                 }
+            } catch (...) {
+                loopFailure_ = std::current_exception();
+                closeLibraryWindow(true);
             }
             say("host", "library window loop ended");
             return 0;
         });
+    }
+
+    // The person's end of work closes the library's main window: its close handler ends the
+    // library window loop and sends its catalogue windows their close requests, which the
+    // host's own loop then delivers.
+    void closeLibraryWindow(bool afterFailure) {
+        if (const plat::win::HWND w = findWindow(kMainLibraryWindowId)) {
+            plat::win::PostMessage(w, plat::win::WM_CLOSE);
+            afterFailure ? settleQuietly() : settle();
+        }
+    }
+
+    void rethrowLoopFailure() {
+        if (!loopFailure_) return;
+        std::exception_ptr failure = std::exchange(loopFailure_, nullptr);
+        std::rethrow_exception(failure);
+    }
+
+  public:
+    // The end of work at the host, however the run ended: the library's windows are closed,
+    // which saves their places and the settings, and the library is unloaded, so that its
+    // global objects end while the window layer, the registry and the host still stand.
+    void endWork() {
+        settleQuietly();
+        if (library_.entry && findWindow(kMainLibraryWindowId)) {
+            say("host", "end of work: the library is closed");
+            try {
+                library_.entry(kCloseLibrary);
+            } catch (...) {
+            }
+            settleQuietly();
+        }
+        loopFailure_ = nullptr;
+        if (library_.unload()) say("library", "unloaded");
+    }
+
+  private:
+    // Lets the window layer catch up at the end of work, when a failure has been told already
+    // and a further one has no one to be told to.
+    static void settleQuietly() {
+        try {
+            settle();
+        } catch (...) {
+        }
     }
 
     // A library window is known to the person by its window id. Only frames count: the buttons
@@ -307,10 +376,24 @@ class Player {
         plat::win::runIdle();
     }
 
+    // A path of the scenario inside `root`: relative ones are taken in it, and one that leads
+    // out of it (by "..", as an absolute path or through a link) is refused, so that a
+    // scenario from someone else writes and reads nothing of the person's beyond it.
+    fs::path inside(const fs::path& root, const std::string& given, const char* rootName) const {
+        std::error_code ec;
+        const fs::path base = fs::weakly_canonical(fs::absolute(root), ec);
+        const fs::path p = ec ? fs::path() : fs::weakly_canonical(base / fs::path(given), ec);
+        const fs::path rel = ec ? fs::path() : p.lexically_relative(base);
+        if (ec || rel.empty() || *rel.begin() == ".." || rel == ".")
+            throw RunError(
+                1, at_ + given + ": the path leads out of " + rootName + " " + base.string());
+        return p;
+    }
+
+    // Where the host writes: in the output folder, else in the working folder.
     fs::path outPath(const std::string& given) const {
-        fs::path p(given);
-        if (p.is_relative() && !options_.outDir.empty()) p = options_.outDir / p;
-        p = fs::absolute(p);
+        fs::path p = inside(options_.outDir.empty() ? fs::current_path() : options_.outDir, given,
+                            options_.outDir.empty() ? "the working folder" : "the output folder");
         fs::create_directories(p.parent_path());
         return p;
     }
@@ -337,9 +420,10 @@ class Player {
             throw RunError(
                 1, at_ + "no library window with id " + std::to_string(windowId) + " is open");
         fs::path p = outPath(given);
-        std::ofstream out(p, std::ios::binary);
-        out << plat::win::windowSvg(w, "orvw");
-        if (!out.flush()) throw RunError(2, "cannot write the window picture to " + p.string());
+        // Replaced as a whole like every other file the host writes: a full disk leaves the
+        // old picture, never half of a new one.
+        if (!plat::fs::writeFileAtomic(p.string(), plat::win::windowSvg(w, "orvw")))
+            throw RunError(2, "cannot write the window picture to " + p.string());
         say("host", "window " + std::to_string(windowId) + " written to " + p.string());
     }
 
@@ -356,24 +440,28 @@ class Player {
     Library library_;
     plat::host::Ref document_ = 0;
     std::string at_;
+    std::exception_ptr loopFailure_;
 };
 
 }  // namespace
 
 int play(const PlayOptions& options, std::ostream& log, std::ostream& err) {
+    Player player(options, log);
+    int code = 0;
     try {
-        Player player(options, log);
-        return player.run();
+        code = player.run();
     } catch (const plat::user::ScenarioError& e) {
         err << "limbor: " << e.what() << '\n';
-        return 1;
+        code = 1;
     } catch (const RunError& e) {
         err << "limbor: " << e.what() << '\n';
-        return e.code;
+        code = e.code;
     } catch (const std::exception& e) {
         err << "limbor: " << e.what() << '\n';
-        return 2;
+        code = 2;
     }
+    player.endWork();
+    return code;
 }
 
 }  // namespace limbor

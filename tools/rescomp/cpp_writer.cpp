@@ -139,8 +139,12 @@ std::string writeModuleSource(const Module& m, const std::vector<std::string>& i
         << "    }();\n"
         << "    return m;\n"
         << "}\n\n"
-        << "// Registers the table when the library that holds it is loaded.\n"
-        << "const bool registered = (registerModule(&table()), true);\n\n"
+        << "// Registers the table when the library that holds it is loaded, and takes it back\n"
+        << "// when the library is unloaded, before the table ends.\n"
+        << "struct Registration {\n"
+        << "    Registration() { registerModule(&table()); }\n"
+        << "    ~Registration() { unregisterModule(&table()); }\n"
+        << "} registration;\n\n"
         << "}  // namespace\n";
     return out.str();
 }

@@ -65,6 +65,9 @@ std::string trim(std::string_view s) {
     return std::string(s);
 }
 
+// Pop-ups stand at most this many levels below their menu.
+constexpr std::size_t kMaxMenuDepth = 16;
+
 // The name of the constant the ids header gives the module's name.
 constexpr const char* kModuleConstant = "kModule";
 
@@ -131,8 +134,13 @@ class Reader {
     EntryId entryId(const Token& t, const std::string& kind) const {
         const std::string what = kind + " id";
         std::size_t eq = t.quoted ? std::string::npos : t.text.find('=');
-        if (eq == std::string::npos) return {number(t, what.c_str()), {}};
-        EntryId e{number({t.text.substr(eq + 1), false}, what.c_str()), t.text.substr(0, eq)};
+        EntryId e = eq == std::string::npos
+                        ? EntryId{number(t, what.c_str()), {}}
+                        : EntryId{number({t.text.substr(eq + 1), false}, what.c_str()),
+                                  t.text.substr(0, eq)};
+        // Windows takes resource ids as unsigned 16-bit numbers; a negative one names nothing.
+        if (e.id < 0) fail(what + " " + std::to_string(e.id) + " is negative");
+        if (eq == std::string::npos) return e;
         if (!isIdName(e.name))
             fail("\"" + e.name + "\" is no name for " + kind + " " + std::to_string(e.id) +
                  " (a C++ identifier that starts with a letter and is no keyword)");
@@ -259,9 +267,10 @@ class Reader {
         c.cy = number(t[6], "height");
         for (std::size_t i = 7; i < t.size(); ++i) {
             const std::string& w = t[i].text;
-            if (!t[i].quoted && w.rfind("limit=", 0) == 0)
+            if (!t[i].quoted && w.rfind("limit=", 0) == 0) {
                 c.limit = number({w.substr(6), false}, "text limit");
-            else if (!t[i].quoted && w.rfind("picture=", 0) == 0)
+                if (c.limit < 0) fail("text limit " + std::to_string(c.limit) + " is negative");
+            } else if (!t[i].quoted && w.rfind("picture=", 0) == 0)
                 c.picture = number({w.substr(8), false}, "picture id");
             else
                 c.styles.push_back(style(t[i]));
@@ -279,7 +288,8 @@ class Reader {
     void menuLine(const std::vector<Token>& t, const std::string& word) {
         std::vector<MenuItem>& items = *menus_.back();
         if (word == "end" && t.size() == 1) {
-            if (menus_.size() > 1 && items.empty()) fail("a popup with no items");
+            if (items.empty())
+                fail(menus_.size() > 1 ? "a popup with no items" : "a menu with no items");
             menus_.pop_back();
             if (menus_.empty()) block_ = Block::None;
             return;
@@ -317,7 +327,13 @@ class Reader {
                 fail("unknown menu flag \"" + f + "\" (grayed, checked, break)");
         }
         items.push_back(std::move(item));
-        if (word == "popup") menus_.push_back(&items.back().items);
+        if (word == "popup") {
+            // Menus a person uses are a few levels deep; the compiled table grows with the
+            // square of the depth.
+            if (menus_.size() > kMaxMenuDepth)
+                fail("pop-ups nested deeper than " + std::to_string(kMaxMenuDepth) + " levels");
+            menus_.push_back(&items.back().items);
+        }
     }
 
     Module& m_;
@@ -363,7 +379,12 @@ std::uint32_t littleEndian32(const std::string& b, std::size_t at) {
 
 void readBitmapFiles(Module& m, const std::filesystem::path& folder) {
     for (const auto& [id, name] : m.bitmaps) {
-        const std::filesystem::path file = folder / name;
+        // A bitmap ships in the module's folder: a name that leads out of it is refused.
+        const std::filesystem::path rel = std::filesystem::path(name).lexically_normal();
+        if (rel.empty() || rel.is_absolute() || *rel.begin() == "..")
+            throw ResourceError((folder / name).string() + ": the file of bitmap " +
+                                std::to_string(id) + " lies outside the module's folder");
+        const std::filesystem::path file = folder / rel;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) continue;
         std::ifstream f(file, std::ios::binary);

@@ -41,6 +41,11 @@ TEST_F(FsTest, LinuxPathsPassThrough) {
     EXPECT_EQ(toLinux("/tmp/Some/Файл"), std::filesystem::path("/tmp/Some/Файл"));
     const auto file = make("native.bin", "abc");
     EXPECT_EQ(readFile(file.string()), "abc");
+    // The same path as a chooser hands it to the libraries, in Windows-1251, names the same
+    // file as every other path of theirs does.
+    EXPECT_EQ(toLinux(W("/tmp/Some/Файл")), std::filesystem::path("/tmp/Some/Файл"));
+    const auto cyrillic = make("Ёлка.bin", "def");
+    EXPECT_EQ(readFile(W(cyrillic.string())), "def");
 }
 
 TEST_F(FsTest, NormalFormOfWindowsPaths) {

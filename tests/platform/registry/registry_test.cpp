@@ -65,6 +65,9 @@ TEST_F(RegistryTest, FailedWriteLeavesTheOldHiveReadable) {
     // The change is taken back in memory too, so memory and file agree.
     EXPECT_EQ(key->getValueSized("parOgl", 52), std::string(52, 'a'));
     EXPECT_EQ(plat::fs::readFile(reg_->hiveFile(HiveId::CurrentUser)), before);
+    // The loss is told, never silent.
+    ASSERT_EQ(reg_->problems().size(), 1u);
+    EXPECT_NE(reg_->problems()[0].find("cannot be written"), std::string::npos);
 
     const auto again = open();
     EXPECT_EQ(again->openKey(HiveId::CurrentUser, kOrvw)->getValueSized("parOgl", 52),

@@ -74,6 +74,13 @@ const BadCase kBad[] = {
     {"dialog 300 220 140 \"C\"\n  button kOk=1 \"OK\" 0 0 1 1\nend\n",
      "a.txt:2: control id expected, found \"kOk=1\""},
     {"menu 400\n  item kCmd=1 \"A\"\nend\n", "a.txt:2: command expected, found \"kCmd=1\""},
+    // Ids and limits are not negative, and a menu holds something.
+    {"strings\n  -5 a\nend\n", "a.txt:2: string id -5 is negative"},
+    {"menu kMenu=-400\n  item 1 \"A\"\nend\n", "a.txt:1: menu id -400 is negative"},
+    {"bitmap -1 a.bmp\n", "a.txt:1: bitmap id -1 is negative"},
+    {"dialog 300 220 140 \"C\"\n  edit 5 \"\" 0 0 1 1 limit=-3\nend\n",
+     "a.txt:2: text limit -3 is negative"},
+    {"menu 400\nend\n", "a.txt:2: a menu with no items"},
 };
 
 TEST(ResourceText, BadLinesNameFileAndLine) {

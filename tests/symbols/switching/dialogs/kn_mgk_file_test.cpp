@@ -162,6 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   "#A\r\n1\r\n1\r\n1\r\n#B\r\n0\r\n0"},
                       DamagedCase{"StepNotANumber", "#A\r\n1\r\n1\r\n1\r\nten"},
                       DamagedCase{"StepInfinite", "#A\r\n1\r\n1\r\n1\r\ninf"},
+                      // Steps lie in the range of the dialog's step edit.
+                      DamagedCase{"StepHuge", "#A\r\n1\r\n1\r\n1\r\n0\r\n2\r\n1e+308"},
+                      DamagedCase{"StepHugeNegative", "#A\r\n1\r\n1\r\n1\r\n-1e308"},
+                      DamagedCase{"StepNegative", "#A\r\n1\r\n1\r\n1\r\n0\r\n2\r\n-10"},
+                      DamagedCase{"StepAboveTheEdit", "#A\r\n1\r\n1\r\n1\r\n0\r\n2\r\n100.5"},
                       DamagedCase{"EmptyValueLine", "#A\r\n1\r\n\r\n1\r\n0"}),
     [](const auto& info) { return std::string(info.param.name); });
 

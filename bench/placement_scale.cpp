@@ -1,0 +1,127 @@
+// Placing many symbols into one document: the capacitor of element 1301 is placed N times in a
+// row through the whole pass a person sees (the catalogue window's button, the placement
+// process, fixing with the search for junction nodes at its pins), as `limbor run` plays it.
+// The time per symbol should stay flat from 10^3 to 10^5 symbols, and the memory grow linearly.
+// Counters: the time per symbol (wall clock and processor, the cost of a run without symbols
+// taken off), the size of the saved document per symbol, and the peak
+// resident memory of the program after the run.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "host/model.h"
+#include "host/persist.h"
+#include "host/session.h"
+#include "player.h"
+#include "user/journal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The capacitors lie 20 mm apart in rows of 300, their pins far from each other's.
+constexpr int kPerRow = 300;
+constexpr double kPitch = 20.0;
+
+struct NullBuffer : std::streambuf {
+    int overflow(int c) override { return c; }
+};
+
+fs::path scratch() {
+    const fs::path dir =
+        fs::temp_directory_path() / ("orvw-bench-scale-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+fs::path writeScenario(const fs::path& dir, long count) {
+    const fs::path p = dir / ("place-" + std::to_string(count) + ".scn");
+    std::ofstream out(p);
+    out << "menu 1\nwindow 1 1300\nwindow 1300 1301\n";
+    for (long i = 0; i < count; ++i)
+        out << "fix " << (i % kPerRow) * kPitch << ' ' << (i / kPerRow) * kPitch << '\n';
+    out << "escape\n";
+    return p;
+}
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+long peakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void BM_PlaceCapacitors(benchmark::State& state) {
+    const long count = state.range(0);
+    const fs::path dir = scratch();
+    setenv("LIMBOR_HOME", (dir / "home").c_str(), 1);
+    setenv("LIMBOR_LIBRARY", ORVW_BINARY_DIR "/bin/liborvw.so", 1);
+    const fs::path scenario = writeScenario(dir, count);
+    NullBuffer nothing;
+    std::ostream log(&nothing), err(&nothing);
+    // What a run costs without any symbol (loading the library, opening its windows) is
+    // taken off, so that the figures are those of placing.
+    // It is played twice: the first run of the program also pays for the first load.
+    const fs::path empty = writeScenario(dir, 0);
+    double emptyCpu = 0, emptySeconds = 0;
+    for (int warm = 0; warm < 2; ++warm) {
+        plat::host::resetHost();
+        const auto emptyStart = std::chrono::steady_clock::now();
+        const double emptyCpuStart = cpuSeconds();
+        limbor::play({empty, {}}, log, err);
+        emptyCpu = cpuSeconds() - emptyCpuStart;
+        emptySeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - emptyStart).count();
+    }
+    double seconds = 0, cpu = 0;
+    std::uintmax_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        plat::host::resetHost();
+        plat::user::journal().clear();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = cpuSeconds();
+        const int code = limbor::play({scenario, {}}, log, err);
+        cpu += cpuSeconds() - cpuStart - emptyCpu;
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() -
+                   emptySeconds;
+        state.PauseTiming();
+        if (code != 0) state.SkipWithError("the scenario failed");
+        const fs::path saved = dir / "placed.lim";
+        if (!plat::host::saveDocument(plat::host::model().currentDocument(), saved.string()))
+            state.SkipWithError("the document was not saved");
+        bytes = fs::file_size(saved);
+        state.ResumeTiming();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["us_per_symbol"] = seconds / runs / static_cast<double>(count) * 1e6;
+    state.counters["cpu_us_per_symbol"] = cpu / runs / static_cast<double>(count) * 1e6;
+    state.counters["bytes_per_symbol"] = static_cast<double>(bytes) / static_cast<double>(count);
+    state.counters["peak_rss_MiB"] = static_cast<double>(peakResidentKiB()) / 1024.0;
+    fs::remove_all(dir);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlaceCapacitors)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);

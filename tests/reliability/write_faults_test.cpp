@@ -1,0 +1,145 @@
+// Failures injected at every write: the demo is played once per write it makes, the k-th write
+// failing as on a full disk. Every run ends with its documented code and tells the failure; no
+// file is left half-written; every file is as it was, as a run without the failure leaves it,
+// or wholly written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "host/persist.h"
+#include "host/session.h"
+#include "registry/hive_format.h"
+#include "run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;  // path below the run's folder -> bytes
+
+std::string bytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+Files filesBelow(const fs::path& root) {
+    Files all;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file()) all[fs::relative(e.path(), root).string()] = bytesOf(e.path());
+    return all;
+}
+
+// A file of one of the host's own formats that reads whole.
+bool whole(const fs::path& file, const std::string& bytes) {
+    const std::string ext = file.extension().string();
+    if (ext == ".svg")
+        return bytes.size() > 7 && bytes.compare(bytes.size() - 7, 7, "</svg>\n") == 0;
+    if (ext == ".hive") return static_cast<bool>(plat::registry::parseHive(bytes).root);
+    if (ext == ".lim") {
+        plat::host::resetHost();
+        return static_cast<bool>(plat::host::loadDocument(file.string()));
+    }
+    return false;
+}
+
+class WriteFaults : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::path(ORVW_BINARY_DIR) / "test-home" / "reliability" / "write-faults";
+        fs::remove_all(root_);
+        // The states the runs start from: a home of its own whose drive L: is a copy of the
+        // data folder, fresh (every setting is written) and after the demo was played once
+        // (every output is replaced).
+        fs::create_directories(root_ / "fresh");
+        fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", root_ / "fresh" / "l",
+                 fs::copy_options::recursive);
+        fs::copy(root_ / "fresh", root_ / "played", fs::copy_options::recursive);
+        ASSERT_EQ(play("played", "played", 0).exitCode, 0);
+    }
+
+    // Plays the demo in `name`, a copy of the state `from`, failing write `k` (0: none).
+    testsupport::ProgramRun play(const std::string& from, const std::string& name,
+                                 std::uint64_t k) {
+        const fs::path dir = root_ / name;
+        if (name != from) {
+            fs::remove_all(dir);
+            fs::copy(root_ / from, dir, fs::copy_options::recursive);
+        }
+        std::ofstream(dir / "limbor.ini") << "[drives]\nL = " << (dir / "l").string() << "\n";
+        const char* own = std::getenv("LIMBOR_HOME");
+        const std::string ownHome = own ? own : "";
+        setenv("LIMBOR_HOME", dir.c_str(), 1);
+        if (k) setenv("LIMBOR_FAIL_WRITE", std::to_string(k).c_str(), 1);
+        auto r = testsupport::runProgram(
+            "limbor", {"run", (fs::path(ORVW_SOURCE_DIR) / "examples" / "demo.scn").string(),
+                       "--out", (dir / "out").string()});
+        unsetenv("LIMBOR_FAIL_WRITE");
+        own ? setenv("LIMBOR_HOME", ownHome.c_str(), 1) : unsetenv("LIMBOR_HOME");
+        return r;
+    }
+
+    void failEveryWrite(const std::string& from);
+
+    fs::path root_;
+};
+
+TEST_F(WriteFaults, EveryWriteOfTheDemoFailsOnceAndNothingIsLeftHalfWritten) {
+    for (const std::string from : {"fresh", "played"}) {
+        SCOPED_TRACE(from);
+        failEveryWrite(from);
+    }
+}
+
+void WriteFaults::failEveryWrite(const std::string& from) {
+    const Files before = filesBelow(root_ / from);
+    ASSERT_EQ(play(from, "clean", 0).exitCode, 0);
+    const Files after = filesBelow(root_ / "clean");
+
+    std::uint64_t k = 1;
+    for (;; ++k) {
+        SCOPED_TRACE("write " + std::to_string(k));
+        const auto r = play(from, "fault", k);
+        if (r.output.find("to fail was not reached") != std::string::npos) break;
+        ASSERT_LT(k, 1000u) << "the demo writes without end";
+        // The documented codes: played with the failure told in the log (0); the library's
+        // message of the failure waiting where the demo goes on (1, the line and the box
+        // named); a file of the host that could not be written (2, with its name).
+        ASSERT_TRUE(r.exitCode >= 0 && r.exitCode <= 2) << r.output;
+        if (r.exitCode == 2) {
+            EXPECT_NE(r.output.find("limbor: cannot "), std::string::npos) << r.output;
+        } else if (r.exitCode == 1) {
+            EXPECT_NE(r.output.find("does not fit what is waiting: message box"), std::string::npos)
+                << r.output;
+        } else {
+            EXPECT_TRUE(r.output.find("registry: ") != std::string::npos ||
+                        r.output.find("msgbox: ") != std::string::npos)
+                << "a failed write went untold\n"
+                << r.output;
+        }
+        EXPECT_NE(r.output.find("library: unloaded"), std::string::npos) << r.output;
+        for (const auto& [path, bytes] : filesBelow(root_ / "fault")) {
+            SCOPED_TRACE(path);
+            // The temporary file of a replacement never stays.
+            const std::string name = fs::path(path).filename().string();
+            EXPECT_FALSE(name.size() > 8 && name[0] == '.' && name[name.size() - 7] == '.')
+                << "a temporary file was left";
+            if (path == "limbor.ini") continue;
+            const auto was = before.find(path);
+            const auto clean = after.find(path);
+            const bool asBefore = was != before.end() && was->second == bytes;
+            const bool asClean = clean != after.end() && clean->second == bytes;
+            EXPECT_TRUE(asBefore || asClean || whole(root_ / "fault" / path, bytes))
+                << "a file is half-written";
+        }
+    }
+    std::cout << "from the " << from << " state: " << k - 1 << " writes failed one by one\n";
+    // The demo writes its document, its drawing and three window pictures, and from the fresh
+    // state its settings too.
+    EXPECT_GT(k, from == "fresh" ? 12u : 6u);
+}
+
+}  // namespace
