@@ -37,6 +37,8 @@ class PreviewWindow {
     virtual void SetGRMqh(const char* fragmentFile) = 0;
     virtual void SetStrIDElementStrKorpus(const char* elementText, const char* packageText,
                                           std::uint32_t n) = 0;
+    // Shows the preview slide of the library's symbol `elementId`.
+    virtual void ShowElement(std::uint32_t elementId) {}
 };
 
 // The object interface handed to the host for a placed symbol: a reference-counted object whose

@@ -41,8 +41,8 @@ CLibObjInterface::~CLibObjInterface() {
 }
 
 std::uint32_t CLibObjInterface::QueryInterface(const void* riid, void** out) {
-    const bool ours = riid && std::memcmp(riid, kLibObjInterfaceId.data(),
-                                          kLibObjInterfaceId.size()) == 0;
+    const bool ours =
+        riid && std::memcmp(riid, kLibObjInterfaceId.data(), kLibObjInterfaceId.size()) == 0;
     if (ours && !hp.points.empty()) {
         if (out) *out = this;
         return 0;
@@ -97,10 +97,9 @@ std::uint32_t CLibObjInterface::GetCaption(std::int32_t index, const char** out)
 }
 
 namespace {
-const Binding kNewObjInterface{appModules().newObjInterface,
-                               [](std::uint32_t symbolId) -> LibObjInterfaceBase* {
-                                   return new CLibObjInterface(symbolId);
-                               }};
+const Binding kNewObjInterface{
+    appModules().newObjInterface,
+    [](std::uint32_t symbolId) -> LibObjInterfaceBase* { return new CLibObjInterface(symbolId); }};
 }  // namespace
 
 }  // namespace orvw

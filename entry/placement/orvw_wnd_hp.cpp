@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/orvw_app.h"
 #include "app/idle_timer_wnd.h"
 #include "app/messages.h"
+#include "app/orvw_app.h"
 #include "app/shared_text.h"
 #include "host/lapi2d5.h"
 #include "orvw_ids.h"
@@ -31,16 +31,15 @@ constexpr std::uint32_t kCopyRuledElement = 4900;
 
 constexpr std::uintptr_t kTimerId = 1;
 constexpr UINT kTimerMs = 150;
-constexpr int kFitSize = 2000;       // the provisional size at which the bars lay themselves out
-constexpr int kButtonsAcross = 10;   // the horizontal window's width in buttons
-constexpr int kPageHotWindows = 3;   // the settings sheet's page of the two windows
-constexpr int kPageSnapping = 9;     // and its snapping page
+constexpr int kFitSize = 2000;      // the provisional size at which the bars lay themselves out
+constexpr int kButtonsAcross = 10;  // the horizontal window's width in buttons
+constexpr int kPageHotWindows = 3;  // the settings sheet's page of the two windows
+constexpr int kPageSnapping = 9;    // and its snapping page
 constexpr const char* kInfoTopic = "OnInfo";
 
 // Picture index -> bitmap, in the window's order; the button of a command uses its index.
-constexpr int kPictureIds[8] = {kBmpHotShift,      kBmpHotRotate, kBmpDrawMirrorX,
-                                kBmpDrawMirrorY,   kBmpHotCopy,   kBmpHotInfo,
-                                kBmpHotTextPoints, kBmpDrawSnap};
+constexpr int kPictureIds[8] = {kBmpHotShift, kBmpHotRotate, kBmpDrawMirrorX,   kBmpDrawMirrorY,
+                                kBmpHotCopy,  kBmpHotInfo,   kBmpHotTextPoints, kBmpDrawSnap};
 
 // The operation buttons in bar order, with their operation and picture index.
 struct OperationButton {
@@ -111,8 +110,7 @@ COrvwWndHP::~COrvwWndHP() {
 bool COrvwWndHP::Create(CHotPointSet* set) {
     m_pSet = set;
     const std::uint32_t flags = storedFlags(set ? set->refMacro : 0);
-    if (set)
-        set->bCopyAllowed = set->id != kCopyRuledElement || !(flags & kFlagNoCopy4900) ? 1 : 0;
+    if (set) set->bCopyAllowed = set->id != kCopyRuledElement || !(flags & kFlagNoCopy4900) ? 1 : 0;
     m_bSnapCapable = !(flags & kFlagNoSnap);
     m_bSnapOn = m_bSnapCapable && theApp.m_parData.parDrawObozn.snap;
     if (m_bSnapOn) ApplyLibrarySnap();
@@ -316,8 +314,9 @@ bool COrvwWndHP::OnCommand(WPARAM wp, LPARAM lp) {
     if (!IsCommandEnabled(command)) return true;
     const HWND hwnd = handle();
     bool handled = true;
-    const auto op = std::find_if(std::begin(kOperations), std::end(kOperations),
-                                 [command](const OperationButton& b) { return b.command == command; });
+    const auto op =
+        std::find_if(std::begin(kOperations), std::end(kOperations),
+                     [command](const OperationButton& b) { return b.command == command; });
     if (op != std::end(kOperations)) {
         if (m_pSet) m_pSet->operation = op->operation;
     } else {

@@ -59,8 +59,8 @@ bool ObjectEdit::select(ObjInterfaceEntry entry, std::uint32_t object, std::uint
     ref_ = object;
     grabbed_ = -1;
     const std::vector<HostHotPoint> shown = points();
-    say("selected object " + std::to_string(object) + " of element " +
-        std::to_string(elementId) + ", " + std::to_string(shown.size()) + " hot points");
+    say("selected object " + std::to_string(object) + " of element " + std::to_string(elementId) +
+        ", " + std::to_string(shown.size()) + " hot points");
     for (std::size_t i = 0; i < shown.size(); ++i)
         say("hot point " + std::to_string(i) + " at " + number(shown[i].x) + " " +
             number(shown[i].y) + ", cursor " + std::to_string(shown[i].cursor));

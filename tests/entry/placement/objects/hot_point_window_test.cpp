@@ -10,8 +10,8 @@
 
 #include "host/model.h"
 #include "objects_fixture.h"
-#include "orvw_services.h"
 #include "orvw_ids.h"
+#include "orvw_services.h"
 #include "placement/orvw_gr_draw_wnd.h"
 #include "placement/orvw_wnd_hp.h"
 #include "res/resources.h"
@@ -100,8 +100,11 @@ TEST_F(HotPointWindow, ButtonsAndCaptionFollowTheFlagsAndTheLayout) {
     } cases[] = {
         {0x3, 0, {6731, 6732, 6640, 6641, 6733, 0, 6735, 0, 6013}, {}, orvw::kStrHotCaption},
         {0x3 | kNoSnap, 0, {6731, 6732, 6640, 6641, 6733, 0, 6735, 0}, {}, orvw::kStrHotCaption},
-        {0x3, 1, {6731, 6732, 6640, 6641, 6733, 0, 6735, 0, 6013},
-         {6731, 6732, 6640, 6641, 0, 6735, 0, 6013}, orvw::kStrShortTitle},
+        {0x3,
+         1,
+         {6731, 6732, 6640, 6641, 6733, 0, 6735, 0, 6013},
+         {6731, 6732, 6640, 6641, 0, 6735, 0, 6013},
+         orvw::kStrShortTitle},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.flags << " vertical " << c.vertical);
@@ -123,9 +126,11 @@ TEST_F(HotPointWindow, ButtonsAndCaptionFollowTheFlagsAndTheLayout) {
 
 TEST_F(HotPointWindow, OperationButtonsSetTheDragAndTheTextPointsSwitch) {
     CLibObjInterface& o = open(2502, 0x3);
-    const std::pair<int, std::uint32_t> operations[] = {
-        {6732, orvw::kHotRotate}, {6640, orvw::kHotMirrorX}, {6641, orvw::kHotMirrorY},
-        {6733, orvw::kHotCopy},   {6731, orvw::kHotShift}};
+    const std::pair<int, std::uint32_t> operations[] = {{6732, orvw::kHotRotate},
+                                                        {6640, orvw::kHotMirrorX},
+                                                        {6641, orvw::kHotMirrorY},
+                                                        {6733, orvw::kHotCopy},
+                                                        {6731, orvw::kHotShift}};
     for (const auto& [id, operation] : operations) {
         command(o.wnd, id);
         EXPECT_EQ(o.hp.operation, operation) << id;
@@ -152,9 +157,9 @@ TEST_F(HotPointWindow, CopyingIsRuledByBit0x40000OnlyForElement4900) {
         command(o.wnd, orvw::kCmdHotCopy);
         const char* text = nullptr;
         o.GetCaption(0, &text);
-        EXPECT_EQ(std::string(text), plat::res::stringOr("orvw", c.allowed
-                                                                     ? orvw::kStrHotCopy
-                                                                     : orvw::kStrHotCopyImpossible));
+        EXPECT_EQ(std::string(text),
+                  plat::res::stringOr("orvw",
+                                      c.allowed ? orvw::kStrHotCopy : orvw::kStrHotCopyImpossible));
         close();
     }
 }
@@ -210,9 +215,7 @@ TEST_F(HotPointWindow, TheTimerHidesItInAnotherDocumentAndDuringADrag) {
     advance(300);
     EXPECT_FALSE(IsWindowVisible(w)) << "the timer keeps it hidden while the drag runs";
     SetCursorPos(500, 400);
-    const struct {
-        double x, y;
-    } to{30, 50};
+    const struct { double x, y; } to{30, 50};
     o.Drag(&to, 0);
     o.EndDrag(0, 1);
     EXPECT_TRUE(IsWindowVisible(w));

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "objects_fixture.h"
-#include "res/resources.h"
 #include "orvw_ids.h"
 #include "placement/orvw_wnd_hp.h"
+#include "res/resources.h"
 
 namespace objtest {
 namespace {
@@ -44,12 +44,12 @@ TEST_F(ObjectsTest, QueryInterfaceAnswersOnlyItsOwnIdAndAddsNoReference) {
         const void* id;
         std::uint32_t answer;
         bool self;
-    } cases[] = {{"its own id", kLibObjInterfaceId.data(), 0, true},
-                 {"the last byte changed", lastByte.data(), orvw::kNoInterface, false},
-                 {"the first group read big-endian", firstGroupBigEndian.data(),
-                  orvw::kNoInterface, false},
-                 {"the zero id", zero.data(), orvw::kNoInterface, false},
-                 {"no id", nullptr, orvw::kNoInterface, false}};
+    } cases[] = {
+        {"its own id", kLibObjInterfaceId.data(), 0, true},
+        {"the last byte changed", lastByte.data(), orvw::kNoInterface, false},
+        {"the first group read big-endian", firstGroupBigEndian.data(), orvw::kNoInterface, false},
+        {"the zero id", zero.data(), orvw::kNoInterface, false},
+        {"no id", nullptr, orvw::kNoInterface, false}};
     for (const Case& c : cases) {
         void* out = reinterpret_cast<void*>(0x1);
         EXPECT_EQ(object->QueryInterface(c.id, &out), c.answer) << c.name;
@@ -133,9 +133,7 @@ TEST_F(ObjectsTest, DragsMoveTheSymbolAndCaptionsNameTheOperation) {
     EXPECT_EQ(std::string(caption), plat::res::stringOr("orvw", orvw::kStrHotShift));
 
     EXPECT_EQ(object->BeginDrag(0), 1u);
-    const struct {
-        double x, y;
-    } to{25, 60};
+    const struct { double x, y; } to{25, 60};
     EXPECT_EQ(object->Drag(&to, 0), 1u);
     EXPECT_EQ(object->EndDrag(0, 1), 1u);
     orvw::HotPointRecord r{};

@@ -137,30 +137,64 @@ TEST_F(ObjectScenario, EachOperationMovesTheWholeSymbolByItsHotPoint) {
         std::vector<std::vector<std::string>> points;
         std::vector<std::string> segments;  // one segment of each symbol afterwards
     } cases[] = {
-        {"resistor shifted", kResistor, 2502, 6731, "drag 30 70\n", {{"30 70", "50 70"}},
+        {"resistor shifted",
+         kResistor,
+         2502,
+         6731,
+         "drag 30 70\n",
+         {{"30 70", "50 70"}},
          {"seg 50 70 45 70 s1"}},
-        {"resistor turned up", kResistor, 2502, 6732, "drag 20 70\n", {{"20 50", "20 70"}},
+        {"resistor turned up",
+         kResistor,
+         2502,
+         6732,
+         "drag 20 70\n",
+         {{"20 50", "20 70"}},
          {"seg 20 70 20 65 s1"}},
-        {"resistor copied", kResistor, 2502, 6733, "drag 20 80\n",
+        {"resistor copied",
+         kResistor,
+         2502,
+         6733,
+         "drag 20 80\n",
          {{"20 50", "40 50"}, {"20 80", "40 80"}},
          {"seg 40 50 35 50 s1", "seg 40 80 35 80 s1"}},
         // The contact's blade falls from (24.5, 20) to (31.5, 15.96); dragged upwards it is
         // mirrored to rise, dragged to the left the whole contact is.
-        {"contact mirrored about a horizontal line", kContact, 2601, 6640, "drag 20 30\n",
-         {{"20 20", "35 20"}}, {"seg 24.5 20 31.5 24.04 s1"}},
-        {"contact not mirrored while dragged to its own side", kContact, 2601, 6640,
-         "drag 20 10\n", {{"20 20", "35 20"}}, {"seg 24.5 20 31.5 15.96 s1"}},
-        {"contact mirrored about a vertical line", kContact, 2601, 6641, "drag 10 20\n",
-         {{"20 20", "5 20"}}, {"seg 15.5 20 8.5 15.96 s1"}},
-        {"contact shifted", kContact, 2601, 6731, "drag 0 0\n", {{"0 0", "15 0"}},
+        {"contact mirrored about a horizontal line",
+         kContact,
+         2601,
+         6640,
+         "drag 20 30\n",
+         {{"20 20", "35 20"}},
+         {"seg 24.5 20 31.5 24.04 s1"}},
+        {"contact not mirrored while dragged to its own side",
+         kContact,
+         2601,
+         6640,
+         "drag 20 10\n",
+         {{"20 20", "35 20"}},
+         {"seg 24.5 20 31.5 15.96 s1"}},
+        {"contact mirrored about a vertical line",
+         kContact,
+         2601,
+         6641,
+         "drag 10 20\n",
+         {{"20 20", "5 20"}},
+         {"seg 15.5 20 8.5 15.96 s1"}},
+        {"contact shifted",
+         kContact,
+         2601,
+         6731,
+         "drag 0 0\n",
+         {{"0 0", "15 0"}},
          {"seg 4.5 0 11.5 -4.04 s1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        const std::string log = play(std::string(c.place) + "select\nwindow 3 " +
-                                     std::to_string(c.operation) + "\ngrab 0\n" + c.drag +
-                                     "drop\ndeselect\n");
+        const std::string log =
+            play(std::string(c.place) + "select\nwindow 3 " + std::to_string(c.operation) +
+                 "\ngrab 0\n" + c.drag + "drop\ndeselect\n");
         const auto placed = macros();
         ASSERT_EQ(placed.size(), c.points.size()) << log;
         for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -220,10 +254,10 @@ TEST_F(ObjectScenario, AnEditAfterwardsRedrawsTheSymbolWhereItNowStands) {
 }
 
 TEST_F(ObjectScenario, WhileASymbolIsSelectedTheHotPointWindowTakesTheButtons) {
-    const std::string log = play(std::string(kResistor) + "select\npicture 3 " +
-                                 (home_ / "hot.svg").string() +
-                                 "\nwindow 3 32812\nwindow 3 6733\n"
-                                 "grab 0\ndrag 30 80\ndrop cancel\ndeselect\n");
+    const std::string log =
+        play(std::string(kResistor) + "select\npicture 3 " + (home_ / "hot.svg").string() +
+             "\nwindow 3 32812\nwindow 3 6733\n"
+             "grab 0\ndrag 30 80\ndrop cancel\ndeselect\n");
     EXPECT_TRUE(fs::exists(home_ / "hot.svg"));
     // The copy given up leaves only the symbol.
     EXPECT_EQ(macros().size(), 1u) << log;
@@ -231,6 +265,21 @@ TEST_F(ObjectScenario, WhileASymbolIsSelectedTheHotPointWindowTakesTheButtons) {
     const orvw::ParHotWnd& saved = orvw::theApp.m_parData.parHotWnd;
     EXPECT_EQ(saved.vertical, saved.saveCurrent ? 1u : 0u)
         << "the layout is written back only when the settings ask";
+}
+
+TEST_F(ObjectScenario, TheEmptyUserCatalogueIsFilledOnItsSettingsPage) {
+    // The question about the empty user catalogue opens the settings sheet at its page; a
+    // symbol added there makes the catalogue open as a window the next time, without the
+    // question.
+    const std::string log = play(
+        "menu 1\nwindow 1 4700\nok\nselect 6059 \"Постоянный с указанием мощности\"\n"
+        "press 6013\nok\nwindow 1 4700\npicture 4700 " +
+        (home_ / "user.svg").string() + "\n");
+    EXPECT_EQ(linesOf(log, "dialog: open 1001").size(), 1u) << log;
+    EXPECT_EQ(linesOf(log, "page: open 6120").size(), 1u) << log;
+    EXPECT_EQ(orvw::theApp.m_parData.parKatPolz.ids[0], 2502u);
+    EXPECT_EQ(orvw::theApp.m_parData.parKatPolz.ids[1], 0u);
+    EXPECT_TRUE(fs::exists(home_ / "user.svg")) << log;
 }
 
 TEST_F(ObjectScenario, HotPointVerbsWithoutASelectionAreErrors) {
