@@ -94,7 +94,8 @@ class KatPolzPage : public COrvwPropertyPage {
             plat::win::SendMessage(item(button), BM_SETIMAGE, 1, static_cast<LPARAM>(icon));
         fillTree();
         std::uint32_t ids[kMaxLines] = {};
-        std::memcpy(ids, reinterpret_cast<const char*>(&data.parKatPolz) + offsetof(ParKatPolz, ids),
+        std::memcpy(ids,
+                    reinterpret_cast<const char*>(&data.parKatPolz) + offsetof(ParKatPolz, ids),
                     sizeof ids);
         for (int i = 0; i < kMaxLines; ++i) {
             if (ids[i] <= kFirstCatalogue || ids[i] >= kLastSymbolCommand) break;
@@ -130,25 +131,34 @@ class KatPolzPage : public COrvwPropertyPage {
         Control* c = controlOf(item(kTree));
         return c ? &c->tree : nullptr;
     }
-    bool checked(int id) const { return plat::win::SendMessage(item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    bool checked(int id) const {
+        return plat::win::SendMessage(item(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
     void setCheck(int id, bool on) {
         plat::win::SendMessage(item(id), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
     }
-    int lineCount() const { return static_cast<int>(plat::win::SendMessage(list(), LB_GETCOUNT, 0, 0)); }
-    int selectedLine() const { return static_cast<int>(plat::win::SendMessage(list(), LB_GETCURSEL, 0, 0)); }
+    int lineCount() const {
+        return static_cast<int>(plat::win::SendMessage(list(), LB_GETCOUNT, 0, 0));
+    }
+    int selectedLine() const {
+        return static_cast<int>(plat::win::SendMessage(list(), LB_GETCURSEL, 0, 0));
+    }
     std::uint32_t lineId(int line) const {
         return static_cast<std::uint32_t>(
             plat::win::SendMessage(list(), LB_GETITEMDATA, static_cast<WPARAM>(line), 0));
     }
     std::string lineText(int line) const {
         char text[256] = {};
-        plat::win::SendMessage(list(), LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text));
+        plat::win::SendMessage(list(), LB_GETTEXT, static_cast<WPARAM>(line),
+                               reinterpret_cast<LPARAM>(text));
         return text;
     }
     void appendLine(const std::string& text, std::uint32_t id) {
-        const LRESULT at = plat::win::SendMessage(list(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        const LRESULT at =
+            plat::win::SendMessage(list(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
         if (at >= 0)
-            plat::win::SendMessage(list(), LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(id));
+            plat::win::SendMessage(list(), LB_SETITEMDATA, static_cast<WPARAM>(at),
+                                   static_cast<LPARAM>(id));
     }
 
     void fillTree() {
@@ -194,7 +204,7 @@ class KatPolzPage : public COrvwPropertyPage {
         const std::string text = shortName(id);
         const LRESULT same =
             plat::win::SendMessage(list(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                        reinterpret_cast<LPARAM>(text.c_str()));
+                                   reinterpret_cast<LPARAM>(text.c_str()));
         if (same >= 0 && lineId(static_cast<int>(same)) == id) {
             MessageBeep(MB_OK);
             return;
@@ -218,8 +228,9 @@ class KatPolzPage : public COrvwPropertyPage {
         const std::uint32_t id = lineId(line);
         plat::win::SendMessage(list(), LB_DELETESTRING, static_cast<WPARAM>(line), 0);
         plat::win::SendMessage(list(), LB_INSERTSTRING, static_cast<WPARAM>(to),
-                    reinterpret_cast<LPARAM>(text.c_str()));
-        plat::win::SendMessage(list(), LB_SETITEMDATA, static_cast<WPARAM>(to), static_cast<LPARAM>(id));
+                               reinterpret_cast<LPARAM>(text.c_str()));
+        plat::win::SendMessage(list(), LB_SETITEMDATA, static_cast<WPARAM>(to),
+                               static_cast<LPARAM>(id));
         plat::win::SendMessage(list(), LB_SETCURSEL, static_cast<WPARAM>(to), 0);
         update();
     }

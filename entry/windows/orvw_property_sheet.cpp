@@ -60,7 +60,8 @@ void COrvwPropertySheet::SetupSheetWindow() {
     const HWND hwnd = GetSafeHwnd();
     if (setUp_ || !hwnd) return;
     setUp_ = true;
-    if (const HMENU sys = plat::win::GetSystemMenu(hwnd, false)) InsertMenu(sys, 1, MF_BYPOSITION | MF_SEPARATOR, 0);
+    if (const HMENU sys = plat::win::GetSystemMenu(hwnd, false))
+        InsertMenu(sys, 1, MF_BYPOSITION | MF_SEPARATOR, 0);
     // Settings windows always open in the middle of the desktop.
     const Rect r = plat::win::GetWindowRect(hwnd);
     const int x = (GetSystemMetrics(SM_CXSCREEN) - r.width()) / 2;
@@ -120,10 +121,10 @@ bool COrvwPropertyPage::checkEdit(const NumberEdit& e) {
 bool COrvwPropertyPage::EditsValid() const {
     const HWND page = pageHwnd();
     for (const NumberEdit& e : edits_) {
-        const bool valid = e.filter == NumberEdit::Filter::DigitsAndPoint
-                               ? RealEditValid(page, e.control, e.min, e.max)
-                               : IntEditValid(page, e.control, static_cast<int>(e.min),
-                                              static_cast<int>(e.max));
+        const bool valid =
+            e.filter == NumberEdit::Filter::DigitsAndPoint
+                ? RealEditValid(page, e.control, e.min, e.max)
+                : IntEditValid(page, e.control, static_cast<int>(e.min), static_cast<int>(e.max));
         if (!valid) return false;
     }
     return true;
@@ -190,7 +191,8 @@ void RunSettingsSheet(CWnd* owner, int startPage) {
         MessageOrvId(kErrCreateSizeWnd, kMessageError);
     }
     if (const HWND host = HostMainWindow()) plat::win::SetActiveWindow(host);
-    if (owner && plat::win::IsWindow(owner->GetSafeHwnd())) plat::win::SetActiveWindow(owner->GetSafeHwnd());
+    if (owner && plat::win::IsWindow(owner->GetSafeHwnd()))
+        plat::win::SetActiveWindow(owner->GetSafeHwnd());
 }
 
 namespace {

@@ -91,9 +91,7 @@ class COrvwPropertyPage : public plat::win::CPropertyPage {
     // What a page writes elsewhere once the sheet's OK has been accepted.
     virtual void Commit() {}
     bool Shown() const { return pageHwnd() != 0; }
-    plat::win::HWND pageHwnd() const {
-        return const_cast<COrvwPropertyPage*>(this)->page().hwnd();
-    }
+    plat::win::HWND pageHwnd() const { return const_cast<COrvwPropertyPage*>(this)->page().hwnd(); }
     int TemplateId() const { return templateId_; }
 
     std::uint8_t checksOn = 1;

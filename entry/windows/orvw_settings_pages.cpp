@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/app_modules.h"
 #include "app/orvw_app.h"
 #include "app/shared_text.h"
-#include "app/app_modules.h"
 #include "bases/baze_orvw_wnd.h"
 #include "host/lapi2d5.h"
 #include "orvw_ids.h"
@@ -46,10 +46,12 @@ void writeField(ParDataOrvw& d, std::size_t at, T v) {
 }
 
 bool isChecked(HWND page, int id) {
-    return plat::win::SendMessage(plat::win::GetDlgItem(page, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return plat::win::SendMessage(plat::win::GetDlgItem(page, id), BM_GETCHECK, 0, 0) ==
+           BST_CHECKED;
 }
 void setCheck(HWND page, int id, bool on) {
-    plat::win::SendMessage(plat::win::GetDlgItem(page, id), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+    plat::win::SendMessage(plat::win::GetDlgItem(page, id), BM_SETCHECK,
+                           on ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 struct CheckField {
@@ -88,9 +90,10 @@ class TablePage : public COrvwPropertyPage {
                 if (isChecked(page, r.controls[i]))
                     writeField<std::int32_t>(data, r.at, static_cast<std::int32_t>(i));
         for (const EditField& e : edits_) {
-            const std::string text = plat::win::GetWindowText(plat::win::GetDlgItem(page, e.edit.control));
-            writeField<std::int32_t>(data, e.at,
-                                     static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10)));
+            const std::string text =
+                plat::win::GetWindowText(plat::win::GetDlgItem(page, e.edit.control));
+            writeField<std::int32_t>(
+                data, e.at, static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10)));
         }
     }
 
@@ -106,7 +109,7 @@ class TablePage : public COrvwPropertyPage {
         }
         for (const EditField& e : edits_)
             plat::win::SetWindowText(plat::win::GetDlgItem(page, e.edit.control),
-                          std::to_string(readField<std::int32_t>(data, e.at)));
+                                     std::to_string(readField<std::int32_t>(data, e.at)));
     }
 
   private:
@@ -226,8 +229,10 @@ class ScalePage : public COrvwPropertyPage {
         SetNumberEdits({{kScaleCombo, 0.01, 10.0, kStrScaleRange, Filter::DigitsAndPoint}});
     }
     void Store(ParDataOrvw& data) override {
-        const std::string text = plat::win::GetWindowText(plat::win::GetDlgItem(pageHwnd(), kScaleCombo));
-        writeField<double>(data, ORVW_FIELD(parDrawObozn, scale), std::strtod(text.c_str(), nullptr));
+        const std::string text =
+            plat::win::GetWindowText(plat::win::GetDlgItem(pageHwnd(), kScaleCombo));
+        writeField<double>(data, ORVW_FIELD(parDrawObozn, scale),
+                           std::strtod(text.c_str(), nullptr));
         writeField<std::uint32_t>(data, ORVW_FIELD(parDrawObozn, scaleTexts),
                                   isChecked(pageHwnd(), kScaleTexts) ? 1 : 0);
     }
@@ -245,11 +250,13 @@ class ScalePage : public COrvwPropertyPage {
             const std::string item = formatted(0.05 * i);
             plat::win::SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
         }
-        const std::string current = formatted(readField<double>(data, ORVW_FIELD(parDrawObozn, scale)));
+        const std::string current =
+            formatted(readField<double>(data, ORVW_FIELD(parDrawObozn, scale)));
         const LRESULT index =
             plat::win::SendMessage(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                        reinterpret_cast<LPARAM>(current.c_str()));
-        if (index != CB_ERR) plat::win::SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+                                   reinterpret_cast<LPARAM>(current.c_str()));
+        if (index != CB_ERR)
+            plat::win::SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
         plat::win::SetWindowText(combo, current);
         setCheck(pageHwnd(), kScaleTexts,
                  readField<std::uint32_t>(data, ORVW_FIELD(parDrawObozn, scaleTexts)) != 0);
@@ -276,7 +283,9 @@ class GlobalPage : public COrvwPropertyPage {
     }
 
   protected:
-    void Load(const ParDataOrvw&) override { setCheck(pageHwnd(), kPerUser, theApp.m_parGlobal == 1); }
+    void Load(const ParDataOrvw&) override {
+        setCheck(pageHwnd(), kPerUser, theApp.m_parGlobal == 1);
+    }
 
   private:
     static constexpr int kPerUser = 6032;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "settings_fixture.h"
 #include "win/control.h"
 #include "win/window.h"
+#include "windows/orvw_viev_wnd.h"
 #include "windows/orvw_wnd.h"
 
 namespace sheettest {
@@ -57,7 +59,8 @@ using KatPolzPage = SettingsSheetTest;
 
 TEST_F(KatPolzPage, TheTreeListsEachCatalogueWithItsSymbols) {
     bool looked = false;
-    person_->onDialog = [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
         looked = true;
         const TreeItems& tree = controlOf(control(kTree))->tree;
         const auto& tops = tree.children(TVI_ROOT);
@@ -131,7 +134,8 @@ TEST_F(KatPolzPage, TheButtonsFollowTheSelectionAndTheList) {
     };
     // clang-format on
     std::size_t at = 0;
-    person_->onDialog = [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
         if (at > 0) {
             const Step& s = steps[at - 1];
             SCOPED_TRACE(at);
@@ -159,7 +163,8 @@ TEST_F(KatPolzPage, AFullListTakesNoMoreAndIdsOutsideTheLibraryEndIt) {
     const std::string symbol = plat::text::cp(plat::text::u8(shortName(2502)));
     bool addEnabled = true;
     int step = 0;
-    person_->onDialog = [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
         if (step++ == 0) return act::selectText(kTree, symbol);
         addEnabled = enabled(kAdd);
         return act::ok();
@@ -174,6 +179,53 @@ TEST_F(KatPolzPage, AFullListTakesNoMoreAndIdsOutsideTheLibraryEndIt) {
     person_->dialog(act::ok());
     orvw::RunSettingsSheet(nullptr, orvw::kPageKatPolz);
     EXPECT_EQ(storedIds(), std::vector<std::uint32_t>{2601});
+}
+
+TEST_F(KatPolzPage, ThePreviewShowsTheChosenSymbolWhileTheBoxIsTicked) {
+    librarytest::useSystemFolderCopy();
+    lbNewDocument(1, "sheet");
+    const std::string symbol = plat::text::cp(plat::text::u8(shortName(2502)));
+    std::uint32_t shown = 0;
+    int key = 0;
+    int step = 0;
+    person_->onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+        switch (step++) {
+            case 0:
+                EXPECT_TRUE(enabled(6033)) << "a graphic document is active";
+                return act::check(6033, 1);
+            case 1:
+                EXPECT_NE(theApp.m_pVievWnd, nullptr);
+                return act::selectText(kTree, symbol);
+            case 2: {
+                auto* w = dynamic_cast<orvw::COrvwVievWnd*>(theApp.m_pVievWnd.get());
+                if (w) {
+                    shown = w->elementId;
+                    key = std::atoi(w->key.c_str());
+                }
+                return act::ok();
+            }
+            default:
+                return act::cancel();
+        }
+    };
+    orvw::RunSettingsSheet(nullptr, orvw::kPageKatPolz);
+    EXPECT_EQ(shown, 2502u);
+    EXPECT_EQ(key, orvw::kDlgPageKatPolz) << "the page's template is its key";
+    EXPECT_EQ(theApp.m_pVievWnd, nullptr) << "leaving the page deletes the preview";
+}
+
+TEST_F(KatPolzPage, WithoutAGraphicDocumentThereIsNoPreview) {
+    bool previewEnabled = true;
+    person_->onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+        previewEnabled = enabled(6033);
+        return act::cancel();
+    };
+    theApp.m_parData.parParamWnd.showGraphics = 1;
+    orvw::RunSettingsSheet(nullptr, orvw::kPageKatPolz);
+    EXPECT_FALSE(previewEnabled);
+    EXPECT_EQ(theApp.m_pVievWnd, nullptr);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 #include "host/lapi2d5.h"
 #include "orvw_ids.h"
-#include "settings_fixture.h"
 #include "settings/settings_store.h"
+#include "settings_fixture.h"
 
 namespace sheettest {
 namespace {
@@ -27,8 +27,8 @@ std::string firstDifference(const ParDataOrvw& a, const ParDataOrvw& b) {
     const auto* y = reinterpret_cast<const unsigned char*>(&b);
     for (std::size_t i = 0; i < sizeof a; ++i)
         if (x[i] != y[i])
-            return "first difference at byte " + std::to_string(i) + ": " +
-                   std::to_string(x[i]) + " instead of " + std::to_string(y[i]);
+            return "first difference at byte " + std::to_string(i) + ": " + std::to_string(x[i]) +
+                   " instead of " + std::to_string(y[i]);
     return "equal";
 }
 
@@ -157,7 +157,8 @@ TEST_F(SettingsSheetTest, EveryPageStoresWhatThePersonChangedAndTheRegistryKeeps
 
 TEST_F(SettingsSheetTest, TheSheetOpensAtTheCallersPageWithTaskAccessOff) {
     std::vector<int> shown;
-    person_->onDialog = [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         shown.push_back(v.templateId);
         EXPECT_EQ(IsEnableTaskAccess(), 0u);
         return act::cancel();
@@ -243,8 +244,8 @@ TEST_F(SettingsSheetTest, TheGeneralOptionIsWrittenAtOnceAndTheRunningValueStays
     orvw::RunSettingsSheet(nullptr, 0);
     std::uint32_t stored = 0;
     const std::string name = plat::res::stringOr("orvw", orvw::kStrParGlobalName);
-    ASSERT_TRUE(orvw::Settings().readValue(orvw::kSectionParGlobal, &stored, sizeof stored,
-                                           name.c_str()));
+    ASSERT_TRUE(
+        orvw::Settings().readValue(orvw::kSectionParGlobal, &stored, sizeof stored, name.c_str()));
     EXPECT_EQ(stored, 1u);
     EXPECT_EQ(theApp.m_parGlobal, 0u);
 
@@ -252,8 +253,8 @@ TEST_F(SettingsSheetTest, TheGeneralOptionIsWrittenAtOnceAndTheRunningValueStays
     theApp.m_parGlobal = 1;
     person_->dialog(tab(10)).dialog(act::check(6032, 0)).dialog(act::cancel());
     orvw::RunSettingsSheet(nullptr, 0);
-    ASSERT_TRUE(orvw::Settings().readValue(orvw::kSectionParGlobal, &stored, sizeof stored,
-                                           name.c_str()));
+    ASSERT_TRUE(
+        orvw::Settings().readValue(orvw::kSectionParGlobal, &stored, sizeof stored, name.c_str()));
     EXPECT_EQ(stored, 1u);
 }
 
