@@ -66,8 +66,7 @@ COrvwVievWnd::~COrvwVievWnd() {
     ResultNULL();
 }
 
-bool COrvwVievWnd::CreatePreview(std::uint32_t check, std::uint32_t callerKey,
-                                 std::uint32_t how) {
+bool COrvwVievWnd::CreatePreview(std::uint32_t check, std::uint32_t callerKey, std::uint32_t how) {
     ownerCheck = static_cast<HWND>(check);
     key = keyName(static_cast<std::int32_t>(callerKey));
     layout = how;
@@ -148,7 +147,8 @@ void COrvwVievWnd::Redraw() {
         }
     }
     if (clearPane)
-        lbDrawGroupInWindow(emptyGroup, reinterpret_cast<void*>(static_cast<std::uintptr_t>(clearPane)));
+        lbDrawGroupInWindow(emptyGroup,
+                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(clearPane)));
     ResultNULL();
 }
 
@@ -239,10 +239,9 @@ void COrvwVievWnd::PostNcDestroy() {
 }
 
 namespace {
-const Binding kNewPreviewWindow{appModules().newPreviewWindow,
-                                []() -> std::unique_ptr<PreviewWindow> {
-                                    return std::make_unique<COrvwVievWnd>();
-                                }};
+const Binding kNewPreviewWindow{
+    appModules().newPreviewWindow,
+    []() -> std::unique_ptr<PreviewWindow> { return std::make_unique<COrvwVievWnd>(); }};
 }  // namespace
 
 }  // namespace orvw

@@ -4,14 +4,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/app_modules.h"
 #include "app/orvw_app.h"
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/persist.h"
 #include "host/window_view.h"
+#include "orvw_ids.h"
 #include "orvw_services.h"
 #include "registry/registry.h"
 #include "res/resources.h"
@@ -20,7 +24,6 @@
 #include "win/control.h"
 #include "win/menu.h"
 #include "win/messages.h"
-#include "orvw_ids.h"
 #include "win/queue.h"
 #include "win/system.h"
 #include "win/window.h"
@@ -111,6 +114,37 @@ TEST_F(PreviewTest, ASymbolIsShownByItsSlide) {
     EXPECT_GE(view.lines.size(), 5u) << "the resistor's body and leads";
     EXPECT_EQ(theApp.m_pObjGR, nullptr) << "the slide's symbol object is gone";
     EXPECT_EQ(person_->asked().size(), 0u) << "a slide asks nothing";
+}
+
+TEST_F(PreviewTest, TheMultiContactButtonsDialogShowsItsLiveGroup) {
+    // The symbol library's dialog of the multi-contact button opens the preview from its check
+    // box and hands it the group of the button as it stands after every change.
+    librarytest::useSystemFolderCopy();
+    lbNewDocument(1, "sheet");
+    std::vector<std::size_t> lines;
+    int step = 0;
+    person_->onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+        if (step > 0 && theApp.m_pVievWnd) lines.push_back(viewOf(preview().drawPane).lines.size());
+        switch (step++) {
+            case 0:
+                return plat::user::DialogAction{
+                    plat::user::DialogAction::Kind::SetCheck, 9951, 1, {}};
+            case 1:
+            case 2:
+                return plat::user::DialogAction{plat::user::DialogAction::Kind::Press, 9901, 0, {}};
+            default:
+                return plat::user::DialogAction{};
+        }
+    };
+    const auto& draw = orvw::appModules().createAndDrawSymbol;
+    ASSERT_TRUE(draw);
+    draw(2609);
+    ASSERT_EQ(lines.size(), 3u) << "the preview was open at each step";
+    EXPECT_EQ(lines[0], 0u) << "an empty button draws nothing";
+    EXPECT_GT(lines[1], 0u);
+    EXPECT_GT(lines[2], lines[1]) << "a second contact drawn into the live picture";
+    EXPECT_EQ(theApp.m_pVievWnd, nullptr) << "closing the dialog closes the preview";
 }
 
 TEST_F(PreviewTest, FeedingWithoutAWindowDoesNothingAndASecondCreateShowsTheFirst) {
