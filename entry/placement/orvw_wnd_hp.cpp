@@ -61,18 +61,6 @@ std::uint32_t storedFlags(std::uint32_t macro) {
     return flags;
 }
 
-// The idle-time user interface of a command on a tool-bar button.
-class BarButtonEnabler : public CommandEnabler {
-  public:
-    BarButtonEnabler(ToolBar& bar, int id) : CommandEnabler(id), bar_(bar) {}
-    void Enable(bool on) override { bar_.enable(GetId(), on); }
-    void SetCheck(int state) override { bar_.check(GetId(), state == 1); }
-    void SetText(std::string_view) override {}
-
-  private:
-    ToolBar& bar_;
-};
-
 }  // namespace
 
 COrvwWndHP::COrvwWndHP() {
@@ -142,14 +130,6 @@ void COrvwWndHP::RegisterEnablers() {
     t.onEnable(kCmdStatusBar, [this](CommandEnabler& e) { e.Enable(!m_bVertical); });
 }
 
-void COrvwWndHP::UpdateBarButtons() {
-    if (!buttonBar) return;
-    ToolBar& bar = buttonBar->bar;
-    responses().runEnablers([&bar](int id) -> CommandEnabler* {
-        return bar.commandToIndex(id) >= 0 ? new BarButtonEnabler(bar, id) : nullptr;
-    });
-}
-
 int COrvwWndHP::OnCreate() {
     const int result = CBazeOrvwWnd::OnCreate();
     if (result == -1) return result;
@@ -217,29 +197,6 @@ void COrvwWndHP::BuildButtonBar() {
     buttonBar = std::move(bar);
     SetWindowText(libraryString(m_bVertical ? kStrShortTitle : kStrHotCaption));
     UpdateBarButtons();
-}
-
-int COrvwWndHP::ButtonBarHeight() const {
-    if (!buttonBar) return 0;
-    const ToolBar& bar = buttonBar->bar;
-    int bottom = bar.borders.top;
-    for (int i = 0; i < static_cast<int>(bar.buttons.size()); ++i)
-        bottom = std::max(bottom, bar.itemRect(i).bottom);
-    return bottom + bar.borders.bottom;
-}
-
-void COrvwWndHP::LayoutBars() {
-    Rect client;
-    GetClientRect(&client);
-    if (buttonBar) {
-        buttonBar->MoveWindow(Rect{0, 0, client.right, ButtonBarHeight()});
-        buttonBar->bar.origin = Point{0, 0};
-    }
-    if (statusBarWnd) {
-        const int height = plat::win::GetWindowRect(statusBarWnd->GetSafeHwnd()).height();
-        statusBarWnd->MoveWindow(Rect{0, client.bottom - height, client.right, client.bottom});
-        statusBarWnd->bar.totalWidth = client.right;
-    }
 }
 
 void COrvwWndHP::PositionWindow() {

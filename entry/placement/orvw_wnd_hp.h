@@ -75,9 +75,6 @@ class COrvwWndHP : public CBazeOrvwWnd, public HotPointWindow {
   private:
     void LoadPictures();
     void RegisterEnablers();
-    void UpdateBarButtons();
-    int ButtonBarHeight() const;
-    void LayoutBars();
     // The vertical layout or the status bar switched: rebuilt and put back under the cursor.
     void Relayout(bool vertical);
     int m_idleKey = -1;
