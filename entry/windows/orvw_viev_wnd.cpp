@@ -1,7 +1,10 @@
 #include "windows/orvw_viev_wnd.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/orvw_app.h"
 #include "app/shared_text.h"
@@ -179,12 +182,86 @@ void COrvwVievWnd::SetStrIDElementStrKorpus(const char* element, const char* pac
     group = 0;
     fragmentPath.clear();
     elementText = element ? element : "";
+    TreeItems* tree = nullptr;
     if (treeBottom)
-        if (Control* c = controlOf(treeBottom)) c->tree.clear();
-    // The host gives no table of contents of a fragment library: the tree stays empty.
-    (void)packageText;
-    (void)kind;
+        if (Control* c = controlOf(treeBottom)) tree = &c->tree;
+    if (tree) tree->clear();
+    const PackageLibraries libraries = packageLibraries(kind, packageText ? packageText : "");
+    if (tree && !libraries.file.empty()) {
+        listPackage(*tree, libraries.file, libraries.path);
+        if (!libraries.file3d.empty()) listPackage(*tree, libraries.file3d, libraries.path);
+    }
     Redraw();
+}
+
+PackageLibraries packageLibraries(std::uint32_t kind, std::string_view packageText) {
+    PackageLibraries out;
+    if (packageText.empty()) return out;
+    const std::int32_t folderIndex = kind == 1 ? 3 : kind == 2 ? 10 : 7;
+    std::string folder = ORV_GetPathParamKat(folderIndex);
+    const std::size_t bar = packageText.find('|');
+    const std::string_view name = packageText.substr(0, bar);
+    if (bar != std::string_view::npos) out.path = std::string(packageText.substr(bar + 1));
+    if (name.empty()) return out;
+    if (!folder.empty() && folder.back() != '\\') folder += '\\';
+    out.file = folder + std::string(name);
+    // The library of 3D pictures beside it: the name with its last two characters replaced. A
+    // name from outside shorter than that has none.
+    if (name.size() >= 2) out.file3d = out.file.substr(0, out.file.size() - 2) + "3d";
+    return out;
+}
+
+namespace {
+
+struct LibraryEntry {
+    std::string name;
+    std::uint32_t kind = 0;
+    std::uint32_t children = 0;
+};
+
+std::vector<LibraryEntry> entriesOf(std::uint32_t array) {
+    std::vector<LibraryEntry> out;
+    const std::uint32_t count = GetArrayCount(array);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        unsigned char item[72] = {};
+        if (GetArrayItem(array, i, item, sizeof item) != sizeof item) break;
+        LibraryEntry e;
+        e.name.assign(reinterpret_cast<const char*>(item),
+                      strnlen(reinterpret_cast<const char*>(item), 64));
+        std::memcpy(&e.kind, item + 64, 4);
+        std::memcpy(&e.children, item + 68, 4);
+        out.push_back(std::move(e));
+    }
+    DeleteArray(array);
+    return out;
+}
+
+// Lists the fragments below `array` under `parent`: all of them without a package path, else
+// the one whose sections and name, joined by vertical bars, are that path. Every list of
+// entries read is released.
+void walk(TreeItems& tree, HTREEITEM parent, std::uint32_t array, const std::string& prefix,
+          const std::string& path) {
+    for (const LibraryEntry& e : entriesOf(array)) {
+        const std::string own = prefix.empty() ? e.name : prefix + "|" + e.name;
+        if (e.kind == 1) {
+            const HTREEITEM section = path.empty() ? tree.insert(parent, TVI_LAST, e.name) : parent;
+            if (e.children) walk(tree, section, e.children, own, path);
+        } else if (e.kind == 2 && (path.empty() || own == path)) {
+            tree.insert(parent, TVI_LAST, e.name);
+        }
+    }
+}
+
+}  // namespace
+
+void COrvwVievWnd::listPackage(TreeItems& tree, const std::string& file, const std::string& path) {
+    const std::uint32_t contents = lbGetLibraryContents(file.c_str());
+    ResultNULL();
+    if (!contents) return;
+    const HTREEITEM root = tree.insert(TVI_ROOT, TVI_LAST, "");
+    if (TreeItems::Item* it = tree.find(root)) it->bold = true;
+    walk(tree, root, contents, "", path);
+    ResultNULL();
 }
 
 bool COrvwVievWnd::OnCommand(WPARAM wp, LPARAM lp) {

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/app_modules.h"
 #include "bases/baze_orvw_wnd.h"
 #include "bases/splitter_wnd_orvw.h"
+#include "win/tree_items.h"
 
 namespace orvw {
 
@@ -37,6 +39,15 @@ inline constexpr std::uint32_t kVievSplit = 2;
 // The stored place for `key`, the defaults when there is none of the right size.
 VievWndPlace ReadVievWndPlace(std::int32_t key);
 void WriteVievWndPlace(std::int32_t key, const VievWndPlace& place);
+
+// The fragment libraries of a package text ("library|section|...|fragment") of `kind` (1
+// microchip packages, 2 pictures of installation products, else pictures of elements): the
+// library in its catalogue folder, the one of its 3D pictures (empty when the name is too short
+// to have one) and the package's path inside them (empty: every fragment).
+struct PackageLibraries {
+    std::string file, file3d, path;
+};
+PackageLibraries packageLibraries(std::uint32_t kind, std::string_view packageText);
 
 class COrvwVievWnd : public CBazeOrvwWnd, public PreviewWindow {
   public:
@@ -84,6 +95,8 @@ class COrvwVievWnd : public CBazeOrvwWnd, public PreviewWindow {
 
   private:
     void makeSplitPanes();
+    // Appends the fragments of the library `file` that the package path selects to `tree`.
+    void listPackage(plat::win::TreeItems& tree, const std::string& file, const std::string& path);
     void savePlace();
     bool closedByUser_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -145,6 +146,103 @@ TEST_F(PreviewTest, TheMultiContactButtonsDialogShowsItsLiveGroup) {
     EXPECT_GT(lines[1], 0u);
     EXPECT_GT(lines[2], lines[1]) << "a second contact drawn into the live picture";
     EXPECT_EQ(theApp.m_pVievWnd, nullptr) << "closing the dialog closes the preview";
+}
+
+// A fragment library of microchip packages in the catalogue folder of packages.
+void writeLibrary(const fs::path& file) {
+    std::ofstream(file) << "limbor-fragment-library 1\n"
+                           "section DIP\n"
+                           "  fragment DIP8\n"
+                           "    circle 0 0 1 1\n"
+                           "  end\n"
+                           "  fragment DIP14\n"
+                           "  end\n"
+                           "end\n"
+                           "section SO\n"
+                           "  fragment SO8\n"
+                           "  end\n"
+                           "end\n";
+}
+
+// The tree as text: one line an item, indented two blanks a level, "()" for an untitled one.
+std::vector<std::string> treeLines(const TreeItems& tree) {
+    std::vector<std::string> out;
+    for (HTREEITEM h : tree.walk(false)) {
+        int depth = 0;
+        for (HTREEITEM p = tree.find(h)->parent; p; p = tree.find(p)->parent) ++depth;
+        const std::string& text = tree.find(h)->text;
+        out.push_back(std::string(static_cast<std::size_t>(2 * depth), ' ') +
+                      (text.empty() ? "()" : text));
+    }
+    return out;
+}
+
+TEST_F(PreviewTest, APackageIsListedFromItsLibraryAndTheLibraryOfIts3DPictures) {
+    const fs::path dir = plat::fs::limborHome() / "packages";
+    fs::create_directories(dir);
+    plat::fs::setDrive('P', dir);
+    ORV_SetPathParamKat(3, "P:\\");
+    writeLibrary(dir / "chips.lb");
+    ASSERT_TRUE(ORV_CreateVievWnd(0, 8, orvw::kVievSplit));
+    COrvwVievWnd& w = preview();
+    const TreeItems& tree = controlOf(w.treeBottom)->tree;
+    struct Case {
+        const char* name;
+        const char* package;
+        bool with3d;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"one fragment by its path", "chips.lb|DIP|DIP14", false, {"()", "  DIP14"}},
+        {"and the same of the 3D library",
+         "chips.lb|DIP|DIP14",
+         true,
+         {"()", "  DIP14", "()", "  DIP14"}},
+        {"every fragment without a path",
+         "chips.lb",
+         false,
+         {"()", "  DIP", "    DIP8", "    DIP14", "  SO", "    SO8"}},
+        {"a path that names nothing", "chips.lb|SO|DIP8", false, {"()"}},
+        {"a library that is not there", "none.lb|DIP|DIP8", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.with3d)
+            writeLibrary(dir / "chips.3d");
+        else
+            fs::remove(dir / "chips.3d");
+        w.SetStrIDElementStrKorpus("D1", c.package, 1);
+        EXPECT_EQ(treeLines(tree), c.lines);
+    }
+    EXPECT_EQ(w.elementId, 0u);
+    EXPECT_EQ(viewOf(w.drawPane).source, "empty") << "the package clears the picture";
+}
+
+TEST_F(PreviewTest, ThePackageLibrariesFollowTheKindAndTheName) {
+    ORV_SetPathParamKat(3, "C:\\packages");
+    ORV_SetPathParamKat(10, "C:\\products\\");
+    ORV_SetPathParamKat(7, "C:\\elements\\");
+    struct Case {
+        std::uint32_t kind;
+        const char* text;
+        const char* file;
+        const char* file3d;
+        const char* path;
+    } cases[] = {
+        {1, "chips.lb|DIP|DIP8", "C:\\packages\\chips.lb", "C:\\packages\\chips.3d", "DIP|DIP8"},
+        {2, "box.lb", "C:\\products\\box.lb", "C:\\products\\box.3d", ""},
+        {0, "e.lb|A", "C:\\elements\\e.lb", "C:\\elements\\e.3d", "A"},
+        // A name from outside too short to lose two characters has no 3D library.
+        {1, "x|A", "C:\\packages\\x", "", "A"},
+        {1, "|A", "", "", "A"},
+        {1, "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const orvw::PackageLibraries l = orvw::packageLibraries(c.kind, c.text);
+        EXPECT_EQ(l.file, c.file);
+        EXPECT_EQ(l.file3d, c.file3d);
+        EXPECT_EQ(l.path, c.path);
+    }
 }
 
 TEST_F(PreviewTest, FeedingWithoutAWindowDoesNothingAndASecondCreateShowsTheFirst) {
