@@ -13,20 +13,10 @@
 
 namespace orvw {
 
-// The interface's id, as its 16 bytes lie in memory.
-inline constexpr std::array<std::uint8_t, 16> kLibObjInterfaceId = {
-    0xE0, 0xBF, 0x4E, 0x23, 0x7B, 0x47, 0xD4, 0x11, 0xA8, 0x40, 0x00, 0x50, 0x4E, 0x05, 0xBD, 0x01};
+// The interface's id and the record GetPoint fills, as the host declares them.
+inline constexpr const auto& kLibObjInterfaceId = plat::host::kLibObjInterfaceId;
 inline constexpr std::uint32_t kNoInterface = 0x80004002;  // E_NOINTERFACE
-
-// What GetPoint fills for the host. The module handle has the native width (the host is 32-bit
-// on its own platform, this build 64-bit).
-struct HotPointRecord {
-    double x;
-    double y;
-    std::uint32_t flags;   // the host's, left as it was
-    std::uint32_t cursor;  // cursor resource of the module below
-    const void* module;
-};
+using HotPointRecord = plat::host::HostHotPoint;
 
 class CLibObjInterface final : public LibObjInterfaceBase {
   public:
