@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "host/lib_obj_interface.h"
 #include "slot.h"
 #include "win/types.h"
 
@@ -37,26 +38,13 @@ class PreviewWindow {
     virtual void SetGRMqh(const char* fragmentFile) = 0;
     virtual void SetStrIDElementStrKorpus(const char* elementText, const char* packageText,
                                           std::uint32_t n) = 0;
+    // Shows the preview slide of the library's symbol `elementId`.
+    virtual void ShowElement(std::uint32_t elementId) {}
 };
 
 // The object interface handed to the host for a placed symbol: a reference-counted object whose
-// methods the host calls by slot.
-class LibObjInterfaceBase {
-  public:
-    virtual std::uint32_t QueryInterface(const void* riid, void** out) = 0;
-    virtual std::uint32_t AddRef() = 0;
-    virtual std::uint32_t Release() = 0;
-    virtual std::uint32_t BeginDrag(std::int32_t index) = 0;
-    virtual std::uint32_t EndDrag(std::int32_t index, std::int32_t keep) = 0;
-    virtual std::uint32_t GetPoint(void* record, std::int32_t index) = 0;
-    virtual std::uint32_t Drag(const void* point, std::int32_t index) = 0;
-    virtual std::uint32_t GetCaption(std::int32_t index, const char** out) = 0;
-    virtual std::uint32_t Reserved8(std::uint32_t) = 0;
-    virtual std::uint32_t Reserved9(std::uint32_t, std::uint32_t) = 0;
-
-  protected:
-    virtual ~LibObjInterfaceBase() = default;
-};
+// methods the host calls by slot, declared as the host declares it.
+using LibObjInterfaceBase = plat::host::LibObjInterface;
 
 struct AppModules {
     // A new main library window object (its window not created yet) (windows/).

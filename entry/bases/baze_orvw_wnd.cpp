@@ -1,5 +1,7 @@
 #include "bases/baze_orvw_wnd.h"
 
+#include <algorithm>
+
 #include "app/shared_text.h"
 #include "bases/baze_orvw_dialog.h"
 #include "host/lapi2d5.h"
@@ -272,6 +274,37 @@ void SetMenuItemPictures(HMENU items, std::span<const std::pair<UINT, int>> pict
                                   greyTo(COLOR_MENU)))
             SetMenuItemBitmaps(items, pictures[i].first, MF_BYCOMMAND, bitmaps[i].id,
                                bitmaps[i].id);
+}
+
+int CBazeOrvwWnd::ButtonBarHeight() const {
+    if (!buttonBar) return 0;
+    const ToolBar& bar = buttonBar->bar;
+    int bottom = bar.borders.top;
+    for (int i = 0; i < static_cast<int>(bar.buttons.size()); ++i)
+        bottom = std::max(bottom, bar.itemRect(i).bottom);
+    return bottom + bar.borders.bottom;
+}
+
+void CBazeOrvwWnd::LayoutBars() {
+    Rect client;
+    GetClientRect(&client);
+    if (buttonBar) {
+        buttonBar->MoveWindow(Rect{0, 0, client.right, ButtonBarHeight()});
+        buttonBar->bar.origin = Point{0, 0};
+    }
+    if (statusBarWnd) {
+        const int height = plat::win::GetWindowRect(statusBarWnd->GetSafeHwnd()).height();
+        statusBarWnd->MoveWindow(Rect{0, client.bottom - height, client.right, client.bottom});
+        statusBarWnd->bar.totalWidth = client.right;
+    }
+}
+
+void CBazeOrvwWnd::UpdateBarButtons() {
+    if (!buttonBar) return;
+    ToolBar& bar = buttonBar->bar;
+    responses().runEnablers([&bar](int id) -> CommandEnabler* {
+        return bar.commandToIndex(id) >= 0 ? new BarButtonEnabler(bar, id) : nullptr;
+    });
 }
 
 }  // namespace orvw

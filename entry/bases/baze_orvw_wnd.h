@@ -74,6 +74,12 @@ class CBazeOrvwWnd : public plat::win::CFrameWnd {
   protected:
     // Whether the update handler registered for `command` enables it (true without one).
     bool IsCommandEnabled(int command);
+    // The button bar's height as laid out; the button bar put at the top and the status bar at
+    // the bottom of the client area.
+    int ButtonBarHeight() const;
+    void LayoutBars();
+    // Runs the update handlers of the commands that have a button on the button bar.
+    void UpdateBarButtons();
 
     int OnCreate() override;
     void OnDestroy() override;
@@ -110,6 +116,19 @@ class MenuItemEnabler : public plat::win::CommandEnabler {
 
   private:
     plat::win::HMENU menu_;
+};
+
+// The idle-time user interface of a command on a tool-bar button: enabled and pressed; buttons
+// show pictures only.
+class BarButtonEnabler : public plat::win::CommandEnabler {
+  public:
+    BarButtonEnabler(plat::win::ToolBar& bar, int id) : CommandEnabler(id), bar_(bar) {}
+    void Enable(bool on) override { bar_.enable(GetId(), on); }
+    void SetCheck(int state) override { bar_.check(GetId(), state == 1); }
+    void SetText(std::string_view) override {}
+
+  private:
+    plat::win::ToolBar& bar_;
 };
 
 // Asks a command's update handler whether the command is enabled; nothing else is applied.

@@ -84,20 +84,27 @@ bool refuse(HWND edit, int messageId, Args... bounds) {
 
 }  // namespace
 
+bool IntEditValid(HWND dialog, int controlId, int min, int max) {
+    long long value = 0;
+    return parseInt(editText(GetDlgItem(dialog, controlId)), value) && value >= min && value <= max;
+}
+
+bool RealEditValid(HWND dialog, int controlId, double min, double max) {
+    double value = 0;
+    return parseReal(editText(GetDlgItem(dialog, controlId)), value) && value >= min &&
+           value <= max;
+}
+
 bool CheckIntEdit(HWND dialog, int controlId, int min, int max, int messageId) {
     if (checksSilenced(dialog)) return true;
-    const HWND edit = GetDlgItem(dialog, controlId);
-    long long value = 0;
-    if (parseInt(editText(edit), value) && value >= min && value <= max) return true;
-    return refuse(edit, messageId, min, max);
+    if (IntEditValid(dialog, controlId, min, max)) return true;
+    return refuse(GetDlgItem(dialog, controlId), messageId, min, max);
 }
 
 bool CheckRealEdit(HWND dialog, int controlId, double min, double max, int messageId) {
     if (checksSilenced(dialog)) return true;
-    const HWND edit = GetDlgItem(dialog, controlId);
-    double value = 0;
-    if (parseReal(editText(edit), value) && value >= min && value <= max) return true;
-    return refuse(edit, messageId, min, max);
+    if (RealEditValid(dialog, controlId, min, max)) return true;
+    return refuse(GetDlgItem(dialog, controlId), messageId, min, max);
 }
 
 void FilterNumberEdit(HWND edit, bool allowMinus, bool allowDot, bool caretToEnd) {

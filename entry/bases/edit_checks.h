@@ -17,6 +17,10 @@ bool CheckIntEdit(plat::win::HWND dialog, int controlId, int min, int max, int m
 // 20030 "... от %.2f до %.2f."). A lone "-" or "." is no number.
 bool CheckRealEdit(plat::win::HWND dialog, int controlId, double min, double max, int messageId);
 
+// The same checks without a message, whether the dialog is shown or not.
+bool IntEditValid(plat::win::HWND dialog, int controlId, int min, int max);
+bool RealEditValid(plat::win::HWND dialog, int controlId, double min, double max);
+
 // The input filter of a number edit: when the text holds a character other than a digit, a "-"
 // in first place (allowMinus) or the first "." (allowDot), the first such character is
 // removed, the text is set again (notifying the edit's parent of the change), the caret goes

@@ -97,18 +97,6 @@ int loadIcon(int id) {
     return plat::res::hasIcon(kModule, id) ? id : 0;
 }
 
-// The idle-time user interface of a command on a tool-bar button.
-class BarButtonEnabler : public CommandEnabler {
-  public:
-    BarButtonEnabler(ToolBar& bar, int id) : CommandEnabler(id), bar_(bar) {}
-    void Enable(bool on) override { bar_.enable(GetId(), on); }
-    void SetCheck(int state) override { bar_.check(GetId(), state == 1); }
-    void SetText(std::string_view) override {}  // buttons show pictures only
-
-  private:
-    ToolBar& bar_;
-};
-
 }  // namespace
 
 std::array<std::uint8_t, 22> librarySnapRecord(std::uint32_t elementId,
@@ -240,14 +228,6 @@ void COrvwGRDrawWnd::RegisterEnablers() {
     t.onEnable(kCmdStatusBar, [this](CommandEnabler& e) { e.Enable(!m_bVertical); });
 }
 
-void COrvwGRDrawWnd::UpdateBarButtons() {
-    if (!buttonBar) return;
-    ToolBar& bar = buttonBar->bar;
-    responses().runEnablers([&bar](int id) -> CommandEnabler* {
-        return bar.commandToIndex(id) >= 0 ? new BarButtonEnabler(bar, id) : nullptr;
-    });
-}
-
 int COrvwGRDrawWnd::OnCreate() {
     const int result = CBazeOrvwWnd::OnCreate();
     if (result == -1) return result;
@@ -350,30 +330,6 @@ void COrvwGRDrawWnd::BuildButtonBar() {
     buttonBar = std::move(bar);
     SetWindowText(libraryString(m_bVertical ? kStrShortTitle : kStrDrawCaption));
     UpdateBarButtons();
-}
-
-int COrvwGRDrawWnd::ButtonBarHeight() const {
-    if (!buttonBar) return 0;
-    const ToolBar& bar = buttonBar->bar;
-    int bottom = bar.borders.top;
-    for (int i = 0; i < static_cast<int>(bar.buttons.size()); ++i)
-        bottom = std::max(bottom, bar.itemRect(i).bottom);
-    return bottom + bar.borders.bottom;
-}
-
-void COrvwGRDrawWnd::LayoutBars() {
-    Rect client;
-    GetClientRect(&client);
-    if (buttonBar) {
-        buttonBar->MoveWindow(Rect{0, 0, client.right, ButtonBarHeight()});
-        buttonBar->bar.origin = Point{0, 0};
-    }
-    if (statusBarWnd) {
-        const Rect old = plat::win::GetWindowRect(statusBarWnd->GetSafeHwnd());
-        const int height = old.height();
-        statusBarWnd->MoveWindow(Rect{0, client.bottom - height, client.right, client.bottom});
-        statusBarWnd->bar.totalWidth = client.right;
-    }
 }
 
 void COrvwGRDrawWnd::FitWindow() {

@@ -167,10 +167,6 @@ class COrvwGRDrawWnd : public CBazeOrvwWnd {
     // and 32813 enabled or not), run on the bar in idle time and after each command, and on
     // the window menu while it is shown.
     void RegisterEnablers();
-    void UpdateBarButtons();
-    // The button bar's height as laid out, and the bars put at the top and bottom.
-    int ButtonBarHeight() const;
-    void LayoutBars();
     int m_idleKey = -1;
 };
 

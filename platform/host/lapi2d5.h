@@ -328,6 +328,16 @@ uint32_t SetViewParam(double cx, double cy, double scale);
 uint32_t SheetToView(double x, double y, double* xv, double* yv);
 uint32_t ViewToSheet(double xv, double yv, double* x, double* y);
 uint32_t lbRedraw(void);
+// Draws a group (its objects as they stand) or a fragment file into a window of a library,
+// replacing what was drawn there; an empty group clears it. 0 with the error state when the
+// group or the file is not there.
+uint32_t lbDrawGroupInWindow(uint32_t group, void* window);
+uint32_t lbDrawFragmentInWindow(const char* path, void* window);
+// The table of contents of the fragment library at `path`: an array (GetArrayItem, 72-byte
+// items: char name[64] @0, u32 kind @64 (1 section, 2 fragment), u32 @68 the array of a
+// section's entries, 0 for a fragment), in the library's order; every array read is released
+// by the caller (DeleteArray). 0 with the error state when the file is no fragment library.
+uint32_t lbGetLibraryContents(const char* path);
 
 // ---- the host itself
 uint32_t GetVersion(int32_t* major, int32_t* minor);

@@ -122,11 +122,17 @@ struct HostAction {
         Svg,               // write the current document as SVG to `text` (path)
         WindowPicture,     // write the library window with id `window` as SVG to `text` (path)
         Host,              // a host-specific verb: `text` holds the verb and its arguments
+        SelectSymbol,      // select placed symbol `number` (0 = last placed) for hot-point editing
+        GrabHotPoint,      // start dragging hot point `number` of the selected symbol
+        DragHotPoint,      // drag the grabbed hot point to (x, y)
+        DropHotPoint,      // end the drag; `number` 1 keeps what it made, 0 gives it up
+        Deselect,          // let go of the selected symbol
     };
     Kind kind = Kind::End;
     int number = 0;
     int window = 0;
-    std::string text;  // UTF-8 for paths and names given by the person
+    std::string text;     // UTF-8 for paths and names given by the person
+    double x = 0, y = 0;  // DragHotPoint
 };
 
 class Person {

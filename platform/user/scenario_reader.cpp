@@ -220,6 +220,33 @@ const std::map<std::string, Reader>& verbs() {
          [](ScenarioStep& s, Args& a) {
              s.host = hostText(H::Host, a.requiredText("host <verb> [arguments]"));
          }},
+        // Hot-point editing of a placed symbol at the host.
+        {"grab",
+         [](ScenarioStep& s, Args& a) {
+             const int index = a.onlyInteger("grab <hot point>");
+             if (index < 0) a.fail("grab <hot point>");
+             s.host = act::host(H::GrabHotPoint, index);
+         }},
+        {"drag",
+         [](ScenarioStep& s, Args& a) {
+             const char* u = "drag <x> <y>";
+             s.host = act::host(H::DragHotPoint);
+             s.host->x = a.number(u);
+             s.host->y = a.number(u);
+             a.end(u);
+         }},
+        {"drop",
+         [](ScenarioStep& s, Args& a) {
+             const char* u = "drop [cancel]";
+             const bool keep = !a.take("cancel");
+             a.end(u);
+             s.host = act::host(H::DropHotPoint, keep ? 1 : 0);
+         }},
+        {"deselect",
+         [](ScenarioStep& s, Args& a) {
+             a.end("deselect");
+             s.host = act::host(H::Deselect);
+         }},
         // `edit [n]` at the host, `edit <id> <text>` in a dialog.
         {"edit",
          [](ScenarioStep& s, Args& a) {
@@ -244,10 +271,20 @@ const std::map<std::string, Reader>& verbs() {
              s.dialog = act::check(id, check(a, u));
              a.end(u);
          }},
+        // `select [n]` at the host, `select <control> ...` in a dialog.
         {"select",
          [](ScenarioStep& s, Args& a) {
              const char* u = "select <control> <index> or select <control> \"<text>\"";
+             if (a.atEnd()) {
+                 s.host = act::host(H::SelectSymbol, 0);
+                 return;
+             }
              int id = a.integer(u);
+             if (a.atEnd()) {
+                 if (id < 0) a.fail("select [<object>]");
+                 s.host = act::host(H::SelectSymbol, id);
+                 return;
+             }
              if (a.quotedNext()) {
                  std::string t = a.text(u);
                  if (t.empty()) a.fail(u + std::string(" (the text is empty)"));

@@ -73,6 +73,8 @@ class PropertySheet : public WindowProc {
     std::string caption() const { return caption_; }
     HWND hwnd() const { return hwnd_; }
     UINT flags() const { return flags_; }
+    // Header flags added before the sheet runs (PSH_HASHELP).
+    void addFlags(UINT flags) { flags_ |= flags; }
     void setStartPage(int index) { start_ = index; }
 
     // Runs the sheet modally; answers IDOK or IDCANCEL.

@@ -10,6 +10,7 @@
 
 #include "fs/fs.h"
 #include "host/model.h"
+#include "host/obj_edit.h"
 #include "host/persist.h"
 #include "host/process_hooks.h"
 #include "host/session.h"
@@ -171,6 +172,13 @@ class Player {
             case HostAction::Kind::WindowPicture:
                 windowPicture(a.window, a.text);
                 return true;
+            case HostAction::Kind::SelectSymbol:
+            case HostAction::Kind::GrabHotPoint:
+            case HostAction::Kind::DragHotPoint:
+            case HostAction::Kind::DropHotPoint:
+            case HostAction::Kind::Deselect:
+                hotPointAction(a);
+                return true;
             case HostAction::Kind::Host:
                 throw RunError(1, at_ + "unknown host verb: " + a.text);
         }
@@ -331,10 +339,9 @@ class Player {
                                static_cast<plat::win::LPARAM>(packed));
     }
 
-    // The host asks the library to edit a placed library symbol: the `number`-th of the
-    // document's top-level symbols that carry the library's parameters, in drawing order (0:
-    // the last), handed over as the object to edit with the element command of its id.
-    void editSymbol(int number) {
+    // The `number`-th of the document's top-level symbols that carry the library's parameters,
+    // in drawing order (0: the last).
+    plat::host::Ref placedSymbol(int number) const {
         const plat::host::Document* doc = plat::host::model().document(document_);
         std::vector<plat::host::Ref> symbols;
         if (doc)
@@ -345,8 +352,13 @@ class Player {
         if (symbols.empty() || number < 0 || number > static_cast<int>(symbols.size()))
             throw RunError(1, at_ + "the document has no placed library symbol " +
                                   (number ? std::to_string(number) : std::string("to edit")));
-        const plat::host::Ref target =
-            symbols[number ? static_cast<std::size_t>(number - 1) : symbols.size() - 1];
+        return symbols[number ? static_cast<std::size_t>(number - 1) : symbols.size() - 1];
+    }
+
+    // The host asks the library to edit a placed library symbol, handed over as the object to
+    // edit with the element command of its id.
+    void editSymbol(int number) {
+        const plat::host::Ref target = placedSymbol(number);
         const std::uint32_t id = plat::host::model().findExtra(target)->macroParams->elementId;
         if (!library_.entry)
             throw RunError(2, at_ + "the library has no entry point LIBRARYENTRY for editing");
@@ -354,6 +366,38 @@ class Player {
         plat::host::session().settings.editObject = target;
         library_.entry(id);
         plat::host::session().settings.editObject = 0;
+    }
+
+    // Hot-point editing: the person selects a placed symbol, grabs one of its hot points,
+    // drags it and drops it; the library's object interface does the rest.
+    void hotPointAction(const HostAction& a) {
+        using K = HostAction::Kind;
+        if (a.kind == K::SelectSymbol) {
+            if (!library_.objInterface)
+                throw RunError(2, at_ + "the library has no entry point LibObjInterfaceEntry");
+            const plat::host::Ref target = placedSymbol(a.number);
+            const std::uint32_t id = plat::host::model().findExtra(target)->macroParams->elementId;
+            objectEdit_.select(library_.objInterface, target, id);
+            return;
+        }
+        if (!objectEdit_.selected()) throw RunError(1, at_ + "no placed symbol is selected");
+        switch (a.kind) {
+            case K::GrabHotPoint:
+                if (!objectEdit_.grab(a.number))
+                    throw RunError(1, at_ + "the selected symbol has no hot point " +
+                                          std::to_string(a.number) + " to grab");
+                break;
+            case K::DragHotPoint:
+                if (!objectEdit_.drag(a.x, a.y)) throw RunError(1, at_ + "no hot point is grabbed");
+                break;
+            case K::DropHotPoint:
+                if (!objectEdit_.drop(a.number != 0))
+                    throw RunError(1, at_ + "no hot point is grabbed");
+                break;
+            default:
+                objectEdit_.deselect();
+                break;
+        }
     }
 
     void toWindow(const HostAction& a) {
@@ -438,6 +482,8 @@ class Player {
     std::ostream& log_;
     std::shared_ptr<plat::user::ScriptPerson> person_;
     Library library_;
+    // Declared after the library: a symbol still selected at the end is let go first.
+    plat::host::ObjectEdit objectEdit_;
     plat::host::Ref document_ = 0;
     std::string at_;
     std::exception_ptr loopFailure_;

@@ -103,13 +103,15 @@ TEST(CompiledModule, IconsAndCursorsAreKindsOfTheirOwn) {
     EXPECT_EQ(m->bitmaps.at(2001), "relay.bmp");
 }
 
-// The library's cursors and status icons as the placement needs them.
+// The library's cursors and status icons as the placement needs them, and the icons of the
+// user catalogue's buttons.
 TEST(CompiledModule, TheLibraryShipsItsCursorsAndStatusIcons) {
     std::vector<int> cursors, icons;
     for (int id = 6665; id <= 6675; ++id) cursors.push_back(id);
     cursors.push_back(6730);
     for (int id = 6676; id <= 6695; ++id)
         if (id != 6693) icons.push_back(id);
+    for (int id = 6725; id <= 6729; ++id) icons.push_back(id);
     const Module* m = findModule("orvw");
     ASSERT_NE(m, nullptr);
     std::vector<int> gotCursors, gotIcons;

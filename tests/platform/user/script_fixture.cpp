@@ -20,11 +20,12 @@ std::string render(const HostAction& a) {
     // clang-format off
     static const char* kinds[] = {"end",  "menu", "window", "close", "rclick", "wait",
                                   "new",  "open", "edit",   "save",  "svg",    "picture",
-                                  "host"};
+                                  "host", "select", "grab",  "drag",   "drop",  "deselect"};
     // clang-format on
     std::string s = kinds[static_cast<int>(a.kind)];
     s += " " + std::to_string(a.window) + " " + std::to_string(a.number);
     if (!a.text.empty()) s += " " + a.text;
+    if (a.kind == HostAction::Kind::DragHotPoint) s += " " + num(a.x) + " " + num(a.y);
     return s;
 }
 

@@ -1,0 +1,126 @@
+#include "host/obj_edit.h"
+
+#include <sstream>
+
+#include "host/session.h"
+#include "text/text.h"
+#include "user/journal.h"
+
+namespace plat::host {
+
+namespace {
+
+constexpr std::int32_t kInterfaceOfSymbol = 1;
+
+struct DragPoint {
+    double x;
+    double y;
+};
+
+std::string number(double v) {
+    std::ostringstream s;
+    s.precision(10);
+    s << v;
+    return s.str();
+}
+
+void say(const std::string& text) {
+    plat::user::journal().write("host", text);
+}
+
+}  // namespace
+
+ObjectEdit::~ObjectEdit() {
+    if (object_) deselect();
+}
+
+bool ObjectEdit::select(ObjInterfaceEntry entry, std::uint32_t object, std::uint32_t elementId) {
+    if (object_) deselect();
+    if (!entry) return false;
+    void* given = nullptr;
+    // The library reads which object is meant from the host while it builds the interface.
+    const std::uint32_t named = session().settings.editObject;
+    session().settings.editObject = object;
+    entry(kInterfaceOfSymbol, elementId, &given);
+    session().settings.editObject = named;
+    if (!given) {
+        say("object " + std::to_string(object) + " has no object interface");
+        return false;
+    }
+    auto* offered = static_cast<LibObjInterface*>(given);
+    void* queried = nullptr;
+    // The query adds no reference: the one the entry point gave is the host's only one.
+    if (offered->QueryInterface(kLibObjInterfaceId.data(), &queried) != 0 || !queried) {
+        say("object " + std::to_string(object) + " answers no hot points");
+        offered->Release();
+        return false;
+    }
+    object_ = static_cast<LibObjInterface*>(queried);
+    ref_ = object;
+    grabbed_ = -1;
+    const std::vector<HostHotPoint> shown = points();
+    say("selected object " + std::to_string(object) + " of element " + std::to_string(elementId) +
+        ", " + std::to_string(shown.size()) + " hot points");
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        say("hot point " + std::to_string(i) + " at " + number(shown[i].x) + " " +
+            number(shown[i].y) + ", cursor " + std::to_string(shown[i].cursor));
+    return true;
+}
+
+std::vector<HostHotPoint> ObjectEdit::points() const {
+    std::vector<HostHotPoint> out;
+    if (!object_) return out;
+    for (std::int32_t i = 0;; ++i) {
+        HostHotPoint p;
+        if (!object_->GetPoint(&p, i)) break;
+        out.push_back(p);
+    }
+    return out;
+}
+
+std::string ObjectEdit::caption(std::int32_t index) const {
+    if (!object_) return {};
+    const char* text = nullptr;
+    object_->GetCaption(index, &text);
+    return text ? std::string(text) : std::string();
+}
+
+bool ObjectEdit::grab(std::int32_t index) {
+    if (!object_ || grabbed_ >= 0) return false;
+    HostHotPoint p;
+    if (index < 0 || !object_->GetPoint(&p, index)) return false;
+    object_->BeginDrag(index);
+    grabbed_ = index;
+    say("grabbed hot point " + std::to_string(index) + ": " + plat::text::u8(caption(index)));
+    return true;
+}
+
+bool ObjectEdit::drag(double x, double y) {
+    if (!object_ || grabbed_ < 0) return false;
+    const DragPoint p{x, y};
+    object_->Drag(&p, grabbed_);
+    say("dragged hot point " + std::to_string(grabbed_) + " to " + number(x) + " " + number(y));
+    return true;
+}
+
+bool ObjectEdit::drop(bool keep) {
+    if (!object_ || grabbed_ < 0) return false;
+    const std::int32_t index = grabbed_;
+    grabbed_ = -1;
+    object_->EndDrag(index, keep ? 1 : 0);
+    say("dropped hot point " + std::to_string(index) + (keep ? "" : ", nothing kept"));
+    return true;
+}
+
+std::uint32_t ObjectEdit::deselect() {
+    if (!object_) return 0;
+    if (grabbed_ >= 0) drop(false);
+    LibObjInterface* object = object_;
+    object_ = nullptr;
+    const std::uint32_t left = object->Release();
+    say("let go of object " + std::to_string(ref_) + ", references left " + std::to_string(left));
+    ref_ = 0;
+    return left;
+}
+
+}  // namespace plat::host
