@@ -5,7 +5,6 @@
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
 
-
 namespace orvw {
 
 SymbolLibrarySeams& symbolLibrarySeams() {

@@ -1,14 +1,8 @@
-// The table of contents of a fragment library: a text file that starts with the line
-// "limbor-fragment-library 1" and holds sections ("section NAME" ... "end", nested as deep as
-// wanted) and fragments ("fragment NAME", the fragment's document lines, "end" at the
-// fragment's own indentation). Only the names and the structure are read here.
-#include <sstream>
-#include <string>
-#include <vector>
-
+// The table of contents of a fragment library (its file format in persist.h), handed to the
+// library as host arrays.
 #include "fs/file_ops.h"
 #include "host/api_util.h"
-#include "text/text.h"
+#include "host/persist.h"
 
 using namespace plat::host;
 using namespace plat::host::api;
@@ -16,64 +10,8 @@ using namespace plat::host::api;
 namespace {
 
 constexpr std::uint32_t kEntrySize = 72;  // char name[64], u32 kind @64, u32 sub-entries @68
-constexpr const char* kMagic = "limbor-fragment-library 1";
 
-struct Line {
-    std::size_t indent;
-    std::string word, rest;
-};
-
-std::vector<Line> linesOf(const std::string& text) {
-    std::vector<Line> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        const std::size_t first = l.find_first_not_of(' ');
-        if (first == std::string::npos) continue;
-        Line line{first, {}, {}};
-        const std::size_t space = l.find(' ', first);
-        line.word = l.substr(first, space == std::string::npos ? std::string::npos : space - first);
-        if (space != std::string::npos) line.rest = l.substr(space + 1);
-        out.push_back(line);
-    }
-    return out;
-}
-
-struct Entry {
-    std::string name;  // Windows-1251
-    std::uint32_t kind = 0;
-    std::vector<Entry> children;
-};
-
-// Reads entries from `at` until an "end" of indentation `closing` (or the end of the lines).
-bool readEntries(const std::vector<Line>& lines, std::size_t& at, std::size_t closing,
-                 bool topLevel, std::vector<Entry>& out) {
-    while (at < lines.size()) {
-        const Line& l = lines[at];
-        if (l.word == "end" && !topLevel && l.indent == closing) {
-            ++at;
-            return true;
-        }
-        if (l.word == "section") {
-            Entry e{plat::text::cp(l.rest), 1, {}};
-            ++at;
-            if (!readEntries(lines, at, l.indent, false, e.children)) return false;
-            out.push_back(std::move(e));
-        } else if (l.word == "fragment") {
-            out.push_back(Entry{plat::text::cp(l.rest), 2, {}});
-            const std::size_t own = l.indent;
-            for (++at; at < lines.size(); ++at)
-                if (lines[at].word == "end" && lines[at].indent == own) break;
-            if (at == lines.size()) return false;
-            ++at;
-        } else {
-            return false;
-        }
-    }
-    return topLevel;
-}
-
-Ref arrayOf(const std::vector<Entry>& entries) {
+Ref arrayOf(const std::vector<FragmentLibraryEntry>& entries) {
     Object o;
     o.type = ObjType::Array;
     o.i = kEntrySize;
@@ -83,7 +21,9 @@ Ref arrayOf(const std::vector<Entry>& entries) {
         void* item = items.data() + k * kEntrySize;
         wrText(item, 0, 64, entries[k].name);
         wr<std::uint32_t>(item, 64, entries[k].kind);
-        wr<std::uint32_t>(item, 68, entries[k].kind == 1 ? arrayOf(entries[k].children) : 0);
+        wr<std::uint32_t>(
+            item, 68,
+            entries[k].kind == FragmentLibraryEntry::Section ? arrayOf(entries[k].children) : 0);
     }
     M().extra(arr).record = std::move(items);
     return arr;
@@ -91,17 +31,15 @@ Ref arrayOf(const std::vector<Entry>& entries) {
 
 }  // namespace
 
+extern "C" {
+
 uint32_t lbGetLibraryContents(const char* path) {
     logCall("lbGetLibraryContents", path);
     if (!path || !*path) return badArgument("Нет имени библиотеки фрагментов");
-    const auto text = plat::fs::readFile(path);
-    if (!text) return fail(LR_NOT_FOUND, "Не найдена библиотека фрагментов");
-    const std::vector<Line> lines = linesOf(*text);
-    if (lines.empty() || lines[0].word + " " + lines[0].rest != kMagic)
-        return fail(LR_CANNOT, "Файл не является библиотекой фрагментов");
-    std::vector<Entry> top;
-    std::size_t at = 1;
-    if (!readEntries(lines, at, 0, true, top))
-        return fail(LR_CANNOT, "Библиотека фрагментов повреждена");
-    return arrayOf(top);
+    if (!plat::fs::isFile(path)) return fail(LR_NOT_FOUND, "Не найдена библиотека фрагментов");
+    const auto entries = readFragmentLibrary(path);
+    if (!entries) return fail(LR_CANNOT, "Файл не является библиотекой фрагментов");
+    return arrayOf(*entries);
 }
+
+}  // extern "C"

@@ -38,22 +38,26 @@
 // document that was saved. Texts are Windows-1251 in the model and UTF-8 in the file, quoted,
 // with \\ \" \n \r \t and \xHH escapes.
 //
-// A fragment file is a document of type "fragment". A fragment library is a file of sections
-// of named fragments, each fragment a whole document text ending with a line "end":
+// A fragment file is a document of type "fragment". A fragment library is a file of sections,
+// nested as deep as wanted, each closed by "end" at its own indentation, and of named
+// fragments, each its document's lines closed by "end" at the fragment's indentation:
 //
 //   limbor-fragment-library 1
-//   section "Корпуса"
-//   fragment "DIP14"
-//   limbor-document 1 fragment
-//   seg 0 0 10 0 s1
+//   section Корпуса
+//     fragment DIP14
+//       seg 0 0 10 0 s1
+//     end
 //   end
 //
 // Groups are not stored: they are collections of the running session (selections, the
 // temporary group of a phantom), not part of the drawing. Temporary objects are not stored.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/model.h"
 
@@ -83,21 +87,33 @@ LoadResult parseDocument(std::string_view text, std::string_view path = {},
 // Reads the file at `path` (through plat::fs) and parses it.
 LoadResult loadDocument(std::string_view path, bool makeCurrent = true);
 
-inline constexpr std::string_view kFragmentLibraryMagic = "limbor-fragment-library";
+inline constexpr std::string_view kFragmentLibraryHeader = "limbor-fragment-library 1";
 
-// A fragment of a library: its section and its name (Windows-1251).
+// An entry of a fragment library: a section with its entries, or a fragment (names in
+// Windows-1251).
+struct FragmentLibraryEntry {
+    enum Kind : std::uint32_t { Section = 1, Fragment = 2 };
+    std::string name;
+    Kind kind = Fragment;
+    std::vector<FragmentLibraryEntry> children;
+};
+// The entries of the fragment library at `path` in the file's order; nullopt (and the reason,
+// UTF-8, in `error` when given) when the file cannot be read or is no fragment library.
+std::optional<std::vector<FragmentLibraryEntry>> readFragmentLibrary(std::string_view path,
+                                                                     std::string* error = nullptr);
+
+// A fragment of a library: the path of its sections ("Корпуса\DIP", "\" between them) and its
+// name.
 struct FragmentEntry {
     std::string section;
     std::string name;
 };
 struct FragmentIndex {
     std::vector<FragmentEntry> fragments;  // in file order
-    int line = 0;                          // on failure: the bad line (0 = the file itself)
     std::string error;                     // on failure: what was wrong, UTF-8; empty = read
     explicit operator bool() const { return error.empty(); }
 };
-// The sections and fragment names of the fragment library at `path`; the fragments' documents
-// are not parsed.
+// Every fragment of the fragment library at `path` with the path of its sections.
 FragmentIndex fragmentLibraryIndex(std::string_view path);
 
 }  // namespace plat::host

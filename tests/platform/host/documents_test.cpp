@@ -20,14 +20,16 @@ void makeFile(const std::string& path, const std::string& bytes) {
 
 const char* kLibrary =
     "limbor-fragment-library 1\n"
-    "section \"Корпуса\"\n"
-    "fragment \"DIP14\"\n"
-    "limbor-document 1 fragment\n"
-    "seg 0 0 10 0 s1\n"
+    "section Корпуса\n"
+    "  fragment DIP14\n"
+    "    seg 0 0 10 0 s1\n"
+    "  end\n"
     "end\n"
-    "section \"Разъёмы\"\n"
-    "fragment \"X1\"\n"
-    "limbor-document 1 fragment\n"
+    "section Разъёмы\n"
+    "  section Угловые\n"
+    "    fragment X1\n"
+    "    end\n"
+    "  end\n"
     "end\n";
 
 class DocumentsTest : public HostTest {
@@ -153,7 +155,7 @@ TEST_F(DocumentsTest, TheFileChooserHandsBackAnExistingFileThatFits) {
 
 TEST_F(DocumentsTest, FragmentLibrariesOpenAndCloseInTheHost) {
     makeFile("C:\\Lib\\pkg.mqk", kLibrary);
-    makeFile("C:\\Lib\\bad.mqk", "limbor-fragment-library 1\nfragment \"X\"\nend\n");
+    makeFile("C:\\Lib\\bad.mqk", "limbor-fragment-library 1\nfragment X\n");
     EXPECT_EQ(lbCheckFragmentLibrary("C:\\Lib\\pkg.mqk", 1), 1u);
     EXPECT_EQ(lbCheckFragmentLibrary("C:\\Lib\\bad.mqk", 1), 0u);
     EXPECT_EQ(lbCheckFragmentLibrary("C:\\Lib\\pkg.mqk", 0), 0u);
@@ -168,40 +170,37 @@ TEST_F(DocumentsTest, FragmentLibrariesOpenAndCloseInTheHost) {
 TEST_F(DocumentsTest, TheFragmentChooserNamesAFragmentOfTheLibrary) {
     makeFile("C:\\Lib\\pkg.mqk", kLibrary);
     char buffer[64] = "keep";
-    person->file(plat::text::cp("Корпуса\\DIP15")).file(plat::text::cp("разъёмы\\x1"));
+    person->file(plat::text::cp("Корпуса\\DIP15")).file(plat::text::cp("разъёмы\\угловые\\x1"));
     EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\pkg.mqk", buffer, sizeof buffer), 1u);
-    EXPECT_EQ(plat::text::u8(buffer), "разъёмы\\x1");
+    EXPECT_EQ(plat::text::u8(buffer), "разъёмы\\угловые\\x1");
     person->file(std::nullopt);
     EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\pkg.mqk", buffer, sizeof buffer), 0u);
     EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\none.mqk", buffer, sizeof buffer), 0u);
     EXPECT_EQ(ReturnResult(), LR_NOT_FOUND);
 }
 
-TEST_F(DocumentsTest, TheIndexOfADamagedLibraryNamesItsLine) {
-    struct Case {
-        const char* text;
-        int line;
-    } cases[] = {
-        {"", 0},
-        {"limbor-fragment-library 2\n", 1},
-        {"limbor-fragment-library 1\nfragment \"X\"\nend\n", 2},
-        {"limbor-fragment-library 1\nsection \"S\"\nsection S\n", 3},
-        {"limbor-fragment-library 1\nsection \"S\"\nfragment \"X\"\nseg 0 0 1 0 s1\n", 0},
-        {"limbor-fragment-library 1\nsection \"S\"\nseg 0 0 1 0 s1\n", 3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        makeFile("C:\\Lib\\x.mqk", c.text);
+TEST_F(DocumentsTest, TheIndexNamesEveryFragmentWithItsSectionsAndRefusesADamagedLibrary) {
+    for (const char* text : {
+             "",
+             "limbor-fragment-library 2\n",
+             "limbor-fragment-library 1\nsection S\n",
+             "limbor-fragment-library 1\nsection S\n  fragment X\nend\n",
+             "limbor-fragment-library 1\nseg 0 0 1 0 s1\n",
+             "limbor-fragment-library 1\nsection\nend\n",
+         }) {
+        SCOPED_TRACE(text);
+        makeFile("C:\\Lib\\x.mqk", text);
         const auto index = plat::host::fragmentLibraryIndex("C:\\Lib\\x.mqk");
         EXPECT_FALSE(index);
-        EXPECT_EQ(index.line, c.line);
         EXPECT_TRUE(index.fragments.empty());
     }
     makeFile("C:\\Lib\\pkg.mqk", kLibrary);
     const auto index = plat::host::fragmentLibraryIndex("C:\\Lib\\pkg.mqk");
     ASSERT_TRUE(index) << index.error;
     ASSERT_EQ(index.fragments.size(), 2u);
-    EXPECT_EQ(plat::text::u8(index.fragments[1].section), "Разъёмы");
+    EXPECT_EQ(plat::text::u8(index.fragments[0].section), "Корпуса");
+    EXPECT_EQ(index.fragments[0].name, "DIP14");
+    EXPECT_EQ(plat::text::u8(index.fragments[1].section), "Разъёмы\\Угловые");
     EXPECT_EQ(index.fragments[1].name, "X1");
 }
 

@@ -68,8 +68,8 @@ TEST_F(DbClientTest, EveryExportAnswersTheProgramAcrossTheLibraryBoundary) {
     make("Db/wire.mdb");
     make("Help/motor.txt");
     make("Pkg/lib.mqk",
-         "limbor-fragment-library 1\nsection \"Корпуса\"\nfragment \"DIP14\"\n"
-         "limbor-document 1 fragment\nseg 0 0 10 0 s1\nend\n");
+         "limbor-fragment-library 1\nsection Корпуса\n  fragment DIP14\n    seg 0 0 10 0 s1\n"
+         "  end\nend\n");
     make("Docs/motor.mqb",
          "limbor-document 1 sheet\nstamp 1 \"Пускатель\"\nstamp 2 \"ЭЛ.001\"\n"
          "stamp 7 \"12\"\n");

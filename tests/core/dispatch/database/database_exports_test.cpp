@@ -276,10 +276,10 @@ TEST_F(HelpEditorTest, NoToAQuestionOrAPathStillMissingStopsBeforeAnyFile) {
 
 const char* kPackageLibrary =
     "limbor-fragment-library 1\n"
-    "section \"Корпуса\"\n"
-    "fragment \"DIP14\"\n"
-    "limbor-document 1 fragment\n"
-    "seg 0 0 10 0 s1\n"
+    "section Корпуса\n"
+    "  fragment DIP14\n"
+    "    seg 0 0 10 0 s1\n"
+    "  end\n"
     "end\n";
 
 class PackageTest : public DatabaseTest {
@@ -330,8 +330,8 @@ TEST_F(PackageTest, ALibraryOutsideThePackageFolderIsAskedForAgain) {
 
 TEST_F(PackageTest, CancelOrAnOverlongNameHandsNothingBack) {
     const std::string longName(127, 'D');
-    makeFile("C:\\Pkg\\El\\long.mqk", "limbor-fragment-library 1\nsection \"S\"\nfragment \"" +
-                                          longName + "\"\nlimbor-document 1 fragment\nend\n");
+    makeFile("C:\\Pkg\\El\\long.mqk",
+             "limbor-fragment-library 1\nsection S\n  fragment " + longName + "\n  end\nend\n");
     char out[kMaxPackageName] = "keep";
     person->file(std::nullopt);
     EXPECT_EQ(KORPUSELEMENTBASE(out, 0), 0);

@@ -70,7 +70,8 @@ class ObjectScenario : public ::testing::Test {
         std::ofstream(file) << scenario;
         static const limbor::LinkedLibrary linked{&LIBRARYNAME, &LIBRARYID, &LIBRARYENTRY,
                                                   &LibObjInterfaceEntry};
-        limbor::PlayOptions options{file, {}, &linked};
+        // What the scenario writes goes to the test's home, the run's output folder.
+        limbor::PlayOptions options{file, home_, &linked};
         std::ostringstream log, err;
         EXPECT_EQ(limbor::play(options, log, err), 0) << err.str() << log.str();
         return log.str();
@@ -254,10 +255,9 @@ TEST_F(ObjectScenario, AnEditAfterwardsRedrawsTheSymbolWhereItNowStands) {
 }
 
 TEST_F(ObjectScenario, WhileASymbolIsSelectedTheHotPointWindowTakesTheButtons) {
-    const std::string log =
-        play(std::string(kResistor) + "select\npicture 3 " + (home_ / "hot.svg").string() +
-             "\nwindow 3 32812\nwindow 3 6733\n"
-             "grab 0\ndrag 30 80\ndrop cancel\ndeselect\n");
+    const std::string log = play(std::string(kResistor) + "select\npicture 3 hot.svg" +
+                                 "\nwindow 3 32812\nwindow 3 6733\n"
+                                 "grab 0\ndrag 30 80\ndrop cancel\ndeselect\n");
     EXPECT_TRUE(fs::exists(home_ / "hot.svg"));
     // The copy given up leaves only the symbol.
     EXPECT_EQ(macros().size(), 1u) << log;
@@ -273,8 +273,7 @@ TEST_F(ObjectScenario, TheEmptyUserCatalogueIsFilledOnItsSettingsPage) {
     // question.
     const std::string log = play(
         "menu 1\nwindow 1 4700\nok\nselect 6059 \"Постоянный с указанием мощности\"\n"
-        "press 6013\nok\nwindow 1 4700\npicture 4700 " +
-        (home_ / "user.svg").string() + "\n");
+        "press 6013\nok\nwindow 1 4700\npicture 4700 user.svg\n");
     EXPECT_EQ(linesOf(log, "dialog: open 1001").size(), 1u) << log;
     EXPECT_EQ(linesOf(log, "page: open 6120").size(), 1u) << log;
     EXPECT_EQ(orvw::theApp.m_parData.parKatPolz.ids[0], 2502u);
