@@ -93,19 +93,17 @@ constexpr Stroke kKontrolLead1[] = {seg(-4.5, 0, 4.5, 0)};
 
 constexpr Stroke kKontakt[] = {seg(-4.5, 0, -2.5, 0), seg(-2.5, 0, 2.5, 2.887),
                                seg(2.5, 0, 4.5, 0)};
-constexpr Stroke kKontaktProtected[] = {seg(2.5, 2.887, 0.5, 4.041),
-                                        seg(0.5, 4.041, 0.5, 1.732)};
+constexpr Stroke kKontaktProtected[] = {seg(2.5, 2.887, 0.5, 4.041), seg(0.5, 4.041, 0.5, 1.732)};
 
 constexpr Stroke kZashita[] = {seg(-3.5, 3.5, 0, 3.5), seg(0, -3.5, 0, 3.5), dot(0, 0, 1.5)};
 
 constexpr Stroke kKod[] = {seg(0, -3.5, 0, 3.5), arcByAngle(0, 0, 3.5, 30, 150, 1)};
 
-constexpr Stroke kRazryv[] = {circle(-3.5, 0, 1.5), circle(3.5, 0, 1.5),
-                              seg(-2, 0, -0.5, 0, kThin), seg(0.5, 0, 2, 0, kThin)};
+constexpr Stroke kRazryv[] = {circle(-3.5, 0, 1.5), circle(3.5, 0, 1.5), seg(-2, 0, -0.5, 0, kThin),
+                              seg(0.5, 0, 2, 0, kThin)};
 
-constexpr Stroke kVibr[] = {circle(0, -2.5, 2), seg(0, -2.5, -1.608, 3.5),
-                            seg(0, -2.5, 1.608, 3.5), seg(-1.608, 3.5, 1.608, 3.5),
-                            seg(0, 4.5, 0, 3.5)};
+constexpr Stroke kVibr[] = {circle(0, -2.5, 2), seg(0, -2.5, -1.608, 3.5), seg(0, -2.5, 1.608, 3.5),
+                            seg(-1.608, 3.5, 1.608, 3.5), seg(0, 4.5, 0, 3.5)};
 
 constexpr Stroke kKrugKrest[] = {circle(6, 0, 3), seg(3.879, 2.121, 8.121, -2.121),
                                  seg(3.879, -2.121, 8.121, 2.121)};
@@ -252,14 +250,14 @@ constexpr Stroke kUltrasound[] = {arcByAngle(6, -1.5, 2.5, 36.8699, 143.1301, 1)
 constexpr Stroke kS19Arrow[] = {seg(6, 0, 6, -4.5), seg(6, 0, 5.2, -3), seg(6, 0, 6.8, -3)};
 constexpr Stroke kS20[] = {callStroke(drawRazryv, 6)};
 constexpr Stroke kS21[] = {callStroke(drawKrugKrest)};
-constexpr Stroke kS22[] = {seg(1.5, 3, 3, 3),   seg(3, 3, 3, 4.5),  seg(3, 4.5, 9, 4.5),
-                           seg(9, 4.5, 9, 3),   seg(9, 3, 10.5, 3), callStroke(drawKrugKrest)};
+constexpr Stroke kS22[] = {seg(1.5, 3, 3, 3), seg(3, 3, 3, 4.5),  seg(3, 4.5, 9, 4.5),
+                           seg(9, 4.5, 9, 3), seg(9, 3, 10.5, 3), callStroke(drawKrugKrest)};
 constexpr Stroke kS23[] = {circle(6, 0, 3), seg(4.5, 2.598, 7.5, -2.598),
                            seg(4.5, -2.598, 7.5, 2.598), callStroke(drawEmergencySectors)};
 constexpr Stroke kS24[] = {seg(4.5, 8, 4.5, 6), seg(7.5, 8, 7.5, 6), seg(3, 8, 9, 8),
                            callStroke(drawKrugKrest)};
-constexpr Stroke kS25[] = {circle(6, 0, 3),        seg(3, 0, 4.25, 0),     seg(4.25, 1, 4.25, -1),
-                           seg(7.75, 1, 7.75, -1), seg(7.75, 0, 9, 0),     circle(6.5, -1.5, 0.5)};
+constexpr Stroke kS25[] = {circle(6, 0, 3),        seg(3, 0, 4.25, 0), seg(4.25, 1, 4.25, -1),
+                           seg(7.75, 1, 7.75, -1), seg(7.75, 0, 9, 0), circle(6.5, -1.5, 0.5)};
 constexpr Stroke kS26[] = {circle(6, 0, 3), seg(3.879, 2.121, 8.121, -2.121),
                            seg(1.404, -4.596, 10.596, 4.596), seg(10.596, 4.596, 8.358, 3.298),
                            seg(10.596, 4.596, 9.304, 2.353)};
@@ -267,9 +265,8 @@ constexpr Stroke kIndicator[] = {circle(6, 0, 3), seg(1.5, 0, 10.5, 0), seg(3.40
                                  seg(3.402, -1.5, 8.598, -1.5)};
 constexpr Stroke kS28Arrow[] = {seg(9.5, -1.5, 9.5, -5), seg(9.5, -1.5, 8.835, -4),
                                 seg(9.5, -1.5, 10.172, -4)};
-constexpr Stroke kS29[] = {circle(6, 0, 3),         seg(1.5, 0, 3, 0),
-                           seg(9, 0, 10.5, 0),      seg(3.764, 2, 8.236, 2),
-                           seg(3.764, -2, 8.236, -2)};
+constexpr Stroke kS29[] = {circle(6, 0, 3), seg(1.5, 0, 3, 0), seg(9, 0, 10.5, 0),
+                           seg(3.764, 2, 8.236, 2), seg(3.764, -2, 8.236, -2)};
 constexpr Stroke kS30[] = {circle(6, 0, 3), callStroke(drawElectromechanical)};
 constexpr Stroke kS31[] = {circle(6, 0, 3), seg(4.5, 2.598, 4.5, 4.5), seg(7.5, 2.598, 7.5, 4.5),
                            seg(6, -3, 6, -4.5), callStroke(drawPointer)};
@@ -319,7 +316,7 @@ constexpr Stroke kPostPins[] = {hotPoint(0, 0, kHotNumbered), hotPoint(20, 0, kH
 
 constexpr Stroke kF6[] = {seg(-3, 3, -3, -3), seg(3, 3, 3, -3), seg(-4.5, 3, 4.5, 3)};
 constexpr Stroke kF7[] = {seg(-4.5, 3, 4.5, 3), seg(0, 3, 0, -3, kDashed)};
-constexpr Stroke kF8[] = {seg(-3, 3, -3, -3),  seg(3, 3, 3, -3), seg(-4.5, 3, -1.5, 3),
+constexpr Stroke kF8[] = {seg(-3, 3, -3, -3), seg(3, 3, 3, -3), seg(-4.5, 3, -1.5, 3),
                           seg(1.5, 3, 4.5, 3), circle(0, 3, 1.5)};
 constexpr Stroke kF9[] = {dot(0, 3, 1.5), seg(-4.5, 3, 4.5, 3), seg(0, 3, 0, -3, kDashed)};
 constexpr Stroke kF13[] = {textLine(0, 0, 0, 3.5, 1.0, "ex", 0)};
@@ -373,9 +370,8 @@ constexpr std::uint32_t kDeviceFlags =
     kFlagNoJunction | kFlagNoTerminals | kFlagNoMirror | kFlagNoAngle | kFlagRedoWithDialog;
 // The function marks alone.
 constexpr std::uint32_t kFunctionFlags = kFlagNoAddParams | kFlagNoJunction | kFlagNoTerminals |
-                                         kFlagInMacro | kFlagNoMirror | kFlagNoSnap |
-                                         kFlagNoAngle | kFlagNoListData | kFlagJoin |
-                                         kFlagRedoWithDialog;
+                                         kFlagInMacro | kFlagNoMirror | kFlagNoSnap | kFlagNoAngle |
+                                         kFlagNoListData | kFlagJoin | kFlagRedoWithDialog;
 
 // A chooser row: the pressed button plus `offset` is what `draw` takes; the slide shows the
 // first button's.

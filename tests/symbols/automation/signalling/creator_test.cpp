@@ -12,9 +12,9 @@
 #include "orvw_placement.h"
 #include "records.h"
 #include "res/resources.h"
-#include "text/cp1251.h"
 #include "tests/symbols/drawing_data.h"
 #include "tests/symbols/symbol_object_test.h"
+#include "text/cp1251.h"
 #include "user/actions.h"
 
 namespace sigtest {
@@ -187,8 +187,9 @@ TEST_F(Creators, TheSlideShowsTheFirstVariant) {
         bool ok = false;
         const auto lines = pass(e.id, orvw::kModeSlide, &ok);
         ASSERT_TRUE(ok);
-        EXPECT_EQ(joinLines(lines), joinLines(expectedLines(e.prefix + std::to_string(e.offset +
-                                                                                     (e.buttons ? 1 : 0)))));
+        EXPECT_EQ(
+            joinLines(lines),
+            joinLines(expectedLines(e.prefix + std::to_string(e.offset + (e.buttons ? 1 : 0)))));
         EXPECT_TRUE(dialogsSeen().empty());
     }
 }
