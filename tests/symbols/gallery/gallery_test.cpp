@@ -103,9 +103,11 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
 
         // The pusher, the mechanical link and the contact functions drawn onto pointed contacts
         // are drawn onto contacts already placed, by the entry library's pointing and link
-        // processes, and the commutation table is a host table rather than a macro: their own
-        // tests place them, the gallery shows their slides.
-        if (row.id == 2622 || row.id == 2623 || row.id == 2624 || row.id == 2719) continue;
+        // processes, the protective-execution frame around a placed symbol or by two corners,
+        // and the commutation table is a host table rather than a macro: their own tests place
+        // them, the gallery shows their slides.
+        if (row.id == 2622 || row.id == 2623 || row.id == 2624 || row.id == 2719 || row.id == 4514)
+            continue;
 
         // The new symbol, fixed at its place in the gallery; a symbol that repeats is ended
         // after its first copy.
