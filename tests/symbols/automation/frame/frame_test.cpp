@@ -196,7 +196,9 @@ TEST_F(FrameTest, TheDialogsAnswersAreStoredAndSetThePlacementBits) {
         EXPECT_EQ(std::vector<std::uint8_t>(obj_->m_pData, obj_->m_pData + 24), bytes(c.stored));
         EXPECT_EQ(obj_->m_flags, c.flags) << std::hex << obj_->m_flags;
         // The entry library draws the frame: the creator's own macro stays empty.
-        if (obj_->m_refMacro) EXPECT_TRUE(contentsOf(obj_->m_refMacro).empty());
+        if (obj_->m_refMacro) {
+            EXPECT_TRUE(contentsOf(obj_->m_refMacro).empty());
+        }
     }
 }
 
@@ -265,7 +267,9 @@ TEST_F(FrameTest, TheDistanceGoesWithPointingAndAnEditedFrameDoesNotCycle) {
         std::memcpy(&stored, obj_->m_pData, sizeof stored);
         EXPECT_EQ(stored.cycle, 0u);
         // The distance stays in the record whichever way the frame is drawn.
-        if (c.editing) EXPECT_STREQ(stored.distance, "3.00");
+        if (c.editing) {
+            EXPECT_STREQ(stored.distance, "3.00");
+        }
         orvw::theApp.m_refMacroEdit = 0;
     }
 }

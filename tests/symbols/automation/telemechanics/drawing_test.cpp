@@ -87,7 +87,9 @@ TEST_F(TelemechanicsTexts, OnlyANonZeroIntegerIsWrittenAsTheNumber) {
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines[0], "circle 0 0 3 s1");
         EXPECT_EQ(lines.size(), c.written ? 3u : 1u);
-        if (c.written) EXPECT_EQ(lines[2], std::string("  line 0x1000 0 - \"") + c.text + "\"");
+        if (c.written) {
+            EXPECT_EQ(lines[2], std::string("  line 0x1000 0 - \"") + c.text + "\"");
+        }
     }
 }
 
