@@ -353,8 +353,8 @@ void DrawRezistorPolzunok(std::int32_t taps) {
     if (taps != 0) DrawStrokes(kPolzunokTaps);
 }
 
-void DrawTextSoZnakom(double x, double y, const char* text) {
-    const std::int32_t style = orvw::CreateTextStyleObozn(kTextHeight, kTextWidth);
+void DrawTextSoZnakom(double x, double y, const char* text, double height) {
+    const std::int32_t style = orvw::CreateTextStyleObozn(height, kTextWidth);
     if (style == 0) return;
     unsigned char record[kParagraphSize] = {};
     const auto styleWord = static_cast<std::uint16_t>(style);

@@ -26,9 +26,9 @@ void DrawRezistorKorpus();
 // is not 0, also two taps down from the bottom edge at x = 7.5 and 12.5. Adds no hot point.
 void DrawRezistorPolzunok(std::int32_t taps);
 
-// Writes `text` at (x, y) as a host paragraph in the designation text style (height 3.5, width
-// factor 1.0), followed by the host's sign item; also for an empty text. Draws nothing when the
-// host refuses the style.
-void DrawTextSoZnakom(double x, double y, const char* text);
+// Writes `text` at (x, y) as a host paragraph in the designation text style (height 3.5 unless
+// given, width factor 1.0), followed by the host's sign item; also for an empty text. Draws
+// nothing when the host refuses the style.
+void DrawTextSoZnakom(double x, double y, const char* text, double height = 3.5);
 
 }  // namespace orvw2

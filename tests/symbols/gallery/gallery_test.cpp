@@ -31,10 +31,11 @@ namespace {
 
 // The symbols that the gallery only shows as slides: the pusher, the mechanical link, the
 // contact functions and the semiconductors' housings drawn onto symbols already placed by the
-// entry library's pointing and link processes, the commutation table (a host table rather than
-// a macro) and the microchip, composed in its editor and placed part by part.
+// entry library's pointing and link processes, the protective-execution frame drawn around a
+// placed symbol or by two corners, the commutation table (a host table rather than a macro) and
+// the microchip, composed in its editor and placed part by part.
 bool slideOnly(int id) {
-    static constexpr int kIds[] = {1402, 2622, 2623, 2624, 2719, 3012, 3212, 3316};
+    static constexpr int kIds[] = {1402, 2622, 2623, 2624, 2719, 3012, 3212, 3316, 4514};
     for (int k : kIds)
         if (k == id) return true;
     return false;
