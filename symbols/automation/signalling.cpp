@@ -9,6 +9,7 @@
 #include <cstring>
 #include <span>
 
+#include "automation/automation_rows.h"
 #include "common/creator_engine.h"
 #include "common/stroke_list.h"
 #include "components/resistors.h"
@@ -373,22 +374,6 @@ constexpr std::uint32_t kFunctionFlags = kFlagNoAddParams | kFlagNoJunction | kF
                                          kFlagInMacro | kFlagNoMirror | kFlagNoSnap | kFlagNoAngle |
                                          kFlagNoListData | kFlagJoin | kFlagRedoWithDialog;
 
-// A chooser row: the pressed button plus `offset` is what `draw` takes; the slide shows the
-// first button's.
-constexpr CreatorRow chooser(std::int32_t id, std::int32_t dialogId, std::int32_t buttons,
-                             DrawFunction draw, std::int32_t offset, std::uint32_t flags) {
-    return {.id = id,
-            .form = CreatorForm::Chooser,
-            .flags = flags,
-            .dialogId = dialogId,
-            .buttons = buttons,
-            .recordSize = 4,
-            .draw = draw,
-            .call = {.variant = offset, .variantFromRecord = true},
-            .slide = {.variant = offset + 1},
-            .hasSlide = true};
-}
-
 // The temperature of 4502: at most 4 characters, a real number from -273 to 9999.
 constexpr DialogSpec kTemperatureDialog = {
     .nEdit = 1,
@@ -403,7 +388,7 @@ constexpr DialogSpec kTemperatureDialog = {
 
 // clang-format off
 constexpr CreatorRow kRows[] = {
-    chooser(4501, kDlgSignalOn, 4, drawSignalRow, 0, kDeviceFlags),
+    automationChooser(4501, kDlgSignalOn, 4, drawSignalRow, 0, kDeviceFlags),
     {.id = 4502,  // switched on at a temperature: its record holds the temperature
      .form = CreatorForm::Parameter,
      .flags = kDeviceFlags,
@@ -412,13 +397,13 @@ constexpr CreatorRow kRows[] = {
      .dialog = &kTemperatureDialog,
      .draw = drawSignalRow,
      .call = {.variant = 5}},
-    chooser(4503, kDlgSignalAlarm, 3, drawSignalRow, 5, kDeviceFlags),
-    chooser(4504, kDlgSignalControl, 2, drawSignalRow, 8, kDeviceFlags),
-    chooser(4505, kDlgSignalContact, 2, drawSignalRow, 10, kDeviceFlags),
-    chooser(4506, kDlgSignalTrigger, 8, drawSignalRow, 12, kDeviceFlags),
-    chooser(4507, kDlgSignalOptical, 6, drawSignalRow, 20, kDeviceFlags),
-    chooser(4508, kDlgSignalIndicator, 5, drawSignalRow, 26, kDeviceFlags),
-    chooser(4509, kDlgSignalPost, 3, drawPostRow, 0, kDeviceFlags),
+    automationChooser(4503, kDlgSignalAlarm, 3, drawSignalRow, 5, kDeviceFlags),
+    automationChooser(4504, kDlgSignalControl, 2, drawSignalRow, 8, kDeviceFlags),
+    automationChooser(4505, kDlgSignalContact, 2, drawSignalRow, 10, kDeviceFlags),
+    automationChooser(4506, kDlgSignalTrigger, 8, drawSignalRow, 12, kDeviceFlags),
+    automationChooser(4507, kDlgSignalOptical, 6, drawSignalRow, 20, kDeviceFlags),
+    automationChooser(4508, kDlgSignalIndicator, 5, drawSignalRow, 26, kDeviceFlags),
+    automationChooser(4509, kDlgSignalPost, 3, drawPostRow, 0, kDeviceFlags),
     {.id = 4510,  // switch-on functions: the manual one is not turned
      .form = CreatorForm::Chooser,
      .flags = kFunctionFlags,
@@ -430,9 +415,9 @@ constexpr CreatorRow kRows[] = {
      .slide = {.variant = 1},
      .hasSlide = true,
      .setpf = manualMarkSetpf},
-    chooser(4511, kDlgFunctionControl, 2, drawFunctionRow, 3, kFunctionFlags),
-    chooser(4512, kDlgFunctionAcknowledge, 4, drawFunctionRow, 5, kFunctionFlags),
-    chooser(4513, kDlgFunctionOther, 8, drawFunctionRow, 9, kFunctionFlags),
+    automationChooser(4511, kDlgFunctionControl, 2, drawFunctionRow, 3, kFunctionFlags),
+    automationChooser(4512, kDlgFunctionAcknowledge, 4, drawFunctionRow, 5, kFunctionFlags),
+    automationChooser(4513, kDlgFunctionOther, 8, drawFunctionRow, 9, kFunctionFlags),
 };
 // clang-format on
 

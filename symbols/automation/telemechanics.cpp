@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "automation/automation_rows.h"
 #include "common/creator_engine.h"
 #include "common/stroke_list.h"
 #include "draw/designation_text.h"
@@ -249,21 +250,6 @@ constexpr CreatorRow plain(std::int32_t id, std::uint32_t subtype) {
             .call = {.variant = static_cast<std::int32_t>(subtype)}};
 }
 
-// A chooser row: the pressed button plus `offset` is the subtype drawn.
-constexpr CreatorRow chooser(std::int32_t id, std::int32_t dialogId, std::int32_t buttons,
-                             DrawFunction draw, std::int32_t offset, std::uint32_t flags) {
-    return {.id = id,
-            .form = CreatorForm::Chooser,
-            .flags = flags,
-            .dialogId = dialogId,
-            .buttons = buttons,
-            .recordSize = 4,
-            .draw = draw,
-            .call = {.variant = offset, .variantFromRecord = true},
-            .slide = {.variant = offset + 1},
-            .hasSlide = true};
-}
-
 // The number of controlled objects: at most 3 digits, 0 to 999, "0" (not shown) at first.
 constexpr EditSpec kCount = {.len = 3, .valid = 1, .min = 0, .max = 999, .extra = 1, .text = "0"};
 
@@ -323,10 +309,10 @@ constexpr CreatorRow kRows[] = {
     parameter(4408, kDlgTelemehReceiving, kReceivingDialog, 29, true),
     parameter(4409, kDlgTelemehIndication, kTelemeteringDialog, 19, true),
     parameter(4410, kDlgTelemehRecording, kTelemeteringDialog, 24, true),
-    chooser(4411, kDlgTelemehOther, 6, drawQualifyingRow, 6, kQualifyingFlags),
+    automationChooser(4411, kDlgTelemehOther, 6, drawQualifyingRow, 6, kQualifyingFlags),
     parameter(4412, kDlgTelemehIndicationLetter, kLetterDialog, 17, false),
     parameter(4413, kDlgTelemehRecordingLetter, kLetterDialog, 18, false),
-    chooser(4414, kDlgTelemehAdditional, 4, drawQualifyingRow, 12, kQualifyingFlags),
+    automationChooser(4414, kDlgTelemehAdditional, 4, drawQualifyingRow, 12, kQualifyingFlags),
 };
 // clang-format on
 
