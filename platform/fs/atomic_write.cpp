@@ -46,7 +46,7 @@ void syncFolder(const std::filesystem::path& folder) {
 bool writeFileAtomic(std::string_view path, std::string_view bytes) {
     std::optional<std::size_t> faultAfter = detail::takeAtomicWriteFault();
     // A counted write asked to fail breaks off halfway, as a disk that fills up does.
-    if (detail::takeWriteFault()) faultAfter = bytes.size() / 2;
+    if (detail::takeWriteFault(path)) faultAfter = bytes.size() / 2;
     const std::filesystem::path target = toLinux(path);
     if (target.empty() || !target.has_filename()) return false;
     struct stat st;

@@ -1,6 +1,7 @@
 #include "fs/faults.h"
 
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "fs/fault_state.h"
@@ -15,6 +16,7 @@ struct Faults {
     std::uint64_t writes = 0;
     std::uint64_t failAt = 0;
     bool reached = false;
+    std::string failedPath;
 };
 
 Faults& faults() {
@@ -34,6 +36,7 @@ void failWriteNumber(std::uint64_t number) {
     faults().writes = 0;
     faults().failAt = number;
     faults().reached = false;
+    faults().failedPath.clear();
 }
 
 std::uint64_t writesCounted() {
@@ -44,6 +47,11 @@ std::uint64_t writesCounted() {
 bool writeFaultReached() {
     std::lock_guard lock(faults().mutex);
     return faults().reached;
+}
+
+std::string failedWritePath() {
+    std::lock_guard lock(faults().mutex);
+    return faults().failedPath;
 }
 
 void setFreeSpaceOverride(std::optional<std::uint64_t> bytes) {
@@ -58,11 +66,12 @@ std::optional<std::size_t> takeAtomicWriteFault() {
     return std::exchange(faults().atomicWriteLimit, std::nullopt);
 }
 
-bool takeWriteFault() {
+bool takeWriteFault(std::string_view path) {
     std::lock_guard lock(faults().mutex);
     Faults& f = faults();
     if (++f.writes != f.failAt || f.failAt == 0) return false;
     f.reached = true;
+    f.failedPath = path;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace plat::fs {
 
@@ -18,6 +19,8 @@ void failWriteNumber(std::uint64_t number);
 // The writes counted since failWriteNumber, and whether the one to fail was reached.
 std::uint64_t writesCounted();
 bool writeFaultReached();
+// The path of the write that was failed, as its caller gave it ("" before it was reached).
+std::string failedWritePath();
 
 // From now on freeSpace answers `bytes` for every path (nullopt: ask the volume again).
 void setFreeSpaceOverride(std::optional<std::uint64_t> bytes);

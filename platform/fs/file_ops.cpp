@@ -137,7 +137,7 @@ bool copyFile(std::string_view from, std::string_view to, bool failIfExists) {
     }
     std::error_code ec;
     if (stdfs::equivalent(src, dst, ec)) return false;
-    if (detail::takeWriteFault()) return false;
+    if (detail::takeWriteFault(to)) return false;
     return copyLinux(src, dst);
 }
 

@@ -16,7 +16,7 @@ std::ofstream openWrite(std::string_view path, WriteMode mode) {
     std::ofstream out;
     const auto target = toLinux(path);
     if (target.empty() || isDirectory(path) || (exists(path) && isReadOnly(path))) return out;
-    if (detail::takeWriteFault()) return out;
+    if (detail::takeWriteFault(path)) return out;
     out.open(target,
              std::ios::binary | (mode == WriteMode::Append ? std::ios::app : std::ios::trunc));
     return out;
@@ -24,7 +24,7 @@ std::ofstream openWrite(std::string_view path, WriteMode mode) {
 
 std::fstream openReadWrite(std::string_view path) {
     std::fstream io;
-    if (isFile(path) && !isReadOnly(path) && !detail::takeWriteFault()) {
+    if (isFile(path) && !isReadOnly(path) && !detail::takeWriteFault(path)) {
         io.open(toLinux(path), std::ios::binary | std::ios::in | std::ios::out);
     }
     return io;

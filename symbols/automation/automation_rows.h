@@ -9,9 +9,9 @@ namespace orvw2 {
 
 // A chooser row: the pressed button plus `offset` is the variant `draw` takes; the slide shows
 // the first button's.
-constexpr CreatorRow automationChooser(std::int32_t id, std::int32_t dialogId,
-                                       std::int32_t buttons, DrawFunction draw,
-                                       std::int32_t offset, std::uint32_t flags) {
+constexpr CreatorRow automationChooser(std::int32_t id, std::int32_t dialogId, std::int32_t buttons,
+                                       DrawFunction draw, std::int32_t offset,
+                                       std::uint32_t flags) {
     return {.id = id,
             .form = CreatorForm::Chooser,
             .flags = flags,

@@ -94,6 +94,19 @@ TEST_F(WriteFaults, EveryWriteOfTheDemoFailsOnceAndNothingIsLeftHalfWritten) {
     }
 }
 
+// Whether the write that failed was the append of a value history ("<template>_<edit>.ept" in
+// the system folder), as the host program's log names it.
+bool valueHistory(const std::string& log) {
+    const std::size_t at = log.find(" failed: ");
+    if (log.find("host: write ") == std::string::npos || at == std::string::npos) return false;
+    const std::string path = log.substr(at + 9, log.find('\n', at) - at - 9);
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::size_t dot = name.rfind(".ept"), bar = name.find('_');
+    return dot != std::string::npos && dot + 4 == name.size() && bar != std::string::npos &&
+           bar > 0 && name.find_first_not_of("0123456789_") == dot;
+}
+
 void WriteFaults::failEveryWrite(const std::string& from) {
     const Files before = filesBelow(root_ / from);
     ASSERT_EQ(play(from, "clean", 0).exitCode, 0);
@@ -114,7 +127,9 @@ void WriteFaults::failEveryWrite(const std::string& from) {
         } else if (r.exitCode == 1) {
             EXPECT_NE(r.output.find("does not fit what is waiting: message box"), std::string::npos)
                 << r.output;
-        } else {
+        } else if (!valueHistory(r.output)) {
+            // A value history that cannot be appended to is skipped without a word, by the
+            // library's rule: the value is only not offered again. Every other failure is told.
             EXPECT_TRUE(r.output.find("registry: ") != std::string::npos ||
                         r.output.find("msgbox: ") != std::string::npos)
                 << "a failed write went untold\n"

@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
         const std::uint64_t k = failWrite ? std::strtoull(failWrite, nullptr, 10) : 0;
         if (k) plat::fs::failWriteNumber(k);
         const int code = limbor::play(options, std::cout, std::cerr);
+        if (k && plat::fs::writeFaultReached())
+            std::cout << "host: write " << k << " failed: " << plat::fs::failedWritePath() << "\n";
         if (k && !plat::fs::writeFaultReached())
             std::cout << "host: write " << k << " to fail was not reached ("
                       << plat::fs::writesCounted() << " writes)\n";
