@@ -589,14 +589,14 @@ constexpr DialogSpec kRtut = {.nRadio = 4, .radio = {1, 0, 1, 0}};
 constexpr DialogSpec kAvto = {.nRadio = 18, .nCheck = 5, .radio = {1}, .check = {1, 1, 0, 1, 1}};
 // clang-format on
 
-constexpr CreatorRow mark(std::int32_t id, const DialogSpec& spec, std::int32_t dialogId,
+constexpr CreatorRow mark(std::int32_t id, const DialogSpec& dialog, std::int32_t dialogId,
                           DialogLauncher launch, bool withSetpf = true) {
     return {.id = id,
             .form = CreatorForm::Parameter,
             .flags = kMarkFlags,
             .dialogId = dialogId,
-            .recordSize = static_cast<std::uint32_t>(TransferSize(spec)),
-            .dialog = &spec,
+            .recordSize = static_cast<std::uint32_t>(TransferSize(dialog)),
+            .dialog = &dialog,
             .draw = drawSlideMark,
             .slide = {.subtype = id},
             .hasSlide = true,
