@@ -134,7 +134,11 @@ class FileReader {
     Document& doc() { return *m_.document(doc_); }
 
     std::size_t count() const { return words_.items.size(); }
-    const std::string& word(std::size_t k) const { return words_.items[k]; }
+    // The k-th word of the line; empty past its end, so that no form reads beyond its words.
+    const std::string& word(std::size_t k) const {
+        static const std::string none;
+        return k < count() ? words_.items[k] : none;
+    }
     bool isText(std::size_t k) const { return k < count() && words_.quoted[k]; }
 
     bool expect(std::size_t n, const char* form) {
@@ -144,6 +148,7 @@ class FileReader {
 
     template <class T>
     bool integer(std::size_t k, T& out, std::int64_t lo, std::int64_t hi, const char* what) {
+        if (k >= count()) return bad(std::string("missing ") + what);
         const auto v = isText(k) ? std::nullopt : parseInt(word(k));
         if (!v || *v < lo || *v > hi) return bad(std::string("bad ") + what + ": " + word(k));
         out = static_cast<T>(*v);
@@ -151,6 +156,7 @@ class FileReader {
     }
 
     bool number(std::size_t k, double& out) {
+        if (k >= count()) return bad("missing number");
         const auto v = isText(k) ? std::nullopt : parseNum(word(k));
         if (!v) return bad("bad number: " + word(k));
         out = *v;
@@ -211,6 +217,7 @@ class FileReader {
     // A line of a title-block column: the column number, then its text items.
     bool stamp() {
         StampLine line;
+        if (count() < 2) return bad("expected: stamp COLUMN \"TEXT\" ...");
         if (!integer(1, line.column, 1, 99, "title-block column")) return false;
         for (std::size_t k = 2; k < count(); ++k) {
             if (!isText(k)) return bad("expected: stamp COLUMN \"TEXT\" ...");

@@ -36,6 +36,8 @@ TEST_F(PersistDamageTest, TheFirstBadLineIsNamed) {
         {"open quote", kHead + "text 0 0 0 3.5 1 0 t0 \"open\n", 2},
         {"bad escape", kHead + "text 0 0 0 3.5 1 0 t0 \"a\\q\"\n", 2},
         {"unknown keyword", kHead + "bogus 1\n", 2},
+        {"title-block line without its column", kHead + "stamp\n", 2},
+        {"title-block line with a bare word", kHead + "stamp 3 word\n", 2},
         {"short text style", kHead + "textstyle 0 00ff\n", 2},
         {"text style gap", kHead + "textstyle 5 " + std::string(656, '0') + "\n", 2},
         {"odd indentation", kHead + "macro 1\n   seg 0 0 1 1 s1\n", 3},
