@@ -1,6 +1,7 @@
 #include "sheets/page_win_graphics.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -31,22 +32,29 @@ void setCheck(pw::TWindow* page, int id, bool on) {
                     static_cast<pw::WPARAM>(on ? pw::BST_CHECKED : pw::BST_UNCHECKED));
 }
 
-pw::TValidator* validatorOf(const GrafEdit& e) {
-    const std::string name = orvw2String(e.nameId);
-    if (e.whole)
-        return new TRangeValidatorOrv(static_cast<std::int32_t>(e.min),
-                                      static_cast<std::int32_t>(e.max), name.c_str());
+pw::TValidator* validatorOf(const StilValueRange& r) {
+    const std::string name = orvw2String(r.nameId);
+    if (r.whole)
+        return new TRangeValidatorOrv(static_cast<std::int32_t>(r.min),
+                                      static_cast<std::int32_t>(r.max), name.c_str());
     const std::string chars = orvw2String(orvw2::kStrDecimalSet);
-    return new TFilterValidatorOrv(e.min, e.max, chars.c_str(), name.c_str());
+    return new TFilterValidatorOrv(r.min, r.max, chars.c_str(), name.c_str());
 }
 
 }  // namespace
+
+GrafEdit::GrafEdit(int controlId, std::uint32_t kind, std::size_t offset)
+    : id(controlId), range(StilValueRangeAt(kind, offset)) {
+    // Every edit of a page shows a number the style's range table knows.
+    if (!range) std::abort();
+}
 
 TPageWinGrafStil::TPageWinGrafStil(pw::TPropertySheet* sheet, std::uint8_t* part,
                                    const GrafPageTable& table)
     : TPropertyPageOrv(sheet, table.templateId), part_(part), table_(table) {
     for (const GrafEdit& e : table_.edits)
-        edits_.push_back(std::make_unique<TEditPar>(this, e.id, e.chars + 1, validatorOf(e)));
+        edits_.push_back(
+            std::make_unique<TEditPar>(this, e.id, e.range->chars + 1, validatorOf(*e.range)));
     for (const GrafEnableRule& r : table_.enableRules)
         responses().onCommand(r.check, [this] { applyEnableRules(); });
 }
@@ -73,10 +81,10 @@ void TPageWinGrafStil::SetupWindow() {
 void TPageWinGrafStil::ShowStilData() {
     if (!GetHandle() || !part_) return;
     for (const GrafEdit& e : table_.edits) {
-        const char* field = reinterpret_cast<const char*>(part_ + e.offset);
+        const char* field = reinterpret_cast<const char*>(part_ + e.range->offset);
         pw::SetWindowText(
             GetDlgItem(e.id),
-            std::string(field, strnlen(field, static_cast<std::size_t>(e.chars) + 1)));
+            std::string(field, strnlen(field, static_cast<std::size_t>(e.range->chars) + 1)));
     }
     for (const GrafCheck& c : table_.checks) setCheck(this, c.id, part_[c.offset] != 0);
     for (const GrafRadios& g : table_.radios) {
@@ -98,9 +106,9 @@ void TPageWinGrafStil::GetStilData() {
     if (!GetHandle() || !part_) return;
     for (const GrafEdit& e : table_.edits) {
         std::string t = pw::GetWindowText(GetDlgItem(e.id));
-        const auto size = static_cast<std::size_t>(e.chars) + 1;
+        const auto size = static_cast<std::size_t>(e.range->chars) + 1;
         if (t.size() > size - 1) t.resize(size - 1);
-        char* field = reinterpret_cast<char*>(part_ + e.offset);
+        char* field = reinterpret_cast<char*>(part_ + e.range->offset);
         std::memset(field, 0, size);
         std::memcpy(field, t.data(), t.size());
     }
@@ -138,11 +146,11 @@ const GrafPageTable& KlemmaStilTable() {
     static const GrafPageTable table{
         orvw2::kDlgGrafKlemma,
         {
-            {9920, PART(K, diamContactFixed), 5, false, 0.2, 8.0, orvw2::kStrTerminalDiameter},
-            {9921, PART(K, diamContactSeparable), 5, false, 0.2, 8.0, orvw2::kStrTerminalDiameter},
-            {9922, PART(K, diamContactCrossed), 5, false, 0.2, 8.0, orvw2::kStrTerminalDiameter},
-            {9923, PART(K, diamTerminalFixed), 5, false, 0.2, 8.0, orvw2::kStrTerminalDiameter},
-            {9924, PART(K, diamTerminalSeparable), 5, false, 0.2, 8.0, orvw2::kStrTerminalDiameter},
+            {9920, kStilKlemma, PART(K, diamContactFixed)},
+            {9921, kStilKlemma, PART(K, diamContactSeparable)},
+            {9922, kStilKlemma, PART(K, diamContactCrossed)},
+            {9923, kStilKlemma, PART(K, diamTerminalFixed)},
+            {9924, kStilKlemma, PART(K, diamTerminalSeparable)},
         },
         {{9951, PART(K, scaleTerminals)}},
         {},
@@ -158,11 +166,11 @@ const GrafPageTable& LogElStilTable() {
     static const GrafPageTable table{
         orvw2::kDlgGrafLogElem,
         {
-            {9920, PART(L, distToInput), 5, false, 2.0, 20.0, orvw2::kStrDistToInput},
-            {9921, PART(L, pinPitch), 5, false, 2.0, 20.0, orvw2::kStrPinPitch},
-            {9922, PART(L, pinLength), 5, false, 2.0, 20.0, orvw2::kStrPinLength},
-            {9923, PART(L, fieldWidth), 5, false, 5.0, 40.0, orvw2::kStrFieldWidth},
-            {9924, PART(L, outPointerDiam), 5, false, 1.0, 6.0, orvw2::kStrPointerDiameter},
+            {9920, kStilLogElem, PART(L, distToInput)},
+            {9921, kStilLogElem, PART(L, pinPitch)},
+            {9922, kStilLogElem, PART(L, pinLength)},
+            {9923, kStilLogElem, PART(L, fieldWidth)},
+            {9924, kStilLogElem, PART(L, outPointerDiam)},
         },
         {{9951, PART(L, outputAtCentre)}, {9952, PART(L, addContactPrefix)}},
         {{9971, 4, PART(L, inverseOutputType)}},
@@ -178,12 +186,12 @@ const GrafPageTable& MikrosStilTable() {
     static const GrafPageTable table{
         orvw2::kDlgGrafMikros,
         {
-            {9920, PART(M, distToInput), 5, false, 2.0, 20.0, orvw2::kStrDistToInput},
-            {9921, PART(M, pinPitch), 5, false, 2.0, 20.0, orvw2::kStrPinPitch},
-            {9922, PART(M, pinLength), 5, false, 2.0, 20.0, orvw2::kStrPinLength},
-            {9923, PART(M, mainFieldWidth), 5, false, 5.0, 40.0, orvw2::kStrMainFieldWidth},
-            {9924, PART(M, extraFieldWidth), 5, false, 2.0, 25.0, orvw2::kStrExtraFieldWidth},
-            {9925, PART(M, pinPointerSize), 5, false, 1.0, 6.0, orvw2::kStrPointerSize},
+            {9920, kStilMikros, PART(M, distToInput)},
+            {9921, kStilMikros, PART(M, pinPitch)},
+            {9922, kStilMikros, PART(M, pinLength)},
+            {9923, kStilMikros, PART(M, mainFieldWidth)},
+            {9924, kStilMikros, PART(M, extraFieldWidth)},
+            {9925, kStilMikros, PART(M, pinPointerSize)},
         },
         {{9951, PART(M, alignPinNumbers)},
          {9952, PART(M, alignLabels)},
@@ -204,9 +212,9 @@ const GrafPageTable& OboznStilTable() {
     static const GrafPageTable table{
         orvw2::kDlgGrafPozOboz,
         {
-            {9920, PART(P, minDistance), 5, false, 0.1, 5.0, orvw2::kStrMinDistance},
-            {9922, PART(P, maxDistance), 5, false, 5.0, 50.0, orvw2::kStrMaxDistance},
-            {9921, PART(P, minNarrowing), 5, false, 0.3, 1.0, orvw2::kStrMinNarrowing},
+            {9920, kStilPozOboz, PART(P, minDistance)},
+            {9922, kStilPozOboz, PART(P, maxDistance)},
+            {9921, kStilPozOboz, PART(P, minNarrowing)},
         },
         {{9951, PART(P, numberWithinDevice)},
          {9958, PART(P, checkMissingNumbers)},
@@ -227,10 +235,10 @@ const GrafPageTable& PerElStilTable() {
     static const GrafPageTable table{
         orvw2::kDlgGrafPerechen,
         {
-            {9920, PART(E, minNarrowing), 5, false, 0.3, 1.0, orvw2::kStrMinNarrowing},
-            {9923, PART(E, reserveDeviceAfterHeader), 2, true, 0, 5, orvw2::kStrReserveRows},
-            {9921, PART(E, reserveAfterViewGroup), 2, true, 0, 10, orvw2::kStrReserveRows},
-            {9922, PART(E, reserveAfterViewHeader), 2, true, 0, 5, orvw2::kStrReserveRows},
+            {9920, kStilPerechen, PART(E, minNarrowing)},
+            {9923, kStilPerechen, PART(E, reserveDeviceAfterHeader)},
+            {9921, kStilPerechen, PART(E, reserveAfterViewGroup)},
+            {9922, kStilPerechen, PART(E, reserveAfterViewHeader)},
         },
         {{9951, PART(E, wrapInsideParts)},
          {9952, PART(E, makeCommonNames)},
@@ -248,9 +256,9 @@ const GrafPageTable& NomVivStilTable() {
     static const GrafPageTable table{
         orvw2::kDlgGrafNomVyvod,
         {
-            {9920, PART(N, minDistance), 5, false, 0.1, 5.0, orvw2::kStrMinPinDistance},
-            {9921, PART(N, maxDistance), 5, false, 5.0, 20.0, orvw2::kStrMaxPinDistance},
-            {9922, PART(N, minNarrowing), 5, false, 0.3, 1.0, orvw2::kStrMinNarrowing},
+            {9920, kStilNomVyvod, PART(N, minDistance)},
+            {9921, kStilNomVyvod, PART(N, maxDistance)},
+            {9922, kStilNomVyvod, PART(N, minNarrowing)},
         },
         {{9951, PART(N, placeLeft)},
          {9952, PART(N, placeBelow)},

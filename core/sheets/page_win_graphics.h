@@ -11,20 +11,20 @@
 #include "sheets/edit_par.h"
 #include "sheets/page_win_bibl_stil.h"
 #include "sheets/property_sheet_orv.h"
+#include "styles/stil_ranges.h"
 #include "win/owl/tcontrols.h"
 
 namespace orvw {
 
-// Offsets count from the start of the kind part of the record (the record's byte 292).
+// An edit and the number of the style it shows; the number's field and range are the style's
+// (styles/stil_ranges.h), so that a style read from the file is held to what the page accepts.
 struct GrafEdit {
+    GrafEdit(int controlId, std::uint32_t kind, std::size_t offset);
     int id;
-    std::size_t offset;
-    int chars;   // 5 into a char[6] field, 2 into a char[3] field
-    bool whole;  // whole numbers (TRangeValidatorOrv), else decimals (TFilterValidatorOrv)
-    double min, max;
-    int nameId;  // the quantity name of the validator's message
+    const StilValueRange* range;
 };
 
+// Offsets count from the start of the kind part of the record (the record's byte 292).
 struct GrafCheck {
     int id;
     std::size_t offset;

@@ -6,6 +6,7 @@
 #include "orvw_services.h"
 #include "styles/stil_file.h"
 #include "styles/stil_library.h"
+#include "styles/stil_ranges.h"
 #include "styles/stil_system.h"
 #include "support/fixed_text.h"
 #include "support/orvw2_strings.h"
@@ -43,14 +44,22 @@ bool ReadStilFromLib(StilData* rec) {
     if (name == SystemStilName()) return false;
     const std::optional<std::string> bytes = stil_file::readChecked();
     if (!bytes) return false;
-    bool found = false;
+    bool found = false, damaged = false;
     stil_file::forEachRecord(*bytes, [&](const StilData& record) {
-        if (!found && record.kind == rec->kind && fieldEquals(record.name, name)) {
-            *rec = record;
-            found = true;
+        if (found || damaged || record.kind != rec->kind || !fieldEquals(record.name, name)) return;
+        // A number the style pages would not have accepted marks the record as damaged: the
+        // caller keeps what it had (the loaders the system style).
+        if (!StilValuesInRange(record)) {
+            damaged = true;
+            return;
         }
+        *rec = record;
+        found = true;
     });
-    if (!found) ORV_MessageOrv(notFoundText(name).c_str(), 1);
+    if (damaged)
+        stil_file::message(orvw2::kErrBadStilFile, 0);
+    else if (!found)
+        ORV_MessageOrv(notFoundText(name).c_str(), 1);
     return found;
 }
 

@@ -9,6 +9,7 @@
 #include "fs/fs.h"
 #include "orvw2_exports.h"
 #include "styles/stil_data.h"
+#include "styles/stil_system.h"
 
 namespace {
 
@@ -18,11 +19,14 @@ class TerminalStyleTest : public ::testing::Test {
 
     // Stores a terminal style as the only record of the style library and makes it current.
     void useStyle(const char* fixed, const char* separable, std::uint8_t scale) {
+        // The other numbers as the style page leaves them: the system style's.
         orvw::StilData rec;
-        std::memset(&rec, 0, sizeof rec);
-        rec.kind = orvw::kStilKlemma;
+        orvw::FillSystemStil(&rec, orvw::kStilKlemma);
+        std::memset(rec.name, 0, sizeof rec.name);
         std::strcpy(rec.name, "Terminals");
+        std::memset(rec.klemma.diamTerminalFixed, 0, sizeof rec.klemma.diamTerminalFixed);
         std::memcpy(rec.klemma.diamTerminalFixed, fixed, std::strlen(fixed));
+        std::memset(rec.klemma.diamTerminalSeparable, 0, sizeof rec.klemma.diamTerminalSeparable);
         std::memcpy(rec.klemma.diamTerminalSeparable, separable, std::strlen(separable));
         rec.klemma.scaleTerminals = scale;
         const std::string path = orvw::fake::services().sysFolder + "orvw.los";
@@ -39,16 +43,23 @@ TEST_F(TerminalStyleTest, RadiusIsHalfTheDiameterOfTheAskedTerminal) {
     EXPECT_DOUBLE_EQ(GetRadiusKlemma(false), 2.25);
 }
 
-TEST_F(TerminalStyleTest, TextThatIsNoNumberGivesZero) {
+// A diameter the style page would not accept (no number, outside 0.2..8 mm) is none a user
+// stored: the style counts as damaged and the terminals take the system style's 2 mm.
+TEST_F(TerminalStyleTest, ADiameterThePageRefusesGivesTheSystemStyle) {
     struct Case {
         const char* fixed;
         const char* separable;
     };
-    for (const Case c : {Case{"", ""}, Case{"abc", "-"}, Case{"  ", "."}}) {
+    for (const Case c : {Case{"", "3"}, Case{"abc", "3"}, Case{"3", "-"}, Case{"1e300", "3"},
+                         Case{"3", "8.01"}, Case{"0.1", "3"}}) {
         SCOPED_TRACE(std::string(c.fixed) + "|" + c.separable);
-        useStyle(c.fixed, c.separable, 1);
-        EXPECT_EQ(GetRadiusKlemma(true), 0.0);
-        EXPECT_EQ(GetRadiusKlemma(false), 0.0);
+        orvw::fake::services().messages.clear();
+        useStyle(c.fixed, c.separable, 0);
+        EXPECT_DOUBLE_EQ(GetRadiusKlemma(true), 1.0);
+        EXPECT_DOUBLE_EQ(GetRadiusKlemma(false), 1.0);
+        EXPECT_TRUE(IsScaleKlemma());
+        ASSERT_FALSE(orvw::fake::services().messages.empty());
+        EXPECT_EQ(orvw::fake::services().messages.front().kind, 0);
     }
 }
 

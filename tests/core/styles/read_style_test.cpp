@@ -1,7 +1,10 @@
 // Reading stored styles from orvw.los and the loaders' fall-back to the system style.
+#include <algorithm>
 #include <cstring>
 
 #include "styles/stil_library.h"
+#include "styles/stil_ranges.h"
+#include "styles/stil_system.h"
 #include "styles_fixture.h"
 
 namespace {
@@ -125,6 +128,51 @@ TEST_F(ReadStyleTest, NameNotFoundIsAWarningAndTheSlotKeepsIt) {
     expectSystemStyle(loadLogElem(cp("Пропавший")));
     expectOneMessage("\"Пропавший\"\nЗаданный стиль не найден!", 1);
     EXPECT_EQ(std::string(settings().parStilObozn.names[2]), cp("Пропавший"));
+}
+
+// A stored number the style page would not have accepted makes the style unusable: the loader
+// draws with the system style and tells that the file is damaged.
+TEST_F(ReadStyleTest, StoredNumbersOutsideThePagesRangesGiveTheSystemStyle) {
+    struct NumberCase {
+        const char* label;
+        const char* pinPitch;  // char[6]: up to five characters and the zero
+        bool usable;
+    };
+    const NumberCase cases[] = {
+        {"the least", "2", true},        {"the most", "20.00", true},
+        {"a decimal", "7.5", true},      {"below", "1.99", false},
+        {"above", "20.01", false},       {"an exponent", "1e300", false},
+        {"a sign", "-5", false},         {"a comma", "7,5", false},
+        {"empty reads as 0", "", false}, {"six digits, no zero", "777777", false},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        messages().clear();
+        orvw::StilData stored = makeStil(2, "x", "stored");
+        std::memcpy(stored.logElem.pinPitch, c.pinPitch,
+                    std::min(std::strlen(c.pinPitch), sizeof stored.logElem.pinPitch));
+        if (std::strlen(c.pinPitch) < sizeof stored.logElem.pinPitch)
+            stored.logElem.pinPitch[std::strlen(c.pinPitch)] = 0;
+        writeLibrary(fileOf(stored));
+        const orvw::StilData rec = loadLogElem("x");
+        if (c.usable) {
+            EXPECT_EQ(bytesOf(&rec), bytesOf(&stored));
+            EXPECT_TRUE(messages().empty());
+        } else {
+            expectSystemStyle(rec);
+            expectOneMessage("ОШИБКА В ФАЙЛЕ БИБЛИОТЕКИ СТИЛЕЙ!", 0);
+        }
+    }
+}
+
+// Every system style keeps its numbers within the ranges, so it is never refused itself.
+TEST_F(ReadStyleTest, SystemStylesLieWithinTheRanges) {
+    for (std::uint32_t kind = 0; kind < orvw::kStilKindCount; ++kind) {
+        SCOPED_TRACE(kind);
+        orvw::StilData rec;
+        orvw::FillSystemStil(&rec, kind);
+        EXPECT_TRUE(orvw::StilValuesInRange(rec));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fs/fs.h"
+#include "styles/stil_system.h"
 #include "text/text.h"
 
 void StylesTest::SetUp() {
@@ -40,9 +41,11 @@ std::string cp(const char* utf8) {
 }
 
 orvw::StilData makeStil(std::uint32_t kind, const std::string& name, const std::string& marker) {
+    // The kind's fields as a style page leaves them: the system style's numbers.
     orvw::StilData r;
-    std::memset(&r, 0, sizeof r);
-    r.kind = kind;
+    orvw::FillSystemStil(&r, kind);
+    std::memset(r.name, 0, sizeof r.name);
+    std::memset(r.comment, 0, sizeof r.comment);
     std::memcpy(r.name, name.data(), std::min(name.size(), sizeof r.name));
     std::memcpy(r.comment, marker.data(), std::min(marker.size(), sizeof r.comment - 1));
     return r;
