@@ -1,0 +1,29 @@
+// The fuzz input as a file: the readers of the library's data files take a path.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fuzzfile {
+
+// Writes the input to `path` (made once per process by the caller) and answers the path.
+inline const std::string& writeInput(const std::string& path, const std::uint8_t* data,
+                                     std::size_t size) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return path;
+}
+
+// A file name of this process in the temporary folder.
+inline std::string tempPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("fuzz-" + std::to_string(::getpid()) + "-" + name))
+        .string();
+}
+
+}  // namespace fuzzfile

@@ -1,0 +1,101 @@
+// A placed symbol's stored record on any bytes, through the element dispatcher as the host
+// hands it over: redrawn (mode 2) or edited (mode 3, the person pressing OK once in every
+// dialog, then Cancel). Every family's creator checks the record it is given; a record none of
+// its dialogs could have written is refused with the error state, never drawn out of bounds.
+//
+// The input: two bytes choosing the element among all known ids, one byte whose lowest bit
+// chooses the edit, four bytes of the stored flags word, then the record.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/orvw_app.h"
+#include "dispatch/element_ids.h"
+#include "fs/drives.h"
+#include "host/lapi2d5.h"
+#include "host/session.h"
+#include "hotpoints/hot_point_attr_types.h"
+#include "orvw_placement.h"
+#include "placement/obj_gr.h"
+#include "records.h"
+#include "user/actions.h"
+#include "user/programmable_person.h"
+#include "win/reset.h"
+#include "win/resource_module.h"
+
+namespace {
+
+namespace act = plat::user::act;
+
+// A person who confirms every dialog once and gives up after that, and gives up every other
+// question, so that no edit can keep the run waiting.
+std::shared_ptr<plat::user::ProgrammablePerson> patientPerson() {
+    auto person = std::make_shared<plat::user::ProgrammablePerson>();
+    auto seen = std::make_shared<std::map<int, int>>();
+    person->onDialog = [seen](const plat::user::DialogView& view) {
+        return std::optional<plat::user::DialogAction>(
+            ++(*seen)[view.templateId] == 1 ? act::ok() : act::cancel());
+    };
+    person->onCursor = [](const plat::user::CursorQuestion&) {
+        return std::optional<plat::user::CursorAction>(act::escape());
+    };
+    return person;
+}
+
+void freshLibrary() {
+    plat::win::resetModel();
+    plat::win::setResourceModule("orvw");
+    plat::host::resetHost();
+    SetEnableTaskAccess(1);
+    plat::user::setCurrent(patientPerson());
+    orvw::theApp.m_pObjGR = nullptr;
+    orvw::theApp.m_refMacroEdit = 0;
+    orvw::theApp.m_parData = {};
+    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t kHead = 7;
+    if (size < kHead || size > kHead + 65536) return 0;
+    static const bool once = [] {
+        // The checkout's data folder, read only: the attribute types, no value history written.
+        plat::fs::setDrive('S', ORVW_SOURCE_DIR "/share");
+        return true;
+    }();
+    (void)once;
+    freshLibrary();
+    orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
+    orvw::theApp.m_bSysWritable = 0;
+    orvw::forgetAttrTypes();
+
+    const int index = (data[0] | data[1] << 8) % orvw2::kElementCount;
+    const auto id = static_cast<std::uint32_t>(orvw2::elementIdAt(index));
+    const std::uint32_t mode = (data[2] & 1) ? orvw::kModeEdit : orvw::kModeRedraw;
+    std::uint32_t flags;
+    std::memcpy(&flags, data + 3, sizeof flags);
+    const std::vector<std::uint8_t> record(data + kHead, data + size);
+
+    if (lbNewDocument(1, "") == 0) return 0;
+    Macro(1);
+    LineSeg(0, 0, 1, 1, 1);
+    const std::uint32_t macro = EndObj();
+    if (macro == 0 ||
+        !GR_SaveDataOrvwObjGR(macro, id, flags, record.empty() ? nullptr : record.data(),
+                              static_cast<std::uint32_t>(record.size())))
+        return 0;
+    {
+        orvw::COrvwObjGR obj;
+        if (obj.ReadBlock(macro)) {
+            obj.m_id = id;
+            obj.m_mode = mode;
+            obj.Pass(mode);
+        }
+    }
+    plat::user::setCurrent(nullptr);
+    return 0;
+}
