@@ -158,8 +158,8 @@ void formatKey(const KeyNode& node, std::string& path, std::string& out) {
     for (const auto& [folded, child] : node.children) {
         const std::size_t size = path.size();
         if (!path.empty()) path += '\\';
-        path += encodeName(child.name);
-        formatKey(child, path, out);
+        path += encodeName(child->name);
+        formatKey(*child, path, out);
         path.resize(size);
     }
 }

@@ -126,7 +126,7 @@ std::vector<std::string> Key::subKeyNames() const {
     std::vector<std::string> names;
     hive_->view([&](const KeyNode& root) {
         if (const KeyNode* node = root.find(path_)) {
-            for (const auto& [folded, child] : node->children) names.push_back(child.name);
+            for (const auto& [folded, child] : node->children) names.push_back(child->name);
         }
     });
     return names;

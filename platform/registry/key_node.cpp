@@ -10,9 +10,19 @@ std::string foldName(std::string_view name) {
     return text::toUpper(name);
 }
 
+KeyNode::KeyNode(const KeyNode& other) : name(other.name), values(other.values) {
+    for (const auto& [folded, child] : other.children)
+        children.emplace(folded, std::make_unique<KeyNode>(*child));
+}
+
+KeyNode& KeyNode::operator=(const KeyNode& other) {
+    if (this != &other) *this = KeyNode(other);
+    return *this;
+}
+
 KeyNode* KeyNode::child(std::string_view childName) {
     auto it = children.find(foldName(childName));
-    return it == children.end() ? nullptr : &it->second;
+    return it == children.end() ? nullptr : it->second.get();
 }
 
 const KeyNode* KeyNode::child(std::string_view childName) const {
@@ -21,8 +31,11 @@ const KeyNode* KeyNode::child(std::string_view childName) const {
 
 KeyNode& KeyNode::childOrNew(std::string_view childName) {
     auto [it, added] = children.try_emplace(foldName(childName));
-    if (added) it->second.name = std::string(childName);
-    return it->second;
+    if (added) {
+        it->second = std::make_unique<KeyNode>();
+        it->second->name = std::string(childName);
+    }
+    return *it->second;
 }
 
 KeyNode* KeyNode::find(const std::vector<std::string>& path) {

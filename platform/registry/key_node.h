@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,18 @@ struct KeyNode {
         Value value;
     };
 
+    KeyNode() = default;
+    // A copy is deep: the copied tree shares no key with this one.
+    KeyNode(const KeyNode& other);
+    KeyNode& operator=(const KeyNode& other);
+    KeyNode(KeyNode&&) noexcept = default;
+    KeyNode& operator=(KeyNode&&) noexcept = default;
+    ~KeyNode() = default;
+
     std::string name;
-    std::map<std::string, KeyNode> children;   // by upper-case name
+    // By upper-case name. The subkeys are held by pointer: a standard map of a type that is
+    // not yet complete (KeyNode itself) is not defined by the language.
+    std::map<std::string, std::unique_ptr<KeyNode>> children;
     std::map<std::string, NamedValue> values;  // by upper-case name
 
     KeyNode* child(std::string_view childName);
