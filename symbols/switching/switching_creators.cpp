@@ -136,12 +136,29 @@ bool buttonWords(const std::uint32_t* words, std::size_t n) {
     return true;
 }
 
+// Whether a stored 2617 record is one the dialog writes: a form 1..4; n surfaces in line 2..15
+// at a step of 6..12 mm; n surfaces in a ring 2..8.
+bool SkolzRecordFits(const ParSkolz& rec) {
+    switch (rec.form) {
+        case 1:
+        case 3:
+            return true;
+        case 2:
+            return rec.count >= 2 && rec.count <= 15 && rec.step >= 6.0 && rec.step <= 12.0;
+        case 4:
+            return rec.count >= 2 && rec.count <= 8;
+        default:
+            return false;
+    }
+}
+
 // 2617: the record holds numbers that its dialog converts to and from texts.
 void runSkolz(const CreatorRow& row) {
     ParSkolz rec{};
     if (!GR_SetDataToFantomGR(row.flags, &rec, sizeof rec)) return;
-    // A form the dialog cannot show is no record of this element.
-    if (GR_GetsizedataF() > 0 && (rec.form < 1 || rec.form > 4)) {
+    // A form the dialog cannot show, or a count or step outside what its edits take, is no
+    // record of this element (the count drives the drawing's loop).
+    if (GR_GetsizedataF() > 0 && !SkolzRecordFits(rec)) {
         GR_SeterrorID(orvw::kErrorWrongRecord);
         return;
     }

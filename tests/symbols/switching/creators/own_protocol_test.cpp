@@ -118,22 +118,38 @@ TEST_F(KnopkaTest, TheDialogsPreviewStartsFromTheSettingsAndIsNotWrittenBack) {
 
 using SkolzTest = SwitchingTest;
 
-TEST_F(SkolzTest, AStoredFormIsRedrawnAndAnUnknownFormRefused) {
+TEST_F(SkolzTest, AStoredFormIsRedrawnAndOneTheDialogCannotWriteRefused) {
     const struct {
         orvw2::ParSkolz record;
         bool sound;
     } rows[] = {
-        {{2, 12, 10.0}, true}, {{4, 5, 0.0}, true},  {{3, 0, 0.0}, true},
-        {{0, 0, 0.0}, false},  {{5, 2, 6.0}, false},
+        {{2, 12, 10.0}, true},
+        {{4, 5, 0.0}, true},
+        {{3, 0, 0.0}, true},
+        {{2, 2, 6.0}, true},
+        {{2, 15, 12.0}, true},
+        {{4, 8, 0.0}, true},
+        {{0, 0, 0.0}, false},
+        {{5, 2, 6.0}, false},
+        {{2, 1, 6.0}, false},
+        {{2, 16, 6.0}, false},
+        {{2, 5, 5.9}, false},
+        {{2, 5, 12.1}, false},
+        {{4, 9, 0.0}, false},
+        {{4, 1, 0.0}, false},
+        // A count of surfaces that would keep the drawing's loop going for ever.
+        {{2, 0x52000000, 6.0}, false},
+        {{4, 0x7FFFFFFF, 0.0}, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.record.form);
         nextRow();
         const orvw2::ParSkolz rec = r.record;
-        const Lines expected = expectedDrawing([&] {
+        const Lines expected = r.sound ? expectedDrawing([&] {
             orvw2::DrawKontaktSkolz(static_cast<std::int32_t>(rec.form),
                                     static_cast<std::int32_t>(rec.count), rec.step);
-        });
+        })
+                                       : Lines{};
         GR_InitDataOrvwObjGR(&rec, sizeof rec);
         EXPECT_EQ(pass(2617, orvw::kModeRedraw), r.sound);
         if (r.sound) {
