@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "glyphs.h"
+
 namespace orvw::pictures {
 
 void Picture::set(int x, int y, Rgb c) {
@@ -13,22 +15,7 @@ void Picture::set(int x, int y, Rgb c) {
 }
 
 void Picture::line(int x0, int y0, int x1, int y1, Rgb c) {
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        set(x0, y0, c);
-        if (x0 == x1 && y0 == y1) return;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
+    linePixels(x0, y0, x1, y1, [&](int x, int y) { set(x, y, c); });
 }
 
 void Picture::fill(const std::vector<std::vector<Pt>>& contours, Rgb c) {
@@ -127,50 +114,11 @@ Picture render(const Drawing& d) {
     return pic;
 }
 
-namespace {
-
-void put16(std::string& b, std::uint32_t v) {
-    b += static_cast<char>(v & 0xFF);
-    b += static_cast<char>((v >> 8) & 0xFF);
-}
-void put32(std::string& b, std::uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
-
-}  // namespace
-
 std::string bmpFile(const Picture& p) {
-    constexpr std::uint32_t rowBytes = (kSize * 3 + 3) / 4 * 4;
-    constexpr std::uint32_t headers = 14 + 40;
-    constexpr std::uint32_t image = rowBytes * kSize;
-    std::string b;
-    b += "BM";
-    put32(b, headers + image);  // file size
-    put32(b, 0);                // reserved
-    put32(b, headers);          // where the pixels start
-    put32(b, 40);               // BITMAPINFOHEADER
-    put32(b, kSize);            // width
-    put32(b, kSize);            // height, positive: bottom-up rows
-    put16(b, 1);                // planes
-    put16(b, 24);               // bits a pixel
-    put32(b, 0);                // no compression
-    put32(b, image);
-    put32(b, 2835);  // 72 dots an inch, as pixels a metre
-    put32(b, 2835);
-    put32(b, 0);  // colours used: none, no palette
-    put32(b, 0);
-    for (int y = kSize - 1; y >= 0; --y) {
-        std::uint32_t n = 0;
-        for (int x = 0; x < kSize; ++x, n += 3) {
-            const Rgb c = p.at(x, y);
-            b += static_cast<char>(c.b);
-            b += static_cast<char>(c.g);
-            b += static_cast<char>(c.r);
-        }
-        for (; n < rowBytes; ++n) b += '\0';
-    }
-    return b;
+    Canvas c(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) c.set(x, y, p.at(x, y));
+    return bmpFileOf(c);
 }
 
 }  // namespace orvw::pictures

@@ -37,6 +37,28 @@ struct Drawing {
     std::vector<Shape> shapes;
 };
 
+// Calls `put(x, y)` for each pixel of a one-pixel line between two pixels, both ends included
+// (Bresenham).
+template <class Put>
+void linePixels(int x0, int y0, int x1, int y1, Put put) {
+    const int dx = x1 > x0 ? x1 - x0 : x0 - x1, dy = -(y1 > y0 ? y1 - y0 : y0 - y1);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        put(x0, y0);
+        if (x0 == x1 && y0 == y1) return;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
 // Pixels by row from the top, column from the left.
 class Picture {
   public:

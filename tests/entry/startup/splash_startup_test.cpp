@@ -49,7 +49,11 @@ TEST_F(SplashStartUpTest, TheSplashShowsOnlyWhenAskedForAndThePictureIsThere) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        if (c.picture) std::ofstream(data("orvw/orv.bmp"), std::ios::binary) << onePixelBitmap();
+        // The library ships its splash picture; the case without one takes it away.
+        if (c.picture)
+            std::ofstream(data("orvw/orv.bmp"), std::ios::binary) << onePixelBitmap();
+        else
+            stdfs::remove(data("orvw/orv.bmp"));
         orvw::theApp.m_parData.parParamWnd.splash = c.splashOn ? 1 : 0;
         orvw::theApp.SaveSettings();
 

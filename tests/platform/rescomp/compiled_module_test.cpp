@@ -119,10 +119,10 @@ TEST(CompiledModule, TheLibraryShipsItsCursorsAndStatusIcons) {
     for (const auto& [id, file] : m->icons) gotIcons.push_back(id);
     EXPECT_EQ(gotCursors, cursors);
     EXPECT_EQ(gotIcons, icons);
-    EXPECT_EQ(m->cursors.at(6665), "cursor_draw1.cur");
-    EXPECT_EQ(m->cursors.at(6672), "cursor_draw8.cur");
-    EXPECT_EQ(m->icons.at(6682), "terminal_fixed.ico");
-    EXPECT_EQ(m->icons.at(6695), "split_grey.ico");
+    EXPECT_EQ(m->cursors.at(6665), "glyphs/cursor_draw1.cur");
+    EXPECT_EQ(m->cursors.at(6672), "glyphs/cursor_draw8.cur");
+    EXPECT_EQ(m->icons.at(6682), "glyphs/terminal_fixed.ico");
+    EXPECT_EQ(m->icons.at(6695), "glyphs/split_grey.ico");
 }
 
 TEST(CompiledModule, DialogKeepsControlsInOrderWithTheirFields) {

@@ -143,10 +143,12 @@ TEST_F(CommittedPictures, EveryLandedElementAndItsCatalogueHasOneAndTheModuleCar
         EXPECT_TRUE(*plat::res::loadBitmapFile("orvw", catalogue) ==
                     *plat::res::loadBitmapFile("orvw", first))
             << catalogue;
-    // A bitmap of the library without a file is still there, a name only.
+    // A bitmap drawn by hand rather than from a slide is carried too (glyphs_test checks them
+    // all), and an id the library does not name has no picture.
     ASSERT_NE(plat::res::findModule("orvw"), nullptr);
     EXPECT_EQ(plat::res::findModule("orvw")->bitmaps.count(6068), 1u);
-    EXPECT_EQ(plat::res::loadBitmapFile("orvw", 6068), nullptr);
+    EXPECT_NE(plat::res::loadBitmapFile("orvw", 6068), nullptr);
+    EXPECT_EQ(plat::res::loadBitmapFile("orvw", 6069), nullptr);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The placement window's presets from the flags word and the settings, its creation, the
 // button bar in all its variants, the fitted size and the status panes with their icons.
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "app/idle_timer_wnd.h"
 #include "draw_wnd_fixture.h"
 #include "text/text.h"
 #include "win/menu.h"
+#include "win/window_svg.h"
 
 namespace drawwnd {
 namespace {
@@ -247,6 +250,23 @@ TEST_F(ButtonBar, ButtonsPicturesKindsChecksAndSeparators) {
         EXPECT_EQ(bar().imageCy, 18);
         wnd.reset();
     }
+}
+
+TEST_F(ButtonBar, EveryImageHasItsPictureAndTheWindowShowsThem) {
+    // Finishing, parameters and joining: the bar with the most buttons.
+    COrvwGRDrawWnd& w = make(0x106806);
+    for (int id : bar().images) {
+        SCOPED_TRACE(id);
+        const std::string* file = plat::res::loadBitmapFile("orvw", id);
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(plat::win::decodeBitmap(*file).has_value());
+    }
+    // A button without its picture would show its command id in small type.
+    const std::string svg = plat::win::windowSvg(w.GetSafeHwnd(), "orvw");
+    EXPECT_EQ(svg.find("font-size=\"8\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<g>"), std::string::npos);
+    std::filesystem::create_directories(ORVW_BINARY_DIR "/pictures");
+    std::ofstream(ORVW_BINARY_DIR "/pictures/placement_window.svg") << svg;
 }
 
 TEST_F(ButtonBar, ListDataNeedsStyleFilesAttributeTypesAndTheElementBase) {

@@ -267,6 +267,27 @@ TEST_F(ObjectScenario, WhileASymbolIsSelectedTheHotPointWindowTakesTheButtons) {
         << "the layout is written back only when the settings ask";
 }
 
+TEST_F(ObjectScenario, EveryButtonOfTheLibraryWindowsShowsAPicture) {
+    // The library window, a catalogue window and the hot-point window while a placed resistor
+    // is selected, each as it looks on the screen (the placement window's: draw_wnd_tests).
+    const std::string log = play(
+        "menu 1\npicture 1 library.svg\nwindow 1 2500\npicture 2500 resistors.svg\n"
+        "window 2500 2502\ndialog 10501\npress 9903\nfix 20 50\nescape\nselect\n"
+        "picture 3 hot.svg\ndeselect\n");
+    for (const char* name : {"library.svg", "resistors.svg", "hot.svg"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(home_ / name);
+        ASSERT_TRUE(in) << log;
+        std::ostringstream all;
+        all << in.rdbuf();
+        const std::string svg = all.str();
+        // A button without its picture shows its command id in small type instead.
+        EXPECT_EQ(svg.find("font-size=\"8\""), std::string::npos) << svg;
+        EXPECT_NE(svg.find("<title>"), std::string::npos) << "the window has buttons";
+        EXPECT_NE(svg.find("<g>"), std::string::npos) << "and pictures on them";
+    }
+}
+
 TEST_F(ObjectScenario, TheEmptyUserCatalogueIsFilledOnItsSettingsPage) {
     // The question about the empty user catalogue opens the settings sheet at its page; a
     // symbol added there makes the catalogue open as a window the next time, without the
