@@ -42,9 +42,13 @@ void cutField(char (&field)[N]) {
 }
 
 // The header text as the head holds it.
-std::string headText() { return orvw::orvw2String(kStrKatalogMikros).substr(0, kKatalogHeadTextChars); }
+std::string headText() {
+    return orvw::orvw2String(kStrKatalogMikros).substr(0, kKatalogHeadTextChars);
+}
 
-void message(int id, int kind) { ORV_MessageOrv(orvw::orvw2String(id).c_str(), kind); }
+void message(int id, int kind) {
+    ORV_MessageOrv(orvw::orvw2String(id).c_str(), kind);
+}
 
 }  // namespace
 
@@ -95,8 +99,7 @@ MikrosRows RowsToWriteMikros(const MikrosRows& rows,
 }
 
 MikrosRecord MakeMikrosRecord(std::int32_t extraMode, const char (&functionText)[12],
-                              const plat::win::TComboBoxData& designations,
-                              const MikrosRows& rows,
+                              const plat::win::TComboBoxData& designations, const MikrosRows& rows,
                               const std::vector<plat::win::TCheckListItem>& parts) {
     MikrosRecord r;
     r.extraMode = extraMode;
@@ -128,8 +131,7 @@ KatalogStatus ParseKatalogMikros(std::string_view bytes, KatalogMikros& out) {
         bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         return KatalogStatus::BadStructure;
     }
-    if (readI32(bytes, 26) != kKatalogTag ||
-        orvw::fieldText(bytes.data() + 4, 22) != headText()) {
+    if (readI32(bytes, 26) != kKatalogTag || orvw::fieldText(bytes.data() + 4, 22) != headText()) {
         return KatalogStatus::BadStructure;
     }
     const std::int32_t oglavOffset = readI32(bytes, 0);
@@ -138,7 +140,8 @@ KatalogStatus ParseKatalogMikros(std::string_view bytes, KatalogMikros& out) {
     KatalogMikros k;
     k.oglavOffset = oglavOffset;
     k.size = bytes.size();
-    const std::size_t count = (bytes.size() - static_cast<std::size_t>(oglavOffset)) / kOglavEntrySize;
+    const std::size_t count =
+        (bytes.size() - static_cast<std::size_t>(oglavOffset)) / kOglavEntrySize;
     for (std::size_t i = 0; i < count; ++i) {
         TOglavKatMikros e;
         std::memcpy(&e, bytes.data() + oglavOffset + i * kOglavEntrySize, kOglavEntrySize);
@@ -175,8 +178,9 @@ KatalogStatus ParseMikrosRecord(std::string_view bytes, std::int64_t offset, std
     std::memcpy(r.functionText, bytes.data() + at + 6, sizeof r.functionText);
     r.current = std::string(orvw::fieldText(bytes.data() + at + 22, kRecordTextSize));
     for (std::int64_t i = 0; i < n; ++i) {
-        r.designations.emplace_back(orvw::fieldText(
-            bytes.data() + at + 70 + kRecordTextSize * static_cast<std::size_t>(i), kRecordTextSize));
+        r.designations.emplace_back(
+            orvw::fieldText(bytes.data() + at + 70 + kRecordTextSize * static_cast<std::size_t>(i),
+                            kRecordTextSize));
     }
     for (std::int64_t i = 0; i < m; ++i) {
         TMikros row;
@@ -201,13 +205,13 @@ KatalogStatus ReadKatalogMikros(std::string_view path, KatalogMikros& out) {
 
 bool OpenKatalogFile(std::string_view path, KatalogMikros& out) {
     switch (ReadKatalogMikros(path, out)) {
-    case KatalogStatus::Ok:
-        return true;
-    case KatalogStatus::NotOpened:
-        return ErrorWriteKatalog();
-    case KatalogStatus::BadStructure:
-        message(kErrStructKatalogMikros, 0);
-        return false;
+        case KatalogStatus::Ok:
+            return true;
+        case KatalogStatus::NotOpened:
+            return ErrorWriteKatalog();
+        case KatalogStatus::BadStructure:
+            message(kErrStructKatalogMikros, 0);
+            return false;
     }
     return false;
 }
@@ -254,8 +258,10 @@ std::string BackupPathKatalog(std::string_view path) {
     const std::size_t from = name == std::string_view::npos ? 0 : name + 1;
     const std::size_t dot = path.rfind('.');
     std::string out(path);
-    if (dot != std::string_view::npos && dot >= from) out.resize(dot + 1);
-    else out += '.';
+    if (dot != std::string_view::npos && dot >= from)
+        out.resize(dot + 1);
+    else
+        out += '.';
     return out + orvw::orvw2String(kStrBackupExtension);
 }
 
@@ -302,14 +308,15 @@ void SetOglavOffset(KatalogImage& image, std::int32_t oglavOffset) {
         std::memcpy(image.bytes.data(), &oglavOffset, sizeof oglavOffset);
 }
 
-bool CompactKatalog(KatalogImage& image, std::vector<std::uint32_t>& deleted,
-                    OglavKatMikros& oglav, const std::vector<bool>& live) {
+bool CompactKatalog(KatalogImage& image, std::vector<std::uint32_t>& deleted, OglavKatMikros& oglav,
+                    const std::vector<bool>& live) {
     const int count = oglav.GetItemsInContainer();
     std::sort(deleted.begin(), deleted.end());
     while (!deleted.empty()) {
         const std::uint32_t x = deleted.front();
         deleted.erase(std::remove(deleted.begin(), deleted.end(), x), deleted.end());
-        if (x < static_cast<std::uint32_t>(kKatalogHeadSize) || x > image.bytes.size()) return false;
+        if (x < static_cast<std::uint32_t>(kKatalogHeadSize) || x > image.bytes.size())
+            return false;
         // A record stays while an entry still in the tree points at it; the entries of deleted
         // items do not count, so of two adjacent deleted records the second goes as well.
         bool used = false;
@@ -354,6 +361,26 @@ void AddTreeOglav(TreeItems& tree, HTREEITEM parent, const OglavKatMikros& oglav
             --level;
         }
     }
+}
+
+HTREEITEM FillTreeOglav(TreeItems& tree, const OglavKatMikros& oglav) {
+    const HTREEITEM top = tree.insert(plat::win::TVI_ROOT, plat::win::TVI_LAST,
+                                      orvw::orvw2String(kStrKatalogMikrosTop), -1);
+    std::int32_t index = 0, level = 0;
+    AddTreeOglav(tree, top, oglav, index, level, oglav.GetItemsInContainer());
+    if (TreeItems::Item* it = tree.find(top)) {
+        it->image = it->selectedImage = 0;
+        it->expanded = true;
+    }
+    tree.selected = top;
+    return top;
+}
+
+std::string KatalogCaption(std::string_view path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return orvw::orvw2String(kStrKatalogMikros) + orvw::orvw2String(kStrCaptionFileOpen) +
+           std::string(name) + orvw::orvw2String(kStrCaptionFileClose);
 }
 
 bool ReplaceKatalog(std::string_view path, const KatalogImage& image) {

@@ -46,13 +46,15 @@ inline constexpr std::size_t kKatalogHeadTextChars = 19;
 inline constexpr std::size_t kOglavEntrySize = sizeof(TOglavKatMikros);
 inline constexpr std::size_t kOglavNameChars = 46;
 inline constexpr std::size_t kOglavCommentChars = 126;
-inline constexpr std::size_t kRecordTextSize = 48;  // a designation field of a record
+inline constexpr std::size_t kRecordTextSize = 48;   // a designation field of a record
 inline constexpr std::size_t kRecordFixedSize = 74;  // a record without designations and rows
 
 // A zero-filled entry; a section when `offset` is 0.
 TOglavKatMikros MakeOglavEntry(std::string_view name, std::string_view comment,
                                std::int32_t offset = 0);
-inline bool IsSectionEntry(const TOglavKatMikros& e) { return e.offset == 0; }
+inline bool IsSectionEntry(const TOglavKatMikros& e) {
+    return e.offset == 0;
+}
 
 // One stored microchip as its record holds it.
 struct MikrosRecord {
@@ -73,8 +75,7 @@ MikrosRows RowsToWriteMikros(const MikrosRows& rows,
 // The record of the editor's microchip: its extra-field options, function text, designation list
 // with its selection, and the rows of the marked parts.
 MikrosRecord MakeMikrosRecord(std::int32_t extraMode, const char (&functionText)[12],
-                              const plat::win::TComboBoxData& designations,
-                              const MikrosRows& rows,
+                              const plat::win::TComboBoxData& designations, const MikrosRows& rows,
                               const std::vector<plat::win::TCheckListItem>& parts);
 
 // The bytes of a record: 74 + 48 N + 38 M.
@@ -163,8 +164,8 @@ void SetOglavOffset(KatalogImage& image, std::int32_t oglavOffset);
 // every offset above it (of the entries and of the list) decreases by its length. The image holds
 // the head and the records only (the table of contents is written after). False when an offset
 // lies outside the image.
-bool CompactKatalog(KatalogImage& image, std::vector<std::uint32_t>& deleted,
-                    OglavKatMikros& oglav, const std::vector<bool>& live);
+bool CompactKatalog(KatalogImage& image, std::vector<std::uint32_t>& deleted, OglavKatMikros& oglav,
+                    const std::vector<bool>& live);
 
 // Builds the tree below `parent` from the table of contents, from entry `index` on while the
 // entries' level is not below `level`: a symbol becomes an item (image 2), a section an item
@@ -173,6 +174,13 @@ bool CompactKatalog(KatalogImage& image, std::vector<std::uint32_t>& deleted,
 void AddTreeOglav(plat::win::TreeItems& tree, plat::win::HTREEITEM parent,
                   const OglavKatMikros& oglav, std::int32_t& index, std::int32_t& level,
                   std::int32_t count);
+
+// The tree of a catalogue dialog: the top item "Микросхемы" (image 0) as the last item of the
+// root with the table of contents below it, expanded and selected; answers the top item.
+plat::win::HTREEITEM FillTreeOglav(plat::win::TreeItems& tree, const OglavKatMikros& oglav);
+
+// The caption of a catalogue dialog: "Каталог микросхем - [" the file name "]".
+std::string KatalogCaption(std::string_view path);
 
 // Replaces the catalogue at `path` by the image, whole or not at all.
 bool ReplaceKatalog(std::string_view path, const KatalogImage& image);

@@ -56,9 +56,9 @@ class KatalogFileTest : public librarytest::LibraryTest {
 };
 
 const std::string kErrStruct = cp("ОШИБКА СТРУКТУРЫ ФАЙЛА КАТАЛОГА МИКРОСХЕМ!");
-const std::string kErrWrite = cp(
-    "ОШИБКА ЗАПИСИ ФАЙЛА КАТАЛОГА МИКРОСХЕМ,\nИЛИ НЕ ХВАТАЕТ ПАМЯТИ ПРИ УДАЛЕНИИ\n"
-    "ОБОЗНАЧЕНИЯ МИКРОСХЕМЫ!");
+const std::string kErrWrite =
+    cp("ОШИБКА ЗАПИСИ ФАЙЛА КАТАЛОГА МИКРОСХЕМ,\nИЛИ НЕ ХВАТАЕТ ПАМЯТИ ПРИ УДАЛЕНИИ\n"
+       "ОБОЗНАЧЕНИЯ МИКРОСХЕМЫ!");
 
 // The head of the file: the contents offset, "Каталог микросхем" and the tag 76.
 Layout head(std::size_t size, std::int32_t oglavOffset) {
@@ -198,8 +198,8 @@ TEST_F(KatalogFileTest, DamagedFilesAreRefusedWithTheStructureMessage) {
         EXPECT_EQ(ReadKatalogRecord(path_, 30, r), KatalogStatus::BadStructure);
     }
     // The sound files of the same shapes open.
-    for (const std::string& good : {withEntry(100, 30, 0), withEntry(100, 99, 3),
-                                    withEntry(100, 0, 0), head(30, 30).bytes}) {
+    for (const std::string& good :
+         {withEntry(100, 30, 0), withEntry(100, 99, 3), withEntry(100, 0, 0), head(30, 30).bytes}) {
         ASSERT_TRUE(plat::fs::writeFileAtomic(path_, good));
         KatalogMikros k;
         EXPECT_TRUE(OpenKatalogFile(path_, k));
@@ -286,9 +286,9 @@ TEST_F(KatalogFileTest, RecordCountsMustFitBeforeTheContents) {
 TEST(KatalogPartWalk, MarkedPartsWithTheEmptyRowsBehindThemButTheLast) {
     // Three parts: U1 P1 L1 E E | U2 P2 L2 E | U3 P3 L3 E
     const std::vector<std::pair<std::int32_t, const char*>> layout = {
-        {kRowUpper, "u1"}, {kRowPins, "p1"}, {kRowLower, "l1"}, {kRowEmpty, "e1"},
-        {kRowEmpty, "f1"}, {kRowUpper, "u2"}, {kRowPins, "p2"}, {kRowLower, "l2"},
-        {kRowEmpty, "e2"}, {kRowUpper, "u3"}, {kRowPins, "p3"}, {kRowLower, "l3"},
+        {kRowUpper, "u1"}, {kRowPins, "p1"},  {kRowLower, "l1"}, {kRowEmpty, "e1"},
+        {kRowEmpty, "f1"}, {kRowUpper, "u2"}, {kRowPins, "p2"},  {kRowLower, "l2"},
+        {kRowEmpty, "e2"}, {kRowUpper, "u3"}, {kRowPins, "p3"},  {kRowLower, "l3"},
         {kRowEmpty, "e3"}};
     MikrosRows rows;
     for (const auto& [kind, name] : layout) rows.Add(row(kind, name));
@@ -354,24 +354,52 @@ TEST(KatalogCompaction, RecordsNoLiveEntryUsesGoAndTheRestMoveDown) {
         std::vector<std::int32_t> offsets;  // the entries' record offsets (0: a section)
         std::vector<bool> live;
         std::vector<std::uint32_t> deleted;
-        const char* records;                  // the records left, by their first byte
+        const char* records;  // the records left, by their first byte
         std::vector<std::int32_t> offsetsAfter;
     };
     const std::vector<Case> cases = {
-        {"one of two entries of a record deleted", {30, 30, 130}, {true, false, true}, {30},
-         "abcd", {30, 30, 130}},
-        {"both entries deleted", {30, 30, 130}, {false, false, true}, {30, 30}, "bcd",
+        {"one of two entries of a record deleted",
+         {30, 30, 130},
+         {true, false, true},
+         {30},
+         "abcd",
+         {30, 30, 130}},
+        {"both entries deleted",
+         {30, 30, 130},
+         {false, false, true},
+         {30, 30},
+         "bcd",
          {30, 30, 30}},
-        {"two adjacent deleted records", {0, 30, 130, 230, 330}, {true, true, false, false, true},
-         {130, 230}, "ad", {0, 30, 130, 130, 130}},
-        {"the last record", {30, 130, 230, 330}, {true, true, true, false}, {330}, "abc",
+        {"two adjacent deleted records",
+         {0, 30, 130, 230, 330},
+         {true, true, false, false, true},
+         {130, 230},
+         "ad",
+         {0, 30, 130, 130, 130}},
+        {"the last record",
+         {30, 130, 230, 330},
+         {true, true, true, false},
+         {330},
+         "abc",
          {30, 130, 230, 330}},
-        {"a record in the middle", {30, 130, 230, 330}, {true, false, true, true}, {130}, "acd",
+        {"a record in the middle",
+         {30, 130, 230, 330},
+         {true, false, true, true},
+         {130},
+         "acd",
          {30, 30, 130, 230}},
-        {"cut and pasted: kept", {30, 130, 130}, {true, false, true}, {130}, "abcd",
+        {"cut and pasted: kept",
+         {30, 130, 130},
+         {true, false, true},
+         {130},
+         "abcd",
          {30, 130, 130}},
-        {"the first and the last", {30, 130, 230, 330}, {false, true, true, false}, {30, 330},
-         "bc", {30, 30, 130, 230}},
+        {"the first and the last",
+         {30, 130, 230, 330},
+         {false, true, true, false},
+         {30, 330},
+         "bc",
+         {30, 30, 130, 230}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -424,9 +452,9 @@ TEST_F(KatalogFileTest, FreeSpaceMustExceedThreeTimesTheFile) {
     EXPECT_TRUE(CheckSpaceKatalog(path_, 999));
     EXPECT_TRUE(messages().empty());
     EXPECT_FALSE(CheckSpaceKatalog(path_, 1000));
-    EXPECT_EQ(messages(), std::vector<std::string>{cp(
-                              "На диске каталога микросхем не хватает места\nдля записи "
-                              "обозначения микросхемы!")});
+    EXPECT_EQ(messages(), std::vector<std::string>{
+                              cp("На диске каталога микросхем не хватает места\nдля записи "
+                                 "обозначения микросхемы!")});
     // A path of the network has no drive letter: its own volume is asked.
     plat::fs::setFreeSpaceOverride(std::nullopt);
     EXPECT_TRUE(CheckSpaceKatalog(path_, 30));
