@@ -65,15 +65,13 @@ TMikKatalogS::TMikKatalogS(TDataSaveKatMikros* request, OglavKatMikros* oglav, M
     bindHelp();
     auto& r = responses();
     r.onCommand(kIdKatMenuChoose, [this] { WriteKatalogMikros(); });
-    for (int id : {kIdKatNewSection, kIdKatMenuNewSection}) r.onCommand(id, [this] {
-        CmNewSection();
-    });
+    for (int id : {kIdKatNewSection, kIdKatMenuNewSection})
+        r.onCommand(id, [this] { CmNewSection(); });
     for (int id : {kIdKatRename, kIdKatMenuRename}) r.onCommand(id, [this] { CmRename(); });
     for (int id : {kIdKatCopy, kIdKatMenuCopy}) r.onCommand(id, [this] { CmCopy(); });
     for (int id : {kIdKatPaste, kIdKatMenuPaste}) r.onCommand(id, [this] { CmPaste(); });
     for (int id : {kIdKatCut, kIdKatMenuCut}) r.onCommand(id, [this] { CmCutDelete(true); });
-    for (int id : {kIdKatDelete, kIdKatMenuDelete})
-        r.onCommand(id, [this] { CmCutDelete(false); });
+    for (int id : {kIdKatDelete, kIdKatMenuDelete}) r.onCommand(id, [this] { CmCutDelete(false); });
     for (int id : {kIdKatAnother, kIdKatMenuAnother}) r.onCommand(id, [this] { CmAnother(); });
     r.onNotify(orvw::kIdTreeControl, pw::TVN_SELCHANGING,
                [this](pw::NMHDR& hdr) { return TvnSelChanging(hdr); });
@@ -174,8 +172,8 @@ pw::HTREEITEM TMikKatalogS::insertItem(std::int32_t index, std::int32_t image) {
     pw::TreeItems* it = items();
     if (!it) return 0;
     const pw::HTREEITEM parent = parentForNew();
-    const pw::HTREEITEM item = it->insert(parent, pw::TVI_SORT,
-                                          std::string(orvw::fieldText((*oglav_)[index].name)), index);
+    const pw::HTREEITEM item = it->insert(
+        parent, pw::TVI_SORT, std::string(orvw::fieldText((*oglav_)[index].name)), index);
     if (pw::TreeItems::Item* found = it->find(item)) found->image = found->selectedImage = image;
     if (pw::TreeItems::Item* p = it->find(parent)) p->expanded = true;
     return item;
@@ -243,8 +241,8 @@ void TMikKatalogS::CmCutDelete(bool cut) {
 void TMikKatalogS::CmPaste() {
     if (!clipValid_ || clipIndex_ < 0 || clipIndex_ >= oglav_->GetItemsInContainer()) return;
     const TOglavKatMikros clip = (*oglav_)[clipIndex_];
-    oglav_->Add(MakeOglavEntry(orvw::fieldText(clip.name), orvw::fieldText(clip.comment),
-                               clip.offset));
+    oglav_->Add(
+        MakeOglavEntry(orvw::fieldText(clip.name), orvw::fieldText(clip.comment), clip.offset));
     const std::int32_t index = oglav_->GetItemsInContainer() - 1;
     insertItem(index, IsSectionEntry(clip) ? kOglavSection : kOglavSymbol);
     modified_ = true;
@@ -307,9 +305,8 @@ void TMikKatalogS::WriteKatalogMikros() {
             request_->extraMode,
             request_->functionText ? *reinterpret_cast<const char(*)[12]>(request_->functionText)
                                    : kNoFunction,
-            request_->designations ? *request_->designations : none,
-            rows_ ? *rows_ : MikrosRows(), request_->parts ? request_->parts->partItems
-                                                           : std::vector<pw::TCheckListItem>());
+            request_->designations ? *request_->designations : none, rows_ ? *rows_ : MikrosRows(),
+            request_->parts ? request_->parts->partItems : std::vector<pw::TCheckListItem>());
         ok = WriteMikrosRecord(image, record) == request_->oglavOffset;
     }
     if (ok && !deleted_.empty()) ok = CompactKatalog(image, deleted_, *oglav_, liveEntries());
@@ -329,8 +326,8 @@ void TMikKatalogS::EvContextMenu() {
     const pw::HMENU popup = menu_ ? pw::GetSubMenu(menu_, 0) : 0;
     if (!popup) return;
     for (int id = kIdKatMenuChoose; id <= kIdKatMenuAnother; ++id)
-        pw::EnableMenuItem(popup, id,
-                           pw::MF_BYCOMMAND | (commandEnabled(id) ? pw::MF_ENABLED : pw::MF_GRAYED));
+        pw::EnableMenuItem(
+            popup, id, pw::MF_BYCOMMAND | (commandEnabled(id) ? pw::MF_ENABLED : pw::MF_GRAYED));
     pw::Point at;
     pw::GetCursorPos(&at);
     pw::TrackPopupMenu(popup, pw::TPM_LEFTBUTTON | pw::TPM_RIGHTBUTTON, at.x, at.y, GetHandle());

@@ -29,8 +29,8 @@ struct TDataSaveKatMikros {
     std::int32_t functionTextSize = 12;
     std::int32_t extraMode = 0;
     std::int32_t oglavOffset = kKatalogHeadSize;  // of the file as opened; the new record's
-    std::uint32_t defaultNames = 0;  // the designation is proposed as the name
-    std::uint8_t another = 0;        // the user asked for another catalogue
+    std::uint32_t defaultNames = 0;               // the designation is proposed as the name
+    std::uint8_t another = 0;                     // the user asked for another catalogue
 };
 
 // Writes the editor's microchip into the catalogue `editor->writeKatalogPath`; true when the user

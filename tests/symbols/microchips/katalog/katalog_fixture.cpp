@@ -27,9 +27,11 @@ void putI32(std::string& s, std::size_t at, std::int32_t v) {
     std::memcpy(&s[at], &v, 4);
 }
 
-std::string entry(const std::string& name, std::int32_t offset, std::int32_t level) {
+std::string entry(const std::string& name, std::int32_t offset, std::int32_t level,
+                  const std::string& comment = {}) {
     std::string e(184, '\0');
     std::memcpy(&e[0], name.data(), name.size());
+    std::memcpy(&e[48], comment.data(), comment.size());
     putI32(e, 176, offset);
     putI32(e, 180, level);
     return e;
@@ -57,8 +59,8 @@ std::string preparedKatalog() {
     std::memcpy(&head[4], text.data(), text.size());
     putI32(head, 26, 76);
     return head + preparedRecord(cp("ЛА3")) + preparedRecord(cp("ЛА4")) +
-           entry(cp("Логика"), 0, 0) + entry(cp("ЛА3"), 30, 1) + entry(cp("ЛА4"), 228, 1) +
-           entry(cp("Пустой"), 0, 0);
+           entry(cp("Логика"), 0, 0) + entry(cp("ЛА3"), 30, 1) +
+           entry(cp("ЛА4"), 228, 1, cp("Четыре 2И-НЕ")) + entry(cp("Пустой"), 0, 0);
 }
 
 void KatalogDialogTest::SetUp() {

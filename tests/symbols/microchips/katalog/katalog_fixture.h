@@ -4,7 +4,8 @@
 //   30  record "ЛА3" (one designation, two rows), 198 bytes
 //   228 record "ЛА4", 198 bytes
 //   426 contents: section "Логика" (level 0) with symbols "ЛА3" -> 30 and "ЛА4" -> 228
-//       (level 1), then the empty section "Пустой" (level 0)
+//       (level 1, "ЛА4" with the comment "Четыре 2И-НЕ"), then the empty section "Пустой"
+//       (level 0)
 #pragma once
 
 #include <string>

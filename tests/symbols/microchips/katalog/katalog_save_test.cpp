@@ -26,9 +26,9 @@ namespace pw = plat::win;
 using miked::cp;
 using plat::user::DialogAction;
 
-const std::string kErrWrite = cp(
-    "ОШИБКА ЗАПИСИ ФАЙЛА КАТАЛОГА МИКРОСХЕМ,\nИЛИ НЕ ХВАТАЕТ ПАМЯТИ ПРИ УДАЛЕНИИ\n"
-    "ОБОЗНАЧЕНИЯ МИКРОСХЕМЫ!");
+const std::string kErrWrite =
+    cp("ОШИБКА ЗАПИСИ ФАЙЛА КАТАЛОГА МИКРОСХЕМ,\nИЛИ НЕ ХВАТАЕТ ПАМЯТИ ПРИ УДАЛЕНИИ\n"
+       "ОБОЗНАЧЕНИЯ МИКРОСХЕМЫ!");
 
 class KatalogSaveTest : public KatalogDialogTest {
   protected:
@@ -133,8 +133,8 @@ TEST_F(KatalogSaveTest, CommandsGiveTheExpectedContents) {
          {"Логика 0 0", "ЛА3 1 30", "ЛА4 1 228", "Пустой 0 0"},
          396},
         {"both symbols deleted, a new one written",
-         {sel("ЛА3"), act::press(9906), sel("ЛА4"), act::press(9906), sel("Пустой"),
-          name("ИЕ7"), act::ok()},
+         {sel("ЛА3"), act::press(9906), sel("ЛА4"), act::press(9906), sel("Пустой"), name("ИЕ7"),
+          act::ok()},
          {"Логика 0 0", "Пустой 0 0", "ИЕ7 1 30"},
          kNew},
         {"an empty section deleted",
@@ -187,8 +187,8 @@ TEST_F(KatalogSaveTest, CommandsAreEnabledByNameSelectionAndClipboard) {
     prepare();
     openEditor();
     EXPECT_FALSE(save({act::edit(9920, ""), act::selectText(9938, cp("Логика")),
-                       act::selectText(9938, cp("ЛА3")), act::press(9903),
-                       act::edit(9920, cp("Х")), act::ok()}));
+                       act::selectText(9938, cp("ЛА3")), act::press(9903), act::edit(9920, cp("Х")),
+                       act::ok()}));
     // The dialog as the person saw it before each step.
     const std::vector<plat::user::DialogView> views = person_->askedOf<plat::user::DialogView>();
     auto enabled = [](const plat::user::DialogView& v, int id) {
@@ -237,8 +237,8 @@ TEST_F(KatalogSaveTest, TheContextMenuOffersTheCommandsAsEnabled) {
     for (const auto& i : asked.items)
         items.push_back(std::to_string(i.command) + (i.enabled ? "+" : "-"));
     // Choose, new section, rename (not on the top item), cut, copy, paste, delete, another.
-    EXPECT_EQ(items, (std::vector<std::string>{"1520+", "0+", "1521+", "1522-", "1523-",
-                                               "1524-", "1525-", "1526-", "0+", "1527+"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"1520+", "0+", "1521+", "1522-", "1523-", "1524-",
+                                               "1525-", "1526-", "0+", "1527+"}));
     EXPECT_TRUE(d->modified());
     const pw::TreeItems* t = d->tree()->items();
     EXPECT_NE(t->findText(cp("Новый раздел")), 0);
@@ -260,13 +260,24 @@ TEST_F(KatalogSaveTest, CancelAndAnotherCatalogue) {
     const std::vector<Case> cases = {
         {"cancel", {act::edit(9920, "X"), act::press(9906), act::cancel()}, false, false, {S}},
         {"another, nothing done: no question",
-         {act::edit(9920, ""), act::press(9907)}, true, false, {S}},
-        {"another, a name typed, НЕТ", {act::edit(9920, "X"), act::press(9907), act::press(9902)},
-         true, false, {S, Q}},
-        {"another, a name typed, ДА", {act::edit(9920, "X"), act::press(9907), act::press(9901)},
-         true, true, {S, Q}},
+         {act::edit(9920, ""), act::press(9907)},
+         true,
+         false,
+         {S}},
+        {"another, a name typed, НЕТ",
+         {act::edit(9920, "X"), act::press(9907), act::press(9902)},
+         true,
+         false,
+         {S, Q}},
+        {"another, a name typed, ДА",
+         {act::edit(9920, "X"), act::press(9907), act::press(9901)},
+         true,
+         true,
+         {S, Q}},
         {"another, a name typed, given up",
-         {act::edit(9920, "X"), act::press(9907), act::cancel(), act::cancel()}, false, false,
+         {act::edit(9920, "X"), act::press(9907), act::cancel(), act::cancel()},
+         false,
+         false,
          {S, Q, S}},
     };
     for (const Case& c : cases) {
@@ -296,15 +307,14 @@ TEST_F(KatalogSaveTest, AnotherCatalogueWithChangesAndNoName) {
         KatalogDialogTest::SetUp();
         prepare();
         openEditor();
-        std::vector<DialogAction> steps = {act::edit(9920, ""),
-                                           act::selectText(9938, cp("Пустой")), act::press(9906),
-                                           act::press(9907), act::press(9901)};
+        std::vector<DialogAction> steps = {act::edit(9920, ""), act::selectText(9938, cp("Пустой")),
+                                           act::press(9906), act::press(9907), act::press(9901)};
         steps.push_back(agree ? act::ok() : act::cancel());  // the question 20336
-        if (!agree) steps.push_back(act::cancel());  // the saving dialog is still open
+        if (!agree) steps.push_back(act::cancel());          // the saving dialog is still open
         EXPECT_TRUE(save(steps));
         if (agree) {
-            EXPECT_EQ(contents(path_), (std::vector<std::string>{cp("Логика 0 0"),
-                                                                 cp("ЛА3 1 30"), cp("ЛА4 1 228")}));
+            EXPECT_EQ(contents(path_), (std::vector<std::string>{cp("Логика 0 0"), cp("ЛА3 1 30"),
+                                                                 cp("ЛА4 1 228")}));
         } else {
             EXPECT_EQ(fileBytes(), preparedKatalog());
         }
@@ -349,7 +359,8 @@ TEST_F(KatalogSaveTest, ADamagedOrFullCatalogueOpensNoDialog) {
     openEditor();
     ASSERT_TRUE(plat::fs::writeFileAtomic(path_, std::string(40, 'x')));
     EXPECT_FALSE(save({}));
-    EXPECT_EQ(messages(), std::vector<std::string>{cp("ОШИБКА СТРУКТУРЫ ФАЙЛА КАТАЛОГА МИКРОСХЕМ!")});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{cp("ОШИБКА СТРУКТУРЫ ФАЙЛА КАТАЛОГА МИКРОСХЕМ!")});
     EXPECT_TRUE(dialogsShown().empty());
 
     prepare();
