@@ -28,7 +28,9 @@ constexpr std::int32_t kMikrosSettingsPage = 1016;
 constexpr std::int32_t kMikrosFolderIndex = 2;
 constexpr std::size_t kFolderBuffer = 512;
 
-std::string text(int id) { return orvw::orvw2String(id); }
+std::string text(int id) {
+    return orvw::orvw2String(id);
+}
 
 bool ask(int prefix, int name, int suffix) {
     const std::string p = prefix ? text(prefix) : std::string();
@@ -39,7 +41,8 @@ bool ask(int prefix, int name, int suffix) {
 
 // Shows what a failed read of the catalogue found.
 void readFailed(KatalogStatus status) {
-    const int id = status == KatalogStatus::NotOpened ? kErrReadKatalogMikros : kErrStructKatalogMikros;
+    const int id =
+        status == KatalogStatus::NotOpened ? kErrReadKatalogMikros : kErrStructKatalogMikros;
     ORV_MessageOrv(text(id).c_str(), 0);
 }
 

@@ -25,6 +25,12 @@ namespace pw = plat::win;
 using miked::cp;
 using plat::user::DialogAction;
 
+// A point of a control's client area as a mouse message carries it.
+pw::LPARAM at(int x, int y) {
+    return static_cast<pw::LPARAM>(
+        pw::MAKEWPARAM(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+}
+
 // What the editor holds, as one comparable picture.
 struct EditorState {
     std::vector<std::int32_t> kinds;
@@ -81,8 +87,8 @@ TEST_F(KatalogReadTest, ReplaceModeTakesExactlyTheRecord) {
     prepare();
     openEditor();
     EXPECT_FALSE(read({act::selectText(9938, cp("ЛА4")), act::ok()}));
-    EditorState want{kRecordKinds, {cp("ЛА4")}, cp("ЛА4"), cp("ЛА4"), "1", false, false,
-                     cp("Четыре 2И-НЕ")};
+    EditorState want{kRecordKinds, {cp("ЛА4")}, cp("ЛА4"), cp("ЛА4"),
+                     "1",          false,       false,     cp("Четыре 2И-НЕ")};
     EXPECT_EQ(state(), want);
     EXPECT_TRUE(questions().empty());
     EXPECT_EQ(read_.addToCurrent, 0u);
@@ -114,6 +120,37 @@ TEST_F(KatalogReadTest, OkAcceptsOnlyASymbol) {
         }
 }
 
+TEST_F(KatalogReadTest, ADoubleClickReadsOnlyASymbol) {
+    prepare();
+    openEditor();
+    const EditorState before = state();
+    int step = 0;
+    person_->onDialog = [&](const plat::user::DialogView&) -> std::optional<DialogAction> {
+        const pw::HWND tree = pw::GetDlgItem(pw::GetActiveWindow(), 9938);
+        // The rows: the top item, "Логика" (collapsed, then expanded), ...; 16 pixels each.
+        switch (step++) {
+            case 0:
+                pw::SendMessage(tree, pw::WM_LBUTTONDBLCLK, 0, at(5, 4));
+                return act::check(9952, 0);
+            case 1:
+                pw::SendMessage(tree, pw::WM_LBUTTONDBLCLK, 0, at(5, 20));
+                return act::check(9952, 0);
+            case 2:
+                EXPECT_EQ(state(), before) << "nothing read yet";
+                // "Логика" is open now: its second symbol is on the fourth row.
+                pw::SendMessage(tree, pw::WM_LBUTTONDBLCLK, 0, at(5, 52));
+                return act::check(9952, 0);
+            default:
+                return act::cancel();
+        }
+    };
+    EXPECT_FALSE(read({}));
+    person_->onDialog = nullptr;
+    EXPECT_EQ(step, 3);
+    EXPECT_EQ(kinds(), kRecordKinds);
+    EXPECT_EQ(data_.designations.GetSelString(), cp("ЛА4"));
+}
+
 TEST_F(KatalogReadTest, AddModeWithoutRowsTakesTheExtraFieldsWithoutAsking) {
     prepare();
     open({});
@@ -143,15 +180,15 @@ TEST_F(KatalogReadTest, AddingTheSameSymbolTwiceDoublesTheRowsNotTheDesignations
 // Add mode on the editor's symbol (both extra fields on, function "&", "К155ЛА3" selected)
 // reading "ЛА4" (no extra fields, function "1").
 TEST_F(KatalogReadTest, AddModeReconciliations) {
-    const std::string extraQ = cp(
-        "Не могу добавить обозначение к\nтекущему! В обозначениях разная\nструктура "
-        "дополнительных полей!\nУдалить текущее обозначение и\n считать новое обозначение?");
-    const std::string functionQ = cp(
-        "У текущего и нового обозначения\nразная функция преобразования!\nТекущую функцию "
-        "преобразования\nзаменить на новую?");
-    const std::string designationQ = cp(
-        "У текущего и нового обозначения\nразные текстовые обозначения!\nТекущее текстовое "
-        "обозначение\nзаменить на новое?");
+    const std::string extraQ =
+        cp("Не могу добавить обозначение к\nтекущему! В обозначениях разная\nструктура "
+           "дополнительных полей!\nУдалить текущее обозначение и\n считать новое обозначение?");
+    const std::string functionQ =
+        cp("У текущего и нового обозначения\nразная функция преобразования!\nТекущую функцию "
+           "преобразования\nзаменить на новую?");
+    const std::string designationQ =
+        cp("У текущего и нового обозначения\nразные текстовые обозначения!\nТекущее текстовое "
+           "обозначение\nзаменить на новое?");
     struct Case {
         const char* what;
         bool plain;  // the editor's extra fields off, as the record's
@@ -164,12 +201,30 @@ TEST_F(KatalogReadTest, AddModeReconciliations) {
     const std::vector<Case> cases = {
         {"other extra fields, no", false, {act::cancel()}, {extraQ}, false, false, false, false},
         {"other extra fields, yes", false, {act::ok()}, {extraQ}, true, true, true, true},
-        {"function and designation yes", true, {act::ok(), act::ok()}, {functionQ, designationQ},
-         false, true, true, true},
-        {"function and designation no", true, {act::cancel(), act::cancel()},
-         {functionQ, designationQ}, false, true, false, false},
-        {"function yes, designation no", true, {act::ok(), act::cancel()},
-         {functionQ, designationQ}, false, true, true, false},
+        {"function and designation yes",
+         true,
+         {act::ok(), act::ok()},
+         {functionQ, designationQ},
+         false,
+         true,
+         true,
+         true},
+        {"function and designation no",
+         true,
+         {act::cancel(), act::cancel()},
+         {functionQ, designationQ},
+         false,
+         true,
+         false,
+         false},
+        {"function yes, designation no",
+         true,
+         {act::ok(), act::cancel()},
+         {functionQ, designationQ},
+         false,
+         true,
+         true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,8 +279,8 @@ TEST_F(KatalogReadTest, TheSettingsAreStoredOnOkAndOnRequest) {
     openEditor();
     orvw::setFieldText(read_.folder, "C:\\old");
     const std::string longFolder = "C:\\" + std::string(300, 'f');
-    EXPECT_FALSE(read({act::edit(9921, longFolder), act::check(9951, 1), act::press(9903),
-                       act::cancel()}));
+    EXPECT_FALSE(
+        read({act::edit(9921, longFolder), act::check(9951, 1), act::press(9903), act::cancel()}));
     EXPECT_EQ(orvw::fieldText(read_.folder), longFolder);
     EXPECT_EQ(read_.addToCurrent, 1u);
     const auto views = person_->askedOf<plat::user::DialogView>();
@@ -244,8 +299,8 @@ TEST_F(KatalogReadTest, ThePreviewDrawsTheSelectedSymbolOnlyWhenOn) {
     prepare();
     openEditor();
     read_.preview = 1;
-    EXPECT_FALSE(read({act::selectText(9938, cp("ЛА3")), act::selectText(9938, cp("Логика")),
-                       act::cancel()}));
+    EXPECT_FALSE(read(
+        {act::selectText(9938, cp("ЛА3")), act::selectText(9938, cp("Логика")), act::cancel()}));
     ASSERT_FALSE(preview_->calls.empty());
     EXPECT_EQ(preview_->calls.front().rfind("create", 0), 0u);
     EXPECT_NE(preview_->calls.front().find(std::to_string(orvw2::kDlgMikKatalogL)),
@@ -308,8 +363,7 @@ TEST_F(KatalogReadTest, TheContextMenuChoosesOnlyASymbol) {
     std::int32_t offset = k.oglavOffset;
     char comment[126] = {};
     std::uint8_t another = 0;
-    auto* d = new orvw2::TMikKatalogL(&k.oglav, &read_, &offset, path_, comment, &another,
-                                      &style_);
+    auto* d = new orvw2::TMikKatalogL(&k.oglav, &read_, &offset, path_, comment, &another, &style_);
     ASSERT_TRUE(d->Create());
     std::vector<plat::user::PopupQuestion> asked;
     person_->onPopup = [&](const plat::user::PopupQuestion& q) -> std::optional<int> {

@@ -26,6 +26,12 @@ namespace pw = plat::win;
 using miked::cp;
 using plat::user::DialogAction;
 
+// A point of a control's client area as a mouse message carries it.
+pw::LPARAM at(int x, int y) {
+    return static_cast<pw::LPARAM>(
+        pw::MAKEWPARAM(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+}
+
 const std::string kErrWrite =
     cp("ОШИБКА ЗАПИСИ ФАЙЛА КАТАЛОГА МИКРОСХЕМ,\nИЛИ НЕ ХВАТАЕТ ПАМЯТИ ПРИ УДАЛЕНИИ\n"
        "ОБОЗНАЧЕНИЯ МИКРОСХЕМЫ!");
@@ -180,6 +186,25 @@ TEST_F(KatalogSaveTest, CommandsGiveTheExpectedContents) {
         EXPECT_TRUE(messages().empty());
         TearDown();
     }
+}
+
+// A double click on a section with a name typed writes the symbol into that section.
+TEST_F(KatalogSaveTest, ADoubleClickOnASectionWritesIntoIt) {
+    prepare();
+    openEditor();
+    int step = 0;
+    person_->onDialog = [&](const plat::user::DialogView&) -> std::optional<DialogAction> {
+        if (step++ == 0) return act::edit(9920, cp("ЛА8"));
+        // The rows: the top item, "Логика" (collapsed), "Пустой"; 16 pixels each.
+        const pw::HWND tree = pw::GetDlgItem(pw::GetActiveWindow(), 9938);
+        pw::SendMessage(tree, pw::WM_LBUTTONDBLCLK, 0, at(5, 20));
+        return act::check(9951, 0);
+    };
+    EXPECT_FALSE(save({}));
+    person_->onDialog = nullptr;
+    EXPECT_EQ(contents(path_),
+              (std::vector<std::string>{cp("Логика 0 0"), cp("ЛА3 1 30"), cp("ЛА4 1 228"),
+                                        cp("ЛА8 1 426"), cp("Пустой 0 0")}));
 }
 
 // The commands' enabling, as the person sees the dialog.
