@@ -246,7 +246,7 @@ void TMikKatalogL::CmAnother() {
 
 void TMikKatalogL::CmPreview() {
     if (!checked(kIdKatLPreview)) {
-        preview_.Redraw(nullptr);
+        clearPreview();
         preview_.Show(false, 0, kDlgMikKatalogL);
         return;
     }
@@ -255,20 +255,25 @@ void TMikKatalogL::CmPreview() {
     if (items() && items()->children(sel).empty())
         showItem(sel);
     else
-        preview_.Redraw(nullptr);
+        clearPreview();
+}
+
+void TMikKatalogL::clearPreview() {
+    // A window this dialog did not open (the editor's own preview) is left alone.
+    if (preview_.open() || preview_.group()) preview_.Redraw(nullptr);
 }
 
 void TMikKatalogL::showItem(pw::HTREEITEM item) {
     const TOglavKatMikros* e = entryOf(item);
     comment_.SetText(e ? std::string(orvw::fieldText(e->comment)) : text(kStrKatalogMikros));
     if (!e || IsSectionEntry(*e) || !checked(kIdKatLPreview) || !style_) {
-        preview_.Redraw(nullptr);
+        clearPreview();
         return;
     }
     MikrosRecord record;
     const KatalogStatus status = ReadKatalogRecord(path_, e->offset, record);
     if (status != KatalogStatus::Ok) {
-        preview_.Redraw(nullptr);
+        clearPreview();
         readFailed(status);
         return;
     }

@@ -70,6 +70,8 @@ class TMikKatalogL : public orvw::TDialogBaza {
     // The comment of `item` and, with the preview on, its symbol drawn.
     void showItem(plat::win::HTREEITEM item);
     void storeSettings();
+    // Empties the preview window this dialog shows.
+    void clearPreview();
 
     void CmBrowse();
     void CmSettings();

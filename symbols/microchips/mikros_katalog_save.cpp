@@ -230,7 +230,10 @@ void TMikKatalogS::CmCutDelete(bool cut) {
     }
     // The item goes; its entry stays in the table of contents for the compaction.
     it->remove(sel);
-    if (!it->find(it->selected)) it->selected = parent ? parent : top_;
+    if (!it->find(it->selected)) {
+        it->selected = parent ? parent : top_;
+        showComment(it->selected);
+    }
     if (cut) {
         clipIndex_ = index;
         clipValid_ = true;
@@ -333,11 +336,14 @@ void TMikKatalogS::EvContextMenu() {
     pw::TrackPopupMenu(popup, pw::TPM_LEFTBUTTON | pw::TPM_RIGHTBUTTON, at.x, at.y, GetHandle());
 }
 
-pw::LRESULT TMikKatalogS::TvnSelChanging(pw::NMHDR& hdr) {
-    const auto& nm = reinterpret_cast<pw::NMTREEVIEW&>(hdr);
-    const TOglavKatMikros* e = entryOf(nm.itemNew);
+void TMikKatalogS::showComment(pw::HTREEITEM item) {
+    const TOglavKatMikros* e = entryOf(item);
     sectionCommentEdit_.SetText(e ? std::string(orvw::fieldText(e->comment))
                                   : orvw::orvw2String(kStrKatalogMikros));
+}
+
+pw::LRESULT TMikKatalogS::TvnSelChanging(pw::NMHDR& hdr) {
+    showComment(reinterpret_cast<pw::NMTREEVIEW&>(hdr).itemNew);
     return 0;
 }
 

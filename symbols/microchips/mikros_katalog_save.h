@@ -96,6 +96,8 @@ class TMikKatalogS : public orvw::TDialogBaza {
     // The parent of a new item: the top item, a selected section, or a selected symbol's parent.
     plat::win::HTREEITEM parentForNew() const;
     plat::win::HTREEITEM insertItem(std::int32_t index, std::int32_t image);
+    // 9921 shows the comment of `item`'s entry, or the catalogue's name for the top item.
+    void showComment(plat::win::HTREEITEM item);
 
     void CmNewSection();
     void CmRename();
