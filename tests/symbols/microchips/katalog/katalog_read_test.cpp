@@ -295,6 +295,23 @@ TEST_F(KatalogReadTest, TheSettingsAreStoredOnOkAndOnRequest) {
     EXPECT_EQ(read_.addToCurrent, 0u);
 }
 
+TEST_F(KatalogReadTest, TheFolderIsChosenWithTheFolderBrowser) {
+    prepare();
+    openEditor();
+    orvw::setFieldText(read_.folder, "C:\\kat");
+    plat::fs::createDirectory("C:\\chips");
+    person_->folder(std::string("C:\\chips"));
+    person_->folder(std::nullopt);
+    EXPECT_FALSE(read(
+        {act::press(9901), act::press(9903), act::press(9901), act::press(9903), act::cancel()}));
+    const auto folders = person_->askedOf<plat::user::FolderQuestion>();
+    ASSERT_EQ(folders.size(), 2u);
+    EXPECT_EQ(folders[0].title, cp("Выбор папки каталога микросхем"));
+    EXPECT_EQ(folders[0].initialFolder, "C:\\kat");
+    EXPECT_EQ(folders[1].initialFolder, "C:\\chips");
+    EXPECT_EQ(orvw::fieldText(read_.folder), "C:\\chips") << "a cancelled choice keeps it";
+}
+
 TEST_F(KatalogReadTest, ThePreviewDrawsTheSelectedSymbolOnlyWhenOn) {
     prepare();
     openEditor();
