@@ -403,6 +403,37 @@ void TParWinMikros::EnableDopPoleMikros(std::int32_t id) {
     extraFlags_ = (checked(kIdLeftExtra) ? 1 : 0) + (checked(kIdRightExtra) ? 2 : 0);
 }
 
+std::int32_t TParWinMikros::ExtraModeMikros() const {
+    return (checked(kIdLeftExtra) ? 1 : 0) + (checked(kIdRightExtra) ? 2 : 0);
+}
+
+void TParWinMikros::SetExtraModeMikros(std::int32_t extraMode) {
+    setCheck(kIdLeftExtra, (extraMode & 1) != 0);
+    EnableDopPoleMikros(kIdLeftExtra);
+    setCheck(kIdRightExtra, (extraMode & 2) != 0);
+    EnableDopPoleMikros(kIdRightExtra);
+}
+
+std::string TParWinMikros::FunctionTextMikros() const {
+    return function_.GetText().substr(0, 11);
+}
+
+void TParWinMikros::SetFunctionTextMikros(std::string_view text) {
+    function_.SetText(text);
+}
+
+void TParWinMikros::ShowDesignationMikros(std::string_view text) {
+    pw::SetWindowText(GetDlgItem(kIdDesignation), text.substr(0, kDesignationChars));
+}
+
+void TParWinMikros::AppendRowMikros(const TMikros& row, bool selectLast) {
+    if (!rows) return;
+    rows->Add(row);
+    pw::SendMessage(list_.GetHandle(), pw::LB_INSERTSTRING, static_cast<pw::WPARAM>(-1),
+                    reinterpret_cast<pw::LPARAM>(""));
+    if (selectLast) list_.SetSelIndex(rows->GetItemsInContainer() - 1);
+}
+
 bool TParWinMikros::CheckStrokiMikros() {
     const auto fail = [](int id) {
         ORV_MessageOrv(orvw::orvw2String(id).c_str(), 1);
