@@ -33,21 +33,21 @@ namespace {
 
 using orvw::fieldText;
 using orvw::kFlagCycleOn;
-using orvw::kFlagRedoWithDialog;
+using orvw::kFlagDirLeft;
+using orvw::kFlagDirUp;
+using orvw::kFlagFinishAndDialog;
 using orvw::kFlagJoin;
-using orvw::kFlagNoListData;
+using orvw::kFlagNoAddParams;
 using orvw::kFlagNoAngle;
-using orvw::kFlagNoSnap;
+using orvw::kFlagNoBasePoint;
+using orvw::kFlagNoCycle;
+using orvw::kFlagNoJunction;
+using orvw::kFlagNoListData;
 using orvw::kFlagNoMirror;
 using orvw::kFlagNoRotate;
-using orvw::kFlagDirUp;
-using orvw::kFlagDirLeft;
-using orvw::kFlagFinishAndDialog;
+using orvw::kFlagNoSnap;
 using orvw::kFlagNoTerminals;
-using orvw::kFlagNoJunction;
-using orvw::kFlagNoBasePoint;
-using orvw::kFlagNoAddParams;
-using orvw::kFlagNoCycle;
+using orvw::kFlagRedoWithDialog;
 using orvw::setFieldText;
 
 std::uint32_t wordAt(const std::uint8_t* record, std::size_t offset) {

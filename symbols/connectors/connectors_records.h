@@ -17,11 +17,11 @@ struct ParKontaktRazem {
 
 // 3508, the multi-contact connector (dialog kDlgRazemMnogokont).
 struct ParRazemMnogokont {
-    std::uint32_t kindConnector = 1, kindPlug = 0, kindSocket = 0;     // radios 9971-9973
-    std::uint32_t bindContacts = 1, bindRight = 0, bindLeft = 0;       // radios 9974-9976
-    std::uint32_t linkNone = 0, linkDashed = 1, linkDouble = 0;        // radios 9977-9979
-    char count[3] = "4";                                               // edit 9920
-    char step[6] = "10.00";                                            // edit 9921
+    std::uint32_t kindConnector = 1, kindPlug = 0, kindSocket = 0;  // radios 9971-9973
+    std::uint32_t bindContacts = 1, bindRight = 0, bindLeft = 0;    // radios 9974-9976
+    std::uint32_t linkNone = 0, linkDashed = 1, linkDouble = 0;     // radios 9977-9979
+    char count[3] = "4";                                            // edit 9920
+    char step[6] = "10.00";                                         // edit 9921
 };
 
 // 3519 and 3525, the tees: the pass-through kind and the branch kind.

@@ -100,9 +100,12 @@ TEST_F(ConnectorCreatorTest, TheElementsAreNamedInTheEntryLibrary) {
         int id;
         const char* name;
     } names[] = {
-        {3501, "Гнездо контактного соединения"},  {3503, "Контакт неразборного соединения"},
-        {3508, "Разъем многоконтактный"},         {3513, "Телефонный штепсель трехконтактный"},
-        {3519, "Тройник соединения"},             {3525, "Тройник коаксиальный"},
+        {3501, "Гнездо контактного соединения"},
+        {3503, "Контакт неразборного соединения"},
+        {3508, "Разъем многоконтактный"},
+        {3513, "Телефонный штепсель трехконтактный"},
+        {3519, "Тройник соединения"},
+        {3525, "Тройник коаксиальный"},
         {3527, "Механическая связь контактов разъема"},
     };
     for (const auto& n : names) {
@@ -110,7 +113,8 @@ TEST_F(ConnectorCreatorTest, TheElementsAreNamedInTheEntryLibrary) {
         EXPECT_EQ(text.substr(0, text.find('\n')), plat::text::cp(n.name)) << n.id;
     }
     for (int id = 3501; id <= 3527; ++id)
-        if (id != 3526) EXPECT_NE(plat::res::stringOr("orvw", id).find('\n'), std::string::npos) << id;
+        if (id != 3526)
+            EXPECT_NE(plat::res::stringOr("orvw", id).find('\n'), std::string::npos) << id;
 }
 
 TEST_F(ConnectorCreatorTest, EveryElementHasASoundRowAndACreatorInTheDispatcher) {
@@ -270,9 +274,10 @@ TEST_F(ConnectorCreatorTest, TheJumperOfItsFourthButtonFillsBothCircles) {
     person_->dialog(press(9904));
     ASSERT_TRUE(pass(3505, orvw::kModeCreate));
     const Lines drawn = passDrawing();
-    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
-                            [](const std::string& l) { return l.find("fill") != std::string::npos; }),
-              2);
+    EXPECT_EQ(
+        std::count_if(drawn.begin(), drawn.end(),
+                      [](const std::string& l) { return l.find("fill") != std::string::npos; }),
+        2);
 }
 
 TEST_F(ConnectorCreatorTest, TheMechanicalLinkRunsTheLinkProcessWithItsDialogAndFlags) {

@@ -78,8 +78,8 @@ std::vector<Case> connectorCases() {
         razem("coaxial-tee-branch-socket-pin", 43, 1),
     };
     cases.push_back({"3508", [] { orvw2::DrawRazemMnogokont(0, 0, 0, 4, 10.0); }});
-    cases.push_back({"multi-contact-right-leads-dashed",
-                     [] { orvw2::DrawRazemMnogokont(0, 1, 1, 3, 7.5); }});
+    cases.push_back(
+        {"multi-contact-right-leads-dashed", [] { orvw2::DrawRazemMnogokont(0, 1, 1, 3, 7.5); }});
     cases.push_back({"multi-contact-plug-left-leads-double",
                      [] { orvw2::DrawRazemMnogokont(1, 2, 2, 2, 10.0); }});
     cases.push_back(

@@ -67,8 +67,8 @@ class TerminalStyleTest : public swtest::SwitchingTest {
     // when `macroEdit`.
     bool again(std::int32_t id, const orvw2::ParKontaktRazem& record, std::uint32_t mode,
                bool macroEdit = true) {
-        const std::uint32_t size = id == 3503 ? orvw2::kKontaktFixedRecord
-                                              : orvw2::kKontaktSeparableRecord;
+        const std::uint32_t size =
+            id == 3503 ? orvw2::kKontaktFixedRecord : orvw2::kKontaktSeparableRecord;
         GR_InitDataOrvwObjGR(&record, size);
         orvw::theApp.m_refMacroEdit = macroEdit ? 1 : 0;
         return pass(id, mode);
@@ -121,7 +121,8 @@ TEST_F(TerminalStyleTest, AContactOfTheCurrentStyleIsNotAskedAbout) {
     ASSERT_TRUE(again(3504, named("Y", 2), orvw::kModeRedraw));
     EXPECT_TRUE(person_->asked().empty());
     EXPECT_EQ(storedName(), "Y");
-    EXPECT_EQ(joinLines(passDrawing()), joinLines(expectedDrawing([] { orvw2::DrawRazem(47, 2); })));
+    EXPECT_EQ(joinLines(passDrawing()),
+              joinLines(expectedDrawing([] { orvw2::DrawRazem(47, 2); })));
 }
 
 TEST_F(TerminalStyleTest, AStyleNoLongerInTheLibraryGivesTheSystemStyleAndItsName) {
@@ -164,7 +165,8 @@ TEST_F(TerminalStyleTest, APassDrawnTerminalIsDrawnAgainAsThePassDrewIt) {
     ASSERT_EQ(stored.size(), 36u);
     EXPECT_EQ(std::memcmp(stored.data(), &passRecord, 36), 0);
     // Left, top, right, bottom: the pass's numbering, in the order the placed macro keeps.
-    const std::string dump = joinLines(plat::host::dumpGroup(plat::host::model(), obj_->m_refGroup));
+    const std::string dump =
+        joinLines(plat::host::dumpGroup(plat::host::model(), obj_->m_refGroup));
     const auto top = dump.find("point 2.5 2.5 s0 l250 hp 2 "),
                right = dump.find("point 5 0 s0 l250 hp 3 ");
     EXPECT_NE(top, std::string::npos) << dump;
@@ -177,7 +179,8 @@ TEST_F(TerminalStyleTest, APassDrawnTerminalEditedTakesTheChosenVariant) {
     current("X");
     person_->dialog(press(9901));
     ASSERT_TRUE(again(3504, named("X", 0), orvw::kModeEdit));
-    EXPECT_EQ(joinLines(passDrawing()), joinLines(expectedDrawing([] { orvw2::DrawRazem(4, 1.5); })));
+    EXPECT_EQ(joinLines(passDrawing()),
+              joinLines(expectedDrawing([] { orvw2::DrawRazem(4, 1.5); })));
     orvw2::ParKontaktRazem r{};
     std::memcpy(&r, storedRecord().data(), sizeof r);
     EXPECT_EQ(r.variant, 1u);
