@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "connectors/razem_draw.h"
+#include "connectors/tabl_razem_draw.h"
 #include "tests/symbols/drawing_data.h"
 #include "tests/symbols/symbol_object_test.h"
 
@@ -86,6 +87,11 @@ std::vector<Case> connectorCases() {
         {"multi-contact-socket-dashed", [] { orvw2::DrawRazemMnogokont(2, 2, 1, 2, 5.0); }});
     cases.push_back({"pass-terminal-separable", [] { orvw2::DrawPassTerminal(false, 1.0); }});
     cases.push_back({"pass-terminal-fixed", [] { orvw2::DrawPassTerminal(true, 1.0); }});
+    for (int type = 1; type <= 23; ++type)
+        cases.push_back({"header-picture-" + std::to_string(type),
+                         [type] { orvw2::DrawKontaktTablRazem(type, 0, 0, 10, 20); }});
+    cases.push_back(
+        {"header-picture-1-scale-0.5", [] { orvw2::DrawKontaktTablRazem(1, 10, -2, 5.5, 20); }});
     return cases;
 }
 
