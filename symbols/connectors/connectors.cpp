@@ -15,8 +15,6 @@
 #include "connectors/connectors_records.h"
 #include "connectors/razem_draw.h"
 #include "dialogs/dialog_baza.h"
-#include "dialogs/par_win_opc.h"
-#include "dialogs/par_win_opc_data.h"
 #include "orvw2_ids.h"
 #include "orvw_placement.h"
 #include "orvw_services.h"
@@ -83,6 +81,9 @@ void drawMnogokontSlide(std::int32_t, std::uint32_t, const char*) {
     DrawRazemMnogokont(0, 0, 0, 4, 10.0);
 }
 
+constexpr std::uint32_t kLeft = kFlagDirLeft;
+constexpr std::uint32_t kCycleBit = kFlagFinishAndDialog, kSnapBit = kFlagNoSnap;
+
 // ---- own drawing rules of the chooser rows (the record's u32 is the pressed button)
 
 // 3501, 3502: variant 1 on the contact's mark, 2 on the lead's end 10 mm to the left.
@@ -107,7 +108,7 @@ void drawVariantShape(const CreatorRow& row, const std::uint8_t* record) {
 // or on the right lead (3506, 3507 variant 2).
 void setpfLeftOnVariant(const CreatorRow& row, const std::uint8_t* record) {
     const bool left = wordAt(record, 0) == static_cast<std::uint32_t>(row.slide.variant);
-    GR_Setpf(kFlagDirLeft, left ? kFlagDirLeft : 0);
+    GR_Setpf(kFlagDirLeft, left ? kLeft : 0u);
 }
 
 // ---- the parameter rows
@@ -132,7 +133,7 @@ void drawRazemMnogokont(const CreatorRow&, const std::uint8_t* record) {
 
 void setpfRazemMnogokont(const CreatorRow&, const std::uint8_t* record) {
     const auto r = recordFrom<ParRazemMnogokont>(record);
-    GR_Setpf(kFlagDirLeft, r.bindRight ? kFlagDirLeft : 0);
+    GR_Setpf(kFlagDirLeft, r.bindRight ? kLeft : 0u);
 }
 
 // 3519, 3525: the pass-through kind gives the shape after row.call.subtype; the branch kind
@@ -217,36 +218,19 @@ void runKontakt(const CreatorRow& row) {
 
 // ---- the mechanical link 3527
 
-// The link is drawn by the entry library's link process, once per pass of the loop; the
-// process answers whether to stop (0), to show the dialog again (2) or to draw the next link.
+void setpfMehSvyazRazem(const void* record) {
+    const auto* r = static_cast<const ParMehSvyazRazem*>(record);
+    GR_Setpf(kFlagFinishAndDialog | kFlagNoSnap,
+             (r->drawByCycle ? kCycleBit : 0u) | (r->byEndPoints == 0 ? kSnapBit : 0u));
+}
+LinkRequest mehSvyazRazemRequest(const void* record) {
+    const auto* r = static_cast<const ParMehSvyazRazem*>(record);
+    return {r->doubleLine != 0, r->byConnectorParts != 0, r->joinParts != 0, r->includeLink != 0};
+}
 void runMehSvyazRazem(const CreatorRow& row) {
     ParMehSvyazRazem rec{};
-    orvw::ParWinOpcData descriptor{};
-    descriptor.nRadio = 4;
-    descriptor.nCheck = 3;
-    descriptor.transfer = &rec;
-    if (!GR_SetDataToFantomGR(row.flags, &rec, sizeof rec)) return;
-    const std::uint32_t lineKind[] = {rec.dashed, rec.doubleLine};
-    const std::uint32_t way[] = {rec.byEndPoints, rec.byConnectorParts};
-    if (GR_GetsizedataF() > 0 && (!oneOn(lineKind, 2) || !oneOn(way, 2) || rec.joinParts > 1 ||
-                                  rec.includeLink > 1 || rec.drawByCycle > 1)) {
-        GR_SeterrorID(orvw::kErrorWrongRecord);
-        return;
-    }
-    std::uint32_t answer = 1;
-    for (;;) {
-        if (GR_IsEditParam() || answer == 2) {
-            // A cancel ends the links without an error id: those drawn so far stay.
-            if (!orvw::ExecuteParWinOpc(row.dialogId, &descriptor)) return;
-            GR_Setpf(kFlagFinishAndDialog | kFlagNoSnap,
-                     (rec.drawByCycle ? kFlagFinishAndDialog : 0u) |
-                         (rec.byEndPoints == 0 ? kFlagNoSnap : 0u));
-        }
-        GR_InitDataOrvwObjGR(&rec, sizeof rec);
-        answer = GR_CreateAndDrawFantomMehSvz(rec.doubleLine != 0, rec.byConnectorParts != 0,
-                                              rec.joinParts != 0, rec.includeLink != 0);
-        if (answer == 0) return;
-    }
+    RunMehSvyaz(row.flags, row.dialogId, &rec, sizeof rec, setpfMehSvyazRazem,
+                mehSvyazRazemRequest);
 }
 
 // ---- the rows

@@ -112,9 +112,10 @@ TEST_F(ConnectorCreatorTest, TheElementsAreNamedInTheEntryLibrary) {
         const std::string text = plat::res::stringOr("orvw", n.id);
         EXPECT_EQ(text.substr(0, text.find('\n')), plat::text::cp(n.name)) << n.id;
     }
-    for (int id = 3501; id <= 3527; ++id)
-        if (id != 3526)
-            EXPECT_NE(plat::res::stringOr("orvw", id).find('\n'), std::string::npos) << id;
+    for (int id = 3501; id <= 3527; ++id) {
+        if (id == 3526) continue;
+        EXPECT_NE(plat::res::stringOr("orvw", id).find('\n'), std::string::npos) << id;
+    }
 }
 
 TEST_F(ConnectorCreatorTest, EveryElementHasASoundRowAndACreatorInTheDispatcher) {
