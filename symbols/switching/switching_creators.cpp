@@ -257,34 +257,19 @@ void runKnopkaMnogokont(const CreatorRow& row) {
     GR_InitDataOrvwObjGR(record.data(), static_cast<std::uint32_t>(record.size()));
 }
 
-// 2623: the link is drawn by the entry library's link process, once per pass of the loop; the
-// process answers whether to stop (0), to show the dialog again (2) or to draw the next link.
+// 2623: the link is drawn by the entry library's link process.
+void setpfMehSvyazKontakt(const void* record) {
+    const auto* r = static_cast<const ParMehSvyazKontakt*>(record);
+    GR_Setpf(0x4000, r->drawByCycle ? 0x4000 : 0);
+}
+LinkRequest mehSvyazKontaktRequest(const void* record) {
+    const auto* r = static_cast<const ParMehSvyazKontakt*>(record);
+    return {r->doubleLine != 0, r->byContactParts != 0, r->joinParts != 0, r->includeLink != 0};
+}
 void runMehSvyazKontakt(const CreatorRow& row) {
     ParMehSvyazKontakt rec{};
-    orvw::ParWinOpcData descriptor{};
-    descriptor.nRadio = 4;
-    descriptor.nCheck = 3;
-    descriptor.transfer = &rec;
-    if (!GR_SetDataToFantomGR(row.flags, &rec, sizeof rec)) return;
-    std::uint32_t words[7];
-    static_assert(sizeof words == sizeof rec);
-    std::memcpy(words, &rec, sizeof words);
-    if (GR_GetsizedataF() > 0 && !buttonWords(words, 7)) {
-        GR_SeterrorID(orvw::kErrorWrongRecord);
-        return;
-    }
-    std::uint32_t answer = 1;
-    for (;;) {
-        if (GR_IsEditParam() || answer == 2) {
-            // A cancel ends the links without an error id: those drawn so far stay.
-            if (!orvw::ExecuteParWinOpc(row.dialogId, &descriptor)) return;
-            GR_Setpf(0x4000, rec.drawByCycle ? 0x4000 : 0);
-        }
-        GR_InitDataOrvwObjGR(&rec, sizeof rec);
-        answer = GR_CreateAndDrawFantomMehSvz(rec.doubleLine != 0, rec.byContactParts != 0,
-                                              rec.joinParts != 0, rec.includeLink != 0);
-        if (answer == 0) return;
-    }
+    RunMehSvyaz(row.flags, row.dialogId, &rec, sizeof rec, setpfMehSvyazKontakt,
+                mehSvyazKontaktRequest);
 }
 
 // ---- the rows
@@ -468,6 +453,37 @@ static_assert(TransferSize(kTolkatelDialog) == sizeof(ParTolkatel));
 static_assert(TransferSize(kTablKommutDialog) == sizeof(ParTablKommut));
 
 }  // namespace
+
+void RunMehSvyaz(std::uint32_t flags, std::int32_t dialogId, void* record, std::uint32_t size,
+                 void (*setpf)(const void* record), LinkRequest (*request)(const void* record)) {
+    constexpr std::size_t kWords = 7;
+    if (size != kWords * sizeof(std::uint32_t)) return;
+    orvw::ParWinOpcData descriptor{};
+    descriptor.nRadio = 4;
+    descriptor.nCheck = 3;
+    descriptor.transfer = record;
+    if (!GR_SetDataToFantomGR(flags, record, size)) return;
+    std::uint32_t words[kWords];
+    std::memcpy(words, record, sizeof words);
+    // Each pair of radios has one on; the check boxes are 0 or 1.
+    const bool pairs = words[0] + words[1] == 1 && words[2] + words[3] == 1;
+    if (GR_GetsizedataF() > 0 && !(buttonWords(words, kWords) && pairs)) {
+        GR_SeterrorID(orvw::kErrorWrongRecord);
+        return;
+    }
+    std::uint32_t answer = 1;
+    for (;;) {
+        if (GR_IsEditParam() || answer == 2) {
+            // A cancel ends the links without an error id: those drawn so far stay.
+            if (!orvw::ExecuteParWinOpc(dialogId, &descriptor)) return;
+            setpf(record);
+        }
+        GR_InitDataOrvwObjGR(record, size);
+        const LinkRequest r = request(record);
+        answer = GR_CreateAndDrawFantomMehSvz(r.doubleLine, r.byParts, r.join, r.include);
+        if (answer == 0) return;
+    }
+}
 
 void DrawSlideText(std::int32_t stringId) {
     const std::string text = plat::res::stringOr(kModule, stringId);

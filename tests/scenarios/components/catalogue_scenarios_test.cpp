@@ -193,4 +193,36 @@ TEST(CatalogueScenarios, EveryRelayIsPlacedAndAMechanicalLinkJoinsACoilToTwoCont
     EXPECT_EQ(link.lines[2].rfind("  seg 108.25 106 ", 0), 0u) << link.lines[2];
 }
 
+// Catalogue 35: every element but the connector table placed from its catalogue window with
+// the answer its record keeps, and two sockets joined by the mechanical link of connector parts.
+TEST(CatalogueScenarios, EveryConnectorIsPlacedAndTwoInsertsAreLinkedFromTheLinkCommand) {
+    std::string log;
+    const std::vector<Placed> placed = play("connectors", &log);
+    std::vector<std::uint32_t> ids;
+    for (std::uint32_t id = 3501; id <= 3525; ++id) ids.push_back(id);
+    ids.push_back(3501);
+    ids.push_back(3501);
+    ids.push_back(3527);
+    ASSERT_EQ(idsOf(placed), ids) << log;
+    EXPECT_EQ(placed[0].record, word(2));
+    EXPECT_EQ(placed[0].flags & 0x800u, 0u) << "the socket on its lead";
+    EXPECT_EQ(placed[1].flags & 0x800u, 0x800u) << "the pin on its contact";
+    EXPECT_EQ(placed[2].record.size(), 32u);
+    ASSERT_EQ(placed[3].record.size(), 36u);
+    EXPECT_EQ(std::vector<std::uint8_t>(placed[3].record.end() - 4, placed[3].record.end()),
+              word(2));
+    EXPECT_EQ(placed[4].record, word(4));
+    EXPECT_EQ(placed[7].record.size(), 45u);
+    EXPECT_EQ(placed[7].record[36], '3') << "three contacts";
+    EXPECT_EQ(placed[18].record.size(), 24u);
+    EXPECT_EQ(placed[18].record[20], 1u) << "the branch socket - pin";
+    // The link: the dashed line from the first socket's lead down to the second's.
+    const Placed& link = placed.back();
+    EXPECT_EQ(link.record.size(), 28u);
+    std::string dashed;
+    for (const std::string& l : link.lines)
+        if (l.find(" s4") != std::string::npos) dashed += l + "\n";
+    EXPECT_FALSE(dashed.empty()) << plat::host::joinLines(link.lines);
+}
+
 }  // namespace

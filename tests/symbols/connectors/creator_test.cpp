@@ -1,0 +1,298 @@
+// Every creator of catalogue 35 but the connector table run through the real symbol object: the
+// slide, a new symbol with its dialog answered, redrawing and editing the placed symbol, the
+// record and flags word each stores, and the catalogue's edge cases.
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/creator_engine.h"
+#include "connectors/connectors_records.h"
+#include "connectors/razem_draw.h"
+#include "dispatch/creator_table.h"
+#include "host/lapi2d5.h"
+#include "host/recorder.h"
+#include "orvw_placement.h"
+#include "records.h"
+#include "res/resources.h"
+#include "tests/symbols/switching/creators/creator_fixture.h"
+#include "text/text.h"
+#include "user/person.h"
+
+namespace conntest {
+namespace {
+
+using plat::host::joinLines;
+using plat::user::DialogAction;
+using Lines = std::vector<std::string>;
+
+DialogAction press(int control) {
+    return {DialogAction::Kind::Press, control, 0, {}};
+}
+DialogAction radio(int control) {
+    return {DialogAction::Kind::SetRadio, control, 0, {}};
+}
+DialogAction setText(int control, const char* text) {
+    return {DialogAction::Kind::SetText, control, 0, text};
+}
+constexpr int kOk = 1;
+
+struct Case {
+    std::int32_t id;
+    std::uint32_t flags;                // after a new symbol with the answers below
+    std::uint32_t size;                 // of the stored record
+    std::vector<DialogAction> answers;  // for a new symbol and for an edit
+    std::function<void()> drawing;      // what the new symbol draws
+    std::function<void()> slide;
+};
+
+std::function<void()> r(int subtype, double a = 0) {
+    return [=] { orvw2::DrawRazem(subtype, a); };
+}
+
+// The system terminal style: every diameter 2 mm.
+std::vector<Case> cases() {
+    // clang-format off
+    return {
+        {3501, 0x7 | 0x800, 4, {press(9901)}, r(1), r(1)},
+        {3502, 0x7, 4, {press(9902)}, r(0, 10), r(0)},
+        {3503, 0x118015, 32, {}, r(5, 1), r(5, 1)},
+        {3504, 0x118017, 36, {press(9902)}, r(47, 1), r(4, 1)},
+        {3505, 0x118017, 4, {press(9904)}, r(9), r(6)},
+        {3506, 0x7 | 0x800, 4, {press(9902)}, r(2, -10), r(2)},
+        {3507, 0x2, 4, {press(9903)}, r(3, 15), r(3)},
+        {3508, 0x2 | 0x800, 45, {radio(9975), radio(9979), setText(9920, "3"), press(kOk)},
+         [] { orvw2::DrawRazemMnogokont(0, 1, 2, 3, 10.0); },
+         [] { orvw2::DrawRazemMnogokont(0, 0, 0, 4, 10.0); }},
+        {3509, 0x200, 0, {}, r(13), r(13)},
+        {3510, 0x200, 0, {}, r(14), r(14)},
+        {3511, 0x200, 0, {}, r(10), r(10)},
+        {3512, 0x200, 0, {}, r(11), r(11)},
+        {3513, 0x200, 0, {}, r(12), r(12)},
+        {3514, 0x0, 0, {}, r(15), r(15)},
+        {3515, 0x0, 0, {}, r(16), r(16)},
+        {3516, 0x2, 4, {press(9902)}, r(20), r(19)},
+        {3517, 0x2, 4, {press(9903)}, r(25), r(23)},
+        {3518, 0x18002, 4, {press(9904)}, r(34), r(31)},
+        {3519, 0x2, 24, {radio(9972), radio(9976), press(kOk)}, r(40, 1), r(39)},
+        {3520, 0x0, 0, {}, r(17), r(17)},
+        {3521, 0x0, 0, {}, r(18), r(18)},
+        {3522, 0x2, 4, {press(9901)}, r(21), r(21)},
+        {3523, 0x2, 4, {press(9904)}, r(30), r(27)},
+        {3524, 0x18002, 4, {press(9902)}, r(36), r(35)},
+        {3525, 0x2, 24, {radio(9974), press(kOk)}, r(46), r(43)},
+    };
+    // clang-format on
+}
+
+class ConnectorCreatorTest : public swtest::SwitchingTest {
+  protected:
+    void answer(const std::vector<DialogAction>& steps) {
+        for (const DialogAction& a : steps) person_->dialog(a);
+    }
+};
+
+TEST_F(ConnectorCreatorTest, TheElementsAreNamedInTheEntryLibrary) {
+    EXPECT_EQ(plat::res::stringOr("orvw", 3500),
+              plat::text::cp("Каталог  СОЕДИНИТЕЛИ\nСОЕДИНИТЕЛИ"));
+    const struct {
+        int id;
+        const char* name;
+    } names[] = {
+        {3501, "Гнездо контактного соединения"},
+        {3503, "Контакт неразборного соединения"},
+        {3508, "Разъем многоконтактный"},
+        {3513, "Телефонный штепсель трехконтактный"},
+        {3519, "Тройник соединения"},
+        {3525, "Тройник коаксиальный"},
+        {3527, "Механическая связь контактов разъема"},
+    };
+    for (const auto& n : names) {
+        const std::string text = plat::res::stringOr("orvw", n.id);
+        EXPECT_EQ(text.substr(0, text.find('\n')), plat::text::cp(n.name)) << n.id;
+    }
+    for (int id = 3501; id <= 3527; ++id) {
+        if (id == 3526) continue;
+        EXPECT_NE(plat::res::stringOr("orvw", id).find('\n'), std::string::npos) << id;
+    }
+}
+
+TEST_F(ConnectorCreatorTest, EveryElementHasASoundRowAndACreatorInTheDispatcher) {
+    for (std::int32_t id = 3501; id <= 3527; ++id) {
+        if (id == 3526) continue;
+        EXPECT_FALSE(orvw2::creatorOf(id).empty()) << id;
+        const orvw2::CreatorRow* row = orvw2::CreatorRowOf(id);
+        ASSERT_NE(row, nullptr) << id;
+        const char* problem = orvw2::CreatorRowProblem(*row);
+        EXPECT_EQ(problem, nullptr) << id << ": " << problem;
+    }
+    for (const Case& c : cases()) EXPECT_EQ(orvw2::CreatorRowOf(c.id)->recordSize, c.size) << c.id;
+    EXPECT_EQ(orvw2::CreatorRowOf(3527)->recordSize, 28u);
+}
+
+TEST_F(ConnectorCreatorTest, TheSlideDrawsTheDefaultVariantAndStoresNothing) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.id);
+        nextRow();
+        const Lines expected = expectedDrawing(c.slide);
+        obj_->CreateAndDraw(orvw::kModeSlide, static_cast<std::uint32_t>(c.id));
+        EXPECT_EQ(obj_->m_errorId, 0u);
+        EXPECT_EQ(joinLines(passDrawing()), joinLines(expected));
+        EXPECT_FALSE(passDrawing().empty());
+        EXPECT_EQ(obj_->m_pBlock, nullptr);
+        EXPECT_TRUE(person_->asked().empty()) << "no dialog, no message";
+    }
+}
+
+TEST_F(ConnectorCreatorTest, ANewSymbolStoresItsRecordAndFlagsWordAndDrawsTheChosenVariant) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.id);
+        nextRow();
+        const Lines expected = expectedDrawing(c.drawing);
+        answer(c.answers);
+        ASSERT_TRUE(pass(c.id, orvw::kModeCreate));
+        EXPECT_EQ(obj_->m_errorId, 0u);
+        EXPECT_EQ(obj_->m_flags, c.flags) << std::hex << obj_->m_flags;
+        EXPECT_EQ(GR_GetsizedataF(), static_cast<std::int32_t>(c.size));
+        EXPECT_EQ(joinLines(passDrawing()), joinLines(expected));
+        EXPECT_EQ(person_->pending(), 0u) << "every answer was taken";
+        EXPECT_EQ(messages(), 0u);
+    }
+}
+
+TEST_F(ConnectorCreatorTest, RedrawingAndEditingDrawThePlacedSymbolAgainFromItsRecord) {
+    for (const Case& c : cases()) {
+        for (std::uint32_t mode :
+             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
+            SCOPED_TRACE(testing::Message() << c.id << " mode " << mode);
+            nextRow();
+            answer(c.answers);
+            ASSERT_TRUE(pass(c.id, orvw::kModeCreate));
+            const Lines created = passDrawing();
+            const std::vector<std::uint8_t> record = storedRecord();
+            const std::uint32_t stored = c.flags ^ 0x20000u;
+            obj_->m_flags = stored;
+
+            person_ = std::make_shared<plat::user::ProgrammablePerson>();
+            plat::user::setCurrent(person_);
+            // A chooser asks again and is answered alike; a parameter dialog shows the record
+            // and is confirmed.
+            if (mode == orvw::kModeEdit && !c.answers.empty())
+                answer(c.size == 4 || c.id == 3504 ? c.answers
+                                                   : std::vector<DialogAction>{press(kOk)});
+            ASSERT_TRUE(pass(c.id, mode));
+            EXPECT_EQ(joinLines(passDrawing()), joinLines(created));
+            EXPECT_EQ(storedRecord(), record);
+            EXPECT_EQ(person_->pending(), 0u);
+            if (mode == orvw::kModeRedraw) {
+                EXPECT_TRUE(person_->asked().empty());
+            }
+            EXPECT_EQ(messages(), 0u);
+        }
+    }
+}
+
+TEST_F(ConnectorCreatorTest, ACancelledDialogPlacesNothingSilently) {
+    for (const Case& c : cases()) {
+        if (c.answers.empty()) continue;
+        SCOPED_TRACE(c.id);
+        nextRow();
+        person_->dialog(DialogAction{DialogAction::Kind::Cancel, 0, 0, {}});
+        EXPECT_FALSE(pass(c.id, orvw::kModeCreate));
+        EXPECT_EQ(obj_->m_errorId, static_cast<std::uint32_t>(-1));
+        EXPECT_EQ(GR_GetsizedataF(), 0);
+        EXPECT_EQ(messages(), 0u);
+    }
+}
+
+TEST_F(ConnectorCreatorTest, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsRefused) {
+    std::vector<std::pair<std::int32_t, std::vector<std::uint8_t>>> records;
+    for (const Case& c : cases())
+        if (c.size != 0) records.push_back({c.id, {1, 0}});
+    records.push_back({3501, {3, 0, 0, 0}});  // the chooser has two buttons
+    records.push_back({3505, {0, 0, 0, 0}});
+    {
+        orvw2::ParKontaktRazem k{};
+        k.variant = 3;  // 3504 knows variants 0 (the pass's), 1 and 2
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&k);
+        records.push_back({3504, {p, p + sizeof k}});
+    }
+    {
+        orvw2::ParRazemMnogokont m{};
+        m.kindPlug = 1;  // two kinds on at once
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&m);
+        records.push_back({3508, {p, p + sizeof m}});
+        orvw2::ParRazemMnogokont n{};
+        std::memcpy(n.count, "1", 2);  // fewer contacts than the dialog allows
+        p = reinterpret_cast<const std::uint8_t*>(&n);
+        records.push_back({3508, {p, p + sizeof n}});
+    }
+    {
+        orvw2::ParTroinik t{};
+        t.passThrough[3] = 1;  // two pass-through kinds
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&t);
+        records.push_back({3519, {p, p + sizeof t}});
+    }
+    {
+        orvw2::ParMehSvyazRazem l{};
+        l.doubleLine = 1;  // both lines
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&l);
+        records.push_back({3527, {p, p + sizeof l}});
+    }
+    // The radio groups of a parameter dialog are checked as its record is drawn: in an edit
+    // the dialog shows the record first, so those records are drawn again without it.
+    const auto checkedBeforeTheDialog = [](std::int32_t id, std::size_t size) {
+        return !((id == 3508 && size == 45) || (id == 3519 && size == 24));
+    };
+    for (const auto& [id, record] : records) {
+        for (std::uint32_t mode :
+             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
+            if (mode == orvw::kModeEdit && !checkedBeforeTheDialog(id, record.size())) continue;
+            SCOPED_TRACE(testing::Message() << id << " mode " << mode << " size " << record.size());
+            nextRow();
+            GR_InitDataOrvwObjGR(record.data(), static_cast<std::uint32_t>(record.size()));
+            EXPECT_FALSE(pass(id, mode));
+            EXPECT_EQ(obj_->m_errorId, 20033u);
+            EXPECT_EQ(messages(), 1u);
+        }
+    }
+}
+
+// ---- the edge cases of the catalogue
+
+TEST_F(ConnectorCreatorTest, ThePinOnItsLeadIsDrawnWithItsOriginTenMillimetresRight) {
+    person_->dialog(press(9902));
+    ASSERT_TRUE(pass(3502, orvw::kModeCreate));
+    EXPECT_EQ(storedRecord(), (std::vector<std::uint8_t>{2, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(obj_->m_hp.xOrigin, 10.0);
+    EXPECT_EQ(obj_->m_flags & 0x800u, 0u);
+    const std::string drawn = joinLines(passDrawing());
+    EXPECT_NE(drawn.find("seg 0 0 10 0 s1"), std::string::npos) << drawn;
+}
+
+TEST_F(ConnectorCreatorTest, TheJumperOfItsFourthButtonFillsBothCircles) {
+    person_->dialog(press(9904));
+    ASSERT_TRUE(pass(3505, orvw::kModeCreate));
+    const Lines drawn = passDrawing();
+    EXPECT_EQ(
+        std::count_if(drawn.begin(), drawn.end(),
+                      [](const std::string& l) { return l.find("fill") != std::string::npos; }),
+        2);
+}
+
+TEST_F(ConnectorCreatorTest, TheMechanicalLinkRunsTheLinkProcessWithItsDialogAndFlags) {
+    // The slide is its name.
+    obj_->CreateAndDraw(orvw::kModeSlide, 3527);
+    const std::string slide = joinLines(passDrawing());
+    EXPECT_NE(slide.find("text"), std::string::npos) << slide;
+    // A cancelled dialog ends the element without an error id.
+    nextRow();
+    person_->dialog(DialogAction{DialogAction::Kind::Cancel, 0, 0, {}});
+    pass(3527, orvw::kModeCreate);
+    EXPECT_EQ(obj_->m_errorId, 0u);
+    EXPECT_EQ(messages(), 0u);
+}
+
+}  // namespace
+}  // namespace conntest
