@@ -290,7 +290,11 @@ TEST(NamedPictures, EveryPictureIconAndCursorOfBothLibrariesHasItsFile) {
                              file);
                 ++checked;
                 const fs::path path = folder / file;
-                ASSERT_TRUE(fs::is_regular_file(path)) << "the picture has no file";
+                // Every missing picture is named, not only the first.
+                if (!fs::is_regular_file(path)) {
+                    ADD_FAILURE() << "the picture has no file";
+                    continue;
+                }
                 const std::string bytes = bytesOf(path);
                 EXPECT_TRUE(isFileOf(kind, bytes)) << "the file is no " << kind;
                 if (std::string(kind) == "bitmap") {
