@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,20 +144,24 @@ class TParWinGrafKat : public orvw::TDialogBaza {
             transferred_.push_back(std::make_unique<pw::TRadioButton>(this, id));
         for (int id = kIdFromCurrent; id <= kIdFragmentCycle; ++id)
             transferred_.push_back(std::make_unique<pw::TCheckBox>(this, id));
-        transferred_.push_back(std::make_unique<pw::TEdit>(this, kIdFolder,
-                                                           static_cast<int>(kGrafKatPathSize)));
+        transferred_.push_back(
+            std::make_unique<pw::TEdit>(this, kIdFolder, static_cast<int>(kGrafKatPathSize)));
         bindHelp();
         auto& r = responses();
         r.onCommand(kIdLibraries, [this] { kindChanged(); });
         r.onCommand(kIdFiles, [this] { kindChanged(); });
-        r.onCommand(kIdLibraryWindow,
-                    [this] { *kind_ = checked(kIdLibraryWindow) ? kKindLibraryWindow : kKindLibraries; });
+        r.onCommand(kIdLibraryWindow, [this] {
+            *kind_ = checked(kIdLibraryWindow) ? kKindLibraryWindow : kKindLibraries;
+        });
         r.onCommand(kIdBrowse, [this] { CmBrowse(); });
         r.onCommand(kIdSettings, [this] { CmSettings(); });
         r.onCommand(kIdPreview, [this] { CmPreview(); });
-        r.onCommand(kIdList, [this] { UpdatePreview(); }, pw::LBN_SELCHANGE);
-        r.onCommand(kIdList, [this] { CmOk(); }, pw::LBN_DBLCLK);
-        r.onEnable(orvw::kIdOk, [this](pw::CommandEnabler& ce) { ce.Enable(list_.GetSelIndex() >= 0); });
+        r.onCommand(
+            kIdList, [this] { UpdatePreview(); }, pw::LBN_SELCHANGE);
+        r.onCommand(
+            kIdList, [this] { CmOk(); }, pw::LBN_DBLCLK);
+        r.onEnable(orvw::kIdOk,
+                   [this](pw::CommandEnabler& ce) { ce.Enable(list_.GetSelIndex() >= 0); });
         for (int id : {kIdFromCurrent, kIdLibraryWindow})
             r.onEnable(id, [this](pw::CommandEnabler& ce) {
                 ce.Enable(checked(kIdLibraries) && !ORV_EditMacroMode());
@@ -186,7 +190,8 @@ class TParWinGrafKat : public orvw::TDialogBaza {
             for (int id : {kIdFromCurrent, kIdCycle, kIdLibraryWindow, kIdFragmentCycle})
                 setCheck(id, false);
             setCheck(kIdAsSymbol, true);
-            for (int id : {kIdFromCurrent, kIdCycle, kIdAsSymbol, kIdLibraryWindow, kIdFragmentCycle})
+            for (int id :
+                 {kIdFromCurrent, kIdCycle, kIdAsSymbol, kIdLibraryWindow, kIdFragmentCycle})
                 enable(id, false);
         }
         char sys[1024] = {};
@@ -212,8 +217,8 @@ class TParWinGrafKat : public orvw::TDialogBaza {
     void FillListGrafKat() {
         const std::string folder = withBackslash(text(kIdFolder).substr(0, kFolderReadChars));
         list_.ClearList();
-        const std::string pattern =
-            orvw::orvw2String(*kind_ == kKindFiles ? kStrFragmentsPattern : kStrFragmentLibraryPattern);
+        const std::string pattern = orvw::orvw2String(
+            *kind_ == kKindFiles ? kStrFragmentsPattern : kStrFragmentLibraryPattern);
         for (const plat::fs::DirEntry& e : plat::fs::listDirectory(folder, pattern))
             if (!e.isDirectory) list_.AddString(e.name);
         if (list_.GetCount() > 0) {
@@ -244,9 +249,9 @@ class TParWinGrafKat : public orvw::TDialogBaza {
         return std::string(buffer, strnlen(buffer, sizeof buffer - 1));
     }
     void kindChanged() {
-        *kind_ = checked(kIdFiles)             ? kKindFiles
+        *kind_ = checked(kIdFiles)           ? kKindFiles
                  : checked(kIdLibraryWindow) ? kKindLibraryWindow
-                                               : kKindLibraries;
+                                             : kKindLibraries;
         FillListGrafKat();
     }
     void CmBrowse() {
@@ -401,7 +406,7 @@ void CreateFantomGrafKatalog(std::int32_t elementId) {
             library = reference;
         } else {
             orvw::setFieldText(reference, withBackslash(std::string(orvw::fieldText(b.folder))) +
-                                           std::string(orvw::fieldText(b.name)));
+                                              std::string(orvw::fieldText(b.name)));
             const std::string_view r = reference;
             library = std::string(r.substr(0, r.find('|')));
         }
@@ -418,8 +423,7 @@ void CreateFantomGrafKatalog(std::int32_t elementId) {
             // drawing is placed at once, unless no drawing of a library is named or the chooser
             // offered a place instead of a drawing (which would otherwise come back for ever).
             const bool named = std::string_view(reference).find('|') != std::string_view::npos;
-            if (c.kind != kKindFiles &&
-                (!c.editing || again || answer == kChoicePlace || !named)) {
+            if (c.kind != kKindFiles && (!c.editing || again || answer == kChoicePlace || !named)) {
                 ORV_EnableTaskAccessOrvwWnd(0);
                 answer = static_cast<std::int32_t>(
                     lbChoiceFragmentFromLib(reference, reference, kChooserRoom));
@@ -435,9 +439,10 @@ void CreateFantomGrafKatalog(std::int32_t elementId) {
                     ExecWinOtrisMqh(reference);
                     if (!b.cycle) return;
                 } else {
-                    GR_Setpf(kFlagsMask, FragmentExtentFlag(reference) | kSymbolFlags |
-                                             (b.cycle ? std::uint32_t{orvw::kFlagFinishAndDialog} : 0u) |
-                                             (b.fragmentCycle ? std::uint32_t{orvw::kFlagCycleOn} : 0u));
+                    GR_Setpf(kFlagsMask,
+                             FragmentExtentFlag(reference) | kSymbolFlags |
+                                 (b.cycle ? std::uint32_t{orvw::kFlagFinishAndDialog} : 0u) |
+                                 (b.fragmentCycle ? std::uint32_t{orvw::kFlagCycleOn} : 0u));
                     GR_InitDataOrvwObjGR(reference, sizeof reference);
                     const std::uint32_t result = GR_CreateAndDrawFantomMqhToObj();
                     if (result == kPlaceFailed) return;

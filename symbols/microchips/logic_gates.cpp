@@ -9,12 +9,12 @@
 
 #include "dialogs/dialog_baza.h"
 #include "dispatch/creator_table.h"
+#include "host/lapi2d5.h"
 #include "microchips/draw_mikros.h"
 #include "microchips/pin_text_boxes.h"
 #include "orvw2_ids.h"
 #include "orvw_placement.h"
 #include "orvw_services.h"
-#include "host/lapi2d5.h"
 #include "sheets/style_sheets.h"
 #include "styles/stil_library.h"
 #include "support/fixed_text.h"
@@ -205,7 +205,7 @@ class TParWinLogElement : public orvw::TDialogBaza {
         std::memset(r.inputPins, 0, sizeof r.inputPins);
         std::memset(r.outputPin, 0, sizeof r.outputPin);
         int numbers[kLogMaxInputs + 1] = {};
-        const auto take = [&](int pin, char (&field)[kLogPinChars]) {
+        const auto take = [&](int pin, char(&field)[kLogPinChars]) {
             const std::string text = pinText(pin);
             numbers[pin] = pinNumber(text);
             if (numbers[pin] != 0) orvw::setFieldText(field, text.substr(0, kLogPinChars - 1));
@@ -322,9 +322,8 @@ class TParWinLogElement : public orvw::TDialogBaza {
 bool ExecParWinLogElement(const char* caption, TDataLogElem* record) {
     if (!record) return false;
     const bool several = record->inputs >= 2;
-    orvw::ModalDlgPtr<TParWinLogElement> dialog(
-        new TParWinLogElement(several ? kDlgLogElem : kDlgLogElemNot, record,
-                              several ? caption : nullptr));
+    orvw::ModalDlgPtr<TParWinLogElement> dialog(new TParWinLogElement(
+        several ? kDlgLogElem : kDlgLogElemNot, record, several ? caption : nullptr));
     const int result = dialog->Execute();
     dialog.reset();
     return result == pw::IDOK;
@@ -374,8 +373,10 @@ void CreateFantomLogElem(std::int32_t elementId) {
 }
 
 namespace {
-const CreatorEntry kCreators[] = {{1403, CreateFantomLogElem}, {1404, CreateFantomLogElem},
-                                  {1405, CreateFantomLogElem}, {1406, CreateFantomLogElem},
+const CreatorEntry kCreators[] = {{1403, CreateFantomLogElem},
+                                  {1404, CreateFantomLogElem},
+                                  {1405, CreateFantomLogElem},
+                                  {1406, CreateFantomLogElem},
                                   {1407, CreateFantomLogElem}};
 const CreatorRegistration kRegistered{kCreators};
 }  // namespace

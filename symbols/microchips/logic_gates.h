@@ -17,9 +17,9 @@ inline constexpr std::size_t kLogPinChars = 3;
 #pragma pack(push, 1)
 // The parameter record of a gate, 70 bytes.
 struct TDataLogElem {
-    char styleName[32];                       // the logic-element style
-    std::int32_t inputs;                      // 1 .. 8
-    std::int32_t outputPos;                   // 0 middle of the inputs, k level with input k
+    char styleName[32];                           // the logic-element style
+    std::int32_t inputs;                          // 1 .. 8
+    std::int32_t outputPos;                       // 0 middle of the inputs, k level with input k
     char inputPins[kLogMaxInputs][kLogPinChars];  // decimal texts, up to 2 digits
     char outputPin[kLogPinChars];
     char sign[3];  // "&&" (an ampersand) or "1"

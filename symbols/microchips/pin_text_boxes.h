@@ -25,7 +25,6 @@ orvw::TextStyleBlock MirroredBoxStyle(orvw::TextStyleBlock block, int titleId);
 
 // A one-line paragraph of `text` in the box from (x, y), `width` wide and as high as the style's
 // text; answered as drawn (0 when the host refused it).
-std::uint32_t TextBox(const BoxStyle& s, double x, double y, double width,
-                      const std::string& text);
+std::uint32_t TextBox(const BoxStyle& s, double x, double y, double width, const std::string& text);
 
 }  // namespace orvw2

@@ -5,6 +5,8 @@
 // host's window, the edit of a placed symbol (its drawing found again, or missing, or outside the
 // folder), the end of the loop after the chooser offered a place while a symbol is edited, the
 // direction bits of a drawing's extent and the insertion dialog of a host fragment.
+#include "fragments/graf_katalog.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "app/orvw_app.h"
-#include "fragments/graf_katalog.h"
 #include "fragments/otris_mqh.h"
 #include "fs/drives.h"
 #include "fs/fs.h"
@@ -301,15 +302,15 @@ TEST_F(EditTest, AChooserThatOffersAPlaceWhileEditingIsOpenedAgainAndTheLoopEnds
 TEST_F(EditTest, AStoredReferenceThatLeavesTheFolderIsRefused) {
     const std::uint32_t macro = placeR1();
     ASSERT_NE(macro, 0u);
-    for (const char* stored : {"..\\lib.mqk|Обозначения|R1", "D:\\x.mqh", "\\lib.mqk|a|b",
-                               "sub\\..\\..\\a.mqh"}) {
+    for (const char* stored :
+         {"..\\lib.mqk|Обозначения|R1", "D:\\x.mqh", "\\lib.mqk|a|b", "sub\\..\\..\\a.mqh"}) {
         SCOPED_TRACE(stored);
         freshPerson();
         const std::string bytes = cp(stored);
         char record[orvw2::kGrafKatRecordSize] = {};
         std::memcpy(record, bytes.data(), bytes.size());
-        ASSERT_TRUE(GR_SaveDataOrvwObjGR(macro, 4800, orvw::kFlagRedoWithDialog, record,
-                                         sizeof record));
+        ASSERT_TRUE(
+            GR_SaveDataOrvwObjGR(macro, 4800, orvw::kFlagRedoWithDialog, record, sizeof record));
         edit(macro);
         const auto shown = boxes();
         ASSERT_EQ(shown.size(), 1u);
@@ -343,8 +344,8 @@ TEST_F(GrafKatTest, TheExtentFlagGoesToTheOneLargestCornerMagnitudeAndTiesGiveUp
     ASSERT_NE(SetViewParam(0, 0, 1.0), 0u);
     const struct {
         double x1, y1, x2, y2;
-    } boxesOf[] = {{-500, -10, -450, 10}, {-10, 250, 10, 260}, {450, -10, 500, 10},
-                   {-10, -290, 10, -250}};
+    } boxesOf[] = {
+        {-500, -10, -450, 10}, {-10, 250, 10, 260}, {450, -10, 500, 10}, {-10, -290, 10, -250}};
     std::vector<std::uint32_t> bits;
     for (const auto& b : boxesOf) {
         write("C:\\Kat\\e.mqh", "limbor-document 1 fragment\nseg " + std::to_string(b.x1) + " " +
@@ -455,7 +456,7 @@ TEST_F(OtrisMqhTest, TheChoiceReachesThePlacementWithItsNameModeAndLayer) {
         std::vector<plat::user::DialogAction> steps;
         const char* prefix;  // of the insertion name
         const char* external;
-        const char* layer;   // the current-layer flag of the reading and the insertion
+        const char* layer;  // the current-layer flag of the reading and the insertion
         bool exploded;
     } cases[] = {
         {{}, "\"int ", "0", "0", false},

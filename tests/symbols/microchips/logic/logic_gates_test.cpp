@@ -29,9 +29,8 @@ using orvw2::TDataLogElem;
 
 constexpr const char* kCatalogue = "logic-gates";
 
-TDataLogElem gate(int inputs, int outputPos, const char* sign,
-                  std::vector<const char*> pins = {}, const char* out = "",
-                  const char* style = "") {
+TDataLogElem gate(int inputs, int outputPos, const char* sign, std::vector<const char*> pins = {},
+                  const char* out = "", const char* style = "") {
     TDataLogElem r{};
     orvw::setFieldText(r.styleName, style);
     r.inputs = inputs;
@@ -80,8 +79,8 @@ std::vector<Case> gateCases() {
         drawn("nand-type-3", gate(2, 0, "&&"), true, 3),
         drawn("or-8-inputs-numbered",
               gate(8, 0, "1", {"1", "2", "3", "4", "5", "6", "7", "8"}, "9"), false),
-        drawn("nor-3-inputs-output-3-colon-format-1", gate(3, 3, "1", {"1", "2", "3"}, "12"),
-              true, 2, true, 1),
+        drawn("nor-3-inputs-output-3-colon-format-1", gate(3, 3, "1", {"1", "2", "3"}, "12"), true,
+              2, true, 1),
         drawn("and-pin-zero-and-05", gate(2, 0, "&&", {"0", "05"}), false),
         drawn("not-numbered", gate(1, 1, "1", {"1"}, "2"), true),
     };
@@ -240,8 +239,8 @@ TEST_F(GateTest, MinusAndPlusWrapBetween99And1) {
         const char* start;
         int button;
         const char* result;
-    } cases[] = {{"", 9911, "99"}, {"1", 9911, "99"}, {"2", 9911, "1"}, {"50", 9911, "49"},
-                 {"99", 9912, "1"}, {"98", 9912, "99"}, {"", 9912, "1"}, {"7", 9912, "8"}};
+    } cases[] = {{"", 9911, "99"},  {"1", 9911, "99"},  {"2", 9911, "1"}, {"50", 9911, "49"},
+                 {"99", 9912, "1"}, {"98", 9912, "99"}, {"", 9912, "1"},  {"7", 9912, "8"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " " << c.button);
         const TDataLogElem r = edited(1403, gate(2, 0, "&&", {c.start}), {act::press(c.button)});
@@ -252,9 +251,9 @@ TEST_F(GateTest, MinusAndPlusWrapBetween99And1) {
 TEST_F(GateTest, MovingToAnEmptyPinGivesItTheNumberStepped) {
     // Input 1 "5"; >+ gives input 2 "6", >+ the output "7"; >+ back to input 1, which keeps 5;
     // <- to the output, which keeps 7, and the keypad appends there.
-    TDataLogElem r = edited(1404, gate(2, 0, "&&", {"5"}),
-                            {act::press(9916), act::press(9916), act::press(9916),
-                             act::press(9913), act::press(9901)});
+    TDataLogElem r = edited(
+        1404, gate(2, 0, "&&", {"5"}),
+        {act::press(9916), act::press(9916), act::press(9916), act::press(9913), act::press(9901)});
     EXPECT_EQ(pin(r.inputPins[0]), "5");
     EXPECT_EQ(pin(r.inputPins[1]), "6");
     EXPECT_EQ(pin(r.outputPin), "71");
@@ -266,9 +265,9 @@ TEST_F(GateTest, MovingToAnEmptyPinGivesItTheNumberStepped) {
 }
 
 TEST_F(GateTest, TheNotGateDialogMovesBetweenItsInputAndOutput) {
-    const TDataLogElem r = edited(1407, gate(1, 0, "1"),
-                                  {act::press(9901), act::press(9916), act::press(9915),
-                                   act::press(9917), act::press(9904)});
+    const TDataLogElem r = edited(
+        1407, gate(1, 0, "1"),
+        {act::press(9901), act::press(9916), act::press(9915), act::press(9917), act::press(9904)});
     // Input "1", >+ output "2", >- back to the input, emptied and typed 4.
     EXPECT_EQ(pin(r.inputPins[0]), "4");
     EXPECT_EQ(pin(r.outputPin), "2");
