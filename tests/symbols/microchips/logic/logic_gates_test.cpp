@@ -329,6 +329,20 @@ TEST_F(GateTest, TwoEqualPinNumbersKeepTheDialogOpenWith20189) {
     EXPECT_EQ(obj_->m_errorId, static_cast<std::uint32_t>(-1));
 }
 
+TEST_F(GateTest, TheStyleButtonGivesTheGateTheCurrentStyle) {
+    const TDataLogElem stored = gate(2, 0, "&&", {}, "", cp("Пропавший").c_str());
+    // Without the button the stored name stays.
+    TDataLogElem r = edited(1403, stored, {});
+    EXPECT_EQ(std::string(orvw::fieldText(r.styleName)), cp("Пропавший"));
+    // The style sheet confirmed: the gate takes the current logic-element style.
+    r = edited(1403, stored, {act::press(9919), act::ok()});
+    EXPECT_EQ(std::string(orvw::fieldText(r.styleName)), orvw::SystemStilName());
+    EXPECT_TRUE(placedAs("1403"));
+    bool sheet = false;
+    for (const auto& v : dialogsSeen()) sheet = sheet || v.templateId != 11300;
+    EXPECT_TRUE(sheet) << "the style sheet opened";
+}
+
 TEST(LogPinStep, WrapsAtTheEnds) {
     EXPECT_EQ(orvw2::LogPinStep(0, false), 99);
     EXPECT_EQ(orvw2::LogPinStep(1, false), 99);
