@@ -426,13 +426,15 @@ TEST_F(OtrisMqhTest, TheInsertionNameFollowsTheKindUnlessTheUserNamedItHimself) 
 
 TEST_F(OtrisMqhTest, OkIsEnabledWithANameOrWhenExploded) {
     nameShownAfter({act::edit(9921, "")});
-    for (const auto& c : dialogs().back().controls)
+    const auto first = dialogs();
+    for (const auto& c : first.back().controls)
         if (c.id == 1) {
             EXPECT_FALSE(c.enabled);
         }
     freshPerson();
     nameShownAfter({act::edit(9921, ""), act::radio(9973)});
-    for (const auto& c : dialogs().back().controls)
+    const auto second = dialogs();
+    for (const auto& c : second.back().controls)
         if (c.id == 1) {
             EXPECT_TRUE(c.enabled);
         }
