@@ -85,6 +85,12 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The fragment's own name in a reference "library|section|...|fragment".
+std::string fragmentNameOf(const std::string& reference) {
+    const std::size_t cut = reference.find_last_of("\\|");
+    return cut == std::string::npos ? reference : reference.substr(cut + 1);
+}
+
 // "C:" is the root of a drive: its folder is "C:\".
 std::string asFolder(std::string folder) {
     if (folder.size() == 2 && folder[1] == ':') folder += '\\';
@@ -307,7 +313,8 @@ std::int32_t DatabaseChoosePackage(char* out, std::int32_t which) {
     const std::uint32_t chosen = withoutLibraryInput(
         [&] { return lbChoiceFragmentFromLib(library.c_str(), answer, kFragmentAnswerSize); });
     if (!chosen) return 0;
-    const std::string name = nameOf(std::string(answer, strnlen(answer, sizeof answer)));
+    // The chooser answers the reference "library|section|fragment": the name is its last part.
+    const std::string name = fragmentNameOf(std::string(answer, strnlen(answer, sizeof answer)));
     if (name.size() > kDesignationMax) {
         message(str(orvw2::kErrDesignationLength) + name, 1);
         return 0;

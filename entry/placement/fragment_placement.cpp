@@ -268,8 +268,10 @@ std::uint32_t createAndDrawFantomMqhToObj() {
     const std::uint32_t id = s.m_id;
     s.m_nState = 0;
     if (!NextFantomMqh(s)) {
+        // Nothing could be read: the call failed inside (0), so that the catalogue does not
+        // take it for a placement and repeat it.
         s.m_id = id;
-        return 1;
+        return 0;
     }
     s.m_phantom = {};
     s.m_phantom.type = LB_FANTOM_GROUP;

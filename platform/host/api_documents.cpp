@@ -17,6 +17,9 @@ using namespace plat::host::api;
 
 namespace {
 
+// The answers of the fragment chooser: a drawing chosen, or a place (a section) that needs a
+// "|" before the name of a new fragment.
+constexpr std::uint32_t kChoicePlace = 2, kChoiceFragment = 3;
 constexpr std::uint32_t kStampItemSize = 415;
 constexpr std::size_t kStampTextAt = 283;
 constexpr std::size_t kStampTextSize = kStampItemSize - kStampTextAt;
@@ -183,37 +186,75 @@ uint32_t lbFragmentLibrary(const char* path, int32_t mode) {
 uint32_t lbChoiceFragmentFromLib(const char* path, char* buffer, uint32_t size) {
     logCall("lbChoiceFragmentFromLib", path, LogOut{}, size);
     if (!path || !*path || !buffer || size == 0) return badArgument("Нет библиотеки или буфера");
-    const FragmentIndex index = fragmentLibraryIndex(path);
+    // The chooser opens on the library named at the start of `path` (which may be the buffer
+    // itself, holding the last choice).
+    const std::string given(path);
+    const std::string library = given.substr(0, given.find('|'));
+    const FragmentIndex index = fragmentLibraryIndex(library);
     auto& j = plat::user::journal();
     if (!index) {
-        j.write("fragment", "\"" + u8(path) + "\" is no fragment library: " + index.error);
+        j.write("fragment", "\"" + u8(library) + "\" is no fragment library: " + index.error);
         return fail(LR_NOT_FOUND, "Это не библиотека фрагментов");
     }
     plat::user::FileQuestion q;
     q.title = plat::text::cp("Выбор фрагмента");
-    q.initialFolder = path;
+    q.initialFolder = library;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const std::optional<std::string> answer = plat::user::current().chooseFile(q);
         if (!answer || answer->empty()) {
             j.write("fragment", "cancelled");
             return 0;
         }
-        const bool known =
-            std::any_of(index.fragments.begin(), index.fragments.end(), [&](const auto& f) {
-                return plat::text::equalsNoCase(f.section + "\\" + f.name, *answer);
-            });
-        if (!known) {
-            j.write("fragment", "\"" + u8(*answer) + "\" refused: no such fragment");
+        // The person names a fragment, or a section as the place of a new one, by its path in
+        // the library ("section\\fragment"; "|" may stand for "\\"; "\\" alone is the top).
+        std::string inside = *answer;
+        for (char& c : inside)
+            if (c == '|') c = '\\';
+        while (!inside.empty() && inside.front() == '\\') inside.erase(0, 1);
+        while (!inside.empty() && inside.back() == '\\') inside.pop_back();
+        std::string chosen;
+        uint32_t kind = 0;
+        for (const auto& f : index.fragments)
+            if (plat::text::equalsNoCase(f.section.empty() ? f.name : f.section + "\\" + f.name,
+                                         inside)) {
+                chosen = library + "|" + (f.section.empty() ? f.name : f.section + "|" + f.name);
+                for (std::size_t k = library.size(); k < chosen.size(); ++k)
+                    if (chosen[k] == '\\') chosen[k] = '|';
+                kind = kChoiceFragment;
+            }
+        if (!kind) {
+            bool section = inside.empty();
+            for (const auto& f : index.fragments)
+                section =
+                    section || plat::text::equalsNoCase(f.section, inside) ||
+                    plat::text::equalsNoCase(f.section.substr(0, inside.size() + 1), inside + "\\");
+            if (section) {
+                chosen = library + (inside.empty() ? "" : "|" + inside);
+                for (std::size_t k = library.size(); k < chosen.size(); ++k)
+                    if (chosen[k] == '\\') chosen[k] = '|';
+                kind = kChoicePlace;
+            }
+        }
+        if (!kind) {
+            j.write("fragment", "\"" + u8(*answer) + "\" refused: no such fragment or section");
             continue;
         }
-        if (!copyOut(*answer, buffer, size)) {
+        if (!copyOut(chosen, buffer, size)) {
             j.write("fragment", "\"" + u8(*answer) + "\" refused: the name is too long");
             return 0;
         }
-        j.write("fragment", "\"" + u8(*answer) + "\"");
-        return 1;
+        j.write("fragment", "\"" + u8(chosen) + "\"" + (kind == kChoicePlace ? " (a place)" : ""));
+        return kind;
     }
     return 0;
+}
+
+uint32_t lbExistFragmentInLibrary(const char* reference) {
+    logCall("lbExistFragmentInLibrary", reference);
+    if (!reference || !*reference) return badArgument("Нет ссылки на фрагмент");
+    const auto ref = splitLibraryReference(reference);
+    if (!ref) return 0;
+    return libraryFragmentText(ref->library, ref->section, ref->name) ? 1 : 0;
 }
 
 }  // extern "C"

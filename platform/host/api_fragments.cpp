@@ -51,12 +51,20 @@ void adoptAttributes(Model& m, Ref r) {
     }
 }
 
-// The fragment file at `path`, loaded as a document of its own (0 with the error state when it
-// cannot be read or holds no fragment). The caller closes it.
+// The fragment file at `path`, or the fragment of a library that `path` names as
+// "library|section|...|fragment", loaded as a document of its own (0 with the error state when
+// it cannot be read or holds no fragment). The caller closes it.
 Ref loadFragment(const char* path) {
     if (!path || !*path) return badArgument("Нет имени фрагмента");
     S().document();  // the fragment goes into the current document, which exists from now on
-    const LoadResult loaded = loadDocument(path, false);
+    LoadResult loaded;
+    if (const auto ref = splitLibraryReference(path)) {
+        const auto text = libraryFragmentText(ref->library, ref->section, ref->name);
+        if (!text) return fail(LR_NOT_FOUND, "Не найден фрагмент библиотеки");
+        loaded = parseDocument(*text, path, false);
+    } else {
+        loaded = loadDocument(path, false);
+    }
     if (!loaded) return fail(LR_NOT_FOUND, "Не найден файл фрагмента");
     if (M().document(loaded.doc)->type != DocType::Fragment) {
         M().closeDocument(loaded.doc);

@@ -1,9 +1,11 @@
 // Reading a fragment library file: its sections, nested as deep as they go, and the names of
 // its fragments. The fragments' documents are passed over.
+#include <algorithm>
 #include <sstream>
 
 #include "fs/fs.h"
 #include "host/persist.h"
+#include "text/letter_case.h"
 #include "text/text.h"
 
 namespace plat::host {
@@ -89,6 +91,91 @@ std::optional<std::vector<FragmentLibraryEntry>> readFragmentLibrary(std::string
     if (!readEntries(lines, at, 0, true, top))
         return failed("a section or fragment is damaged or not closed by its \"end\"");
     return top;
+}
+
+std::optional<LibraryReference> splitLibraryReference(std::string_view reference) {
+    const std::size_t bar = reference.find('|');
+    if (bar == std::string_view::npos) return std::nullopt;
+    LibraryReference r;
+    r.library = std::string(reference.substr(0, bar));
+    std::string inside(reference.substr(bar + 1));
+    for (char& c : inside)
+        if (c == '|') c = '\\';
+    const std::size_t last = inside.rfind('\\');
+    if (last == std::string::npos) {
+        r.name = inside;
+    } else {
+        r.section = inside.substr(0, last);
+        r.name = inside.substr(last + 1);
+    }
+    return r;
+}
+
+std::optional<std::string> libraryFragmentText(std::string_view path, std::string_view section,
+                                               std::string_view name, std::string* error) {
+    auto failed = [&](const char* why) -> std::optional<std::string> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    const auto text = fs::readFile(path);
+    if (!text) return failed("cannot read the file");
+    if (!readFragmentLibrary(path, error)) return std::nullopt;
+    const std::vector<Line> lines = linesOf(*text);
+    // The sections on the way, outermost first (names in Windows-1251, the file in UTF-8).
+    std::vector<std::string> wanted;
+    for (std::size_t at = 0; !section.empty();) {
+        const std::size_t next = section.find('\\', at);
+        wanted.emplace_back(section.substr(at, next == std::string_view::npos ? next : next - at));
+        if (next == std::string_view::npos) break;
+        at = next + 1;
+    }
+    std::vector<std::string> open;  // the sections around the line
+    std::vector<std::size_t> indents;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const Line& l = lines[i];
+        if (l.word == "section") {
+            open.push_back(plat::text::cp(l.rest));
+            indents.push_back(l.indent);
+            continue;
+        }
+        if (l.word == "end" && !indents.empty() && indents.back() == l.indent) {
+            open.pop_back();
+            indents.pop_back();
+            continue;
+        }
+        if (l.word != "fragment") continue;
+        const std::size_t own = l.indent;
+        std::size_t end = i + 1;
+        while (end < lines.size() && !(lines[end].word == "end" && lines[end].indent == own)) ++end;
+        const bool here = open.size() == wanted.size() &&
+                          std::equal(open.begin(), open.end(), wanted.begin(),
+                                     [](const std::string& a, const std::string& b) {
+                                         return plat::text::equalsNoCase(a, b);
+                                     });
+        if (here && plat::text::equalsNoCase(plat::text::cp(l.rest), std::string(name))) {
+            // The fragment's own lines, taken from the file as they stand, one level less.
+            std::istringstream in(*text);
+            std::vector<std::string> raw;
+            for (std::string r; std::getline(in, r);) raw.push_back(r);
+            std::string out;
+            bool header = false;
+            std::size_t seen = 0;
+            for (const std::string& r : raw) {
+                const std::size_t first = r.find_first_not_of(' ');
+                if (first == std::string::npos) continue;
+                ++seen;  // the numbering of linesOf: non-blank lines only
+                if (seen <= i + 1 || seen > end) continue;
+                std::string body =
+                    r.size() > own + 2 ? r.substr(std::min(first, own + 2)) : r.substr(first);
+                if (out.empty() && body.rfind("limbor-document", 0) == 0) header = true;
+                out += body + "\n";
+            }
+            if (!header) out = "limbor-document 1 fragment\n" + out;
+            return out;
+        }
+        i = end;
+    }
+    return failed("the library holds no such fragment");
 }
 
 FragmentIndex fragmentLibraryIndex(std::string_view path) {

@@ -293,6 +293,7 @@ uint32_t lbWriteAttr(uint32_t object, const lbAttrCreateRecord* record, uint32_t
 // Reads the fragment at `path` into a new temporary group, placed by the record; on the current
 // layer when `currentLayer` is non-zero, else on the fragment's own layers (the document gets
 // those it lacks). Answers the group, 0 when the file is no fragment or cannot be read.
+// `path` may also name a fragment of a library, "library|section|...|fragment".
 uint32_t lbReadFragment(const char* path, int32_t currentLayer, const void* record32);
 // The definition of the fragment at `path` under the insertion name `name` in the current
 // document, as an external reference when `external` is non-zero; the same path, name and kind
@@ -317,10 +318,15 @@ uint32_t lbCheckFragmentLibrary(const char* path, int32_t mode);
 // mode 0: closes the library in the host (non-zero when it was open); mode 1: opens it there
 // (0 with the error state when the file is no fragment library).
 uint32_t lbFragmentLibrary(const char* path, int32_t mode);
-// The host's fragment chooser over the library at `path`: the person names a fragment as
-// "section\fragment"; that name (with its zero) goes into `buffer` of `size` bytes. 0 when
-// cancelled, when the library cannot be read (error state) or when the name does not fit.
+// The host's fragment chooser over the library named at the start of `path` (a library path,
+// or a reference "library|section|...|fragment" whose library is taken; `path` may be `buffer`):
+// the person names a fragment ("section\fragment") or a section as the place of a new one. The
+// reference "library|section|fragment", or for a place "library|section", goes into `buffer` of
+// `size` bytes with its zero. Answers 3 for a fragment, 2 for a place, 0 when cancelled, when the
+// library cannot be read (error state) or when the reference does not fit.
 uint32_t lbChoiceFragmentFromLib(const char* path, char* buffer, uint32_t size);
+// 1 when the reference "library|section|...|fragment" names a fragment that its library holds.
+uint32_t lbExistFragmentInLibrary(const char* reference);
 
 // ---- view
 uint32_t GetViewParam(double* cx, double* cy, double* scale);

@@ -116,4 +116,20 @@ struct FragmentIndex {
 // Every fragment of the fragment library at `path` with the path of its sections.
 FragmentIndex fragmentLibraryIndex(std::string_view path);
 
+// A reference to a fragment of a library, "library|section|...|fragment", split: the library's
+// path, the path of its sections ("\" between them) and the fragment's name. Nullopt for a
+// reference without a vertical bar (a fragment file).
+struct LibraryReference {
+    std::string library;
+    std::string section;
+    std::string name;
+};
+std::optional<LibraryReference> splitLibraryReference(std::string_view reference);
+
+// The document text of fragment `name` in section path `section` of the library at `path` (a
+// document of type fragment, ready for parseDocument); nullopt (and the reason, UTF-8, in
+// `error`) when the library cannot be read or holds no such fragment.
+std::optional<std::string> libraryFragmentText(std::string_view path, std::string_view section,
+                                               std::string_view name, std::string* error = nullptr);
+
 }  // namespace plat::host

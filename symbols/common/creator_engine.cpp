@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/creators_taking_id.h"
 #include "dialogs/dialog_baza.h"
 #include "dialogs/par_win.h"
 #include "dialogs/par_win_opc.h"
@@ -398,6 +399,19 @@ const char* CreatorRowProblem(const CreatorRow& row) {
     }
     if (row.recordSize < TransferSize(d)) return "the record is shorter than the dialog's layout";
     return parameterTemplateProblem(row.dialogId, d);
+}
+
+}  // namespace orvw2
+
+namespace orvw2 {
+
+std::vector<std::int32_t> CreatorsTakingId() {
+    std::vector<std::int32_t> ids;
+    for (int i = 0; i < kElementCount; ++i) {
+        const std::int32_t id = elementIdAt(i);
+        if (creatorTakesId(id) && creatorOf(id).withId) ids.push_back(id);
+    }
+    return ids;
 }
 
 }  // namespace orvw2

@@ -13,6 +13,7 @@
 
 #include "draw/designation_text.h"
 #include "host/lapi2d5.h"
+#include "microchips/pin_text_boxes.h"
 #include "orvw2_ids.h"
 #include "orvw_placement.h"
 #include "support/fixed_text.h"
@@ -26,10 +27,6 @@ using orvw::fieldText;
 using orvw::TextStyleBlock;
 
 constexpr std::int32_t kMain = 1;
-constexpr std::uint32_t kLineFlags = 0x1000;
-// The host's paragraph record: u16 text style @0, f64 x @2, y @10, angle @18, and the box of
-// its lines, f64 width @34 and height @42.
-constexpr std::size_t kParagraphSize = 50;
 constexpr int kMaxDesignationLines = 6;
 constexpr double kDesignationPitch = 1.7;
 
@@ -39,47 +36,6 @@ double number(const char (&text)[6]) {
 
 void seg(double x1, double y1, double x2, double y2) {
     LineSeg(x1, y1, x2, y2, kMain);
-}
-
-// One text style of the drawing: the block as added and the host's number.
-struct BoxStyle {
-    TextStyleBlock block;
-    std::int32_t number = 0;
-};
-
-BoxStyle addStyle(TextStyleBlock block, std::uint8_t ownFont) {
-    BoxStyle s{block, 0};
-    s.number = orvw::AddTextStyleDefFont(&s.block, ownFont != 0);
-    return s;
-}
-
-// The output side's copy of an input style: alignment and side indents mirrored, its own title.
-TextStyleBlock mirrored(TextStyleBlock block, int titleId) {
-    if (block.align == orvw::kAlignLeft)
-        block.align = orvw::kAlignRight;
-    else if (block.align == orvw::kAlignRight)
-        block.align = orvw::kAlignLeft;
-    const double left = block.indentLeft;  // the block is packed: no references into it
-    block.indentLeft = block.indentRight;
-    block.indentRight = left;
-    orvw::setFieldText(block.title, orvw::orvw2String(titleId), TextStyleBlock::kTitleChars);
-    return block;
-}
-
-// A one-line paragraph in its box, answered as drawn (0 when the host refused it).
-std::uint32_t box(const BoxStyle& s, double x, double y, double width, const std::string& text) {
-    unsigned char record[kParagraphSize] = {};
-    const auto style = static_cast<std::uint16_t>(s.number);
-    const double angle = 0, height = s.block.height;
-    std::memcpy(record + 0, &style, sizeof style);
-    std::memcpy(record + 2, &x, sizeof x);
-    std::memcpy(record + 10, &y, sizeof y);
-    std::memcpy(record + 18, &angle, sizeof angle);
-    std::memcpy(record + 34, &width, sizeof width);
-    std::memcpy(record + 42, &height, sizeof height);
-    Paragraph(record);
-    TextLine(kLineFlags, 0, nullptr, text.c_str());
-    return EndObj();
 }
 
 // How far an indicator reaches outside the outline above the pin line (a) and inside it (b).
@@ -381,12 +337,13 @@ void MikrosDrawing::prepareTexts() {
     inLabel.indentBelow = 0;
     function.indentBelow = 0;
     designation.indentBelow = 0;
-    T.inNumber = addStyle(inNumber, s_.ownFontPinNumber);
-    T.inLabel = addStyle(inLabel, s_.ownFontLabel);
-    T.outNumber = addStyle(mirrored(inNumber, kStrFontMikrosOutPins), s_.ownFontPinNumber);
-    T.outLabel = addStyle(mirrored(inLabel, kStrFontMikrosOutLabels), s_.ownFontLabel);
-    T.function = addStyle(function, s_.ownFontFunction);
-    T.designation = addStyle(designation, s_.ownFontDesignation);
+    T.inNumber = AddBoxStyle(inNumber, s_.ownFontPinNumber);
+    T.inLabel = AddBoxStyle(inLabel, s_.ownFontLabel);
+    T.outNumber =
+        AddBoxStyle(MirroredBoxStyle(inNumber, kStrFontMikrosOutPins), s_.ownFontPinNumber);
+    T.outLabel = AddBoxStyle(MirroredBoxStyle(inLabel, kStrFontMikrosOutLabels), s_.ownFontLabel);
+    T.function = AddBoxStyle(function, s_.ownFontFunction);
+    T.designation = AddBoxStyle(designation, s_.ownFontDesignation);
 }
 
 void MikrosDrawing::dividers(double top, double bottom) {
@@ -396,8 +353,8 @@ void MikrosDrawing::dividers(double top, double bottom) {
 
 void MikrosDrawing::functionAt(double y) const {
     if (function_.empty()) return;
-    box(T.function, G.L, y - T.function.block.height - T.function.block.indentAbove,
-        G.W - G.L - G.R, function_);
+    TextBox(T.function, G.L, y - T.function.block.height - T.function.block.indentAbove,
+            G.W - G.L - G.R, function_);
 }
 
 void MikrosDrawing::designationAt() const {
@@ -409,7 +366,7 @@ void MikrosDrawing::designationAt() const {
     for (int line = 0; line < kMaxDesignationLines && bottom > limit_; ++line) {
         const std::size_t cut = rest.find("\\n");
         const std::string_view text = rest.substr(0, cut);
-        if (!text.empty()) box(T.designation, G.L, bottom, G.W - G.L - G.R, std::string(text));
+        if (!text.empty()) TextBox(T.designation, G.L, bottom, G.W - G.L - G.R, std::string(text));
         if (cut == std::string_view::npos) break;
         rest.remove_prefix(cut + 2);
         bottom -= kDesignationPitch * h;
@@ -453,7 +410,7 @@ void MikrosDrawing::pinRow(const TMikros& row, double t) {
     const double b = alignLabels ? maxIn_.in : in.in, bOut = alignLabels ? maxOut_.in : out.in;
     const auto pinNumber = [&](const char* pin, const BoxStyle& style, double x) {
         const std::string text = MikrosPinText(pin, s_.addContactPrefix != 0, s_.pinNumberFormat);
-        const std::uint32_t object = box(style, x, m + style.block.indentBelow, l, text);
+        const std::uint32_t object = TextBox(style, x, m + style.block.indentBelow, l, text);
         HP_AddHotPoint(0, 0, 4, text.c_str(), object, nullptr);
     };
     if (IsInPin(row)) {
@@ -473,9 +430,10 @@ void MikrosDrawing::pinRow(const TMikros& row, double t) {
     }
     if (row.outPin[0]) pinNumber(row.outPin, T.outNumber, W + aOut);
     const double labelBottom = m - T.inNumber.block.height / 2;
-    if (row.inLabel[0]) box(T.inLabel, b, labelBottom, L - b, std::string(fieldText(row.inLabel)));
+    if (row.inLabel[0])
+        TextBox(T.inLabel, b, labelBottom, L - b, std::string(fieldText(row.inLabel)));
     if (row.outLabel[0])
-        box(T.outLabel, W - R, labelBottom, R - bOut, std::string(fieldText(row.outLabel)));
+        TextBox(T.outLabel, W - R, labelBottom, R - bOut, std::string(fieldText(row.outLabel)));
 }
 
 std::uint32_t MikrosDrawing::draw(const char* functionText, const char* designation,

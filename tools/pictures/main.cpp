@@ -25,6 +25,7 @@
 
 #include "app/orvw_app.h"
 #include "common/creator_engine.h"
+#include "common/creators_taking_id.h"
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
     // a menu needs one, are drawn by hand with the menus'.
     for (const orvw2::CreatorRow* row : orvw2::CreatorRows())
         if (!(row->id >= 4600 && row->id <= 4699) && row->id <= 4800) ids.push_back(row->id);
+    for (std::int32_t id : orvw2::CreatorsTakingId())
+        if (id <= 4800) ids.push_back(id);
     std::sort(ids.begin(), ids.end());
     if (ids.empty()) {
         std::cerr << "orvw_pictures: no element has landed\n";

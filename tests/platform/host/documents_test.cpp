@@ -171,8 +171,25 @@ TEST_F(DocumentsTest, TheFragmentChooserNamesAFragmentOfTheLibrary) {
     makeFile("C:\\Lib\\pkg.mqk", kLibrary);
     char buffer[64] = "keep";
     person->file(plat::text::cp("Корпуса\\DIP15")).file(plat::text::cp("разъёмы\\угловые\\x1"));
-    EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\pkg.mqk", buffer, sizeof buffer), 1u);
-    EXPECT_EQ(plat::text::u8(buffer), "разъёмы\\угловые\\x1");
+    EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\pkg.mqk", buffer, sizeof buffer), 3u);
+    EXPECT_EQ(plat::text::u8(buffer), "C:\\Lib\\pkg.mqk|Разъёмы|Угловые|X1");
+    EXPECT_EQ(lbExistFragmentInLibrary(buffer), 1u);
+    // The last choice opens the same library again; a section is a place for a new fragment.
+    person->file(plat::text::cp("разъёмы"));
+    EXPECT_EQ(lbChoiceFragmentFromLib(buffer, buffer, sizeof buffer), 2u);
+    EXPECT_EQ(plat::text::u8(buffer), "C:\\Lib\\pkg.mqk|разъёмы");
+    EXPECT_EQ(lbExistFragmentInLibrary(buffer), 0u);
+    EXPECT_EQ(lbExistFragmentInLibrary("C:\\Lib\\pkg.mqk|x|none"), 0u);
+    // A fragment of the library reads into a group as a fragment file does.
+    const double place[4] = {0, 0, 1, 0};
+    const std::string dip = plat::text::cp("C:\\Lib\\pkg.mqk|Корпуса|DIP14");
+    const std::uint32_t group = lbReadFragment(dip.c_str(), 0, place);
+    ASSERT_NE(group, 0u);
+    EXPECT_NE(ExistGroupObj(group), 0u);
+    ClearGroup(group);
+    EXPECT_EQ(lbReadFragment(plat::text::cp("C:\\Lib\\pkg.mqk|Корпуса|DIP15").c_str(), 0, place),
+              0u);
+    ResultNULL();
     person->file(std::nullopt);
     EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\pkg.mqk", buffer, sizeof buffer), 0u);
     EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\none.mqk", buffer, sizeof buffer), 0u);

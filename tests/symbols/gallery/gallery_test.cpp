@@ -14,6 +14,7 @@
 
 #include "app/orvw_app.h"
 #include "common/creator_engine.h"
+#include "common/creators_taking_id.h"
 #include "fs/drives.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
@@ -166,9 +167,54 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
             << "nothing failed";
     }
 
+    // The elements whose creators take their id: the logic gates, placed with their dialog's
+    // defaults and drawn again from their record; the fragment catalogues, which run their own
+    // dialogs and processes, as slides.
+    std::vector<std::int32_t> ids;
+    for (const orvw2::CreatorRow* row : rows) ids.push_back(row->id);
+    const std::vector<std::int32_t> taking = orvw2::CreatorsTakingId();
+    ASSERT_FALSE(taking.empty());
+    for (std::int32_t id : taking) {
+        SCOPED_TRACE(id);
+        const std::size_t i = ids.size();
+        ids.push_back(id);
+        {
+            orvw::COrvwObjGR slide;
+            slide.CreateAndDraw(orvw::kModeSlide, static_cast<std::uint32_t>(id));
+            EXPECT_EQ(slide.m_errorId, 0u);
+            ASSERT_NE(slide.m_refGroup, 0u);
+            EXPECT_FALSE(plat::host::dumpGroup(plat::host::model(), slide.m_refGroup).empty());
+            ClearGroup(slide.m_refGroup);
+        }
+        if (id == 1408 || id == 4800) continue;
+        const double x = columnX(i), y = rowY(i);
+        const auto before = macros();
+        int questions = 0;
+        person_->onCursor = [&](const plat::user::CursorQuestion&) -> std::optional<CursorAction> {
+            if (questions++ > 0) return CursorAction{};
+            return CursorAction{CursorAction::Kind::Fix, x, y};
+        };
+        {
+            orvw::COrvwObjGR obj;
+            obj.CreateAndDraw(orvw::kModeCreate, static_cast<std::uint32_t>(id));
+        }
+        const auto after = macros();
+        ASSERT_EQ(after.size(), before.size() + 1) << "one symbol is placed";
+        const auto drawn =
+            drawing(plat::host::dumpObject(plat::host::model(), after.back(), {x, y, 0}));
+        EXPECT_FALSE(drawn.empty());
+        orvw::COrvwObjGR again;
+        ASSERT_TRUE(again.ReadBlock(after.back()));
+        EXPECT_EQ(again.m_nDataSize, 70u);
+        again.m_id = static_cast<std::uint32_t>(id);
+        ASSERT_TRUE(again.Pass(orvw::kModeRedraw));
+        EXPECT_EQ(drawing(plat::host::dumpGroup(plat::host::model(), again.m_refGroup)), drawn);
+        again.Reset();
+    }
+
     // The sheet, each symbol with its element id beneath it.
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        Text(columnX(i), rowY(i) - 14, 0, 2.5, 1.0, 0, std::to_string(rows[i]->id).c_str());
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        Text(columnX(i), rowY(i) - 14, 0, 2.5, 1.0, 0, std::to_string(ids[i]).c_str());
     const fs::path out = fs::path(ORVW_BINARY_DIR) / "pictures" / "gallery.svg";
     fs::create_directories(out.parent_path());
     EXPECT_TRUE(plat::host::writeSvg(lbGetCurrentDocument(0), out.string()));

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/creator_engine.h"
+#include "common/creators_taking_id.h"
 #include "res/resources.h"
 
 namespace {
@@ -94,10 +95,13 @@ TEST_F(CommittedPictures, TheToolClearsPicturesNoElementMakesAndIsTheSameTwice) 
 TEST_F(CommittedPictures, EveryLandedElementAndItsCatalogueHasOneAndTheModuleCarriesIt) {
     std::set<int> want;
     std::map<int, int> firstOfCatalogue;
-    for (const orvw2::CreatorRow* row : orvw2::CreatorRows()) {
-        want.insert(row->id);
-        auto [it, fresh] = firstOfCatalogue.try_emplace(row->id / 100 * 100, row->id);
-        if (!fresh && row->id < it->second) it->second = row->id;
+    std::vector<std::int32_t> ids;
+    for (const orvw2::CreatorRow* row : orvw2::CreatorRows()) ids.push_back(row->id);
+    for (std::int32_t id : orvw2::CreatorsTakingId()) ids.push_back(id);
+    for (std::int32_t id : ids) {
+        want.insert(id);
+        auto [it, fresh] = firstOfCatalogue.try_emplace(id / 100 * 100, id);
+        if (!fresh && id < it->second) it->second = id;
     }
     ASSERT_TRUE(firstOfCatalogue.count(1300) && firstOfCatalogue.count(2500));
     for (const auto& [catalogue, first] : firstOfCatalogue) want.insert(catalogue);

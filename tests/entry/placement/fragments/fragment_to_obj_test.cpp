@@ -187,7 +187,7 @@ TEST_F(FragmentToObjTest, FragmentThatCannotBeReadPlacesNothing) {
         const std::size_t before = boxes();
         handOver(c.path);
         actions_ = {fix(0, 0)};
-        EXPECT_EQ(GR_CreateAndDrawFantomMqhToObj(), 1u);
+        EXPECT_EQ(GR_CreateAndDrawFantomMqhToObj(), 0u) << "failed inside";
         EXPECT_TRUE(seen_.empty());
         EXPECT_EQ(boxes(), before + (c.message ? 1 : 0));
         if (c.message) {
