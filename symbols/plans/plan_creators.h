@@ -29,4 +29,21 @@ void BindingSetpf(const std::uint8_t* record, int first);
 bool ExecuteParWinPlanVkl(orvw::ParWinOpcData* descriptor);
 bool ExecuteParWinPlanRozetka(orvw::ParWinOpcData* descriptor);
 
+#pragma pack(push, 1)
+// The push-button station's record (3714): the layout radios 9971 to 9976, then the structure
+// text, zero-terminated (its edit transfers the first 500 bytes; the rest stays zero).
+struct ParPlanPostkn {
+    std::uint32_t oneButton, twoButtons, threeButtons, twoLitButtons, twoButtonsTwoLamps, arbitrary;
+    char structure[512];
+};
+#pragma pack(pop)
+static_assert(sizeof(ParPlanPostkn) == 536);
+
+// Runs the push-button station's dialog (12013) on `record`: true on OK, the record then holds
+// the dialog's values. LaunchParWinPlanPostkn runs it on the engine's descriptor.
+bool ExecuteParWinPlanPostkn(ParPlanPostkn* record);
+bool LaunchParWinPlanPostkn(orvw::ParWinOpcData* descriptor);
+// The station drawn from its record.
+void DrawPostKnRecord(const CreatorRow& row, const std::uint8_t* record);
+
 }  // namespace orvw2

@@ -9,8 +9,8 @@
 #include "dialogs/par_win_opc.h"
 #include "draw/designation_text.h"
 #include "host/lapi2d5.h"
-#include "orvw2_ids.h"
 #include "orvw2_exports.h"
+#include "orvw2_ids.h"
 #include "orvw_placement.h"
 #include "plans/plan_creators.h"
 #include "plans/plans.h"
@@ -40,10 +40,14 @@ struct Offset {
 };
 Offset bindingOffset(std::int32_t binding) {
     switch (binding) {
-        case 1: return {0, 0};
-        case 2: return {-2, 0};
-        case 3: return {-1, 1};
-        default: return {-1, 0};
+        case 1:
+            return {0, 0};
+        case 2:
+            return {-2, 0};
+        case 3:
+            return {-1, 1};
+        default:
+            return {-1, 0};
     }
 }
 
@@ -55,10 +59,14 @@ struct Ticks {
 Ticks poleTicks(std::int32_t poles) {
     static constexpr double kThree[] = {5, 6.5, 8};
     switch (poles) {
-        case 3: return {kThree, 3};
-        case 2: return {kThree + 1, 2};
-        case 1: return {kThree + 2, 1};
-        default: return {kThree, 0};
+        case 3:
+            return {kThree, 3};
+        case 2:
+            return {kThree + 1, 2};
+        case 1:
+            return {kThree + 2, 1};
+        default:
+            return {kThree, 0};
     }
 }
 

@@ -2,6 +2,8 @@
 // their run of plan shapes with a chooser (the button number counts from the run's first shape),
 // the cabinet row and the laying mark take a parameter dialog, and the switch, the changeover
 // switch, the socket outlets, the electrical device and the push-button station draw their own.
+#include "plans/plans.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -12,7 +14,6 @@
 #include "orvw2_ids.h"
 #include "orvw_placement.h"
 #include "plans/plan_creators.h"
-#include "plans/plans.h"
 #include "records.h"
 
 namespace orvw2 {
@@ -62,7 +63,8 @@ void chooserSetpf(const CreatorRow& row, const std::uint8_t* record) {
     std::memcpy(&button, record, sizeof button);
     for (const ChooserSetpf& r : kChooserSetpf) {
         if (r.id != row.id) continue;
-        const std::uint32_t value = button >= 1 && button <= r.values.size() ? r.values[button - 1] : 0;
+        const std::uint32_t value =
+            button >= 1 && button <= r.values.size() ? r.values[button - 1] : 0;
         GR_Setpf(r.mask, value);
         return;
     }
@@ -149,6 +151,16 @@ constexpr DialogSpec kRozetkaDialog = {
 // 3707, the block: one, two or three switches 9971-9973, concealed 9951.
 constexpr DialogSpec kBlokDialog = {.nRadio = 3, .nCheck = 1, .radio = {1, 0, 0}};
 
+// 3714, the push-button station: layouts 9971-9976 and the structure text of 9920, read as a
+// field of 512 bytes.
+constexpr DialogSpec kPostKnDialog = {
+    .nRadio = 6,
+    .nEdit = 1,
+    .radio = {1, 0, 0, 0, 0, 0},
+    .edits = {{EditSpec{.len = sizeof(ParPlanPostkn::structure) - 1}}},
+};
+static_assert(TransferSize(kPostKnDialog) == sizeof(ParPlanPostkn));
+
 void drawDeviceRow(std::int32_t, std::uint32_t variant, const char*) {
     DrawUstroistvoPlan(variant);
 }
@@ -204,6 +216,14 @@ constexpr CreatorRow kRows[] = {
     shapeChooser(3711, kDlgPlanPatron, 3, 35, kPlain),
     shapeChooser(3712, kDlgPlanApparat, 8, 38, kUp),
     shapeChooser(3713, kDlgPlanTablo, 3, 46, kUp),
+    {.id = 3714,
+     .form = CreatorForm::Parameter,
+     .flags = kUp,
+     .dialogId = kDlgPlanPostKn,
+     .recordSize = sizeof(ParPlanPostkn),
+     .dialog = &kPostKnDialog,
+     .custom = DrawPostKnRecord,
+     .launch = LaunchParWinPlanPostkn},
     shapeChooser(3715, kDlgPlanKomandoapparat, 2, 49, kPlain),
     automationChooser(3716, kDlgPlanUstroistvo, 11, drawDeviceRow, 0, kPlain),
     shapeChooser(3717, kDlgPlanRaspred, 9, 51, kPlain),

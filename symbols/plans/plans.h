@@ -20,11 +20,11 @@ inline constexpr int kPlanMostCabinets = 99;
 void DrawOboznPlan(std::int32_t shape, const char* text);
 
 // The sub-shapes, in line style 1, adding no hot point.
-void DrawKvadratPlan();                       // 5 x 5, left side on the y axis
-void DrawPryamougPlan();                      // 10 x 5, left side on the y axis
-void DrawKvadratCentrPlan(double s);          // side s, standing on the x axis, centred
-void DrawLampaSignPlan(double x, double y);   // crossed circle of radius 1.5
-void DrawTochkaPlan();                        // filled dot of radius 1.25 at the origin
+void DrawKvadratPlan();                      // 5 x 5, left side on the y axis
+void DrawPryamougPlan();                     // 10 x 5, left side on the y axis
+void DrawKvadratCentrPlan(double s);         // side s, standing on the x axis, centred
+void DrawLampaSignPlan(double x, double y);  // crossed circle of radius 1.5
+void DrawTochkaPlan();                       // filled dot of radius 1.25 at the origin
 
 // The switch: poles 0 (general symbol) to 3, count 1 to 3 strokes, binding 1 cursor left, 2 right,
 // 3 below (any other: the circle's centre).

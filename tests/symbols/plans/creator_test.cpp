@@ -133,14 +133,18 @@ const struct {
 // The flags word each chooser element hands over before its dialog.
 std::uint32_t baseFlags(std::int32_t id) {
     switch (id) {
-        case 3701: return 0x2;
+        case 3701:
+            return 0x2;
         case 3712:
-        case 3713: return 0x18202;
+        case 3713:
+            return 0x18202;
         case 3718:
         case 3719:
         case 3720:
-        case 3722: return 0x118012;
-        default: return 0x18002;
+        case 3722:
+            return 0x118012;
+        default:
+            return 0x18002;
     }
 }
 
@@ -295,7 +299,8 @@ TEST_F(Creators, TheCabinetRowTakesItsServicesAndCountFromItsDialog) {
     } cases[] = {
         {{act::ok()}, shkafRecord(0, 1, "1"), "shape-12-n-1"},
         {{act::check(9952, 0), act::ok()}, shkafRecord(0, 0, "1"), "shape-10-n-1"},
-        {{act::check(9951, 1), act::check(9952, 0), act::ok()}, shkafRecord(1, 0, "1"),
+        {{act::check(9951, 1), act::check(9952, 0), act::ok()},
+         shkafRecord(1, 0, "1"),
          "shape-11-n-1"},
         {{act::check(9951, 1), act::ok()}, shkafRecord(1, 1, "1"), "shape-13-n-1"},
         {{act::edit(9920, "3"), act::ok()}, shkafRecord(0, 1, "3"), "shape-12-n-3"},

@@ -183,7 +183,8 @@ TEST_F(Devices, TheSwitchDialogGreysTheCountAndTheInstallationByItsType) {
     const bool installOn[] = {false, true, true, false};
     for (std::size_t i = 0; i < views.size(); ++i) {
         SCOPED_TRACE(i);
-        for (int id : {9933, 9977, 9978, 9979}) EXPECT_EQ(enabledIn(views[i], id), countOn[i]) << id;
+        for (int id : {9933, 9977, 9978, 9979})
+            EXPECT_EQ(enabledIn(views[i], id), countOn[i]) << id;
         for (int id : {9934, 9951}) EXPECT_EQ(enabledIn(views[i], id), installOn[i]) << id;
         EXPECT_TRUE(enabledIn(views[i], 9975));
         EXPECT_TRUE(enabledIn(views[i], 9980));

@@ -28,7 +28,8 @@ std::vector<Case> planCases() {
     }
     cases.push_back({"shape-minus-1", [] { orvw2::DrawOboznPlan(-1, nullptr); }});
     for (std::int32_t s = 10; s <= 13; ++s)
-        cases.push_back({"shape-" + std::to_string(s) + "-n-1", [s] { orvw2::DrawOboznPlan(s, "1"); }});
+        cases.push_back(
+            {"shape-" + std::to_string(s) + "-n-1", [s] { orvw2::DrawOboznPlan(s, "1"); }});
     cases.push_back({"shape-12-n-3", [] { orvw2::DrawOboznPlan(12, "3"); }});
     cases.push_back({"shape-82-empty", [] { orvw2::DrawOboznPlan(82, nullptr); }});
     cases.push_back({"shape-82-mark", [] { orvw2::DrawOboznPlan(82, "-1.200"); }});
@@ -63,6 +64,21 @@ std::vector<Case> planCases() {
     for (const auto& d : devices) cases.push_back({d.name, d.draw});
     for (std::uint32_t v = 0; v <= 12; ++v)
         cases.push_back({"device-" + std::to_string(v), [v] { orvw2::DrawUstroistvoPlan(v); }});
+    for (std::uint32_t layout : {0u, 1u, 2u, 3u, 4u, 6u})
+        cases.push_back(
+            {"station-" + std::to_string(layout), [layout] { orvw2::DrawPostKnPlan(layout, ""); }});
+    const struct {
+        const char* name;
+        const char* structure;
+    } structures[] = {
+        {"station-5-empty", ""},
+        {"station-5-two-rows", "0$_\r\n$$$"},
+        {"station-5-trailing-break", "00\r\n"},
+        {"station-5-ragged", "0\r\n$$0\r\n_0"},
+        {"station-5-lone-line-feed", "0\n0"},
+    };
+    for (const auto& st : structures)
+        cases.push_back({st.name, [text = st.structure] { orvw2::DrawPostKnPlan(5, text); }});
     return cases;
 }
 
@@ -104,6 +120,23 @@ TEST_F(PlanShapes, TheLayingMarkWithoutItsTextStyleDrawsTheShortShelfAlone) {
     settings->parDrawObozn = saved;
     EXPECT_EQ(plat::host::joinLines(lines),
               "seg 0 0 0 5 s2\nseg 0 0 -2.5 2 s2\nseg 0 0 2.5 2 s2\nseg 0 5 15 5 s2\n");
+}
+
+TEST_F(PlanShapes, TheStructureAnswersItsRowsAndColumns) {
+    const struct {
+        const char* text;
+        std::uint32_t rows, columns;
+    } cases[] = {
+        {"0$_\r\n$$$", 2, 3}, {"00\r\n", 2, 2},   {"0\r\n$$0\r\n_0", 3, 3},
+        {"0\n0", 1, 3},       {"\r\n\r\n", 3, 1}, {"\r", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::uint32_t rows = 0, columns = 0;
+        drawingdata::drawnInMacro([&] { orvw2::DrawStrukturaPostKn(c.text, &rows, &columns); });
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(columns, c.columns);
+    }
 }
 
 // Every case side by side, written into the build folder to be looked at.
