@@ -240,9 +240,11 @@ bool LaunchParWinPlanPostkn(orvw::ParWinOpcData* descriptor) {
 
 void DrawPostKnRecord(const CreatorRow&, const std::uint8_t* record) {
     std::uint32_t layout = 0;
-    for (int i = 1; i < 6; ++i) layout += static_cast<std::uint32_t>(i) * (wordOf(record, i) ? 1 : 0);
+    for (int i = 1; i < 6; ++i)
+        layout += static_cast<std::uint32_t>(i) * (wordOf(record, i) ? 1 : 0);
     // The structure ends within its field: the engine keeps a zero at its last byte.
-    DrawPostKnPlan(layout, reinterpret_cast<const char*>(record + offsetof(ParPlanPostkn, structure)));
+    DrawPostKnPlan(layout,
+                   reinterpret_cast<const char*>(record + offsetof(ParPlanPostkn, structure)));
 }
 
 }  // namespace orvw2

@@ -62,8 +62,7 @@ TEST_F(Station, TheRowTheSlideAndEachFixedLayout) {
         ASSERT_TRUE(ok);
         EXPECT_EQ(record(), stationRecord(layout, ""));
         EXPECT_EQ(obj_->m_flags, 0x18202u);
-        EXPECT_EQ(joinLines(lines),
-                  joinLines(expectedLines("station-" + std::to_string(layout))));
+        EXPECT_EQ(joinLines(lines), joinLines(expectedLines("station-" + std::to_string(layout))));
         EXPECT_EQ(joinLines(pass(3714, orvw::kModeRedraw, &ok)), joinLines(lines));
     }
 }
@@ -95,8 +94,8 @@ TEST_F(Station, TheInsertButtonsReplaceTheSelectionAndTheCountersFollow) {
         const char* columns;
         const char* rows;
     } seen[] = {
-        {"", "1", "1"},        {"", "1", "1"},         {"0", "1", "1"},
-        {"0$", "2", "1"},      {"0$_", "3", "1"},      {"0$_\r\n$", "3", "2"},
+        {"", "1", "1"},          {"", "1", "1"},           {"0", "1", "1"},
+        {"0$", "2", "1"},        {"0$_", "3", "1"},        {"0$_\r\n$", "3", "2"},
         {"0$_\r\n$$", "3", "2"}, {"0$_\r\n$$$", "3", "2"},
     };
     for (std::size_t i = 0; i < views.size(); ++i) {
