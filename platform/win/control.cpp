@@ -457,6 +457,25 @@ LRESULT Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             selEnd = std::max(from, to);
             return 1;
         }
+        case EM_REPLACESEL: {
+            // The selection replaced by the text, within the limit; the caret after it. The
+            // edit's validator does not see it: it checks what a person types.
+            if (kind_ != ControlKind::Edit) return 0;
+            std::string text = GetWindowText(hwnd);
+            const int size = static_cast<int>(text.size());
+            const int from = std::clamp(selStart, 0, size), to = std::clamp(selEnd, from, size);
+            std::string insert = lp ? str(lp) : "";
+            const int room =
+                limit_ > 0 ? limit_ - (size - (to - from)) : static_cast<int>(insert.size());
+            if (room < static_cast<int>(insert.size()))
+                insert.resize(static_cast<std::size_t>(std::max(room, 0)));
+            text.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from),
+                         insert);
+            detail::storeText(hwnd, text);
+            selStart = selEnd = from + static_cast<int>(insert.size());
+            if (!insert.empty() || to > from) notify(hwnd, EN_CHANGE);
+            return 0;
+        }
         case EM_SETREADONLY:
             style_ = wp ? (style_ | ES_READONLY) : (style_ & ~ES_READONLY);
             return 1;

@@ -1,12 +1,17 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "text/cp1251.h"
 #include "win/control.h"
 #include "win/dialog.h"
+#include "win/messages.h"
+#include "win/queue.h"
+#include "win/window.h"
 #include "win_fixture.h"
 
 namespace {
@@ -128,6 +133,49 @@ TEST_F(Transfer, AnEditWithoutALimitCannotTakePartAndSaysWhich) {
         FAIL() << "an edit without a limit was accepted";
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("5"), std::string::npos);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// EM_REPLACESEL puts its text in place of the edit's selection, within the edit's limit, and
+// leaves the caret after it; the validator, which checks what a person types, is not asked.
+TEST_F(Transfer, ReplacingTheSelectionKeepsTheLimitAndMovesTheCaret) {
+    const struct {
+        const char* before;
+        int from, to;
+        const char* insert;
+        const char* after;
+        int caret;
+    } cases[] = {
+        {"abc", 1, 2, "XY", "aXYc", 3},    // the selection replaced
+        {"abc", 3, 3, "d", "abcd", 4},     // at the caret
+        {"abcd", 0, 0, "XY", "Xabcd", 1},  // cut to the limit of 5
+        {"abcde", 5, 5, "f", "abcde", 5},  // no room
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        auto buf = record({1, 0, 0, 0, 0, 0, 0}, {{"", 5}, {"", 3}});
+        Dialog d(parameterDialog(), 0);
+        d.setTransferBuffer(buf.data());
+        std::string text;
+        std::uint32_t caret = 0;
+        person().onDialog =
+            [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+            HWND edit = GetDlgItem(d.hwnd(), 9920);
+            SetWindowText(edit, c.before);
+            SendMessage(edit, EM_SETSEL, static_cast<WPARAM>(c.from), c.to);
+            SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(c.insert));
+            text = GetWindowText(edit);
+            SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
+            return wintest::press(IDCANCEL);
+        };
+        d.execute();
+        person().onDialog = nullptr;
+        EXPECT_EQ(text, c.after);
+        EXPECT_EQ(static_cast<int>(caret), c.caret);
     }
 }
 

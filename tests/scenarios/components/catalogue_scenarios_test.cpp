@@ -225,4 +225,19 @@ TEST(CatalogueScenarios, EveryConnectorIsPlacedAndTwoInsertsAreLinkedFromTheLink
     EXPECT_FALSE(dashed.empty()) << plat::host::joinLines(link.lines);
 }
 
+// Catalogue 37: every element of the designations on plans placed with its dialog answered.
+TEST(CatalogueScenarios, EveryDesignationOnPlansIsPlacedFromItsCatalogueWindow) {
+    std::string log;
+    const std::vector<Placed> placed = play("plans", &log);
+    std::vector<std::uint32_t> ids;
+    for (std::uint32_t id = 3701; id <= 3722; ++id) ids.push_back(id);
+    ASSERT_EQ(idsOf(placed), ids) << log;
+    EXPECT_EQ(placed[0].record, word(1));
+    EXPECT_EQ(placed[9].record, word(3)) << "the luminaires in a line";
+    EXPECT_EQ(placed[2].record, (std::vector<std::uint8_t>{1, 0, 0, 0, 1, 0, 0, 0, '3', 0, 0, 0}));
+    ASSERT_EQ(placed[13].record.size(), 536u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(placed[13].record.data()) + 24), "0$_");
+    EXPECT_EQ(placed[20].record, text("+1.500", 16));
+}
+
 }  // namespace
