@@ -47,8 +47,8 @@ constexpr Stroke kBlok[] = {seg(0, 3, 0, -3), seg(0, -3, 12, -3), seg(12, -3, 12
 constexpr Stroke kKvadrat[] = {seg(0, -4, 0, 4), seg(0, 4, 8, 4), seg(8, 4, 8, -4),
                                seg(8, -4, 0, -4)};
 constexpr Stroke kKvadratBand[] = {seg(8, -2.5, 0, -2.5)};
-constexpr Stroke kKvadratHatch[] = {seg(0, -4, 0, -2.5), seg(0, -2.5, 8, -2.5),
-                                    seg(8, -2.5, 8, -4), seg(8, -4, 0, -4)};
+constexpr Stroke kKvadratHatch[] = {seg(0, -4, 0, -2.5), seg(0, -2.5, 8, -2.5), seg(8, -2.5, 8, -4),
+                                    seg(8, -4, 0, -4)};
 
 constexpr double kDrobHeight = 3.5;
 
@@ -376,10 +376,14 @@ struct DialogRules {
     std::span<const EnableRule> rules;
 };
 const DialogRules kDialogRules[] = {
-    {kDlgPssUsp, kUspRules},         {kDlgPssOkstan, kOkstanRules},
-    {kDlgPssAppreobr, kAppreobrRules}, {kDlgPssUsstan, kUsstanRules},
-    {kDlgPssUstrtels, kUstrtelsRules}, {kDlgPssTelapp, kTelappRules},
-    {kDlgPssTeluzl, kTeluzlRules},   {kDlgPssStkomk, kStkomkRules},
+    {kDlgPssUsp, kUspRules},
+    {kDlgPssOkstan, kOkstanRules},
+    {kDlgPssAppreobr, kAppreobrRules},
+    {kDlgPssUsstan, kUsstanRules},
+    {kDlgPssUstrtels, kUstrtelsRules},
+    {kDlgPssTelapp, kTelappRules},
+    {kDlgPssTeluzl, kTeluzlRules},
+    {kDlgPssStkomk, kStkomkRules},
     {kDlgPssApdisksig, kApdisksigRules},
 };
 

@@ -38,7 +38,8 @@ struct SvyazText {
                 continue;
             }
             if ((c & 0xE0) != 0xC0 || i + 2 >= N) throw "not a two-byte UTF-8 character";
-            const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            const unsigned code =
+                ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
             i += 2;
             if (code >= 0x410 && code <= 0x44F)
                 bytes[out++] = static_cast<char>(0xC0 + (code - 0x410));
@@ -225,19 +226,19 @@ bool ExecuteParWinPss(std::int32_t dialogId, orvw::ParWinOpcData* desc,
                       std::span<const EnableRule> rules);
 
 // The variant dialogs by name: each runs the dialog of its element with that dialog's rules.
-bool ExecuteParWinPssUsp(orvw::ParWinOpcData* desc);         // 12350, element 3801
-bool ExecuteParWinPssOkstan(orvw::ParWinOpcData* desc);      // 12351, element 3802
-bool ExecuteParWinPssAppreobr(orvw::ParWinOpcData* desc);    // 12352, element 3803
-bool ExecuteParWinPssUsstan(orvw::ParWinOpcData* desc);      // 12354, element 3805
-bool ExecuteParWinPssUstrtels(orvw::ParWinOpcData* desc);    // 12358, element 3809
-bool ExecuteParWinPssTelapp(orvw::ParWinOpcData* desc);      // 12359, element 3810
-bool ExecuteParWinPssTeluzl(orvw::ParWinOpcData* desc);      // 12360, element 3811
-bool ExecuteParWinPssStkomk(orvw::ParWinOpcData* desc);      // 12361, element 3812
-bool ExecuteParWinPssApdisksig(orvw::ParWinOpcData* desc);   // 12362, element 3813
+bool ExecuteParWinPssUsp(orvw::ParWinOpcData* desc);        // 12350, element 3801
+bool ExecuteParWinPssOkstan(orvw::ParWinOpcData* desc);     // 12351, element 3802
+bool ExecuteParWinPssAppreobr(orvw::ParWinOpcData* desc);   // 12352, element 3803
+bool ExecuteParWinPssUsstan(orvw::ParWinOpcData* desc);     // 12354, element 3805
+bool ExecuteParWinPssUstrtels(orvw::ParWinOpcData* desc);   // 12358, element 3809
+bool ExecuteParWinPssTelapp(orvw::ParWinOpcData* desc);     // 12359, element 3810
+bool ExecuteParWinPssTeluzl(orvw::ParWinOpcData* desc);     // 12360, element 3811
+bool ExecuteParWinPssStkomk(orvw::ParWinOpcData* desc);     // 12361, element 3812
+bool ExecuteParWinPssApdisksig(orvw::ParWinOpcData* desc);  // 12362, element 3813
 // Defined beside their elements (3817, 3820 to 3822), with their dialogs' rules.
-bool ExecuteParWinPssSprovveh(orvw::ParWinOpcData* desc);    // 12366, element 3817
-bool ExecuteParWinPssKnkabkan(orvw::ParWinOpcData* desc);    // 12369, element 3820
-bool ExecuteParWinPssKolkabkan(orvw::ParWinOpcData* desc);   // 12370, element 3821
-bool ExecuteParWinPssHkafkab(orvw::ParWinOpcData* desc);     // 12371, element 3822
+bool ExecuteParWinPssSprovveh(orvw::ParWinOpcData* desc);   // 12366, element 3817
+bool ExecuteParWinPssKnkabkan(orvw::ParWinOpcData* desc);   // 12369, element 3820
+bool ExecuteParWinPssKolkabkan(orvw::ParWinOpcData* desc);  // 12370, element 3821
+bool ExecuteParWinPssHkafkab(orvw::ParWinOpcData* desc);    // 12371, element 3822
 
 }  // namespace orvw2

@@ -10,6 +10,7 @@
 
 #include "communication/svyaz_common.h"
 #include "dialogs/par_win_opc_data.h"
+#include "element_cases.h"
 #include "tests/symbols/drawing_data.h"
 #include "tests/symbols/symbol_object_test.h"
 #include "text/cp1251.h"
@@ -66,8 +67,16 @@ TEST_P(CommonDrawing, IsItsExpectedDrawing) {
 INSTANTIATE_TEST_SUITE_P(Svyaz, CommonDrawing, ::testing::ValuesIn(commonCases()),
                          drawingdata::testNameOf);
 
+INSTANTIATE_TEST_SUITE_P(Stations, CommonDrawing, ::testing::ValuesIn(stationCases()),
+                         drawingdata::testNameOf);
+INSTANTIATE_TEST_SUITE_P(Transmission, CommonDrawing, ::testing::ValuesIn(transmissionCases()),
+                         drawingdata::testNameOf);
+
 TEST(SvyazDrawings, TheFolderHoldsTheCasesOfTheTablesAndNoOther) {
-    EXPECT_TRUE(drawingdata::folderHoldsExactly(kCatalogue, commonCases()));
+    std::vector<Case> all = commonCases();
+    for (auto part : {stationCases, transmissionCases})
+        for (Case& c : part()) all.push_back(std::move(c));
+    EXPECT_TRUE(drawingdata::folderHoldsExactly(kCatalogue, all));
 }
 
 // ---- the record
@@ -93,8 +102,8 @@ TEST(SvyazRecord, TheFoldIsTheIndexOfTheOneRadioOnAndAnythingElseIsUnsound) {
         std::int32_t variant;
         bool sound;
     } cases[] = {
-        {{1, 0, 0}, 0, true},  {{0, 1, 0}, 1, true}, {{0, 0, 1}, 2, true},
-        {{0, 0, 0}, 0, false},  // none on
+        {{1, 0, 0}, 0, true},  {{0, 1, 0}, 1, true},
+        {{0, 0, 1}, 2, true},  {{0, 0, 0}, 0, false},  // none on
         {{0, 1, 1}, 0, false},  // two on: 1 + 2 would be a variant past the table
         {{1, 0, 1}, 0, false},  // two on: the sum 2 lies within the table, still refused
         {{0, 2, 0}, 0, false},  // a word other than 0 or 1
@@ -218,14 +227,13 @@ std::vector<std::uint8_t> wordsAndTexts(std::vector<std::uint32_t> words,
 // 12354: the click handler of radios 9971 and 9972 enables or disables the marks, and the set-up
 // applies it to the stored radios at once; the texts follow their marks "Прочие".
 TEST_F(SvyazDialogTest, TheAmplifierStationsMarksFollowTheirRadiosFromTheStart) {
-    const std::vector<int> marks = {9975, 9976, 9977, 9978, 9979, 9980,
-                                    9981, 9982, 9933, 9934};
+    const std::vector<int> marks = {9975, 9976, 9977, 9978, 9979, 9980, 9981, 9982, 9933, 9934};
     // A stored common amplifier with both marks "Прочие".
     std::vector<std::uint8_t> rec =
         wordsAndTexts({0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1}, {{"A", 1}, {"B", 1}});
     const std::vector<std::uint8_t> stored = rec;
-    ASSERT_TRUE(run(orvw2::ExecuteParWinPssUsstan, 12, 1, {{1, 2}, {1, 2}}, rec,
-                    {act::radio(9971)}));
+    ASSERT_TRUE(
+        run(orvw2::ExecuteParWinPssUsstan, 12, 1, {{1, 2}, {1, 2}}, rec, {act::radio(9971)}));
     ASSERT_EQ(views.size(), 2u);
     for (int id : marks) {
         EXPECT_EQ(enabled(views[0], id), false) << id;
@@ -246,8 +254,8 @@ TEST_F(SvyazDialogTest, TheAmplifierStationsMarksFollowTheirRadiosFromTheStart) 
 // 12362: OK only while the type text is given when it is chosen; the other rules of the dialog.
 TEST_F(SvyazDialogTest, TheDiscreteChannelDialogAsksForItsTypeText) {
     const std::vector<std::pair<int, int>> edits = {{2, 1}, {5, 1}, {11, 2}};
-    std::vector<std::uint8_t> rec = wordsAndTexts({1, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1},
-                                                  {{"2", 2}, {"5.00", 5}, {"", 11}});
+    std::vector<std::uint8_t> rec =
+        wordsAndTexts({1, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1}, {{"2", 2}, {"5.00", 5}, {"", 11}});
     EXPECT_TRUE(run(orvw2::ExecuteParWinPssApdisksig, 8, 3, edits, rec,
                     {act::radio(9976), act::edit(9922, "X")}));
     ASSERT_EQ(views.size(), 3u);
@@ -268,11 +276,11 @@ TEST_F(SvyazDialogTest, TheDiscreteChannelDialogAsksForItsTypeText) {
     EXPECT_EQ(rec[53 - 0], 'X');
 
     // A disabled OK closes nothing: the person's press is refused and Cancel ends it.
-    std::vector<std::uint8_t> empty = wordsAndTexts({0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 1},
-                                                    {{"2", 2}, {"5.00", 5}, {"", 11}});
+    std::vector<std::uint8_t> empty =
+        wordsAndTexts({0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 1}, {{"2", 2}, {"5.00", 5}, {"", 11}});
     const std::vector<std::uint8_t> before = empty;
-    EXPECT_FALSE(run(orvw2::ExecuteParWinPssApdisksig, 8, 3, edits, empty, {act::ok()},
-                     act::cancel()));
+    EXPECT_FALSE(
+        run(orvw2::ExecuteParWinPssApdisksig, 8, 3, edits, empty, {act::ok()}, act::cancel()));
     EXPECT_EQ(empty, before);
 }
 
@@ -288,31 +296,81 @@ TEST_F(SvyazDialogTest, EveryRuleTableEnablesItsControlsFromTheStoredRecord) {
     };
     const std::vector<Row> rows = {
         // 12350: the inside text with the network node only.
-        {orvw2::ExecuteParWinPssUsp, 11, 0, {{11, 2}, {5, 2}, {11, 2}},
-         {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {9921, 9941, 9916}, {}},
-        {orvw2::ExecuteParWinPssUsp, 11, 0, {{11, 2}, {5, 2}, {11, 2}},
-         {0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {9920, 9922}, {9921, 9941, 9916}},
+        {orvw2::ExecuteParWinPssUsp,
+         11,
+         0,
+         {{11, 2}, {5, 2}, {11, 2}},
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0},
+         {9921, 9941, 9916},
+         {}},
+        {orvw2::ExecuteParWinPssUsp,
+         11,
+         0,
+         {{11, 2}, {5, 2}, {11, 2}},
+         {0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0},
+         {9920, 9922},
+         {9921, 9941, 9916}},
         // 12351: the abbreviation with the full form only.
-        {orvw2::ExecuteParWinPssOkstan, 4, 3, {{6, 1}, {11, 2}}, {1, 0, 1, 0, 1, 1, 0},
-         {9920}, {9921, 9941, 9916}},
+        {orvw2::ExecuteParWinPssOkstan,
+         4,
+         3,
+         {{6, 1}, {11, 2}},
+         {1, 0, 1, 0, 1, 1, 0},
+         {9920},
+         {9921, 9941, 9916}},
         // 12352: the inputs of a simplified coupling apparatus are not drawn.
-        {orvw2::ExecuteParWinPssAppreobr, 15, 3, {{2, 1}, {5, 1}},
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 1, 1}, {9953}, {9952}},
-        {orvw2::ExecuteParWinPssAppreobr, 15, 3, {{2, 1}, {5, 1}},
-         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1}, {9952}, {}},
+        {orvw2::ExecuteParWinPssAppreobr,
+         15,
+         3,
+         {{2, 1}, {5, 1}},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 1, 1},
+         {9953},
+         {9952}},
+        {orvw2::ExecuteParWinPssAppreobr,
+         15,
+         3,
+         {{2, 1}, {5, 1}},
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1},
+         {9952},
+         {}},
         // 12358: no inside text for the telephone node.
-        {orvw2::ExecuteParWinPssUstrtels, 11, 0, {{11, 2}, {3, 2}},
-         {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {}, {9921, 9941, 9916}},
+        {orvw2::ExecuteParWinPssUstrtels,
+         11,
+         0,
+         {{11, 2}, {3, 2}},
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0},
+         {},
+         {9921, 9941, 9916}},
         // 12359: the talk point has the kind of apparatus and no inside text.
-        {orvw2::ExecuteParWinPssTelapp, 12, 0, {{11, 2}, {5, 2}},
-         {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0}, {9981, 9982, 9933}, {9921, 9941, 9916}},
-        {orvw2::ExecuteParWinPssTelapp, 12, 0, {{11, 2}, {5, 2}},
-         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {9921, 9941, 9916}, {9981, 9982, 9933}},
+        {orvw2::ExecuteParWinPssTelapp,
+         12,
+         0,
+         {{11, 2}, {5, 2}},
+         {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0},
+         {9981, 9982, 9933},
+         {9921, 9941, 9916}},
+        {orvw2::ExecuteParWinPssTelapp,
+         12,
+         0,
+         {{11, 2}, {5, 2}},
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0},
+         {9921, 9941, 9916},
+         {9981, 9982, 9933}},
         // 12360: side texts with the general symbol.
-        {orvw2::ExecuteParWinPssTeluzl, 6, 0, {{11, 2}, {4, 2}, {4, 2}}, {0, 1, 0, 0, 1, 0},
-         {9920}, {9921, 9922, 9941, 9942, 9916, 9917}},
+        {orvw2::ExecuteParWinPssTeluzl,
+         6,
+         0,
+         {{11, 2}, {4, 2}, {4, 2}},
+         {0, 1, 0, 0, 1, 0},
+         {9920},
+         {9921, 9922, 9941, 9942, 9916, 9917}},
         // 12361: the first direct-connection station has no kind.
-        {orvw2::ExecuteParWinPssStkomk, 9, 0, {}, {0, 0, 0, 1, 0, 0, 0, 1, 0}, {},
+        {orvw2::ExecuteParWinPssStkomk,
+         9,
+         0,
+         {},
+         {0, 0, 0, 1, 0, 0, 0, 1, 0},
+         {},
          {9978, 9979, 9933}},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {

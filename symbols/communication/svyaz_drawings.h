@@ -1,0 +1,35 @@
+// Catalogue 38, the drawing functions of elements 3801 to 3816, each in its element's local
+// frame. Variants outside an element's table draw nothing; the creators refuse a record that
+// would lead there.
+#pragma once
+
+#include <cstdint>
+
+namespace orvw2 {
+
+// Network nodes and stations.
+void DrawPssUsp(std::int32_t variant, bool projected, const char* above, const char* inside,
+                const char* below);
+void DrawPssOkstanUpr(std::int32_t point, bool projected, std::int32_t cables, double height);
+void DrawPssOkstan(std::int32_t point, bool projected, std::int32_t cables, double height,
+                   const char* abbreviation);
+void DrawPssUsstan(std::int32_t separate, bool existing, std::int32_t markA, std::int32_t markB,
+                   bool inout, const char* textA, const char* textB);
+void DrawPssRegstan(std::int32_t variant, bool existing, bool cable1, bool cable2,
+                    bool leftToRight, bool rightToLeft);
+
+// Transmission equipment.
+void DrawPssAppreobr(std::int32_t variant, bool projected, bool inputs, bool output,
+                     std::int32_t count, double pitch);
+void DrawPssAppreobrUpr(std::int32_t variant, bool projected, bool inputs, bool output,
+                        std::int32_t count, double pitch);
+// Whether a conversion apparatus draws its inputs: only when asked for, and never in the
+// simplified form of the coupling and combining apparatus (variants 11 and 12).
+bool AppreobrInputsDrawn(bool simplified, std::int32_t variant, bool inputs);
+void DrawPssTranzit(std::int32_t variant, bool existing, bool inout);
+// The channel circle: a lead to x -3 and the circle about (-4, 0), filled unless projected.
+void DrawKrugKanalaSvyaz(bool projected);
+void DrawPssKanpd(std::int32_t variant, bool projected);
+void DrawPssApsvpr(std::int32_t variant, bool projected, const char* above, const char* inside);
+
+}  // namespace orvw2

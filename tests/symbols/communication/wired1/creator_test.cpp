@@ -1,0 +1,152 @@
+// The creators of elements 3801 to 3808 through the real current symbol object: the rows and
+// names, the slides, a new symbol with its dialog answered and the same drawn again from the
+// stored record, the GR_Setpf rules, cancel, and stored records that no dialog writes.
+#include <string>
+#include <vector>
+
+#include "orvw_placement.h"
+#include "placement/obj_gr.h"
+#include "tests/symbols/components/family_support/family_support.h"
+
+namespace {
+
+using famtest::Element;
+using famtest::recordOf;
+using famtest::act::check;
+using famtest::act::edit;
+using famtest::act::ok;
+using famtest::act::radio;
+using orvw2::CreatorForm;
+
+constexpr const char* kCatalogue = "svyaz/wired1";
+
+// clang-format off
+const std::vector<Element> kElements = {
+    {3801, "Узлы, станции и пункты первичной сети", "Узлы, станции и пункты", 0x180A2, CreatorForm::Parameter, 74, 12350},
+    {3802, "Оконечные станции и пункты систем передачи", "Оконечные станции и пункты", 0x8A2, CreatorForm::Parameter, 47, 12351},
+    {3803, "Аппараты преобразования", nullptr, 0x8A2, CreatorForm::Parameter, 81, 12352},
+    {3804, "Аппаратура транзита групповых трактов", "Аппаратура транзита", 0xA2, CreatorForm::Parameter, 28, 12353},
+    {3805, "Промежуточная усилительная станция", "Усилительная станция", 0xA2, CreatorForm::Parameter, 56, 12354},
+    {3806, "Промежуточная регенерационная станция", "Регенерационная станция", 0xA2, CreatorForm::Parameter, 36, 12355},
+    {3807, "Каналы передачи данных", "Каналы передачи", 0x18022, CreatorForm::Parameter, 40, 12356},
+    {3808, "Аппараты связи - прочие", "Аппараты связи", 0x180A2, CreatorForm::Parameter, 48, 12357},
+};
+// clang-format on
+
+class SvyazCreators : public famtest::FamilyTest {};
+
+TEST_F(SvyazCreators, EveryElementHasItsRowAndItsName) {
+    expectRowsAndNames(3800, "Каталог ПРОВОДНЫЕ СРЕДСТВА СИСТЕМЫ СВЯЗИ\nПРОВОДНЫЕ СРЕДСТВА СВЯЗИ",
+                       kElements);
+}
+
+TEST_F(SvyazCreators, TheSlidesShowTheDefaultDrawings) {
+    expectSlides(kCatalogue, kElements);
+}
+
+TEST_F(SvyazCreators, CancellingADialogPlacesNothing) {
+    expectCancelPlacesNothing(kElements);
+}
+
+TEST_F(SvyazCreators, AStoredRecordOfAnotherSizeIsRefused) {
+    expectWrongSizesRefused(kElements);
+}
+
+// What the person sets is stored as the dialog writes it, drawn, and drawn the same again from
+// the stored record; the flags word follows the element's GR_Setpf rule.
+TEST_F(SvyazCreators, TheDialogsStoreAndDrawWhatThePersonSets) {
+    const std::string tsu = famtest::cp("ТСУ-1"), opu = famtest::cp("ОПУ"), k = famtest::cp("К"),
+                      uss = famtest::cp("УСС");
+    const struct {
+        std::int32_t id;
+        std::vector<plat::user::DialogAction> steps;
+        std::vector<std::uint8_t> record;
+        const char* drawing;
+        std::uint32_t flags;
+    } cases[] = {
+        {3801, {ok()}, recordOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {{tsu, 12}, {opu, 6}, {"", 12}}, 74),
+         "3801", 0x182A2},
+        // The inside text is greyed for a transit point: it keeps the default.
+        {3801, {radio(9975), radio(9981), edit(9920, "A"), edit(9921, "B"), edit(9922, "C"), ok()},
+         recordOf({0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1}, {{"A", 12}, {opu, 6}, {"C", 12}}, 74),
+         "usp-4-projected", 0x180A2},
+        {3801, {radio(9979), edit(9920, "A"), edit(9922, "C"), ok()},
+         recordOf({0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, {{"A", 12}, {opu, 6}, {"C", 12}}, 74),
+         "usp-8", 0x182A2},
+        {3802, {ok()}, recordOf({1, 0, 1, 0, 0, 1, 0}, {{"30.00", 7}, {"", 12}}, 47), "3802", 0x8A2},
+        {3802, {check(9951, 1), check(9952, 0), ok()},
+         recordOf({1, 0, 1, 0, 1, 0, 0}, {{"30.00", 7}, {"", 12}}, 47), "okstan-upr-no-cable",
+         0x188A2},
+        {3802, {radio(9972), check(9951, 1), edit(9920, "8"), ok()},
+         recordOf({0, 1, 1, 0, 1, 1, 0}, {{"8", 7}, {"", 12}}, 47), "okstan-upr-point-8", 0x8A2},
+        {3803, {ok()}, recordOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1}, {{"2", 3}, {"5.00", 6}}, 81),
+         "3803", 0x8A2},
+        {3803, {check(9952, 0), check(9953, 0), ok()},
+         recordOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}, {{"2", 3}, {"5.00", 6}}, 81),
+         "appreobr-no-inputs-no-output", 0x188A2},
+        // The simplified coupling apparatus draws no inputs: with the output off nothing takes
+        // a terminal, whatever the greyed inputs check box holds.
+        {3803, {radio(9982), check(9951, 1), check(9953, 0), ok()},
+         recordOf({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 1, 0}, {{"2", 3}, {"5.00", 6}}, 81),
+         nullptr, 0x188A2},
+        {3804, {ok()}, recordOf({1, 0, 0, 0, 1, 0, 1}, {}, 28), nullptr, 0xA2},
+        {3804, {check(9951, 0), ok()}, recordOf({1, 0, 0, 0, 1, 0, 0}, {}, 28), "3804", 0x180A2},
+        {3805, {ok()}, recordOf({1, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, {{k, 2}, {k, 2}}, 56), "3805", 0xA2},
+        {3805, {radio(9976), radio(9981), check(9951, 0), ok()},
+         recordOf({1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0}, {{k, 2}, {k, 2}}, 56), "usstan-aru-and-off",
+         0x180A2},
+        {3806, {ok()}, recordOf({1, 0, 0, 1, 0, 1, 0, 1, 1}, {}, 36), nullptr, 0xA2},
+        {3806, {radio(9972), check(9951, 0), check(9953, 1), check(9954, 0), ok()},
+         recordOf({0, 1, 0, 1, 0, 0, 0, 1, 0}, {}, 36), "regstan-1-no-cable", 0x180A2},
+        {3807, {ok()}, recordOf({1, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {}, 40), "kanpd-0", 0x118836},
+        {3807, {radio(9978), radio(9980), ok()}, recordOf({0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, {}, 40),
+         "kanpd-7-projected", 0x18022},
+        {3808, {ok()}, recordOf({1, 0, 0, 0, 0, 0, 1, 0}, {{"", 12}, {uss, 4}}, 48), "3808", 0x180A2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << (c.drawing ? c.drawing : "-"));
+        ASSERT_TRUE(pass(c.id, orvw::kModeCreate, nullptr, 0, c.steps)) << obj_->m_errorId;
+        // A placed macro keeps its hot points in the symbol's frame; the drawing tests check
+        // them as the drawing functions add them.
+        if (c.drawing)
+            EXPECT_TRUE(famtest::placedAsCase(kCatalogue, c.drawing, obj_->m_refMacro, false));
+        EXPECT_EQ(record(), c.record);
+        if (c.flags) EXPECT_EQ(obj_->m_flags, c.flags);
+        EXPECT_EQ(boxes(), 0u);
+        ASSERT_TRUE(pass(c.id, orvw::kModeRedraw, &c.record, orvw2::CreatorRowOf(c.id)->flags));
+        // A placed macro keeps its hot points in the symbol's frame; the drawing tests check
+        // them as the drawing functions add them.
+        if (c.drawing)
+            EXPECT_TRUE(famtest::placedAsCase(kCatalogue, c.drawing, obj_->m_refMacro, false));
+    }
+}
+
+// A stored record is outside input: a radio group with none or two on, or a word other than 0
+// or 1, is refused before anything is drawn; a text filling its field is cut within it.
+TEST_F(SvyazCreators, StoredRecordsNoDialogWritesAreRefused) {
+    const std::string opu = famtest::cp("ОПУ");
+    const struct {
+        std::int32_t id;
+        std::vector<std::uint8_t> stored;
+        const char* drawing;
+    } cases[] = {
+        {3801, recordOf({0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {{"", 12}, {"", 6}, {"", 12}}, 74), nullptr},
+        {3801, recordOf({1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, {{"", 12}, {"", 6}, {"", 12}}, 74), nullptr},
+        {3801, recordOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}, {{"", 12}, {"", 6}, {"", 12}}, 74), nullptr},
+        {3801, recordOf({2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {{"", 12}, {"", 6}, {"", 12}}, 74), nullptr},
+        {3805, recordOf({1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1}, {{"", 2}, {"", 2}}, 56), nullptr},
+        {3807, recordOf({0, 0, 0, 0, 0, 0, 1, 1, 1, 0}, {}, 40), nullptr},
+        {3803, recordOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1}, {{"99", 3}, {"5.00", 6}}, 81), nullptr},
+        {3802, recordOf({1, 0, 1, 0, 0, 1, 0}, {{"300", 7}, {"", 12}}, 47), nullptr},
+        {3801, recordOf({0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {{"A", 12}, {"B", 6}, {"C", 12}}, 74), "usp-1"},
+    };
+    for (const auto& c : cases) expectStored(c.id, c.stored, c.drawing, kCatalogue);
+
+    // A text that fills its field without a zero is ended within it.
+    std::vector<std::uint8_t> full = recordOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {{"", 12}, {opu, 6}, {"", 12}}, 74);
+    for (std::size_t i = 44; i < 74; ++i) full[i] = 'W';
+    ASSERT_TRUE(pass(3801, orvw::kModeRedraw, &full, 0x180A2));
+    EXPECT_EQ(obj_->m_errorId, 0);
+}
+
+}  // namespace

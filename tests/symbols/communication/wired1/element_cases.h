@@ -1,0 +1,14 @@
+// The drawing cases of elements 3801 to 3816: each names its expected drawing in
+// tests/data/svyaz/wired1 and the call behind it.
+#pragma once
+
+#include <vector>
+
+#include "tests/symbols/drawing_data.h"
+
+namespace svyaztest {
+
+std::vector<drawingdata::Case> stationCases();
+std::vector<drawingdata::Case> transmissionCases();
+
+}  // namespace svyaztest
