@@ -15,8 +15,8 @@ void DrawPssOkstan(std::int32_t point, bool projected, std::int32_t cables, doub
                    const char* abbreviation);
 void DrawPssUsstan(std::int32_t separate, bool existing, std::int32_t markA, std::int32_t markB,
                    bool inout, const char* textA, const char* textB);
-void DrawPssRegstan(std::int32_t variant, bool existing, bool cable1, bool cable2,
-                    bool leftToRight, bool rightToLeft);
+void DrawPssRegstan(std::int32_t variant, bool existing, bool cable1, bool cable2, bool leftToRight,
+                    bool rightToLeft);
 
 // Transmission equipment.
 void DrawPssAppreobr(std::int32_t variant, bool projected, bool inputs, bool output,
@@ -31,5 +31,12 @@ void DrawPssTranzit(std::int32_t variant, bool existing, bool inout);
 void DrawKrugKanalaSvyaz(bool projected);
 void DrawPssKanpd(std::int32_t variant, bool projected);
 void DrawPssApsvpr(std::int32_t variant, bool projected, const char* above, const char* inside);
+
+// Telephone network devices and telephone sets.
+void DrawBlokStupeniSvyaz(bool projected, bool smallText, const char* text);
+void DrawTrapeciyaSvyaz(bool projected);
+void DrawIskatelSvyaz(bool arrow);
+void DrawPssUstrtels(std::int32_t variant, bool projected, const char* above, const char* inside);
+void DrawPssTelapp(std::int32_t variant, bool projected, const char* above, const char* inside);
 
 }  // namespace orvw2

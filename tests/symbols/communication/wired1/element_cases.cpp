@@ -55,8 +55,8 @@ std::vector<Case> stationCases() {
     for (int v = 0; v < 9; ++v)
         for (bool projected : {false, true}) {
             if (v == 0 && !projected) continue;
-            cases.push_back({name("usp", v, projected),
-                             [=] { DrawPssUsp(v, projected, "A", "B", "C"); }});
+            cases.push_back(
+                {name("usp", v, projected), [=] { DrawPssUsp(v, projected, "A", "B", "C"); }});
         }
     return cases;
 }
@@ -92,8 +92,32 @@ std::vector<Case> transmissionCases() {
     for (int v = 0; v < 6; ++v)
         for (bool projected : {false, true}) {
             if (v == 0 && !projected) continue;
-            cases.push_back({name("apsvpr", v, projected),
-                             [=] { DrawPssApsvpr(v, projected, "AB", "C"); }});
+            cases.push_back(
+                {name("apsvpr", v, projected), [=] { DrawPssApsvpr(v, projected, "AB", "C"); }});
+        }
+    return cases;
+}
+
+std::vector<Case> telephoneCases() {
+    const char* uak = cp("УАК 1");
+    const char* bsp = cp("БСП");
+    const char* b = cp("Б");
+    std::vector<Case> cases = {
+        {"3809", [=] { DrawPssUstrtels(0, false, uak, bsp); }},
+        {"3810", [] { DrawPssTelapp(0, false, "", ""); }},
+        {"telapp-9-projected", [=] { DrawPssTelapp(9, true, "A", b); }},
+    };
+    for (int v = 0; v < 9; ++v)
+        for (bool projected : {false, true}) {
+            if (v == 0 && !projected) continue;
+            cases.push_back(
+                {name("ustrtels", v, projected), [=] { DrawPssUstrtels(v, projected, "A", bsp); }});
+        }
+    for (int v = 0; v < 10; ++v)
+        for (bool projected : {false, true}) {
+            if (projected && (v < 3 || v > 5)) continue;
+            cases.push_back(
+                {name("telapp", v, projected), [=] { DrawPssTelapp(v, projected, "A", b); }});
         }
     return cases;
 }

@@ -10,5 +10,6 @@ namespace svyaztest {
 
 std::vector<drawingdata::Case> stationCases();
 std::vector<drawingdata::Case> transmissionCases();
+std::vector<drawingdata::Case> telephoneCases();
 
 }  // namespace svyaztest
