@@ -39,4 +39,14 @@ void DrawIskatelSvyaz(bool arrow);
 void DrawPssUstrtels(std::int32_t variant, bool projected, const char* above, const char* inside);
 void DrawPssTelapp(std::int32_t variant, bool projected, const char* above, const char* inside);
 
+// Telegraph nodes, channel switching stations and discrete-channel equipment.
+void DrawPssTeluzl(std::int32_t variant, bool existing, const char* above, const char* left,
+                   const char* right);
+void DrawKrugSegmentSvyaz(bool projected);
+void DrawTreugolnikPolosaSvyaz(bool projected);
+void DrawPssStkomk(std::int32_t variant, bool projected);
+void DrawStoikaStoronaSvyaz(bool projected, double h, bool right);
+void DrawPssApdisksig(std::int32_t variant, bool projected, bool inputs, bool outputs,
+                      std::int32_t count, double pitch, const char* text);
+
 }  // namespace orvw2

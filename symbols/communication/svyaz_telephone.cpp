@@ -64,8 +64,7 @@ void DrawIskatelSvyaz(bool arrow) {
     if (arrow) DrawStrokes(kIskatelArrow);
 }
 
-void DrawPssUstrtels(std::int32_t variant, bool projected, const char* above,
-                     const char* inside) {
+void DrawPssUstrtels(std::int32_t variant, bool projected, const char* above, const char* inside) {
     double xa = 5, ya = 9;
     switch (variant) {
         case 0:
@@ -156,13 +155,13 @@ struct NurbsPointRecord {
 static_assert(sizeof(NurbsPointRecord) == 24);
 
 constexpr std::array<std::array<double, 2>, 8> kCurve1 = {{{4.5, 0},
-                                                          {5.87, -0.69},
-                                                          {5.87, -2.89},
-                                                          {7.28, -2.35},
-                                                          {7.71, -4.19},
-                                                          {8.63, -3.76},
-                                                          {9.56, -5.97},
-                                                          {11.5, -5}}};
+                                                           {5.87, -0.69},
+                                                           {5.87, -2.89},
+                                                           {7.28, -2.35},
+                                                           {7.71, -4.19},
+                                                           {8.63, -3.76},
+                                                           {9.56, -5.97},
+                                                           {11.5, -5}}};
 constexpr std::array<std::array<double, 2>, 5> kCurve2 = {
     {{4.5, 0}, {6.79, 0.48}, {8.39, 0.23}, {10.05, 0.48}, {11.5, 0}}};
 
@@ -177,7 +176,8 @@ void curve(const std::array<std::array<double, 2>, N>& points) {
 }
 
 void fourPoints() {
-    for (const auto& p : std::array<std::array<double, 2>, 4>{{{0, 0}, {7, 0}, {3.5, 3.5}, {3.5, -3.5}}})
+    for (const auto& p :
+         std::array<std::array<double, 2>, 4>{{{0, 0}, {7, 0}, {3.5, 3.5}, {3.5, -3.5}}})
         AddHotPointSvyaz(p[0], p[1], kHotNumbered);
 }
 
@@ -319,12 +319,26 @@ void telappSetpf(const CreatorRow& row, const std::uint8_t* record) {
 }
 
 constexpr CreatorRow kRows[] = {
-    {.id = 3809, .form = CreatorForm::Parameter, .flags = 0x180A2, .dialogId = kDlgPssUstrtels,
-     .recordSize = 60, .dialog = &kUstrtelsDialog, .custom = drawUstrtelsRecord,
-     .setpf = ustrtelsSetpf, .launch = ExecuteParWinPssUstrtels, .sound = RadioGroupsOf<9, 2>},
-    {.id = 3810, .form = CreatorForm::Parameter, .flags = 0x180A2, .dialogId = kDlgPssTelapp,
-     .recordSize = 66, .dialog = &kTelappDialog, .custom = drawTelappRecord,
-     .setpf = telappSetpf, .launch = ExecuteParWinPssTelapp, .sound = RadioGroupsOf<10, 2>},
+    {.id = 3809,
+     .form = CreatorForm::Parameter,
+     .flags = 0x180A2,
+     .dialogId = kDlgPssUstrtels,
+     .recordSize = 60,
+     .dialog = &kUstrtelsDialog,
+     .custom = drawUstrtelsRecord,
+     .setpf = ustrtelsSetpf,
+     .launch = ExecuteParWinPssUstrtels,
+     .sound = RadioGroupsOf<9, 2>},
+    {.id = 3810,
+     .form = CreatorForm::Parameter,
+     .flags = 0x180A2,
+     .dialogId = kDlgPssTelapp,
+     .recordSize = 66,
+     .dialog = &kTelappDialog,
+     .custom = drawTelappRecord,
+     .setpf = telappSetpf,
+     .launch = ExecuteParWinPssTelapp,
+     .sound = RadioGroupsOf<10, 2>},
 };
 
 }  // namespace

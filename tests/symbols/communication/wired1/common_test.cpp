@@ -75,9 +75,12 @@ INSTANTIATE_TEST_SUITE_P(Transmission, CommonDrawing, ::testing::ValuesIn(transm
 INSTANTIATE_TEST_SUITE_P(Telephone, CommonDrawing, ::testing::ValuesIn(telephoneCases()),
                          drawingdata::testNameOf);
 
+INSTANTIATE_TEST_SUITE_P(Telegraph, CommonDrawing, ::testing::ValuesIn(telegraphCases()),
+                         drawingdata::testNameOf);
+
 TEST(SvyazDrawings, TheFolderHoldsTheCasesOfTheTablesAndNoOther) {
     std::vector<Case> all = commonCases();
-    for (auto part : {stationCases, transmissionCases, telephoneCases})
+    for (auto part : {stationCases, transmissionCases, telephoneCases, telegraphCases})
         for (Case& c : part()) all.push_back(std::move(c));
     EXPECT_TRUE(drawingdata::folderHoldsExactly(kCatalogue, all));
 }

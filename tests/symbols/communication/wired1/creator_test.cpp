@@ -32,6 +32,9 @@ const std::vector<Element> kElements = {
     {3808, "Аппараты связи - прочие", "Аппараты связи", 0x180A2, CreatorForm::Parameter, 48, 12357},
     {3809, "Устройства телефонной сети", "Устройства сети", 0x180A2, CreatorForm::Parameter, 60, 12358},
     {3810, "Телефонные и переключающие аппараты", "Телефонные аппараты", 0x180A2, CreatorForm::Parameter, 66, 12359},
+    {3811, "Телеграфный узел", nullptr, 0x180A2, CreatorForm::Parameter, 46, 12360},
+    {3812, "Станции коммутации каналов", "Станции коммутации", 0x180A2, CreatorForm::Parameter, 36, 12361},
+    {3813, "Аппаратура образования дискретных каналов", "Аппаратура образования каналов", 0xA2, CreatorForm::Parameter, 65, 12362},
 };
 // clang-format on
 
@@ -59,7 +62,9 @@ TEST_F(SvyazCreators, AStoredRecordOfAnotherSizeIsRefused) {
 TEST_F(SvyazCreators, TheDialogsStoreAndDrawWhatThePersonSets) {
     const std::string tsu = famtest::cp("ТСУ-1"), opu = famtest::cp("ОПУ"), k = famtest::cp("К"),
                       uss = famtest::cp("УСС"), uak = famtest::cp("УАК 1"),
-                      bsp = famtest::cp("БСП"), b = famtest::cp("Б");
+                      bsp = famtest::cp("БСП"), b = famtest::cp("Б"), u1 = famtest::cp("У-1"),
+                      sko = famtest::cp("СКО"), achks = famtest::cp("АЧКС"),
+                      tip = famtest::cp("ТИП");
     const struct {
         std::int32_t id;
         std::vector<plat::user::DialogAction> steps;
@@ -173,6 +178,50 @@ TEST_F(SvyazCreators, TheDialogsStoreAndDrawWhatThePersonSets) {
          recordOf({0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0}, {{"", 12}, {"", 6}}, 66),
          nullptr,
          0x182A2},
+        {3811,
+         {ok()},
+         recordOf({1, 0, 0, 0, 1, 0}, {{u1, 12}, {sko, 5}, {achks, 5}}, 46),
+         "3811",
+         0x180A2},
+        {3811,
+         {radio(9972), radio(9976), edit(9920, "A"), ok()},
+         recordOf({0, 1, 0, 0, 0, 1}, {{"A", 12}, {sko, 5}, {achks, 5}}, 46),
+         nullptr,
+         0x180A2},
+        {3812, {ok()}, recordOf({1, 0, 0, 0, 0, 0, 0, 1, 0}, {}, 36), "3812", 0x180A2},
+        {3812,
+         {radio(9975), radio(9979), ok()},
+         recordOf({0, 0, 0, 0, 1, 0, 0, 0, 1}, {}, 36),
+         "stkomk-4-projected",
+         0x182A2},
+        // The type radios are greyed for the first direct-connection station: the click is
+        // refused and the record keeps "existing".
+        {3812,
+         {radio(9974), radio(9979), ok()},
+         recordOf({0, 0, 0, 1, 0, 0, 0, 1, 0}, {}, 36),
+         "stkomk-3",
+         0x180A2},
+        {3813,
+         {ok()},
+         recordOf({1, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1}, {{"2", 3}, {"5.00", 6}, {"", 12}}, 65),
+         "3813",
+         0x8A2},
+        {3813,
+         {radio(9974), check(9951, 0), check(9952, 0), ok()},
+         recordOf({0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1}, {{"2", 3}, {"5.00", 6}, {"", 12}}, 65),
+         "apdisksig-3-bare",
+         0x1A0B6},
+        {3813,
+         {radio(9976), edit(9922, tip), ok()},
+         recordOf({0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 1}, {{"2", 3}, {"5.00", 6}, {tip, 12}}, 65),
+         "apdisksig-5",
+         0x11A0B6},
+        // Outputs alone keep their terminals.
+        {3813,
+         {check(9951, 0), ok()},
+         recordOf({1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1}, {{"2", 3}, {"5.00", 6}, {"", 12}}, 65),
+         nullptr,
+         0x8A2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << (c.drawing ? c.drawing : "-"));

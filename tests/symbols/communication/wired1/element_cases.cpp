@@ -122,4 +122,36 @@ std::vector<Case> telephoneCases() {
     return cases;
 }
 
+std::vector<Case> telegraphCases() {
+    const char* u1 = cp("У-1");
+    std::vector<Case> cases = {
+        {"3811", [=] { DrawPssTeluzl(0, true, u1, cp("СКО"), cp("АЧКС")); }},
+        {"3812", [] { DrawPssStkomk(0, false); }},
+        {"3813", [] { DrawPssApdisksig(0, false, true, true, 2, 5.0, ""); }},
+        {"apdisksig-0-projected-text",
+         [] { DrawPssApdisksig(0, true, false, false, 3, 5.0, cp("ДК")); }},
+        {"apdisksig-1", [] { DrawPssApdisksig(1, false, true, true, 3, 4.0, cp("К")); }},
+        {"apdisksig-1-no-inputs", [] { DrawPssApdisksig(1, false, false, true, 2, 5.0, ""); }},
+        {"apdisksig-2", [] { DrawPssApdisksig(2, false, true, true, 3, 5.0, cp("АТС")); }},
+        {"apdisksig-2-projected", [] { DrawPssApdisksig(2, true, false, false, 2, 5.0, ""); }},
+        {"apdisksig-3", [] { DrawPssApdisksig(3, false, true, true, 2, 5.0, "12"); }},
+        {"apdisksig-3-bare", [] { DrawPssApdisksig(3, false, false, false, 2, 5.0, ""); }},
+        {"apdisksig-4", [] { DrawPssApdisksig(4, false, true, true, 2, 5.0, cp("Рг")); }},
+        {"apdisksig-4-projected", [] { DrawPssApdisksig(4, true, false, true, 2, 5.0, ""); }},
+        {"apdisksig-5", [] { DrawPssApdisksig(5, false, true, true, 2, 5.0, cp("ТИП")); }},
+    };
+    for (int v = 0; v < 4; ++v)
+        for (bool existing : {true, false}) {
+            if (v == 0 && existing) continue;
+            cases.push_back(
+                {name("teluzl", v, !existing), [=] { DrawPssTeluzl(v, existing, "A", "B", "C"); }});
+        }
+    for (int v = 0; v < 7; ++v)
+        for (bool projected : {false, true}) {
+            if (v == 0 && !projected) continue;
+            cases.push_back({name("stkomk", v, projected), [=] { DrawPssStkomk(v, projected); }});
+        }
+    return cases;
+}
+
 }  // namespace svyaztest

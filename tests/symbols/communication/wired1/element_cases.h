@@ -11,5 +11,6 @@ namespace svyaztest {
 std::vector<drawingdata::Case> stationCases();
 std::vector<drawingdata::Case> transmissionCases();
 std::vector<drawingdata::Case> telephoneCases();
+std::vector<drawingdata::Case> telegraphCases();
 
 }  // namespace svyaztest
