@@ -49,4 +49,10 @@ void DrawStoikaStoronaSvyaz(bool projected, double h, bool right);
 void DrawPssApdisksig(std::int32_t variant, bool projected, bool inputs, bool outputs,
                       std::int32_t count, double pitch, const char* text);
 
+// Switching devices, telegraph apparatus and telegraph channels.
+void DrawPssUstrkom(std::int32_t variant, bool projected, const char* above);
+void DrawAbonPunktSvyaz(bool roof, double x0, bool projected);
+void DrawPssTelegrapp(std::int32_t variant, bool projected);
+void DrawPssTelegrkan(std::int32_t variant, bool existing);
+
 }  // namespace orvw2

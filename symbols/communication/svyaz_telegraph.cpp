@@ -79,7 +79,8 @@ void DrawPssTeluzl(std::int32_t variant, bool existing, const char* above, const
 // ---- 3812
 
 void DrawKrugSegmentSvyaz(bool projected) {
-    static constexpr Stroke kHatch[] = {seg(0.536, -2, 7.464, -2), arcByAngle(4, 0, 4, 210, 330, 1)};
+    static constexpr Stroke kHatch[] = {seg(0.536, -2, 7.464, -2),
+                                        arcByAngle(4, 0, 4, 210, 330, 1)};
     Circle(4, 0, 4, kLineMain);
     LineSeg(0.536, -2, 7.464, -2, kLineMain);
     if (hatched(projected)) HatchSvyaz(kHatch);
@@ -360,16 +361,37 @@ void apdisksigSetpf(const CreatorRow& row, const std::uint8_t* record) {
 }
 
 constexpr CreatorRow kRows[] = {
-    {.id = 3811, .form = CreatorForm::Parameter, .flags = 0x180A2, .dialogId = kDlgPssTeluzl,
-     .recordSize = 46, .dialog = &kTeluzlDialog, .custom = drawTeluzlRecord,
-     .launch = ExecuteParWinPssTeluzl, .sound = RadioGroupsOf<4, 2>},
-    {.id = 3812, .form = CreatorForm::Parameter, .flags = 0x180A2, .dialogId = kDlgPssStkomk,
-     .recordSize = 36, .dialog = &kStkomkDialog, .draw = stkomkSlide, .hasSlide = true,
-     .custom = drawStkomkRecord, .setpf = stkomkSetpf, .launch = ExecuteParWinPssStkomk,
+    {.id = 3811,
+     .form = CreatorForm::Parameter,
+     .flags = 0x180A2,
+     .dialogId = kDlgPssTeluzl,
+     .recordSize = 46,
+     .dialog = &kTeluzlDialog,
+     .custom = drawTeluzlRecord,
+     .launch = ExecuteParWinPssTeluzl,
+     .sound = RadioGroupsOf<4, 2>},
+    {.id = 3812,
+     .form = CreatorForm::Parameter,
+     .flags = 0x180A2,
+     .dialogId = kDlgPssStkomk,
+     .recordSize = 36,
+     .dialog = &kStkomkDialog,
+     .draw = stkomkSlide,
+     .hasSlide = true,
+     .custom = drawStkomkRecord,
+     .setpf = stkomkSetpf,
+     .launch = ExecuteParWinPssStkomk,
      .sound = RadioGroupsOf<7, 2>},
-    {.id = 3813, .form = CreatorForm::Parameter, .flags = 0xA2, .dialogId = kDlgPssApdisksig,
-     .recordSize = 65, .dialog = &kApdisksigDialog, .custom = drawApdisksigRecord,
-     .setpf = apdisksigSetpf, .launch = ExecuteParWinPssApdisksig, .sound = RadioGroupsOf<6, 2>},
+    {.id = 3813,
+     .form = CreatorForm::Parameter,
+     .flags = 0xA2,
+     .dialogId = kDlgPssApdisksig,
+     .recordSize = 65,
+     .dialog = &kApdisksigDialog,
+     .custom = drawApdisksigRecord,
+     .setpf = apdisksigSetpf,
+     .launch = ExecuteParWinPssApdisksig,
+     .sound = RadioGroupsOf<6, 2>},
 };
 
 }  // namespace

@@ -154,4 +154,31 @@ std::vector<Case> telegraphCases() {
     return cases;
 }
 
+std::vector<Case> switchingCases() {
+    std::vector<Case> cases = {
+        {"3814", [] { DrawPssUstrkom(0, false, ""); }},
+        {"3815", [] { DrawPssTelegrapp(0, false); }},
+        {"3816", [] { DrawPssTelegrkan(0, true); }},
+    };
+    for (int v = 0; v < 8; ++v)
+        for (bool projected : {false, true}) {
+            if (v == 0 && !projected) continue;
+            cases.push_back(
+                {name("ustrkom", v, projected), [=] { DrawPssUstrkom(v, projected, "AB"); }});
+        }
+    for (int v = 0; v < 12; ++v)
+        for (bool projected : {false, true}) {
+            if (v == 0 && !projected) continue;
+            cases.push_back(
+                {name("telegrapp", v, projected), [=] { DrawPssTelegrapp(v, projected); }});
+        }
+    for (int v = 0; v < 7; ++v)
+        for (bool existing : {true, false}) {
+            if (v == 0 && existing) continue;
+            cases.push_back(
+                {name("telegrkan", v, !existing), [=] { DrawPssTelegrkan(v, existing); }});
+        }
+    return cases;
+}
+
 }  // namespace svyaztest

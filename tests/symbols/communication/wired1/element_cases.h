@@ -12,5 +12,6 @@ std::vector<drawingdata::Case> stationCases();
 std::vector<drawingdata::Case> transmissionCases();
 std::vector<drawingdata::Case> telephoneCases();
 std::vector<drawingdata::Case> telegraphCases();
+std::vector<drawingdata::Case> switchingCases();
 
 }  // namespace svyaztest
