@@ -303,4 +303,79 @@ TEST_F(SvyazCreators, StoredRecordsNoDialogWritesAreRefused) {
     EXPECT_EQ(obj_->m_errorId, 0);
 }
 
+// Every element id places through the host program: its button in the catalogue window, its
+// dialog answered with its defaults, and a fix.
+TEST(SvyazPlacement, EveryElementPlacesThroughTheHostProgram) {
+    const std::string scenario = R"(menu 1
+window 1 3800
+window 3800 3801
+dialog 12350
+ok
+fix 20 250
+window 3800 3802
+dialog 12351
+ok
+fix 60 250
+window 3800 3803
+dialog 12352
+ok
+fix 100 250
+window 3800 3804
+dialog 12353
+ok
+fix 140 250
+window 3800 3805
+dialog 12354
+ok
+fix 180 250
+window 3800 3806
+dialog 12355
+ok
+fix 20 210
+window 3800 3807
+dialog 12356
+ok
+fix 60 210
+window 3800 3808
+dialog 12357
+ok
+fix 100 210
+window 3800 3809
+dialog 12358
+ok
+fix 140 210
+window 3800 3810
+dialog 12359
+ok
+fix 180 210
+window 3800 3811
+dialog 12360
+ok
+fix 20 170
+window 3800 3812
+dialog 12361
+ok
+fix 60 170
+window 3800 3813
+dialog 12362
+ok
+fix 100 170
+window 3800 3814
+dialog 12363
+ok
+fix 140 170
+window 3800 3815
+dialog 12364
+ok
+fix 180 170
+window 3800 3816
+dialog 12365
+ok
+fix 20 130
+)";
+    EXPECT_TRUE(famtest::placesThroughTheHost("svyaz-wired1", scenario,
+                                              {3801, 3802, 3803, 3804, 3805, 3806, 3807, 3808, 3809,
+                                               3810, 3811, 3812, 3813, 3814, 3815, 3816}));
+}
+
 }  // namespace
