@@ -314,7 +314,8 @@ void drawUsp(const CreatorRow& row, const std::uint8_t* record) {
 void uspSetpf(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
     const std::int32_t variant = r.Fold(0, 9);
-    GR_Setpf(kFlagDirUp, variant == 0 || variant == 8 ? kFlagDirUp : 0);
+    GR_Setpf(kFlagDirUp,
+             variant == 0 || variant == 8 ? static_cast<std::uint32_t>(kFlagDirUp) : 0u);
 }
 
 void drawOkstanRecord(const CreatorRow& row, const std::uint8_t* record) {

@@ -330,7 +330,7 @@ void drawTelegrappRecord(const CreatorRow& row, const std::uint8_t* record) {
 }
 void telegrappSetpf(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
-    GR_Setpf(kFlagDirUp, r.Fold(0, 12) == 0 ? kFlagDirUp : 0);
+    GR_Setpf(kFlagDirUp, r.Fold(0, 12) == 0 ? static_cast<std::uint32_t>(kFlagDirUp) : 0u);
 }
 void telegrappSlide(std::int32_t, std::uint32_t, const char*) {
     DrawPssTelegrapp(0, false);
@@ -345,7 +345,7 @@ void drawTelegrkanRecord(const CreatorRow& row, const std::uint8_t* record) {
 }
 void telegrkanSetpf(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
-    GR_Setpf(kFlagInMacro, r.Check(0) ? kFlagInMacro : 0);
+    GR_Setpf(kFlagInMacro, r.Check(0) ? static_cast<std::uint32_t>(kFlagInMacro) : 0u);
 }
 void telegrkanSlide(std::int32_t, std::uint32_t, const char*) {
     DrawPssTelegrkan(0, true);

@@ -332,7 +332,7 @@ void drawStkomkRecord(const CreatorRow& row, const std::uint8_t* record) {
 void stkomkSetpf(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
     const std::int32_t v = r.Fold(0, 7);
-    GR_Setpf(kFlagDirUp, v == 2 || v == 4 || v == 6 ? kFlagDirUp : 0);
+    GR_Setpf(kFlagDirUp, v == 2 || v == 4 || v == 6 ? static_cast<std::uint32_t>(kFlagDirUp) : 0u);
 }
 void stkomkSlide(std::int32_t, std::uint32_t, const char*) {
     DrawPssStkomk(0, false);
@@ -351,7 +351,9 @@ void apdisksigSetpf(const CreatorRow& row, const std::uint8_t* record) {
     const std::int32_t v = r.Fold(0, 6);
     const bool inMacro = r.Check(2);
     std::uint32_t bits = 0;
-    if (v == 3 || v == 5) bits |= kFlagJoin | kFlagNoListData | (inMacro ? kFlagInMacro : 0u);
+    if (v == 3 || v == 5)
+        bits |=
+            kFlagJoin | kFlagNoListData | (inMacro ? static_cast<std::uint32_t>(kFlagInMacro) : 0u);
     if (v == 0 || v == 2) bits |= kFlagDirLeft;
     if (!(r.Check(0) || r.Check(1)) || v == 5) bits |= kFlagNoTerminals | kFlagNoJunction;
     if (v == 5) bits |= kFlagNoAddParams;

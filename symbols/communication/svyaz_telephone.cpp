@@ -303,7 +303,8 @@ void drawUstrtelsRecord(const CreatorRow& row, const std::uint8_t* record) {
 void ustrtelsSetpf(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
     const std::int32_t variant = r.Fold(0, 9);
-    GR_Setpf(kFlagDirUp, variant == 0 || variant == 1 ? kFlagDirUp : 0);
+    GR_Setpf(kFlagDirUp,
+             variant == 0 || variant == 1 ? static_cast<std::uint32_t>(kFlagDirUp) : 0u);
 }
 
 void drawTelappRecord(const CreatorRow& row, const std::uint8_t* record) {
@@ -315,7 +316,7 @@ void drawTelappRecord(const CreatorRow& row, const std::uint8_t* record) {
 }
 void telappSetpf(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
-    GR_Setpf(kFlagDirUp, r.Fold(0, 10) == 6 ? kFlagDirUp : 0);
+    GR_Setpf(kFlagDirUp, r.Fold(0, 10) == 6 ? static_cast<std::uint32_t>(kFlagDirUp) : 0u);
 }
 
 constexpr CreatorRow kRows[] = {
