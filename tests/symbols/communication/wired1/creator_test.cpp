@@ -253,16 +253,18 @@ TEST_F(SvyazCreators, TheDialogsStoreAndDrawWhatThePersonSets) {
         ASSERT_TRUE(pass(c.id, orvw::kModeCreate, nullptr, 0, c.steps)) << obj_->m_errorId;
         // A placed macro keeps its hot points in the symbol's frame; the drawing tests check
         // them as the drawing functions add them.
-        if (c.drawing)
+        if (c.drawing) {
             EXPECT_TRUE(famtest::placedAsCase(kCatalogue, c.drawing, obj_->m_refMacro, false));
+        }
         EXPECT_EQ(record(), c.record);
-        if (c.flags) EXPECT_EQ(obj_->m_flags, c.flags);
+        if (c.flags) {
+            EXPECT_EQ(obj_->m_flags, c.flags);
+        }
         EXPECT_EQ(boxes(), 0u);
         ASSERT_TRUE(pass(c.id, orvw::kModeRedraw, &c.record, orvw2::CreatorRowOf(c.id)->flags));
-        // A placed macro keeps its hot points in the symbol's frame; the drawing tests check
-        // them as the drawing functions add them.
-        if (c.drawing)
+        if (c.drawing) {
             EXPECT_TRUE(famtest::placedAsCase(kCatalogue, c.drawing, obj_->m_refMacro, false));
+        }
     }
 }
 
