@@ -185,7 +185,7 @@ bool soundRecord(const CreatorRow& row, const std::uint8_t* record) {
         const auto validator = orvw::MakeEditValidator(data, i);
         if (validator && !validator->IsValid(std::string_view(text.data()))) return false;
     }
-    return true;
+    return !row.sound || row.sound(row, record);
 }
 
 // Hands the record to GR_SetDataToFantomGR and, when the services copied a stored record in,
@@ -356,6 +356,8 @@ const char* CreatorRowProblem(const CreatorRow& row) {
     if (row.launch && row.form != CreatorForm::Parameter)
         return "a dialog launcher on a row without parameter dialog";
     if (row.run && row.form != CreatorForm::Own) return "a run rule on a row of another form";
+    if (row.sound && row.form != CreatorForm::Parameter)
+        return "a record rule on a row without parameter dialog";
     switch (row.form) {
         case CreatorForm::NoRecord:
             if (row.recordSize != 0) return "a row without record declares a record size";

@@ -102,6 +102,10 @@ using DialogLauncher = bool (*)(orvw::ParWinOpcData* descriptor);
 // The creator of an element of the form Own after the slide: it follows the creator protocol
 // itself (record, GR_SetDataToFantomGR, dialog, drawing, GR_InitDataOrvwObjGR).
 using RunRule = void (*)(const CreatorRow& row);
+// An element's own rule on what its dialog could have written, beyond the engine's checks (say,
+// exactly one radio on in each group): a stored record it answers false for is refused with
+// error orvw::kErrorWrongRecord before any dialog opens or anything is drawn.
+using RecordCheck = bool (*)(const CreatorRow& row, const std::uint8_t* record);
 
 struct CreatorRow {
     std::int32_t id = 0;
@@ -121,6 +125,7 @@ struct CreatorRow {
     bool drawnElsewhere = false;      // the entry library draws it (two points or pointing)
     DialogLauncher launch = nullptr;  // parameter row: its own dialog class (else ExecuteParWinOpc)
     RunRule run = nullptr;            // form Own: everything after the slide
+    RecordCheck sound = nullptr;      // parameter row: its own rule on a stored record
 };
 
 // Runs `row` as the creator of its element on the current symbol object.
