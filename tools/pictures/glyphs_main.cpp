@@ -1,5 +1,5 @@
 // orvw_glyphs: draws the hand-drawn pictures of both libraries from their vector descriptions
-// (tools/pictures/glyphs.txt) into the files the resources name.
+// (tools/pictures/glyphs.txt and glyphs_<family>.txt) into the files the resources name.
 //
 //   orvw_glyphs <checkout> [--out <folder>] [--sheet <file.svg>]
 //
@@ -8,6 +8,7 @@
 // folders hold exactly what is described. `--sheet` also writes every picture enlarged, side by
 // side, for a person to look at. The committed files are checked against a fresh run by the
 // test pictures_tests.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -85,20 +86,37 @@ int main(int argc, char** argv) {
     if (checkout.empty()) return usage();
     if (out.empty()) out = checkout;
 
-    const fs::path source = checkout / "tools" / "pictures" / "glyphs.txt";
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        std::cerr << source.string() << ": cannot read\n";
+    // glyphs.txt and the families' glyphs_<family>.txt, each a description of its own.
+    std::vector<fs::path> sources;
+    std::error_code listed;
+    for (const fs::directory_entry& f :
+         fs::directory_iterator(checkout / "tools" / "pictures", listed)) {
+        const std::string name = f.path().filename().string();
+        if (name.rfind("glyphs", 0) == 0 && f.path().extension() == ".txt")
+            sources.push_back(f.path());
+    }
+    std::sort(sources.begin(), sources.end());
+    if (sources.empty()) {
+        std::cerr << (checkout / "tools" / "pictures").string() << ": no glyphs*.txt\n";
         return 1;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
     std::vector<Glyph> glyphs;
-    try {
-        glyphs = readGlyphs(all.str(), source.string());
-    } catch (const GlyphError& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
+    for (const fs::path& source : sources) {
+        std::ifstream in(source, std::ios::binary);
+        if (!in) {
+            std::cerr << source.string() << ": cannot read\n";
+            return 1;
+        }
+        std::ostringstream all;
+        all << in.rdbuf();
+        try {
+            std::vector<Glyph> read = readGlyphs(all.str(), source.string());
+            glyphs.insert(glyphs.end(), std::make_move_iterator(read.begin()),
+                          std::make_move_iterator(read.end()));
+        } catch (const GlyphError& e) {
+            std::cerr << e.what() << "\n";
+            return 1;
+        }
     }
 
     std::set<fs::path> made;
