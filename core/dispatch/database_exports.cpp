@@ -307,7 +307,10 @@ std::int32_t DatabaseChoosePackage(char* out, std::int32_t which) {
     const std::uint32_t chosen = withoutLibraryInput(
         [&] { return lbChoiceFragmentFromLib(library.c_str(), answer, kFragmentAnswerSize); });
     if (!chosen) return 0;
-    const std::string name = nameOf(std::string(answer, strnlen(answer, sizeof answer)));
+    // The chooser answers "library|section|fragment": the fragment's name is its last part.
+    const std::string reference(answer, strnlen(answer, sizeof answer));
+    const std::size_t cut = reference.find_last_of("\\|");
+    const std::string name = cut == std::string::npos ? reference : reference.substr(cut + 1);
     if (name.size() > kDesignationMax) {
         message(str(orvw2::kErrDesignationLength) + name, 1);
         return 0;

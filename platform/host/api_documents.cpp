@@ -51,6 +51,42 @@ std::string u8(std::string_view cp1251) {
     return plat::text::u8(cp1251);
 }
 
+// What the person's answer in the fragment chooser names: "section\fragment" an existing
+// fragment (3, "library|section|fragment"), "section\" an existing section as the place of a
+// new fragment (2, "library|section", the new name follows a bar), "\" the library's top (1,
+// "library|", the new name follows directly). 0: nothing of the library.
+struct LibraryChoice {
+    std::uint32_t answer = 0;
+    std::string reference;
+};
+LibraryChoice libraryChoice(const std::vector<FragmentLibraryEntry>& top,
+                            const std::string& library, const std::string& answer) {
+    if (answer == "\\") return {1, library + "|"};
+    std::vector<std::string> names;
+    for (std::size_t from = 0;;) {
+        const std::size_t slash = answer.find('\\', from);
+        names.push_back(answer.substr(from, slash == std::string::npos ? slash : slash - from));
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    const bool place = names.back().empty();
+    if (place) names.pop_back();
+    std::string reference = library;
+    const std::vector<FragmentLibraryEntry>* at = &top;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const bool last = k + 1 == names.size();
+        const auto kind =
+            last && !place ? FragmentLibraryEntry::Fragment : FragmentLibraryEntry::Section;
+        const auto found = std::find_if(at->begin(), at->end(), [&](const auto& e) {
+            return e.kind == kind && plat::text::equalsNoCase(e.name, names[k]);
+        });
+        if (names[k].empty() || found == at->end()) return {};
+        reference += "|" + found->name;
+        at = &found->children;
+    }
+    return {place ? 2u : 3u, reference};
+}
+
 }  // namespace
 
 extern "C" {
@@ -174,6 +210,13 @@ uint32_t lbFragmentLibrary(const char* path, int32_t mode) {
         openLibraries().erase(open);
         return 1;
     }
+    if (mode == 5) {
+        // A new, empty library; an existing file is left alone.
+        if (plat::fs::exists(path)) return fail(LR_CANNOT, "Файл библиотеки уже есть");
+        if (!plat::fs::writeFileAtomic(path, fragmentLibraryText({})))
+            return fail(LR_CANNOT, "Библиотека фрагментов не создана");
+        return 1;
+    }
     if (mode != 1) return badArgument("Неверный режим");
     if (!fragmentLibraryIndex(path)) return fail(LR_NOT_FOUND, "Это не библиотека фрагментов");
     if (open == openLibraries().end()) openLibraries().emplace_back(path);
@@ -183,37 +226,51 @@ uint32_t lbFragmentLibrary(const char* path, int32_t mode) {
 uint32_t lbChoiceFragmentFromLib(const char* path, char* buffer, uint32_t size) {
     logCall("lbChoiceFragmentFromLib", path, LogOut{}, size);
     if (!path || !*path || !buffer || size == 0) return badArgument("Нет библиотеки или буфера");
-    const FragmentIndex index = fragmentLibraryIndex(path);
+    // The library is the text before the first bar: a caller may hand its last choice back.
+    const std::string library(std::string_view(path).substr(0, std::string_view(path).find('|')));
+    const auto entries = readFragmentLibrary(library);
     auto& j = plat::user::journal();
-    if (!index) {
-        j.write("fragment", "\"" + u8(path) + "\" is no fragment library: " + index.error);
+    if (!entries) {
+        j.write("fragment", "\"" + u8(library) + "\" is no fragment library");
         return fail(LR_NOT_FOUND, "Это не библиотека фрагментов");
     }
     plat::user::FileQuestion q;
     q.title = plat::text::cp("Выбор фрагмента");
-    q.initialFolder = path;
+    q.initialFolder = library;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const std::optional<std::string> answer = plat::user::current().chooseFile(q);
         if (!answer || answer->empty()) {
             j.write("fragment", "cancelled");
             return 0;
         }
-        const bool known =
-            std::any_of(index.fragments.begin(), index.fragments.end(), [&](const auto& f) {
-                return plat::text::equalsNoCase(f.section + "\\" + f.name, *answer);
-            });
-        if (!known) {
-            j.write("fragment", "\"" + u8(*answer) + "\" refused: no such fragment");
+        const LibraryChoice choice = libraryChoice(*entries, library, *answer);
+        if (choice.answer == 0) {
+            j.write("fragment", "\"" + u8(*answer) + "\" refused: no such fragment or section");
             continue;
         }
-        if (!copyOut(*answer, buffer, size)) {
+        if (!copyOut(choice.reference, buffer, size)) {
             j.write("fragment", "\"" + u8(*answer) + "\" refused: the name is too long");
             return 0;
         }
-        j.write("fragment", "\"" + u8(*answer) + "\"");
-        return 1;
+        j.write("fragment", "\"" + u8(choice.reference) + "\" " + std::to_string(choice.answer));
+        return choice.answer;
     }
     return 0;
+}
+
+uint32_t lbAddFragmentToLibrary(const char* reference, const char* file) {
+    logCall("lbAddFragmentToLibrary", reference, file);
+    if (!reference || !*reference || !file || !*file)
+        return badArgument("Нет имени фрагмента или файла");
+    const auto text = plat::fs::readFile(file);
+    if (!text) return fail(LR_NOT_FOUND, "Не найден файл фрагмента");
+    std::string why;
+    if (!addFragmentToLibrary(reference, *text, &why)) {
+        plat::user::journal().write("fragment", "\"" + u8(reference) + "\" not added: " + why);
+        return fail(LR_CANNOT, "Фрагмент не добавлен в библиотеку");
+    }
+    plat::user::journal().write("fragment", "\"" + u8(reference) + "\" added");
+    return 1;
 }
 
 }  // extern "C"
