@@ -404,6 +404,37 @@ void TParWinMikros::EnableDopPoleMikros(std::int32_t id) {
     extraFlags_ = (checked(kIdLeftExtra) ? 1 : 0) + (checked(kIdRightExtra) ? 2 : 0);
 }
 
+std::int32_t TParWinMikros::ExtraModeMikros() const {
+    return (checked(kIdLeftExtra) ? 1 : 0) + (checked(kIdRightExtra) ? 2 : 0);
+}
+
+void TParWinMikros::SetExtraModeMikros(std::int32_t extraMode) {
+    setCheck(kIdLeftExtra, (extraMode & 1) != 0);
+    EnableDopPoleMikros(kIdLeftExtra);
+    setCheck(kIdRightExtra, (extraMode & 2) != 0);
+    EnableDopPoleMikros(kIdRightExtra);
+}
+
+std::string TParWinMikros::FunctionTextMikros() const {
+    return function_.GetText().substr(0, 11);
+}
+
+void TParWinMikros::SetFunctionTextMikros(std::string_view text) {
+    function_.SetText(text);
+}
+
+void TParWinMikros::ShowDesignationMikros(std::string_view text) {
+    pw::SetWindowText(GetDlgItem(kIdDesignation), text.substr(0, kDesignationChars));
+}
+
+void TParWinMikros::AppendRowMikros(const TMikros& row, bool selectLast) {
+    if (!rows) return;
+    rows->Add(row);
+    pw::SendMessage(list_.GetHandle(), pw::LB_INSERTSTRING, static_cast<pw::WPARAM>(-1),
+                    reinterpret_cast<pw::LPARAM>(""));
+    if (selectLast) list_.SetSelIndex(rows->GetItemsInContainer() - 1);
+}
+
 bool TParWinMikros::CheckStrokiMikros() {
     const auto fail = [](int id) {
         ORV_MessageOrv(orvw::orvw2String(id).c_str(), 1);
@@ -619,10 +650,6 @@ void TParWinMikros::CmDesignations() {
     RedrawGrafMikros();
 }
 
-std::string TParWinMikros::FunctionText() const {
-    return function_.GetText().substr(0, kFunctionChars);
-}
-
 void TParWinMikros::TakeStoredMikros(const TDataOboznMikros& record, const MikrosRows& stored,
                                      const TComboBoxData& designations,
                                      const orvw::StilData& storedStyle) {
@@ -631,18 +658,13 @@ void TParWinMikros::TakeStoredMikros(const TDataOboznMikros& record, const Mikro
     if (dialogData) {
         dialogData->designations = designations;
         dialogData->designations.SelectString(orvw::fieldText(record.designation));
-        pw::SetWindowText(GetDlgItem(kIdDesignation),
-                          dialogData->designations.GetSelString().substr(0, kDesignationChars));
+        ShowDesignationMikros(dialogData->designations.GetSelString());
     }
-    function_.SetText(orvw::fieldText(record.functionText));
-    setCheck(kIdLeftExtra, record.leftExtra != 0);
-    EnableDopPoleMikros(kIdLeftExtra);
-    setCheck(kIdRightExtra, record.rightExtra != 0);
-    EnableDopPoleMikros(kIdRightExtra);
+    SetFunctionTextMikros(orvw::fieldText(record.functionText));
+    SetExtraModeMikros((record.leftExtra ? 1 : 0) + (record.rightExtra ? 2 : 0));
     setCheck(kIdSeveral, record.severalDesignations != 0);
-    if (rows)
-        for (const TMikros& row : stored) insertRow(rows->GetItemsInContainer(), row);
-    if (itemCount() > 0) list_.SetSelIndex(itemCount() - 1);
+    const std::int32_t n = stored.GetItemsInContainer();
+    for (std::int32_t k = 0; k < n; ++k) AppendRowMikros(stored[k], k + 1 == n);
     RedrawGrafMikros();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/dialog_baza.h"
@@ -79,6 +80,19 @@ class TParWinMikros : public orvw::TDialogBaza {
     void ShowIstoriyaMetok(std::int32_t buttonId);
     void SaveIstoriyaMetok();
 
+    // What the catalogue, library and fragment files read from the editor and write into it.
+    // 1 for the inputs' extra field (9951) plus 2 for the outputs' one (9952).
+    std::int32_t ExtraModeMikros() const;
+    // Sets both extra-field check boxes from `extraMode`, each followed by its enabling.
+    void SetExtraModeMikros(std::int32_t extraMode);
+    // The function text of combo box 9960 (at most 11 characters), and a new one for it.
+    std::string FunctionTextMikros() const;
+    void SetFunctionTextMikros(std::string_view text);
+    // The designation display 9941.
+    void ShowDesignationMikros(std::string_view text);
+    // Appends a row to the rows and a line to the row list; `selectLast` selects the last line.
+    void AppendRowMikros(const TMikros& row, bool selectLast);
+
     std::uint32_t previewGroup() const { return preview_.group(); }
     std::int32_t undoAction() const { return undoAction_; }
     std::int32_t extraFlags() const { return extraFlags_; }
@@ -86,7 +100,6 @@ class TParWinMikros : public orvw::TDialogBaza {
 
     // What writing a stored microchip reads of the editor and reading one changes.
     bool IsChecked(int id) const { return checked(id); }
-    std::string FunctionText() const;
     // Takes a stored symbol in place of the editor's: its style, rows, designations (the
     // record's designation selected), function text and check boxes 9951, 9952 and 9954.
     void TakeStoredMikros(const TDataOboznMikros& record, const MikrosRows& stored,
@@ -95,7 +108,9 @@ class TParWinMikros : public orvw::TDialogBaza {
     MikrosRows* rows;
     DataParWinMikros* dialogData;
     orvw::StilData* style;
-    // Kept between the presses of "Запись..." and "Чтение..." of one run of the editor.
+    // Kept between the presses of "Запись..." and "Чтение..." of one run of the editor: the
+    // catalogue file last chosen for writing, the fragment library last written, the file last
+    // chosen for reading and its kind (1 catalogue, 2 fragment library, 3 fragment file).
     std::string writeKatalogPath, libraryName, readPath;
     std::int32_t readKind = 0;
 

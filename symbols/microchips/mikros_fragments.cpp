@@ -14,6 +14,8 @@
 #include "microchips/draw_mikros.h"
 #include "microchips/mikros_editor.h"
 #include "microchips/mikros_editor_data.h"
+#include "microchips/mikros_katalog_read.h"
+#include "microchips/mikros_katalog_save.h"
 #include "microchips/mikros_model.h"
 #include "orvw2_ids.h"
 #include "orvw_placement.h"
@@ -106,7 +108,7 @@ TDataOboznMikros designationRecord(const TParWinMikros* editor) {
     r.partCount = parts ? parts->partCount : 0;
     orvw::setFieldText(r.designation, editor->dialogData->designations.GetSelString(),
                        kDesignationChars);
-    orvw::setFieldText(r.functionText, editor->FunctionText());
+    orvw::setFieldText(r.functionText, editor->FunctionTextMikros());
     return r;
 }
 
@@ -160,9 +162,8 @@ std::uint32_t drawPartToDocument(TParWinMikros* editor, TDataOboznMikros record,
     std::memcpy(block.data(), &record, sizeof record);
     HP_SetYesNoAddHotPoint(true);
     const std::int32_t extra = record.leftExtra + 2 * record.rightExtra;
-    const std::uint32_t object =
-        DrawMikros(*editor->rows, record.functionText, record.designation, extra,
-                   record.partCount, r, *editor->style);
+    const std::uint32_t object = DrawMikros(*editor->rows, record.functionText, record.designation,
+                                            extra, record.partCount, r, *editor->style);
     if (!object) return 0;
     HP_CreateHotPoints(object);
     const std::uint32_t flags = kFragmentFlags | (record.partCount >= 2 ? kSplitFlag : 0);
@@ -186,8 +187,7 @@ bool openInHost(const std::string& path) {
     std::vector<char> record(kDocumentRecordSize);
     bool found = false;
     for (std::uint32_t d = MoveIterator(it, 'F'); d && !found; d = MoveIterator(it, 'N')) {
-        if (GetObjParam(d, record.data(), kDocumentRecordSize, -1) != kDocumentRecordSize)
-            continue;
+        if (GetObjParam(d, record.data(), kDocumentRecordSize, -1) != kDocumentRecordSize) continue;
         const std::string file(record.data() + 2, strnlen(record.data() + 2, kDocumentPathSize));
         found = plat::text::equalsNoCase(file, path);
     }
@@ -278,11 +278,13 @@ bool runSaveDialog(ParSaveMikros* save) {
     return result == pw::IDOK;
 }
 
+// A catalogue once chosen is written into again by the next "Запись..." of the same editor run.
 void writeToKatalog(TParWinMikros* editor) {
-    // The catalogue files are written by the catalogue's own dialog, which this library does
-    // not have yet.
-    (void)editor;
-    message(kErrMikrosFilesMissing, 1);
+    for (;;) {
+        if (editor->writeKatalogPath.empty() && !ChooseKatalogWriteMikros(editor)) return;
+        if (!SaveMikrosToKatalog(editor)) return;
+        editor->writeKatalogPath.clear();
+    }
 }
 
 void writeToLibrary(TParWinMikros* editor) {
@@ -381,8 +383,8 @@ void SaveMikrosToFragment(TParWinMikros* editor) {
             continue;
         }
         if (saveWord(editor, kDefaultNames))
-            data.FileName = NameFromDesignation(
-                MakeNameNomer(orvw::fieldText(record.designation), parts.partCount >= 2 ? p + 1 : 0));
+            data.FileName = NameFromDesignation(MakeNameNomer(orvw::fieldText(record.designation),
+                                                              parts.partCount >= 2 ? p + 1 : 0));
         if (!orvw::SaveFileDlg(editor, kStrChooseFragmentWrite, data)) break;
         const std::string path = data.FileName;
         if (openInHost(path)) {
@@ -452,8 +454,8 @@ void WriteMikrosToLibrary(TParWinMikros* editor, const std::string& libraryPath)
             continue;
         }
         if (saveWord(editor, kDefaultNames)) {
-            const std::string proposed = NameFromDesignation(
-                MakeNameNomer(orvw::fieldText(record.designation), parts.partCount < 2 ? 0 : p + 1));
+            const std::string proposed = NameFromDesignation(MakeNameNomer(
+                orvw::fieldText(record.designation), parts.partCount < 2 ? 0 : p + 1));
             std::memset(name, 0, sizeof name);
             std::memcpy(name, proposed.data(), std::min(proposed.size(), kLibraryNameChars));
         }
@@ -469,7 +471,8 @@ void WriteMikrosToLibrary(TParWinMikros* editor, const std::string& libraryPath)
         typed = NameFromDesignation(typed);
         char target[kChooserSize + 1] = {};
         pw::EnableWindow(editor->GetHandle(), false);
-        const std::uint32_t answer = lbChoiceFragmentFromLib(libraryPath.c_str(), target, kChooserSize);
+        const std::uint32_t answer =
+            lbChoiceFragmentFromLib(libraryPath.c_str(), target, kChooserSize);
         pw::EnableWindow(editor->GetHandle(), true);
         pw::SetActiveWindow(editor->GetHandle());
         std::string reference(target, strnlen(target, sizeof target));
@@ -480,13 +483,15 @@ void WriteMikrosToLibrary(TParWinMikros* editor, const std::string& libraryPath)
             reference += "|" + typed;
         else {
             const std::size_t bar = reference.rfind('|');
-            reference = (bar == std::string::npos ? reference + "|" : reference.substr(0, bar + 1)) + typed;
+            reference =
+                (bar == std::string::npos ? reference + "|" : reference.substr(0, bar + 1)) + typed;
         }
         char temporary[kDocumentPathSize + 1] = {};
         std::vector<char> doc;
         bool saved = false;
         const std::int32_t from = r;
-        if (UniqueFileName(temporary, kDocumentPathSize) && fragmentDocumentRecord(editor, temporary, doc)) {
+        if (UniqueFileName(temporary, kDocumentPathSize) &&
+            fragmentDocumentRecord(editor, temporary, doc)) {
             if (const std::uint32_t document = CreateDocument(doc.data())) {
                 if (reference.find('\\') != std::string::npos)
                     fragmentName = lastName(reference, "\\");
@@ -524,10 +529,7 @@ void ReadOboznMikros(TParWinMikros* editor) {
         pw::SetActiveWindow(editor->GetHandle());
         switch (editor->readKind) {
             case 1:
-                // The catalogue files are read by the catalogue's own dialog, which this
-                // library does not have yet.
-                message(kErrMikrosFilesMissing, 1);
-                another = true;
+                another = ReadMikrosFromKatalog(editor);
                 break;
             case 2:
                 another = ReadMikrosFromLibrary(editor);
@@ -651,9 +653,9 @@ bool ReadMikrosFromMakro(TParWinMikros* editor, std::uint32_t macro) {
     // The block comes from a file: it must hold the record and whole rows.
     MikrosBlockCheck check = ReadMikrosBlock(buffer.data() + kHead, size - kHead);
     if (!check.block) {
-        message(std::string_view(check.problem) == "size" ? kErrNoMikrosInFragment
-                                                           : kErrMikrosRecord,
-                std::string_view(check.problem) == "size" ? 1 : 0);
+        message(
+            std::string_view(check.problem) == "size" ? kErrNoMikrosInFragment : kErrMikrosRecord,
+            std::string_view(check.problem) == "size" ? 1 : 0);
         return true;
     }
     const MikrosBlock& block = *check.block;

@@ -63,8 +63,7 @@ class StoredTest : public EditorTest {
     }
     // A symbol of two parts.
     void openTwoParts() {
-        open({row(1), pins(2, 2, "1", "2"), row(2), row(4), row(1), pins(3, 3, "3", "4"),
-              row(2)});
+        open({row(1), pins(2, 2, "1", "2"), row(2), row(4), row(1), pins(3, 3, "3", "4"), row(2)});
     }
     // The words of the writing dialog: the target 0 catalogue, 1 library, 2 fragments; text
     // designations, default names, no dialog.
@@ -130,8 +129,7 @@ TEST_F(StoredTest, CancellingTheSecondFileKeepsTheFirstAndAnOldFragmentSurvivesA
     EXPECT_EQ(plat::fs::readFile("C:\\Mik\\a.mqh").value_or(""), before);
     ASSERT_FALSE(messages().empty());
     const std::string& last = messages().back();
-    EXPECT_EQ(last.substr(last.size() - orvw::orvw2String(20240).size()),
-              orvw::orvw2String(20240));
+    EXPECT_EQ(last.substr(last.size() - orvw::orvw2String(20240).size()), orvw::orvw2String(20240));
     plat::fs::removeDirectory("C:\\Mik\\a.mqh.new");
 }
 
@@ -160,7 +158,8 @@ TEST_F(StoredTest, AFragmentReadBackReplacesTheEditorsRowsDesignationsAndCheckBo
     // Another symbol in the editor, then reading the fragment.
     command(9912);
     data_.designations.Clear();
-    plat::win::SendMessage(dlg_->GetDlgItem(9951), plat::win::BM_SETCHECK, plat::win::BST_UNCHECKED);
+    plat::win::SendMessage(dlg_->GetDlgItem(9951), plat::win::BM_SETCHECK,
+                           plat::win::BST_UNCHECKED);
     ASSERT_FALSE(checked(9951));
     person_->file("C:\\Mik\\a.mqh");
     command(9914);
@@ -190,8 +189,10 @@ TEST_F(StoredTest, WhatHoldsNoMicrochipLeavesTheEditorAsItWasAndAsksForAnotherFi
     SaveDocument(doc, 0);
     CloseDocument(doc);
     open({row(1), pins(2, 2, "1", "2"), row(2)});
-    person_->file("C:\\Mik\\seg.mqh").file("C:\\Mik\\sheet.mqh").file("C:\\Mik\\none.mqh").file(
-        std::nullopt);
+    person_->file("C:\\Mik\\seg.mqh")
+        .file("C:\\Mik\\sheet.mqh")
+        .file("C:\\Mik\\none.mqh")
+        .file(std::nullopt);
     command(9914);
     EXPECT_EQ(kinds(), (std::vector<std::int32_t>{1, 0, 2}));
     const auto shown = messages();
@@ -224,10 +225,10 @@ TEST_F(StoredTest, AMissingStyleIsAskedAboutAndNoLeavesTheEditorUnchanged) {
 TEST_F(StoredTest, PartsWrittenToAFragmentLibraryAreReadBackFromIt) {
     openTwoParts();
     target(1);
-    person_->dialog(act::ok());               // both parts
-    person_->file("C:\\Mik\\lib.mqk");        // the library, new
-    person_->dialog(act::ok());               // the name of part 1 as proposed
-    person_->file("\\");                      // at the library's top (answer 1)
+    person_->dialog(act::ok());                         // both parts
+    person_->file("C:\\Mik\\lib.mqk");                  // the library, new
+    person_->dialog(act::ok());                         // the name of part 1 as proposed
+    person_->file("\\");                                // at the library's top (answer 1)
     person_->dialog({act::edit(9920, ""), act::ok()});  // part 2 without a name
     person_->file("\\");
     command(9915);
