@@ -45,12 +45,12 @@ bool readEntries(const std::vector<Line>& lines, std::size_t& at, std::size_t cl
         }
         if (l.rest.empty()) return false;
         if (l.word == "section") {
-            FragmentLibraryEntry e{plat::text::cp(l.rest), FragmentLibraryEntry::Section, {}};
+            FragmentLibraryEntry e{plat::text::cp(l.rest), FragmentLibraryEntry::Section, {}, {}};
             ++at;
             if (!readEntries(lines, at, l.indent, false, e.children)) return false;
             out.push_back(std::move(e));
         } else if (l.word == "fragment") {
-            FragmentLibraryEntry e{plat::text::cp(l.rest), FragmentLibraryEntry::Fragment, {}};
+            FragmentLibraryEntry e{plat::text::cp(l.rest), FragmentLibraryEntry::Fragment, {}, {}};
             const std::size_t own = l.indent;
             for (++at; at < lines.size(); ++at) {
                 if (lines[at].word == "end" && lines[at].indent == own) break;
