@@ -56,8 +56,9 @@ std::string withBackslash(std::string folder) {
 }
 
 int patternOf(std::int32_t view) {
-    return view == 4 ? kStrFragmentsPattern
-                     : view == 3 ? kStrFragmentLibraryPattern : kStrMikrosKatalogPattern;
+    return view == 4   ? kStrFragmentsPattern
+           : view == 3 ? kStrFragmentLibraryPattern
+                       : kStrMikrosKatalogPattern;
 }
 
 void drawSlide(std::int32_t, std::uint32_t, const char*) {
@@ -81,8 +82,7 @@ void runKatalog(const CreatorRow&) {
         if (answer != pw::IDOK) break;
         std::uint32_t result = 2;
         const bool exitAfter = data.exitAfterDrawing != 0;
-        if (data.view == 2 && data.selected >= 0 &&
-            data.selected < contents.GetItemsInContainer())
+        if (data.view == 2 && data.selected >= 0 && data.selected < contents.GetItemsInContainer())
             result = DrawOboznMikrosKatalog(data.file, contents[data.selected].offset, exitAfter);
         else if (data.view == 3)
             result = ChooseFragmentMikros(data.cycleFromLibrary != 0, data.file, exitAfter);

@@ -13,16 +13,16 @@
 #include "dialogs/tree_window_orv.h"
 #include "microchips/mikros_katalog_file.h"
 #include "styles/stil_data.h"
-#include "win/tree_items.h"
 #include "win/owl/tcontrols.h"
+#include "win/tree_items.h"
 
 namespace orvw2 {
 
 // The state of one catalogue command, shared by every dialog it opens.
 struct TDataOtrisMikKatalog {
-    std::string folder;    // the folder of the files
-    std::string file;      // the chosen catalogue file, fragment library or fragment file
-    std::string rootText;  // the tree's top item: "Микросхемы [name]"
+    std::string folder;     // the folder of the files
+    std::string file;       // the chosen catalogue file, fragment library or fragment file
+    std::string rootText;   // the tree's top item: "Микросхемы [name]"
     std::int32_t view = 1;  // 1 catalogue files, 2 one catalogue, 3 libraries, 4 fragment files
     std::uint32_t cycleFromLibrary = 0;
     std::uint32_t exitAfterDrawing = 0;
@@ -42,8 +42,8 @@ enum OtrisMikKatalogIds : int {
     kIdOtrCycle = 9951,
     kIdOtrExit = 9952,
     kIdOtrPreview = 9953,
-    kIdOtrViewFirst = 9971,  // 9971..9974: views 1..4
-    kIdOtrMenuChoose = 1500, // 1501..1504: views 1..4
+    kIdOtrViewFirst = 9971,   // 9971..9974: views 1..4
+    kIdOtrMenuChoose = 1500,  // 1501..1504: views 1..4
 };
 
 class TOtrisMikKatalog : public orvw::TDialogBaza {

@@ -41,8 +41,8 @@ void message(int id, std::int32_t kind) {
 }
 
 std::uint32_t placementFlags(bool exitAfterDrawing, std::int32_t partCount) {
-    return kMikrosFlags | (exitAfterDrawing ? 0 : orvw::kFlagFinishAndDialog) |
-           (partCount >= 2 ? orvw::kFlagSplit : 0);
+    const std::uint32_t cycle = orvw::kFlagFinishAndDialog, split = orvw::kFlagSplit;
+    return kMikrosFlags | (exitAfterDrawing ? 0u : cycle) | (partCount >= 2 ? split : 0u);
 }
 
 // The wait cursor while a fragment is read, the previous one back on every exit.
@@ -166,10 +166,12 @@ std::uint32_t ChooseFragmentMikros(bool cycleFromLibrary, const std::string& lib
     ResultNULL();
     // One buffer: it starts as the library and keeps the last choice.
     std::vector<char> path(kChooserSize + 1, 0);
-    std::memcpy(path.data(), libraryPath.data(), std::min<std::size_t>(libraryPath.size(), kChooserSize));
+    std::memcpy(path.data(), libraryPath.data(),
+                std::min<std::size_t>(libraryPath.size(), kChooserSize));
     for (;;) {
         ORV_EnableTaskAccessOrvwWnd(0);
-        const std::uint32_t answer = lbChoiceFragmentFromLib(path.data(), path.data(), kChooserSize);
+        const std::uint32_t answer =
+            lbChoiceFragmentFromLib(path.data(), path.data(), kChooserSize);
         ORV_EnableTaskAccessOrvwWnd(1);
         if (void* host = GetHWindow())
             pw::SetActiveWindow(static_cast<pw::HWND>(reinterpret_cast<std::uintptr_t>(host)));
@@ -249,7 +251,8 @@ std::uint32_t DrawFragmentMikros(const std::string& fragmentPath, bool exitAfter
     group.discard();
     designations.SelectString(orvw::fieldText(record.designation));
     // The choice is offered for one part: the fragment holds the part it was written from.
-    std::vector<TCheckListItem> offered{TCheckListItem(orvw::orvw2String(kStrPartItem) + "1", true)};
+    std::vector<TCheckListItem> offered{
+        TCheckListItem(orvw::orvw2String(kStrPartItem) + "1", true)};
     TDataKatMikros head;
     head.partCount = 1;
     head.parts = &offered;

@@ -11,6 +11,8 @@
 #include "host/persist.h"
 #include "microchips/mikros_fragments.h"
 #include "microchips/mikros_model.h"
+#include "placement/obj_gr.h"
+#include "records.h"
 #include "support/fixed_text.h"
 #include "support/orvw2_strings.h"
 #include "tests/symbols/microchips/editor/editor_fixture.h"
@@ -265,6 +267,68 @@ TEST_F(StoredTest, PartsWrittenToAFragmentLibraryAreReadBackFromIt) {
     EXPECT_EQ(messages().back(), orvw::orvw2String(20600));
     EXPECT_EQ(text(9941), cp("К555ИР23"));
     EXPECT_EQ(dlg_->readKind, 2);
+}
+
+TEST_F(StoredTest, Element1401PlacesTheWrittenPartOfAFragmentFileAndOfALibrary) {
+    openTwoParts();
+    target(2);
+    person_->dialog(act::ok());
+    person_->file("C:\\Mik\\a.mqh").file("C:\\Mik\\b.mqh");
+    command(9915);
+    target(1);
+    person_->dialog(act::ok());
+    person_->file("C:\\Mik\\lib.mqk").dialog(act::ok()).file("\\").dialog(act::cancel());
+    command(9915);
+    ASSERT_TRUE(messages().empty()) << messages()[0];
+    const auto placedParts = [] {
+        std::vector<orvw2::TDataOboznMikros> out;
+        const std::uint32_t it = CreateIterator(27, lbGetCurrentDocument(0));
+        for (std::uint32_t m = it ? MoveIterator(it, 'F') : 0; m; m = MoveIterator(it, 'N')) {
+            std::string block(GetMacroParamSize(m), '\0');
+            GetMacroParam(m, block.data(), static_cast<std::uint32_t>(block.size()));
+            if (block.size() >= 252 && u32(block, 0) == 1402) out.push_back(recordOf(block));
+        }
+        if (it) DeleteIterator(it);
+        return out;
+    };
+    const std::size_t before = placedParts().size();
+    // View 4, the second file (b.mqh: part 2); the choice offers one part; placed; cancelled.
+    person_->dialog(act::press(9901)).folder("C:\\Mik").dialog(act::press(9974));
+    person_->dialog({act::select(9937, 1), act::ok()});
+    std::vector<plat::user::DialogView> choice;
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
+        if (v.templateId == 11312) {
+            choice.push_back(v);
+            return act::ok();
+        }
+        return act::cancel();
+    };
+    person_->cursor(plat::user::act::fix(50, 50));
+    {
+        orvw::COrvwObjGR obj;
+        obj.CreateAndDraw(orvw::kModeCreate, 1401);
+    }
+    auto parts = placedParts();
+    ASSERT_EQ(parts.size(), before + 1);
+    EXPECT_EQ(parts.back().currentPart, 1);
+    EXPECT_EQ(parts.back().partCount, 2);
+    EXPECT_EQ(orvw::fieldText(parts.back().designation), cp("К555ИР23"));
+    EXPECT_EQ(choice.size(), 1u) << "the designation choice before the placement";
+
+    // View 3: the library's fragment of part 1.
+    person_->onDialog = nullptr;
+    person_->dialog(act::press(9901)).folder("C:\\Mik").dialog(act::press(9973));
+    person_->dialog({act::select(9937, 0), act::ok()});
+    person_->file(cp("К555ИР23.1")).dialog(act::ok()).cursor(plat::user::act::fix(90, 50));
+    person_->file(std::nullopt).dialog(act::cancel());
+    {
+        orvw::COrvwObjGR obj;
+        obj.CreateAndDraw(orvw::kModeCreate, 1401);
+    }
+    parts = placedParts();
+    ASSERT_EQ(parts.size(), before + 2);
+    EXPECT_EQ(parts.back().currentPart, 0);
 }
 
 }  // namespace
