@@ -130,7 +130,7 @@ TEST_F(StoredTest, CancellingTheSecondFileKeepsTheFirstAndAnOldFragmentSurvivesA
     command(9915);
     EXPECT_EQ(plat::fs::readFile("C:\\Mik\\a.mqh").value_or(""), before);
     ASSERT_FALSE(messages().empty());
-    const std::string& last = messages().back();
+    const std::string last = messages().back();
     EXPECT_EQ(last.substr(last.size() - orvw::orvw2String(20240).size()), orvw::orvw2String(20240));
     plat::fs::removeDirectory("C:\\Mik\\a.mqh.new");
 }
