@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fs/drives.h"
 #include "fs/faults.h"
 #include "fs/file_ops.h"
 #include "microchips/mikros_katalog_file.h"
@@ -455,9 +456,11 @@ TEST_F(KatalogFileTest, FreeSpaceMustExceedThreeTimesTheFile) {
     EXPECT_EQ(messages(), std::vector<std::string>{
                               cp("На диске каталога микросхем не хватает места\nдля записи "
                                  "обозначения микросхемы!")});
-    // A path of the network has no drive letter: its own volume is asked.
+    // The catalogue's own volume is asked, not a drive named by the path's first character: a
+    // path without a drive letter is checked too.
     plat::fs::setFreeSpaceOverride(std::nullopt);
     EXPECT_TRUE(CheckSpaceKatalog(path_, 30));
+    EXPECT_TRUE(CheckSpaceKatalog((plat::fs::limborHome() / "k.zqj").string(), 30));
 }
 
 // The tree built from the contents: sections hold the entries of the next level behind them,

@@ -91,7 +91,7 @@ TEST_F(KatalogReadTest, ReplaceModeTakesExactlyTheRecord) {
                      "1",          false,       false,     cp("Четыре 2И-НЕ")};
     EXPECT_EQ(state(), want);
     EXPECT_TRUE(questions().empty());
-    EXPECT_EQ(read_.addToCurrent, 0u);
+    EXPECT_EQ(std::uint32_t{read_.addToCurrent}, 0u);
 }
 
 TEST_F(KatalogReadTest, OkAcceptsOnlyASymbol) {
@@ -282,7 +282,7 @@ TEST_F(KatalogReadTest, TheSettingsAreStoredOnOkAndOnRequest) {
     EXPECT_FALSE(
         read({act::edit(9921, longFolder), act::check(9951, 1), act::press(9903), act::cancel()}));
     EXPECT_EQ(orvw::fieldText(read_.folder), longFolder);
-    EXPECT_EQ(read_.addToCurrent, 1u);
+    EXPECT_EQ(std::uint32_t{read_.addToCurrent}, 1u);
     const auto views = person_->askedOf<plat::user::DialogView>();
     for (const auto& c : views.at(0).controls)
         if (c.id == 9921) {
@@ -292,7 +292,7 @@ TEST_F(KatalogReadTest, TheSettingsAreStoredOnOkAndOnRequest) {
     EXPECT_FALSE(read({act::edit(9921, "C:\\kat"), act::check(9951, 0),
                        act::selectText(9938, cp("ЛА3")), act::ok()}));
     EXPECT_EQ(orvw::fieldText(read_.folder), "C:\\kat");
-    EXPECT_EQ(read_.addToCurrent, 0u);
+    EXPECT_EQ(std::uint32_t{read_.addToCurrent}, 0u);
 }
 
 TEST_F(KatalogReadTest, TheFolderIsChosenWithTheFolderBrowser) {
