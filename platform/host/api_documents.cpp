@@ -54,6 +54,42 @@ std::string u8(std::string_view cp1251) {
     return plat::text::u8(cp1251);
 }
 
+// What the person's answer in the fragment chooser names: "section\fragment" an existing
+// fragment (3, "library|section|fragment"), "section\" an existing section as the place of a
+// new fragment (2, "library|section", the new name follows a bar), "\" the library's top (1,
+// "library|", the new name follows directly). 0: nothing of the library.
+struct LibraryChoice {
+    std::uint32_t answer = 0;
+    std::string reference;
+};
+LibraryChoice libraryChoice(const std::vector<FragmentLibraryEntry>& top,
+                            const std::string& library, const std::string& answer) {
+    if (answer == "\\") return {1, library + "|"};
+    std::vector<std::string> names;
+    for (std::size_t from = 0;;) {
+        const std::size_t slash = answer.find('\\', from);
+        names.push_back(answer.substr(from, slash == std::string::npos ? slash : slash - from));
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    const bool place = names.back().empty();
+    if (place) names.pop_back();
+    std::string reference = library;
+    const std::vector<FragmentLibraryEntry>* at = &top;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const bool last = k + 1 == names.size();
+        const auto kind =
+            last && !place ? FragmentLibraryEntry::Fragment : FragmentLibraryEntry::Section;
+        const auto found = std::find_if(at->begin(), at->end(), [&](const auto& e) {
+            return e.kind == kind && plat::text::equalsNoCase(e.name, names[k]);
+        });
+        if (names[k].empty() || found == at->end()) return {};
+        reference += "|" + found->name;
+        at = &found->children;
+    }
+    return {place ? 2u : 3u, reference};
+}
+
 }  // namespace
 
 extern "C" {
@@ -177,6 +213,13 @@ uint32_t lbFragmentLibrary(const char* path, int32_t mode) {
         openLibraries().erase(open);
         return 1;
     }
+    if (mode == 5) {
+        // A new, empty library; an existing file is left alone.
+        if (plat::fs::exists(path)) return fail(LR_CANNOT, "Файл библиотеки уже есть");
+        if (!plat::fs::writeFileAtomic(path, fragmentLibraryText({})))
+            return fail(LR_CANNOT, "Библиотека фрагментов не создана");
+        return 1;
+    }
     if (mode != 1) return badArgument("Неверный режим");
     if (!fragmentLibraryIndex(path)) return fail(LR_NOT_FOUND, "Это не библиотека фрагментов");
     if (open == openLibraries().end()) openLibraries().emplace_back(path);
@@ -186,14 +229,12 @@ uint32_t lbFragmentLibrary(const char* path, int32_t mode) {
 uint32_t lbChoiceFragmentFromLib(const char* path, char* buffer, uint32_t size) {
     logCall("lbChoiceFragmentFromLib", path, LogOut{}, size);
     if (!path || !*path || !buffer || size == 0) return badArgument("Нет библиотеки или буфера");
-    // The chooser opens on the library named at the start of `path` (which may be the buffer
-    // itself, holding the last choice).
-    const std::string given(path);
-    const std::string library = given.substr(0, given.find('|'));
-    const FragmentIndex index = fragmentLibraryIndex(library);
+    // The library is the text before the first bar: a caller may hand its last choice back.
+    const std::string library(std::string_view(path).substr(0, std::string_view(path).find('|')));
+    const auto entries = readFragmentLibrary(library);
     auto& j = plat::user::journal();
-    if (!index) {
-        j.write("fragment", "\"" + u8(library) + "\" is no fragment library: " + index.error);
+    if (!entries) {
+        j.write("fragment", "\"" + u8(library) + "\" is no fragment library");
         return fail(LR_NOT_FOUND, "Это не библиотека фрагментов");
     }
     plat::user::FileQuestion q;
@@ -205,46 +246,17 @@ uint32_t lbChoiceFragmentFromLib(const char* path, char* buffer, uint32_t size) 
             j.write("fragment", "cancelled");
             return 0;
         }
-        // The person names a fragment, or a section as the place of a new one, by its path in
-        // the library ("section\\fragment"; "|" may stand for "\\"; "\\" alone is the top).
-        std::string inside = *answer;
-        for (char& c : inside)
-            if (c == '|') c = '\\';
-        while (!inside.empty() && inside.front() == '\\') inside.erase(0, 1);
-        while (!inside.empty() && inside.back() == '\\') inside.pop_back();
-        std::string chosen;
-        uint32_t kind = 0;
-        for (const auto& f : index.fragments)
-            if (plat::text::equalsNoCase(f.section.empty() ? f.name : f.section + "\\" + f.name,
-                                         inside)) {
-                chosen = library + "|" + (f.section.empty() ? f.name : f.section + "|" + f.name);
-                for (std::size_t k = library.size(); k < chosen.size(); ++k)
-                    if (chosen[k] == '\\') chosen[k] = '|';
-                kind = kChoiceFragment;
-            }
-        if (!kind) {
-            bool section = inside.empty();
-            for (const auto& f : index.fragments)
-                section =
-                    section || plat::text::equalsNoCase(f.section, inside) ||
-                    plat::text::equalsNoCase(f.section.substr(0, inside.size() + 1), inside + "\\");
-            if (section) {
-                chosen = library + (inside.empty() ? "" : "|" + inside);
-                for (std::size_t k = library.size(); k < chosen.size(); ++k)
-                    if (chosen[k] == '\\') chosen[k] = '|';
-                kind = kChoicePlace;
-            }
-        }
-        if (!kind) {
+        const LibraryChoice choice = libraryChoice(*entries, library, *answer);
+        if (choice.answer == 0) {
             j.write("fragment", "\"" + u8(*answer) + "\" refused: no such fragment or section");
             continue;
         }
-        if (!copyOut(chosen, buffer, size)) {
+        if (!copyOut(choice.reference, buffer, size)) {
             j.write("fragment", "\"" + u8(*answer) + "\" refused: the name is too long");
             return 0;
         }
-        j.write("fragment", "\"" + u8(chosen) + "\"" + (kind == kChoicePlace ? " (a place)" : ""));
-        return kind;
+        j.write("fragment", "\"" + u8(choice.reference) + "\" " + std::to_string(choice.answer));
+        return choice.answer;
     }
     return 0;
 }
@@ -252,9 +264,21 @@ uint32_t lbChoiceFragmentFromLib(const char* path, char* buffer, uint32_t size) 
 uint32_t lbExistFragmentInLibrary(const char* reference) {
     logCall("lbExistFragmentInLibrary", reference);
     if (!reference || !*reference) return badArgument("Нет ссылки на фрагмент");
-    const auto ref = splitLibraryReference(reference);
-    if (!ref) return 0;
-    return libraryFragmentText(ref->library, ref->section, ref->name) ? 1 : 0;
+    if (std::string_view(reference).find('|') == std::string_view::npos) return 0;
+    return fragmentDocumentText(reference) ? 1 : 0;
+uint32_t lbAddFragmentToLibrary(const char* reference, const char* file) {
+    logCall("lbAddFragmentToLibrary", reference, file);
+    if (!reference || !*reference || !file || !*file)
+        return badArgument("Нет имени фрагмента или файла");
+    const auto text = plat::fs::readFile(file);
+    if (!text) return fail(LR_NOT_FOUND, "Не найден файл фрагмента");
+    std::string why;
+    if (!addFragmentToLibrary(reference, *text, &why)) {
+        plat::user::journal().write("fragment", "\"" + u8(reference) + "\" not added: " + why);
+        return fail(LR_CANNOT, "Фрагмент не добавлен в библиотеку");
+    }
+    plat::user::journal().write("fragment", "\"" + u8(reference) + "\" added");
+    return 1;
 }
 
 }  // extern "C"

@@ -51,17 +51,17 @@ void adoptAttributes(Model& m, Ref r) {
     }
 }
 
-// The fragment file at `path`, or the fragment of a library that `path` names as
-// "library|section|...|fragment", loaded as a document of its own (0 with the error state when
+// The fragment file at `path`, or the fragment of a library that a reference
+// "library|section|name" names, loaded as a document of its own (0 with the error state when
 // it cannot be read or holds no fragment). The caller closes it.
 Ref loadFragment(const char* path) {
     if (!path || !*path) return badArgument("Нет имени фрагмента");
     S().document();  // the fragment goes into the current document, which exists from now on
     LoadResult loaded;
-    if (const auto ref = splitLibraryReference(path)) {
-        const auto text = libraryFragmentText(ref->library, ref->section, ref->name);
-        if (!text) return fail(LR_NOT_FOUND, "Не найден фрагмент библиотеки");
-        loaded = parseDocument(*text, path, false);
+    if (std::string_view(path).find('|') != std::string_view::npos) {
+        const auto text = fragmentDocumentText(path);
+        if (!text) return fail(LR_NOT_FOUND, "Нет такого фрагмента в библиотеке");
+        loaded = parseDocument(*text, {}, false);
     } else {
         loaded = loadDocument(path, false);
     }
@@ -110,12 +110,7 @@ Ref newGroupEntry(std::int32_t kind) {
     return g;
 }
 
-}  // namespace
-
-extern "C" {
-
-uint32_t lbReadFragment(const char* path, int32_t currentLayer, const void* record32) {
-    logCall("lbReadFragment", path, currentLayer, LogBytes{record32, 32});
+Ref readFragmentToGroup(const char* path, int32_t currentLayer, const void* record32) {
     PlaceRecord p{};
     if (!readPlace(record32, &p)) return badArgument("Неверная запись размещения фрагмента");
     const Ref fragment = loadFragment(path);
@@ -129,6 +124,20 @@ uint32_t lbReadFragment(const char* path, int32_t currentLayer, const void* reco
     std::swap(collecting, m.openGroups());
     m.closeDocument(fragment);
     return group;
+}
+
+}  // namespace
+
+extern "C" {
+
+uint32_t lbReadFragment(const char* path, int32_t currentLayer, const void* record32) {
+    logCall("lbReadFragment", path, currentLayer, LogBytes{record32, 32});
+    return readFragmentToGroup(path, currentLayer, record32);
+}
+
+uint32_t lbReadFragmentToGroup(const char* reference, int32_t currentLayer, const void* record32) {
+    logCall("lbReadFragmentToGroup", reference, currentLayer, LogBytes{record32, 32});
+    return readFragmentToGroup(reference, currentLayer, record32);
 }
 
 uint32_t lbGetFragmentDef(const char* path, const char* name, int32_t external) {

@@ -1,8 +1,12 @@
 // The error state, measuring, documents, the view and the host's own settings.
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <string>
 
+#include "fs/fs.h"
 #include "host/api_util.h"
+#include "host/persist.h"
 
 using namespace plat::host;
 using namespace plat::host::api;
@@ -90,6 +94,38 @@ uint32_t CloseDocument(uint32_t document) {
     auto& open = S().open();
     std::erase_if(open, [&](Ref r) { return M().obj(r).doc == d; });
     return M().closeDocument(d) ? 1 : 0;
+}
+
+uint32_t SaveDocument(uint32_t document, int32_t mode) {
+    logCall("SaveDocument", document, mode);
+    const Ref d = document ? document : M().currentDocument();
+    const Document* doc = M().document(d);
+    if (!doc) return noObject();
+    if (mode != 0) return badArgument("Неверный режим записи документа");
+    if (doc->path.empty()) return fail(LR_CANNOT, "У документа нет имени файла");
+    const std::string path = doc->path;
+    if (!saveDocument(d, path)) return fail(LR_CANNOT, "Документ не записан");
+    return 1;
+}
+
+uint32_t UniqueFileName(char* buffer, uint32_t size) {
+    logCall("UniqueFileName", LogOut{}, size);
+    if (!buffer || size == 0) return badArgument("Нет буфера для имени файла");
+    const std::string name = plat::fs::uniqueTempFile("lmb", "mqh");
+    if (name.empty()) return fail(LR_CANNOT, "Временный файл не создан");
+    if (name.size() >= size) {
+        plat::fs::removeFile(name);
+        return fail(LR_WRONG_SIZE, "Имя временного файла не помещается");
+    }
+    std::memcpy(buffer, name.c_str(), name.size() + 1);
+    return 1;
+}
+
+uint32_t RemoveUniqueFile(const char* name) {
+    logCall("RemoveUniqueFile", name);
+    if (!name || !*name) return badArgument("Нет имени файла");
+    if (!plat::fs::removeFile(name)) return fail(LR_NOT_FOUND, "Временный файл не удалён");
+    return 1;
 }
 
 uint32_t SetMacroParam(uint32_t object, const void* block, uint32_t size, const char* libraryFile,

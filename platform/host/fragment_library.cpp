@@ -1,5 +1,5 @@
-// Reading a fragment library file: its sections, nested as deep as they go, and the names of
-// its fragments. The fragments' documents are passed over.
+// Fragment library files: their sections, nested as deep as they go, and their fragments, each
+// with its document's lines; reading one fragment as a document and adding a fragment.
 #include <algorithm>
 #include <sstream>
 
@@ -14,7 +14,7 @@ namespace {
 
 struct Line {
     std::size_t indent;
-    std::string word, rest;
+    std::string word, rest, raw;
 };
 
 std::vector<Line> linesOf(const std::string& text) {
@@ -24,7 +24,7 @@ std::vector<Line> linesOf(const std::string& text) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
         const std::size_t first = l.find_first_not_of(' ');
         if (first == std::string::npos) continue;
-        Line line{first, {}, {}};
+        Line line{first, {}, {}, l};
         const std::size_t space = l.find(' ', first);
         line.word = l.substr(first, space == std::string::npos ? std::string::npos : space - first);
         if (space != std::string::npos) line.rest = l.substr(space + 1);
@@ -45,17 +45,22 @@ bool readEntries(const std::vector<Line>& lines, std::size_t& at, std::size_t cl
         }
         if (l.rest.empty()) return false;
         if (l.word == "section") {
-            FragmentLibraryEntry e{plat::text::cp(l.rest), FragmentLibraryEntry::Section, {}};
+            FragmentLibraryEntry e{plat::text::cp(l.rest), FragmentLibraryEntry::Section, {}, {}};
             ++at;
             if (!readEntries(lines, at, l.indent, false, e.children)) return false;
             out.push_back(std::move(e));
         } else if (l.word == "fragment") {
-            out.push_back({plat::text::cp(l.rest), FragmentLibraryEntry::Fragment, {}});
+            FragmentLibraryEntry e{plat::text::cp(l.rest), FragmentLibraryEntry::Fragment, {}, {}};
             const std::size_t own = l.indent;
-            for (++at; at < lines.size(); ++at)
+            for (++at; at < lines.size(); ++at) {
                 if (lines[at].word == "end" && lines[at].indent == own) break;
+                if (lines[at].indent <= own) return false;
+                e.body.push_back(
+                    lines[at].raw.substr(own + 2 <= lines[at].indent ? own + 2 : lines[at].indent));
+            }
             if (at == lines.size()) return false;
             ++at;
+            out.push_back(std::move(e));
         } else {
             return false;
         }
@@ -73,7 +78,114 @@ void flatten(const std::vector<FragmentLibraryEntry>& entries, const std::string
     }
 }
 
+void writeEntries(const std::vector<FragmentLibraryEntry>& entries, std::size_t indent,
+                  std::string& out) {
+    const std::string pad(indent, ' ');
+    for (const auto& e : entries) {
+        if (e.kind == FragmentLibraryEntry::Section) {
+            out += pad + "section " + plat::text::u8(e.name) + "\n";
+            writeEntries(e.children, indent + 2, out);
+        } else {
+            out += pad + "fragment " + plat::text::u8(e.name) + "\n";
+            for (const auto& line : e.body) out += pad + "  " + line + "\n";
+        }
+        out += pad + "end\n";
+    }
+}
+
+// The entry list that holds the entries under `sections` (names compared ignoring case), null
+// when a section is missing.
+std::vector<FragmentLibraryEntry>* sectionEntries(std::vector<FragmentLibraryEntry>& top,
+                                                  const std::vector<std::string>& sections) {
+    std::vector<FragmentLibraryEntry>* at = &top;
+    for (const auto& name : sections) {
+        auto found = std::find_if(at->begin(), at->end(), [&](const FragmentLibraryEntry& e) {
+            return e.kind == FragmentLibraryEntry::Section &&
+                   plat::text::equalsNoCase(e.name, name);
+        });
+        if (found == at->end()) return nullptr;
+        at = &found->children;
+    }
+    return at;
+}
+
 }  // namespace
+
+std::vector<std::string> splitFragmentReference(std::string_view reference) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t bar = reference.find('|', from);
+        parts.emplace_back(
+            reference.substr(from, bar == std::string_view::npos ? bar : bar - from));
+        if (bar == std::string_view::npos) return parts;
+        from = bar + 1;
+    }
+}
+
+std::string fragmentLibraryText(const std::vector<FragmentLibraryEntry>& entries) {
+    std::string out = std::string(kFragmentLibraryHeader) + "\n";
+    writeEntries(entries, 0, out);
+    return out;
+}
+
+std::optional<std::string> fragmentDocumentText(std::string_view reference, std::string* error) {
+    const std::vector<std::string> parts = splitFragmentReference(reference);
+    auto failed = [&](const char* why) -> std::optional<std::string> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (parts.size() < 2 || parts.back().empty()) return failed("no fragment is named");
+    auto entries = readFragmentLibrary(parts.front(), error);
+    if (!entries) return std::nullopt;
+    const std::vector<std::string> sections(parts.begin() + 1, parts.end() - 1);
+    const auto* list = sectionEntries(*entries, sections);
+    if (!list) return failed("the library has no such section");
+    for (const auto& e : *list) {
+        if (e.kind != FragmentLibraryEntry::Fragment ||
+            !plat::text::equalsNoCase(e.name, parts.back()))
+            continue;
+        std::string text =
+            "limbor-document " + std::to_string(kDocumentFormatVersion) + " fragment\n";
+        for (const auto& line : e.body) text += line + "\n";
+        return text;
+    }
+    return failed("the library has no such fragment");
+}
+
+bool addFragmentToLibrary(std::string_view reference, std::string_view documentFileText,
+                          std::string* error) {
+    auto failed = [&](const char* why) {
+        if (error) *error = why;
+        return false;
+    };
+    const std::vector<std::string> parts = splitFragmentReference(reference);
+    if (parts.size() < 2 || parts.back().empty()) return failed("no fragment is named");
+    auto entries = readFragmentLibrary(parts.front(), error);
+    if (!entries) return false;
+    auto* list = sectionEntries(*entries, {parts.begin() + 1, parts.end() - 1});
+    if (!list) return failed("the library has no such section");
+    const bool taken = std::any_of(list->begin(), list->end(), [&](const FragmentLibraryEntry& e) {
+        return plat::text::equalsNoCase(e.name, parts.back());
+    });
+    if (taken) return failed("the name is taken in that section");
+    // The document's own lines, without its header: the fragment's body.
+    std::istringstream in{std::string(documentFileText)};
+    std::string line;
+    if (!std::getline(in, line) || line.rfind("limbor-document ", 0) != 0 ||
+        line.find(" fragment") == std::string::npos)
+        return failed("the file is no fragment document");
+    FragmentLibraryEntry added{parts.back(), FragmentLibraryEntry::Fragment, {}, {}};
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(' ') == std::string::npos) continue;
+        added.body.push_back(line);
+    }
+    list->push_back(std::move(added));
+    if (!fs::writeFileAtomic(parts.front(), fragmentLibraryText(*entries)))
+        return failed("the library file cannot be written");
+    return true;
+}
 
 std::optional<std::vector<FragmentLibraryEntry>> readFragmentLibrary(std::string_view path,
                                                                      std::string* error) {
@@ -91,91 +203,6 @@ std::optional<std::vector<FragmentLibraryEntry>> readFragmentLibrary(std::string
     if (!readEntries(lines, at, 0, true, top))
         return failed("a section or fragment is damaged or not closed by its \"end\"");
     return top;
-}
-
-std::optional<LibraryReference> splitLibraryReference(std::string_view reference) {
-    const std::size_t bar = reference.find('|');
-    if (bar == std::string_view::npos) return std::nullopt;
-    LibraryReference r;
-    r.library = std::string(reference.substr(0, bar));
-    std::string inside(reference.substr(bar + 1));
-    for (char& c : inside)
-        if (c == '|') c = '\\';
-    const std::size_t last = inside.rfind('\\');
-    if (last == std::string::npos) {
-        r.name = inside;
-    } else {
-        r.section = inside.substr(0, last);
-        r.name = inside.substr(last + 1);
-    }
-    return r;
-}
-
-std::optional<std::string> libraryFragmentText(std::string_view path, std::string_view section,
-                                               std::string_view name, std::string* error) {
-    auto failed = [&](const char* why) -> std::optional<std::string> {
-        if (error) *error = why;
-        return std::nullopt;
-    };
-    const auto text = fs::readFile(path);
-    if (!text) return failed("cannot read the file");
-    if (!readFragmentLibrary(path, error)) return std::nullopt;
-    const std::vector<Line> lines = linesOf(*text);
-    // The sections on the way, outermost first (names in Windows-1251, the file in UTF-8).
-    std::vector<std::string> wanted;
-    for (std::size_t at = 0; !section.empty();) {
-        const std::size_t next = section.find('\\', at);
-        wanted.emplace_back(section.substr(at, next == std::string_view::npos ? next : next - at));
-        if (next == std::string_view::npos) break;
-        at = next + 1;
-    }
-    std::vector<std::string> open;  // the sections around the line
-    std::vector<std::size_t> indents;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const Line& l = lines[i];
-        if (l.word == "section") {
-            open.push_back(plat::text::cp(l.rest));
-            indents.push_back(l.indent);
-            continue;
-        }
-        if (l.word == "end" && !indents.empty() && indents.back() == l.indent) {
-            open.pop_back();
-            indents.pop_back();
-            continue;
-        }
-        if (l.word != "fragment") continue;
-        const std::size_t own = l.indent;
-        std::size_t end = i + 1;
-        while (end < lines.size() && !(lines[end].word == "end" && lines[end].indent == own)) ++end;
-        const bool here = open.size() == wanted.size() &&
-                          std::equal(open.begin(), open.end(), wanted.begin(),
-                                     [](const std::string& a, const std::string& b) {
-                                         return plat::text::equalsNoCase(a, b);
-                                     });
-        if (here && plat::text::equalsNoCase(plat::text::cp(l.rest), std::string(name))) {
-            // The fragment's own lines, taken from the file as they stand, one level less.
-            std::istringstream in(*text);
-            std::vector<std::string> raw;
-            for (std::string r; std::getline(in, r);) raw.push_back(r);
-            std::string out;
-            bool header = false;
-            std::size_t seen = 0;
-            for (const std::string& r : raw) {
-                const std::size_t first = r.find_first_not_of(' ');
-                if (first == std::string::npos) continue;
-                ++seen;  // the numbering of linesOf: non-blank lines only
-                if (seen <= i + 1 || seen > end) continue;
-                std::string body =
-                    r.size() > own + 2 ? r.substr(std::min(first, own + 2)) : r.substr(first);
-                if (out.empty() && body.rfind("limbor-document", 0) == 0) header = true;
-                out += body + "\n";
-            }
-            if (!header) out = "limbor-document 1 fragment\n" + out;
-            return out;
-        }
-        i = end;
-    }
-    return failed("the library holds no such fragment");
 }
 
 FragmentIndex fragmentLibraryIndex(std::string_view path) {

@@ -159,6 +159,14 @@ uint32_t lbGetCurrentDocument(int32_t kind);
 uint32_t lbNewDocument(int32_t type, const char* path);  // opens and makes current
 uint32_t CreateDocument(const void* record788);          // opens and makes current
 uint32_t CloseDocument(uint32_t document);
+// Saves the document (0 = the current one) to its own file name (mode 0); 0 with the error state
+// when it has no name or the file cannot be written.
+uint32_t SaveDocument(uint32_t document, int32_t mode);
+// A new temporary file that no one else uses (created empty, so that the name is claimed): its
+// path with its zero into `buffer` of `size` bytes; 0 when none can be made or it does not fit.
+uint32_t UniqueFileName(char* buffer, uint32_t size);
+// Removes such a temporary file; 0 (LR_NOT_FOUND) when it is not there.
+uint32_t RemoveUniqueFile(const char* name);
 // Opens the document file at `path` (mode 1 for reading, 0 for editing) and makes it current;
 // 0 with the error state (LR_NOT_FOUND) when the file is missing or is no document. Each call
 // opens a document of its own, even for a file that is open already.
@@ -316,17 +324,26 @@ uint32_t lbGetSelectGroup(void);
 // file is a fragment library.
 uint32_t lbCheckFragmentLibrary(const char* path, int32_t mode);
 // mode 0: closes the library in the host (non-zero when it was open); mode 1: opens it there
-// (0 with the error state when the file is no fragment library).
+// (0 with the error state when the file is no fragment library); mode 5: creates an empty
+// library file (0 with the error state when a file is there or it cannot be written).
 uint32_t lbFragmentLibrary(const char* path, int32_t mode);
-// The host's fragment chooser over the library named at the start of `path` (a library path,
-// or a reference "library|section|...|fragment" whose library is taken; `path` may be `buffer`):
-// the person names a fragment ("section\fragment") or a section as the place of a new one. The
-// reference "library|section|fragment", or for a place "library|section", goes into `buffer` of
-// `size` bytes with its zero. Answers 3 for a fragment, 2 for a place, 0 when cancelled, when the
-// library cannot be read (error state) or when the reference does not fit.
+// The host's fragment chooser over the library at `path` (the text before a first "|": a
+// caller may hand back its last choice; `path` and `buffer` may be the same). The person names
+// "section\fragment" (an existing fragment: answer 3), "section\" (a section as the place of a
+// new fragment: answer 2) or "\" (the library's top: answer 1). The reference goes into
+// `buffer` of `size` bytes with its zero: "library|section|fragment" (3), "library|section"
+// (2: a new name follows a "|"), "library|" (1: a new name follows directly). 0 when
+// cancelled, when the library cannot be read (error state) or when the reference does not fit.
 uint32_t lbChoiceFragmentFromLib(const char* path, char* buffer, uint32_t size);
 // 1 when the reference "library|section|...|fragment" names a fragment that its library holds.
 uint32_t lbExistFragmentInLibrary(const char* reference);
+// Adds the fragment document saved at `file` to its library under `reference`
+// ("library|section|...|name"): its sections must exist and the name must be new in the last
+// one (ignoring case); the library file is rewritten atomically. 0 with the error state
+// (LR_CANNOT) otherwise, LR_NOT_FOUND when the file is missing.
+uint32_t lbAddFragmentToLibrary(const char* reference, const char* file);
+// lbReadFragment for a fragment file or a fragment of a library ("library|section|name").
+uint32_t lbReadFragmentToGroup(const char* reference, int32_t currentLayer, const void* record32);
 
 // ---- view
 uint32_t GetViewParam(double* cx, double* cy, double* scale);

@@ -96,6 +96,7 @@ struct FragmentLibraryEntry {
     std::string name;
     Kind kind = Fragment;
     std::vector<FragmentLibraryEntry> children;
+    std::vector<std::string> body;  // a fragment's document lines (UTF-8), indented from 0
 };
 // The entries of the fragment library at `path` in the file's order; nullopt (and the reason,
 // UTF-8, in `error` when given) when the file cannot be read or is no fragment library.
@@ -116,20 +117,17 @@ struct FragmentIndex {
 // Every fragment of the fragment library at `path` with the path of its sections.
 FragmentIndex fragmentLibraryIndex(std::string_view path);
 
-// A reference to a fragment of a library, "library|section|...|fragment", split: the library's
-// path, the path of its sections ("\" between them) and the fragment's name. Nullopt for a
-// reference without a vertical bar (a fragment file).
-struct LibraryReference {
-    std::string library;
-    std::string section;
-    std::string name;
-};
-std::optional<LibraryReference> splitLibraryReference(std::string_view reference);
-
-// The document text of fragment `name` in section path `section` of the library at `path` (a
-// document of type fragment, ready for parseDocument); nullopt (and the reason, UTF-8, in
-// `error`) when the library cannot be read or holds no such fragment.
-std::optional<std::string> libraryFragmentText(std::string_view path, std::string_view section,
-                                               std::string_view name, std::string* error = nullptr);
+// A reference to a fragment of a library, "library|section|...|fragment", cut at its bars.
+std::vector<std::string> splitFragmentReference(std::string_view reference);
+// The file text of a fragment library of these entries.
+std::string fragmentLibraryText(const std::vector<FragmentLibraryEntry>& entries);
+// The document file text of the fragment a reference names; nullopt (and the reason, UTF-8)
+// when the library, a section or the fragment is not there.
+std::optional<std::string> fragmentDocumentText(std::string_view reference,
+                                                std::string* error = nullptr);
+// Adds the fragment document of file text `documentFileText` to the library under the reference
+// (its sections must exist, its name must be new there) and rewrites the library atomically.
+bool addFragmentToLibrary(std::string_view reference, std::string_view documentFileText,
+                          std::string* error = nullptr);
 
 }  // namespace plat::host

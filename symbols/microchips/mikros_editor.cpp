@@ -10,6 +10,7 @@
 #include "dialogs/validators_orv.h"
 #include "host/lapi2d5.h"
 #include "microchips/draw_mikros.h"
+#include "microchips/mikros_fragments.h"
 #include "microchips/mikros_lists.h"
 #include "orvw2_ids.h"
 #include "orvw_placement.h"
@@ -254,8 +255,8 @@ TParWinMikros::TParWinMikros(MikrosRows* rowsIn, DataParWinMikros* data, orvw::S
     for (int id : {kIdDeleteAll, kIdMenuDeleteAll}) r.onCommand(id, [this] { CmDeleteAll(); });
     for (int id : {kIdUndo, kIdMenuUndo}) r.onCommand(id, [this] { CmUndo(); });
     r.onCommand(kIdStyle, [this] { CmStyle(); });
-    r.onCommand(kIdRead, [this] { CmNotAvailable(); });
-    r.onCommand(kIdWrite, [this] { CmNotAvailable(); });
+    r.onCommand(kIdRead, [this] { ReadOboznMikros(this); });
+    r.onCommand(kIdWrite, [this] { WriteOboznMikros(this); });
     r.onCommand(kIdDesignations, [this] { CmDesignations(); });
     r.onCommand(kIdGraphics, [this] { CmGraphics(); });
     for (int id : {kIdLeftExtra, kIdRightExtra})
@@ -649,10 +650,22 @@ void TParWinMikros::CmDesignations() {
     RedrawGrafMikros();
 }
 
-// Writing and reading microchip designations belong to the catalogue files, which this library
-// does not have yet: the buttons say so and change nothing.
-void TParWinMikros::CmNotAvailable() {
-    ORV_MessageOrv(orvw::orvw2String(kErrMikrosFilesMissing).c_str(), 1);
+void TParWinMikros::TakeStoredMikros(const TDataOboznMikros& record, const MikrosRows& stored,
+                                     const TComboBoxData& designations,
+                                     const orvw::StilData& storedStyle) {
+    if (style) *style = storedStyle;
+    ClearStrokiMikros();
+    if (dialogData) {
+        dialogData->designations = designations;
+        dialogData->designations.SelectString(orvw::fieldText(record.designation));
+        ShowDesignationMikros(dialogData->designations.GetSelString());
+    }
+    SetFunctionTextMikros(orvw::fieldText(record.functionText));
+    SetExtraModeMikros((record.leftExtra ? 1 : 0) + (record.rightExtra ? 2 : 0));
+    setCheck(kIdSeveral, record.severalDesignations != 0);
+    const std::int32_t n = stored.GetItemsInContainer();
+    for (std::int32_t k = 0; k < n; ++k) AppendRowMikros(stored[k], k + 1 == n);
+    RedrawGrafMikros();
 }
 
 void TParWinMikros::EvContextMenu() {

@@ -98,13 +98,21 @@ class TParWinMikros : public orvw::TDialogBaza {
     std::int32_t extraFlags() const { return extraFlags_; }
     double textOffset() const { return textOffset_; }
 
+    // What writing a stored microchip reads of the editor and reading one changes.
+    bool IsChecked(int id) const { return checked(id); }
+    // Takes a stored symbol in place of the editor's: its style, rows, designations (the
+    // record's designation selected), function text and check boxes 9951, 9952 and 9954.
+    void TakeStoredMikros(const TDataOboznMikros& record, const MikrosRows& stored,
+                          const TComboBoxData& designations, const orvw::StilData& storedStyle);
+
     MikrosRows* rows;
     DataParWinMikros* dialogData;
     orvw::StilData* style;
-    // The catalogue file last chosen for writing and the file last chosen for reading; both
-    // start empty with each run of the editor.
-    std::string writeKatalogPath;
-    std::string readPath;
+    // Kept between the presses of "Запись..." and "Чтение..." of one run of the editor: the
+    // catalogue file last chosen for writing, the fragment library last written, the file last
+    // chosen for reading and its kind (1 catalogue, 2 fragment library, 3 fragment file).
+    std::string writeKatalogPath, libraryName, readPath;
+    std::int32_t readKind = 0;
 
   private:
     bool checked(int id) const;
@@ -129,7 +137,6 @@ class TParWinMikros : public orvw::TDialogBaza {
     void CmStyle();
     void CmGraphics();
     void CmDesignations();
-    void CmNotAvailable();
     void EvContextMenu();
     plat::win::LRESULT EvMeasureItem(plat::win::LPARAM lp);
     plat::win::LRESULT EvDrawItem(plat::win::LPARAM lp);

@@ -167,19 +167,45 @@ TEST_F(DocumentsTest, FragmentLibrariesOpenAndCloseInTheHost) {
     EXPECT_EQ(lbFragmentLibrary("C:\\Lib\\bad.mqk", 1), 0u);
 }
 
-TEST_F(DocumentsTest, TheFragmentChooserNamesAFragmentOfTheLibrary) {
+TEST_F(DocumentsTest, TheFragmentChooserAnswersAFragmentOrAPlaceWithItsReference) {
     makeFile("C:\\Lib\\pkg.mqk", kLibrary);
-    char buffer[64] = "keep";
+    struct Case {
+        const char* answer;
+        uint32_t result;
+        const char* reference;
+    } cases[] = {
+        {"Корпуса\\DIP15", 3, "C:\\Lib\\pkg.mqk|Разъёмы|Угловые|X1"},  // refused, then the next
+        {"корпуса\\dip14", 3, "C:\\Lib\\pkg.mqk|Корпуса|DIP14"},
+        {"Разъёмы\\Угловые\\", 2, "C:\\Lib\\pkg.mqk|Разъёмы|Угловые"},
+        {"\\", 1, "C:\\Lib\\pkg.mqk|"},
+    };
     person->file(plat::text::cp("Корпуса\\DIP15")).file(plat::text::cp("разъёмы\\угловые\\x1"));
-    EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\pkg.mqk", buffer, sizeof buffer), 3u);
-    EXPECT_EQ(plat::text::u8(buffer), "C:\\Lib\\pkg.mqk|Разъёмы|Угловые|X1");
-    EXPECT_EQ(lbExistFragmentInLibrary(buffer), 1u);
-    // The last choice opens the same library again; a section is a place for a new fragment.
-    person->file(plat::text::cp("разъёмы"));
-    EXPECT_EQ(lbChoiceFragmentFromLib(buffer, buffer, sizeof buffer), 2u);
-    EXPECT_EQ(plat::text::u8(buffer), "C:\\Lib\\pkg.mqk|разъёмы");
-    EXPECT_EQ(lbExistFragmentInLibrary(buffer), 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        if (std::string(c.answer) != "Корпуса\\DIP15") person->file(plat::text::cp(c.answer));
+        char buffer[64] = "keep";
+        EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\pkg.mqk", buffer, sizeof buffer), c.result);
+        EXPECT_EQ(plat::text::u8(buffer), c.reference);
+    }
+    // The caller may hand its last choice back as the library, in one buffer.
+    char same[64] = "C:\\Lib\\pkg.mqk|Корпуса|DIP14";
+    person->file("\\");
+    EXPECT_EQ(lbChoiceFragmentFromLib(same, same, sizeof same), 1u);
+    EXPECT_STREQ(same, "C:\\Lib\\pkg.mqk|");
+    char buffer[64] = {};
+    person->file(std::nullopt);
+    EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\pkg.mqk", buffer, sizeof buffer), 0u);
+    EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\none.mqk", buffer, sizeof buffer), 0u);
+    EXPECT_EQ(ReturnResult(), LR_NOT_FOUND);
+}
+
+TEST_F(DocumentsTest, AFragmentOfALibraryIsFoundAndReadByItsReference) {
+    makeFile("C:\\Lib\\pkg.mqk", kLibrary);
+    EXPECT_EQ(lbExistFragmentInLibrary(plat::text::cp("C:\\Lib\\pkg.mqk|Разъёмы|Угловые|X1").c_str()),
+              1u);
+    EXPECT_EQ(lbExistFragmentInLibrary(plat::text::cp("C:\\Lib\\pkg.mqk|разъёмы").c_str()), 0u);
     EXPECT_EQ(lbExistFragmentInLibrary("C:\\Lib\\pkg.mqk|x|none"), 0u);
+    EXPECT_EQ(lbExistFragmentInLibrary("C:\\Lib\\pkg.mqk"), 0u);
     // A fragment of the library reads into a group as a fragment file does.
     const double place[4] = {0, 0, 1, 0};
     const std::string dip = plat::text::cp("C:\\Lib\\pkg.mqk|Корпуса|DIP14");
@@ -190,10 +216,72 @@ TEST_F(DocumentsTest, TheFragmentChooserNamesAFragmentOfTheLibrary) {
     EXPECT_EQ(lbReadFragment(plat::text::cp("C:\\Lib\\pkg.mqk|Корпуса|DIP15").c_str(), 0, place),
               0u);
     ResultNULL();
-    person->file(std::nullopt);
-    EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\pkg.mqk", buffer, sizeof buffer), 0u);
-    EXPECT_EQ(lbChoiceFragmentFromLib("C:\\Lib\\none.mqk", buffer, sizeof buffer), 0u);
-    EXPECT_EQ(ReturnResult(), LR_NOT_FOUND);
+}
+
+TEST_F(DocumentsTest, AFragmentSavedIsAddedToALibraryAndReadBackIntoAGroup) {
+    makeFile("C:\\Lib\\pkg.mqk", kLibrary);
+    ASSERT_EQ(lbFragmentLibrary("C:\\Lib\\new.mqk", 5), 1u);
+    EXPECT_EQ(plat::fs::readFile("C:\\Lib\\new.mqk").value_or(""), "limbor-fragment-library 1\n");
+    EXPECT_EQ(lbFragmentLibrary("C:\\Lib\\new.mqk", 5), 0u) << "an existing file is kept";
+    ResultNULL();
+    char temporary[256] = {};
+    ASSERT_EQ(UniqueFileName(temporary, sizeof temporary), 1u);
+    EXPECT_TRUE(plat::fs::isFile(temporary)) << "the name is claimed";
+    char record[788] = {};
+    record[0] = 1;
+    record[1] = 3;
+    std::memcpy(record + 2, temporary, std::strlen(temporary));
+    const uint32_t doc = CreateDocument(record);
+    ASSERT_NE(doc, 0u);
+    LineSeg(0, 0, 5, 0, 1);
+    EXPECT_EQ(SaveDocument(doc, 0), 1u);
+    EXPECT_EQ(CloseDocument(doc), 1u);
+    const std::string reference = plat::text::cp("C:\\Lib\\pkg.mqk|Корпуса|SO8");
+    EXPECT_EQ(lbAddFragmentToLibrary(reference.c_str(), temporary), 1u);
+    EXPECT_EQ(
+        lbAddFragmentToLibrary(plat::text::cp("C:\\Lib\\pkg.mqk|Корпуса|so8").c_str(), temporary),
+        0u)
+        << "a name the section has";
+    EXPECT_EQ(ReturnResult(), LR_CANNOT);
+    ResultNULL();
+    EXPECT_EQ(lbAddFragmentToLibrary(plat::text::cp("C:\\Lib\\pkg.mqk|Нет|X").c_str(), temporary),
+              0u)
+        << "a section the library lacks";
+    ResultNULL();
+    EXPECT_EQ(RemoveUniqueFile(temporary), 1u);
+    EXPECT_FALSE(plat::fs::exists(temporary));
+    EXPECT_EQ(RemoveUniqueFile(temporary), 0u);
+    ResultNULL();
+    const auto index = plat::host::fragmentLibraryIndex("C:\\Lib\\pkg.mqk");
+    ASSERT_TRUE(index) << index.error;
+    ASSERT_EQ(index.fragments.size(), 3u);
+    EXPECT_EQ(plat::text::u8(index.fragments[1].name), "SO8");
+    const double place[4] = {10, 0, 1, 0};
+    const uint32_t group = lbReadFragmentToGroup(reference.c_str(), 0, place);
+    ASSERT_NE(group, 0u);
+    EXPECT_EQ(plat::host::joinLines(plat::host::dumpGroup(plat::host::model(), group)),
+              "seg 10 0 15 0 s1\n");
+    ClearGroup(group);
+    EXPECT_EQ(
+        lbReadFragmentToGroup(plat::text::cp("C:\\Lib\\pkg.mqk|Корпуса|Нет").c_str(), 0, place),
+        0u);
+    ResultNULL();
+    // The fragments that were there keep their drawings.
+    const uint32_t dip =
+        lbReadFragmentToGroup(plat::text::cp("C:\\Lib\\pkg.mqk|Корпуса|DIP14").c_str(), 0, place);
+    ASSERT_NE(dip, 0u);
+    EXPECT_EQ(plat::host::joinLines(plat::host::dumpGroup(plat::host::model(), dip)),
+              "seg 10 0 20 0 s1\n");
+}
+
+TEST_F(DocumentsTest, ADocumentWithoutAFileNameIsNotSaved) {
+    char record[788] = {};
+    record[0] = 1;
+    record[1] = 3;
+    const uint32_t doc = CreateDocument(record);
+    ASSERT_NE(doc, 0u);
+    EXPECT_EQ(SaveDocument(doc, 0), 0u);
+    EXPECT_EQ(ReturnResult(), LR_CANNOT);
 }
 
 TEST_F(DocumentsTest, TheIndexNamesEveryFragmentWithItsSectionsAndRefusesADamagedLibrary) {

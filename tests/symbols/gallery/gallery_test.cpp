@@ -36,7 +36,7 @@ namespace {
 // placed symbol or by two corners, the commutation table (a host table rather than a macro) and
 // the microchip, composed in its editor and placed part by part.
 bool slideOnly(int id) {
-    static constexpr int kIds[] = {1402, 2622, 2623, 2624, 2719, 3012, 3212, 3316, 3527, 4514};
+    static constexpr int kIds[] = {1401, 1402, 2622, 2623, 2624, 2719, 3012, 3212, 3316, 3527, 4514};
     for (int k : kIds)
         if (k == id) return true;
     return false;
@@ -114,8 +114,9 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
             ClearGroup(slide.m_refGroup);
         }
 
-        // The symbols drawn onto placed ones, the commutation table and the microchip composed in
-        // its editor: their own tests place them, the gallery shows their slides.
+        // The symbols drawn onto placed ones, the commutation table, the microchip composed in
+        // its editor and the one taken from a catalogue: their own tests place them, the
+        // gallery shows their slides.
         if (slideOnly(row.id)) continue;
 
         // The new symbol, fixed at its place in the gallery; a symbol that repeats is ended

@@ -328,18 +328,6 @@ TEST_F(EditorTest, EditingAPlacedMicrochipTurnsTheCycleOff) {
 namespace miked {
 namespace {
 
-TEST_F(EditorTest, WritingAndReadingSayTheyAreNotAvailableAndChangeNothing) {
-    open({row(1), pins(2, 2, "1", "2"), row(2)});
-    for (int id : {9914, 9915}) {
-        const std::size_t before = messages().size();
-        command(id);
-        ASSERT_EQ(messages().size(), before + 1) << id;
-        EXPECT_EQ(messages().back(), orvw::orvw2String(20960)) << id;
-        EXPECT_EQ(kinds(), (std::vector<std::int32_t>{1, 0, 2})) << id;
-        EXPECT_TRUE(parts_.partItems.empty()) << id;
-    }
-}
-
 TEST_F(EditorTest, TheStyleSheetGivenUpKeepsTheStyle) {
     open({row(1), pins(2, 2, "1", "2"), row(2)});
     const orvw::StilData before = style_;
