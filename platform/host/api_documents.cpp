@@ -74,20 +74,28 @@ LibraryChoice libraryChoice(const std::vector<FragmentLibraryEntry>& top,
     }
     const bool place = names.back().empty();
     if (place) names.pop_back();
-    std::string reference = library;
-    const std::vector<FragmentLibraryEntry>* at = &top;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        const bool last = k + 1 == names.size();
-        const auto kind =
-            last && !place ? FragmentLibraryEntry::Fragment : FragmentLibraryEntry::Section;
-        const auto found = std::find_if(at->begin(), at->end(), [&](const auto& e) {
-            return e.kind == kind && plat::text::equalsNoCase(e.name, names[k]);
-        });
-        if (names[k].empty() || found == at->end()) return {};
-        reference += "|" + found->name;
-        at = &found->children;
-    }
-    return {place ? 2u : 3u, reference};
+    // The path down the sections; the last name a fragment, or a section when `asPlace`.
+    auto walk = [&](bool asPlace) -> LibraryChoice {
+        std::string reference = library;
+        const std::vector<FragmentLibraryEntry>* at = &top;
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            const bool last = k + 1 == names.size();
+            const auto kind =
+                last && !asPlace ? FragmentLibraryEntry::Fragment : FragmentLibraryEntry::Section;
+            const auto found = std::find_if(at->begin(), at->end(), [&](const auto& e) {
+                return e.kind == kind && plat::text::equalsNoCase(e.name, names[k]);
+            });
+            if (names[k].empty() || found == at->end()) return {};
+            reference += "|" + found->name;
+            at = &found->children;
+        }
+        return {asPlace ? 2u : 3u, reference};
+    };
+    if (place) return walk(true);
+    // A section named without its closing backslash is a place too, unless a fragment of that
+    // name is there.
+    const LibraryChoice fragment = walk(false);
+    return fragment.answer ? fragment : walk(true);
 }
 
 }  // namespace
@@ -266,6 +274,8 @@ uint32_t lbExistFragmentInLibrary(const char* reference) {
     if (!reference || !*reference) return badArgument("Нет ссылки на фрагмент");
     if (std::string_view(reference).find('|') == std::string_view::npos) return 0;
     return fragmentDocumentText(reference) ? 1 : 0;
+}
+
 uint32_t lbAddFragmentToLibrary(const char* reference, const char* file) {
     logCall("lbAddFragmentToLibrary", reference, file);
     if (!reference || !*reference || !file || !*file)

@@ -68,12 +68,6 @@ const char* kindName(ControlKind k) {
     return "Static";
 }
 
-std::string words(const std::vector<std::string>& styles) {
-    std::string s = "{";
-    for (std::size_t i = 0; i < styles.size(); ++i) s += (i ? ", " : "") + literal(styles[i]);
-    return s + "}";
-}
-
 const char* flag(bool b) {
     return b ? "true" : "false";
 }
@@ -94,42 +88,111 @@ void writeItems(std::ostream& out, const std::vector<MenuItem>& items, int depth
 }  // namespace
 
 std::string writeModuleSource(const Module& m, const std::vector<std::string>& inputs) {
+    // The texts, pictures and dialogs are written as constant tables that a few loops turn into
+    // the module when it is first used: one statement a resource would make a function that
+    // compilers take minutes over once a module holds thousands of them.
     std::ostringstream out;
     out << "// Resources of module " << m.name << ", compiled by rescomp from:\n";
     for (const auto& in : inputs) out << "//   " << in << "\n";
     out << "// Texts are Windows-1251. Do not edit: edit the sources and rebuild.\n"
+        << "#include <cstddef>\n\n"
         << "#include \"res/resources.h\"\n\n"
         << "namespace {\n\n"
         << "using namespace plat::res;\n\n"
+        << "struct Text {\n"
+        << "    int id;\n"
+        << "    const char* bytes;\n"
+        << "    std::size_t size;\n"
+        << "    std::string text() const { return std::string(bytes, size); }\n"
+        << "};\n"
+        << "struct Dialog {\n"
+        << "    int id;\n"
+        << "    Text caption;\n"
+        << "    int firstStyle, styles, cx, cy, firstControl, controls;\n"
+        << "};\n"
+        << "struct Control {\n"
+        << "    int id;\n"
+        << "    ControlKind kind;\n"
+        << "    Text text;\n"
+        << "    int firstStyle, styles, limit, picture, x, y, cx, cy;\n"
+        << "};\n\n";
+    auto table = [&out](const char* name, const std::map<int, std::string>& texts) {
+        out << "constexpr Text " << name << "[] = {\n";
+        for (const auto& [id, text] : texts)
+            out << "    {" << id << ", " << quoted(text) << ", " << text.size() << "},\n";
+        out << "    {0, nullptr, 0}};\n";
+    };
+    table("kStrings", m.strings);
+    table("kBitmaps", m.bitmaps);
+    table("kBitmapFiles", m.bitmapFiles);
+    table("kIcons", m.icons);
+    table("kCursors", m.cursors);
+
+    // The style words of every dialog and control, one table; each names its run of it.
+    std::vector<std::string> styleWords;
+    auto styleRun = [&styleWords](const std::vector<std::string>& styles) {
+        const std::size_t first = styleWords.size();
+        styleWords.insert(styleWords.end(), styles.begin(), styles.end());
+        return std::to_string(first) + ", " + std::to_string(styles.size());
+    };
+    std::ostringstream dialogs, controls;
+    int controlCount = 0;
+    for (const auto& [id, d] : m.dialogs) {
+        const std::string dialogStyles = styleRun(d.styles);
+        dialogs << "    {" << id << ", {0, " << quoted(d.caption) << ", " << d.caption.size()
+                << "}, " << dialogStyles << ", " << d.cx << ", " << d.cy << ", " << controlCount
+                << ", " << d.controls.size() << "},\n";
+        for (const ControlTemplate& c : d.controls) {
+            controls << "    {" << c.id << ", ControlKind::" << kindName(c.kind) << ", {0, "
+                     << quoted(c.text) << ", " << c.text.size() << "}, " << styleRun(c.styles)
+                     << ", " << c.limit << ", " << c.picture << ", " << c.x << ", " << c.y << ", "
+                     << c.cx << ", " << c.cy << "},\n";
+            ++controlCount;
+        }
+    }
+    out << "constexpr Text kStyleWords[] = {\n";
+    for (const std::string& w : styleWords)
+        out << "    {0, " << quoted(w) << ", " << w.size() << "},\n";
+    out << "    {0, nullptr, 0}};\n"
+        << "constexpr Control kControls[] = {\n"
+        << controls.str()
+        << "    {0, ControlKind::Static, {0, nullptr, 0}, 0, 0, 0, 0, 0, 0, 0, 0}};\n"
+        << "constexpr Dialog kDialogs[] = {\n"
+        << dialogs.str() << "    {0, {0, nullptr, 0}, 0, 0, 0, 0, 0, 0}};\n\n"
+        << "std::vector<std::string> stylesOf(int first, int count) {\n"
+        << "    std::vector<std::string> out;\n"
+        << "    for (int i = first; i < first + count; ++i) out.push_back(kStyleWords[i].text());\n"
+        << "    return out;\n"
+        << "}\n\n"
+        << "void fill(std::map<int, std::string>& into, const Text* texts) {\n"
+        << "    for (const Text* t = texts; t->bytes; ++t) into.emplace(t->id, t->text());\n"
+        << "}\n\n"
         << "const Module& table() {\n"
         << "    static const Module m = [] {\n"
         << "        Module m;\n"
-        << "        m.name = " << literal(m.name) << ";\n";
-    for (const auto& [id, text] : m.strings)
-        out << "        m.strings.emplace(" << id << ", " << literal(text) << ");\n";
-    for (const auto& [id, file] : m.bitmaps)
-        out << "        m.bitmaps.emplace(" << id << ", " << literal(file) << ");\n";
-    for (const auto& [id, bytes] : m.bitmapFiles)
-        out << "        m.bitmapFiles.emplace(" << id << ", " << literal(bytes) << ");\n";
-    for (const auto& [id, file] : m.icons)
-        out << "        m.icons.emplace(" << id << ", " << literal(file) << ");\n";
-    for (const auto& [id, file] : m.cursors)
-        out << "        m.cursors.emplace(" << id << ", " << literal(file) << ");\n";
-    for (const auto& [id, d] : m.dialogs) {
-        out << "        {\n"
-            << "            DialogTemplate& d = m.dialogs[" << id << "];\n"
-            << "            d.id = " << id << ";\n"
-            << "            d.caption = " << literal(d.caption) << ";\n"
-            << "            d.styles = " << words(d.styles) << ";\n"
-            << "            d.cx = " << d.cx << ";\n"
-            << "            d.cy = " << d.cy << ";\n";
-        for (const ControlTemplate& c : d.controls)
-            out << "            d.controls.push_back(ControlTemplate{" << c.id
-                << ", ControlKind::" << kindName(c.kind) << ", " << literal(c.text) << ", "
-                << words(c.styles) << ", " << c.limit << ", " << c.picture << ", " << c.x << ", "
-                << c.y << ", " << c.cx << ", " << c.cy << "});\n";
-        out << "        }\n";
-    }
+        << "        m.name = " << literal(m.name) << ";\n"
+        << "        fill(m.strings, kStrings);\n"
+        << "        fill(m.bitmaps, kBitmaps);\n"
+        << "        fill(m.bitmapFiles, kBitmapFiles);\n"
+        << "        fill(m.icons, kIcons);\n"
+        << "        fill(m.cursors, kCursors);\n"
+        << "        for (const Dialog* e = kDialogs; e->caption.bytes; ++e) {\n"
+        << "            DialogTemplate& d = m.dialogs[e->id];\n"
+        << "            d.id = e->id;\n"
+        << "            d.caption = e->caption.text();\n"
+        << "            d.styles = stylesOf(e->firstStyle, e->styles);\n"
+        << "            d.cx = e->cx;\n"
+        << "            d.cy = e->cy;\n"
+        << "            for (int i = e->firstControl; i < e->firstControl + e->controls; ++i) {\n"
+        << "                const Control& c = kControls[i];\n"
+        << "                d.controls.push_back(ControlTemplate{c.id, c.kind, c.text.text(),\n"
+        << "                                                     stylesOf(c.firstStyle, "
+           "c.styles),\n"
+        << "                                                     c.limit, c.picture, c.x, c.y, "
+           "c.cx,\n"
+        << "                                                     c.cy});\n"
+        << "            }\n"
+        << "        }\n";
     for (const auto& [id, menu] : m.menus) {
         out << "        m.menus[" << id << "] = MenuTemplate{" << id << ", std::vector<MenuItem>";
         writeItems(out, menu.items, 2);

@@ -166,8 +166,12 @@ TEST_F(RescompProgram, CarriesBitmapFilesNamedRelativeToTheInputsFolder) {
     Outcome r = rescomp({"--module", "m", "--out", out.string(), in.string()}, dir_);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string source = contentOf(out);
-    EXPECT_NE(source.find("m.bitmapFiles.emplace(5, std::string(\"BM:\\000"), std::string::npos);
-    EXPECT_EQ(source.find("m.bitmapFiles.emplace(6"), std::string::npos);
+    // The table of carried files holds the one that is there, not the one that is a name only.
+    const std::size_t table = source.find("constexpr Text kBitmapFiles[] = {");
+    ASSERT_NE(table, std::string::npos);
+    const std::string files = source.substr(table, source.find("};", table) - table);
+    EXPECT_NE(files.find("{5, \"BM:\\000"), std::string::npos) << files;
+    EXPECT_EQ(files.find("{6, "), std::string::npos) << files;
 }
 
 TEST_F(RescompProgram, RefusesABitmapFileThatIsNoWindowsBitmap) {
