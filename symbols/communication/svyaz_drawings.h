@@ -15,8 +15,8 @@ void DrawPssOkstan(std::int32_t point, bool projected, std::int32_t cables, doub
                    const char* abbreviation);
 void DrawPssUsstan(std::int32_t separate, bool existing, std::int32_t markA, std::int32_t markB,
                    bool inout, const char* textA, const char* textB);
-void DrawPssRegstan(std::int32_t variant, bool existing, bool cable1, bool cable2,
-                    bool leftToRight, bool rightToLeft);
+void DrawPssRegstan(std::int32_t variant, bool existing, bool cable1, bool cable2, bool leftToRight,
+                    bool rightToLeft);
 
 // Transmission equipment.
 void DrawPssAppreobr(std::int32_t variant, bool projected, bool inputs, bool output,
@@ -31,5 +31,28 @@ void DrawPssTranzit(std::int32_t variant, bool existing, bool inout);
 void DrawKrugKanalaSvyaz(bool projected);
 void DrawPssKanpd(std::int32_t variant, bool projected);
 void DrawPssApsvpr(std::int32_t variant, bool projected, const char* above, const char* inside);
+
+// Telephone network devices and telephone sets.
+void DrawBlokStupeniSvyaz(bool projected, bool smallText, const char* text);
+void DrawTrapeciyaSvyaz(bool projected);
+void DrawIskatelSvyaz(bool arrow);
+void DrawPssUstrtels(std::int32_t variant, bool projected, const char* above, const char* inside);
+void DrawPssTelapp(std::int32_t variant, bool projected, const char* above, const char* inside);
+
+// Telegraph nodes, channel switching stations and discrete-channel equipment.
+void DrawPssTeluzl(std::int32_t variant, bool existing, const char* above, const char* left,
+                   const char* right);
+void DrawKrugSegmentSvyaz(bool projected);
+void DrawTreugolnikPolosaSvyaz(bool projected);
+void DrawPssStkomk(std::int32_t variant, bool projected);
+void DrawStoikaStoronaSvyaz(bool projected, double h, bool right);
+void DrawPssApdisksig(std::int32_t variant, bool projected, bool inputs, bool outputs,
+                      std::int32_t count, double pitch, const char* text);
+
+// Switching devices, telegraph apparatus and telegraph channels.
+void DrawPssUstrkom(std::int32_t variant, bool projected, const char* above);
+void DrawAbonPunktSvyaz(bool roof, double x0, bool projected);
+void DrawPssTelegrapp(std::int32_t variant, bool projected);
+void DrawPssTelegrkan(std::int32_t variant, bool existing);
 
 }  // namespace orvw2

@@ -104,9 +104,7 @@ OkstanFrame okstanFrame(std::int32_t cables, double height) {
 }
 
 void okstanCables(const OkstanFrame& f, std::int32_t cables, double end) {
-    auto point = [](double x, double y, std::int32_t type) {
-        AddHotPointSvyaz(x, y, type);
-    };
+    auto point = [](double x, double y, std::int32_t type) { AddHotPointSvyaz(x, y, type); };
     if (cables == 0) {
         point(0, -f.half, kHotReference);
     } else if (cables == 3) {
@@ -238,8 +236,8 @@ void regCable(double y) {
 }
 }  // namespace
 
-void DrawPssRegstan(std::int32_t variant, bool existing, bool cable1, bool cable2,
-                    bool leftToRight, bool rightToLeft) {
+void DrawPssRegstan(std::int32_t variant, bool existing, bool cable1, bool cable2, bool leftToRight,
+                    bool rightToLeft) {
     const double x0 = cable1 || cable2 ? 4 : 0;
     const double y0 = cable1 && cable2 ? -1.5 : 0;
     Mtr(x0, y0, 0, 1);
@@ -374,18 +372,47 @@ void regstanSlide(std::int32_t, std::uint32_t, const char*) {
 }
 
 constexpr CreatorRow kRows[] = {
-    {.id = 3801, .form = CreatorForm::Parameter, .flags = 0x180A2, .dialogId = kDlgPssUsp,
-     .recordSize = 74, .dialog = &kUspDialog, .custom = drawUsp, .setpf = uspSetpf,
-     .launch = ExecuteParWinPssUsp, .sound = RadioGroupsOf<9, 2>},
-    {.id = 3802, .form = CreatorForm::Parameter, .flags = 0x8A2, .dialogId = kDlgPssOkstan,
-     .recordSize = 47, .dialog = &kOkstanDialog, .custom = drawOkstanRecord,
-     .setpf = okstanSetpf, .launch = ExecuteParWinPssOkstan, .sound = RadioGroupsOf<2, 2>},
-    {.id = 3805, .form = CreatorForm::Parameter, .flags = 0xA2, .dialogId = kDlgPssUsstan,
-     .recordSize = 56, .dialog = &kUsstanDialog, .custom = drawUsstanRecord,
-     .setpf = usstanSetpf, .launch = ExecuteParWinPssUsstan, .sound = RadioGroupsOf<2, 2, 4, 4>},
-    {.id = 3806, .form = CreatorForm::Parameter, .flags = 0xA2, .dialogId = kDlgPssRegstan,
-     .recordSize = 36, .dialog = &kRegstanDialog, .draw = regstanSlide, .hasSlide = true,
-     .custom = drawRegstanRecord, .setpf = regstanSetpf, .sound = RadioGroupsOf<3, 2>},
+    {.id = 3801,
+     .form = CreatorForm::Parameter,
+     .flags = 0x180A2,
+     .dialogId = kDlgPssUsp,
+     .recordSize = 74,
+     .dialog = &kUspDialog,
+     .custom = drawUsp,
+     .setpf = uspSetpf,
+     .launch = ExecuteParWinPssUsp,
+     .sound = RadioGroupsOf<9, 2>},
+    {.id = 3802,
+     .form = CreatorForm::Parameter,
+     .flags = 0x8A2,
+     .dialogId = kDlgPssOkstan,
+     .recordSize = 47,
+     .dialog = &kOkstanDialog,
+     .custom = drawOkstanRecord,
+     .setpf = okstanSetpf,
+     .launch = ExecuteParWinPssOkstan,
+     .sound = RadioGroupsOf<2, 2>},
+    {.id = 3805,
+     .form = CreatorForm::Parameter,
+     .flags = 0xA2,
+     .dialogId = kDlgPssUsstan,
+     .recordSize = 56,
+     .dialog = &kUsstanDialog,
+     .custom = drawUsstanRecord,
+     .setpf = usstanSetpf,
+     .launch = ExecuteParWinPssUsstan,
+     .sound = RadioGroupsOf<2, 2, 4, 4>},
+    {.id = 3806,
+     .form = CreatorForm::Parameter,
+     .flags = 0xA2,
+     .dialogId = kDlgPssRegstan,
+     .recordSize = 36,
+     .dialog = &kRegstanDialog,
+     .draw = regstanSlide,
+     .hasSlide = true,
+     .custom = drawRegstanRecord,
+     .setpf = regstanSetpf,
+     .sound = RadioGroupsOf<3, 2>},
 };
 
 }  // namespace

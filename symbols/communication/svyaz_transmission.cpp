@@ -103,8 +103,8 @@ void drawMark(const KindMark& mark, double half) {
 // The most inputs the dialog's validator lets through.
 constexpr std::int32_t kMostInputs = 50;
 
-void drawAppreobr(bool simplified, std::int32_t variant, bool projected, bool inputs,
-                  bool output, std::int32_t count, double pitch) {
+void drawAppreobr(bool simplified, std::int32_t variant, bool projected, bool inputs, bool output,
+                  std::int32_t count, double pitch) {
     if (variant < 0 || variant > 12) return;
     count = std::clamp(count, 0, kMostInputs);
     const bool tall = variant == 6 || variant == 7;
@@ -398,18 +398,47 @@ void drawApsvprRecord(const CreatorRow& row, const std::uint8_t* record) {
 }
 
 constexpr CreatorRow kRows[] = {
-    {.id = 3803, .form = CreatorForm::Parameter, .flags = 0x8A2, .dialogId = kDlgPssAppreobr,
-     .recordSize = 81, .dialog = &kAppreobrDialog, .draw = appreobrSlide, .hasSlide = true,
-     .custom = drawAppreobrRecord, .setpf = appreobrSetpf, .launch = ExecuteParWinPssAppreobr,
+    {.id = 3803,
+     .form = CreatorForm::Parameter,
+     .flags = 0x8A2,
+     .dialogId = kDlgPssAppreobr,
+     .recordSize = 81,
+     .dialog = &kAppreobrDialog,
+     .draw = appreobrSlide,
+     .hasSlide = true,
+     .custom = drawAppreobrRecord,
+     .setpf = appreobrSetpf,
+     .launch = ExecuteParWinPssAppreobr,
      .sound = RadioGroupsOf<13, 2>},
-    {.id = 3804, .form = CreatorForm::Parameter, .flags = 0xA2, .dialogId = kDlgPssTranzit,
-     .recordSize = 28, .dialog = &kTranzitDialog, .draw = tranzitSlide, .hasSlide = true,
-     .custom = drawTranzitRecord, .setpf = tranzitSetpf, .sound = RadioGroupsOf<4, 2>},
-    {.id = 3807, .form = CreatorForm::Parameter, .flags = 0x18022, .dialogId = kDlgPssKanpd,
-     .recordSize = 40, .dialog = &kKanpdDialog, .draw = kanpdSlide, .hasSlide = true,
-     .custom = drawKanpdRecord, .setpf = kanpdSetpf, .sound = RadioGroupsOf<8, 2>},
-    {.id = 3808, .form = CreatorForm::Parameter, .flags = 0x180A2, .dialogId = kDlgPssApsvpr,
-     .recordSize = 48, .dialog = &kApsvprDialog, .custom = drawApsvprRecord,
+    {.id = 3804,
+     .form = CreatorForm::Parameter,
+     .flags = 0xA2,
+     .dialogId = kDlgPssTranzit,
+     .recordSize = 28,
+     .dialog = &kTranzitDialog,
+     .draw = tranzitSlide,
+     .hasSlide = true,
+     .custom = drawTranzitRecord,
+     .setpf = tranzitSetpf,
+     .sound = RadioGroupsOf<4, 2>},
+    {.id = 3807,
+     .form = CreatorForm::Parameter,
+     .flags = 0x18022,
+     .dialogId = kDlgPssKanpd,
+     .recordSize = 40,
+     .dialog = &kKanpdDialog,
+     .draw = kanpdSlide,
+     .hasSlide = true,
+     .custom = drawKanpdRecord,
+     .setpf = kanpdSetpf,
+     .sound = RadioGroupsOf<8, 2>},
+    {.id = 3808,
+     .form = CreatorForm::Parameter,
+     .flags = 0x180A2,
+     .dialogId = kDlgPssApsvpr,
+     .recordSize = 48,
+     .dialog = &kApsvprDialog,
+     .custom = drawApsvprRecord,
      .sound = RadioGroupsOf<6, 2>},
 };
 

@@ -72,9 +72,19 @@ INSTANTIATE_TEST_SUITE_P(Stations, CommonDrawing, ::testing::ValuesIn(stationCas
 INSTANTIATE_TEST_SUITE_P(Transmission, CommonDrawing, ::testing::ValuesIn(transmissionCases()),
                          drawingdata::testNameOf);
 
+INSTANTIATE_TEST_SUITE_P(Telephone, CommonDrawing, ::testing::ValuesIn(telephoneCases()),
+                         drawingdata::testNameOf);
+
+INSTANTIATE_TEST_SUITE_P(Telegraph, CommonDrawing, ::testing::ValuesIn(telegraphCases()),
+                         drawingdata::testNameOf);
+
+INSTANTIATE_TEST_SUITE_P(Switching, CommonDrawing, ::testing::ValuesIn(switchingCases()),
+                         drawingdata::testNameOf);
+
 TEST(SvyazDrawings, TheFolderHoldsTheCasesOfTheTablesAndNoOther) {
     std::vector<Case> all = commonCases();
-    for (auto part : {stationCases, transmissionCases})
+    for (auto part :
+         {stationCases, transmissionCases, telephoneCases, telegraphCases, switchingCases})
         for (Case& c : part()) all.push_back(std::move(c));
     EXPECT_TRUE(drawingdata::folderHoldsExactly(kCatalogue, all));
 }

@@ -55,8 +55,8 @@ std::vector<Case> stationCases() {
     for (int v = 0; v < 9; ++v)
         for (bool projected : {false, true}) {
             if (v == 0 && !projected) continue;
-            cases.push_back({name("usp", v, projected),
-                             [=] { DrawPssUsp(v, projected, "A", "B", "C"); }});
+            cases.push_back(
+                {name("usp", v, projected), [=] { DrawPssUsp(v, projected, "A", "B", "C"); }});
         }
     return cases;
 }
@@ -92,8 +92,91 @@ std::vector<Case> transmissionCases() {
     for (int v = 0; v < 6; ++v)
         for (bool projected : {false, true}) {
             if (v == 0 && !projected) continue;
-            cases.push_back({name("apsvpr", v, projected),
-                             [=] { DrawPssApsvpr(v, projected, "AB", "C"); }});
+            cases.push_back(
+                {name("apsvpr", v, projected), [=] { DrawPssApsvpr(v, projected, "AB", "C"); }});
+        }
+    return cases;
+}
+
+std::vector<Case> telephoneCases() {
+    const char* uak = cp("УАК 1");
+    const char* bsp = cp("БСП");
+    const char* b = cp("Б");
+    std::vector<Case> cases = {
+        {"3809", [=] { DrawPssUstrtels(0, false, uak, bsp); }},
+        {"3810", [] { DrawPssTelapp(0, false, "", ""); }},
+        {"telapp-9-projected", [=] { DrawPssTelapp(9, true, "A", b); }},
+    };
+    for (int v = 0; v < 9; ++v)
+        for (bool projected : {false, true}) {
+            if (v == 0 && !projected) continue;
+            cases.push_back(
+                {name("ustrtels", v, projected), [=] { DrawPssUstrtels(v, projected, "A", bsp); }});
+        }
+    for (int v = 0; v < 10; ++v)
+        for (bool projected : {false, true}) {
+            if (projected && (v < 3 || v > 5)) continue;
+            cases.push_back(
+                {name("telapp", v, projected), [=] { DrawPssTelapp(v, projected, "A", b); }});
+        }
+    return cases;
+}
+
+std::vector<Case> telegraphCases() {
+    const char* u1 = cp("У-1");
+    std::vector<Case> cases = {
+        {"3811", [=] { DrawPssTeluzl(0, true, u1, cp("СКО"), cp("АЧКС")); }},
+        {"3812", [] { DrawPssStkomk(0, false); }},
+        {"3813", [] { DrawPssApdisksig(0, false, true, true, 2, 5.0, ""); }},
+        {"apdisksig-0-projected-text",
+         [] { DrawPssApdisksig(0, true, false, false, 3, 5.0, cp("ДК")); }},
+        {"apdisksig-1", [] { DrawPssApdisksig(1, false, true, true, 3, 4.0, cp("К")); }},
+        {"apdisksig-1-no-inputs", [] { DrawPssApdisksig(1, false, false, true, 2, 5.0, ""); }},
+        {"apdisksig-2", [] { DrawPssApdisksig(2, false, true, true, 3, 5.0, cp("АТС")); }},
+        {"apdisksig-2-projected", [] { DrawPssApdisksig(2, true, false, false, 2, 5.0, ""); }},
+        {"apdisksig-3", [] { DrawPssApdisksig(3, false, true, true, 2, 5.0, "12"); }},
+        {"apdisksig-3-bare", [] { DrawPssApdisksig(3, false, false, false, 2, 5.0, ""); }},
+        {"apdisksig-4", [] { DrawPssApdisksig(4, false, true, true, 2, 5.0, cp("Рг")); }},
+        {"apdisksig-4-projected", [] { DrawPssApdisksig(4, true, false, true, 2, 5.0, ""); }},
+        {"apdisksig-5", [] { DrawPssApdisksig(5, false, true, true, 2, 5.0, cp("ТИП")); }},
+    };
+    for (int v = 0; v < 4; ++v)
+        for (bool existing : {true, false}) {
+            if (v == 0 && existing) continue;
+            cases.push_back(
+                {name("teluzl", v, !existing), [=] { DrawPssTeluzl(v, existing, "A", "B", "C"); }});
+        }
+    for (int v = 0; v < 7; ++v)
+        for (bool projected : {false, true}) {
+            if (v == 0 && !projected) continue;
+            cases.push_back({name("stkomk", v, projected), [=] { DrawPssStkomk(v, projected); }});
+        }
+    return cases;
+}
+
+std::vector<Case> switchingCases() {
+    std::vector<Case> cases = {
+        {"3814", [] { DrawPssUstrkom(0, false, ""); }},
+        {"3815", [] { DrawPssTelegrapp(0, false); }},
+        {"3816", [] { DrawPssTelegrkan(0, true); }},
+    };
+    for (int v = 0; v < 8; ++v)
+        for (bool projected : {false, true}) {
+            if (v == 0 && !projected) continue;
+            cases.push_back(
+                {name("ustrkom", v, projected), [=] { DrawPssUstrkom(v, projected, "AB"); }});
+        }
+    for (int v = 0; v < 12; ++v)
+        for (bool projected : {false, true}) {
+            if (v == 0 && !projected) continue;
+            cases.push_back(
+                {name("telegrapp", v, projected), [=] { DrawPssTelegrapp(v, projected); }});
+        }
+    for (int v = 0; v < 7; ++v)
+        for (bool existing : {true, false}) {
+            if (v == 0 && existing) continue;
+            cases.push_back(
+                {name("telegrkan", v, !existing), [=] { DrawPssTelegrkan(v, existing); }});
         }
     return cases;
 }

@@ -10,5 +10,8 @@ namespace svyaztest {
 
 std::vector<drawingdata::Case> stationCases();
 std::vector<drawingdata::Case> transmissionCases();
+std::vector<drawingdata::Case> telephoneCases();
+std::vector<drawingdata::Case> telegraphCases();
+std::vector<drawingdata::Case> switchingCases();
 
 }  // namespace svyaztest
