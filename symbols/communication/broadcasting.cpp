@@ -125,8 +125,8 @@ constexpr Stroke kTransitLeads[] = {seg(0, 0, 4, 0), seg(6, 0, 10, 0)};
 // ---- the creators
 
 constexpr std::uint32_t kFlagsSprovveh = kFlagNoMirror | kFlagNoAngle | kFlagRedoWithDialog;
-constexpr std::uint32_t kFlagsPlaced = kFlagNoTerminals | kFlagNoJunction | kFlagNoAngle |
-                                       kFlagRedoWithDialog;
+constexpr std::uint32_t kFlagsPlaced =
+    kFlagNoTerminals | kFlagNoJunction | kFlagNoAngle | kFlagRedoWithDialog;
 
 // 3817: the radios 0..5 (kind) and 6..7 (existing, projected), then three texts.
 constexpr SvyazText kCspv("ЦСПВ");
@@ -155,11 +155,11 @@ constexpr DialogSpec kUsilstanDialog = {
     .nRadio = 6,
     .nEdit = 3,
     .radio = {1, 0, 0, 0, 1, 0},
-    .edits = {{EditSpec{.len = 11, .extra = 2, .text = kOus.c_str()},
-               EditSpec{.len = 1, .valid = 1, .min = 0, .max = kMostAmplifiers, .extra = 1,
-                        .text = "2"},
-               EditSpec{.len = 1, .valid = 1, .min = 0, .max = kMostAmplifiers, .extra = 1,
-                        .text = "0"}}},
+    .edits =
+        {{EditSpec{.len = 11, .extra = 2, .text = kOus.c_str()},
+          EditSpec{.len = 1, .valid = 1, .min = 0, .max = kMostAmplifiers, .extra = 1, .text = "2"},
+          EditSpec{
+              .len = 1, .valid = 1, .min = 0, .max = kMostAmplifiers, .extra = 1, .text = "0"}}},
 };
 void drawUsilstan(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
@@ -293,7 +293,8 @@ void DrawPssApprovveh(int variant, bool projected) {
             DrawStrokes(kBoxB);
             DrawStrokes(kBranchLeads);
             DrawStrokes(kBoxPoints);
-            if (!projected) HatchSvyaz(variant == 1 ? Strokes(kLimitHatch) : Strokes(kBoxB), kHatchSmall);
+            if (!projected)
+                HatchSvyaz(variant == 1 ? Strokes(kLimitHatch) : Strokes(kBoxB), kHatchSmall);
             return;
         case 2:
             DrawStrokes(kSocket);

@@ -104,8 +104,8 @@ constexpr double kStrip = 6;
 
 // ---- the creators
 
-constexpr std::uint32_t kFlagsPlaced = kFlagNoTerminals | kFlagNoJunction | kFlagNoAngle |
-                                       kFlagRedoWithDialog;
+constexpr std::uint32_t kFlagsPlaced =
+    kFlagNoTerminals | kFlagNoJunction | kFlagNoAngle | kFlagRedoWithDialog;
 constexpr std::uint32_t kFlagsLoose = kFlagNoAddParams | kFlagNoListData | kFlagJoin;
 
 // 3820: the radios 0..4 (kind) and 5..6 (existing, projected), the macro check, the grid's
@@ -116,12 +116,27 @@ constexpr DialogSpec kKnkabkanDialog = {
     .nEdit = 3,
     .radio = {1, 0, 0, 0, 0, 1, 0},
     .check = {1},
-    .edits = {{EditSpec{.len = 2, .valid = 1, .min = 1, .max = kMostChannels,
-                        .nameId = kStrChannelCount, .extra = 1, .text = "2"},
-               EditSpec{.len = 2, .valid = 1, .min = 1, .max = kMostChannels,
-                        .nameId = kStrChannelCount, .extra = 1, .text = "2"},
-               EditSpec{.len = 3, .valid = 1, .min = 1, .max = 999,
-                        .nameId = kStrChannelNumber, .extra = 1, .text = "1"}}},
+    .edits = {{EditSpec{.len = 2,
+                        .valid = 1,
+                        .min = 1,
+                        .max = kMostChannels,
+                        .nameId = kStrChannelCount,
+                        .extra = 1,
+                        .text = "2"},
+               EditSpec{.len = 2,
+                        .valid = 1,
+                        .min = 1,
+                        .max = kMostChannels,
+                        .nameId = kStrChannelCount,
+                        .extra = 1,
+                        .text = "2"},
+               EditSpec{.len = 3,
+                        .valid = 1,
+                        .min = 1,
+                        .max = 999,
+                        .nameId = kStrChannelNumber,
+                        .extra = 1,
+                        .text = "1"}}},
 };
 void drawKnkabkan(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
@@ -166,8 +181,13 @@ constexpr DialogSpec kHkafkabDialog = {
     .nEdit = 2,
     .radio = {1, 0, 0, 0, 1, 0},
     .check = {0, 1},
-    .edits = {{EditSpec{.len = 2, .valid = 1, .min = 1, .max = kMostStrips,
-                        .nameId = kStrStripCount, .extra = 1, .text = "3"},
+    .edits = {{EditSpec{.len = 2,
+                        .valid = 1,
+                        .min = 1,
+                        .max = kMostStrips,
+                        .nameId = kStrStripCount,
+                        .extra = 1,
+                        .text = "3"},
                EditSpec{.len = 3, .valid = 1, .min = 1, .max = 999, .extra = 1, .text = "1"}}},
 };
 void drawHkafkab(const CreatorRow& row, const std::uint8_t* record) {
@@ -315,7 +335,8 @@ void DrawPssHkafkab(int variant, bool projected, bool leads, int strips, const c
             DrawStrokes(variant == 0 ? Strokes(kCabinetCross) : Strokes(kIndoorLine));
             DrawStrokes(kCabinetBox);
             DrawStrokes(kCabinetPoints);
-            if (!projected) HatchSvyaz(variant == 0 ? Strokes(kCabinetCrossHatch) : Strokes(kIndoorHatch));
+            if (!projected)
+                HatchSvyaz(variant == 0 ? Strokes(kCabinetCrossHatch) : Strokes(kIndoorHatch));
             return;
         case 2: {
             strips = svyaz2::Bounded(strips, kMostStrips);

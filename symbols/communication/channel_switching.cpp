@@ -140,12 +140,27 @@ constexpr DialogSpec kPunklinDialog = {
     .nEdit = 4,
     .radio = {1, 0, 0, 0, 0, 0, 0, 1, 0},
     .check = {0, 0, 1, 1, 0, 0, 1, 1},
-    .edits = {{EditSpec{.len = 2, .valid = 1, .min = 1, .max = kMostPins,
-                        .nameId = kStrInputCount, .extra = 1, .text = "5"},
-               EditSpec{.len = 2, .valid = 1, .min = 1, .max = kMostPins,
-                        .nameId = kStrInputCount, .extra = 1, .text = "5"},
-               EditSpec{.len = 5, .valid = 2, .min = 3, .max = 50, .nameId = kStrPinPitch,
-                        .extra = 1, .text = "5.00"},
+    .edits = {{EditSpec{.len = 2,
+                        .valid = 1,
+                        .min = 1,
+                        .max = kMostPins,
+                        .nameId = kStrInputCount,
+                        .extra = 1,
+                        .text = "5"},
+               EditSpec{.len = 2,
+                        .valid = 1,
+                        .min = 1,
+                        .max = kMostPins,
+                        .nameId = kStrInputCount,
+                        .extra = 1,
+                        .text = "5"},
+               EditSpec{.len = 5,
+                        .valid = 2,
+                        .min = 3,
+                        .max = 50,
+                        .nameId = kStrPinPitch,
+                        .extra = 1,
+                        .text = "5.00"},
                EditSpec{.len = 11, .text = "1"}}},
 };
 // Existing equipment is drawn thin, projected in the main line.
@@ -235,7 +250,7 @@ void DrawPssPereklpit(int variant, bool projected) {
         case 1:
         case 2:
             DrawPereklSvyaz();
-            DrawStrokes(variant == 0 ? Strokes(kChannels)
+            DrawStrokes(variant == 0   ? Strokes(kChannels)
                         : variant == 1 ? Strokes(kPaths)
                                        : Strokes(kSecondary));
             DrawStrokes(kSwitchPins);
@@ -298,9 +313,8 @@ void DrawPssPunklin(int variant, int style, bool zoneTop, bool zoneBottom, bool 
     switch (variant) {
         case 0:
         case 1:
-            drawBlock(variant, style, zoneTop, zoneBottom, pinsLeft, pinsRight, pinsTop,
-                      pinsBottom, svyaz2::Bounded(nLR, kMostPins), svyaz2::Bounded(nTB, kMostPins),
-                      pitch);
+            drawBlock(variant, style, zoneTop, zoneBottom, pinsLeft, pinsRight, pinsTop, pinsBottom,
+                      svyaz2::Bounded(nLR, kMostPins), svyaz2::Bounded(nTB, kMostPins), pitch);
             return;
         case 2:
             svyaz2::DrawStrokesInStyle(kChannelSign, style);

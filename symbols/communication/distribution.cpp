@@ -178,10 +178,20 @@ constexpr DialogSpec kProfoporDialog = {
     .nEdit = 3,
     .radio = {1, 0, 0, 0, 0, 1, 0},
     .check = {1},
-    .edits = {{EditSpec{.len = 2, .valid = 1, .min = 1, .max = kMostPins,
-                        .nameId = kStrCrossArmPinCount, .extra = 1, .text = "2"},
-               EditSpec{.len = 2, .valid = 1, .min = 1, .max = kMostPins,
-                        .nameId = kStrCrossArmPinCount, .extra = 1, .text = "2"},
+    .edits = {{EditSpec{.len = 2,
+                        .valid = 1,
+                        .min = 1,
+                        .max = kMostPins,
+                        .nameId = kStrCrossArmPinCount,
+                        .extra = 1,
+                        .text = "2"},
+               EditSpec{.len = 2,
+                        .valid = 1,
+                        .min = 1,
+                        .max = kMostPins,
+                        .nameId = kStrCrossArmPinCount,
+                        .extra = 1,
+                        .text = "2"},
                EditSpec{.len = 11, .extra = 2}}},
 };
 void drawProfopor(const CreatorRow& row, const std::uint8_t* record) {
@@ -383,7 +393,8 @@ void DrawPssMuftkab(int variant, bool projected) {
             DrawMuftaSvyaz(false);
             DrawStrokes(kInsulating);
             if (!projected)
-                HatchSvyaz(variant == 7 ? Strokes(kSealHatch) : Strokes(kCouplingCircle), kHatchSmall);
+                HatchSvyaz(variant == 7 ? Strokes(kSealHatch) : Strokes(kCouplingCircle),
+                           kHatchSmall);
             break;
     }
     DrawStrokes(kCouplingPins);
@@ -434,8 +445,10 @@ void DrawPssProfopor(int variant, bool projected, int left, int right, const cha
         case 1: {
             const double h = std::max(2.0 * (left + right) + 7, 20.0);
             LineSeg(0, 0, 0, h, s);
-            for (int i = 0; i < left; ++i) LineSeg(0, h - 2 - 4.0 * i, -2, h - 2 - 4.0 * i, kLineMain);
-            for (int i = 0; i < right; ++i) LineSeg(0, h - 4 - 4.0 * i, 2, h - 4 - 4.0 * i, kLineMain);
+            for (int i = 0; i < left; ++i)
+                LineSeg(0, h - 2 - 4.0 * i, -2, h - 2 - 4.0 * i, kLineMain);
+            for (int i = 0; i < right; ++i)
+                LineSeg(0, h - 4 - 4.0 * i, 2, h - 4 - 4.0 * i, kLineMain);
             break;
         }
         case 2:

@@ -10,8 +10,8 @@
 #include "common/creator_engine.h"
 #include "communication/svyaz2_parts.h"
 #include "communication/svyaz_common.h"
-#include "draw/designation_text.h"
 #include "dialogs/par_win_opc.h"
+#include "draw/designation_text.h"
 #include "host/lapi2d5.h"
 #include "orvw2_ids.h"
 #include "orvw_placement.h"
@@ -277,8 +277,13 @@ constexpr DialogSpec kProbozDialog = {
     .nRadio = 14,
     .nEdit = 2,
     .radio = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0},
-    .edits = {{EditSpec{.len = 2, .valid = 1, .min = 1, .max = kMostRacks,
-                        .nameId = kStrRackCount, .extra = 1, .text = "5"},
+    .edits = {{EditSpec{.len = 2,
+                        .valid = 1,
+                        .min = 1,
+                        .max = kMostRacks,
+                        .nameId = kStrRackCount,
+                        .extra = 1,
+                        .text = "5"},
                EditSpec{.len = 11, .extra = 2}}},
 };
 void drawProboz(const CreatorRow& row, const std::uint8_t* record) {
@@ -365,7 +370,8 @@ void DrawPssKatyash(int variant, bool projected) {
         case 1:
             DrawStrokes(kCoilSquare);
             DrawStrokes(variant == 0 ? Strokes(kDrainage) : Strokes(kBlocking));
-            if (!projected) HatchSvyaz(variant == 0 ? Strokes(kDrainageHatch) : Strokes(kBlockingHatch));
+            if (!projected)
+                HatchSvyaz(variant == 0 ? Strokes(kDrainageHatch) : Strokes(kBlockingHatch));
             DrawStrokes(kCoilPoints);
             return;
         case 2:
@@ -460,7 +466,7 @@ void DrawPssProboz(int variant, bool projected, int count, const char* abbreviat
             DrawStrokes(kGuidePoints);
             return;
         case 7: {
-            const Stroke trough[] = {seg(0, -2, 0, 2), seg(0, 2, 15, 2), seg(15, 2, 15, -2),
+            const Stroke trough[] = {seg(0, -2, 0, 2),   seg(0, 2, 15, 2),     seg(15, 2, 15, -2),
                                      seg(15, -2, 0, -2), seg(7.5, -2, 7.5, 2), seg(0, 2, 7.5, -2),
                                      seg(7.5, 2, 15, -2)};
             svyaz2::DrawStrokesInStyle(trough, s9);
@@ -476,9 +482,10 @@ void DrawPssProboz(int variant, bool projected, int count, const char* abbreviat
             DrawStrokes(kPoints10);
             return;
         case 9: {
-            const Stroke hole[] = {seg(0, -3, 0, 3), seg(0, 3, 10, 3), seg(10, 3, 10, -3),
-                                   seg(10, -3, 0, -3), seg(2, -1.5, 2, 1.5), seg(2, 1.5, 8, 1.5),
-                                   seg(8, 1.5, 8, -1.5), seg(8, -1.5, 2, -1.5), seg(2, -1.5, 8, 1.5)};
+            const Stroke hole[] = {
+                seg(0, -3, 0, 3),     seg(0, 3, 10, 3),      seg(10, 3, 10, -3),
+                seg(10, -3, 0, -3),   seg(2, -1.5, 2, 1.5),  seg(2, 1.5, 8, 1.5),
+                seg(8, 1.5, 8, -1.5), seg(8, -1.5, 2, -1.5), seg(2, -1.5, 8, 1.5)};
             svyaz2::DrawStrokesInStyle(hole, s9);
             DrawStrokes(kPoints10);
             return;

@@ -173,7 +173,8 @@ TEST_F(Creators, ANewSymbolOnTheDefaultsIsStoredAndDrawnAgain) {
         ASSERT_EQ(dialogsSeen().size(), 1u);
         EXPECT_EQ(dialogsSeen()[0].templateId, e.dialogId);
         EXPECT_EQ(record().size(), e.recordSize);
-        if (e.id != 3831) EXPECT_EQ(joinLines(lines), joinLines(expectedLines(std::to_string(e.id))));
+        if (e.id != 3831)
+            EXPECT_EQ(joinLines(lines), joinLines(expectedLines(std::to_string(e.id))));
         EXPECT_EQ(joinLines(pass(e.id, orvw::kModeRedraw, &ok)), joinLines(lines));
         ASSERT_TRUE(ok);
         EXPECT_EQ(dialogsSeen().size(), 1u) << "a redraw asks nothing";
@@ -205,10 +206,12 @@ TEST_F(Creators, AnEditedSymbolDrawsTheChosenVariant) {
         const char* drawing;
     } cases[] = {
         {3817, {act::radio(9972), act::radio(9978), act::edit(9920, "")}, "3817-v1-projected"},
-        {3818, {act::radio(9974), act::edit(9921, "1"), act::edit(9922, "1"), act::edit(9920, "")},
+        {3818,
+         {act::radio(9974), act::edit(9921, "1"), act::edit(9922, "1"), act::edit(9920, "")},
          "3818-v3-1-1"},
         {3819, {act::radio(9978)}, "3819-v7"},
-        {3820, {act::radio(9977), act::edit(9920, "1"), act::edit(9921, "1")},
+        {3820,
+         {act::radio(9977), act::edit(9920, "1"), act::edit(9921, "1")},
          "3820-v0-projected-1-1"},
         {3821, {act::radio(9972), act::radio(9980)}, "3821-v1-projected"},
         {3822, {act::radio(9973), act::check(9951, 1)}, "3822-v2-leads-3"},

@@ -61,8 +61,8 @@ std::vector<Case> wired2Cases() {
 
     // 3819: every variant existing, two projected.
     for (int v = 0; v <= 9; ++v)
-        c.push_back({v == 0 ? "3819" : name(3819, v, false),
-                     [=] { orvw2::DrawPssApprovveh(v, false); }});
+        c.push_back(
+            {v == 0 ? "3819" : name(3819, v, false), [=] { orvw2::DrawPssApprovveh(v, false); }});
     for (int v : {1, 7})
         c.push_back({name(3819, v, true), [=] { orvw2::DrawPssApprovveh(v, true); }});
 
@@ -104,15 +104,15 @@ std::vector<Case> wired2Cases() {
 
     // 3824: every coupling existing, two projected.
     for (int v = 0; v <= 7; ++v)
-        c.push_back({v == 0 ? "3824" : name(3824, v, false),
-                     [=] { orvw2::DrawPssMuftkab(v, false); }});
+        c.push_back(
+            {v == 0 ? "3824" : name(3824, v, false), [=] { orvw2::DrawPssMuftkab(v, false); }});
     for (int v : {2, 3})
         c.push_back({name(3824, v, true), [=] { orvw2::DrawPssMuftkab(v, true); }});
 
     // 3825: every device existing, the ones that change projected.
     for (int v = 0; v <= 5; ++v)
-        c.push_back({v == 0 ? "3825" : name(3825, v, false),
-                     [=] { orvw2::DrawPssUstrelz(v, false); }});
+        c.push_back(
+            {v == 0 ? "3825" : name(3825, v, false), [=] { orvw2::DrawPssUstrelz(v, false); }});
     for (int v : {1, 4, 5})
         c.push_back({name(3825, v, true), [=] { orvw2::DrawPssUstrelz(v, true); }});
 
@@ -130,8 +130,8 @@ std::vector<Case> wired2Cases() {
 
     // 3827: every pole existing, the ones that change projected, and a label.
     for (int v = 0; v <= 19; ++v)
-        c.push_back({v == 0 ? "3827" : name(3827, v, false),
-                     [=] { orvw2::DrawPssOporst(v, false, ""); }});
+        c.push_back(
+            {v == 0 ? "3827" : name(3827, v, false), [=] { orvw2::DrawPssOporst(v, false, ""); }});
     for (int v : {0, 11, 17, 19})
         c.push_back({name(3827, v, true), [=] { orvw2::DrawPssOporst(v, true, ""); }});
     const char* ab = cp("АБ");
@@ -140,8 +140,8 @@ std::vector<Case> wired2Cases() {
 
     // 3828: every device existing, the ones that change projected.
     for (int v = 0; v <= 5; ++v)
-        c.push_back({v == 0 ? "3828" : name(3828, v, false),
-                     [=] { orvw2::DrawPssKatyash(v, false); }});
+        c.push_back(
+            {v == 0 ? "3828" : name(3828, v, false), [=] { orvw2::DrawPssKatyash(v, false); }});
     for (int v : {1, 3})
         c.push_back({name(3828, v, true), [=] { orvw2::DrawPssKatyash(v, true); }});
 
@@ -163,31 +163,30 @@ std::vector<Case> wired2Cases() {
 
     // 3830: every device existing, the feeding lines projected.
     for (int v = 0; v <= 6; ++v)
-        c.push_back({v == 0 ? "3830" : name(3830, v, false),
-                     [=] { orvw2::DrawPssPereklpit(v, false); }});
+        c.push_back(
+            {v == 0 ? "3830" : name(3830, v, false), [=] { orvw2::DrawPssPereklpit(v, false); }});
     for (int v : {3, 6})
         c.push_back({name(3830, v, true), [=] { orvw2::DrawPssPereklpit(v, true); }});
 
     // 3831: the block's W, H and pins on four sides, and the loose parts.
     c.push_back({"3831", [] {
-                     orvw2::DrawPssPunklin(0, 1, false, false, true, false, false, false, 5, 5,
-                                           5.0, "1");
-                 }});
-    c.push_back({"3831-v0-zones-8-5", [] {
-                     orvw2::DrawPssPunklin(0, 1, true, true, true, true, true, true, 5, 8, 5.0,
+                     orvw2::DrawPssPunklin(0, 1, false, false, true, false, false, false, 5, 5, 5.0,
                                            "1");
                  }});
+    c.push_back(
+        {"3831-v0-zones-8-5",
+         [] { orvw2::DrawPssPunklin(0, 1, true, true, true, true, true, true, 5, 8, 5.0, "1"); }});
     c.push_back({"3831-v1-zones-3", [] {
-                     orvw2::DrawPssPunklin(1, 1, true, true, true, false, false, false, 3, 2,
-                                           5.0, "1");
+                     orvw2::DrawPssPunklin(1, 1, true, true, true, false, false, false, 3, 2, 5.0,
+                                           "1");
                  }});
     c.push_back({"3831-v1-existing-top-2-4", [] {
-                     orvw2::DrawPssPunklin(1, 2, true, false, false, true, true, true, 2, 4,
-                                           6.0, "1");
+                     orvw2::DrawPssPunklin(1, 2, true, false, false, true, true, true, 2, 4, 6.0,
+                                           "1");
                  }});
     c.push_back({"3831-v0-no-zone-4-9", [] {
-                     orvw2::DrawPssPunklin(0, 1, false, false, false, true, true, true, 1, 9,
-                                           4.0, "1");
+                     orvw2::DrawPssPunklin(0, 1, false, false, false, true, true, true, 1, 9, 4.0,
+                                           "1");
                  }});
     c.push_back({"3831-v2", [] {
                      orvw2::DrawPssPunklin(2, 2, false, false, false, false, false, false, 5, 5,
