@@ -281,7 +281,7 @@ constexpr DialogSpec kProbozDialog = {
                         .valid = 1,
                         .min = 1,
                         .max = kMostRacks,
-                        .nameId = kStrRackCount,
+                        .nameId = kStrCabinetCountName,
                         .extra = 1,
                         .text = "5"},
                EditSpec{.len = 11, .extra = 2}}},

@@ -201,8 +201,9 @@ TEST_F(DocumentsTest, TheFragmentChooserAnswersAFragmentOrAPlaceWithItsReference
 
 TEST_F(DocumentsTest, AFragmentOfALibraryIsFoundAndReadByItsReference) {
     makeFile("C:\\Lib\\pkg.mqk", kLibrary);
-    EXPECT_EQ(lbExistFragmentInLibrary(plat::text::cp("C:\\Lib\\pkg.mqk|Разъёмы|Угловые|X1").c_str()),
-              1u);
+    EXPECT_EQ(
+        lbExistFragmentInLibrary(plat::text::cp("C:\\Lib\\pkg.mqk|Разъёмы|Угловые|X1").c_str()),
+        1u);
     EXPECT_EQ(lbExistFragmentInLibrary(plat::text::cp("C:\\Lib\\pkg.mqk|разъёмы").c_str()), 0u);
     EXPECT_EQ(lbExistFragmentInLibrary("C:\\Lib\\pkg.mqk|x|none"), 0u);
     EXPECT_EQ(lbExistFragmentInLibrary("C:\\Lib\\pkg.mqk"), 0u);

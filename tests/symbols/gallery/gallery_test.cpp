@@ -36,7 +36,8 @@ namespace {
 // placed symbol or by two corners, the commutation table (a host table rather than a macro) and
 // the microchip, composed in its editor and placed part by part.
 bool slideOnly(int id) {
-    static constexpr int kIds[] = {1401, 1402, 2622, 2623, 2624, 2719, 3012, 3212, 3316, 3527, 4514};
+    static constexpr int kIds[] = {1401, 1402, 2622, 2623, 2624, 2719,
+                                   3012, 3212, 3316, 3527, 4514};
     for (int k : kIds)
         if (k == id) return true;
     return false;
