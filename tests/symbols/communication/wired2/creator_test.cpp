@@ -173,8 +173,9 @@ TEST_F(Creators, ANewSymbolOnTheDefaultsIsStoredAndDrawnAgain) {
         ASSERT_EQ(dialogsSeen().size(), 1u);
         EXPECT_EQ(dialogsSeen()[0].templateId, e.dialogId);
         EXPECT_EQ(record().size(), e.recordSize);
-        if (e.id != 3831)
+        if (e.id != 3831) {
             EXPECT_EQ(joinLines(lines), joinLines(expectedLines(std::to_string(e.id))));
+        }
         EXPECT_EQ(joinLines(pass(e.id, orvw::kModeRedraw, &ok)), joinLines(lines));
         ASSERT_TRUE(ok);
         EXPECT_EQ(dialogsSeen().size(), 1u) << "a redraw asks nothing";

@@ -137,8 +137,9 @@ TEST_F(DialogRules, TheDialogsWithoutRulesGreyNothing) {
         EXPECT_FALSE(obj_->Pass(orvw::kModeCreate));
         ASSERT_FALSE(views.empty());
         for (const auto& control : views[0].controls)
-            if (control.id >= 9915 && control.id <= 9992)
+            if (control.id >= 9915 && control.id <= 9992) {
                 EXPECT_TRUE(control.enabled) << control.id;
+            }
     }
 }
 
