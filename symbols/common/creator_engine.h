@@ -65,7 +65,7 @@ struct EditSpec {
 // The controls of a parameter dialog in control order, with the record's defaults: one u32 per
 // radio button and per check box, then one text field of len + 1 bytes per edit.
 struct DialogSpec {
-    static constexpr int kMaxButtons = 20;
+    static constexpr int kMaxButtons = 24;  // the pole supports of catalogue 38 have 22 radios
     static constexpr int kMaxEdits = 4;
     std::int32_t nRadio = 0;
     std::int32_t nCheck = 0;
