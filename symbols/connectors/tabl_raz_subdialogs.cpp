@@ -50,7 +50,8 @@ std::vector<std::string> splitLines(std::string_view bytes) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = bytes.find('\n', start);
-        std::string line(bytes.substr(start, end == std::string_view::npos ? bytes.npos : end - start));
+        std::string line(
+            bytes.substr(start, end == std::string_view::npos ? bytes.npos : end - start));
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
         if (end == std::string_view::npos) break;
@@ -124,13 +125,13 @@ orvw::ParWinOpcData AddStrTablRazDescriptor(AddStrTablRazData* record) {
     return d;
 }
 
-TParWinAddStrTablRaz::TParWinAddStrTablRaz(orvw::ParWinOpcData* descriptor,
-                                           bool currentRowExists)
+TParWinAddStrTablRaz::TParWinAddStrTablRaz(orvw::ParWinOpcData* descriptor, bool currentRowExists)
     : TParWinOpc(kDlgAddStrTablRaz, descriptor), currentRowExists_(currentRowExists) {}
 
 void TParWinAddStrTablRaz::SetupWindow() {
     TParWinOpc::SetupWindow();
-    for (int id : {kIdBefore, kIdAfter, kIdCopy}) pw::EnableWindow(GetDlgItem(id), currentRowExists_);
+    for (int id : {kIdBefore, kIdAfter, kIdCopy})
+        pw::EnableWindow(GetDlgItem(id), currentRowExists_);
     bindUpDown(GetDlgItem(kIdCountUpDown), GetDlgItem(kIdCount));
 }
 
@@ -487,8 +488,8 @@ void TFileTablRaz::CmDelete() {
 bool RunFileTablRaz(bool reading, pw::ListViewItems* rows, std::string_view path,
                     std::string_view styleName, int columnCount) {
     if (!rows) return false;
-    orvw::ModalDlgPtr<TFileTablRaz> dialog(new TFileTablRaz(
-        reading, rows, std::string(path), std::string(styleName), columnCount));
+    orvw::ModalDlgPtr<TFileTablRaz> dialog(
+        new TFileTablRaz(reading, rows, std::string(path), std::string(styleName), columnCount));
     dialog->Execute();
     const bool read = dialog->rowsRead();
     dialog.reset();
