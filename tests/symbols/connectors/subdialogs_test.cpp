@@ -196,8 +196,7 @@ TEST_F(SubdialogTest, ContactNumberingOffersTheColumnsAndAnswersTheChosenOne) {
     orvw::setFieldText(r.endNumber, "7");
     orvw::setFieldText(r.startRow, "2");
     int column = 0;
-    ASSERT_TRUE(
-        orvw2::RunPrintKontakt(&r, {cp("Конт."), cp("Цепь"), cp("Адрес (3)")}, &column));
+    ASSERT_TRUE(orvw2::RunPrintKontakt(&r, {cp("Конт."), cp("Цепь"), cp("Адрес (3)")}, &column));
     EXPECT_EQ(column, 3);
     EXPECT_EQ(items, (std::vector<std::string>{cp("Конт."), cp("Цепь"), cp("Адрес (3)")}));
     ASSERT_FALSE(views_.empty());
@@ -438,8 +437,9 @@ TEST_F(FileTablRazDialog, ATableWithACellBeginningWithAHashIsNotWritten) {
     steps({act::edit(9960, "A"), act::press(9901)});
     EXPECT_FALSE(run(false));
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0],
-              cp("Текст ячейки не может начинаться с символа \"#\"\nили содержать перевод строки!"));
+    EXPECT_EQ(
+        messages()[0],
+        cp("Текст ячейки не может начинаться с символа \"#\"\nили содержать перевод строки!"));
     EXPECT_FALSE(plat::fs::exists(file()));
 }
 
