@@ -309,14 +309,10 @@ TablRazTextResult DeleteTablRazText(std::string_view path, std::string_view copy
     std::vector<std::string> kept;
     bool found = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] != key) {
+        // A key line followed by another style's name is kept; the line after it is looked
+        // at in its turn, as the list of names does (it may begin a record of this style).
+        if (lines[i] != key || i + 1 >= lines.size() || lines[i + 1] != styleName) {
             kept.push_back(lines[i]);
-            continue;
-        }
-        // The key line with the next one: kept when that is another style's name.
-        if (i + 1 >= lines.size() || lines[i + 1] != styleName) {
-            kept.push_back(lines[i]);
-            if (i + 1 < lines.size()) kept.push_back(lines[++i]);
             continue;
         }
         // This style's record: dropped up to the next line that begins a record.

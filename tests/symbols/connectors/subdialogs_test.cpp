@@ -75,6 +75,13 @@ class SubdialogTest : public librarytest::LibraryTest {
             out.push_back(q.text);
         return out;
     }
+    // The icon of each message shown: 0x10 an error (kind 0), 0x30 a warning (kind 1).
+    std::vector<std::uint32_t> icons() const {
+        std::vector<std::uint32_t> out;
+        for (const auto& q : person_->askedOf<plat::user::MessageBoxQuestion>())
+            out.push_back(q.flags & 0xF0u);
+        return out;
+    }
     // The views of the dialogs shown, one per step asked.
     std::vector<DialogView> views_;
     // Answers step k of the dialogs with steps[k], then cancels; every view is kept.
@@ -362,6 +369,12 @@ TEST_F(TablRazText, DeletingDropsTheRecordOfTheStyleAndKeepsTheOtherStylesOne) {
     EXPECT_EQ(bytes(), "#A\r\nT\r\nt1\r\nt2");
     EXPECT_EQ(orvw2::DeleteTablRazText(file(), copyFile(), "A", "T"), TablRazTextResult::Ok);
     EXPECT_EQ(bytes(), "");
+    // A record whose style line is a name line of its own: the record listed under that line
+    // is the one deleted.
+    put("#A\r\n#A\r\nS\r\ns\r\n#B\r\nS");
+    ASSERT_EQ(orvw2::ReadTablRazTextNames(file(), "S"), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(orvw2::DeleteTablRazText(file(), copyFile(), "A", "S"), TablRazTextResult::Ok);
+    EXPECT_EQ(bytes(), "#A\r\n#B\r\nS");
 }
 
 TEST_F(TablRazText, ADeleteWhoseCopyOrNewFileFailsLeavesTheFileWhole) {
@@ -427,6 +440,7 @@ TEST_F(FileTablRazDialog, ANameListedInOtherLettersOrNoNameIsRefused) {
     ASSERT_EQ(shown.size(), 2u);
     for (const auto& m : shown)
         EXPECT_EQ(m, cp("Имя текста колонок уже существует\nили оно не введено!"));
+    EXPECT_EQ(icons(), (std::vector<std::uint32_t>{0x30, 0x30}));
     // "b" belongs to another style: "B" is free for this one.
     EXPECT_EQ(bytes(), cp("#A\r\nS\r\n1\r\n#b\r\nT\r\n2\r\n"
                           "#B\r\nS\r\n1\r\nX1\r\n\r\n2\r\nX2\r\nэкран"));
@@ -452,6 +466,7 @@ TEST_F(FileTablRazDialog, AFileThatCannotBeWrittenIsReportedAndTheDialogStays) {
     EXPECT_GE(views_.size(), 3u);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0], cp("ОШИБКА ОТКРЫТИЯ ФАЙЛ ТЕКСТА КОЛОНОК!"));
+    EXPECT_EQ(icons(), std::vector<std::uint32_t>{0x10});
     plat::fs::setReadOnly(file(), false);
     EXPECT_EQ(bytes(), "#A\r\nS\r\n1");
 }
@@ -482,6 +497,7 @@ TEST_F(FileTablRazDialog, ReadingWithNothingStoredForTheStyleSaysSoAndCloses) {
         EXPECT_FALSE(run(true));
         ASSERT_EQ(messages().size(), k + 1);
         EXPECT_EQ(messages()[k], cp("Записанного текста для текущего стиля не существует!"));
+        EXPECT_EQ(icons()[k], 0x30u);
         EXPECT_TRUE(views_.empty()) << "the dialog waited for the person";
         EXPECT_EQ(textsOf(rows_), before);
     }
@@ -537,6 +553,7 @@ TEST_F(FileTablRazDialog, AFailedCopyStopsTheDeleteWithItsMessageAndTheFileStays
     plat::fs::failWriteNumber(0);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0], cp("ОШИБКА КОПИРОВАНИЯ ФАЙЛА\nТЕКСТА КОЛОНОК!"));
+    EXPECT_EQ(icons(), std::vector<std::uint32_t>{0x10});
     EXPECT_EQ(bytes(), text);
     // The name stays listed.
     ASSERT_GE(views_.size(), 3u);
