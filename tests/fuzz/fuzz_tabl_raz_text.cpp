@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     std::abort();
         }
     }
-    if (!names.empty() &&
-        orvw2::DeleteTablRazText(path, copy, names.front(), style) == orvw2::TablRazTextResult::Ok) {
+    if (!names.empty() && orvw2::DeleteTablRazText(path, copy, names.front(), style) ==
+                              orvw2::TablRazTextResult::Ok) {
         for (const std::string& left : orvw2::ReadTablRazTextNames(path, style))
             if (left == names.front()) std::abort();
     }

@@ -484,6 +484,18 @@ TEST_F(FileTablRazDialog, ReadingTheSelectedNameReplacesTheRows) {
     EXPECT_TRUE(enabledIn(views_[0], 9902));
 }
 
+TEST_F(FileTablRazDialog, TheEditorsRunAnswersWhetherTheRowsWereRead) {
+    put("#A\r\nS\r\na\r\nb");
+    // Cancelled, then read.
+    steps({DialogAction{}, act::press(9902)});
+    EXPECT_FALSE(orvw2::RunFileTablRaz(true, &rows_, file(), "S", 2));
+    EXPECT_EQ(rows_.rows.size(), 2u);
+    EXPECT_EQ(rows_.text(1, 3), cp("экран"));
+    EXPECT_TRUE(orvw2::RunFileTablRaz(true, &rows_, file(), "S", 2));
+    EXPECT_EQ(textsOf(rows_), (std::vector<std::vector<std::string>>{{"1", "a", "b"}}));
+    EXPECT_FALSE(orvw2::RunFileTablRaz(true, nullptr, file(), "S", 2));
+}
+
 TEST_F(FileTablRazDialog, ReadingWithNothingStoredForTheStyleSaysSoAndCloses) {
     const auto before = textsOf(rows_);
     steps({});
