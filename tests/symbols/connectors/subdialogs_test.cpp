@@ -41,7 +41,7 @@ pw::ListViewItems rowsOf(const std::vector<std::vector<std::string>>& cellsUtf8)
     return rows;
 }
 
-// Every row's texts, column 0 included, as UTF-8 is not needed: Windows-1251 as stored.
+// Every row's texts, column 0 included, in Windows-1251 as the list keeps them.
 std::vector<std::vector<std::string>> textsOf(const pw::ListViewItems& rows) {
     std::vector<std::vector<std::string>> out;
     for (const auto& r : rows.rows) out.push_back(r.texts);
