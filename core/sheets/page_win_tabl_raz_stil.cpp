@@ -97,8 +97,9 @@ void TComboBoxTypeZagTR::SetupWindow() {
 }
 
 void TComboBoxTypeZagTR::MeasureItem(pw::MEASUREITEMSTRUCT& m) const {
-    // Every item is as high as the control's own item 0: the value it reports in the record.
-    m.itemHeight = std::max<pw::UINT>(m.itemHeight, 1);
+    // Every item is as high as the control's own item 0, the height it reports in the record
+    // (the list holds no strings whose font could make an item higher).
+    if (m.itemHeight == 0) m.itemHeight = 1;
 }
 
 TypeZagItemPicture TComboBoxTypeZagTR::Picture(const pw::DRAWITEMSTRUCT& d) const {
@@ -155,7 +156,8 @@ TPageWinTablRazStil::TPageWinTablRazStil(pw::TPropertySheet* sheet, StilTablRaze
     glyphs_.add(kIdDeleteAll, orvw2::kBmpRowDeleteAll, orvw2::kBmpRowDeleteAllOff);
 
     auto& r = responses();
-    r.onCommand(kIdColumns, [this] { refresh(); }, pw::LBN_SELCHANGE);
+    r.onCommand(
+        kIdColumns, [this] { refresh(); }, pw::LBN_SELCHANGE);
     r.onCommand(kIdAdd, [this] { CmAddColumn(); });
     r.onCommand(kIdChange, [this] { CmChangeColumn(); });
     r.onCommand(kIdUp, [this] { CmMoveUp(); });
@@ -215,8 +217,7 @@ void TPageWinTablRazStil::clearItems() {
 void TPageWinTablRazStil::ShowStilData() {
     if (!GetHandle() || !style_ || !columns_) return;
     clearItems();
-    for (const TDataTablRaz& column : *columns_)
-        insertItem(static_cast<int>(defs_.size()), column);
+    for (const TDataTablRaz& column : *columns_) insertItem(static_cast<int>(defs_.size()), column);
     if (!defs_.empty()) select(0);
     setCheck(kIdAutoHeader, style_->headerHeightAuto != 0);
     setCheck(kIdAutoRows, style_->rowHeightAuto != 0);
@@ -287,8 +288,7 @@ void TPageWinTablRazStil::refresh() {
     pw::EnableWindow(GetDlgItem(kIdDown), sel >= 0 && sel < n - 1);
     if (sel >= 0) {
         const TDataTablRaz& d = defs_[static_cast<std::size_t>(sel)];
-        headerKind_->SetSelIndex(d.headerType < TComboBoxTypeZagTR::kKindCount ? d.headerType
-                                                                                : 0);
+        headerKind_->SetSelIndex(d.headerType < TComboBoxTypeZagTR::kKindCount ? d.headerType : 0);
         setCheck(kIdAutoWidth, d.autoWidth != 0);
         width_->SetText(d.widthText());
         showAlign(std::min<int>(d.textAlign, kAlignCount - 1));
@@ -301,6 +301,15 @@ void TPageWinTablRazStil::refresh() {
 void TPageWinTablRazStil::runColumnDialog(bool change) {
     const int sel = selection();
     if (change && sel < 0) return;
+    // The column takes the width as it stands: a text the page would not accept is refused with
+    // the validator's message before the dialog asks for the name, so no column leaves the page
+    // with a width the page itself refuses.
+    const std::string width = cut(width_->GetText(), TablRazColumnWidthRange().chars);
+    if (pw::TValidator* v = width_->GetValidator(); v && !v->IsValid(width)) {
+        v->Error(GetHandle());
+        pw::SetFocus(width_->GetHandle());
+        return;
+    }
     ColumnDialogRecord rec{};
     if (change) {
         const TDataTablRaz& d = defs_[static_cast<std::size_t>(sel)];
@@ -328,14 +337,6 @@ void TPageWinTablRazStil::runColumnDialog(bool change) {
                 ORV_MessageOrv(orvw2String(orvw2::kErrSameColumnType).c_str(), 1);
                 return;
             }
-    // The width is stored as it stands: a text the page would not accept is refused here with
-    // the validator's message, so no column leaves the page with a width the library rejects.
-    const std::string width = cut(width_->GetText(), TablRazColumnWidthRange().chars);
-    if (pw::TValidator* v = width_->GetValidator(); v && !v->IsValid(width)) {
-        v->Error(GetHandle());
-        pw::SetFocus(width_->GetHandle());
-        return;
-    }
     std::uint8_t align = 0;
     for (int i = 0; i < kAlignCount; ++i)
         if (checked(kIdFirstAlign + i)) {
