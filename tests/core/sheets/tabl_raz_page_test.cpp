@@ -141,8 +141,8 @@ TEST_F(TablRazPageTest, ThePageShowsTheStoredColumnsAndHeights) {
                 type = textOf(kTypeName);
                 widthOn = enabledOf(kWidth);
             }});
-    // The first look is overwritten by the second for the selection-dependent fields; check the
-    // list and the heights from the first, the second column from the second.
+    // The list and the heights as the page opened; the selection-dependent controls as they show
+    // the second column.
     orvw::SetParamStilTablRazem();
     EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(sel, 0);
@@ -540,10 +540,10 @@ class TypeZagTest : public TablRazPageTest {
 TEST_F(TypeZagTest, TheListHoldsTheTextAndTheTwentyTwoPicturesAndStartsOnText) {
     std::vector<std::string> items;
     int sel = -1;
-    onPage("T", {}, {act::press(kDeleteAll), [&] {
-                         items = itemsOf(kKind);
-                         sel = control(kKind)->items.current();
-                     }});
+    onPage("T", {}, {[&] {
+               items = itemsOf(kKind);
+               sel = control(kKind)->items.current();
+           }});
     orvw::SetParamStilTablRazem();
     EXPECT_EQ(items.size(), 23u);
     EXPECT_EQ(sel, 0);
