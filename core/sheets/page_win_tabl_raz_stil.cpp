@@ -5,11 +5,12 @@
 #include <cstring>
 
 #include "dialogs/par_win_opc.h"
-#include "dialogs/validators_orv.h"
 #include "orvw2_ids.h"
 #include "orvw_services.h"
+#include "sheets/page_win_graphics.h"
 #include "styles/stil_ranges.h"
 #include "styles/tabl_raz_header_pictures.h"
+#include "support/fixed_text.h"
 #include "support/orvw2_strings.h"
 #include "win/messages.h"
 #include "win/system.h"
@@ -45,30 +46,13 @@ struct ColumnDialogRecord {
 // Pixels per millimetre of the header pictures in the list: the 12 mm of a picture span 30.
 constexpr double kPixelsPerMm = 2.5;
 
-template <std::size_t N>
-std::string fieldText(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
-
-template <std::size_t N>
-void putField(char (&field)[N], std::string text) {
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
-
 std::string cut(std::string text, std::size_t chars) {
     if (text.size() > chars) text.resize(chars);
     return text;
 }
 
-pw::TValidator* validatorOf(const StilValueRange& r) {
-    const std::string chars = orvw2String(orvw2::kStrDecimalSet);
-    const std::string name = orvw2String(r.nameId);
-    return new TFilterValidatorOrv(r.min, r.max, chars.c_str(), name.c_str());
-}
-
 std::unique_ptr<TEditPar> makeEdit(pw::TWindow* page, int id, const StilValueRange& r) {
-    return std::make_unique<TEditPar>(page, id, r.chars + 1, validatorOf(r));
+    return std::make_unique<TEditPar>(page, id, r.chars + 1, StilValueValidator(r));
 }
 
 int toPixels(double mm) {
@@ -97,9 +81,8 @@ void TComboBoxTypeZagTR::SetupWindow() {
 }
 
 void TComboBoxTypeZagTR::MeasureItem(pw::MEASUREITEMSTRUCT& m) const {
-    // Every item is as high as the control's own item 0, the height it reports in the record
-    // (the list holds no strings whose font could make an item higher).
-    if (m.itemHeight == 0) m.itemHeight = 1;
+    const pw::LRESULT h = pw::SendMessage(GetHandle(), pw::CB_GETITEMHEIGHT, 0);
+    if (h > 0) m.itemHeight = static_cast<pw::UINT>(h);
 }
 
 TypeZagItemPicture TComboBoxTypeZagTR::Picture(const pw::DRAWITEMSTRUCT& d) const {
@@ -236,8 +219,8 @@ void TPageWinTablRazStil::GetStilData() {
                                    d.textAlign, d.columnType));
     style_->headerHeightAuto = checked(kIdAutoHeader) ? 1 : 0;
     style_->rowHeightAuto = checked(kIdAutoRows) ? 1 : 0;
-    putField(style_->headerHeight, cut(headerHeight_->GetText(), sizeof style_->headerHeight - 1));
-    putField(style_->rowHeight, cut(rowHeight_->GetText(), sizeof style_->rowHeight - 1));
+    setFieldText(style_->headerHeight, headerHeight_->GetText());
+    setFieldText(style_->rowHeight, rowHeight_->GetText());
 }
 
 std::string TPageWinTablRazStil::headerHeightText() {
@@ -313,7 +296,7 @@ void TPageWinTablRazStil::runColumnDialog(bool change) {
     ColumnDialogRecord rec{};
     if (change) {
         const TDataTablRaz& d = defs_[static_cast<std::size_t>(sel)];
-        putField(rec.name, std::string(d.nameText()));
+        setFieldText(rec.name, d.nameText());
         rec.type[d.columnType < kColumnTypes ? d.columnType : 0] = 1;
     } else {
         rec.type[0] = 1;

@@ -549,6 +549,26 @@ TEST_F(TypeZagTest, TheListHoldsTheTextAndTheTwentyTwoPicturesAndStartsOnText) {
     EXPECT_EQ(sel, 0);
 }
 
+TEST_F(TypeZagTest, EveryItemIsAsHighAsTheControlsItemZero) {
+    std::vector<pw::UINT> heights;
+    onPage("T", kThree, {[&] {
+               const pw::HWND box = item(kKind);
+               for (pw::LPARAM set : {0, 22}) {
+                   if (set) pw::SendMessage(box, pw::CB_SETITEMHEIGHT, 0, set);
+                   pw::MEASUREITEMSTRUCT m;
+                   m.CtlType = pw::ODT_COMBOBOX;
+                   m.CtlID = kKind;
+                   m.itemID = 7;
+                   m.itemHeight = 3;
+                   pw::SendMessage(pw::GetParent(box), pw::WM_MEASUREITEM, kKind,
+                                   reinterpret_cast<pw::LPARAM>(&m));
+                   heights.push_back(m.itemHeight);
+               }
+           }});
+    orvw::SetParamStilTablRazem();
+    EXPECT_EQ(heights, (std::vector<pw::UINT>{16, 22}));
+}
+
 TEST_F(TypeZagTest, ItemsAreDrawnAboutTheirCentreAtTwoAndAHalfPixelsAMillimetre) {
     using L = orvw::TypeZagItemPicture::Line;
     using C = orvw::TypeZagItemPicture::Circle;
