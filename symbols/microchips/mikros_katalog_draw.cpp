@@ -116,8 +116,7 @@ TOtrisMikKatalog::TOtrisMikKatalog(OglavKatMikros* contents, TDataOtrisMikKatalo
     : TDialogBaza(kDlgOtrisMikKatalog),
       contents_(contents),
       data_(data),
-      tree_(new orvw::TTreeWindowOrv(this, kIdOtrTree, kModule)),
-      images_{std::string(kModule), kBmpIdElementTree, 16, 0xFFFFFF},
+      tree_(this, kIdOtrTree),
       list_(this, kIdOtrList) {
     bindHelp();
     orvw::InitStil(&style_, orvw::kStilMikros);
@@ -161,10 +160,7 @@ TOtrisMikKatalog::TOtrisMikKatalog(OglavKatMikros* contents, TDataOtrisMikKatalo
 }
 
 TOtrisMikKatalog::~TOtrisMikKatalog() {
-    if (pw::TreeItems* it = tree_->items())
-        if (it->normalImages == &images_) it->normalImages = nullptr;
     if (menu_) pw::DestroyMenu(menu_);
-    delete tree_;
 }
 
 void TOtrisMikKatalog::SetupWindow() {
@@ -207,12 +203,12 @@ int TOtrisMikKatalog::listSelection() const {
 }
 
 pw::HTREEITEM TOtrisMikKatalog::selectedItem() const {
-    const pw::TreeItems* it = tree_->items();
+    const pw::TreeItems* it = tree_.items();
     return it && it->find(it->selected) ? it->selected : 0;
 }
 
 const TOglavKatMikros* TOtrisMikKatalog::entryOf(pw::HTREEITEM item) const {
-    const pw::TreeItems* it = tree_->items();
+    const pw::TreeItems* it = tree_.items();
     const pw::TreeItems::Item* found = it ? it->find(item) : nullptr;
     if (!found || item == top_) return nullptr;
     const auto index = static_cast<int>(found->data);
@@ -301,13 +297,12 @@ bool TOtrisMikKatalog::OpenKatalogMikros() {
 }
 
 void TOtrisMikKatalog::FillTreeKatalog() {
-    pw::TreeItems* items = tree_->items();
+    pw::TreeItems* items = tree_.items();
     if (!items) return;
     items->clear();
     top_ = 0;
     if (contents_->IsEmpty()) return;
-    items->normalImages = &images_;
-    top_ = FillTreeOglav(*items, *contents_);
+    top_ = tree_.Fill(*contents_);
     if (pw::TreeItems::Item* top = items->find(top_)) top->text = data_->rootText;
     if (!data_->chosen) {
         pw::SetWindowText(GetDlgItem(kIdOtrComment), text(kStrKatalogMikros));
@@ -370,7 +365,7 @@ void TOtrisMikKatalog::CmPreview() {
     preview_.Show(true, GetDlgItem(kIdOtrPreview), kDlgOtrisMikKatalog);
     if (data_->view == 2) {
         const pw::HTREEITEM sel = selectedItem();
-        if (tree_->items() && tree_->items()->children(sel).empty())
+        if (tree_.items() && tree_.items()->children(sel).empty())
             PreviewKatalogMikros(sel);
         else
             preview_.Redraw(nullptr);
@@ -394,7 +389,7 @@ void TOtrisMikKatalog::CmOk() {
         const pw::HTREEITEM sel = selectedItem();
         const TOglavKatMikros* e = entryOf(sel);
         if (!e || IsSectionEntry(*e)) return;
-        data_->selected = static_cast<std::int32_t>(tree_->items()->find(sel)->data);
+        data_->selected = static_cast<std::int32_t>(tree_.items()->find(sel)->data);
         data_->chosen = 1;
     } else {
         const int line = listSelection();

@@ -121,8 +121,7 @@ TMikKatalogL::TMikKatalogL(OglavKatMikros* oglav, MikrosReadData* settings,
     : TDialogBaza(kDlgMikKatalogL),
       another_(another),
       commentOut_(commentOut),
-      tree_(new orvw::TTreeWindowOrv(this, orvw::kIdTreeControl, kModule)),
-      images_{std::string(kModule), kBmpIdElementTree, 16, 0xFFFFFF},
+      tree_(this, orvw::kIdTreeControl),
       path_(std::move(path)),
       oglav_(oglav),
       settings_(settings),
@@ -150,20 +149,14 @@ TMikKatalogL::TMikKatalogL(OglavKatMikros* oglav, MikrosReadData* settings,
 }
 
 TMikKatalogL::~TMikKatalogL() {
-    if (pw::TreeItems* it = tree_->items())
-        if (it->normalImages == &images_) it->normalImages = nullptr;
     if (menu_) pw::DestroyMenu(menu_);
-    delete tree_;
 }
 
 void TMikKatalogL::SetupWindow() {
     TDialogBaza::SetupWindow();
     SetCaption(KatalogCaption(path_));
     menu_ = pw::LoadMenu(kModule, kMenuMikKatalogL);
-    if (pw::TreeItems* it = items()) {
-        it->normalImages = &images_;
-        top_ = FillTreeOglav(*it, *oglav_);
-    }
+    top_ = tree_.Fill(*oglav_);
     comment_.SetText(text(kStrKatalogMikros));
     if (settings_) {
         folder_.SetText(orvw::fieldText(settings_->folder));

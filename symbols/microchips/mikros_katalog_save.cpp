@@ -52,8 +52,7 @@ bool SaveMikrosToKatalog(TParWinMikros* editor) {
 
 TMikKatalogS::TMikKatalogS(TDataSaveKatMikros* request, OglavKatMikros* oglav, MikrosRows* rows)
     : TDialogBaza(kDlgMikKatalogS),
-      tree_(new orvw::TTreeWindowOrv(this, orvw::kIdTreeControl, kModule)),
-      images_{std::string(kModule), kBmpIdElementTree, 16, 0xFFFFFF},
+      tree_(this, orvw::kIdTreeControl),
       oglav_(oglav),
       rows_(rows),
       request_(request),
@@ -87,20 +86,14 @@ TMikKatalogS::TMikKatalogS(TDataSaveKatMikros* request, OglavKatMikros* oglav, M
 }
 
 TMikKatalogS::~TMikKatalogS() {
-    if (pw::TreeItems* it = tree_->items())
-        if (it->normalImages == &images_) it->normalImages = nullptr;
     if (menu_) pw::DestroyMenu(menu_);
-    delete tree_;
 }
 
 void TMikKatalogS::SetupWindow() {
     TDialogBaza::SetupWindow();
     SetCaption(KatalogCaption(request_->path));
     menu_ = pw::LoadMenu(kModule, kMenuMikKatalogS);
-    if (pw::TreeItems* it = items()) {
-        it->normalImages = &images_;
-        top_ = FillTreeOglav(*it, *oglav_);
-    }
+    top_ = tree_.Fill(*oglav_);
     if (request_->defaultNames && request_->designations)
         nameEdit_.SetText(request_->designations->GetSelString());
     sectionCommentEdit_.SetText(orvw::orvw2String(kStrKatalogMikros));
