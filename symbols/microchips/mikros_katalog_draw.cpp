@@ -330,17 +330,15 @@ void TOtrisMikKatalog::PreviewKatalogMikros(pw::HTREEITEM item) {
         preview_.Redraw(nullptr);
         return;
     }
-    MikrosRows rows{10, 0, 5};
-    TComboBoxData designations;
-    TDataKatMikros head;
-    head.designations = &designations;
-    if (!ReadMikrosRecord(&rows, &head, data_->file, e->offset)) {
+    StoredMikros stored;
+    if (!stored.Read(data_->file, e->offset)) {
         preview_.Redraw(nullptr);
         return;
     }
     preview_.Redraw([&] {
         std::int32_t row = 0;
-        DrawMikros(rows, head.functionText, "", head.extraMode, 0, row, style_);
+        DrawMikros(stored.rows, stored.head.functionText, "", stored.head.extraMode, 0, row,
+                   style_);
     });
 }
 

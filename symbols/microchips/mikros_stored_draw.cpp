@@ -122,13 +122,11 @@ bool ReadMikrosRecord(MikrosRows* rows, TDataKatMikros* head, const std::string&
 
 std::uint32_t DrawOboznMikrosKatalog(const std::string& path, std::int32_t offset,
                                      bool exitAfterDrawing) {
-    TDataKatMikros head;
-    TComboBoxData designations;
-    std::vector<TCheckListItem> parts;
-    head.designations = &designations;
-    head.parts = &parts;
-    MikrosRows rows{10, 0, 5};
-    if (!ReadMikrosRecord(&rows, &head, path, offset)) return kAfterFailure;
+    StoredMikros stored;
+    if (!stored.Read(path, offset)) return kAfterFailure;
+    MikrosRows& rows = stored.rows;
+    TDataKatMikros& head = stored.head;
+    std::vector<TCheckListItem>& parts = stored.parts;
     head.partCount = std::max(CountLowerBoundaries(rows), 1);
     const std::string format = orvw::orvw2String(kStrNumbered);
     const std::string item = orvw::orvw2String(kStrPartItem);
@@ -145,7 +143,7 @@ std::uint32_t DrawOboznMikrosKatalog(const std::string& path, std::int32_t offse
     record.severalDesignations = 1;
     record.partCount = head.partCount;
     orvw::setFieldText(record.functionText, orvw::fieldText(head.functionText));
-    orvw::setFieldText(record.designation, designations.GetSelString(), kDesignationChars);
+    orvw::setFieldText(record.designation, stored.designations.GetSelString(), kDesignationChars);
     std::string block;
     try {
         block = MikrosBlockBytes(EmptyOboznMikros(), rows);
