@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/dialog_controls.h"
 #include "dialogs/dialog_baza.h"
 #include "dialogs/file_choosers.h"
 #include "dispatch/creator_table.h"
@@ -151,7 +152,7 @@ class TParWinGrafKat : public orvw::TDialogBaza {
         r.onCommand(kIdLibraries, [this] { kindChanged(); });
         r.onCommand(kIdFiles, [this] { kindChanged(); });
         r.onCommand(kIdLibraryWindow, [this] {
-            *kind_ = checked(kIdLibraryWindow) ? kKindLibraryWindow : kKindLibraries;
+            *kind_ = IsChecked(*this, kIdLibraryWindow) ? kKindLibraryWindow : kKindLibraries;
         });
         r.onCommand(kIdBrowse, [this] { CmBrowse(); });
         r.onCommand(kIdSettings, [this] { CmSettings(); });
@@ -164,10 +165,11 @@ class TParWinGrafKat : public orvw::TDialogBaza {
                    [this](pw::CommandEnabler& ce) { ce.Enable(list_.GetSelIndex() >= 0); });
         for (int id : {kIdFromCurrent, kIdLibraryWindow})
             r.onEnable(id, [this](pw::CommandEnabler& ce) {
-                ce.Enable(checked(kIdLibraries) && !ORV_EditMacroMode());
+                ce.Enable(IsChecked(*this, kIdLibraries) && !ORV_EditMacroMode());
             });
         r.onEnable(kIdAsSymbol, [this](pw::CommandEnabler& ce) {
-            ce.Enable(symbols_ && (checked(kIdFiles) || !checked(kIdLibraryWindow)) &&
+            ce.Enable(symbols_ &&
+                      (IsChecked(*this, kIdFiles) || !IsChecked(*this, kIdLibraryWindow)) &&
                       !ORV_EditMacroMode());
         });
         SetTransferBuffer(block);
@@ -188,15 +190,15 @@ class TParWinGrafKat : public orvw::TDialogBaza {
         std::memset(name_, 0, kGrafKatPathSize);
         if (ORV_EditMacroMode()) {
             for (int id : {kIdFromCurrent, kIdCycle, kIdLibraryWindow, kIdFragmentCycle})
-                setCheck(id, false);
-            setCheck(kIdAsSymbol, true);
+                SetChecked(*this, id, false);
+            SetChecked(*this, kIdAsSymbol, true);
             for (int id :
                  {kIdFromCurrent, kIdCycle, kIdAsSymbol, kIdLibraryWindow, kIdFragmentCycle})
-                enable(id, false);
+                EnableControl(*this, id, false);
         }
         char sys[1024] = {};
         ORV_GetPathSysFileOrv(sys);
-        if (!sys[0]) enable(kIdSettings, false);
+        if (!sys[0]) EnableControl(*this, kIdSettings, false);
     }
 
     void EvShowWindow(bool show, pw::UINT status) override {
@@ -228,16 +230,6 @@ class TParWinGrafKat : public orvw::TDialogBaza {
     }
 
   private:
-    bool checked(int id) const {
-        return pw::SendMessage(GetDlgItem(id), pw::BM_GETCHECK) == pw::BST_CHECKED;
-    }
-    void setCheck(int id, bool on) {
-        if (pw::HWND h = GetDlgItem(id))
-            pw::SendMessage(h, pw::BM_SETCHECK, on ? pw::BST_CHECKED : pw::BST_UNCHECKED);
-    }
-    void enable(int id, bool on) {
-        if (pw::HWND h = GetDlgItem(id)) pw::EnableWindow(h, on);
-    }
     std::string text(int id) const {
         const pw::HWND h = GetDlgItem(id);
         return h ? pw::GetWindowText(h) : std::string();
@@ -249,9 +241,9 @@ class TParWinGrafKat : public orvw::TDialogBaza {
         return std::string(buffer, strnlen(buffer, sizeof buffer - 1));
     }
     void kindChanged() {
-        *kind_ = checked(kIdFiles)           ? kKindFiles
-                 : checked(kIdLibraryWindow) ? kKindLibraryWindow
-                                             : kKindLibraries;
+        *kind_ = IsChecked(*this, kIdFiles)           ? kKindFiles
+                 : IsChecked(*this, kIdLibraryWindow) ? kKindLibraryWindow
+                                                      : kKindLibraries;
         FillListGrafKat();
     }
     void CmBrowse() {
@@ -269,13 +261,13 @@ class TParWinGrafKat : public orvw::TDialogBaza {
         char folder[kGrafKatPathSize] = {};
         *kind_ = GetKatalogFolder(id_, folder);
         pw::SetWindowText(GetDlgItem(kIdFolder), folder);
-        setCheck(kIdFiles, *kind_ == kKindFiles);
-        setCheck(kIdLibraries, *kind_ != kKindFiles);
-        setCheck(kIdLibraryWindow, *kind_ == kKindLibraryWindow);
+        SetChecked(*this, kIdFiles, *kind_ == kKindFiles);
+        SetChecked(*this, kIdLibraries, *kind_ != kKindFiles);
+        SetChecked(*this, kIdLibraryWindow, *kind_ == kKindLibraryWindow);
         FillListGrafKat();
     }
     void CmPreview() {
-        if (checked(kIdPreview)) {
+        if (IsChecked(*this, kIdPreview)) {
             ORV_CreateVievWnd(static_cast<std::uint32_t>(GetDlgItem(kIdPreview)), kDlgGrafKat, 0);
             UpdatePreview();
         } else {
@@ -283,9 +275,9 @@ class TParWinGrafKat : public orvw::TDialogBaza {
         }
     }
     void UpdatePreview() {
-        if (!checked(kIdPreview)) return;
+        if (!IsChecked(*this, kIdPreview)) return;
         const int line = list_.GetSelIndex();
-        if (checked(kIdLibraries) || line < 0) {
+        if (IsChecked(*this, kIdLibraries) || line < 0) {
             ORV_SetGRMqhVievWnd("");
             return;
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/creator_engine.h"
+#include "common/dialog_controls.h"
 #include "dialogs/file_choosers.h"
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
@@ -153,8 +154,8 @@ TOtrisMikKatalog::TOtrisMikKatalog(OglavKatMikros* contents, TDataOtrisMikKatalo
         ce.Enable(data_->view == 2 || (data_->view == 1 && listSelection() >= 0));
     });
     r.onEnable(kIdOtrCycle, [this](pw::CommandEnabler& ce) {
-        const bool libraries = checked(kIdOtrViewFirst + 2);
-        if (!libraries) setCheck(kIdOtrCycle, false);
+        const bool libraries = IsChecked(*this, kIdOtrViewFirst + 2);
+        if (!libraries) SetChecked(*this, kIdOtrCycle, false);
         ce.Enable(libraries);
     });
 }
@@ -168,10 +169,10 @@ void TOtrisMikKatalog::SetupWindow() {
     menu_ = pw::LoadMenu(kModule, kMenuOtrisMikKatalog);
     show(kIdOtrList, data_->view != 2);
     show(kIdOtrTree, data_->view == 2);
-    setCheck(kIdOtrCycle, data_->cycleFromLibrary != 0);
-    setCheck(kIdOtrExit, data_->exitAfterDrawing != 0);
-    setCheck(kIdOtrPreview, data_->preview != 0);
-    for (int v = 1; v <= 4; ++v) setCheck(kIdOtrViewFirst + v - 1, v == data_->view);
+    SetChecked(*this, kIdOtrCycle, data_->cycleFromLibrary != 0);
+    SetChecked(*this, kIdOtrExit, data_->exitAfterDrawing != 0);
+    SetChecked(*this, kIdOtrPreview, data_->preview != 0);
+    for (int v = 1; v <= 4; ++v) SetChecked(*this, kIdOtrViewFirst + v - 1, v == data_->view);
     pw::SetWindowText(GetDlgItem(kIdOtrFolder), data_->folder);
     char sys[1024] = {};
     ORV_GetPathSysFileOrv(sys);
@@ -183,14 +184,6 @@ void TOtrisMikKatalog::SetupWindow() {
 void TOtrisMikKatalog::EvShowWindow(bool show, pw::UINT status) {
     TDialogBaza::EvShowWindow(show, status);
     if (show) pw::PostMessage(GetHandle(), pw::WM_COMMAND, kIdOtrPreview, 0);
-}
-
-bool TOtrisMikKatalog::checked(int id) const {
-    return pw::SendMessage(GetDlgItem(id), pw::BM_GETCHECK) == pw::BST_CHECKED;
-}
-
-void TOtrisMikKatalog::setCheck(int id, bool on) {
-    pw::SendMessage(GetDlgItem(id), pw::BM_SETCHECK, on ? pw::BST_CHECKED : pw::BST_UNCHECKED);
 }
 
 void TOtrisMikKatalog::show(int id, bool on) {
@@ -248,7 +241,7 @@ void TOtrisMikKatalog::FillListKatalog() {
 
 void TOtrisMikKatalog::setView(std::int32_t view) {
     data_->view = view;
-    for (int v = 1; v <= 4; ++v) setCheck(kIdOtrViewFirst + v - 1, v == view);
+    for (int v = 1; v <= 4; ++v) SetChecked(*this, kIdOtrViewFirst + v - 1, v == view);
     data_->selected = 0;
     FillListKatalog();
     show(kIdOtrTree, false);
@@ -289,7 +282,7 @@ bool TOtrisMikKatalog::OpenKatalogMikros() {
     data_->rootText = text(kStrKatalogMikrosTop) + text(kStrCaptionFileOpen).substr(2) + name +
                       text(kStrCaptionFileClose);
     data_->view = 2;
-    for (int v = 1; v <= 4; ++v) setCheck(kIdOtrViewFirst + v - 1, v == 2);
+    for (int v = 1; v <= 4; ++v) SetChecked(*this, kIdOtrViewFirst + v - 1, v == 2);
     FillTreeKatalog();
     show(kIdOtrList, false);
     show(kIdOtrTree, true);
@@ -326,7 +319,7 @@ void TOtrisMikKatalog::PreviewKatalogMikros(pw::HTREEITEM item) {
     const TOglavKatMikros* e = entryOf(item);
     pw::SetWindowText(GetDlgItem(kIdOtrComment),
                       e ? std::string(orvw::fieldText(e->comment)) : text(kStrKatalogMikros));
-    if (!e || IsSectionEntry(*e) || !checked(kIdOtrPreview)) {
+    if (!e || IsSectionEntry(*e) || !IsChecked(*this, kIdOtrPreview)) {
         preview_.Redraw(nullptr);
         return;
     }
@@ -344,7 +337,7 @@ void TOtrisMikKatalog::PreviewKatalogMikros(pw::HTREEITEM item) {
 
 void TOtrisMikKatalog::previewList() {
     const int line = listSelection();
-    if (data_->view == 4 && checked(kIdOtrPreview) && line >= 0) {
+    if (data_->view == 4 && IsChecked(*this, kIdOtrPreview) && line >= 0) {
         preview_.Redraw(nullptr);
         const std::string path =
             withBackslash(data_->folder) + files_[static_cast<std::size_t>(line)];
@@ -355,7 +348,7 @@ void TOtrisMikKatalog::previewList() {
 }
 
 void TOtrisMikKatalog::CmPreview() {
-    if (!checked(kIdOtrPreview)) {
+    if (!IsChecked(*this, kIdOtrPreview)) {
         preview_.Redraw(nullptr);
         preview_.Show(false, 0, kDlgOtrisMikKatalog);
         return;
@@ -373,9 +366,9 @@ void TOtrisMikKatalog::CmPreview() {
 }
 
 void TOtrisMikKatalog::storeChecks() {
-    data_->cycleFromLibrary = checked(kIdOtrCycle) ? 1 : 0;
-    data_->exitAfterDrawing = checked(kIdOtrExit) ? 1 : 0;
-    data_->preview = checked(kIdOtrPreview) ? 1 : 0;
+    data_->cycleFromLibrary = IsChecked(*this, kIdOtrCycle) ? 1 : 0;
+    data_->exitAfterDrawing = IsChecked(*this, kIdOtrExit) ? 1 : 0;
+    data_->preview = IsChecked(*this, kIdOtrPreview) ? 1 : 0;
 }
 
 void TOtrisMikKatalog::CmOk() {

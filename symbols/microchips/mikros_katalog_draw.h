@@ -66,8 +66,6 @@ class TOtrisMikKatalog : public orvw::TDialogBaza {
     std::uint32_t previewGroup() const { return preview_.group(); }
 
   private:
-    bool checked(int id) const;
-    void setCheck(int id, bool on);
     void show(int id, bool on);
     int listSelection() const;
     plat::win::HTREEITEM selectedItem() const;

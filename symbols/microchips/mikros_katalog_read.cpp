@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "common/dialog_controls.h"
 #include "dialogs/file_choosers.h"
 #include "microchips/draw_mikros.h"
 #include "microchips/mikros_editor.h"
@@ -195,10 +196,6 @@ bool TMikKatalogL::chooseEnabled() const {
     return e && !IsSectionEntry(*e) && items()->children(sel).empty();
 }
 
-bool TMikKatalogL::checked(int id) const {
-    return pw::SendMessage(GetDlgItem(id), pw::BM_GETCHECK) == pw::BST_CHECKED;
-}
-
 void TMikKatalogL::CmOk() {
     if (!chooseEnabled()) return;
     *recordOffset_ = entryOf(selectedItem())->offset;
@@ -216,8 +213,8 @@ void TMikKatalogL::storeSettings() {
     if (!settings_) return;
     // The whole folder field is kept: a long folder path is never cut short.
     orvw::setFieldText(settings_->folder, folder_.GetText());
-    settings_->addToCurrent = checked(kIdKatLAdd) ? 1 : 0;
-    settings_->preview = checked(kIdKatLPreview) ? 1 : 0;
+    settings_->addToCurrent = IsChecked(*this, kIdKatLAdd) ? 1 : 0;
+    settings_->preview = IsChecked(*this, kIdKatLPreview) ? 1 : 0;
 }
 
 void TMikKatalogL::CmBrowse() {
@@ -238,7 +235,7 @@ void TMikKatalogL::CmAnother() {
 }
 
 void TMikKatalogL::CmPreview() {
-    if (!checked(kIdKatLPreview)) {
+    if (!IsChecked(*this, kIdKatLPreview)) {
         clearPreview();
         preview_.Show(false, 0, kDlgMikKatalogL);
         return;
@@ -259,7 +256,7 @@ void TMikKatalogL::clearPreview() {
 void TMikKatalogL::showItem(pw::HTREEITEM item) {
     const TOglavKatMikros* e = entryOf(item);
     comment_.SetText(e ? std::string(orvw::fieldText(e->comment)) : text(kStrKatalogMikros));
-    if (!e || IsSectionEntry(*e) || !checked(kIdKatLPreview) || !style_) {
+    if (!e || IsSectionEntry(*e) || !IsChecked(*this, kIdKatLPreview) || !style_) {
         clearPreview();
         return;
     }

@@ -67,7 +67,6 @@ class TMikKatalogL : public orvw::TDialogBaza {
     plat::win::HTREEITEM selectedItem() const;
     const TOglavKatMikros* entryOf(plat::win::HTREEITEM item) const;
     bool chooseEnabled() const;
-    bool checked(int id) const;
     // The comment of `item` and, with the preview on, its symbol drawn.
     void showItem(plat::win::HTREEITEM item);
     void storeSettings();
