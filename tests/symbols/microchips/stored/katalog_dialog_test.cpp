@@ -226,9 +226,9 @@ TEST_F(KatalogDialog11310Test, TheTreePreviewsTheChosenSymbolFromItsRecord) {
     EXPECT_EQ(shown[0], 0u) << "the top item";
     for (std::size_t k : {1u, 2u, 5u}) {
         ASSERT_NE(shown[k], 0u) << k;
-        EXPECT_TRUE(std::none_of(drawn[k].begin(), drawn[k].end(),
-                                 [](const std::string& l) { return l.rfind("hot", 0) == 0; }))
-            << "a picture only: no hot points";
+        EXPECT_TRUE(std::none_of(drawn[k].begin(), drawn[k].end(), [](const std::string& l) {
+            return l.rfind("hot", 0) == 0;
+        })) << "a picture only: no hot points";
     }
     EXPECT_EQ(function(drawn[1]), "\"1\"");
     EXPECT_EQ(function(drawn[2]), "\"&\"");
@@ -283,10 +283,8 @@ TEST_F(KatalogDialog11310Test, TheLoopBoxBelongsToTheLibrariesView) {
         int radio;
         bool enabled, checked;
     };
-    const std::vector<Row> rows = {{9973, true, true},
-                                   {9974, false, false},
-                                   {9973, true, false},
-                                   {9971, false, false}};
+    const std::vector<Row> rows = {
+        {9973, true, true}, {9974, false, false}, {9973, true, false}, {9971, false, false}};
     std::vector<std::pair<bool, bool>> seen;  // enabled, checked of 9951 before each step
     orvw::ModalDlgPtr<orvw2::TOtrisMikKatalog> dlg(new orvw2::TOtrisMikKatalog(&contents_, &data_));
     std::size_t next = 0;
@@ -401,16 +399,20 @@ TEST_F(KatalogDialog11310Test, ACatalogueWithoutEntriesShowsAnEmptyTreeAndRefuse
     person_->onDialog = [&](const DialogView& v) -> std::optional<DialogAction> {
         okOf(v);
         switch (next++) {
-            case 0: return act::select(9937, 1);
-            case 1: return act::ok();  // opens "Пусто.zqj"
+            case 0:
+                return act::select(9937, 1);
+            case 1:
+                return act::ok();  // opens "Пусто.zqj"
             case 2:
                 EXPECT_EQ(data_.view, 2);
                 EXPECT_EQ(dlg->tree()->items()->count(), 0u);
                 EXPECT_TRUE(visible(*dlg, 9938));
                 offered = contextMenu(*dlg, 1500, *person_);
                 return act::ok();
-            case 3: return idle();
-            default: return act::cancel();
+            case 3:
+                return idle();
+            default:
+                return act::cancel();
         }
     };
     EXPECT_EQ(dlg->Execute(), pw::IDCANCEL) << "neither OK nor the menu's choice closes it";
@@ -420,8 +422,8 @@ TEST_F(KatalogDialog11310Test, ACatalogueWithoutEntriesShowsAnEmptyTreeAndRefuse
     EXPECT_TRUE(okEnabled[1]) << "a file line";
     EXPECT_FALSE(okEnabled[2]);
     EXPECT_FALSE(okEnabled[3]);
-    EXPECT_EQ(offered, (std::vector<std::string>{"1500-", "0+", "1501+", "1502+", "1503+",
-                                                 "1504+"}));
+    EXPECT_EQ(offered,
+              (std::vector<std::string>{"1500-", "0+", "1501+", "1502+", "1503+", "1504+"}));
     EXPECT_EQ(data_.file, emptyPath_);
     EXPECT_EQ(contents_.GetItemsInContainer(), 0);
     EXPECT_TRUE(messages().empty());
