@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_controls.h"
 #include "dialogs/dialog_baza.h"
 #include "dialogs/file_choosers.h"
 #include "dialogs/par_win_opc.h"
@@ -149,6 +150,18 @@ std::int32_t skipEmpty(const MikrosRows& rows, std::int32_t r) {
     return r;
 }
 
+bool partChosen(const PartBlockMikros& parts, std::int32_t p) {
+    return p < static_cast<std::int32_t>(parts.partItems.size()) &&
+           parts.partItems[static_cast<std::size_t>(p)].IsChecked();
+}
+
+// The name proposed for part `p`: the designation, numbered when there are several parts.
+std::string proposedName(const TDataOboznMikros& record, const PartBlockMikros& parts,
+                         std::int32_t p) {
+    return NameFromDesignation(
+        MakeNameNomer(orvw::fieldText(record.designation), parts.partCount >= 2 ? p + 1 : 0));
+}
+
 // Draws part `p` from row `r` into the current (new) document as a placed microchip of element
 // 1402 with the block; answers the macro (0 when the host refused it).
 std::uint32_t drawPartToDocument(TParWinMikros* editor, TDataOboznMikros record, std::int32_t p,
@@ -217,7 +230,7 @@ class TParSaveMikros : public orvw::TParWinOpc {
         r.onCommand(kIdSettings, [this] { CmSettings(); });
         r.onEnable(kIdTextDesignations, [this](pw::CommandEnabler& ce) {
             if (ORV_GetpMqa()) return ce.Enable(true);
-            const bool katalog = checked(kIdToKatalog);
+            const bool katalog = IsChecked(*this, kIdToKatalog);
             if (!katalog)
                 pw::SendMessage(GetDlgItem(kIdTextDesignations), pw::BM_SETCHECK,
                                 pw::BST_UNCHECKED);
@@ -234,9 +247,6 @@ class TParSaveMikros : public orvw::TParWinOpc {
     }
 
   private:
-    bool checked(int id) const {
-        return pw::SendMessage(GetDlgItem(id), pw::BM_GETCHECK) == pw::BST_CHECKED;
-    }
     void CmBrowse() {
         char folder[orvw::kMaxFolderPath] = {};
         const std::string now = pw::GetWindowText(GetDlgItem(kIdFolder));
@@ -376,15 +386,11 @@ void SaveMikrosToFragment(TParWinMikros* editor) {
     const std::int32_t n = rows.GetItemsInContainer();
     std::string fragmentName;
     for (std::int32_t p = 0, r = 0; p < parts.partCount && r < n; ++p) {
-        const bool chosen = p < static_cast<std::int32_t>(parts.partItems.size()) &&
-                            parts.partItems[static_cast<std::size_t>(p)].IsChecked();
-        if (!chosen) {
+        if (!partChosen(parts, p)) {
             r = skipPart(rows, r);
             continue;
         }
-        if (saveWord(editor, kDefaultNames))
-            data.FileName = NameFromDesignation(MakeNameNomer(orvw::fieldText(record.designation),
-                                                              parts.partCount >= 2 ? p + 1 : 0));
+        if (saveWord(editor, kDefaultNames)) data.FileName = proposedName(record, parts, p);
         if (!orvw::SaveFileDlg(editor, kStrChooseFragmentWrite, data)) break;
         const std::string path = data.FileName;
         if (openInHost(path)) {
@@ -447,15 +453,12 @@ void WriteMikrosToLibrary(TParWinMikros* editor, const std::string& libraryPath)
     const std::int32_t n = rows.GetItemsInContainer();
     std::string fragmentName;
     for (std::int32_t p = 0, r = 0; p < parts.partCount && r < n; ++p) {
-        const bool chosen = p < static_cast<std::int32_t>(parts.partItems.size()) &&
-                            parts.partItems[static_cast<std::size_t>(p)].IsChecked();
-        if (!chosen) {
+        if (!partChosen(parts, p)) {
             r = skipPart(rows, r);
             continue;
         }
         if (saveWord(editor, kDefaultNames)) {
-            const std::string proposed = NameFromDesignation(MakeNameNomer(
-                orvw::fieldText(record.designation), parts.partCount < 2 ? 0 : p + 1));
+            const std::string proposed = proposedName(record, parts, p);
             std::memset(name, 0, sizeof name);
             std::memcpy(name, proposed.data(), std::min(proposed.size(), kLibraryNameChars));
         }
