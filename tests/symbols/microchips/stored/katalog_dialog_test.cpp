@@ -429,5 +429,32 @@ TEST_F(KatalogDialog11310Test, ACatalogueWithoutEntriesShowsAnEmptyTreeAndRefuse
     EXPECT_TRUE(messages().empty());
 }
 
+// The tree's top item is never collapsed: the dialog refuses that request alone.
+TEST_F(KatalogDialog11310Test, OnlyTheCollapseOfTheTopItemIsRefused) {
+    std::vector<std::string> answers;
+    const auto ask = [](orvw2::TOtrisMikKatalog& d, pw::UINT action, pw::HTREEITEM item) {
+        pw::NMTREEVIEW nm;
+        nm.hdr.hwndFrom = d.GetDlgItem(9938);
+        nm.hdr.idFrom = 9938;
+        nm.hdr.code = pw::TVN_ITEMEXPANDING;
+        nm.action = action;
+        nm.itemNew = item;
+        return pw::SendMessage(d.GetHandle(), pw::WM_NOTIFY, 9938,
+                               reinterpret_cast<pw::LPARAM>(&nm));
+    };
+    const std::vector<Step> steps = {
+        [](orvw2::TOtrisMikKatalog&) { return act::ok(); },
+        [&](orvw2::TOtrisMikKatalog& d) {
+            const pw::TreeItems* t = d.tree()->items();
+            const pw::HTREEITEM top = t->walk(false)[0], section = t->findText(cp("Логика"));
+            EXPECT_EQ(ask(d, pw::TVE_COLLAPSE, top), 1);
+            EXPECT_EQ(ask(d, pw::TVE_EXPAND, top), 0);
+            EXPECT_EQ(ask(d, pw::TVE_COLLAPSE, section), 0);
+            return idle();
+        },
+    };
+    EXPECT_EQ(run(steps), pw::IDCANCEL);
+}
+
 }  // namespace
 }  // namespace katalogtest
