@@ -3,6 +3,7 @@
 #include <string>
 
 #include "orvw2_ids.h"
+#include "win/control.h"
 
 namespace orvw2 {
 
@@ -29,6 +30,11 @@ plat::win::HTREEITEM KatalogTree::Fill(const OglavKatMikros& oglav) {
     it->clear();
     it->normalImages = &images_;
     return FillTreeOglav(*it, oglav);
+}
+
+plat::win::LRESULT KatalogTree::RefuseTopCollapse(plat::win::NMHDR& hdr, plat::win::HTREEITEM top) {
+    const auto& nm = reinterpret_cast<plat::win::NMTREEVIEW&>(hdr);
+    return nm.action == plat::win::TVE_COLLAPSE && nm.itemNew == top ? 1 : 0;
 }
 
 }  // namespace orvw2

@@ -23,6 +23,10 @@ class KatalogTree {
     // the top item, 0 while the control has no items.
     plat::win::HTREEITEM Fill(const OglavKatMikros& oglav);
 
+    // The answer to the tree's TVN_ITEMEXPANDING notification `hdr`: the top item `top`
+    // cannot be collapsed (1 refuses).
+    static plat::win::LRESULT RefuseTopCollapse(plat::win::NMHDR& hdr, plat::win::HTREEITEM top);
+
   private:
     orvw::TTreeWindowOrv* tree_;
     plat::win::ImageList images_;

@@ -141,10 +141,8 @@ TOtrisMikKatalog::TOtrisMikKatalog(OglavKatMikros* contents, TDataOtrisMikKatalo
         PreviewKatalogMikros(reinterpret_cast<pw::NMTREEVIEW&>(hdr).itemNew);
         return 0;
     });
-    r.onNotify(kIdOtrTree, pw::TVN_ITEMEXPANDING, [this](pw::NMHDR& hdr) -> pw::LRESULT {
-        const auto& nm = reinterpret_cast<pw::NMTREEVIEW&>(hdr);
-        return nm.action == pw::TVE_COLLAPSE && nm.itemNew == top_ ? 1 : 0;
-    });
+    r.onNotify(kIdOtrTree, pw::TVN_ITEMEXPANDING,
+               [this](pw::NMHDR& hdr) { return KatalogTree::RefuseTopCollapse(hdr, top_); });
     r.onMessage(pw::WM_CONTEXTMENU, [this](pw::WPARAM, pw::LPARAM) -> pw::LRESULT {
         EvContextMenu();
         return 0;

@@ -141,7 +141,7 @@ TMikKatalogL::TMikKatalogL(OglavKatMikros* oglav, MikrosReadData* settings,
     r.onNotify(orvw::kIdTreeControl, pw::TVN_SELCHANGING,
                [this](pw::NMHDR& hdr) { return TvnSelChanging(hdr); });
     r.onNotify(orvw::kIdTreeControl, pw::TVN_ITEMEXPANDING,
-               [this](pw::NMHDR& hdr) { return TvnItemExpanding(hdr); });
+               [this](pw::NMHDR& hdr) { return KatalogTree::RefuseTopCollapse(hdr, top_); });
     r.onMessage(pw::WM_CONTEXTMENU, [this](pw::WPARAM, pw::LPARAM) -> pw::LRESULT {
         EvContextMenu();
         return 0;
@@ -285,11 +285,6 @@ void TMikKatalogL::EvContextMenu() {
 pw::LRESULT TMikKatalogL::TvnSelChanging(pw::NMHDR& hdr) {
     showItem(reinterpret_cast<pw::NMTREEVIEW&>(hdr).itemNew);
     return 0;
-}
-
-pw::LRESULT TMikKatalogL::TvnItemExpanding(pw::NMHDR& hdr) {
-    const auto& nm = reinterpret_cast<pw::NMTREEVIEW&>(hdr);
-    return nm.action == pw::TVE_COLLAPSE && nm.itemNew == top_ ? 1 : 0;
 }
 
 }  // namespace orvw2

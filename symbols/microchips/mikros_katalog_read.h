@@ -79,7 +79,6 @@ class TMikKatalogL : public orvw::TDialogBaza {
     void CmPreview();
     void EvContextMenu();
     plat::win::LRESULT TvnSelChanging(plat::win::NMHDR& hdr);
-    plat::win::LRESULT TvnItemExpanding(plat::win::NMHDR& hdr);
 
     std::uint8_t* another_;
     char* commentOut_;

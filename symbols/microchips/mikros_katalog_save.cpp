@@ -75,7 +75,7 @@ TMikKatalogS::TMikKatalogS(TDataSaveKatMikros* request, OglavKatMikros* oglav, M
     r.onNotify(orvw::kIdTreeControl, pw::TVN_SELCHANGING,
                [this](pw::NMHDR& hdr) { return TvnSelChanging(hdr); });
     r.onNotify(orvw::kIdTreeControl, pw::TVN_ITEMEXPANDING,
-               [this](pw::NMHDR& hdr) { return TvnItemExpanding(hdr); });
+               [this](pw::NMHDR& hdr) { return KatalogTree::RefuseTopCollapse(hdr, top_); });
     r.onMessage(pw::WM_CONTEXTMENU, [this](pw::WPARAM, pw::LPARAM) -> pw::LRESULT {
         EvContextMenu();
         return 0;
@@ -338,11 +338,6 @@ void TMikKatalogS::showComment(pw::HTREEITEM item) {
 pw::LRESULT TMikKatalogS::TvnSelChanging(pw::NMHDR& hdr) {
     showComment(reinterpret_cast<pw::NMTREEVIEW&>(hdr).itemNew);
     return 0;
-}
-
-pw::LRESULT TMikKatalogS::TvnItemExpanding(pw::NMHDR& hdr) {
-    const auto& nm = reinterpret_cast<pw::NMTREEVIEW&>(hdr);
-    return nm.action == pw::TVE_COLLAPSE && isTop(nm.itemNew) ? 1 : 0;
 }
 
 }  // namespace orvw2

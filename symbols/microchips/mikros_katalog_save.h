@@ -108,7 +108,6 @@ class TMikKatalogS : public orvw::TDialogBaza {
     void CmAnother();
     void EvContextMenu();
     plat::win::LRESULT TvnSelChanging(plat::win::NMHDR& hdr);
-    plat::win::LRESULT TvnItemExpanding(plat::win::NMHDR& hdr);
     // Which entries are still in the tree.
     std::vector<bool> liveEntries() const;
 
