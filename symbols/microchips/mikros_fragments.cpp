@@ -150,6 +150,16 @@ std::int32_t skipEmpty(const MikrosRows& rows, std::int32_t r) {
     return r;
 }
 
+// The first macro object of `scope` (a group, or 0 for the current document) into `macro`;
+// false when the host gives no iterator over it.
+bool firstMacroOf(std::uint32_t scope, std::uint32_t& macro) {
+    const std::uint32_t it = CreateIterator(kMacroIterator, scope);
+    if (!it) return false;
+    macro = MoveIterator(it, 'F');
+    DeleteIterator(it);
+    return true;
+}
+
 bool partChosen(const PartBlockMikros& parts, std::int32_t p) {
     return p < static_cast<std::int32_t>(parts.partItems.size()) &&
            parts.partItems[static_cast<std::size_t>(p)].IsChecked();
@@ -588,15 +598,13 @@ bool ReadMikrosFromLibrary(TParWinMikros* editor) {
         pw::SetActiveWindow(editor->GetHandle());
         const double place[4] = {0, 0, 1.0, 0};
         const std::uint32_t group = lbReadFragmentToGroup(buffer, 0, place);
-        const std::uint32_t it = group ? CreateIterator(kMacroIterator, group) : 0;
-        if (!it) {
+        std::uint32_t macro = 0;
+        if (!group || !firstMacroOf(group, macro)) {
             if (group) ClearGroup(group);
             ResultNULL();
             message(kErrProgram, 0);
             return true;
         }
-        const std::uint32_t macro = MoveIterator(it, 'F');
-        DeleteIterator(it);
         const bool result = ReadMikrosFromMakro(editor, macro);
         ClearGroup(group);
         return result;
@@ -618,15 +626,13 @@ bool ReadMikrosFromFragment(TParWinMikros* editor) {
         message(kErrNotFragment, 1);
         return true;
     }
-    const std::uint32_t it = CreateIterator(kMacroIterator, 0);
-    if (!it) {
+    std::uint32_t macro = 0;
+    if (!firstMacroOf(0, macro)) {
         CloseDocument(document);
         ResultNULL();
         message(kErrProgram, 0);
         return true;
     }
-    const std::uint32_t macro = MoveIterator(it, 'F');
-    DeleteIterator(it);
     const bool result = ReadMikrosFromMakro(editor, macro);
     CloseDocument(document);
     return result;
