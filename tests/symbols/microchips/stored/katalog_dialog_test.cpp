@@ -329,16 +329,6 @@ TEST_F(KatalogDialog11310Test, TheLibraryLoopAndTheExitAfterDrawing) {
     person_->dialog(act::cancel());  // the second part is not written
     command(9915);
     ASSERT_TRUE(messages().empty()) << messages()[0];
-    const auto placedFlags = [] {
-        std::vector<std::uint32_t> out;
-        const std::uint32_t it = CreateIterator(LT_MACRO, lbGetCurrentDocument(0));
-        for (std::uint32_t m = it ? MoveIterator(it, 'F') : 0; m; m = MoveIterator(it, 'N')) {
-            orvw::COrvwObjGR read;
-            if (read.ReadBlock(m) && read.m_id == 1402) out.push_back(read.m_flags);
-        }
-        if (it) DeleteIterator(it);
-        return out;
-    };
     struct Case {
         int cycle, exit;
         int choosersAgain, dialogsAgain;
@@ -354,7 +344,7 @@ TEST_F(KatalogDialog11310Test, TheLibraryLoopAndTheExitAfterDrawing) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.cycle) + " " + std::to_string(c.exit));
-        const std::size_t before = placedFlags().size();
+        const std::size_t before = miked::placedMikros().size();
         person_->dialog(act::press(9901)).folder("C:\\lib").dialog(act::press(9973));
         person_->dialog({act::check(9951, c.cycle), act::check(9952, c.exit)});
         person_->dialog({act::select(9937, 0), act::ok()});
@@ -378,9 +368,9 @@ TEST_F(KatalogDialog11310Test, TheLibraryLoopAndTheExitAfterDrawing) {
         EXPECT_EQ(person_->pending(), 0u);
         EXPECT_EQ(choosers, c.choosersAgain);
         EXPECT_EQ(dialogs, c.dialogsAgain);
-        const std::vector<std::uint32_t> flags = placedFlags();
-        ASSERT_EQ(flags.size(), before + 1);
-        EXPECT_EQ(flags.back(), c.flags);
+        const std::vector<miked::PlacedMikros> placed = miked::placedMikros();
+        ASSERT_EQ(placed.size(), before + 1);
+        EXPECT_EQ(placed.back().flags, c.flags);
     }
     EXPECT_TRUE(messages().empty());
 }
