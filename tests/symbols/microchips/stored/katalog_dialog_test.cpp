@@ -14,8 +14,10 @@
 #include "host/session.h"
 #include "microchips/mikros_katalog_draw.h"
 #include "placement/obj_gr.h"
+#include "placement/orvw_gr_draw_wnd.h"
 #include "records.h"
 #include "support/orvw2_strings.h"
+#include "tests/entry/placement/placement_support.h"
 #include "tests/symbols/microchips/katalog/katalog_fixture.h"
 #include "user/actions.h"
 #include "win/messages.h"
@@ -371,6 +373,49 @@ TEST_F(KatalogDialog11310Test, TheLibraryLoopAndTheExitAfterDrawing) {
         const std::vector<miked::PlacedMikros> placed = miked::placedMikros();
         ASSERT_EQ(placed.size(), before + 1);
         EXPECT_EQ(placed.back().flags, c.flags);
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+// What the placement answers decides the loop for a catalogue symbol: nothing placed ends the
+// command, the last part placed ends it only with "Выход после отрисовки", and leaving through
+// the placement window's commands always brings the dialog back.
+TEST_F(KatalogDialog11310Test, ThePlacementsAnswerDecidesWhetherTheDialogComesBack) {
+    struct Case {
+        const char* what;
+        int exit;
+        plat::user::CursorAction cursor;
+        std::size_t placed;
+        int dialogsAgain;
+    };
+    const std::vector<Case> cases = {
+        {"fixed, exit after drawing", 1, act::fix(10, 10), 1, 0},
+        {"fixed, no exit", 0, act::fix(30, 10), 1, 1},
+        {"left by the window, exit after drawing", 1,
+         act::windowCommand(orvw::kDrawWindowId, orvw::kCmdChangeParams), 0, 1},
+        {"escaped, no exit", 0, act::escape(), 0, 0},
+    };
+    const placementtest::ProcessHooks routing;  // the window's commands reach it
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = miked::placedMikros().size();
+        person_->dialog(act::press(9901)).folder("C:\\kat");
+        person_->dialog({act::select(9937, 0), act::ok(), act::selectText(9938, cp("ЛА4"))});
+        person_->dialog({act::check(9952, c.exit), act::ok()});
+        person_->dialog(act::ok()).cursor(c.cursor);  // the designation choice, the placement
+        int dialogs = 0;
+        person_->onDialog = [&](const DialogView& v) -> std::optional<DialogAction> {
+            if (v.templateId == 11310) ++dialogs;
+            return act::cancel();
+        };
+        {
+            orvw::COrvwObjGR obj;
+            obj.CreateAndDraw(orvw::kModeCreate, 1401);
+        }
+        person_->onDialog = nullptr;
+        EXPECT_EQ(person_->pending(), 0u);
+        EXPECT_EQ(miked::placedMikros().size(), before + c.placed);
+        EXPECT_EQ(dialogs, c.dialogsAgain);
     }
     EXPECT_TRUE(messages().empty());
 }
