@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/dialog_controls.h"
+#include "common/library_messages.h"
 #include "dialogs/dialog_baza.h"
 #include "dialogs/file_choosers.h"
 #include "dispatch/creator_table.h"
@@ -57,10 +58,6 @@ constexpr int kIdFromCurrent = 9951, kIdCycle = 9952, kIdPreview = 9953, kIdAsSy
 constexpr int kIdFolder = 9920, kIdList = 9938, kIdBrowse = 9901, kIdSettings = 9902;
 constexpr int kPageSymbols = 1014, kPageMicrochips = 1016;
 constexpr std::size_t kFolderReadChars = 510, kNameChars = 255;
-
-void message(int id, std::int32_t kind) {
-    ORV_MessageOrv(orvw::orvw2String(id).c_str(), kind);
-}
 
 std::string withBackslash(std::string folder) {
     if (!folder.empty() && folder.back() != '\\') folder += '\\';
@@ -322,13 +319,13 @@ bool takeStoredDrawing(Command& c, const char (&record)[kGrafKatRecordSize]) {
     }
     const std::string stored = record;
     if (stored.empty()) {
-        message(kErrNoDrawingInfo, 1);
+        MessageOrv2(kErrNoDrawingInfo, 1);
         return false;
     }
     // The record comes from the document: a reference that leaves the catalogue folder is
     // not followed.
     if (!ReferenceInsideFolder(stored.c_str())) {
-        message(kErrReferenceOutside, 1);
+        MessageOrv2(kErrReferenceOutside, 1);
         return false;
     }
     c.kind = stored.find(orvw::orvw2String(kStrLibraryMark)) != std::string::npos ? kKindLibraries
@@ -443,7 +440,7 @@ void CreateFantomGrafKatalog(std::int32_t elementId) {
                 }
             } else {
                 answer = kChoicePlace;
-                message(kErrChooseDrawing, 1);
+                MessageOrv2(kErrChooseDrawing, 1);
             }
         } while (!again && (answer == kChoicePlace ||
                             (c.kind != kKindFiles && !c.editing && b.fromCurrentLibrary &&

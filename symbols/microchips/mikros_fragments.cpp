@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/dialog_controls.h"
+#include "common/library_messages.h"
 #include "dialogs/dialog_baza.h"
 #include "dialogs/file_choosers.h"
 #include "dialogs/par_win_opc.h"
@@ -65,10 +66,6 @@ enum SaveWord : int {
 constexpr std::uint32_t kChooserFlags = pw::OFN_LONGNAMES | pw::OFN_NONETWORKBUTTON |
                                         pw::OFN_NOREADONLYRETURN | pw::OFN_SHAREAWARE |
                                         pw::OFN_PATHMUSTEXIST | pw::OFN_HIDEREADONLY;
-
-void message(int id, std::int32_t kind) {
-    ORV_MessageOrv(orvw::orvw2String(id).c_str(), kind);
-}
 
 std::string str(int id) {
     return orvw::orvw2String(id);
@@ -224,7 +221,7 @@ bool allocateBlock(const TParWinMikros* editor, std::string& block) {
     try {
         block = MikrosBlockBytes(EmptyOboznMikros(), *editor->rows);
     } catch (const std::bad_alloc&) {
-        message(kErrCannotWrite, 0);
+        MessageOrv2(kErrCannotWrite, 0);
         return false;
     }
     return true;
@@ -404,7 +401,7 @@ void SaveMikrosToFragment(TParWinMikros* editor) {
         if (!orvw::SaveFileDlg(editor, kStrChooseFragmentWrite, data)) break;
         const std::string path = data.FileName;
         if (openInHost(path)) {
-            message(kErrFragmentOpenInHost, 1);
+            MessageOrv2(kErrFragmentOpenInHost, 1);
             r = skipEmpty(rows, skipPart(rows, r));
             continue;
         }
@@ -447,7 +444,7 @@ void WriteMikrosToLibrary(TParWinMikros* editor, const std::string& libraryPath)
     if (lbCheckFragmentLibrary(libraryPath.c_str(), 0)) lbFragmentLibrary(libraryPath.c_str(), 0);
     if (ReturnResult() != 0) {
         ResultNULL();
-        message(kErrMikrosLibrary, 0);
+        MessageOrv2(kErrMikrosLibrary, 0);
         return;
     }
     const TDataOboznMikros record = designationRecord(editor);
@@ -521,7 +518,7 @@ void WriteMikrosToLibrary(TParWinMikros* editor, const std::string& libraryPath)
         if (*temporary) RemoveUniqueFile(temporary);
         if (ReturnResult() != 0) {
             ResultNULL();
-            message(kErrNotWrittenToLibrary, 1);
+            MessageOrv2(kErrNotWrittenToLibrary, 1);
         }
         r = skipEmpty(rows, r);
     }
@@ -579,7 +576,7 @@ bool ReadMikrosFromLibrary(TParWinMikros* editor) {
     if (lbCheckFragmentLibrary(path, 0)) lbFragmentLibrary(path, 0);
     if (ReturnResult() != 0) {
         ResultNULL();
-        message(kErrMikrosLibrary, 0);
+        MessageOrv2(kErrMikrosLibrary, 0);
         return true;
     }
     for (;;) {
@@ -592,7 +589,7 @@ bool ReadMikrosFromLibrary(TParWinMikros* editor) {
             return true;
         }
         if (answer != 3) {
-            message(kErrChooseDrawing, 1);
+            MessageOrv2(kErrChooseDrawing, 1);
             continue;
         }
         pw::SetActiveWindow(editor->GetHandle());
@@ -602,7 +599,7 @@ bool ReadMikrosFromLibrary(TParWinMikros* editor) {
         if (!group || !firstMacroOf(group, macro)) {
             if (group) ClearGroup(group);
             ResultNULL();
-            message(kErrProgram, 0);
+            MessageOrv2(kErrProgram, 0);
             return true;
         }
         const bool result = ReadMikrosFromMakro(editor, macro);
@@ -615,7 +612,7 @@ bool ReadMikrosFromFragment(TParWinMikros* editor) {
     const std::uint32_t document = OpenDocument(editor->readPath.c_str(), 1);
     if (!document) {
         ResultNULL();
-        message(kErrFileOpen, 0);
+        MessageOrv2(kErrFileOpen, 0);
         return true;
     }
     std::vector<char> record(kDocumentRecordSize);
@@ -623,14 +620,14 @@ bool ReadMikrosFromFragment(TParWinMikros* editor) {
         static_cast<std::uint8_t>(record[1]) != kFragmentDocument) {
         CloseDocument(document);
         ResultNULL();
-        message(kErrNotFragment, 1);
+        MessageOrv2(kErrNotFragment, 1);
         return true;
     }
     std::uint32_t macro = 0;
     if (!firstMacroOf(0, macro)) {
         CloseDocument(document);
         ResultNULL();
-        message(kErrProgram, 0);
+        MessageOrv2(kErrProgram, 0);
         return true;
     }
     const bool result = ReadMikrosFromMakro(editor, macro);
@@ -643,33 +640,33 @@ bool ReadMikrosFromMakro(TParWinMikros* editor, std::uint32_t macro) {
     const std::uint32_t size = macro && ExistObj(macro) ? GetMacroParamSize(macro) : 0;
     if (size == 0 || !GR_GetMacroParamOrvFunck(macro, &flags, &id) || id != kMikrosElement) {
         ResultNULL();
-        message(kErrNoMikrosInFragment, 1);
+        MessageOrv2(kErrNoMikrosInFragment, 1);
         return true;
     }
     std::string buffer;
     try {
         buffer.assign(size, '\0');
     } catch (const std::bad_alloc&) {
-        message(kErrProgram, 0);
+        MessageOrv2(kErrProgram, 0);
         return true;
     }
     constexpr std::size_t kHead = 12;
     if (!GetMacroParam(macro, buffer.data(), size) || size < kHead) {
         ResultNULL();
-        message(kErrNoMikrosInFragment, 1);
+        MessageOrv2(kErrNoMikrosInFragment, 1);
         return true;
     }
     // The block comes from a file: it must hold the record and whole rows.
     MikrosBlockCheck check = ReadMikrosBlock(buffer.data() + kHead, size - kHead);
     if (!check.block) {
-        message(
+        MessageOrv2(
             std::string_view(check.problem) == "size" ? kErrNoMikrosInFragment : kErrMikrosRecord,
             std::string_view(check.problem) == "size" ? 1 : 0);
         return true;
     }
     const MikrosBlock& block = *check.block;
     if (orvw::fieldText(block.record.styleName).empty()) {
-        message(kErrMikrosRecord, 0);
+        MessageOrv2(kErrMikrosRecord, 0);
         return true;
     }
     orvw::StilData style{};

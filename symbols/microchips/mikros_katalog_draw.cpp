@@ -7,6 +7,7 @@
 
 #include "common/creator_engine.h"
 #include "common/dialog_controls.h"
+#include "common/library_messages.h"
 #include "dialogs/file_choosers.h"
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
@@ -45,10 +46,6 @@ constexpr std::uint32_t kNothingPlaced = 0, kPlacedLast = 1;
 
 std::string text(int id) {
     return orvw::orvw2String(id);
-}
-
-void message(int id, std::int32_t kind) {
-    ORV_MessageOrv(text(id).c_str(), kind);
 }
 
 std::string withBackslash(std::string folder) {
@@ -263,11 +260,11 @@ bool TOtrisMikKatalog::OpenKatalogMikros() {
     KatalogMikros katalog;
     switch (ReadKatalogMikros(folder + name, katalog)) {
         case KatalogStatus::NotOpened:
-            message(kErrWriteKatalogMikros, 0);
+            MessageOrv2(kErrWriteKatalogMikros, 0);
             backToFiles();
             return false;
         case KatalogStatus::BadStructure:
-            message(kErrStructKatalogMikros, 0);
+            MessageOrv2(kErrStructKatalogMikros, 0);
             backToFiles();
             return false;
         case KatalogStatus::Ok:
