@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/dialog_controls.h"
+#include "common/library_messages.h"
 #include "dialogs/dialog_baza.h"
 #include "dialogs/file_choosers.h"
 #include "dispatch/creator_table.h"
@@ -56,10 +58,6 @@ constexpr int kIdFromCurrent = 9951, kIdCycle = 9952, kIdPreview = 9953, kIdAsSy
 constexpr int kIdFolder = 9920, kIdList = 9938, kIdBrowse = 9901, kIdSettings = 9902;
 constexpr int kPageSymbols = 1014, kPageMicrochips = 1016;
 constexpr std::size_t kFolderReadChars = 510, kNameChars = 255;
-
-void message(int id, std::int32_t kind) {
-    ORV_MessageOrv(orvw::orvw2String(id).c_str(), kind);
-}
 
 std::string withBackslash(std::string folder) {
     if (!folder.empty() && folder.back() != '\\') folder += '\\';
@@ -151,7 +149,7 @@ class TParWinGrafKat : public orvw::TDialogBaza {
         r.onCommand(kIdLibraries, [this] { kindChanged(); });
         r.onCommand(kIdFiles, [this] { kindChanged(); });
         r.onCommand(kIdLibraryWindow, [this] {
-            *kind_ = checked(kIdLibraryWindow) ? kKindLibraryWindow : kKindLibraries;
+            *kind_ = IsChecked(*this, kIdLibraryWindow) ? kKindLibraryWindow : kKindLibraries;
         });
         r.onCommand(kIdBrowse, [this] { CmBrowse(); });
         r.onCommand(kIdSettings, [this] { CmSettings(); });
@@ -164,10 +162,11 @@ class TParWinGrafKat : public orvw::TDialogBaza {
                    [this](pw::CommandEnabler& ce) { ce.Enable(list_.GetSelIndex() >= 0); });
         for (int id : {kIdFromCurrent, kIdLibraryWindow})
             r.onEnable(id, [this](pw::CommandEnabler& ce) {
-                ce.Enable(checked(kIdLibraries) && !ORV_EditMacroMode());
+                ce.Enable(IsChecked(*this, kIdLibraries) && !ORV_EditMacroMode());
             });
         r.onEnable(kIdAsSymbol, [this](pw::CommandEnabler& ce) {
-            ce.Enable(symbols_ && (checked(kIdFiles) || !checked(kIdLibraryWindow)) &&
+            ce.Enable(symbols_ &&
+                      (IsChecked(*this, kIdFiles) || !IsChecked(*this, kIdLibraryWindow)) &&
                       !ORV_EditMacroMode());
         });
         SetTransferBuffer(block);
@@ -188,15 +187,15 @@ class TParWinGrafKat : public orvw::TDialogBaza {
         std::memset(name_, 0, kGrafKatPathSize);
         if (ORV_EditMacroMode()) {
             for (int id : {kIdFromCurrent, kIdCycle, kIdLibraryWindow, kIdFragmentCycle})
-                setCheck(id, false);
-            setCheck(kIdAsSymbol, true);
+                SetChecked(*this, id, false);
+            SetChecked(*this, kIdAsSymbol, true);
             for (int id :
                  {kIdFromCurrent, kIdCycle, kIdAsSymbol, kIdLibraryWindow, kIdFragmentCycle})
-                enable(id, false);
+                EnableControl(*this, id, false);
         }
         char sys[1024] = {};
         ORV_GetPathSysFileOrv(sys);
-        if (!sys[0]) enable(kIdSettings, false);
+        if (!sys[0]) EnableControl(*this, kIdSettings, false);
     }
 
     void EvShowWindow(bool show, pw::UINT status) override {
@@ -228,16 +227,6 @@ class TParWinGrafKat : public orvw::TDialogBaza {
     }
 
   private:
-    bool checked(int id) const {
-        return pw::SendMessage(GetDlgItem(id), pw::BM_GETCHECK) == pw::BST_CHECKED;
-    }
-    void setCheck(int id, bool on) {
-        if (pw::HWND h = GetDlgItem(id))
-            pw::SendMessage(h, pw::BM_SETCHECK, on ? pw::BST_CHECKED : pw::BST_UNCHECKED);
-    }
-    void enable(int id, bool on) {
-        if (pw::HWND h = GetDlgItem(id)) pw::EnableWindow(h, on);
-    }
     std::string text(int id) const {
         const pw::HWND h = GetDlgItem(id);
         return h ? pw::GetWindowText(h) : std::string();
@@ -249,9 +238,9 @@ class TParWinGrafKat : public orvw::TDialogBaza {
         return std::string(buffer, strnlen(buffer, sizeof buffer - 1));
     }
     void kindChanged() {
-        *kind_ = checked(kIdFiles)           ? kKindFiles
-                 : checked(kIdLibraryWindow) ? kKindLibraryWindow
-                                             : kKindLibraries;
+        *kind_ = IsChecked(*this, kIdFiles)           ? kKindFiles
+                 : IsChecked(*this, kIdLibraryWindow) ? kKindLibraryWindow
+                                                      : kKindLibraries;
         FillListGrafKat();
     }
     void CmBrowse() {
@@ -269,13 +258,13 @@ class TParWinGrafKat : public orvw::TDialogBaza {
         char folder[kGrafKatPathSize] = {};
         *kind_ = GetKatalogFolder(id_, folder);
         pw::SetWindowText(GetDlgItem(kIdFolder), folder);
-        setCheck(kIdFiles, *kind_ == kKindFiles);
-        setCheck(kIdLibraries, *kind_ != kKindFiles);
-        setCheck(kIdLibraryWindow, *kind_ == kKindLibraryWindow);
+        SetChecked(*this, kIdFiles, *kind_ == kKindFiles);
+        SetChecked(*this, kIdLibraries, *kind_ != kKindFiles);
+        SetChecked(*this, kIdLibraryWindow, *kind_ == kKindLibraryWindow);
         FillListGrafKat();
     }
     void CmPreview() {
-        if (checked(kIdPreview)) {
+        if (IsChecked(*this, kIdPreview)) {
             ORV_CreateVievWnd(static_cast<std::uint32_t>(GetDlgItem(kIdPreview)), kDlgGrafKat, 0);
             UpdatePreview();
         } else {
@@ -283,9 +272,9 @@ class TParWinGrafKat : public orvw::TDialogBaza {
         }
     }
     void UpdatePreview() {
-        if (!checked(kIdPreview)) return;
+        if (!IsChecked(*this, kIdPreview)) return;
         const int line = list_.GetSelIndex();
-        if (checked(kIdLibraries) || line < 0) {
+        if (IsChecked(*this, kIdLibraries) || line < 0) {
             ORV_SetGRMqhVievWnd("");
             return;
         }
@@ -330,13 +319,13 @@ bool takeStoredDrawing(Command& c, const char (&record)[kGrafKatRecordSize]) {
     }
     const std::string stored = record;
     if (stored.empty()) {
-        message(kErrNoDrawingInfo, 1);
+        MessageOrv2(kErrNoDrawingInfo, 1);
         return false;
     }
     // The record comes from the document: a reference that leaves the catalogue folder is
     // not followed.
     if (!ReferenceInsideFolder(stored.c_str())) {
-        message(kErrReferenceOutside, 1);
+        MessageOrv2(kErrReferenceOutside, 1);
         return false;
     }
     c.kind = stored.find(orvw::orvw2String(kStrLibraryMark)) != std::string::npos ? kKindLibraries
@@ -451,7 +440,7 @@ void CreateFantomGrafKatalog(std::int32_t elementId) {
                 }
             } else {
                 answer = kChoicePlace;
-                message(kErrChooseDrawing, 1);
+                MessageOrv2(kErrChooseDrawing, 1);
             }
         } while (!again && (answer == kChoicePlace ||
                             (c.kind != kKindFiles && !c.editing && b.fromCurrentLibrary &&

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/dialog_controls.h"
 #include "dialogs/par_win_opc.h"
 #include "orvw2_ids.h"
 #include "orvw_placement.h"
@@ -39,19 +40,16 @@ class TWinOtrisMqh : public orvw::TParWinOpc {
         auto& r = responses();
         r.onCommandRange(kIdIntoDocument, kIdExplode, [this](int) { renameInsertion(); });
         r.onEnable(orvw::kIdOk, [this](pw::CommandEnabler& ce) {
-            ce.Enable(checked(kIdExplode) || !text(kIdInsertionName).empty());
+            ce.Enable(IsChecked(*this, kIdExplode) || !text(kIdInsertionName).empty());
         });
     }
 
     void SetupWindow() override {
         TParWinOpc::SetupWindow();
-        if (checked(kIdExplode)) show(false);
+        if (IsChecked(*this, kIdExplode)) show(false);
     }
 
   private:
-    bool checked(int id) const {
-        return pw::SendMessage(GetDlgItem(id), pw::BM_GETCHECK) == pw::BST_CHECKED;
-    }
     std::string text(int id) const {
         const pw::HWND h = GetDlgItem(id);
         return h ? pw::GetWindowText(h) : std::string();
@@ -62,7 +60,7 @@ class TWinOtrisMqh : public orvw::TParWinOpc {
     }
     // The default insertion name follows the kind of insertion; a name of the user's own stays.
     void renameInsertion() {
-        if (checked(kIdExplode)) {
+        if (IsChecked(*this, kIdExplode)) {
             show(false);
             return;
         }
@@ -72,7 +70,7 @@ class TWinOtrisMqh : public orvw::TParWinOpc {
         const std::string internal = orvw::orvw2String(kStrInsertInternal);
         const std::string external = orvw::orvw2String(kStrInsertExternal);
         if (!name.empty() && !startsWith(name, internal) && !startsWith(name, external)) return;
-        const std::string prefix = checked(kIdIntoDocument) ? internal : external;
+        const std::string prefix = IsChecked(*this, kIdIntoDocument) ? internal : external;
         const std::string renamed = (prefix + text(kIdFileName)).substr(0, kInsertionNameChars);
         if (pw::HWND e = GetDlgItem(kIdInsertionName)) pw::SetWindowText(e, renamed);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/dialog_controls.h"
 #include "dialogs/dialog_baza.h"
 #include "dispatch/creator_table.h"
 #include "host/lapi2d5.h"
@@ -187,13 +188,14 @@ class TParWinLogElement : public orvw::TDialogBaza {
         TDialogBaza::SetupWindow();
         if (!caption_.empty()) pw::SetWindowText(GetHandle(), caption_);
         const int n = record_->inputs;
-        for (int k = 1; k <= kLogMaxInputs; ++k) setCheck(kIdFirstInputCount + k - 1, k <= n);
+        for (int k = 1; k <= kLogMaxInputs; ++k)
+            SetChecked(*this, kIdFirstInputCount + k - 1, k <= n);
         for (int i = 0; i < (hasCounts() ? kLogMaxInputs : 1); ++i)
             setPin(i, orvw::fieldText(record_->inputPins[i]));
         setPin(kOutput, orvw::fieldText(record_->outputPin));
         select(0);
         for (int k = 0; k <= kLogMaxInputs; ++k)
-            setCheck(kIdFirstOutputPos + k, k == record_->outputPos);
+            SetChecked(*this, kIdFirstOutputPos + k, k == record_->outputPos);
         const std::string sign(orvw::fieldText(record_->sign));
         if (pw::HWND h = GetDlgItem(kIdSign)) pw::SetWindowText(h, sign);
         enableByCount();
@@ -225,23 +227,13 @@ class TParWinLogElement : public orvw::TDialogBaza {
         r.outputPos = 0;
         if (hasCounts())
             for (int k = 0; k <= kLogMaxInputs; ++k)
-                if (checked(kIdFirstOutputPos + k)) r.outputPos = k;
+                if (IsChecked(*this, kIdFirstOutputPos + k)) r.outputPos = k;
         *record_ = r;
         CloseWindow(pw::IDOK);
     }
 
   private:
     bool hasCounts() const { return GetDlgItem(kIdFirstInputCount) != 0; }
-    bool checked(int id) const {
-        return pw::SendMessage(GetDlgItem(id), pw::BM_GETCHECK) == pw::BST_CHECKED;
-    }
-    void setCheck(int id, bool on) {
-        if (pw::HWND h = GetDlgItem(id))
-            pw::SendMessage(h, pw::BM_SETCHECK, on ? pw::BST_CHECKED : pw::BST_UNCHECKED);
-    }
-    void enable(int id, bool on) {
-        if (pw::HWND h = GetDlgItem(id)) pw::EnableWindow(h, on);
-    }
     static int pinId(int pin) { return pin == kOutput ? kIdOutputPin : kIdFirstPin + pin; }
     std::string pinText(int pin) const {
         const pw::HWND h = GetDlgItem(pinId(pin));
@@ -253,17 +245,17 @@ class TParWinLogElement : public orvw::TDialogBaza {
     int inputCount() const {
         int n = 0;
         for (int k = 1; k <= kLogMaxInputs; ++k)
-            if (checked(kIdFirstInputCount + k - 1)) n = k;
+            if (IsChecked(*this, kIdFirstInputCount + k - 1)) n = k;
         return n < 2 ? 2 : n;
     }
     int inputs() const { return hasCounts() ? inputCount() : 1; }
     int current() const {
         for (int p = 0; p <= kOutput; ++p)
-            if (checked(pinId(p))) return p;
+            if (IsChecked(*this, pinId(p))) return p;
         return 0;
     }
     void select(int pin) {
-        for (int p = 0; p <= kOutput; ++p) setCheck(pinId(p), p == pin);
+        for (int p = 0; p <= kOutput; ++p) SetChecked(*this, pinId(p), p == pin);
     }
 
     void digit(char c) {
@@ -291,27 +283,27 @@ class TParWinLogElement : public orvw::TDialogBaza {
         select(to);
     }
     void inputCountClicked(int k) {
-        const bool on = checked(kIdFirstInputCount + k - 1);
+        const bool on = IsChecked(*this, kIdFirstInputCount + k - 1);
         for (int j = 3; j <= kLogMaxInputs; ++j)
-            setCheck(kIdFirstInputCount + j - 1, on ? j <= k : j < k);
+            SetChecked(*this, kIdFirstInputCount + j - 1, on ? j <= k : j < k);
         const int n = inputCount();
         for (int i = n; i < kLogMaxInputs; ++i) setPin(i, "");
         if (const int pin = current(); pin != kOutput && pin >= n) select(n - 1);
         for (int j = n + 1; j <= kLogMaxInputs; ++j)
-            if (checked(kIdFirstOutputPos + j)) {
-                setCheck(kIdFirstOutputPos + j, false);
-                setCheck(kIdFirstOutputPos + n, true);
+            if (IsChecked(*this, kIdFirstOutputPos + j)) {
+                SetChecked(*this, kIdFirstOutputPos + j, false);
+                SetChecked(*this, kIdFirstOutputPos + n, true);
             }
         enableByCount();
     }
     void enableByCount() {
         if (!hasCounts()) return;
-        enable(kIdFirstInputCount, false);
-        enable(kIdFirstInputCount + 1, false);
+        EnableControl(*this, kIdFirstInputCount, false);
+        EnableControl(*this, kIdFirstInputCount + 1, false);
         const int n = inputCount();
         for (int j = 3; j <= kLogMaxInputs; ++j) {
-            enable(kIdFirstPin + j - 1, j <= n);
-            enable(kIdFirstOutputPos + j, j <= n);
+            EnableControl(*this, kIdFirstPin + j - 1, j <= n);
+            EnableControl(*this, kIdFirstOutputPos + j, j <= n);
         }
     }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/creator_engine.h"
+#include "common/library_messages.h"
 #include "dialogs/dialog_baza.h"
 #include "export_guard.h"
 #include "host/lapi2d5.h"
@@ -38,10 +39,6 @@ constexpr std::uint32_t kMikrosFlags =
 constexpr double kSlideTextHeight = 5.0, kSlideTextWidth = 1.0;
 // GR_DrawOboznMikros: the person ended the placement through the placement window.
 constexpr std::uint32_t kPlacementEndedByWindow = 2;
-
-void message(int id, std::int32_t kind) {
-    ORV_MessageOrv(orvw::orvw2String(id).c_str(), kind);
-}
 
 void drawSlide(std::int32_t, std::uint32_t, const char*) {
     const std::string text = orvw::orvw2String(kStrMikrosSlide);
@@ -82,7 +79,7 @@ bool takeStoredBlock(CreatorData& c) {
     const std::int32_t size = GR_GetsizedataF();
     std::string buffer(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
     if (size <= 0 || !GR_SetDataToFantomGR(0, buffer.data(), static_cast<std::uint32_t>(size))) {
-        message(kErrProgram, 0);
+        MessageOrv2(kErrProgram, 0);
         return false;
     }
     // The block comes from the document: a block of another shape, or a part count or current
@@ -90,9 +87,9 @@ bool takeStoredBlock(CreatorData& c) {
     MikrosBlockCheck check = ReadMikrosBlock(buffer.data(), buffer.size());
     if (!check.block) {
         if (std::string_view(check.problem) == "size")
-            message(kErrNoMikrosInFragment, 1);
+            MessageOrv2(kErrNoMikrosInFragment, 1);
         else
-            message(kErrMikrosRecord, 0);
+            MessageOrv2(kErrMikrosRecord, 0);
         return false;
     }
     MikrosBlock& block = *check.block;
@@ -157,7 +154,7 @@ void runMikros(const CreatorRow&) {
         try {
             block = MikrosBlockBytes(EmptyOboznMikros(), c.rows);
         } catch (const std::bad_alloc&) {
-            message(kErrCannotWrite, 0);
+            MessageOrv2(kErrCannotWrite, 0);
             break;
         }
         TDataFantomMikros context;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_controls.h"
+#include "common/library_messages.h"
 #include "dialogs/dialog_baza.h"
 #include "dialogs/file_choosers.h"
 #include "dialogs/par_win_opc.h"
@@ -64,10 +66,6 @@ enum SaveWord : int {
 constexpr std::uint32_t kChooserFlags = pw::OFN_LONGNAMES | pw::OFN_NONETWORKBUTTON |
                                         pw::OFN_NOREADONLYRETURN | pw::OFN_SHAREAWARE |
                                         pw::OFN_PATHMUSTEXIST | pw::OFN_HIDEREADONLY;
-
-void message(int id, std::int32_t kind) {
-    ORV_MessageOrv(orvw::orvw2String(id).c_str(), kind);
-}
 
 std::string str(int id) {
     return orvw::orvw2String(id);
@@ -149,6 +147,28 @@ std::int32_t skipEmpty(const MikrosRows& rows, std::int32_t r) {
     return r;
 }
 
+// The first macro object of `scope` (a group, or 0 for the current document) into `macro`;
+// false when the host gives no iterator over it.
+bool firstMacroOf(std::uint32_t scope, std::uint32_t& macro) {
+    const std::uint32_t it = CreateIterator(kMacroIterator, scope);
+    if (!it) return false;
+    macro = MoveIterator(it, 'F');
+    DeleteIterator(it);
+    return true;
+}
+
+bool partChosen(const PartBlockMikros& parts, std::int32_t p) {
+    return p < static_cast<std::int32_t>(parts.partItems.size()) &&
+           parts.partItems[static_cast<std::size_t>(p)].IsChecked();
+}
+
+// The name proposed for part `p`: the designation, numbered when there are several parts.
+std::string proposedName(const TDataOboznMikros& record, const PartBlockMikros& parts,
+                         std::int32_t p) {
+    return NameFromDesignation(
+        MakeNameNomer(orvw::fieldText(record.designation), parts.partCount >= 2 ? p + 1 : 0));
+}
+
 // Draws part `p` from row `r` into the current (new) document as a placed microchip of element
 // 1402 with the block; answers the macro (0 when the host refused it).
 std::uint32_t drawPartToDocument(TParWinMikros* editor, TDataOboznMikros record, std::int32_t p,
@@ -201,7 +221,7 @@ bool allocateBlock(const TParWinMikros* editor, std::string& block) {
     try {
         block = MikrosBlockBytes(EmptyOboznMikros(), *editor->rows);
     } catch (const std::bad_alloc&) {
-        message(kErrCannotWrite, 0);
+        MessageOrv2(kErrCannotWrite, 0);
         return false;
     }
     return true;
@@ -217,7 +237,7 @@ class TParSaveMikros : public orvw::TParWinOpc {
         r.onCommand(kIdSettings, [this] { CmSettings(); });
         r.onEnable(kIdTextDesignations, [this](pw::CommandEnabler& ce) {
             if (ORV_GetpMqa()) return ce.Enable(true);
-            const bool katalog = checked(kIdToKatalog);
+            const bool katalog = IsChecked(*this, kIdToKatalog);
             if (!katalog)
                 pw::SendMessage(GetDlgItem(kIdTextDesignations), pw::BM_SETCHECK,
                                 pw::BST_UNCHECKED);
@@ -234,9 +254,6 @@ class TParSaveMikros : public orvw::TParWinOpc {
     }
 
   private:
-    bool checked(int id) const {
-        return pw::SendMessage(GetDlgItem(id), pw::BM_GETCHECK) == pw::BST_CHECKED;
-    }
     void CmBrowse() {
         char folder[orvw::kMaxFolderPath] = {};
         const std::string now = pw::GetWindowText(GetDlgItem(kIdFolder));
@@ -376,19 +393,15 @@ void SaveMikrosToFragment(TParWinMikros* editor) {
     const std::int32_t n = rows.GetItemsInContainer();
     std::string fragmentName;
     for (std::int32_t p = 0, r = 0; p < parts.partCount && r < n; ++p) {
-        const bool chosen = p < static_cast<std::int32_t>(parts.partItems.size()) &&
-                            parts.partItems[static_cast<std::size_t>(p)].IsChecked();
-        if (!chosen) {
+        if (!partChosen(parts, p)) {
             r = skipPart(rows, r);
             continue;
         }
-        if (saveWord(editor, kDefaultNames))
-            data.FileName = NameFromDesignation(MakeNameNomer(orvw::fieldText(record.designation),
-                                                              parts.partCount >= 2 ? p + 1 : 0));
+        if (saveWord(editor, kDefaultNames)) data.FileName = proposedName(record, parts, p);
         if (!orvw::SaveFileDlg(editor, kStrChooseFragmentWrite, data)) break;
         const std::string path = data.FileName;
         if (openInHost(path)) {
-            message(kErrFragmentOpenInHost, 1);
+            MessageOrv2(kErrFragmentOpenInHost, 1);
             r = skipEmpty(rows, skipPart(rows, r));
             continue;
         }
@@ -431,7 +444,7 @@ void WriteMikrosToLibrary(TParWinMikros* editor, const std::string& libraryPath)
     if (lbCheckFragmentLibrary(libraryPath.c_str(), 0)) lbFragmentLibrary(libraryPath.c_str(), 0);
     if (ReturnResult() != 0) {
         ResultNULL();
-        message(kErrMikrosLibrary, 0);
+        MessageOrv2(kErrMikrosLibrary, 0);
         return;
     }
     const TDataOboznMikros record = designationRecord(editor);
@@ -447,15 +460,12 @@ void WriteMikrosToLibrary(TParWinMikros* editor, const std::string& libraryPath)
     const std::int32_t n = rows.GetItemsInContainer();
     std::string fragmentName;
     for (std::int32_t p = 0, r = 0; p < parts.partCount && r < n; ++p) {
-        const bool chosen = p < static_cast<std::int32_t>(parts.partItems.size()) &&
-                            parts.partItems[static_cast<std::size_t>(p)].IsChecked();
-        if (!chosen) {
+        if (!partChosen(parts, p)) {
             r = skipPart(rows, r);
             continue;
         }
         if (saveWord(editor, kDefaultNames)) {
-            const std::string proposed = NameFromDesignation(MakeNameNomer(
-                orvw::fieldText(record.designation), parts.partCount < 2 ? 0 : p + 1));
+            const std::string proposed = proposedName(record, parts, p);
             std::memset(name, 0, sizeof name);
             std::memcpy(name, proposed.data(), std::min(proposed.size(), kLibraryNameChars));
         }
@@ -508,7 +518,7 @@ void WriteMikrosToLibrary(TParWinMikros* editor, const std::string& libraryPath)
         if (*temporary) RemoveUniqueFile(temporary);
         if (ReturnResult() != 0) {
             ResultNULL();
-            message(kErrNotWrittenToLibrary, 1);
+            MessageOrv2(kErrNotWrittenToLibrary, 1);
         }
         r = skipEmpty(rows, r);
     }
@@ -566,7 +576,7 @@ bool ReadMikrosFromLibrary(TParWinMikros* editor) {
     if (lbCheckFragmentLibrary(path, 0)) lbFragmentLibrary(path, 0);
     if (ReturnResult() != 0) {
         ResultNULL();
-        message(kErrMikrosLibrary, 0);
+        MessageOrv2(kErrMikrosLibrary, 0);
         return true;
     }
     for (;;) {
@@ -579,21 +589,19 @@ bool ReadMikrosFromLibrary(TParWinMikros* editor) {
             return true;
         }
         if (answer != 3) {
-            message(kErrChooseDrawing, 1);
+            MessageOrv2(kErrChooseDrawing, 1);
             continue;
         }
         pw::SetActiveWindow(editor->GetHandle());
         const double place[4] = {0, 0, 1.0, 0};
         const std::uint32_t group = lbReadFragmentToGroup(buffer, 0, place);
-        const std::uint32_t it = group ? CreateIterator(kMacroIterator, group) : 0;
-        if (!it) {
+        std::uint32_t macro = 0;
+        if (!group || !firstMacroOf(group, macro)) {
             if (group) ClearGroup(group);
             ResultNULL();
-            message(kErrProgram, 0);
+            MessageOrv2(kErrProgram, 0);
             return true;
         }
-        const std::uint32_t macro = MoveIterator(it, 'F');
-        DeleteIterator(it);
         const bool result = ReadMikrosFromMakro(editor, macro);
         ClearGroup(group);
         return result;
@@ -604,7 +612,7 @@ bool ReadMikrosFromFragment(TParWinMikros* editor) {
     const std::uint32_t document = OpenDocument(editor->readPath.c_str(), 1);
     if (!document) {
         ResultNULL();
-        message(kErrFileOpen, 0);
+        MessageOrv2(kErrFileOpen, 0);
         return true;
     }
     std::vector<char> record(kDocumentRecordSize);
@@ -612,18 +620,16 @@ bool ReadMikrosFromFragment(TParWinMikros* editor) {
         static_cast<std::uint8_t>(record[1]) != kFragmentDocument) {
         CloseDocument(document);
         ResultNULL();
-        message(kErrNotFragment, 1);
+        MessageOrv2(kErrNotFragment, 1);
         return true;
     }
-    const std::uint32_t it = CreateIterator(kMacroIterator, 0);
-    if (!it) {
+    std::uint32_t macro = 0;
+    if (!firstMacroOf(0, macro)) {
         CloseDocument(document);
         ResultNULL();
-        message(kErrProgram, 0);
+        MessageOrv2(kErrProgram, 0);
         return true;
     }
-    const std::uint32_t macro = MoveIterator(it, 'F');
-    DeleteIterator(it);
     const bool result = ReadMikrosFromMakro(editor, macro);
     CloseDocument(document);
     return result;
@@ -634,33 +640,33 @@ bool ReadMikrosFromMakro(TParWinMikros* editor, std::uint32_t macro) {
     const std::uint32_t size = macro && ExistObj(macro) ? GetMacroParamSize(macro) : 0;
     if (size == 0 || !GR_GetMacroParamOrvFunck(macro, &flags, &id) || id != kMikrosElement) {
         ResultNULL();
-        message(kErrNoMikrosInFragment, 1);
+        MessageOrv2(kErrNoMikrosInFragment, 1);
         return true;
     }
     std::string buffer;
     try {
         buffer.assign(size, '\0');
     } catch (const std::bad_alloc&) {
-        message(kErrProgram, 0);
+        MessageOrv2(kErrProgram, 0);
         return true;
     }
     constexpr std::size_t kHead = 12;
     if (!GetMacroParam(macro, buffer.data(), size) || size < kHead) {
         ResultNULL();
-        message(kErrNoMikrosInFragment, 1);
+        MessageOrv2(kErrNoMikrosInFragment, 1);
         return true;
     }
     // The block comes from a file: it must hold the record and whole rows.
     MikrosBlockCheck check = ReadMikrosBlock(buffer.data() + kHead, size - kHead);
     if (!check.block) {
-        message(
+        MessageOrv2(
             std::string_view(check.problem) == "size" ? kErrNoMikrosInFragment : kErrMikrosRecord,
             std::string_view(check.problem) == "size" ? 1 : 0);
         return true;
     }
     const MikrosBlock& block = *check.block;
     if (orvw::fieldText(block.record.styleName).empty()) {
-        message(kErrMikrosRecord, 0);
+        MessageOrv2(kErrMikrosRecord, 0);
         return true;
     }
     orvw::StilData style{};

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/creator_engine.h"
+#include "common/dialog_controls.h"
+#include "common/library_messages.h"
 #include "dialogs/file_choosers.h"
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
@@ -44,10 +46,6 @@ constexpr std::uint32_t kNothingPlaced = 0, kPlacedLast = 1;
 
 std::string text(int id) {
     return orvw::orvw2String(id);
-}
-
-void message(int id, std::int32_t kind) {
-    ORV_MessageOrv(text(id).c_str(), kind);
 }
 
 std::string withBackslash(std::string folder) {
@@ -116,8 +114,7 @@ TOtrisMikKatalog::TOtrisMikKatalog(OglavKatMikros* contents, TDataOtrisMikKatalo
     : TDialogBaza(kDlgOtrisMikKatalog),
       contents_(contents),
       data_(data),
-      tree_(new orvw::TTreeWindowOrv(this, kIdOtrTree, kModule)),
-      images_{std::string(kModule), kBmpIdElementTree, 16, 0xFFFFFF},
+      tree_(this, kIdOtrTree),
       list_(this, kIdOtrList) {
     bindHelp();
     orvw::InitStil(&style_, orvw::kStilMikros);
@@ -141,10 +138,8 @@ TOtrisMikKatalog::TOtrisMikKatalog(OglavKatMikros* contents, TDataOtrisMikKatalo
         PreviewKatalogMikros(reinterpret_cast<pw::NMTREEVIEW&>(hdr).itemNew);
         return 0;
     });
-    r.onNotify(kIdOtrTree, pw::TVN_ITEMEXPANDING, [this](pw::NMHDR& hdr) -> pw::LRESULT {
-        const auto& nm = reinterpret_cast<pw::NMTREEVIEW&>(hdr);
-        return nm.action == pw::TVE_COLLAPSE && nm.itemNew == top_ ? 1 : 0;
-    });
+    r.onNotify(kIdOtrTree, pw::TVN_ITEMEXPANDING,
+               [this](pw::NMHDR& hdr) { return KatalogTree::RefuseTopCollapse(hdr, top_); });
     r.onMessage(pw::WM_CONTEXTMENU, [this](pw::WPARAM, pw::LPARAM) -> pw::LRESULT {
         EvContextMenu();
         return 0;
@@ -154,17 +149,14 @@ TOtrisMikKatalog::TOtrisMikKatalog(OglavKatMikros* contents, TDataOtrisMikKatalo
         ce.Enable(data_->view == 2 || (data_->view == 1 && listSelection() >= 0));
     });
     r.onEnable(kIdOtrCycle, [this](pw::CommandEnabler& ce) {
-        const bool libraries = checked(kIdOtrViewFirst + 2);
-        if (!libraries) setCheck(kIdOtrCycle, false);
+        const bool libraries = IsChecked(*this, kIdOtrViewFirst + 2);
+        if (!libraries) SetChecked(*this, kIdOtrCycle, false);
         ce.Enable(libraries);
     });
 }
 
 TOtrisMikKatalog::~TOtrisMikKatalog() {
-    if (pw::TreeItems* it = tree_->items())
-        if (it->normalImages == &images_) it->normalImages = nullptr;
     if (menu_) pw::DestroyMenu(menu_);
-    delete tree_;
 }
 
 void TOtrisMikKatalog::SetupWindow() {
@@ -172,10 +164,10 @@ void TOtrisMikKatalog::SetupWindow() {
     menu_ = pw::LoadMenu(kModule, kMenuOtrisMikKatalog);
     show(kIdOtrList, data_->view != 2);
     show(kIdOtrTree, data_->view == 2);
-    setCheck(kIdOtrCycle, data_->cycleFromLibrary != 0);
-    setCheck(kIdOtrExit, data_->exitAfterDrawing != 0);
-    setCheck(kIdOtrPreview, data_->preview != 0);
-    for (int v = 1; v <= 4; ++v) setCheck(kIdOtrViewFirst + v - 1, v == data_->view);
+    SetChecked(*this, kIdOtrCycle, data_->cycleFromLibrary != 0);
+    SetChecked(*this, kIdOtrExit, data_->exitAfterDrawing != 0);
+    SetChecked(*this, kIdOtrPreview, data_->preview != 0);
+    for (int v = 1; v <= 4; ++v) SetChecked(*this, kIdOtrViewFirst + v - 1, v == data_->view);
     pw::SetWindowText(GetDlgItem(kIdOtrFolder), data_->folder);
     char sys[1024] = {};
     ORV_GetPathSysFileOrv(sys);
@@ -189,14 +181,6 @@ void TOtrisMikKatalog::EvShowWindow(bool show, pw::UINT status) {
     if (show) pw::PostMessage(GetHandle(), pw::WM_COMMAND, kIdOtrPreview, 0);
 }
 
-bool TOtrisMikKatalog::checked(int id) const {
-    return pw::SendMessage(GetDlgItem(id), pw::BM_GETCHECK) == pw::BST_CHECKED;
-}
-
-void TOtrisMikKatalog::setCheck(int id, bool on) {
-    pw::SendMessage(GetDlgItem(id), pw::BM_SETCHECK, on ? pw::BST_CHECKED : pw::BST_UNCHECKED);
-}
-
 void TOtrisMikKatalog::show(int id, bool on) {
     if (pw::HWND h = GetDlgItem(id)) pw::ShowWindow(h, on ? pw::SW_SHOW : pw::SW_HIDE);
 }
@@ -207,12 +191,12 @@ int TOtrisMikKatalog::listSelection() const {
 }
 
 pw::HTREEITEM TOtrisMikKatalog::selectedItem() const {
-    const pw::TreeItems* it = tree_->items();
+    const pw::TreeItems* it = tree_.items();
     return it && it->find(it->selected) ? it->selected : 0;
 }
 
 const TOglavKatMikros* TOtrisMikKatalog::entryOf(pw::HTREEITEM item) const {
-    const pw::TreeItems* it = tree_->items();
+    const pw::TreeItems* it = tree_.items();
     const pw::TreeItems::Item* found = it ? it->find(item) : nullptr;
     if (!found || item == top_) return nullptr;
     const auto index = static_cast<int>(found->data);
@@ -252,7 +236,7 @@ void TOtrisMikKatalog::FillListKatalog() {
 
 void TOtrisMikKatalog::setView(std::int32_t view) {
     data_->view = view;
-    for (int v = 1; v <= 4; ++v) setCheck(kIdOtrViewFirst + v - 1, v == view);
+    for (int v = 1; v <= 4; ++v) SetChecked(*this, kIdOtrViewFirst + v - 1, v == view);
     data_->selected = 0;
     FillListKatalog();
     show(kIdOtrTree, false);
@@ -276,11 +260,11 @@ bool TOtrisMikKatalog::OpenKatalogMikros() {
     KatalogMikros katalog;
     switch (ReadKatalogMikros(folder + name, katalog)) {
         case KatalogStatus::NotOpened:
-            message(kErrWriteKatalogMikros, 0);
+            MessageOrv2(kErrWriteKatalogMikros, 0);
             backToFiles();
             return false;
         case KatalogStatus::BadStructure:
-            message(kErrStructKatalogMikros, 0);
+            MessageOrv2(kErrStructKatalogMikros, 0);
             backToFiles();
             return false;
         case KatalogStatus::Ok:
@@ -293,7 +277,7 @@ bool TOtrisMikKatalog::OpenKatalogMikros() {
     data_->rootText = text(kStrKatalogMikrosTop) + text(kStrCaptionFileOpen).substr(2) + name +
                       text(kStrCaptionFileClose);
     data_->view = 2;
-    for (int v = 1; v <= 4; ++v) setCheck(kIdOtrViewFirst + v - 1, v == 2);
+    for (int v = 1; v <= 4; ++v) SetChecked(*this, kIdOtrViewFirst + v - 1, v == 2);
     FillTreeKatalog();
     show(kIdOtrList, false);
     show(kIdOtrTree, true);
@@ -301,13 +285,12 @@ bool TOtrisMikKatalog::OpenKatalogMikros() {
 }
 
 void TOtrisMikKatalog::FillTreeKatalog() {
-    pw::TreeItems* items = tree_->items();
+    pw::TreeItems* items = tree_.items();
     if (!items) return;
     items->clear();
     top_ = 0;
     if (contents_->IsEmpty()) return;
-    items->normalImages = &images_;
-    top_ = FillTreeOglav(*items, *contents_);
+    top_ = tree_.Fill(*contents_);
     if (pw::TreeItems::Item* top = items->find(top_)) top->text = data_->rootText;
     if (!data_->chosen) {
         pw::SetWindowText(GetDlgItem(kIdOtrComment), text(kStrKatalogMikros));
@@ -331,27 +314,25 @@ void TOtrisMikKatalog::PreviewKatalogMikros(pw::HTREEITEM item) {
     const TOglavKatMikros* e = entryOf(item);
     pw::SetWindowText(GetDlgItem(kIdOtrComment),
                       e ? std::string(orvw::fieldText(e->comment)) : text(kStrKatalogMikros));
-    if (!e || IsSectionEntry(*e) || !checked(kIdOtrPreview)) {
+    if (!e || IsSectionEntry(*e) || !IsChecked(*this, kIdOtrPreview)) {
         preview_.Redraw(nullptr);
         return;
     }
-    MikrosRows rows{10, 0, 5};
-    TComboBoxData designations;
-    TDataKatMikros head;
-    head.designations = &designations;
-    if (!ReadMikrosRecord(&rows, &head, data_->file, e->offset)) {
+    StoredMikros stored;
+    if (!stored.Read(data_->file, e->offset)) {
         preview_.Redraw(nullptr);
         return;
     }
     preview_.Redraw([&] {
         std::int32_t row = 0;
-        DrawMikros(rows, head.functionText, "", head.extraMode, 0, row, style_);
+        DrawMikros(stored.rows, stored.head.functionText, "", stored.head.extraMode, 0, row,
+                   style_);
     });
 }
 
 void TOtrisMikKatalog::previewList() {
     const int line = listSelection();
-    if (data_->view == 4 && checked(kIdOtrPreview) && line >= 0) {
+    if (data_->view == 4 && IsChecked(*this, kIdOtrPreview) && line >= 0) {
         preview_.Redraw(nullptr);
         const std::string path =
             withBackslash(data_->folder) + files_[static_cast<std::size_t>(line)];
@@ -362,7 +343,7 @@ void TOtrisMikKatalog::previewList() {
 }
 
 void TOtrisMikKatalog::CmPreview() {
-    if (!checked(kIdOtrPreview)) {
+    if (!IsChecked(*this, kIdOtrPreview)) {
         preview_.Redraw(nullptr);
         preview_.Show(false, 0, kDlgOtrisMikKatalog);
         return;
@@ -370,7 +351,7 @@ void TOtrisMikKatalog::CmPreview() {
     preview_.Show(true, GetDlgItem(kIdOtrPreview), kDlgOtrisMikKatalog);
     if (data_->view == 2) {
         const pw::HTREEITEM sel = selectedItem();
-        if (tree_->items() && tree_->items()->children(sel).empty())
+        if (tree_.items() && tree_.items()->children(sel).empty())
             PreviewKatalogMikros(sel);
         else
             preview_.Redraw(nullptr);
@@ -380,9 +361,9 @@ void TOtrisMikKatalog::CmPreview() {
 }
 
 void TOtrisMikKatalog::storeChecks() {
-    data_->cycleFromLibrary = checked(kIdOtrCycle) ? 1 : 0;
-    data_->exitAfterDrawing = checked(kIdOtrExit) ? 1 : 0;
-    data_->preview = checked(kIdOtrPreview) ? 1 : 0;
+    data_->cycleFromLibrary = IsChecked(*this, kIdOtrCycle) ? 1 : 0;
+    data_->exitAfterDrawing = IsChecked(*this, kIdOtrExit) ? 1 : 0;
+    data_->preview = IsChecked(*this, kIdOtrPreview) ? 1 : 0;
 }
 
 void TOtrisMikKatalog::CmOk() {
@@ -394,7 +375,7 @@ void TOtrisMikKatalog::CmOk() {
         const pw::HTREEITEM sel = selectedItem();
         const TOglavKatMikros* e = entryOf(sel);
         if (!e || IsSectionEntry(*e)) return;
-        data_->selected = static_cast<std::int32_t>(tree_->items()->find(sel)->data);
+        data_->selected = static_cast<std::int32_t>(tree_.items()->find(sel)->data);
         data_->chosen = 1;
     } else {
         const int line = listSelection();

@@ -11,6 +11,7 @@
 #include "dialogs/dialog_baza.h"
 #include "dialogs/dialog_preview.h"
 #include "dialogs/tree_window_orv.h"
+#include "microchips/katalog_tree.h"
 #include "microchips/mikros_katalog_file.h"
 #include "styles/stil_data.h"
 #include "win/owl/tcontrols.h"
@@ -61,12 +62,10 @@ class TOtrisMikKatalog : public orvw::TDialogBaza {
 
     // What the tests look at.
     const std::vector<std::string>& files() const { return files_; }
-    orvw::TTreeWindowOrv* tree() const { return tree_; }
+    orvw::TTreeWindowOrv* tree() const { return tree_.control(); }
     std::uint32_t previewGroup() const { return preview_.group(); }
 
   private:
-    bool checked(int id) const;
-    void setCheck(int id, bool on);
     void show(int id, bool on);
     int listSelection() const;
     plat::win::HTREEITEM selectedItem() const;
@@ -85,8 +84,7 @@ class TOtrisMikKatalog : public orvw::TDialogBaza {
 
     OglavKatMikros* contents_;
     TDataOtrisMikKatalog* data_;
-    orvw::TTreeWindowOrv* tree_;
-    plat::win::ImageList images_;
+    KatalogTree tree_;
     plat::win::TListBox list_;
     orvw::StilData style_{};
     orvw::DialogPreview preview_;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/library_messages.h"
 #include "fs/atomic_write.h"
 #include "fs/file_ops.h"
 #include "orvw2_ids.h"
@@ -44,10 +45,6 @@ void cutField(char (&field)[N]) {
 // The header text as the head holds it.
 std::string headText() {
     return orvw::orvw2String(kStrKatalogMikros).substr(0, kKatalogHeadTextChars);
-}
-
-void message(int id, int kind) {
-    ORV_MessageOrv(orvw::orvw2String(id).c_str(), kind);
 }
 
 }  // namespace
@@ -210,7 +207,7 @@ bool OpenKatalogFile(std::string_view path, KatalogMikros& out) {
         case KatalogStatus::NotOpened:
             return ErrorWriteKatalog();
         case KatalogStatus::BadStructure:
-            message(kErrStructKatalogMikros, 0);
+            MessageOrv2(kErrStructKatalogMikros, 0);
             return false;
     }
     return false;
@@ -226,7 +223,7 @@ KatalogStatus ReadKatalogRecord(std::string_view path, std::int32_t offset, Mikr
 }
 
 bool ErrorWriteKatalog() {
-    message(kErrWriteKatalogMikros, 0);
+    MessageOrv2(kErrWriteKatalogMikros, 0);
     return false;
 }
 
@@ -249,7 +246,7 @@ bool CheckSpaceKatalog(std::string_view path, std::uint64_t fileSize) {
     // The catalogue's own volume is asked (a network path has no drive letter to take).
     const std::optional<std::uint64_t> free = plat::fs::freeSpace(path);
     if (free && fileSize < (std::uint64_t{1} << 62) && *free > 3 * fileSize) return true;
-    message(kErrSpaceKatalogMikros, 1);
+    MessageOrv2(kErrSpaceKatalogMikros, 1);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "common/dialog_controls.h"
 #include "dialogs/file_choosers.h"
 #include "microchips/draw_mikros.h"
 #include "microchips/mikros_editor.h"
@@ -121,8 +122,7 @@ TMikKatalogL::TMikKatalogL(OglavKatMikros* oglav, MikrosReadData* settings,
     : TDialogBaza(kDlgMikKatalogL),
       another_(another),
       commentOut_(commentOut),
-      tree_(new orvw::TTreeWindowOrv(this, orvw::kIdTreeControl, kModule)),
-      images_{std::string(kModule), kBmpIdElementTree, 16, 0xFFFFFF},
+      tree_(this, orvw::kIdTreeControl),
       path_(std::move(path)),
       oglav_(oglav),
       settings_(settings),
@@ -141,7 +141,7 @@ TMikKatalogL::TMikKatalogL(OglavKatMikros* oglav, MikrosReadData* settings,
     r.onNotify(orvw::kIdTreeControl, pw::TVN_SELCHANGING,
                [this](pw::NMHDR& hdr) { return TvnSelChanging(hdr); });
     r.onNotify(orvw::kIdTreeControl, pw::TVN_ITEMEXPANDING,
-               [this](pw::NMHDR& hdr) { return TvnItemExpanding(hdr); });
+               [this](pw::NMHDR& hdr) { return KatalogTree::RefuseTopCollapse(hdr, top_); });
     r.onMessage(pw::WM_CONTEXTMENU, [this](pw::WPARAM, pw::LPARAM) -> pw::LRESULT {
         EvContextMenu();
         return 0;
@@ -150,20 +150,14 @@ TMikKatalogL::TMikKatalogL(OglavKatMikros* oglav, MikrosReadData* settings,
 }
 
 TMikKatalogL::~TMikKatalogL() {
-    if (pw::TreeItems* it = tree_->items())
-        if (it->normalImages == &images_) it->normalImages = nullptr;
     if (menu_) pw::DestroyMenu(menu_);
-    delete tree_;
 }
 
 void TMikKatalogL::SetupWindow() {
     TDialogBaza::SetupWindow();
     SetCaption(KatalogCaption(path_));
     menu_ = pw::LoadMenu(kModule, kMenuMikKatalogL);
-    if (pw::TreeItems* it = items()) {
-        it->normalImages = &images_;
-        top_ = FillTreeOglav(*it, *oglav_);
-    }
+    top_ = tree_.Fill(*oglav_);
     comment_.SetText(text(kStrKatalogMikros));
     if (settings_) {
         folder_.SetText(orvw::fieldText(settings_->folder));
@@ -202,10 +196,6 @@ bool TMikKatalogL::chooseEnabled() const {
     return e && !IsSectionEntry(*e) && items()->children(sel).empty();
 }
 
-bool TMikKatalogL::checked(int id) const {
-    return pw::SendMessage(GetDlgItem(id), pw::BM_GETCHECK) == pw::BST_CHECKED;
-}
-
 void TMikKatalogL::CmOk() {
     if (!chooseEnabled()) return;
     *recordOffset_ = entryOf(selectedItem())->offset;
@@ -223,8 +213,8 @@ void TMikKatalogL::storeSettings() {
     if (!settings_) return;
     // The whole folder field is kept: a long folder path is never cut short.
     orvw::setFieldText(settings_->folder, folder_.GetText());
-    settings_->addToCurrent = checked(kIdKatLAdd) ? 1 : 0;
-    settings_->preview = checked(kIdKatLPreview) ? 1 : 0;
+    settings_->addToCurrent = IsChecked(*this, kIdKatLAdd) ? 1 : 0;
+    settings_->preview = IsChecked(*this, kIdKatLPreview) ? 1 : 0;
 }
 
 void TMikKatalogL::CmBrowse() {
@@ -245,7 +235,7 @@ void TMikKatalogL::CmAnother() {
 }
 
 void TMikKatalogL::CmPreview() {
-    if (!checked(kIdKatLPreview)) {
+    if (!IsChecked(*this, kIdKatLPreview)) {
         clearPreview();
         preview_.Show(false, 0, kDlgMikKatalogL);
         return;
@@ -266,7 +256,7 @@ void TMikKatalogL::clearPreview() {
 void TMikKatalogL::showItem(pw::HTREEITEM item) {
     const TOglavKatMikros* e = entryOf(item);
     comment_.SetText(e ? std::string(orvw::fieldText(e->comment)) : text(kStrKatalogMikros));
-    if (!e || IsSectionEntry(*e) || !checked(kIdKatLPreview) || !style_) {
+    if (!e || IsSectionEntry(*e) || !IsChecked(*this, kIdKatLPreview) || !style_) {
         clearPreview();
         return;
     }
@@ -295,11 +285,6 @@ void TMikKatalogL::EvContextMenu() {
 pw::LRESULT TMikKatalogL::TvnSelChanging(pw::NMHDR& hdr) {
     showItem(reinterpret_cast<pw::NMTREEVIEW&>(hdr).itemNew);
     return 0;
-}
-
-pw::LRESULT TMikKatalogL::TvnItemExpanding(pw::NMHDR& hdr) {
-    const auto& nm = reinterpret_cast<pw::NMTREEVIEW&>(hdr);
-    return nm.action == pw::TVE_COLLAPSE && nm.itemNew == top_ ? 1 : 0;
 }
 
 }  // namespace orvw2

@@ -10,6 +10,7 @@
 #include "dialogs/dialog_baza.h"
 #include "dialogs/dialog_preview.h"
 #include "dialogs/tree_window_orv.h"
+#include "microchips/katalog_tree.h"
 #include "microchips/mikros_editor_data.h"
 #include "microchips/mikros_katalog_file.h"
 #include "styles/stil_data.h"
@@ -58,15 +59,14 @@ class TMikKatalogL : public orvw::TDialogBaza {
     void EvShowWindow(bool show, plat::win::UINT status) override;
     void CmOk() override;
 
-    orvw::TTreeWindowOrv* tree() const { return tree_; }
+    orvw::TTreeWindowOrv* tree() const { return tree_.control(); }
     std::uint32_t previewGroup() const { return preview_.group(); }
 
   private:
-    plat::win::TreeItems* items() const { return tree_->items(); }
+    plat::win::TreeItems* items() const { return tree_.items(); }
     plat::win::HTREEITEM selectedItem() const;
     const TOglavKatMikros* entryOf(plat::win::HTREEITEM item) const;
     bool chooseEnabled() const;
-    bool checked(int id) const;
     // The comment of `item` and, with the preview on, its symbol drawn.
     void showItem(plat::win::HTREEITEM item);
     void storeSettings();
@@ -79,12 +79,10 @@ class TMikKatalogL : public orvw::TDialogBaza {
     void CmPreview();
     void EvContextMenu();
     plat::win::LRESULT TvnSelChanging(plat::win::NMHDR& hdr);
-    plat::win::LRESULT TvnItemExpanding(plat::win::NMHDR& hdr);
 
     std::uint8_t* another_;
     char* commentOut_;
-    orvw::TTreeWindowOrv* tree_;
-    plat::win::ImageList images_;
+    KatalogTree tree_;
     orvw::DialogPreview preview_;
     std::string path_;
     OglavKatMikros* oglav_;

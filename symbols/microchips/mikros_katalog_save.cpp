@@ -52,8 +52,7 @@ bool SaveMikrosToKatalog(TParWinMikros* editor) {
 
 TMikKatalogS::TMikKatalogS(TDataSaveKatMikros* request, OglavKatMikros* oglav, MikrosRows* rows)
     : TDialogBaza(kDlgMikKatalogS),
-      tree_(new orvw::TTreeWindowOrv(this, orvw::kIdTreeControl, kModule)),
-      images_{std::string(kModule), kBmpIdElementTree, 16, 0xFFFFFF},
+      tree_(this, orvw::kIdTreeControl),
       oglav_(oglav),
       rows_(rows),
       request_(request),
@@ -76,7 +75,7 @@ TMikKatalogS::TMikKatalogS(TDataSaveKatMikros* request, OglavKatMikros* oglav, M
     r.onNotify(orvw::kIdTreeControl, pw::TVN_SELCHANGING,
                [this](pw::NMHDR& hdr) { return TvnSelChanging(hdr); });
     r.onNotify(orvw::kIdTreeControl, pw::TVN_ITEMEXPANDING,
-               [this](pw::NMHDR& hdr) { return TvnItemExpanding(hdr); });
+               [this](pw::NMHDR& hdr) { return KatalogTree::RefuseTopCollapse(hdr, top_); });
     r.onMessage(pw::WM_CONTEXTMENU, [this](pw::WPARAM, pw::LPARAM) -> pw::LRESULT {
         EvContextMenu();
         return 0;
@@ -87,20 +86,14 @@ TMikKatalogS::TMikKatalogS(TDataSaveKatMikros* request, OglavKatMikros* oglav, M
 }
 
 TMikKatalogS::~TMikKatalogS() {
-    if (pw::TreeItems* it = tree_->items())
-        if (it->normalImages == &images_) it->normalImages = nullptr;
     if (menu_) pw::DestroyMenu(menu_);
-    delete tree_;
 }
 
 void TMikKatalogS::SetupWindow() {
     TDialogBaza::SetupWindow();
     SetCaption(KatalogCaption(request_->path));
     menu_ = pw::LoadMenu(kModule, kMenuMikKatalogS);
-    if (pw::TreeItems* it = items()) {
-        it->normalImages = &images_;
-        top_ = FillTreeOglav(*it, *oglav_);
-    }
+    top_ = tree_.Fill(*oglav_);
     if (request_->defaultNames && request_->designations)
         nameEdit_.SetText(request_->designations->GetSelString());
     sectionCommentEdit_.SetText(orvw::orvw2String(kStrKatalogMikros));
@@ -345,11 +338,6 @@ void TMikKatalogS::showComment(pw::HTREEITEM item) {
 pw::LRESULT TMikKatalogS::TvnSelChanging(pw::NMHDR& hdr) {
     showComment(reinterpret_cast<pw::NMTREEVIEW&>(hdr).itemNew);
     return 0;
-}
-
-pw::LRESULT TMikKatalogS::TvnItemExpanding(pw::NMHDR& hdr) {
-    const auto& nm = reinterpret_cast<pw::NMTREEVIEW&>(hdr);
-    return nm.action == pw::TVE_COLLAPSE && isTop(nm.itemNew) ? 1 : 0;
 }
 
 }  // namespace orvw2

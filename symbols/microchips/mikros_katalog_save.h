@@ -10,6 +10,7 @@
 
 #include "dialogs/dialog_baza.h"
 #include "dialogs/tree_window_orv.h"
+#include "microchips/katalog_tree.h"
 #include "microchips/mikros_editor_data.h"
 #include "microchips/mikros_katalog_file.h"
 #include "microchips/mikros_model.h"
@@ -78,14 +79,14 @@ class TMikKatalogS : public orvw::TDialogBaza {
     // Appends an entry of `kind` named from 9920 with its tree item; answers its index.
     std::int32_t AddOglavKatalog(std::int32_t kind);
 
-    orvw::TTreeWindowOrv* tree() const { return tree_; }
+    orvw::TTreeWindowOrv* tree() const { return tree_.control(); }
     const std::vector<std::uint32_t>& deleted() const { return deleted_; }
     bool modified() const { return modified_; }
     bool clipValid() const { return clipValid_; }
     plat::win::HMENU contextMenu() const { return menu_; }
 
   private:
-    plat::win::TreeItems* items() const { return tree_->items(); }
+    plat::win::TreeItems* items() const { return tree_.items(); }
     plat::win::HTREEITEM selectedItem() const;
     bool isTop(plat::win::HTREEITEM item) const { return item == top_; }
     // The entry of a tree item, null for the top item.
@@ -107,12 +108,10 @@ class TMikKatalogS : public orvw::TDialogBaza {
     void CmAnother();
     void EvContextMenu();
     plat::win::LRESULT TvnSelChanging(plat::win::NMHDR& hdr);
-    plat::win::LRESULT TvnItemExpanding(plat::win::NMHDR& hdr);
     // Which entries are still in the tree.
     std::vector<bool> liveEntries() const;
 
-    orvw::TTreeWindowOrv* tree_;
-    plat::win::ImageList images_;
+    KatalogTree tree_;
     OglavKatMikros* oglav_;
     MikrosRows* rows_;
     TDataSaveKatMikros* request_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/library_messages.h"
 #include "dialogs/value_history.h"
 #include "fs/fs.h"
 #include "microchips/mikros_editor.h"
@@ -45,10 +46,6 @@ std::string funkMikrosPath() {
     return folder.empty() ? std::string() : folder + orvw::orvw2String(kStrFunkMikrosFile);
 }
 
-void message(int id, std::int32_t kind) {
-    ORV_MessageOrv(orvw::orvw2String(id).c_str(), kind);
-}
-
 }  // namespace
 
 // ---- function texts
@@ -57,13 +54,13 @@ void TParWinMikros::LoadFunkMikros() {
     pw::TComboBox box(this, kIdFunction);
     const std::string path = funkMikrosPath();
     if (path.empty() || !plat::fs::exists(path)) {
-        message(kErrNoFunkMikrosFile, 1);
+        MessageOrv2(kErrNoFunkMikrosFile, 1);
         box.AddString("1");
         return;
     }
     std::ifstream in = plat::fs::openRead(path);
     if (!in.is_open()) {
-        message(kErrFunkMikrosOpen, 0);
+        MessageOrv2(kErrFunkMikrosOpen, 0);
         return;
     }
     std::string line;
@@ -79,13 +76,13 @@ void TParWinMikros::AppendFunkMikros() {
     std::ofstream out =
         path.empty() ? std::ofstream() : plat::fs::openWrite(path, plat::fs::WriteMode::Append);
     if (!out.is_open()) {
-        message(kErrFunkMikrosOpen, 0);
+        MessageOrv2(kErrFunkMikrosOpen, 0);
         return;
     }
     if (!empty) out << "\r\n";
     out << orvw::fieldText(dialogData->functionText);
     out.flush();
-    if (!out) message(kErrFunkMikrosOpen, 0);
+    if (!out) MessageOrv2(kErrFunkMikrosOpen, 0);
 }
 
 // ---- label pick lists

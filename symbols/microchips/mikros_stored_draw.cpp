@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/library_messages.h"
 #include "dialogs/dialog_baza.h"
 #include "host/lapi2d5.h"
 #include "microchips/mikros_editor_data.h"
@@ -35,10 +36,6 @@ constexpr std::uint32_t kAfterFailure = 2;
 constexpr std::uint32_t kChooserSize = 1024;
 constexpr std::int32_t kMacroIterator = 27;
 constexpr std::size_t kHead = 12;
-
-void message(int id, std::int32_t kind) {
-    ORV_MessageOrv(orvw::orvw2String(id).c_str(), kind);
-}
 
 std::uint32_t placementFlags(bool exitAfterDrawing, std::int32_t partCount) {
     const std::uint32_t cycle = orvw::kFlagFinishAndDialog, split = orvw::kFlagSplit;
@@ -103,10 +100,10 @@ bool ReadMikrosRecord(MikrosRows* rows, TDataKatMikros* head, const std::string&
     MikrosRecord record;
     switch (ReadKatalogRecord(path, offset, record)) {
         case KatalogStatus::NotOpened:
-            message(kErrReadKatalogMikros, 0);
+            MessageOrv2(kErrReadKatalogMikros, 0);
             return false;
         case KatalogStatus::BadStructure:
-            message(kErrStructKatalogMikros, 0);
+            MessageOrv2(kErrStructKatalogMikros, 0);
             return false;
         case KatalogStatus::Ok:
             break;
@@ -122,13 +119,11 @@ bool ReadMikrosRecord(MikrosRows* rows, TDataKatMikros* head, const std::string&
 
 std::uint32_t DrawOboznMikrosKatalog(const std::string& path, std::int32_t offset,
                                      bool exitAfterDrawing) {
-    TDataKatMikros head;
-    TComboBoxData designations;
-    std::vector<TCheckListItem> parts;
-    head.designations = &designations;
-    head.parts = &parts;
-    MikrosRows rows{10, 0, 5};
-    if (!ReadMikrosRecord(&rows, &head, path, offset)) return kAfterFailure;
+    StoredMikros stored;
+    if (!stored.Read(path, offset)) return kAfterFailure;
+    MikrosRows& rows = stored.rows;
+    TDataKatMikros& head = stored.head;
+    std::vector<TCheckListItem>& parts = stored.parts;
     head.partCount = std::max(CountLowerBoundaries(rows), 1);
     const std::string format = orvw::orvw2String(kStrNumbered);
     const std::string item = orvw::orvw2String(kStrPartItem);
@@ -145,12 +140,12 @@ std::uint32_t DrawOboznMikrosKatalog(const std::string& path, std::int32_t offse
     record.severalDesignations = 1;
     record.partCount = head.partCount;
     orvw::setFieldText(record.functionText, orvw::fieldText(head.functionText));
-    orvw::setFieldText(record.designation, designations.GetSelString(), kDesignationChars);
+    orvw::setFieldText(record.designation, stored.designations.GetSelString(), kDesignationChars);
     std::string block;
     try {
         block = MikrosBlockBytes(EmptyOboznMikros(), rows);
     } catch (const std::bad_alloc&) {
-        message(kErrCannotWrite, 0);
+        MessageOrv2(kErrCannotWrite, 0);
         return kAfterFailure;
     }
     GR_Setpf(kFlagsMask, placementFlags(exitAfterDrawing, head.partCount));
@@ -180,7 +175,7 @@ std::uint32_t ChooseFragmentMikros(bool cycleFromLibrary, const std::string& lib
             return kAfterFailure;
         }
         if (answer != 3) {
-            message(kErrChooseDrawing, 1);
+            MessageOrv2(kErrChooseDrawing, 1);
             continue;
         }
         const std::uint32_t result = DrawFragmentMikros(path.data(), exitAfterDrawing);
@@ -202,38 +197,38 @@ std::uint32_t DrawFragmentMikros(const std::string& fragmentPath, bool exitAfter
     }
     if (!macro || !ExistObj(macro)) {
         ResultNULL();
-        message(kErrFragmentNotDrawn, 0);
+        MessageOrv2(kErrFragmentNotDrawn, 0);
         return kAfterFailure;
     }
     std::uint32_t flags = 0, id = 0;
     const std::uint32_t size = GetMacroParamSize(macro);
     if (size == 0 || !GR_GetMacroParamOrvFunck(macro, &flags, &id) || id != kMikrosElement) {
         ResultNULL();
-        message(kErrNoMikrosInFragment, 1);
+        MessageOrv2(kErrNoMikrosInFragment, 1);
         return kAfterFailure;
     }
     std::string buffer;
     try {
         buffer.assign(size, '\0');
     } catch (const std::bad_alloc&) {
-        message(kErrFragmentNotDrawn, 0);
+        MessageOrv2(kErrFragmentNotDrawn, 0);
         return kAfterFailure;
     }
     if (!GetMacroParam(macro, buffer.data(), size) || size < kHead) {
         ResultNULL();
-        message(kErrFragmentNotDrawn, 0);
+        MessageOrv2(kErrFragmentNotDrawn, 0);
         return kAfterFailure;
     }
     // The block comes from a file: it must hold the record and whole rows.
     MikrosBlockCheck check = ReadMikrosBlock(buffer.data() + kHead, size - kHead);
     if (!check.block) {
-        message(kErrNoMikrosInFragment, 1);
+        MessageOrv2(kErrNoMikrosInFragment, 1);
         return kAfterFailure;
     }
     MikrosBlock& stored = *check.block;
     TDataOboznMikros& record = stored.record;
     if (orvw::fieldText(record.styleName).empty()) {
-        message(kErrMikrosRecord, 0);
+        MessageOrv2(kErrMikrosRecord, 0);
         return kAfterFailure;
     }
     orvw::StilData style{};

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "microchips/designation_choice.h"
 #include "microchips/mikros_model.h"
@@ -18,6 +19,27 @@ namespace orvw2 {
 // record or the file is damaged); nothing is appended then.
 bool ReadMikrosRecord(MikrosRows* rows, TDataKatMikros* head, const std::string& path,
                       std::int32_t offset);
+
+// A catalogue symbol being read for drawing: its rows, and the head that holds its extra mode,
+// function text and designations and, once chosen, its parts.
+struct StoredMikros {
+    StoredMikros() {
+        head.designations = &designations;
+        head.parts = &parts;
+    }
+    StoredMikros(const StoredMikros&) = delete;
+    StoredMikros& operator=(const StoredMikros&) = delete;
+
+    // ReadMikrosRecord into these rows and this head.
+    bool Read(const std::string& path, std::int32_t offset) {
+        return ReadMikrosRecord(&rows, &head, path, offset);
+    }
+
+    MikrosRows rows{10, 0, 5};
+    TComboBoxData designations;
+    std::vector<TCheckListItem> parts;
+    TDataKatMikros head;
+};
 
 // The answers of the drawing functions: GR_DrawOboznMikros's (0 nothing placed, 1 the last
 // chosen part placed, 2 the person left the placement through the placement window), and 2

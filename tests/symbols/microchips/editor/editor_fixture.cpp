@@ -1,9 +1,12 @@
 #include "editor_fixture.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "app/app_modules.h"
 #include "app/orvw_app.h"
+#include "host/lapi2d5.h"
+#include "records.h"
 #include "styles/stil_system.h"
 #include "support/fixed_text.h"
 #include "tests/symbols/recording_preview.h"
@@ -54,6 +57,28 @@ void MikrosTest::TearDown() {
     orvw::theApp.m_pVievWnd.reset();
     orvw::theApp.m_refMacroEdit = 0;
     LibraryTest::TearDown();
+}
+
+std::vector<PlacedMikros> placedMikros() {
+    std::vector<PlacedMikros> out;
+    const std::uint32_t it = CreateIterator(LT_MACRO, lbGetCurrentDocument(0));
+    for (std::uint32_t m = it ? MoveIterator(it, 'F') : 0; m; m = MoveIterator(it, 'N')) {
+        orvw::COrvwObjGR read;
+        if (!read.ReadBlock(m) || read.m_id != 1402) continue;
+        PlacedMikros p;
+        p.macro = m;
+        p.flags = read.m_flags;
+        EXPECT_GE(read.m_nDataSize, 240u);
+        std::memcpy(&p.record, read.m_pData, 240);
+        for (std::uint32_t at = 240; at + 38 <= read.m_nDataSize; at += 38) {
+            orvw2::TMikros r;
+            std::memcpy(&r, read.m_pData + at, 38);
+            p.rows.push_back(r);
+        }
+        out.push_back(p);
+    }
+    if (it) DeleteIterator(it);
+    return out;
 }
 
 std::vector<std::string> MikrosTest::messages() const {

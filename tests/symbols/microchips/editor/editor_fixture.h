@@ -31,6 +31,16 @@ orvw2::TMikros row(std::int32_t kind);
 orvw2::TMikros pins(std::int32_t in, std::int32_t out, const char* inPin = "",
                     const char* outPin = "");
 
+// A microchip of element 1402 placed in the current document, as its block holds it.
+struct PlacedMikros {
+    std::uint32_t macro = 0;
+    std::uint32_t flags = 0;
+    orvw2::TDataOboznMikros record{};
+    std::vector<orvw2::TMikros> rows;
+};
+// The top-level microchips of the current document, in document order.
+std::vector<PlacedMikros> placedMikros();
+
 class MikrosTest : public librarytest::LibraryTest {
   protected:
     void SetUp() override;

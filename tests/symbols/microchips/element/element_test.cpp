@@ -29,37 +29,11 @@ namespace act = plat::user::act;
 using orvw2::TDataOboznMikros;
 using orvw2::TMikros;
 
-struct Placed {
-    std::uint32_t macro = 0;
-    std::uint32_t flags = 0;
-    TDataOboznMikros record{};
-    std::vector<TMikros> rows;
-};
+using Placed = PlacedMikros;
 
 class ElementTest : public MikrosTest {
   protected:
-    // The top-level microchips of the current document, with their blocks.
-    static std::vector<Placed> placed() {
-        std::vector<Placed> out;
-        const std::uint32_t it = CreateIterator(LT_MACRO, lbGetCurrentDocument(0));
-        for (std::uint32_t m = it ? MoveIterator(it, 'F') : 0; m; m = MoveIterator(it, 'N')) {
-            orvw::COrvwObjGR read;
-            if (!read.ReadBlock(m) || read.m_id != 1402) continue;
-            Placed p;
-            p.macro = m;
-            p.flags = read.m_flags;
-            EXPECT_GE(read.m_nDataSize, 240u);
-            std::memcpy(&p.record, read.m_pData, 240);
-            for (std::uint32_t at = 240; at + 38 <= read.m_nDataSize; at += 38) {
-                TMikros r;
-                std::memcpy(&r, read.m_pData + at, 38);
-                p.rows.push_back(r);
-            }
-            out.push_back(p);
-        }
-        if (it) DeleteIterator(it);
-        return out;
-    }
+    static std::vector<Placed> placed() { return placedMikros(); }
 
     // The editor's steps that build three parts (pins 1-2, 3-4, 5-6) with the designation
     // К155ЛА3, the cycle of the editor `cycle`, then OK.

@@ -13,8 +13,15 @@
 
 #include "microchips/mikros_katalog_file.h"
 #include "tests/symbols/microchips/editor/editor_fixture.h"
+#include "win/types.h"
 
 namespace katalogtest {
+
+// A point of a control's client area as a mouse message carries it.
+inline plat::win::LPARAM at(int x, int y) {
+    return static_cast<plat::win::LPARAM>(
+        plat::win::MAKEWPARAM(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+}
 
 // One entry of the contents as "name level offset".
 std::vector<std::string> contents(const std::string& path);

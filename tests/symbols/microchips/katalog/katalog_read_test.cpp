@@ -25,12 +25,6 @@ namespace pw = plat::win;
 using miked::cp;
 using plat::user::DialogAction;
 
-// A point of a control's client area as a mouse message carries it.
-pw::LPARAM at(int x, int y) {
-    return static_cast<pw::LPARAM>(
-        pw::MAKEWPARAM(static_cast<unsigned>(x), static_cast<unsigned>(y)));
-}
-
 // What the editor holds, as one comparable picture.
 struct EditorState {
     std::vector<std::int32_t> kinds;

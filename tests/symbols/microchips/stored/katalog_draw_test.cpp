@@ -21,30 +21,8 @@ namespace {
 namespace act = plat::user::act;
 using miked::cp;
 
-struct Placed {
-    std::uint32_t flags = 0;
-    orvw2::TDataOboznMikros record{};
-    std::size_t rows = 0;
-};
-
 class KatalogDrawTest : public KatalogDialogTest {
   protected:
-    // The top-level microchips of the current document.
-    static std::vector<Placed> placed() {
-        std::vector<Placed> out;
-        const std::uint32_t it = CreateIterator(LT_MACRO, lbGetCurrentDocument(0));
-        for (std::uint32_t m = it ? MoveIterator(it, 'F') : 0; m; m = MoveIterator(it, 'N')) {
-            orvw::COrvwObjGR read;
-            if (!read.ReadBlock(m) || read.m_id != 1402) continue;
-            Placed p;
-            p.flags = read.m_flags;
-            std::memcpy(&p.record, read.m_pData, 240);
-            p.rows = (read.m_nDataSize - 240) / 38;
-            out.push_back(p);
-        }
-        if (it) DeleteIterator(it);
-        return out;
-    }
     // The number of top-level objects of the current document.
     static int objects() {
         int n = 0;
@@ -79,12 +57,12 @@ TEST_F(KatalogDrawTest, ASymbolOfACatalogueIsPlacedAndTheDialogComesBackOnIt) {
         return act::cancel();
     };
     run();
-    const std::vector<Placed> parts = placed();
+    const std::vector<miked::PlacedMikros> parts = miked::placedMikros();
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0].flags, 0xA2u | 0x4000u);
     EXPECT_EQ(orvw::fieldText(parts[0].record.designation), cp("ЛА4"));
     EXPECT_EQ(parts[0].record.severalDesignations, 1);
-    EXPECT_EQ(parts[0].rows, 2u);
+    EXPECT_EQ(parts[0].rows.size(), 2u);
     ASSERT_EQ(again.size(), 1u) << "the dialog comes back after the drawing";
     std::string comment;
     for (const auto& c : again[0].controls)
