@@ -20,26 +20,20 @@ void styleSheet() {
     if (auto open = orvw::StilSheetOfKind(Kind)) open();
 }
 
-// A kind whose sheet is not built (the connector table) starts empty.
-template <int Kind>
-constexpr StyleSheetLauncher builtSheet() {
-    return Kind == orvw::kStilTablRazem ? nullptr : styleSheet<Kind>;
-}
-
 void catalogueSettings(std::int32_t page) {
     orvw::SetParamKatalog(page);
 }
 
 struct Launchers {
     std::array<orvw::Slot<StyleSheetLauncher>, 8> styles{
-        orvw::Slot<StyleSheetLauncher>(builtSheet<0>()),
-        orvw::Slot<StyleSheetLauncher>(builtSheet<1>()),
-        orvw::Slot<StyleSheetLauncher>(builtSheet<2>()),
-        orvw::Slot<StyleSheetLauncher>(builtSheet<3>()),
-        orvw::Slot<StyleSheetLauncher>(builtSheet<4>()),
-        orvw::Slot<StyleSheetLauncher>(builtSheet<5>()),
-        orvw::Slot<StyleSheetLauncher>(builtSheet<6>()),
-        orvw::Slot<StyleSheetLauncher>(builtSheet<7>())};
+        orvw::Slot<StyleSheetLauncher>(styleSheet<0>),
+        orvw::Slot<StyleSheetLauncher>(styleSheet<1>),
+        orvw::Slot<StyleSheetLauncher>(styleSheet<2>),
+        orvw::Slot<StyleSheetLauncher>(styleSheet<3>),
+        orvw::Slot<StyleSheetLauncher>(styleSheet<4>),
+        orvw::Slot<StyleSheetLauncher>(styleSheet<5>),
+        orvw::Slot<StyleSheetLauncher>(styleSheet<6>),
+        orvw::Slot<StyleSheetLauncher>(styleSheet<7>)};
     orvw::Slot<FontSheetLauncher> font{orvw::SetParamShriftObozn};
     orvw::Slot<CatalogueSettingsLauncher> catalogue{catalogueSettings};
 };

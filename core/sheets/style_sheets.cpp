@@ -10,6 +10,7 @@
 #include "sheets/page_win_bibl_stil.h"
 #include "sheets/page_win_graphics.h"
 #include "sheets/page_win_hrift.h"
+#include "sheets/page_win_tabl_raz_stil.h"
 #include "sheets/property_sheet_orv.h"
 #include "styles/stil_library.h"
 #include "support/orvw2_strings.h"
@@ -33,31 +34,51 @@ struct FontPageSpec {
     std::uint32_t options;
 };
 
-using GraphicsPageMaker = void (*)(pw::TPropertySheet*, std::uint8_t* part);
+// The kind's own page on the sheet's record and, for the connector table, its column vector.
+using GraphicsPageMaker = void (*)(pw::TPropertySheet*, StilData&, TablRazColumns*);
+using StilLoader = void (*)(StilData*, TablRazColumns*);
 
 struct SheetRow {
     std::uint32_t kind;
     int caption;
-    void (*load)(StilData*);
+    StilLoader load;
     GraphicsPageMaker graphics;  // nullptr: the kind has no graphics page
     std::vector<FontPageSpec> fonts;
 };
 
 template <class Page>
-void makePage(pw::TPropertySheet* sheet, std::uint8_t* part) {
-    new Page(sheet, part);
+void makePage(pw::TPropertySheet* sheet, StilData& rec, TablRazColumns*) {
+    new Page(sheet, rec.bytes);
+}
+
+void makeTablRazPage(pw::TPropertySheet* sheet, StilData& rec, TablRazColumns* columns) {
+    new TPageWinTablRazStil(sheet, &rec.tablRazem, columns);
+}
+
+// The loader of a kind whose style has no columns.
+template <void (*Load)(StilData*)>
+void loadStil(StilData* rec, TablRazColumns*) {
+    Load(rec);
 }
 
 const SheetRow* sheetSpec(std::uint32_t kind) {
     // clang-format off
     static const SheetRow kSheets[] = {
-        {kStilKlemma, orvw2::kStrSheetKlemma, LoadStilKlemma, makePage<TPageWinKlemmaStil>, {}},
-        {kStilLogElem, orvw2::kStrSheetLogElem, LoadStilLogElem, makePage<TPageWinLogElStil>,
+        {kStilKlemma, orvw2::kStrSheetKlemma, loadStil<LoadStilKlemma>,
+         makePage<TPageWinKlemmaStil>, {}},
+        {kStilTablRazem, orvw2::kStrSheetTablRaz, LoadStilTablRazem, makeTablRazPage,
+         {{orvw2::kStrTabHeaderFont, [](StilData& r) { return &r.tablRazem.headerFont; },
+           [](StilData& r) { return &r.tablRazem.ownFontHeader; }, 0},
+          {orvw2::kStrTabRowFont, [](StilData& r) { return &r.tablRazem.rowFont; },
+           [](StilData& r) { return &r.tablRazem.ownFontRows; }, 0}}},
+        {kStilLogElem, orvw2::kStrSheetLogElem, loadStil<LoadStilLogElem>,
+         makePage<TPageWinLogElStil>,
          {{orvw2::kStrTabPinsFont, [](StilData& r) { return &r.logElem.pinNumberFont; },
            [](StilData& r) { return &r.logElem.ownFontPinNumber; }, 0},
           {orvw2::kStrTabFunctionFont, [](StilData& r) { return &r.logElem.functionFont; },
            [](StilData& r) { return &r.logElem.ownFontFunction; }, 8}}},
-        {kStilMikros, orvw2::kStrSheetMikros, LoadStilMikros, makePage<TPageWinMikrosStil>,
+        {kStilMikros, orvw2::kStrSheetMikros, loadStil<LoadStilMikros>,
+         makePage<TPageWinMikrosStil>,
          {{orvw2::kStrTabPinsFont, [](StilData& r) { return &r.mikros.pinNumberFont; },
            [](StilData& r) { return &r.mikros.ownFontPinNumber; }, 0},
           {orvw2::kStrTabLabelsFont, [](StilData& r) { return &r.mikros.labelFont; },
@@ -66,17 +87,19 @@ const SheetRow* sheetSpec(std::uint32_t kind) {
            [](StilData& r) { return &r.mikros.ownFontFunction; }, 8},
           {orvw2::kStrTabDesignationFont, [](StilData& r) { return &r.mikros.designationFont; },
            [](StilData& r) { return &r.mikros.ownFontDesignation; }, 8}}},
-        {kStilPozOboz, orvw2::kStrSheetPozOboz, LoadStilPozOboz, makePage<TPageWinOboznStil>,
+        {kStilPozOboz, orvw2::kStrSheetPozOboz, loadStil<LoadStilPozOboz>,
+         makePage<TPageWinOboznStil>,
          {{orvw2::kStrFontPozOboz, [](StilData& r) { return &r.pozOboz.designationFont; },
            [](StilData& r) { return &r.pozOboz.ownFontDesignation; }, 7},
           {orvw2::kStrFontRating, [](StilData& r) { return &r.pozOboz.ratingFont; },
            [](StilData& r) { return &r.pozOboz.ownFontRating; }, 7}}},
-        {kStilPerechen, orvw2::kStrSheetPerechen, LoadStilPerechen, makePage<TPageWinPerElStil>,
-         {}},
-        {kStilDopTekst, orvw2::kStrSheetDopTekst, LoadStilDopTekst, nullptr,
+        {kStilPerechen, orvw2::kStrSheetPerechen, loadStil<LoadStilPerechen>,
+         makePage<TPageWinPerElStil>, {}},
+        {kStilDopTekst, orvw2::kStrSheetDopTekst, loadStil<LoadStilDopTekst>, nullptr,
          {{orvw2::kStrFontDopTekst, [](StilData& r) { return &r.dopTekst.textFont; },
            [](StilData& r) { return &r.dopTekst.ownFontText; }, 3}}},
-        {kStilNomVyvod, orvw2::kStrSheetNomVyvod, LoadStilNomVyvod, makePage<TPageWinNomVivStil>,
+        {kStilNomVyvod, orvw2::kStrSheetNomVyvod, loadStil<LoadStilNomVyvod>,
+         makePage<TPageWinNomVivStil>,
          {{orvw2::kStrFontNomVyvod, [](StilData& r) { return &r.nomVyvod.pinNumberFont; },
            [](StilData& r) { return &r.nomVyvod.ownFontPinNumber; }, 7}}},
     };
@@ -113,12 +136,14 @@ bool runStyleSheet(std::uint32_t kind) {
     const SheetRow* table = sheetSpec(kind);
     if (!table) return false;
     StilData rec;
+    // The connector table's columns: room for 6, growing by 5.
+    TablRazColumns columns(6, 0, 5);
     InitStil(&rec, kind);
-    table->load(&rec);
+    table->load(&rec, &columns);
 
     ModalDlgPtr<TStilSheet> sheet(new TStilSheet(table->caption));
     new TPageWinBiblStil(sheet.get(), &rec);
-    if (table->graphics) table->graphics(sheet.get(), rec.bytes);
+    if (table->graphics) table->graphics(sheet.get(), rec, &columns);
     for (const FontPageSpec& f : table->fonts)
         new TPageWinHriftStil(sheet.get(), f.title, f.block(rec), f.ownFont(rec), f.options);
 
@@ -134,6 +159,9 @@ bool runStyleSheet(std::uint32_t kind) {
 
 bool SetParamStilKlemma() {
     return runStyleSheet(kStilKlemma);
+}
+bool SetParamStilTablRazem() {
+    return runStyleSheet(kStilTablRazem);
 }
 bool SetParamStilLogElem() {
     return runStyleSheet(kStilLogElem);
@@ -158,6 +186,8 @@ StilSheetLauncher StilSheetOfKind(std::int32_t kind) {
     switch (kind) {
         case kStilKlemma:
             return SetParamStilKlemma;
+        case kStilTablRazem:
+            return SetParamStilTablRazem;
         case kStilLogElem:
             return SetParamStilLogElem;
         case kStilMikros:

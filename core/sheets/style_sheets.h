@@ -2,9 +2,6 @@
 // the style page, followed by the kind's graphics page and its font pages; OK makes the chosen
 // style the current one of its kind, nothing else of the sheet's record is kept (settings reach
 // the style library only through the style page's Write).
-//
-// The connector-table style (kind 1) has no sheet: the library has no connector-table page, and
-// its command opens nothing.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +9,9 @@
 namespace orvw {
 
 bool SetParamStilKlemma();
+// The connector-table sheet: the style page, the columns and row heights, the header and row
+// fonts.
+bool SetParamStilTablRazem();
 bool SetParamStilLogElem();
 bool SetParamStilMikros();
 bool SetParamStilPozOboz();
@@ -22,7 +22,7 @@ bool SetParamStilNomVyvod();
 // The sheet of the font of symbols that use no style.
 void SetParamShriftObozn();
 
-// The launcher of style kind 0..7, nullptr for a kind without a sheet.
+// The launcher of style kind 0..7, nullptr for any other kind.
 using StilSheetLauncher = bool (*)();
 StilSheetLauncher StilSheetOfKind(std::int32_t kind);
 

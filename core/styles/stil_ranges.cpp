@@ -13,6 +13,11 @@ namespace {
 
 #define PART(Kind, field) offsetof(Kind, field)
 
+// A column record's width, counted like the kind parts from the record's byte 292.
+constexpr std::size_t kColumnWidthOffset =
+    offsetof(StilColumnRecord, columnWidth) - offsetof(StilColumnRecord, columnName);
+static_assert(offsetof(StilColumnRecord, columnName) == offsetof(StilData, klemma));
+
 // clang-format off
 constexpr StilValueRange kRanges[] = {
     {kStilKlemma, PART(StilKlemma, diamContactFixed),      5, false, 0.2, 8.0, orvw2::kStrTerminalDiameter},
@@ -47,6 +52,15 @@ constexpr StilValueRange kRanges[] = {
     {kStilNomVyvod, PART(StilNomVyvod, maxDistance),  5, false, 5.0, 20.0, orvw2::kStrMaxPinDistance},
     {kStilNomVyvod, PART(StilNomVyvod, minNarrowing), 5, false, 0.3, 1.0,  orvw2::kStrMinNarrowing},
 };
+
+// The numbers of a connector-table style: its two row heights and the width of each column. A
+// height or a width is used only while its automatic flag is off, so the library keeps them
+// out of the reading check; the style page holds what it stores to them.
+constexpr StilValueRange kTablRazRanges[] = {
+    {kStilTablRazem, PART(StilTablRazem, headerHeight), 5, false, 2.0, 50.0,  orvw2::kStrHeaderHeightName},
+    {kStilTablRazem, PART(StilTablRazem, rowHeight),    5, false, 2.0, 50.0,  orvw2::kStrRowHeightName},
+    {kStilColumn,    kColumnWidthOffset,                5, false, 3.0, 150.0, orvw2::kStrColumnWidthName},
+};
 // clang-format on
 
 #undef PART
@@ -55,6 +69,16 @@ constexpr StilValueRange kRanges[] = {
 
 std::span<const StilValueRange> StilValueRanges() {
     return kRanges;
+}
+
+const StilValueRange& TablRazHeaderHeightRange() {
+    return kTablRazRanges[0];
+}
+const StilValueRange& TablRazRowHeightRange() {
+    return kTablRazRanges[1];
+}
+const StilValueRange& TablRazColumnWidthRange() {
+    return kTablRazRanges[2];
 }
 
 const StilValueRange* StilValueRangeAt(std::uint32_t kind, std::size_t offset) {

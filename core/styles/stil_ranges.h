@@ -28,6 +28,14 @@ std::span<const StilValueRange> StilValueRanges();
 // The range of the field at `offset` of kind `kind`; null when the kind keeps no number there.
 const StilValueRange* StilValueRangeAt(std::uint32_t kind, std::size_t offset);
 
+// The numbers of a connector-table style as its page accepts them: the header row and row
+// heights of the style record, and the width of a column (offset counted in a column record as
+// in a kind part). They are not among StilValueRanges(): each applies only while its automatic
+// flag is off.
+const StilValueRange& TablRazHeaderHeightRange();
+const StilValueRange& TablRazRowHeightRange();
+const StilValueRange& TablRazColumnWidthRange();
+
 // Whether the field's text is one the style page accepts: digits only (and points in a
 // decimal) within its characters, whose value lies within min..max.
 bool StilValueInRange(const StilValueRange& range, const char* field);

@@ -24,6 +24,7 @@ struct SheetCase {
 // clang-format off
 const SheetCase kSheets[] = {
     {0, orvw::SetParamStilKlemma, 20167, {1009, 1011}, {}},
+    {1, orvw::SetParamStilTablRazem, 20371, {1009, 1027, 1008, 1008}, {20172, 20372}},
     {2, orvw::SetParamStilLogElem, 20178, {1009, 1012, 1008, 1008}, {20179, 20180}},
     {3, orvw::SetParamStilMikros, 20195, {1009, 1013, 1008, 1008, 1008, 1008},
      {20179, 20196, 20197, 20198}},
@@ -100,7 +101,7 @@ TEST_F(LaunchersTest, TheExportsAndTheTerminalButtonOpenTheSheets) {
         int caption;  // 0: no sheet opens
     } cases[] = {
         {"kind 0", [] { GetNameAndSetParamTekStil(0); }, 20167},
-        {"kind 1 has no sheet yet", [] { GetNameAndSetParamTekStil(1); }, 0},
+        {"kind 1", [] { GetNameAndSetParamTekStil(1); }, 20371},
         {"kind 2", [] { GetNameAndSetParamTekStil(2); }, 20178},
         {"kind 3", [] { GetNameAndSetParamTekStil(3); }, 20195},
         {"kind 4", [] { GetNameAndSetParamTekStil(4); }, 20324},
