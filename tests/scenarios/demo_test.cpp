@@ -97,6 +97,7 @@ TEST_F(Demo, PlaysThroughWithoutAQuestionLeftOrAMessage) {
 TEST_F(Demo, EverySymbolPlacedIsALibrarySymbolWithItsBlock) {
     // clang-format off
     const std::vector<std::uint32_t> expected = {
+        3526,                                // the connector table of the terminal strip
         1801, 2903, 3005, 1302,              // fuse, transformer, bridge, capacitor
         2606, 2606, 2101, 2601,              // stop and start buttons, relay, holding contact
         3012, 3001,                          // the housing fitted onto the diode, joined with it
@@ -122,6 +123,21 @@ TEST_F(Demo, EverySymbolPlacedIsALibrarySymbolWithItsBlock) {
     ASSERT_EQ(of(3001).size(), 1u);
     EXPECT_NE(m.obj(of(3012)[0]).parent, 0u);
     EXPECT_EQ(m.obj(of(3012)[0]).parent, m.obj(of(3001)[0]).parent);
+}
+
+TEST_F(Demo, TheTerminalStripIsAConnectorTableOfTheRowsAddedAndNumbered) {
+    const std::vector<Ref> tables = of(3526);
+    ASSERT_EQ(tables.size(), 1u);
+    const std::vector<std::string> l = lines(tables[0]);
+    // Two rows numbered 1 and 2, the first row's left pin at the point fixed.
+    std::vector<std::string> numbers;
+    for (const std::string& s : l)
+        if (s.rfind("      line ", 0) == 0) numbers.push_back(s.substr(s.rfind(' ') + 1));
+    EXPECT_EQ(numbers, (std::vector<std::string>{"\"Конт.\"", "\"1\"", "\"2\""}))
+        << plat::host::joinLines(l);
+    EXPECT_TRUE(has(l, "  point 14 200 s0 l250 hp 1 2 \"\" \"\" \"\"")) << plat::host::joinLines(l);
+    EXPECT_TRUE(has(l, "  point 32.5 190 s0 l250 hp 4 2 \"\" \"\" \"\""))
+        << plat::host::joinLines(l);
 }
 
 TEST_F(Demo, TheEditedEarthingHoldsItsNewParametersWhereItWasFixedAgain) {
@@ -159,8 +175,8 @@ TEST_F(Demo, TheWiresAndDesignationsAreTheHostsOwnLinesAndTexts) {
     for (Ref obj : m.document(doc_)->objects)
         if (!m.findExtra(obj) || !m.findExtra(obj)->macroParams)
             for (const std::string& s : lines(obj)) free.push_back(s);
-    // The phase wire into the fuse, and the relay's designation.
-    EXPECT_TRUE(has(free, "seg 16 200 30 200 s1")) << plat::host::joinLines(free);
+    // The phase wire from the terminal strip into the fuse, and the relay's designation.
+    EXPECT_TRUE(has(free, "seg 32.5 200 40 200 s1")) << plat::host::joinLines(free);
     EXPECT_TRUE(has(free, "text 315 194 0 3.5 1 0 t0 \"K1\"")) << plat::host::joinLines(free);
 }
 

@@ -168,6 +168,12 @@ Place Layout::next(std::int32_t catalogue) {
     return p;
 }
 
+void Layout::reach(std::uint32_t macro) {
+    double rect[4] = {0, 0, 0, 0};
+    if (!macro || !GetObjGabaritRect(macro, rect)) return;
+    bandBottom_ = std::min(bandBottom_, std::min(rect[1], rect[3]) - 4);
+}
+
 void labelElement(const Element& e, Place at) {
     const double left = at.x - 10, top = at.y - 15;
     Text(left, top, 0, 2.5, 1.0, 0, std::to_string(e.id).c_str());
@@ -212,7 +218,14 @@ std::vector<std::int32_t> drawAll(plat::user::ProgrammablePerson& person) {
     Layout layout(all);
     for (const Element& e : all) {
         const Place at = layout.next(catalogueOf(e.id));
-        const bool ok = e.slideOnly ? slide(e, &at) : place(e, person, at.x, at.y) != 0;
+        bool ok = true;
+        if (e.slideOnly) {
+            ok = slide(e, &at);
+        } else {
+            const std::uint32_t placed = place(e, person, at.x, at.y);
+            layout.reach(placed);
+            ok = placed != 0;
+        }
         if (!ok) failed.push_back(e.id);
         labelElement(e, at);
     }

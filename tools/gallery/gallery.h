@@ -59,6 +59,9 @@ class Layout {
     // The place of the next element (its symbol's insertion point), of catalogue `catalogue`;
     // the elements come catalogue by catalogue.
     Place next(std::int32_t catalogue);
+    // A symbol placed in the current band reaches down to `macro`'s lowest point: the next band
+    // starts below it.
+    void reach(std::uint32_t macro);
     // The catalogue headings passed so far: (catalogue, where its name is written).
     const std::vector<std::pair<std::int32_t, Place>>& headings() const { return headings_; }
 

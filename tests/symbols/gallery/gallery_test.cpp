@@ -80,6 +80,7 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
         // The new symbol, fixed at its place in the gallery.
         const std::uint32_t placed = gallery::place(e, *person_, at.x, at.y);
         ASSERT_NE(placed, 0u) << "one symbol is placed";
+        layout.reach(placed);
         std::uint32_t id = 0, flags = 0;
         ASSERT_TRUE(GR_GetMacroParamOrvFunck(placed, &flags, &id));
         EXPECT_EQ(id, static_cast<std::uint32_t>(e.id));
