@@ -12,8 +12,8 @@
 #include "connectors/tabl_razem_draw.h"
 #include "dialogs/dialog_baza.h"
 #include "fs/fs.h"
-#include "host/recorder.h"
 #include "host/lapi2d5.h"
+#include "host/recorder.h"
 #include "orvw_placement.h"
 #include "orvw_services.h"
 #include "support/fixed_text.h"
@@ -168,8 +168,7 @@ TEST_F(TablRazEditor, AddingThreeCopiesAfterTheCurrentRowRenumbersTheRows) {
     select(0);
     person_->dialog({act::radio(9973), act::check(9951, 1), act::edit(9920, "3"), act::ok()});
     command(9905);
-    EXPECT_EQ(rows(), (Rows{"1|1a|1b|1c", "2|1a|1b|1c", "3|1a|1b|1c", "4|1a|1b|1c",
-                            "5|2a|2b|2c"}));
+    EXPECT_EQ(rows(), (Rows{"1|1a|1b|1c", "2|1a|1b|1c", "3|1a|1b|1c", "4|1a|1b|1c", "5|2a|2b|2c"}));
     // Before the current row, empty; and at the end without a current row.
     select(4);
     person_->dialog({act::radio(9972), act::ok()});
@@ -192,14 +191,12 @@ TEST_F(TablRazEditor, ContactNumbersCountDownWithTheirPrefixAndAppendTheRowsThey
     open(3);
     // Start 10, end 7, from row 2, replacing, "X" after the number, in the column "Wire".
     person_->dialog({act::radio(9973), act::edit(9920, "X"), act::edit(9921, "10"),
-                     act::edit(9922, "7"), act::edit(9923, "2"), act::select(9960, 1),
-                     act::ok()});
+                     act::edit(9922, "7"), act::edit(9923, "2"), act::select(9960, 1), act::ok()});
     command(9901);
     EXPECT_EQ(rows(), (Rows{"1|1a|1b|1c", "2|2a|10X|2c", "3|3a|9X|3c", "4||8X|", "5||7X|"}));
     // Inserting 1 to 2 before row 1, the prefix alone.
-    person_->dialog({act::radio(9974), act::edit(9920, "K"), act::radio(9976),
-                     act::edit(9921, "1"), act::edit(9922, "2"), act::edit(9923, "1"),
-                     act::select(9960, 0), act::ok()});
+    person_->dialog({act::radio(9974), act::edit(9920, "K"), act::radio(9976), act::edit(9921, "1"),
+                     act::edit(9922, "2"), act::edit(9923, "1"), act::select(9960, 0), act::ok()});
     command(3106);
     ASSERT_EQ(rows().size(), 7u);
     EXPECT_EQ(rows()[0], "1|K||");
@@ -212,15 +209,16 @@ TEST_F(TablRazEditor, ChangingTheStyleAsksFirstAndThenTakesTheStyleSheetsChoice)
     open(2);
     // No: nothing changes, the sheet does not open.
     std::string question;
-    person_->onDialog = [&](const plat::user::DialogView& v)
-        -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         if (v.templateId == 1001)
             question = pw::GetWindowText(pw::GetDlgItem(pw::GetActiveWindow(), 9941));
         return act::cancel();
     };
     command(9902);
-    EXPECT_EQ(question,
-              cp("Внимание!\nПри изменениии стиля все строки\nтаблицы будут удалены.\nПРОДОЛЖИТЬ?"));
+    EXPECT_EQ(
+        question,
+        cp("Внимание!\nПри изменениии стиля все строки\nтаблицы будут удалены.\nПРОДОЛЖИТЬ?"));
     ASSERT_EQ(person_->askedOf<plat::user::DialogView>().size(), 1u) << "no sheet";
     EXPECT_EQ(rows().size(), 2u);
     person_->onDialog = nullptr;
@@ -374,8 +372,8 @@ TEST_F(TablRazCellEditor, ADoubleClickEditsTheCellUnderTheCursorWithTheColumnsTe
     dlg_->list().items().setText(2, 2, "1b");  // a repeated text is offered once
     Rows offered;
     std::string shown;
-    person_->onDialog = [&](const plat::user::DialogView& v)
-        -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         if (v.templateId != 10917) return std::nullopt;
         if (offered.empty()) {
             offered = comboItems();
@@ -404,8 +402,8 @@ TEST_F(TablRazCellEditor, ThePickListAddsAndOffersTheFilesLinesWithoutEmptyOnes)
         menus.push_back(q);
         return 11;  // the second item
     };
-    person_->dialog({act::edit(9960, "Z9"), act::press(9902), act::press(9902), act::press(9901),
-                     act::ok()});
+    person_->dialog(
+        {act::edit(9960, "Z9"), act::press(9902), act::press(9902), act::press(9901), act::ok()});
     doubleClick(0, 1);
     EXPECT_EQ(plat::fs::readFile(pickPath()).value_or(""), "A1\r\n\r\nB2\r\nZ9")
         << "appended once, after a line break";
