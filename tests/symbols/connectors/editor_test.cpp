@@ -387,11 +387,25 @@ TEST_F(TablRazCellEditor, ADoubleClickEditsTheCellUnderTheCursorWithTheColumnsTe
     EXPECT_EQ(shown, "2b");
     EXPECT_EQ(rows()[1], "2|2a|W7|2c");
     EXPECT_EQ(cellsOf(columns_, 1)[1], "2b") << "the columns wait for a copy";
-    // Column 0 and a point below the rows edit nothing.
+    // A click on a row selects it; a second click on it, now current, edits the cell.
     person_->onDialog = nullptr;
+    person_->dialog({act::edit(9960, "Q"), act::ok()});
+    const pw::HWND list = dlg_->GetDlgItem(9938);
+    const pw::Rect cell = dlg_->list().cellRect(2, 3);
+    const pw::Point at = pw::ClientToScreen(list, {cell.left + 2, cell.top + 2});
+    pw::SetCursorPos(at.x, at.y);
+    const auto where = static_cast<pw::LPARAM>((cell.top + 2) << 16 | (cell.left + 2));
+    pw::SendMessage(list, pw::WM_LBUTTONDOWN, 0, where);
+    pw::pumpMessages();
+    EXPECT_EQ(dlg_->list().current(), 2);
+    EXPECT_EQ(person_->askedOf<plat::user::DialogView>().size(), 2u) << "no editor yet";
+    pw::SendMessage(list, pw::WM_LBUTTONDOWN, 0, where);
+    pw::pumpMessages();
+    EXPECT_EQ(rows()[2], "3|3a|1b|Q");
+    // Column 0 and a point below the rows edit nothing.
     doubleClick(0, 0);
     doubleClick(7, 1);
-    EXPECT_TRUE(person_->askedOf<plat::user::DialogView>().size() == 2u);
+    EXPECT_EQ(person_->askedOf<plat::user::DialogView>().size(), 4u) << "no editor opened";
 }
 
 TEST_F(TablRazCellEditor, ThePickListAddsAndOffersTheFilesLinesWithoutEmptyOnes) {

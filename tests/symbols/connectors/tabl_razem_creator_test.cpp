@@ -156,6 +156,19 @@ TEST_F(TablRazemCreator, EditingAPlacedTableShowsItsRowsAndOptionsAndKeepsThemOn
     EXPECT_EQ(storedRecord(), record);
 }
 
+TEST_F(TablRazemCreator, RowsMovedInTheEditorAreStoredInTheirNewOrder) {
+    makeStyle3();
+    const std::vector<std::uint8_t> record =
+        orvw2::MakeParTablRazem(kStyle3, orvw2::OpcTablRazem{}, columns3(3));
+    GR_InitDataOrvwObjGR(record.data(), static_cast<std::uint32_t>(record.size()));
+    person_->dialog({act::select(9938, 0), act::press(9907), act::ok()});
+    ASSERT_TRUE(pass(3526, orvw::kModeEdit));
+    orvw::TablRazColumns moved = columns3(3);
+    for (auto& c : moved) std::swap(c.cells[0], c.cells[1]);
+    EXPECT_EQ(storedRecord(), orvw2::MakeParTablRazem(kStyle3, orvw2::OpcTablRazem{}, moved));
+    EXPECT_EQ(person_->pending(), 0u);
+}
+
 TEST_F(TablRazemCreator, CancellingTheEditorLeavesThePlacedTableAsItWas) {
     makeStyle3();
     const std::vector<std::uint8_t> record =
