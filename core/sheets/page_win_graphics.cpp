@@ -32,7 +32,9 @@ void setCheck(pw::TWindow* page, int id, bool on) {
                     static_cast<pw::WPARAM>(on ? pw::BST_CHECKED : pw::BST_UNCHECKED));
 }
 
-pw::TValidator* validatorOf(const StilValueRange& r) {
+}  // namespace
+
+pw::TValidator* StilValueValidator(const StilValueRange& r) {
     const std::string name = orvw2String(r.nameId);
     if (r.whole)
         return new TRangeValidatorOrv(static_cast<std::int32_t>(r.min),
@@ -40,8 +42,6 @@ pw::TValidator* validatorOf(const StilValueRange& r) {
     const std::string chars = orvw2String(orvw2::kStrDecimalSet);
     return new TFilterValidatorOrv(r.min, r.max, chars.c_str(), name.c_str());
 }
-
-}  // namespace
 
 GrafEdit::GrafEdit(int controlId, std::uint32_t kind, std::size_t offset)
     : id(controlId), range(StilValueRangeAt(kind, offset)) {
@@ -53,8 +53,8 @@ TPageWinGrafStil::TPageWinGrafStil(pw::TPropertySheet* sheet, std::uint8_t* part
                                    const GrafPageTable& table)
     : TPropertyPageOrv(sheet, table.templateId), part_(part), table_(table) {
     for (const GrafEdit& e : table_.edits)
-        edits_.push_back(
-            std::make_unique<TEditPar>(this, e.id, e.range->chars + 1, validatorOf(*e.range)));
+        edits_.push_back(std::make_unique<TEditPar>(this, e.id, e.range->chars + 1,
+                                                    StilValueValidator(*e.range)));
     for (const GrafEnableRule& r : table_.enableRules)
         responses().onCommand(r.check, [this] { applyEnableRules(); });
 }

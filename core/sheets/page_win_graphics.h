@@ -24,6 +24,10 @@ struct GrafEdit {
     const StilValueRange* range;
 };
 
+// The validator of an edit that shows the number of `range`: whole numbers or decimals made of
+// the characters of the decimal set, named by the range's quantity. The edit owns it.
+plat::win::TValidator* StilValueValidator(const StilValueRange& range);
+
 // Offsets count from the start of the kind part of the record (the record's byte 292).
 struct GrafCheck {
     int id;

@@ -5,11 +5,12 @@
 #include <cstring>
 
 #include "dialogs/par_win_opc.h"
-#include "dialogs/validators_orv.h"
 #include "orvw2_ids.h"
 #include "orvw_services.h"
+#include "sheets/page_win_graphics.h"
 #include "styles/stil_ranges.h"
 #include "styles/tabl_raz_header_pictures.h"
+#include "support/fixed_text.h"
 #include "support/orvw2_strings.h"
 #include "win/messages.h"
 #include "win/system.h"
@@ -45,30 +46,13 @@ struct ColumnDialogRecord {
 // Pixels per millimetre of the header pictures in the list: the 12 mm of a picture span 30.
 constexpr double kPixelsPerMm = 2.5;
 
-template <std::size_t N>
-std::string fieldText(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
-
-template <std::size_t N>
-void putField(char (&field)[N], std::string text) {
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
-
 std::string cut(std::string text, std::size_t chars) {
     if (text.size() > chars) text.resize(chars);
     return text;
 }
 
-pw::TValidator* validatorOf(const StilValueRange& r) {
-    const std::string chars = orvw2String(orvw2::kStrDecimalSet);
-    const std::string name = orvw2String(r.nameId);
-    return new TFilterValidatorOrv(r.min, r.max, chars.c_str(), name.c_str());
-}
-
 std::unique_ptr<TEditPar> makeEdit(pw::TWindow* page, int id, const StilValueRange& r) {
-    return std::make_unique<TEditPar>(page, id, r.chars + 1, validatorOf(r));
+    return std::make_unique<TEditPar>(page, id, r.chars + 1, StilValueValidator(r));
 }
 
 int toPixels(double mm) {
@@ -97,8 +81,8 @@ void TComboBoxTypeZagTR::SetupWindow() {
 }
 
 void TComboBoxTypeZagTR::MeasureItem(pw::MEASUREITEMSTRUCT& m) const {
-    // Every item is as high as the control's own item 0: the value it reports in the record.
-    m.itemHeight = std::max<pw::UINT>(m.itemHeight, 1);
+    const pw::LRESULT h = pw::SendMessage(GetHandle(), pw::CB_GETITEMHEIGHT, 0);
+    if (h > 0) m.itemHeight = static_cast<pw::UINT>(h);
 }
 
 TypeZagItemPicture TComboBoxTypeZagTR::Picture(const pw::DRAWITEMSTRUCT& d) const {
@@ -155,7 +139,8 @@ TPageWinTablRazStil::TPageWinTablRazStil(pw::TPropertySheet* sheet, StilTablRaze
     glyphs_.add(kIdDeleteAll, orvw2::kBmpRowDeleteAll, orvw2::kBmpRowDeleteAllOff);
 
     auto& r = responses();
-    r.onCommand(kIdColumns, [this] { refresh(); }, pw::LBN_SELCHANGE);
+    r.onCommand(
+        kIdColumns, [this] { refresh(); }, pw::LBN_SELCHANGE);
     r.onCommand(kIdAdd, [this] { CmAddColumn(); });
     r.onCommand(kIdChange, [this] { CmChangeColumn(); });
     r.onCommand(kIdUp, [this] { CmMoveUp(); });
@@ -215,8 +200,7 @@ void TPageWinTablRazStil::clearItems() {
 void TPageWinTablRazStil::ShowStilData() {
     if (!GetHandle() || !style_ || !columns_) return;
     clearItems();
-    for (const TDataTablRaz& column : *columns_)
-        insertItem(static_cast<int>(defs_.size()), column);
+    for (const TDataTablRaz& column : *columns_) insertItem(static_cast<int>(defs_.size()), column);
     if (!defs_.empty()) select(0);
     setCheck(kIdAutoHeader, style_->headerHeightAuto != 0);
     setCheck(kIdAutoRows, style_->rowHeightAuto != 0);
@@ -235,8 +219,8 @@ void TPageWinTablRazStil::GetStilData() {
                                    d.textAlign, d.columnType));
     style_->headerHeightAuto = checked(kIdAutoHeader) ? 1 : 0;
     style_->rowHeightAuto = checked(kIdAutoRows) ? 1 : 0;
-    putField(style_->headerHeight, cut(headerHeight_->GetText(), sizeof style_->headerHeight - 1));
-    putField(style_->rowHeight, cut(rowHeight_->GetText(), sizeof style_->rowHeight - 1));
+    setFieldText(style_->headerHeight, headerHeight_->GetText());
+    setFieldText(style_->rowHeight, rowHeight_->GetText());
 }
 
 std::string TPageWinTablRazStil::headerHeightText() {
@@ -287,8 +271,7 @@ void TPageWinTablRazStil::refresh() {
     pw::EnableWindow(GetDlgItem(kIdDown), sel >= 0 && sel < n - 1);
     if (sel >= 0) {
         const TDataTablRaz& d = defs_[static_cast<std::size_t>(sel)];
-        headerKind_->SetSelIndex(d.headerType < TComboBoxTypeZagTR::kKindCount ? d.headerType
-                                                                                : 0);
+        headerKind_->SetSelIndex(d.headerType < TComboBoxTypeZagTR::kKindCount ? d.headerType : 0);
         setCheck(kIdAutoWidth, d.autoWidth != 0);
         width_->SetText(d.widthText());
         showAlign(std::min<int>(d.textAlign, kAlignCount - 1));
@@ -301,10 +284,19 @@ void TPageWinTablRazStil::refresh() {
 void TPageWinTablRazStil::runColumnDialog(bool change) {
     const int sel = selection();
     if (change && sel < 0) return;
+    // The column takes the width as it stands: a text the page would not accept is refused with
+    // the validator's message before the dialog asks for the name, so no column leaves the page
+    // with a width the page itself refuses.
+    const std::string width = cut(width_->GetText(), TablRazColumnWidthRange().chars);
+    if (pw::TValidator* v = width_->GetValidator(); v && !v->IsValid(width)) {
+        v->Error(GetHandle());
+        pw::SetFocus(width_->GetHandle());
+        return;
+    }
     ColumnDialogRecord rec{};
     if (change) {
         const TDataTablRaz& d = defs_[static_cast<std::size_t>(sel)];
-        putField(rec.name, std::string(d.nameText()));
+        setFieldText(rec.name, d.nameText());
         rec.type[d.columnType < kColumnTypes ? d.columnType : 0] = 1;
     } else {
         rec.type[0] = 1;
@@ -328,14 +320,6 @@ void TPageWinTablRazStil::runColumnDialog(bool change) {
                 ORV_MessageOrv(orvw2String(orvw2::kErrSameColumnType).c_str(), 1);
                 return;
             }
-    // The width is stored as it stands: a text the page would not accept is refused here with
-    // the validator's message, so no column leaves the page with a width the library rejects.
-    const std::string width = cut(width_->GetText(), TablRazColumnWidthRange().chars);
-    if (pw::TValidator* v = width_->GetValidator(); v && !v->IsValid(width)) {
-        v->Error(GetHandle());
-        pw::SetFocus(width_->GetHandle());
-        return;
-    }
     std::uint8_t align = 0;
     for (int i = 0; i < kAlignCount; ++i)
         if (checked(kIdFirstAlign + i)) {

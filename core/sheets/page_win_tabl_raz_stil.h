@@ -50,7 +50,6 @@ std::function<void(const TypeZagItemPicture&)>& typeZagItemPainter();
 class TComboBoxTypeZagTR : public plat::win::TComboBox {
   public:
     static constexpr int kKindCount = 23;
-    static constexpr const char* kClassName = "TypeZagTR";
 
     TComboBoxTypeZagTR(plat::win::TWindow* parent, int controlId);
 

@@ -10,7 +10,7 @@ using Lines = std::vector<TablRazPictureLine>;
 
 // A box 8 by 5 mm with the line running into both sides.
 Lines box() {
-    return {{-6, 0, -4, 0}, {6, 0, 4, 0},     {-4, -2.5, -4, 2.5},
+    return {{-6, 0, -4, 0},    {6, 0, 4, 0},      {-4, -2.5, -4, 2.5},
             {-4, 2.5, 4, 2.5}, {4, 2.5, 4, -2.5}, {4, -2.5, -4, -2.5}};
 }
 

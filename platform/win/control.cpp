@@ -514,6 +514,12 @@ LRESULT Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             if (!items.valid(static_cast<int>(wp))) return LB_ERR;
             items.at(static_cast<int>(wp)).data = lp;
             return 0;
+        case CB_GETITEMHEIGHT:
+            return itemHeight;
+        case CB_SETITEMHEIGHT:
+            if (static_cast<int>(lp) <= 0 || static_cast<int>(lp) > 255) return CB_ERR;
+            itemHeight = static_cast<int>(lp);
+            return 0;
         case CB_GETLBTEXTLEN:
         case LB_GETTEXTLEN:
             return items.valid(static_cast<int>(wp))

@@ -88,6 +88,10 @@ class Control : public WindowProc {
     int selStart = 0, selEnd = 0;
     int picture = 0;           // bitmap id of picture buttons and statics
     std::uintptr_t image = 0;  // BM_SETIMAGE
+    // The pixel height of a combo box's list items (CB_GETITEMHEIGHT, CB_SETITEMHEIGHT); the
+    // headless model has no font to measure, so every list starts at the height of a line of
+    // the dialog font.
+    int itemHeight = 16;
 
     // The view text: an edit's text, a list's selected item, an up-down's position.
     std::string viewText(HWND self) const;

@@ -68,8 +68,8 @@ class DialogFontMeasure : public orvw::TextMeasure {
     }
 };
 
-// The column's alignment in the list: the style's header alignment, 0 left, 2 right, else
-// centre; as list alignment 0 left, 1 centre, 2 right.
+// An alignment code of the style (0 left, 1 centre, 2 right, 3 full width) as the list's:
+// 0 left, 2 right, any other centred.
 int listAlign(std::uint8_t headerAlign) {
     return headerAlign == 0 ? 0 : headerAlign == 2 ? 2 : 1;
 }
@@ -85,8 +85,7 @@ bool NumberTablRazContacts(const PrintKontaktData& rec, int column, pw::ListView
     };
     const int a = number(rec.startNumber), b = number(rec.endNumber), s = number(rec.startRow);
     // The dialog validated these; a record out of its ranges numbers nothing.
-    if (column < 1 || column > columnCount || a < 1 || a > 99 || b < 1 || b > 99 || s < 1 ||
-        s > 99)
+    if (column < 1 || column > columnCount || a < 1 || a > 99 || b < 1 || b > 99 || s < 1 || s > 99)
         return false;
     const int m = std::abs(b - a) + 1;
     const int need = rec.insert ? s - 1 : s - 1 + m;
@@ -132,10 +131,11 @@ const pw::ListViewItems& TListWindowTablRaz::items() const {
 }
 
 void TListWindowTablRaz::setColumns(std::vector<std::string> titles, std::vector<int> widths,
-                                    std::vector<int> aligns) {
+                                    std::vector<int> aligns, std::vector<int> textAligns) {
     items().columns = std::move(titles);
     widths_ = std::move(widths);
     aligns_ = std::move(aligns);
+    textAligns_ = std::move(textAligns);
 }
 
 int TListWindowTablRaz::current() const {
@@ -272,7 +272,7 @@ TablRazRowPicture TablRazRowDrawing(const pw::DRAWITEMSTRUCT& d, const TListWind
         cell.text = orvw::FitTextEllipsis(
             measure, list.items().text(static_cast<int>(d.itemID), static_cast<int>(c)),
             widths[c] - 2);
-        cell.align = c == 0 ? 0 : c < list.aligns().size() ? list.aligns()[c] : 1;
+        cell.align = c == 0 ? 0 : c < list.textAligns().size() ? list.textAligns()[c] : 1;
         const int w = measure.textWidth(cell.text);
         cell.textX = cell.align == 0   ? cell.rect.left + 2
                      : cell.align == 2 ? cell.rect.right - 2 - w
@@ -373,13 +373,14 @@ void TDialogEditTablRaz::CmPickList() {
         // The 16th item and every 16th after it begin a new column.
         const bool newColumn = i >= kPickColumnItems && (i - kPickColumnItems) % 16 == 0;
         pw::AppendMenu(menu, pw::MF_STRING | (newColumn ? pw::MF_MENUBREAK : 0u),
-                       static_cast<std::uintptr_t>(kPickFirstCommand + static_cast<int>(i)), values[i]);
+                       static_cast<std::uintptr_t>(kPickFirstCommand + static_cast<int>(i)),
+                       values[i]);
     }
     pw::Point at;
     pw::GetCursorPos(&at);
-    const int chosen = pw::TrackPopupMenu(
-        menu, pw::TPM_LEFTBUTTON | pw::TPM_RIGHTBUTTON | pw::TPM_RETURNCMD, at.x, at.y,
-        GetHandle());
+    const int chosen =
+        pw::TrackPopupMenu(menu, pw::TPM_LEFTBUTTON | pw::TPM_RIGHTBUTTON | pw::TPM_RETURNCMD, at.x,
+                           at.y, GetHandle());
     pw::DestroyMenu(menu);
     const std::size_t k = static_cast<std::size_t>(chosen - kPickFirstCommand);
     if (chosen < kPickFirstCommand || k >= values.size()) return;
@@ -394,7 +395,6 @@ void TDialogEditTablRaz::CmAddToPickList() {
 }
 
 // ---- the editor
-
 
 TParWinTablRaz::TParWinTablRaz(orvw::TablRazColumns* columns, orvw::ParWinOpcData* descriptor,
                                orvw::StilData* style)
@@ -418,7 +418,8 @@ TParWinTablRaz::TParWinTablRaz(orvw::TablRazColumns* columns, orvw::ParWinOpcDat
     both(kIdWrite, kMenuWrite, [this] { CmReadWrite(false); });
     r.onCommand(kMenuCopy, [this] { CmCopy(); });
     r.onCommand(kMenuRestore, [this] { loadRows(); });
-    r.onCommand(kIdPartsEdit, [this] { redraw(); }, pw::EN_CHANGE);
+    r.onCommand(
+        kIdPartsEdit, [this] { redraw(); }, pw::EN_CHANGE);
     for (int id : {kIdHorizontal, kIdEqualWidths, kIdHeaderTop, kIdHeaderBottom, kIdHeaderNone})
         r.onCommand(id, [this] { redraw(); });
     r.onCommand(kIdGraphics, [this] { showPreview(); });
@@ -443,8 +444,8 @@ TParWinTablRaz::TParWinTablRaz(orvw::TablRazColumns* columns, orvw::ParWinOpcDat
     r.onEnable(kIdEqualWidths,
                [this](pw::CommandEnabler& ce) { ce.Enable(checked(kIdHorizontal)); });
     r.onEnable(kIdPinPoints, [this](pw::CommandEnabler& ce) {
-        const bool on = !checked(kIdAsHostTable) &&
-                        std::atoi(partsText().substr(0, 3).c_str()) == 1;
+        const bool on =
+            !checked(kIdAsHostTable) && std::atoi(partsText().substr(0, 3).c_str()) == 1;
         ce.Enable(on);
         if (!on) pw::SendMessage(GetDlgItem(kIdPinPoints), pw::BM_SETCHECK, pw::BST_UNCHECKED);
     });
@@ -479,14 +480,16 @@ std::string TParWinTablRaz::partsText() const {
 
 void TParWinTablRaz::buildColumns() {
     std::vector<std::string> titles{plat::text::cp("№")};
-    std::vector<int> widths{30}, aligns{0};
+    std::vector<int> widths{30}, aligns{0}, textAligns{0};
     const int align = listAlign(style_->tablRazem.headerFont.align);
     for (const orvw::TDataTablRaz& c : *columns_) {
         titles.push_back(TablRazColumnTitle(c));
         widths.push_back(std::max(0, std::atoi(std::string(c.widthText()).c_str())));
         aligns.push_back(align);
+        textAligns.push_back(listAlign(c.textAlign));
     }
-    list_.setColumns(std::move(titles), std::move(widths), std::move(aligns));
+    list_.setColumns(std::move(titles), std::move(widths), std::move(aligns),
+                     std::move(textAligns));
     list_.setColumnCount(columns_->GetItemsInContainer());
 }
 
@@ -553,8 +556,8 @@ void TParWinTablRaz::redraw() {
     options.equalWidths = checked(kIdEqualWidths) ? 1 : 0;
     // The part count as typed, 1 to 9; anything else draws one part.
     const std::string parts = partsText().substr(0, 1);
-    options.columnGroups[0] = parts.size() == 1 && parts[0] >= '1' && parts[0] <= '9' ? parts[0]
-                                                                                      : '1';
+    options.columnGroups[0] =
+        parts.size() == 1 && parts[0] >= '1' && parts[0] <= '9' ? parts[0] : '1';
     orvw::StilTablRazem area = style_->tablRazem;
     preview_.Redraw([&] { DrawTablRazem(columns, &area, options); });
 }

@@ -43,8 +43,8 @@ bool RunParWinTablRaz(orvw::TablRazColumns* columns, orvw::ParWinOpcData* descri
 // numbers from its start to its end (either way), from its first row on, replacing the texts
 // there or inserting rows for them, with its prefix before, after or in place of each number;
 // rows are appended as needed. False (nothing changed) for a column or a number out of range.
-bool NumberTablRazContacts(const PrintKontaktData& rec, int column,
-                           plat::win::ListViewItems* rows, int columnCount);
+bool NumberTablRazContacts(const PrintKontaktData& rec, int column, plat::win::ListViewItems* rows,
+                           int columnCount);
 
 // A text of a row as the editor keeps it: at most 127 characters.
 inline constexpr std::size_t kTablRazCellChars = 127;
@@ -67,11 +67,13 @@ class TListWindowTablRaz : public plat::win::TControl, private plat::win::Window
 
     int columnCount() const { return columnCount_; }
     void setColumnCount(int n) { columnCount_ = n; }
-    // The list columns: titles and widths in pixels, column 0 first.
+    // The list columns, column 0 first: titles, widths in pixels, the alignment of each list
+    // column and of the texts drawn in its cells (0 left, 1 centre, 2 right).
     void setColumns(std::vector<std::string> titles, std::vector<int> widths,
-                    std::vector<int> aligns);
+                    std::vector<int> aligns, std::vector<int> textAligns);
     const std::vector<int>& widths() const { return widths_; }
     const std::vector<int>& aligns() const { return aligns_; }
+    const std::vector<int>& textAligns() const { return textAligns_; }
 
     // The row with the highest index that is focused or selected; -1 none.
     int current() const;
@@ -96,6 +98,7 @@ class TListWindowTablRaz : public plat::win::TControl, private plat::win::Window
     int columnCount_ = 0;
     std::vector<int> widths_;
     std::vector<int> aligns_;
+    std::vector<int> textAligns_;
     plat::win::HWND attached_ = 0;
     plat::win::WindowProc* previous_ = nullptr;
     plat::win::ListViewItems none_;

@@ -4,12 +4,14 @@
 #include <optional>
 #include <utility>
 
+#include "dialogs/combo_entry.h"
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
 #include "orvw2_ids.h"
 #include "orvw_services.h"
 #include "support/fixed_text.h"
 #include "support/orvw2_strings.h"
+#include "support/text_lines.h"
 #include "win/messages.h"
 #include "win/window.h"
 
@@ -41,32 +43,6 @@ constexpr int kIdColumn = 9960;
 constexpr int kNumberMin = 1, kNumberMax = 99;
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-// The lines of a file's text: CR LF or LF between them. A line break at the very end is
-// followed by one empty line, which here is a cell of its own (an empty last cell).
-std::vector<std::string> splitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    if (bytes.empty()) return lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = bytes.find('\n', start);
-        std::string line(bytes.substr(start, end == std::string_view::npos ? bytes.npos : end - start));
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::string joinLines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i) out += kLineEnd;
-        out += lines[i];
-    }
-    return out;
-}
 
 bool startsRecord(std::string_view line) {
     return !line.empty() && line.front() == '#';
@@ -124,13 +100,13 @@ orvw::ParWinOpcData AddStrTablRazDescriptor(AddStrTablRazData* record) {
     return d;
 }
 
-TParWinAddStrTablRaz::TParWinAddStrTablRaz(orvw::ParWinOpcData* descriptor,
-                                           bool currentRowExists)
+TParWinAddStrTablRaz::TParWinAddStrTablRaz(orvw::ParWinOpcData* descriptor, bool currentRowExists)
     : TParWinOpc(kDlgAddStrTablRaz, descriptor), currentRowExists_(currentRowExists) {}
 
 void TParWinAddStrTablRaz::SetupWindow() {
     TParWinOpc::SetupWindow();
-    for (int id : {kIdBefore, kIdAfter, kIdCopy}) pw::EnableWindow(GetDlgItem(id), currentRowExists_);
+    for (int id : {kIdBefore, kIdAfter, kIdCopy})
+        pw::EnableWindow(GetDlgItem(id), currentRowExists_);
     bindUpDown(GetDlgItem(kIdCountUpDown), GetDlgItem(kIdCount));
 }
 
@@ -234,7 +210,7 @@ std::vector<std::string> ReadTablRazTextNames(std::string_view path, std::string
     std::vector<std::string> names;
     const std::optional<std::string> bytes = plat::fs::readFile(path);
     if (!bytes) return names;
-    const std::vector<std::string> lines = splitLines(*bytes);
+    const std::vector<std::string> lines = orvw::SplitTextLines(*bytes);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
         if (startsRecord(lines[i]) && lines[i].size() > 1 && lines[i + 1] == styleName)
             names.push_back(lines[i].substr(1));
@@ -272,7 +248,7 @@ std::string TablRazTextRecord(std::string_view name, std::string_view styleName,
     for (std::size_t r = 0; r < rows.rows.size(); ++r)
         for (int c = 1; c <= columnCount; ++c)
             lines.push_back(cut(rows.text(static_cast<int>(r), c), kCellMax));
-    return joinLines(lines);
+    return orvw::JoinTextLines(lines);
 }
 
 TablRazTextResult AppendTablRazText(std::string_view path, std::string_view name,
@@ -298,7 +274,7 @@ TablRazTextResult ReadTablRazText(std::string_view path, std::string_view name,
     if (!rows || columnCount < 1) return TablRazTextResult::Refused;
     const std::optional<std::string> bytes = plat::fs::readFile(path);
     if (!bytes) return TablRazTextResult::OpenFailed;
-    const std::vector<std::string> lines = splitLines(*bytes);
+    const std::vector<std::string> lines = orvw::SplitTextLines(*bytes);
     const std::string key = "#" + std::string(name);
     // A key line followed by another style's name is another style's record: the search goes
     // on from the line after it.
@@ -328,19 +304,15 @@ TablRazTextResult DeleteTablRazText(std::string_view path, std::string_view copy
         return TablRazTextResult::CopyFailed;
     const std::optional<std::string> bytes = plat::fs::readFile(copyPath);
     if (!bytes) return TablRazTextResult::OpenFailed;
-    const std::vector<std::string> lines = splitLines(*bytes);
+    const std::vector<std::string> lines = orvw::SplitTextLines(*bytes);
     const std::string key = "#" + std::string(name);
     std::vector<std::string> kept;
     bool found = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] != key) {
+        // A key line followed by another style's name is kept; the line after it is looked
+        // at in its turn, as the list of names does (it may begin a record of this style).
+        if (lines[i] != key || i + 1 >= lines.size() || lines[i + 1] != styleName) {
             kept.push_back(lines[i]);
-            continue;
-        }
-        // The key line with the next one: kept when that is another style's name.
-        if (i + 1 >= lines.size() || lines[i + 1] != styleName) {
-            kept.push_back(lines[i]);
-            if (i + 1 < lines.size()) kept.push_back(lines[++i]);
             continue;
         }
         // This style's record: dropped up to the next line that begins a record.
@@ -350,8 +322,9 @@ TablRazTextResult DeleteTablRazText(std::string_view path, std::string_view copy
         --i;
     }
     if (!found) return TablRazTextResult::NotFound;
-    return plat::fs::writeFileAtomic(path, joinLines(kept)) ? TablRazTextResult::Ok
-                                                            : TablRazTextResult::OpenFailed;
+    return plat::fs::writeFileAtomic(path, orvw::JoinTextLines(kept))
+               ? TablRazTextResult::Ok
+               : TablRazTextResult::OpenFailed;
 }
 
 // ---- the dialog of the named texts
@@ -413,17 +386,7 @@ void TFileTablRaz::SetupWindow() {
 }
 
 int TFileTablRaz::selectedEntry() const {
-    const pw::HWND h = names_.GetHandle();
-    if (!h) return -1;
-    const int i = static_cast<int>(pw::SendMessage(h, pw::CB_GETCURSEL));
-    if (i < 0) return -1;
-    const pw::LRESULT len = pw::SendMessage(h, pw::CB_GETLBTEXTLEN, static_cast<pw::WPARAM>(i));
-    if (len < 0) return -1;
-    std::string entry(static_cast<std::size_t>(len) + 1, '\0');
-    pw::SendMessage(h, pw::CB_GETLBTEXT, static_cast<pw::WPARAM>(i),
-                    reinterpret_cast<pw::LPARAM>(entry.data()));
-    entry.resize(static_cast<std::size_t>(len));
-    return entry == names_.GetText() ? i : -1;
+    return orvw::SelectedComboEntry(names_);
 }
 
 void TFileTablRaz::CmWrite() {
@@ -487,8 +450,8 @@ void TFileTablRaz::CmDelete() {
 bool RunFileTablRaz(bool reading, pw::ListViewItems* rows, std::string_view path,
                     std::string_view styleName, int columnCount) {
     if (!rows) return false;
-    orvw::ModalDlgPtr<TFileTablRaz> dialog(new TFileTablRaz(
-        reading, rows, std::string(path), std::string(styleName), columnCount));
+    orvw::ModalDlgPtr<TFileTablRaz> dialog(
+        new TFileTablRaz(reading, rows, std::string(path), std::string(styleName), columnCount));
     dialog->Execute();
     const bool read = dialog->rowsRead();
     dialog.reset();

@@ -35,9 +35,9 @@ namespace orvw2 {
 struct AddStrTablRazData {
     std::uint32_t atEnd = 1;          // 9971 "Добавить в конец таблицы"
     std::uint32_t beforeCurrent = 0;  // 9972 "Добавить перед текущей строкой"
-    std::uint32_t afterCurrent = 0;   // 9973 "Добавить после текущей строки"
-    std::uint32_t copyCurrent = 0;    // 9951 "Копировать текущую строку таблицы"
-    char count[3] = "1";              // 9920, 1 to 99
+    std::uint32_t afterCurrent = 0;  // 9973 "Добавить после текущей строки"
+    std::uint32_t copyCurrent = 0;  // 9951 "Копировать текущую строку таблицы"
+    char count[3] = "1";            // 9920, 1 to 99
 };
 
 // The transfer record of kDlgPrintKontakt (radios 9971-9976, edits 9920-9923). The editor owns

@@ -37,8 +37,9 @@ static_assert(kFlagsTablRazem == 0x180A2);
 // missing from the library or damaged gives the system style.
 void loadStyle(const char* name, orvw::StilData* style, orvw::TablRazColumns* columns) {
     orvw::InitStil(style, orvw::kStilTablRazem);
-    if (name) setFieldText(style->name, fieldText(name, orvw::StilData::kNameChars + 1),
-                           orvw::StilData::kNameChars);
+    if (name)
+        setFieldText(style->name, fieldText(name, orvw::StilData::kNameChars + 1),
+                     orvw::StilData::kNameChars);
     columns->Flush();
     orvw::LoadStilTablRazem(style, columns);
 }

@@ -14,6 +14,7 @@
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
 #include "orvw_placement.h"
+#include "styles/tabl_raz_header_pictures.h"
 #include "styles/tabl_raz_width.h"
 #include "support/decimal_text.h"
 #include "win/cursor.h"
@@ -24,97 +25,18 @@ namespace {
 
 constexpr std::int32_t kMain = kLineMain, kThin = kLineThin;
 
-// ---- header pictures, 12 by 5 mm at scale 1 about their centre
-
-// clang-format off
-constexpr Stroke kPic1[] = {seg(-6, 0, -1, 0), seg(1, 0, 6, 0), seg(-1, 0, 1.5, 2.5),
-                            seg(-1, 0, 1.5, -2.5), seg(1, 0, 3.5, 2.5), seg(1, 0, 3.5, -2.5)};
-constexpr Stroke kPic2[] = {seg(-6, 0, -1, 0), seg(1, 0, 6, 0), seg(-1, 0, -3.5, 2.5),
-                            seg(-1, 0, -3.5, -2.5), seg(1, 0, -1.5, 2.5), seg(1, 0, -1.5, -2.5)};
-constexpr Stroke kPic3[] = {seg(-6, 0, 6, 0), seg(-6, 0, -3.5, 2.5), seg(-6, 0, -3.5, -2.5)};
-constexpr Stroke kPic4[] = {seg(-6, 0, 6, 0), seg(6, 0, 3.5, 2.5), seg(6, 0, 3.5, -2.5)};
-constexpr Stroke kPic5[] = {seg(-3.5, 0, 6, 0), seg(-3.5, 0, -6, 2.5), seg(-3.5, 0, -6, -2.5)};
-constexpr Stroke kPic6[] = {seg(-6, 0, 3.5, 0), seg(3.5, 0, 6, 2.5), seg(3.5, 0, 6, -2.5)};
-constexpr Stroke kBox[] = {seg(-6, 0, -4, 0), seg(6, 0, 4, 0),
-                           seg(-4, -2.5, -4, 2.5), seg(-4, 2.5, 4, 2.5), seg(4, 2.5, 4, -2.5),
-                           seg(4, -2.5, -4, -2.5)};
-constexpr Stroke kPic7Inside[] = {seg(-1.25, 0, 1.25, 2.5), seg(-1.25, 0, 1.25, -2.5)};
-constexpr Stroke kPic8Inside[] = {seg(1.25, 0, -1.25, 2.5), seg(1.25, 0, -1.25, -2.5)};
-constexpr Stroke kPic9[] = {seg(-6, 0, -3.5, 2.5), seg(-6, 0, -3.5, -2.5), seg(-3.5, 2.5, 2, 2.5),
-                            seg(-3.5, -2.5, 2, -2.5), seg(2, -2.5, 2, 2.5), seg(2, 0, 6, 0)};
-constexpr Stroke kPic10[] = {seg(-3.5, 0, -6, 2.5), seg(-3.5, 0, -6, -2.5), seg(-6, 2.5, 2, 2.5),
-                             seg(-6, -2.5, 2, -2.5), seg(2, -2.5, 2, 2.5), seg(2, 0, 6, 0)};
-constexpr Stroke kPic11[] = {seg(6, 0, 3.5, 2.5), seg(6, 0, 3.5, -2.5), seg(3.5, 2.5, -2, 2.5),
-                             seg(3.5, -2.5, -2, -2.5), seg(-2, -2.5, -2, 2.5), seg(-2, 0, -6, 0)};
-constexpr Stroke kPic12[] = {seg(3.5, 0, 6, 2.5), seg(3.5, 0, 6, -2.5), seg(6, 2.5, -2, 2.5),
-                             seg(6, -2.5, -2, -2.5), seg(-2, -2.5, -2, 2.5), seg(-2, 0, -6, 0)};
-// clang-format on
-
-void circleOf(double x, double r, bool filled) {
-    Circle(x, 0, r, kMain);
-    if (!filled) return;
-    lbColouring(GetSysLineColor(kMain));
-    Circle(x, 0, r, kMain);
-    EndObj();
-}
+// ---- header pictures, 12 by 5 mm at scale 1 about their centre (the style page's header-kind
+// list draws the same table)
 
 void picture(std::int32_t type) {
-    switch (type) {
-        case 1:
-            DrawStrokes(kPic1);
-            return;
-        case 2:
-            DrawStrokes(kPic2);
-            return;
-        case 3:
-            DrawStrokes(kPic3);
-            return;
-        case 4:
-            DrawStrokes(kPic4);
-            return;
-        case 5:
-            DrawStrokes(kPic5);
-            return;
-        case 6:
-            DrawStrokes(kPic6);
-            return;
-        case 7:
-            DrawStrokes(kBox);
-            DrawStrokes(kPic7Inside);
-            return;
-        case 8:
-            DrawStrokes(kBox);
-            DrawStrokes(kPic8Inside);
-            return;
-        case 9:
-            DrawStrokes(kPic9);
-            return;
-        case 10:
-            DrawStrokes(kPic10);
-            return;
-        case 11:
-            DrawStrokes(kPic11);
-            return;
-        case 12:
-            DrawStrokes(kPic12);
-            return;
-        default:
-            break;
-    }
-    if (type >= 13 && type <= 16) {  // two circles on a line
-        LineSeg(-3, 0, 3, 0, kMain);
-        circleOf(-4.5, 1.5, type == 14 || type == 16);
-        circleOf(4.5, 1.5, type == 15 || type == 16);
-    } else if (type == 17 || type == 18) {  // a circle in the line
-        LineSeg(-6, 0, -1.5, 0, kMain);
-        LineSeg(6, 0, 1.5, 0, kMain);
-        circleOf(0, 1.5, type == 18);
-    } else if (type == 19 || type == 20) {  // a circle at the left end
-        LineSeg(-3, 0, 6, 0, kMain);
-        circleOf(-4.5, 1.5, type == 20);
-    } else if (type == 21 || type == 22) {  // a circle at the right end
-        LineSeg(-6, 0, 3, 0, kMain);
-        circleOf(4.5, 1.5, type == 22);
+    const orvw::TablRazHeaderPicture& p = orvw::TablRazHeaderPictureOf(type);
+    for (const orvw::TablRazPictureLine& l : p.lines) LineSeg(l.x1, l.y1, l.x2, l.y2, kMain);
+    for (const orvw::TablRazPictureCircle& c : p.circles) {
+        Circle(c.x, c.y, c.radius, kMain);
+        if (!c.filled) continue;
+        lbColouring(GetSysLineColor(kMain));
+        Circle(c.x, c.y, c.radius, kMain);
+        EndObj();
     }
 }
 

@@ -7,10 +7,12 @@
 #include <optional>
 #include <sstream>
 
+#include "dialogs/combo_entry.h"
 #include "fs/fs.h"
 #include "orvw2_ids.h"
 #include "orvw_services.h"
 #include "support/orvw2_strings.h"
+#include "support/text_lines.h"
 #include "win/messages.h"
 #include "win/window.h"
 
@@ -29,31 +31,11 @@ constexpr std::string_view kLineEnd = "\r\n";
 // The largest step of the dialog's step edit (mm); the first group's step is 0.
 constexpr double kStepMax = 100.0;
 
+// The file has no empty lines: a line break after the last line ends that line.
 std::vector<std::string> splitLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    if (bytes.empty()) return lines;
-    std::size_t start = 0;
-    while (start <= bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        std::string line =
-            bytes.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    // A line end after the last line ends that line; it starts none.
+    std::vector<std::string> lines = orvw::SplitTextLines(bytes);
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
-}
-
-std::string joinLines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i) out += kLineEnd;
-        out += lines[i];
-    }
-    return out;
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -113,7 +95,7 @@ std::string KnMgkRecordText(const KnMgkDesignation& d) {
         lines.push_back(std::to_string(kind));
         lines.push_back(KnMgkStepText(step));
     }
-    return joinLines(lines);
+    return orvw::JoinTextLines(lines);
 }
 
 std::vector<std::string> ReadKnMgkNames(std::string_view path) {
@@ -203,8 +185,8 @@ KnMgkFileResult DeleteKnMgkDesignation(std::string_view path, std::string_view b
         if (!skipping) kept.push_back(std::move(line));
     }
     if (!found) return KnMgkFileResult::NotFound;
-    return plat::fs::writeFileAtomic(path, joinLines(kept)) ? KnMgkFileResult::Ok
-                                                            : KnMgkFileResult::OpenFailed;
+    return plat::fs::writeFileAtomic(path, orvw::JoinTextLines(kept)) ? KnMgkFileResult::Ok
+                                                                      : KnMgkFileResult::OpenFailed;
 }
 
 // ---- the dialog
@@ -251,17 +233,7 @@ std::string TFileKnMgk::comboText() const {
 }
 
 int TFileKnMgk::selectedEntry() const {
-    const pw::HWND h = names_.GetHandle();
-    if (!h) return -1;
-    const int i = static_cast<int>(pw::SendMessage(h, pw::CB_GETCURSEL));
-    if (i < 0) return -1;
-    const pw::LRESULT len = pw::SendMessage(h, pw::CB_GETLBTEXTLEN, static_cast<pw::WPARAM>(i));
-    if (len < 0) return -1;
-    std::string entry(static_cast<std::size_t>(len) + 1, '\0');
-    pw::SendMessage(h, pw::CB_GETLBTEXT, static_cast<pw::WPARAM>(i),
-                    reinterpret_cast<pw::LPARAM>(entry.data()));
-    entry.resize(static_cast<std::size_t>(len));
-    return entry == comboText() ? i : -1;
+    return orvw::SelectedComboEntry(names_);
 }
 
 void TFileKnMgk::CmWrite() {

@@ -1,6 +1,7 @@
 // The connector-table style sheet: its graphics page with the column list and the column
 // dialog, the header-kind list and its pictures, and the way the columns reach the style
 // library and come back.
+#include <algorithm>
 #include <cstring>
 
 #include "orvw2_exports.h"
@@ -86,9 +87,8 @@ class TablRazPageTest : public StyleSheetsTest {
     }
 };
 
-const std::vector<Col> kThree = {{"A", "10.00", 0, 0, 0, 1},
-                                 {"B", "15.50", 3, 1, 1, 2},
-                                 {"C", "20.00", 13, 0, 2, 0}};
+const std::vector<Col> kThree = {
+    {"A", "10.00", 0, 0, 0, 1}, {"B", "15.50", 3, 1, 1, 2}, {"C", "20.00", 13, 0, 2, 0}};
 
 template <class... V>
 std::vector<Step> steps(std::vector<Step> a, const V&... more) {
@@ -118,7 +118,8 @@ TEST_F(TablRazPageTest, ThePageShowsTheStoredColumnsAndHeights) {
     bool widthOn = true, headerOn = false;
     writeLibrary(styleBytes("T", kThree, "12.5", "7"));
     setCurrentName(orvw::kStilTablRazem, "T");
-    script({act::select(kTab, 1), [&] {
+    script({act::select(kTab, 1),
+            [&] {
                 shown = names();
                 sel = selected();
                 kind = control(kKind)->items.current();
@@ -131,7 +132,8 @@ TEST_F(TablRazPageTest, ThePageShowsTheStoredColumnsAndHeights) {
                 widthOn = enabledOf(kWidth);
                 headerOn = enabledOf(kHeaderHeight);
             },
-            act::select(kList, 1), [&] {
+            act::select(kList, 1),
+            [&] {
                 kind = control(kKind)->items.current();
                 autoWidth = checkOf(kAutoWidth);
                 width = textOf(kWidth);
@@ -139,8 +141,8 @@ TEST_F(TablRazPageTest, ThePageShowsTheStoredColumnsAndHeights) {
                 type = textOf(kTypeName);
                 widthOn = enabledOf(kWidth);
             }});
-    // The first look is overwritten by the second for the selection-dependent fields; check the
-    // list and the heights from the first, the second column from the second.
+    // The list and the heights as the page opened; the selection-dependent controls as they show
+    // the second column.
     orvw::SetParamStilTablRazem();
     EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(sel, 0);
@@ -164,8 +166,9 @@ TEST_F(TablRazPageTest, TheButtonsFollowTheSelection) {
         looks.push_back({enabledOf(kChange), enabledOf(kUp), enabledOf(kDown), enabledOf(kDelete),
                          enabledOf(kDeleteAll)});
     };
-    onPage("T", kThree, {look, act::select(kList, 1), look, act::select(kList, 2), look,
-                         act::press(kDeleteAll), look});
+    onPage("T", kThree,
+           {look, act::select(kList, 1), look, act::select(kList, 2), look, act::press(kDeleteAll),
+            look});
     orvw::SetParamStilTablRazem();
     ASSERT_EQ(looks.size(), 4u);
     const Look expected[] = {{true, false, true, true, true},
@@ -210,9 +213,13 @@ TEST_F(TablRazPageTest, DeletingSelectsTheNeighbourTheRuleNames) {
         int selectedAfter;
         std::vector<std::string> left;
     } cases[] = {
-        {{{"A", "10", 0, 0, 0, 0}, {"B", "10", 0, 0, 0, 0}, {"C", "10", 0, 0, 0, 0},
+        {{{"A", "10", 0, 0, 0, 0},
+          {"B", "10", 0, 0, 0, 0},
+          {"C", "10", 0, 0, 0, 0},
           {"D", "10", 0, 0, 0, 0}},
-         1, 1, {"A", "C", "D"}},
+         1,
+         1,
+         {"A", "C", "D"}},
         {kThree, 1, 0, {"A", "C"}},
         {kThree, 2, 1, {"A", "B"}},
         {kThree, 0, 0, {"B", "C"}},
@@ -238,15 +245,18 @@ TEST_F(TablRazPageTest, MovingTakesTheColumnOnePlaceAndKeepsItSelected) {
         std::vector<std::string> order;
         int sel;
     } cases[] = {
-        {1, kUp, {"B", "A", "C"}, 0},   {1, kDown, {"A", "C", "B"}, 2},
-        {0, kUp, {"A", "B", "C"}, 0},   {2, kDown, {"A", "B", "C"}, 2},
+        {1, kUp, {"B", "A", "C"}, 0},
+        {1, kDown, {"A", "C", "B"}, 2},
+        {0, kUp, {"A", "B", "C"}, 0},
+        {2, kDown, {"A", "B", "C"}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from * 100000 + c.button);
         std::vector<std::string> order;
         int sel = -2, kind = -1;
         // Up on the first and down on the last are disabled; the commands themselves do nothing.
-        const bool disabled = (c.button == kUp && c.from == 0) || (c.button == kDown && c.from == 2);
+        const bool disabled =
+            (c.button == kUp && c.from == 0) || (c.button == kDown && c.from == 2);
         const Step press = disabled ? Step{[&] {
             if (c.button == kUp)
                 page()->CmMoveUp();
@@ -309,10 +319,10 @@ TEST_F(TablRazPageTest, AColumnTypeBelongsToOneColumnOnly) {
         SCOPED_TRACE(c.what);
         messages().clear();
         std::vector<orvw::TDataTablRaz> defs;
-        onPage("T", kThree,
-               steps({act::select(kList, c.select), act::press(c.button)},
-                     columnDialog(c.type, "New"),
-                     std::vector<Step>{[&] { defs = page()->definitions(); }}));
+        onPage(
+            "T", kThree,
+            steps({act::select(kList, c.select), act::press(c.button)}, columnDialog(c.type, "New"),
+                  std::vector<Step>{[&] { defs = page()->definitions(); }}));
         orvw::SetParamStilTablRazem();
         std::vector<std::string> expectedNames = {"A", "B", "C"};
         if (!c.refused) {
@@ -324,8 +334,8 @@ TEST_F(TablRazPageTest, AColumnTypeBelongsToOneColumnOnly) {
         std::vector<std::string> got;
         for (const auto& d : defs) got.emplace_back(d.nameText());
         EXPECT_EQ(got, expectedNames);
-        EXPECT_EQ(messageTexts(), c.refused ? std::vector<std::string>{str(20889)}
-                                            : std::vector<std::string>{});
+        EXPECT_EQ(messageTexts(),
+                  c.refused ? std::vector<std::string>{str(20889)} : std::vector<std::string>{});
     }
 }
 
@@ -333,8 +343,8 @@ TEST_F(TablRazPageTest, ChangeStartsFromTheSelectedColumnAndCancelKeepsIt) {
     std::string nameShown;
     int typeShown = -1;
     std::vector<std::string> after;
-    onPage("T", kThree, {act::select(kList, 1), act::press(kChange), act::cancel(),
-                         [&] { after = names(); }});
+    onPage("T", kThree,
+           {act::select(kList, 1), act::press(kChange), act::cancel(), [&] { after = names(); }});
     orvw::SetParamStilTablRazem();
     // What the column dialog showed when it opened.
     for (const auto& v : person->askedOf<pu::DialogView>())
@@ -350,11 +360,13 @@ TEST_F(TablRazPageTest, ChangeStartsFromTheSelectedColumnAndCancelKeepsIt) {
 
 TEST_F(TablRazPageTest, AWidthThePageWouldNotAcceptAddsNoColumn) {
     std::vector<std::string> after;
-    onPage("T", kThree,
-           steps({act::select(kList, 0), act::edit(kWidth, "200"), act::press(kAdd)},
-                 columnDialog(0, "Wide"), std::vector<Step>{[&] { after = names(); }}));
+    // The page's own check runs before the column dialog: the dialog never opens.
+    onPage("T", kThree, {act::select(kList, 0), act::edit(kWidth, "200"), act::press(kAdd), [&] {
+                             after = names();
+                         }});
     orvw::SetParamStilTablRazem();
     EXPECT_EQ(after, (std::vector<std::string>{"A", "B", "C"}));
+    for (const auto& v : person->askedOf<pu::DialogView>()) EXPECT_NE(v.templateId, 1028);
     ASSERT_EQ(messageTexts().size(), 1u);
     EXPECT_NE(messageTexts()[0].find(str(20680)), std::string::npos);
 }
@@ -369,11 +381,13 @@ TEST_F(TablRazPageTest, TheAutomaticBoxesDisableTheirEditsAndLabels) {
         SCOPED_TRACE(r.check);
         bool onEdit = false, onLabel = false, offEdit = true, offLabel = true;
         onPage("T", kThree,
-               {act::check(r.check, 0), [&] {
+               {act::check(r.check, 0),
+                [&] {
                     onEdit = enabledOf(r.edit);
                     onLabel = enabledOf(r.label);
                 },
-                act::check(r.check, 1), [&] {
+                act::check(r.check, 1),
+                [&] {
                     offEdit = enabledOf(r.edit);
                     offLabel = enabledOf(r.label);
                 }});
@@ -391,8 +405,8 @@ TEST_F(TablRazPageTest, TheEditsCheckTheirRanges) {
         const char* text;
         bool valid;
     } cases[] = {
-        {kWidth, "3", true},          {kWidth, "150", true},        {kWidth, "2.9", false},
-        {kWidth, "150.1", false},     {kHeaderHeight, "2", true},   {kHeaderHeight, "50", true},
+        {kWidth, "3", true},           {kWidth, "150", true},       {kWidth, "2.9", false},
+        {kWidth, "150.1", false},      {kHeaderHeight, "2", true},  {kHeaderHeight, "50", true},
         {kHeaderHeight, "1.9", false}, {kRowHeight, "50.5", false}, {kRowHeight, "a", false},
     };
     for (const auto& c : cases) {
@@ -416,19 +430,20 @@ TEST_F(TablRazPageTest, WriteStoresTheColumnsAndReadShowsThemAgain) {
     std::string width;
     writeLibrary(styleBytes("T", kThree));
     setCurrentName(orvw::kStilTablRazem, "T");
-    script(steps({act::select(kTab, 1), act::select(kList, 0), act::check(kAutoWidth, 0),
-                  act::edit(kWidth, "12.75"), act::press(kChange)},
-                 columnDialog(1, "First"),
-                 std::vector<Step>{act::check(kAutoHeader, 1), act::edit(kRowHeight, "8"), act::select(kTab, 0),
-                  act::edit(kStilList, "Saved"), act::press(kWrite),
-                  // The page is emptied, then Read fills it from the library again.
-                  act::select(kTab, 1), act::press(kDeleteAll), act::select(kTab, 0),
-                  act::press(kRead), act::select(kTab, 1),
-                  [&] {
-                      shown = names();
-                      width = textOf(kWidth);
-                  },
-                  act::ok()}));
+    script(steps(
+        {act::select(kTab, 1), act::select(kList, 0), act::check(kAutoWidth, 0),
+         act::edit(kWidth, "12.75"), act::press(kChange)},
+        columnDialog(1, "First"),
+        std::vector<Step>{act::check(kAutoHeader, 1), act::edit(kRowHeight, "8"),
+                          act::select(kTab, 0), act::edit(kStilList, "Saved"), act::press(kWrite),
+                          // The page is emptied, then Read fills it from the library again.
+                          act::select(kTab, 1), act::press(kDeleteAll), act::select(kTab, 0),
+                          act::press(kRead), act::select(kTab, 1),
+                          [&] {
+                              shown = names();
+                              width = textOf(kWidth);
+                          },
+                          act::ok()}));
     EXPECT_TRUE(orvw::SetParamStilTablRazem());
     EXPECT_EQ(currentName(orvw::kStilTablRazem), "Saved");
     EXPECT_EQ(shown, (std::vector<std::string>{"First", "B", "C"}));
@@ -446,6 +461,40 @@ TEST_F(TablRazPageTest, WriteStoresTheColumnsAndReadShowsThemAgain) {
     EXPECT_EQ(cols[0], orvw::TDataTablRaz("First", "12.75", 0, 0, 0, 1));
     EXPECT_EQ(cols[1], orvw::TDataTablRaz("B", "15.50", 3, 1, 1, 2));
     EXPECT_EQ(cols[2], orvw::TDataTablRaz("C", "20.00", 13, 0, 2, 0));
+}
+
+// The system fonts are 5 mm high with 1.5 mm above and below: a row needs 8 mm.
+TEST_F(TablRazPageTest, WriteTakesTheColumnsAndHeightsThePageShows) {
+    const struct {
+        const char* what;
+        std::vector<Step> onPage;
+        int message;  // 0: written
+    } cases[] = {
+        {"heights that hold their fonts",
+         {act::edit(kHeaderHeight, "8"), act::edit(kRowHeight, "8")},
+         20687},
+        {"a header row too low", {act::edit(kHeaderHeight, "7.9")}, 20681},
+        {"an automatic header row",
+         {act::edit(kHeaderHeight, "7.9"), act::check(kAutoHeader, 1)},
+         20687},
+        {"rows too low", {act::edit(kRowHeight, "7.9")}, 20684},
+        {"no column", {act::press(kDeleteAll)}, 20685},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages().clear();
+        writeLibrary(styleBytes("T", kThree));
+        setCurrentName(orvw::kStilTablRazem, "T");
+        script(steps({act::select(kTab, 1)}, c.onPage,
+                     std::vector<Step>{act::select(kTab, 0), act::edit(kStilList, "New"),
+                                       act::press(kWrite), act::cancel()}));
+        orvw::SetParamStilTablRazem();
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{str(c.message)});
+        const auto stored = stylesOf(readLibrary());
+        const bool written = std::find(stored.begin(), stored.end(),
+                                       std::make_pair(1u, std::string("New"))) != stored.end();
+        EXPECT_EQ(written, c.message == 20687);
+    }
 }
 
 TEST_F(TablRazPageTest, CancelLeavesTheLibraryAndTheCurrentStyleAlone) {
@@ -491,13 +540,33 @@ class TypeZagTest : public TablRazPageTest {
 TEST_F(TypeZagTest, TheListHoldsTheTextAndTheTwentyTwoPicturesAndStartsOnText) {
     std::vector<std::string> items;
     int sel = -1;
-    onPage("T", {}, {act::press(kDeleteAll), [&] {
-                         items = itemsOf(kKind);
-                         sel = control(kKind)->items.current();
-                     }});
+    onPage("T", {}, {[&] {
+               items = itemsOf(kKind);
+               sel = control(kKind)->items.current();
+           }});
     orvw::SetParamStilTablRazem();
     EXPECT_EQ(items.size(), 23u);
     EXPECT_EQ(sel, 0);
+}
+
+TEST_F(TypeZagTest, EveryItemIsAsHighAsTheControlsItemZero) {
+    std::vector<pw::UINT> heights;
+    onPage("T", kThree, {[&] {
+               const pw::HWND box = item(kKind);
+               for (pw::LPARAM set : {0, 22}) {
+                   if (set) pw::SendMessage(box, pw::CB_SETITEMHEIGHT, 0, set);
+                   pw::MEASUREITEMSTRUCT m;
+                   m.CtlType = pw::ODT_COMBOBOX;
+                   m.CtlID = kKind;
+                   m.itemID = 7;
+                   m.itemHeight = 3;
+                   pw::SendMessage(pw::GetParent(box), pw::WM_MEASUREITEM, kKind,
+                                   reinterpret_cast<pw::LPARAM>(&m));
+                   heights.push_back(m.itemHeight);
+               }
+           }});
+    orvw::SetParamStilTablRazem();
+    EXPECT_EQ(heights, (std::vector<pw::UINT>{16, 22}));
 }
 
 TEST_F(TypeZagTest, ItemsAreDrawnAboutTheirCentreAtTwoAndAHalfPixelsAMillimetre) {

@@ -68,8 +68,8 @@ class TablRazFixture : public swtest::SwitchingTest {
     // The rows of list 9938 of the active dialog.
     static std::vector<std::string> listRows() {
         std::vector<std::string> out;
-        plat::win::Control* c = plat::win::controlOf(
-            plat::win::GetDlgItem(plat::win::GetActiveWindow(), 9938));
+        plat::win::Control* c =
+            plat::win::controlOf(plat::win::GetDlgItem(plat::win::GetActiveWindow(), 9938));
         if (!c) return out;
         for (const auto& row : c->rows.rows) {
             std::string line;

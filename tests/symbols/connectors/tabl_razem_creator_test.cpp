@@ -119,7 +119,8 @@ TEST_F(TablRazemCreator, APlacedTableIsDrawnAgainAsItsRecordSays) {
         EXPECT_EQ(storedRecord(), record);
         EXPECT_TRUE(person_->asked().empty()) << "a redraw asks nothing";
         int pins = 0;
-        for (const componenttest::HotPointSeen& p : componenttest::hotPointsOf(*obj_)) pins += p.type == 2 ? 1 : 0;
+        for (const componenttest::HotPointSeen& p : componenttest::hotPointsOf(*obj_))
+            pins += p.type == 2 ? 1 : 0;
         if (!c.withPinPoints) {
             EXPECT_EQ(pins, 0);
         } else if (!c.horizontal) {
@@ -139,7 +140,8 @@ TEST_F(TablRazemCreator, EditingAPlacedTableShowsItsRowsAndOptionsAndKeepsThemOn
     const std::vector<std::uint8_t> record = orvw2::MakeParTablRazem(kStyle3, o, columns3(4));
     GR_InitDataOrvwObjGR(record.data(), static_cast<std::uint32_t>(record.size()));
     std::vector<plat::user::DialogView> seen;
-    person_->onDialog = [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
+    person_->onDialog =
+        [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         if (v.templateId != 10915) return std::nullopt;
         seen.push_back(v);
         rowsSeen_ = listRows();
@@ -149,9 +151,22 @@ TEST_F(TablRazemCreator, EditingAPlacedTableShowsItsRowsAndOptionsAndKeepsThemOn
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(checkOf(seen[0], 9975), 1) << "no header";
     EXPECT_EQ(checkOf(seen[0], 9952), 1) << "a table without header keeps its base on row 1";
-    EXPECT_EQ(rowsSeen_, (std::vector<std::string>{"1|1a|1b|1c", "2|2a|2b|2c", "3|3a|3b|3c",
-                                                   "4|4a|4b|4c"}));
+    EXPECT_EQ(rowsSeen_,
+              (std::vector<std::string>{"1|1a|1b|1c", "2|2a|2b|2c", "3|3a|3b|3c", "4|4a|4b|4c"}));
     EXPECT_EQ(storedRecord(), record);
+}
+
+TEST_F(TablRazemCreator, RowsMovedInTheEditorAreStoredInTheirNewOrder) {
+    makeStyle3();
+    const std::vector<std::uint8_t> record =
+        orvw2::MakeParTablRazem(kStyle3, orvw2::OpcTablRazem{}, columns3(3));
+    GR_InitDataOrvwObjGR(record.data(), static_cast<std::uint32_t>(record.size()));
+    person_->dialog({act::select(9938, 0), act::press(9907), act::ok()});
+    ASSERT_TRUE(pass(3526, orvw::kModeEdit));
+    orvw::TablRazColumns moved = columns3(3);
+    for (auto& c : moved) std::swap(c.cells[0], c.cells[1]);
+    EXPECT_EQ(storedRecord(), orvw2::MakeParTablRazem(kStyle3, orvw2::OpcTablRazem{}, moved));
+    EXPECT_EQ(person_->pending(), 0u);
 }
 
 TEST_F(TablRazemCreator, CancellingTheEditorLeavesThePlacedTableAsItWas) {
@@ -197,9 +212,8 @@ TEST_F(TablRazemCreator, ADamagedStoredTableIsRefusedWith20033AndNothingIsDrawn)
          })},
         {"part count 0", damaged([](auto& r) { r[32] = '0'; })},
         {"no part count", damaged([](auto& r) { r[32] = 0; })},
-        {"a cell without its zero", damaged([](auto& r) {
-             std::memset(r.data() + 68, 'x', r.size() - 68);
-         })},
+        {"a cell without its zero",
+         damaged([](auto& r) { std::memset(r.data() + 68, 'x', r.size() - 68); })},
         {"a header position of 3", damaged([](auto& r) { putWord(r, 36, 3); })},
         {"rows x columns x cellSize past 2^64", damaged([](auto& r) {
              putWord(r, 48, 0xFFFFFFFFu);
@@ -247,9 +261,8 @@ TEST_F(TablRazemCreator, AStyleThatIsGoneOrHasOtherColumnsMakesTheTableUneditabl
             EXPECT_TRUE(passDrawing().empty());
             const auto shown = person_->askedOf<plat::user::MessageBoxQuestion>();
             ASSERT_FALSE(shown.empty());
-            EXPECT_EQ(shown.back().text,
-                      cp("Не найден стиль таблицы разъема:\n") + c.style +
-                          cp("\nРедактирование обозначения не возможно!"));
+            EXPECT_EQ(shown.back().text, cp("Не найден стиль таблицы разъема:\n") + c.style +
+                                             cp("\nРедактирование обозначения не возможно!"));
             EXPECT_TRUE(person_->askedOf<plat::user::DialogView>().empty());
         }
     }

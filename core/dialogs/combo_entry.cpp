@@ -1,0 +1,26 @@
+#include "dialogs/combo_entry.h"
+
+#include <string>
+
+#include "win/messages.h"
+#include "win/window.h"
+
+namespace orvw {
+
+namespace pw = plat::win;
+
+int SelectedComboEntry(const pw::TComboBox& combo) {
+    const pw::HWND h = combo.GetHandle();
+    if (!h) return -1;
+    const int i = static_cast<int>(pw::SendMessage(h, pw::CB_GETCURSEL));
+    if (i < 0) return -1;
+    const pw::LRESULT len = pw::SendMessage(h, pw::CB_GETLBTEXTLEN, static_cast<pw::WPARAM>(i));
+    if (len < 0) return -1;
+    std::string entry(static_cast<std::size_t>(len) + 1, '\0');
+    pw::SendMessage(h, pw::CB_GETLBTEXT, static_cast<pw::WPARAM>(i),
+                    reinterpret_cast<pw::LPARAM>(entry.data()));
+    entry.resize(static_cast<std::size_t>(len));
+    return entry == combo.GetText() ? i : -1;
+}
+
+}  // namespace orvw
