@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "common/creators_taking_id.h"
 #include "host/lapi2d5.h"
@@ -199,8 +200,10 @@ bool slide(const Element& e, const Place* keepAt) {
     if (drawn && keepAt) {
         // A slide that only writes its name (a symbol drawn onto others) is written smaller, to
         // keep to its cell.
+        // (The macros that hold the texts aside.)
         const bool onlyText = std::all_of(lines.begin(), lines.end(), [](const std::string& l) {
-            return l.find_first_not_of(' ') == l.find("text");
+            const std::string_view word = std::string_view(l).substr(l.find_first_not_of(' '));
+            return word.rfind("text", 0) == 0 || word.rfind("macro", 0) == 0;
         });
         Mtr(onlyText ? keepAt->x - 10 : keepAt->x, keepAt->y, 0, onlyText ? 0.3 : 1);
         StoreTempGroup(s.m_refGroup);
