@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "host/lapi2d5.h"
 #include "host/model.h"
@@ -79,6 +81,14 @@ TEST_F(LimborPlay, BadScenariosNameTheFileAndLineAndExitNonZero) {
         {"svg a.svg\nanswer yes\n", "bad.scn:2:"},      // fits nothing waiting
         {"window 1234 5\n", "bad.scn:1: no library window with id 1234"},
         {"host frobnicate\n", "bad.scn:1: unknown host verb"},
+        // The host's own lines and texts: a point short, a coordinate that is no number, a
+        // text of no height or without its text.
+        {"host line 1 2 3\n", "bad.scn:1: `host line 1 2 3`: expected host line"},
+        {"host line 0 0 10 0 5\n", "bad.scn:1: `host line 0 0 10 0 5`: expected host line"},
+        {"host line 0 0 1e2 0\n", "bad.scn:1: `host line 0 0 1e2 0`: expected host line"},
+        {"host line 0 0 10,5 0\n", "bad.scn:1: `host line 0 0 10,5 0`: expected host line"},
+        {"host text 1 2 0 K1\n", "bad.scn:1: `host text 1 2 0 K1`: expected host text"},
+        {"host text 1 2 3\n", "bad.scn:1: `host text 1 2 3`: expected host text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -86,6 +96,18 @@ TEST_F(LimborPlay, BadScenariosNameTheFileAndLineAndExitNonZero) {
         EXPECT_NE(r.code, 0);
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
     }
+}
+
+TEST_F(LimborPlay, TheHostsOwnLinesAndTextsGoIntoTheDrawing) {
+    // A wire of three points is two segments of the main line; a text keeps its blanks inside.
+    Played r =
+        play(write("wires.scn", "host line 0 0 10 0 10 -5.5\nhost text 2 3 3.5 ~220 В\n"), true);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto loaded = plat::host::loadDocument((dir_ / "out" / "wires.lim").string());
+    ASSERT_TRUE(loaded) << loaded.error;
+    EXPECT_EQ(plat::host::dumpDocument(plat::host::model(), loaded.doc),
+              (std::vector<std::string>{"seg 0 0 10 0 s1", "seg 10 0 10 -5.5 s1",
+                                        "text 2 3 0 3.5 1 0 t0 \"~220 В\""}));
 }
 
 TEST_F(LimborPlay, ALibraryThatDoesNotLoadGetsAClearMessage) {

@@ -1,14 +1,18 @@
 #include "player.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "fs/fs.h"
+#include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/obj_edit.h"
 #include "host/persist.h"
@@ -37,6 +41,9 @@ namespace fs = std::filesystem;
 
 // The window id of the library's main window, among the library windows the person knows.
 constexpr int kMainLibraryWindowId = 1;
+// The line style of the host's own lines (`host line`): the system's main solid line, which the
+// symbols are drawn with too, as lines of electrical connection are drawn on a schematic.
+constexpr std::int32_t kWireStyle = 1;
 // The library command that closes the library.
 constexpr std::uint32_t kCloseLibrary = 2;
 using plat::user::HostAction;
@@ -180,7 +187,8 @@ class Player {
                 hotPointAction(a);
                 return true;
             case HostAction::Kind::Host:
-                throw RunError(1, at_ + "unknown host verb: " + a.text);
+                hostVerb(a.text);
+                return true;
         }
         return true;
     }
@@ -447,6 +455,46 @@ class Player {
         if (!plat::host::saveDocument(document_, p.string()))
             throw RunError(2, "cannot save the document to " + p.string());
         say("host", "saved " + p.string());
+    }
+
+    // The host's own drawing commands, which the person uses beside the library's symbols:
+    // `line x1 y1 x2 y2 [x3 y3 ...]` draws a chain of line segments through the points (the
+    // wires of a schematic), `text x y height text` writes a text.
+    void hostVerb(const std::string& line) {
+        std::istringstream in(line);
+        std::string verb;
+        in >> verb;
+        const auto number = [&](double& v) {
+            std::string word;
+            if (!(in >> word)) return false;
+            const char* end = word.data() + word.size();
+            const auto r = std::from_chars(word.data(), end, v, std::chars_format::fixed);
+            return r.ec == std::errc() && r.ptr == end;
+        };
+        if (verb == "line") {
+            std::vector<double> xy;
+            for (double v = 0; number(v);) xy.push_back(v);
+            if (!in.eof() || xy.size() < 4 || xy.size() % 2 != 0)
+                throw RunError(1, at_ + "`host " + line +
+                                      "`: expected host line <x1> <y1> <x2> <y2> [<x> <y> ...]");
+            for (std::size_t i = 2; i + 1 < xy.size(); i += 2)
+                LineSeg(xy[i - 2], xy[i - 1], xy[i], xy[i + 1], kWireStyle);
+            say("host", "line through " + std::to_string(xy.size() / 2) + " points");
+            return;
+        }
+        if (verb == "text") {
+            double x = 0, y = 0, height = 0;
+            std::string text;
+            if (number(x) && number(y) && number(height) && height > 0)
+                std::getline(in >> std::ws, text);
+            if (text.empty())
+                throw RunError(
+                    1, at_ + "`host " + line + "`: expected host text <x> <y> <height> <text>");
+            Text(x, y, 0, height, 1.0, 0, plat::text::cp(text).c_str());
+            say("host", "text " + text);
+            return;
+        }
+        throw RunError(1, at_ + "unknown host verb: " + line);
     }
 
     void svg(const std::string& given) {

@@ -37,6 +37,7 @@
 #include "placement/obj_gr_seams.h"
 #include "records.h"
 #include "slide_drawing.h"
+#include "tools/common/headless_library.h"
 #include "user/programmable_person.h"
 #include "win/reset.h"
 #include "win/resource_module.h"
@@ -45,23 +46,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace orvw::pictures;
-
-std::shared_ptr<plat::user::ProgrammablePerson> startHost() {
-    plat::win::resetModel();
-    plat::win::setResourceModule(orvw::kModule);
-    plat::host::resetHost();
-    SetEnableTaskAccess(1);
-    auto person = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person);
-    plat::fs::setDrive('S', ORVW_SOURCE_DIR "/share");
-    orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
-    orvw::theApp.m_bSysWritable = 0;  // a slide stores nothing; the checkout stays as it is
-    orvw::forgetAttrTypes();
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_parData = {};
-    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
-    return person;
-}
 
 // The picture of element `id` drawn from its slide (the text mark for a slide that only writes
 // a text); false when the slide fails or draws nothing a picture can show.
@@ -136,7 +120,8 @@ int main(int argc, char** argv) {
     }
     if (folder.empty()) return usage();
 
-    auto person = startHost();
+    // A slide stores nothing: the checkout stays as it is.
+    auto person = orvw::tools::startHeadlessLibrary(ORVW_SOURCE_DIR);
     std::vector<std::int32_t> ids;
     // Ids in 4600 to 4699 and above 4800 never get a catalogue button; their pictures, where
     // a menu needs one, are drawn by hand with the menus'.

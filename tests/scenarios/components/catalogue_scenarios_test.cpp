@@ -193,13 +193,13 @@ TEST(CatalogueScenarios, EveryRelayIsPlacedAndAMechanicalLinkJoinsACoilToTwoCont
     EXPECT_EQ(link.lines[2].rfind("  seg 108.25 106 ", 0), 0u) << link.lines[2];
 }
 
-// Catalogue 35: every element but the connector table placed from its catalogue window with
-// the answer its record keeps, and two sockets joined by the mechanical link of connector parts.
+// Catalogue 35: every element placed from its catalogue window with the answer its record
+// keeps, and two sockets joined by the mechanical link of connector parts.
 TEST(CatalogueScenarios, EveryConnectorIsPlacedAndTwoInsertsAreLinkedFromTheLinkCommand) {
     std::string log;
     const std::vector<Placed> placed = play("connectors", &log);
     std::vector<std::uint32_t> ids;
-    for (std::uint32_t id = 3501; id <= 3525; ++id) ids.push_back(id);
+    for (std::uint32_t id = 3501; id <= 3526; ++id) ids.push_back(id);
     ids.push_back(3501);
     ids.push_back(3501);
     ids.push_back(3527);
@@ -216,6 +216,11 @@ TEST(CatalogueScenarios, EveryConnectorIsPlacedAndTwoInsertsAreLinkedFromTheLink
     EXPECT_EQ(placed[7].record[36], '3') << "three contacts";
     EXPECT_EQ(placed[18].record.size(), 24u);
     EXPECT_EQ(placed[18].record[20], 1u) << "the branch socket - pin";
+    // The connector table: three empty rows of the system style's one column, in three parts.
+    const Placed& table = placed[25];
+    ASSERT_EQ(table.record.size(), 68u + 2u * 3u * 1u);
+    EXPECT_EQ(table.record[32], '3');
+    EXPECT_EQ(table.record[52], 3u) << "three rows";
     // The link: the dashed line from the first socket's lead down to the second's.
     const Placed& link = placed.back();
     EXPECT_EQ(link.record.size(), 28u);
