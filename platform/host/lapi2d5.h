@@ -29,7 +29,8 @@
 //   hatch      42 B  u16 style @0, f64 angle @2, step @10, a @18, b @26, c @34
 //   fill        4 B  u32 colour @0
 //   paragraph  50 B  u16 text style @0, f64 x @2, y @10, angle @18, the box of its lines
-//                    f64 width @34, height @42 (0 0: no box), the rest as passed
+//                    f64 width @34, height @42 (0 0: no box), u32 @26 1: (x, y) is the
+//                    box's centre, else its lower left corner; the rest as passed
 //   nurbs      12 B  i32 degree @0, i32 b @4, i32 c @8
 //   nurbs point 24 B f64 x @0, y @8, weight @16
 //   layer     134 B  u16 state @0 (0 off, 1 frozen, 2 on, 3 current), u16 number @2, u16 0 @4,

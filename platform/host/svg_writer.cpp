@@ -331,16 +331,22 @@ class Writer {
         const std::uint8_t align = ts.record[284];
         const char* anchor = align == 1 ? "middle" : align == 2 ? "end" : "start";
         double dx = align == 1 ? 0 : align == 2 ? w / 2 : -w / 2;
-        // A paragraph with a box of its lines stands in it: (x, y) is the box's lower left
-        // corner, the lines go down from its bottom, inside the style's side indents.
-        const bool inBox = boxHeight > 0;
-        if (inBox) {
+        // A paragraph with a box of its lines stands in it, inside the style's side indents:
+        // with the u32 at 26 set to 1, (x, y) is the box's centre and the lines are stacked
+        // about its middle; otherwise (x, y) is the box's lower left corner and the lines go
+        // down from its bottom.
+        std::uint32_t anchor26 = 0;
+        if (e->record.size() >= 30) std::memcpy(&anchor26, e->record.data() + 26, 4);
+        const bool centred = boxHeight > 0 && anchor26 == 1;
+        const bool inBox = boxHeight > 0 && !centred;
+        if (boxHeight > 0) {
             double left = 0, right = 0;
             std::memcpy(&left, ts.record.data() + 312, sizeof left);
             std::memcpy(&right, ts.record.data() + 320, sizeof right);
             if (!std::isfinite(left)) left = 0;
             if (!std::isfinite(right)) right = 0;
             dx = align == 1 ? w / 2 : align == 2 ? w - right : left;
+            if (centred) dx -= w / 2;
         }
         std::vector<const TextLine*> lines;
         for (const TextLine& l : e->lines)

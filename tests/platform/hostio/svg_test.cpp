@@ -183,11 +183,16 @@ std::string firstText(const std::string& svg) {
     return out;
 }
 
+// A box given by its lower left corner (10, 20) puts the line's baseline on its bottom; a box
+// given by its centre (the record's u32 at 26 set to 1) is the same box moved half its width
+// left, and the line is set about its middle (the baseline half the text height below y).
 TEST_F(SvgTest, AParagraphWithABoxStandsInItInsideItsStylesIndents) {
     const struct Case {
+        std::uint32_t centred;
         std::uint8_t align;
         const char* expected;
-    } cases[] = {{0, "11,-20"}, {2, "14.5,-20 end"}, {1, "12.5,-20 middle"}};
+    } cases[] = {{0, 0, "11,-20"},     {0, 2, "14.5,-20 end"},  {0, 1, "12.5,-20 middle"},
+                 {1, 0, "8.5,-18.25"}, {1, 2, "12,-18.25 end"}, {1, 1, "10,-18.25 middle"}};
     for (const Case& c : cases) {
         resetHost();
         std::uint8_t style[328] = {};
@@ -207,11 +212,11 @@ TEST_F(SvgTest, AParagraphWithABoxStandsInItInsideItsStylesIndents) {
         std::memcpy(para + 10, &y, 8);
         std::memcpy(para + 34, &w, 8);
         std::memcpy(para + 42, &h, 8);
+        std::memcpy(para + 26, &c.centred, 4);
         Paragraph(para);
         ::TextLine(0x1000, 0, nullptr, "12");
         EndObj();
-        // The box's lower left corner is (10, 20): the line's baseline stands on its bottom.
-        EXPECT_EQ(firstText(svgOf(0)), c.expected) << int(c.align);
+        EXPECT_EQ(firstText(svgOf(0)), c.expected) << c.centred << " " << int(c.align);
     }
 }
 
