@@ -8,6 +8,7 @@
 
 #include "connectors/tabl_raz_subdialogs.h"
 #include "dialogs/dialog_baza.h"
+#include "dialogs/glyph_buttons.h"
 #include "draw/text_ellipsis.h"
 #include "fs/fs.h"
 #include "orvw2_ids.h"
@@ -335,6 +336,10 @@ TDialogEditTablRaz::TDialogEditTablRaz(pw::TWindow* parent, pw::Point at,
 
 void TDialogEditTablRaz::SetupWindow() {
     pw::TDialog::SetupWindow();
+    orvw::GlyphButtons faces;
+    faces.add(orvw::kIdOk, kBmpEditTablRazOk, 0);
+    faces.add(orvw::kIdCancel, kBmpEditTablRazCancel, 0);
+    faces.attach(GetHandle());
     pw::SendMessage(combo_.GetHandle(), pw::CB_LIMITTEXT, kComboChars);
     for (const std::string& t : texts_) combo_.AddString(t);
     if (!text_.empty()) {

@@ -3,6 +3,7 @@
 // slide (the header of the current style), CreateFantomTablRazem does the rest.
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,14 @@ void CreateFantomTablRazem() {
     if (options.asHostTable) GR_SetIDnfNullOneCikl();
     DrawTablRazem(columns, &style.tablRazem, options);
 
-    const std::vector<std::uint8_t> record = MakeParTablRazem(style.name, options, columns);
+    std::vector<std::uint8_t> record;
+    try {
+        record = MakeParTablRazem(style.name, options, columns);
+    } catch (const std::bad_alloc&) {
+        ORV_MessageOrv(libraryString(kErrCannotWrite).c_str(), 0);
+        GR_SeterrorID(orvw::kErrorCancelled);
+        return;
+    }
     GR_InitDataOrvwObjGR(record.data(), static_cast<std::uint32_t>(record.size()));
 }
 

@@ -372,11 +372,15 @@ TEST_F(TablRazCellEditor, ADoubleClickEditsTheCellUnderTheCursorWithTheColumnsTe
     dlg_->list().items().setText(2, 2, "1b");  // a repeated text is offered once
     Rows offered;
     std::string shown;
+    std::vector<int> faces;
     person_->onDialog =
         [&](const plat::user::DialogView& v) -> std::optional<plat::user::DialogAction> {
         if (v.templateId != 10917) return std::nullopt;
         if (offered.empty()) {
             offered = comboItems();
+            const pw::HWND d = pw::GetActiveWindow();
+            faces = {pw::controlOf(pw::GetDlgItem(d, 1))->picture,
+                     pw::controlOf(pw::GetDlgItem(d, 2))->picture};
             shown = pw::GetWindowText(pw::GetDlgItem(pw::GetActiveWindow(), 9960));
             return act::edit(9960, "W7");
         }
@@ -385,6 +389,9 @@ TEST_F(TablRazCellEditor, ADoubleClickEditsTheCellUnderTheCursorWithTheColumnsTe
     doubleClick(1, 2);
     EXPECT_EQ(offered, (Rows{"1b", "2b"}));
     EXPECT_EQ(shown, "2b");
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_EQ(faces[0], 9994) << "OK has its picture";
+    EXPECT_EQ(faces[1], 9993) << "Cancel has its picture";
     EXPECT_EQ(rows()[1], "2|2a|W7|2c");
     EXPECT_EQ(cellsOf(columns_, 1)[1], "2b") << "the columns wait for a copy";
     // A click on a row selects it; a second click on it, now current, edits the cell.
