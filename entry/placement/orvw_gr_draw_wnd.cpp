@@ -64,7 +64,6 @@ constexpr int kStrPaneTips[6] = {kStrNodeAuto, kStrTwoLetter,   kStrTipTerminalK
 // Settings sheet pages.
 constexpr int kPagePlacementWindows = 3;
 constexpr int kPageAttributes = 8;
-constexpr int kPageSnapping = 9;
 
 // Picture index -> bitmap (the button's, or the second picture of a rotate button).
 constexpr int kPictureIds[21] = {kBmpDrawCycle,
@@ -483,60 +482,25 @@ bool COrvwGRDrawWnd::OnWindowCommand(int command) {
 }
 
 void COrvwGRDrawWnd::ShowWindowMenu(std::int32_t, std::int32_t) {
-    CBazeOrvwMenu menu;
-    if (!menu.LoadMenu(kMenuDrawWindow)) return;
-    CMenu* popup = menu.GetSubMenu(0);
-    if (!popup) return;
-    const HMENU items = popup->GetSafeHmenu();
-
-    // The pictures of the items, light grey drawn in the menu's colour.
     const std::pair<UINT, int> pictures[] = {{kCmdSettings, kBmpMenuSettings},
                                              {kCmdShowLibrary, kBmpMenuLibraryWindow},
                                              {kCmdLibraryHelp, kBmpMenuHelp}};
-    COrvwBitmap bitmaps[std::size(pictures)];
-    SetMenuItemPictures(items, pictures, bitmaps);
-    if (m_bVertical) {
-        const plat::win::MenuItem* it = menuItem(items, kCmdVertical, MF_BYCOMMAND);
-        if (it)
-            ModifyMenu(items, kCmdVertical, MF_BYCOMMAND | it->flags, kCmdVertical,
-                       libraryString(kStrDrawHorizontal));
-    }
-    menu.SetCheckPicture(kCmdStatusBar);
-    CheckMenuItem(items, kCmdStatusBar, MF_BYCOMMAND | (m_bStatusBar ? MF_CHECKED : MF_UNCHECKED));
-    if (!ORV_IsFileHelpOrv()) DeleteMenu(items, kCmdLibraryHelp, MF_BYCOMMAND);
     const HWND main = theApp.m_pOrvwWnd ? theApp.m_pOrvwWnd->GetSafeHwnd() : 0;
-    if (!main || !IsWindow(main) || !plat::win::IsWindowVisible(main))
-        DeleteMenu(items, kCmdShowLibrary, MF_BYCOMMAND);
-    responses().runEnablers([items](int id) -> CommandEnabler* {
-        return menuItem(items, static_cast<UINT>(id), MF_BYCOMMAND) ? new MenuItemEnabler(items, id)
-                                                                    : nullptr;
-    });
-
-    Point cursor;
-    GetCursorPos(&cursor);
-    popupMenu = &menu;
-    popup->TrackPopupMenu(TPM_LEFTBUTTON | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
-    popupMenu = nullptr;
+    const bool libraryShown = main && IsWindow(main) && plat::win::IsWindowVisible(main);
+    ShowLayoutMenu(pictures, m_bVertical != 0, m_bStatusBar != 0, libraryShown);
 }
 
 void COrvwGRDrawWnd::OnContextMenu(CWnd* wnd, Point p) {
-    if (wnd && buttonBar && wnd->GetSafeHwnd() == buttonBar->GetSafeHwnd()) {
-        const ToolBar& bar = buttonBar->bar;
-        const int index = bar.hitTest(plat::win::ScreenToClient(buttonBar->GetSafeHwnd(), p));
-        const int command = index >= 0 ? bar.buttons[static_cast<std::size_t>(index)].command : 0;
-        if (command == kCmdSnap) {
-            if (settingsSheet()) settingsSheet()(this, kPageSnapping);
-            // The new options count at once while the switch is on; while it is off the host
-            // keeps its own, which are given back only when the switch was on.
-            if (m_bSnap) ApplyLibrarySnap();
+    switch (BarCommandAt(wnd, p)) {
+        case kCmdSnap:
+            OpenSnapSettings(m_bSnap != 0);
             return;
-        }
-        if (command == kCmdListData) {
+        case kCmdListData:
             if (settingsSheet()) settingsSheet()(this, kPageAttributes);
             return;
-        }
+        default:
+            CBazeOrvwWnd::OnContextMenu(wnd, p);
     }
-    CBazeOrvwWnd::OnContextMenu(wnd, p);
 }
 
 namespace {

@@ -34,7 +34,6 @@ constexpr UINT kTimerMs = 150;
 constexpr int kFitSize = 2000;      // the provisional size at which the bars lay themselves out
 constexpr int kButtonsAcross = 10;  // the horizontal window's width in buttons
 constexpr int kPageHotWindows = 3;  // the settings sheet's page of the two windows
-constexpr int kPageSnapping = 9;    // and its snapping page
 constexpr const char* kInfoTopic = "OnInfo";
 
 // Picture index -> bitmap, in the window's order; the button of a command uses its index.
@@ -312,48 +311,15 @@ bool COrvwWndHP::OnCommand(WPARAM wp, LPARAM lp) {
 }
 
 void COrvwWndHP::ShowWindowMenu(std::int32_t, std::int32_t) {
-    CBazeOrvwMenu menu;
-    if (!menu.LoadMenu(kMenuDrawWindow)) return;
-    CMenu* popup = menu.GetSubMenu(0);
-    if (!popup) return;
-    const HMENU items = popup->GetSafeHmenu();
     const std::pair<UINT, int> pictures[] = {{kCmdSettings, kBmpMenuSettings},
                                              {kCmdLibraryHelp, kBmpMenuLibraryWindow}};
-    COrvwBitmap bitmaps[std::size(pictures)];
-    SetMenuItemPictures(items, pictures, bitmaps);
-    if (m_bVertical) {
-        const plat::win::MenuItem* it = menuItem(items, kCmdVertical, MF_BYCOMMAND);
-        if (it)
-            ModifyMenu(items, kCmdVertical, MF_BYCOMMAND | it->flags, kCmdVertical,
-                       libraryString(kStrDrawHorizontal));
-    }
-    menu.SetCheckPicture(kCmdStatusBar);
-    CheckMenuItem(items, kCmdStatusBar, MF_BYCOMMAND | (m_bStatusBar ? MF_CHECKED : MF_UNCHECKED));
-    if (!ORV_IsFileHelpOrv()) DeleteMenu(items, kCmdLibraryHelp, MF_BYCOMMAND);
-    DeleteMenu(items, kCmdShowLibrary, MF_BYCOMMAND);
-    responses().runEnablers([items](int id) -> CommandEnabler* {
-        return menuItem(items, static_cast<UINT>(id), MF_BYCOMMAND) ? new MenuItemEnabler(items, id)
-                                                                    : nullptr;
-    });
-    Point cursor;
-    GetCursorPos(&cursor);
-    popupMenu = &menu;
-    popup->TrackPopupMenu(TPM_LEFTBUTTON | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
-    popupMenu = nullptr;
+    ShowLayoutMenu(pictures, m_bVertical != 0, m_bStatusBar != 0, false);
 }
 
 void COrvwWndHP::OnContextMenu(CWnd* wnd, Point p) {
-    if (wnd && buttonBar && wnd->GetSafeHwnd() == buttonBar->GetSafeHwnd()) {
-        const ToolBar& bar = buttonBar->bar;
-        const int index = bar.hitTest(plat::win::ScreenToClient(buttonBar->GetSafeHwnd(), p));
-        const int command = index >= 0 ? bar.buttons[static_cast<std::size_t>(index)].command : 0;
-        if (command == kCmdSnap) {
-            if (settingsSheet()) settingsSheet()(this, kPageSnapping);
-            // The new options count at once while the switch is on; while it is off the host
-            // keeps its own, which are given back only when the switch was on.
-            if (m_bSnapOn) ApplyLibrarySnap();
-            return;
-        }
+    if (BarCommandAt(wnd, p) == kCmdSnap) {
+        OpenSnapSettings(m_bSnapOn != 0);
+        return;
     }
     ShowWindowMenu(p.x, p.y);
 }
