@@ -13,8 +13,8 @@
 #include "records.h"
 #include "res/resources.h"
 #include "tests/symbols/communication/wired2/wired2_cases.h"
+#include "tests/symbols/components/family_core.h"
 #include "tests/symbols/drawing_data.h"
-#include "tests/symbols/symbol_object_test.h"
 #include "text/cp1251.h"
 #include "user/actions.h"
 
@@ -71,14 +71,7 @@ const Element kElements[] = {
 
 // The drawing lines of an expected case, without its hot points and text styles.
 std::vector<std::string> expectedLines(const std::string& name) {
-    const drawingdata::ExpectedDrawing d = drawingdata::readCase(kCatalogue, name);
-    EXPECT_EQ(d.problem, "") << name;
-    std::vector<std::string> out;
-    for (const auto& [number, line] : d.lines) {
-        if (line.rfind("hot ", 0) == 0 || line.rfind("textstyle ", 0) == 0) continue;
-        out.push_back(componenttest::withoutTextStyle(line));
-    }
-    return out;
+    return famcore::expectedDrawingLines(kCatalogue, name);
 }
 
 std::vector<std::uint8_t> withText(std::vector<std::uint8_t> r, std::size_t at,
@@ -93,27 +86,8 @@ std::vector<std::uint8_t> withWord(std::vector<std::uint8_t> r, std::size_t inde
     return r;
 }
 
-class Creators : public componenttest::SymbolObjectTest {
+class Creators : public famcore::DrawnPassTest {
   protected:
-    std::vector<std::string> pass(std::int32_t id, std::uint32_t mode, bool* ok = nullptr) {
-        obj_->m_id = static_cast<std::uint32_t>(id);
-        obj_->m_mode = mode;
-        const bool passed = obj_->Pass(mode);
-        if (ok) *ok = passed;
-        if (!passed || !obj_->m_refMacro) return {};
-        std::vector<std::string> out;
-        const auto lines = plat::host::dumpObject(plat::host::model(), obj_->m_refMacro);
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            std::string l = lines[i].substr(2);
-            if (l.rfind("point ", 0) == 0 && l.find(" hp ") != std::string::npos) continue;
-            out.push_back(componenttest::withoutTextStyle(l));
-        }
-        return out;
-    }
-    std::vector<std::uint8_t> record() const {
-        if (!obj_->m_pData) return {};
-        return {obj_->m_pData, obj_->m_pData + obj_->m_nDataSize};
-    }
     // The record a new symbol of `id` stores when its dialog is closed on its defaults.
     std::vector<std::uint8_t> defaults(std::int32_t id) {
         nextRow();
