@@ -175,6 +175,23 @@ inline void expectDialogControls(const std::vector<DialogControls>& dialogs) {
     }
 }
 
+// The controls of template `t`, each ({id, kind, text (UTF-8)}) with its kind and text, in the
+// order given.
+template <class Controls>
+void expectControlsInOrder(const plat::res::DialogTemplate& t, const Controls& controls) {
+    int previous = -1;
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.id);
+        const plat::res::ControlTemplate* ct = t.control(c.id);
+        ASSERT_NE(ct, nullptr);
+        EXPECT_EQ(ct->kind, c.kind);
+        EXPECT_EQ(ct->text, cp(c.text));
+        const int at = static_cast<int>(ct - t.controls.data());
+        EXPECT_GT(at, previous) << "in this order";
+        previous = at;
+    }
+}
+
 // The fixture: passes of an element on the current symbol object and what they left.
 class PassTest : public componenttest::SymbolObjectTest {
   protected:
