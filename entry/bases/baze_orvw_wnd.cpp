@@ -349,6 +349,16 @@ void CBazeOrvwWnd::ShowLayoutMenu(std::span<const std::pair<UINT, int>> pictures
     popupMenu = nullptr;
 }
 
+void CBazeOrvwWnd::SwitchLibrarySnap(std::uint8_t& on, std::array<std::uint8_t, 22>& hostSnap) {
+    on = !on;
+    if (on) {
+        GetSnapParam(1, hostSnap.data(), static_cast<std::uint32_t>(hostSnap.size()));
+        ApplyLibrarySnap();
+    } else {
+        SetSnapParam(1, hostSnap.data(), static_cast<std::uint32_t>(hostSnap.size()));
+    }
+}
+
 void CBazeOrvwWnd::OpenSnapSettings(bool snapOn) {
     if (settingsSheet()) settingsSheet()(this, kPageSnapping);
     if (snapOn) ApplyLibrarySnap();

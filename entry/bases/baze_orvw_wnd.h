@@ -5,6 +5,7 @@
 // menus.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -99,6 +100,9 @@ class CBazeOrvwWnd : public plat::win::CFrameWnd {
     // Gives the host the library's snapping options; the windows with a snapping switch have
     // them.
     virtual void ApplyLibrarySnap() {}
+    // The snapping switch pressed: `on` turns over; turned on, the host's own options are kept
+    // in `hostSnap` and the library's given; turned off, the kept ones are given back.
+    void SwitchLibrarySnap(std::uint8_t& on, std::array<std::uint8_t, 22>& hostSnap);
     // The right click on the snapping switch: the settings sheet at its snapping page. The new
     // options count at once while the switch is on (`snapOn`); while it is off the host keeps its
     // own, which are given back only when the switch was on.

@@ -445,13 +445,7 @@ bool COrvwGRDrawWnd::OnWindowCommand(int command) {
             m_bJoin = !m_bJoin;
             return true;
         case kCmdSnap:
-            m_bSnap = !m_bSnap;
-            if (m_bSnap) {
-                GetSnapParam(1, m_hostSnap.data(), static_cast<std::uint32_t>(m_hostSnap.size()));
-                ApplyLibrarySnap();
-            } else {
-                SetSnapParam(1, m_hostSnap.data(), static_cast<std::uint32_t>(m_hostSnap.size()));
-            }
+            SwitchLibrarySnap(m_bSnap, m_hostSnap);
             SetStatusIcons(false, true);
             return true;
         case kCmdVertical:

@@ -284,16 +284,7 @@ bool COrvwWndHP::OnCommand(WPARAM wp, LPARAM lp) {
                 lbShowTopic(kInfoTopic);
                 break;
             case kCmdSnap:
-                if (!m_bSnapCapable) break;
-                m_bSnapOn = !m_bSnapOn;
-                if (m_bSnapOn) {
-                    GetSnapParam(1, m_hostSnap.data(),
-                                 static_cast<std::uint32_t>(m_hostSnap.size()));
-                    ApplyLibrarySnap();
-                } else {
-                    SetSnapParam(1, m_hostSnap.data(),
-                                 static_cast<std::uint32_t>(m_hostSnap.size()));
-                }
+                if (m_bSnapCapable) SwitchLibrarySnap(m_bSnapOn, m_hostSnap);
                 break;
             case kCmdVertical:
             case kCmdStatusBar:
