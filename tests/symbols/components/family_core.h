@@ -18,6 +18,7 @@
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/recorder.h"
+#include "orvw_placement.h"
 #include "placement/obj_gr.h"
 #include "res/resources.h"
 #include "tests/symbols/drawing_data.h"
@@ -221,6 +222,14 @@ class PassTest : public componenttest::SymbolObjectTest {
     static int documentObjects() { return famcore::documentObjects(); }
 };
 
+// A record read back from a document for element `id`, and whether it is sound (drawn) or not
+// (refused).
+struct StoredRecord {
+    std::int32_t id;
+    std::vector<std::uint8_t> record;
+    bool sound;
+};
+
 // The fixture of the catalogue tests that compare the drawing of a pass line by line.
 class DrawnPassTest : public PassTest {
   protected:
@@ -242,6 +251,26 @@ class DrawnPassTest : public PassTest {
         return out;
     }
     static std::vector<std::uint8_t> word(std::uint32_t w) { return famcore::word(w); }
+
+    // Each record redrawn: a sound one draws, any other is refused with message 20033.
+    void expectStoredRecords(const std::vector<StoredRecord>& cases) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const StoredRecord& c = cases[i];
+            SCOPED_TRACE(testing::Message() << c.id << " case " << i);
+            nextRow();
+            GR_InitDataOrvwObjGR(c.record.data(), static_cast<std::uint32_t>(c.record.size()));
+            const std::size_t before = boxes();
+            bool ok = !c.sound;
+            const auto lines = pass(c.id, orvw::kModeRedraw, &ok);
+            EXPECT_EQ(ok, c.sound);
+            if (c.sound) {
+                EXPECT_FALSE(lines.empty());
+            } else {
+                EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
+                EXPECT_EQ(boxes(), before + 1);
+            }
+        }
+    }
 };
 
 }  // namespace famcore

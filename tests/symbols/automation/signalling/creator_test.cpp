@@ -260,11 +260,7 @@ TEST_F(Creators, TheManualSwitchOnMarkIsPlacedWithoutRotationTheOthersWithIt) {
 
 // Records read back from a document that no dialog could have written.
 TEST_F(Creators, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsAWrongRecord) {
-    const struct {
-        std::int32_t id;
-        std::vector<std::uint8_t> record;
-        bool sound;
-    } cases[] = {
+    const std::vector<famcore::StoredRecord> cases = {
         {4506, word(8), true},
         {4506, word(9), false},
         {4506, word(0), false},
@@ -277,21 +273,7 @@ TEST_F(Creators, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsAWrongRecord) {
         {4502, std::vector<std::uint8_t>(16, 'x'), false},  // no terminating zero
         {4502, std::vector<std::uint8_t>(8, 0), false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " case " << (&c - cases));
-        nextRow();
-        GR_InitDataOrvwObjGR(c.record.data(), static_cast<std::uint32_t>(c.record.size()));
-        const std::size_t before = boxes();
-        bool ok = !c.sound;
-        const auto lines = pass(c.id, orvw::kModeRedraw, &ok);
-        EXPECT_EQ(ok, c.sound);
-        if (c.sound) {
-            EXPECT_FALSE(lines.empty());
-        } else {
-            EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
-            EXPECT_EQ(boxes(), before + 1);
-        }
-    }
+    expectStoredRecords(cases);
 }
 
 }  // namespace

@@ -277,11 +277,7 @@ TEST_F(Creators, TheFunctionLetterIsWrittenAsTypedAndAnEmptyOneNotAtAll) {
 TEST_F(Creators, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsAWrongRecord) {
     std::vector<std::uint8_t> twoRadiosOn = countRecord(5, 0, "1");
     twoRadiosOn[4] = 1;
-    const struct {
-        std::int32_t id;
-        std::vector<std::uint8_t> record;
-        bool sound;
-    } cases[] = {
+    const std::vector<famcore::StoredRecord> cases = {
         {4401, word(3), true},
         {4401, word(4), false},
         {4406, word(0), false},
@@ -296,21 +292,7 @@ TEST_F(Creators, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsAWrongRecord) {
         {4412, {'A', 'B'}, true},  // the text is cut to its field: "A"
         {4412, {'A', 0, 0}, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " case " << (&c - cases));
-        nextRow();
-        GR_InitDataOrvwObjGR(c.record.data(), static_cast<std::uint32_t>(c.record.size()));
-        const std::size_t before = boxes();
-        bool ok = !c.sound;
-        const auto lines = pass(c.id, orvw::kModeRedraw, &ok);
-        EXPECT_EQ(ok, c.sound);
-        if (c.sound) {
-            EXPECT_FALSE(lines.empty());
-        } else {
-            EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
-            EXPECT_EQ(boxes(), before + 1);
-        }
-    }
+    expectStoredRecords(cases);
 }
 
 }  // namespace

@@ -336,11 +336,7 @@ TEST_F(Creators, AStoredRecordOfAnotherSizeOrACountOutOfRangeIsAWrongRecord) {
                                     r3822 = defaults(3822), r3826 = defaults(3826),
                                     r3829 = defaults(3829), r3831 = defaults(3831),
                                     r3817 = defaults(3817);
-    const struct {
-        std::int32_t id;
-        std::vector<std::uint8_t> record;
-        bool sound;
-    } cases[] = {
+    const std::vector<famcore::StoredRecord> cases = {
         {3818, r3818, true},
         {3818, withText(r3818, 36, "x", 2), false},
         {3820, withText(r3820, 32, "99", 3), true},
@@ -362,21 +358,7 @@ TEST_F(Creators, AStoredRecordOfAnotherSizeOrACountOutOfRangeIsAWrongRecord) {
         {3817, std::vector<std::uint8_t>(r3817.begin(), r3817.end() - 1), false},
         {3831, std::vector<std::uint8_t>(91, 0), false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " case " << (&c - cases));
-        nextRow();
-        GR_InitDataOrvwObjGR(c.record.data(), static_cast<std::uint32_t>(c.record.size()));
-        const std::size_t before = boxes();
-        bool ok = !c.sound;
-        const auto lines = pass(c.id, orvw::kModeRedraw, &ok);
-        EXPECT_EQ(ok, c.sound);
-        if (c.sound) {
-            EXPECT_FALSE(lines.empty());
-        } else {
-            EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
-            EXPECT_EQ(boxes(), before + 1);
-        }
-    }
+    expectStoredRecords(cases);
 }
 
 }  // namespace
