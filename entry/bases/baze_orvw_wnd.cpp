@@ -316,6 +316,31 @@ int CBazeOrvwWnd::BarCommandAt(CWnd* wnd, Point p) const {
     return index >= 0 ? bar.buttons[static_cast<std::size_t>(index)].command : 0;
 }
 
+void CBazeOrvwWnd::MakeToolWindow() {
+    if (CMenu* sys = GetSystemMenu(false)) {
+        sys->DeleteMenu(SC_MINIMIZE, MF_BYCOMMAND);
+        sys->DeleteMenu(SC_RESTORE, MF_BYCOMMAND);
+        sys->DeleteMenu(SC_CLOSE, MF_BYCOMMAND);
+        sys->DeleteMenu(1, MF_BYPOSITION);  // the separator that stood before the close item
+    }
+    ModifyStyle(WS_SYSMENU, 0);
+    ModifyStyleEx(0, WS_EX_TOOLWINDOW);
+}
+
+std::unique_ptr<CToolBar> CBazeOrvwWnd::NewButtonBar(
+    std::int32_t size, bool tips, std::span<const std::unique_ptr<COrvwBitmap>> pictures) {
+    if (buttonBar) {
+        buttonBar->DestroyWindow();
+        buttonBar.reset();
+    }
+    auto bar = std::make_unique<CToolBar>();
+    const UINT style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | (tips ? CBRS_TOOLTIPS : 0);
+    if (!bar->CreateEx(this, TBSTYLE_FLAT, style)) return nullptr;
+    bar->SetSizes(Size{size, size - 1}, Size{size - 7, size - 7});
+    for (const auto& picture : pictures) bar->bar.addImage(picture ? picture->id : 0);
+    return bar;
+}
+
 void CBazeOrvwWnd::ShowLayoutMenu(std::span<const std::pair<UINT, int>> pictures, bool vertical,
                                   bool statusBarOn, bool showLibrary) {
     CBazeOrvwMenu menu;

@@ -89,6 +89,15 @@ class CBazeOrvwWnd : public plat::win::CFrameWnd {
     // 0 anywhere else.
     int BarCommandAt(plat::win::CWnd* wnd, plat::win::Point p) const;
 
+    // The tool-window form of the placement and hot-point windows: a small caption and no
+    // system menu.
+    void MakeToolWindow();
+    // A new button bar in place of the old one (destroyed): flat, at the top, with tool tips
+    // when `tips`, buttons of `size` pixels showing `pictures` (0 for one that did not load);
+    // null when it cannot be made. The caller adds the buttons and makes it the button bar.
+    std::unique_ptr<plat::win::CToolBar> NewButtonBar(
+        std::int32_t size, bool tips, std::span<const std::unique_ptr<COrvwBitmap>> pictures);
+
     // The window menu of the placement and hot-point windows, shown at the cursor and drawn by
     // its menu while it is shown: the items given `pictures` (command, bitmap), the layout item
     // named for the horizontal layout while `vertical`, the status-bar item checked by

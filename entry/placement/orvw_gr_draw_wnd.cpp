@@ -230,14 +230,7 @@ void COrvwGRDrawWnd::RegisterEnablers() {
 int COrvwGRDrawWnd::OnCreate() {
     const int result = CBazeOrvwWnd::OnCreate();
     if (result == -1) return result;
-    if (CMenu* sys = GetSystemMenu(false)) {
-        sys->DeleteMenu(SC_MINIMIZE, MF_BYCOMMAND);
-        sys->DeleteMenu(SC_RESTORE, MF_BYCOMMAND);
-        sys->DeleteMenu(SC_CLOSE, MF_BYCOMMAND);
-        sys->DeleteMenu(1, MF_BYPOSITION);
-    }
-    ModifyStyle(WS_SYSMENU, 0);
-    ModifyStyleEx(0, WS_EX_TOOLWINDOW);
+    MakeToolWindow();
     SetStatusBar(m_bStatusBar && !m_bVertical);
     BuildButtonBar();
     m_nTimer = static_cast<std::uint32_t>(SetTimer(kTimerId, kTimerMs));
@@ -252,15 +245,8 @@ int COrvwGRDrawWnd::OnCreate() {
 }
 
 void COrvwGRDrawWnd::BuildButtonBar() {
-    if (buttonBar) {
-        buttonBar->DestroyWindow();
-        buttonBar.reset();
-    }
-    auto bar = std::make_unique<CToolBar>();
-    const UINT style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | (m_bTips ? CBRS_TOOLTIPS : 0);
-    if (!bar->CreateEx(this, TBSTYLE_FLAT, style)) return;
-    bar->SetSizes(Size{m_sizeButton, m_sizeButton - 1}, Size{m_sizeButton - 7, m_sizeButton - 7});
-    for (const auto& picture : m_pictures) bar->bar.addImage(picture ? picture->id : 0);
+    auto bar = NewButtonBar(m_sizeButton, m_bTips != 0, m_pictures);
+    if (!bar) return;
 
     const std::uint32_t f = Flags();
     const bool joining = m_bJoinPointing != 0;
