@@ -1,6 +1,7 @@
 #include "bases/baze_orvw_wnd.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/shared_text.h"
 #include "bases/baze_orvw_dialog.h"
@@ -20,6 +21,7 @@ using namespace plat::win;
 
 namespace {
 constexpr int kStatusBarHeight = 20;  // the bar's strip at the bottom of the client area
+constexpr int kPageSnapping = 9;      // the settings sheet's snapping page
 
 // The direct visible child of `parent` under a screen point, or 0.
 HWND childAt(HWND parent, Point screen) {
@@ -305,6 +307,86 @@ void CBazeOrvwWnd::UpdateBarButtons() {
     responses().runEnablers([&bar](int id) -> CommandEnabler* {
         return bar.commandToIndex(id) >= 0 ? new BarButtonEnabler(bar, id) : nullptr;
     });
+}
+
+int CBazeOrvwWnd::BarCommandAt(CWnd* wnd, Point p) const {
+    if (!wnd || !buttonBar || wnd->GetSafeHwnd() != buttonBar->GetSafeHwnd()) return 0;
+    const ToolBar& bar = buttonBar->bar;
+    const int index = bar.hitTest(plat::win::ScreenToClient(buttonBar->GetSafeHwnd(), p));
+    return index >= 0 ? bar.buttons[static_cast<std::size_t>(index)].command : 0;
+}
+
+void CBazeOrvwWnd::MakeToolWindow() {
+    if (CMenu* sys = GetSystemMenu(false)) {
+        sys->DeleteMenu(SC_MINIMIZE, MF_BYCOMMAND);
+        sys->DeleteMenu(SC_RESTORE, MF_BYCOMMAND);
+        sys->DeleteMenu(SC_CLOSE, MF_BYCOMMAND);
+        sys->DeleteMenu(1, MF_BYPOSITION);  // the separator that stood before the close item
+    }
+    ModifyStyle(WS_SYSMENU, 0);
+    ModifyStyleEx(0, WS_EX_TOOLWINDOW);
+}
+
+std::unique_ptr<CToolBar> CBazeOrvwWnd::NewButtonBar(
+    std::int32_t size, bool tips, std::span<const std::unique_ptr<COrvwBitmap>> pictures) {
+    if (buttonBar) {
+        buttonBar->DestroyWindow();
+        buttonBar.reset();
+    }
+    auto bar = std::make_unique<CToolBar>();
+    const UINT style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | (tips ? CBRS_TOOLTIPS : 0);
+    if (!bar->CreateEx(this, TBSTYLE_FLAT, style)) return nullptr;
+    bar->SetSizes(Size{size, size - 1}, Size{size - 7, size - 7});
+    for (const auto& picture : pictures) bar->bar.addImage(picture ? picture->id : 0);
+    return bar;
+}
+
+void CBazeOrvwWnd::ShowLayoutMenu(std::span<const std::pair<UINT, int>> pictures, bool vertical,
+                                  bool statusBarOn, bool showLibrary) {
+    CBazeOrvwMenu menu;
+    if (!menu.LoadMenu(kMenuDrawWindow)) return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup) return;
+    const HMENU items = popup->GetSafeHmenu();
+
+    // The pictures of the items, light grey drawn in the menu's colour.
+    std::vector<COrvwBitmap> bitmaps(pictures.size());
+    SetMenuItemPictures(items, pictures, bitmaps.data());
+    if (vertical) {
+        const plat::win::MenuItem* it = menuItem(items, kCmdVertical, MF_BYCOMMAND);
+        if (it)
+            ModifyMenu(items, kCmdVertical, MF_BYCOMMAND | it->flags, kCmdVertical,
+                       libraryString(kStrDrawHorizontal));
+    }
+    menu.SetCheckPicture(kCmdStatusBar);
+    CheckMenuItem(items, kCmdStatusBar, MF_BYCOMMAND | (statusBarOn ? MF_CHECKED : MF_UNCHECKED));
+    if (!ORV_IsFileHelpOrv()) DeleteMenu(items, kCmdLibraryHelp, MF_BYCOMMAND);
+    if (!showLibrary) DeleteMenu(items, kCmdShowLibrary, MF_BYCOMMAND);
+    responses().runEnablers([items](int id) -> CommandEnabler* {
+        return menuItem(items, static_cast<UINT>(id), MF_BYCOMMAND) ? new MenuItemEnabler(items, id)
+                                                                    : nullptr;
+    });
+
+    Point cursor;
+    GetCursorPos(&cursor);
+    popupMenu = &menu;
+    popup->TrackPopupMenu(TPM_LEFTBUTTON | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+    popupMenu = nullptr;
+}
+
+void CBazeOrvwWnd::SwitchLibrarySnap(std::uint8_t& on, std::array<std::uint8_t, 22>& hostSnap) {
+    on = !on;
+    if (on) {
+        GetSnapParam(1, hostSnap.data(), static_cast<std::uint32_t>(hostSnap.size()));
+        ApplyLibrarySnap();
+    } else {
+        SetSnapParam(1, hostSnap.data(), static_cast<std::uint32_t>(hostSnap.size()));
+    }
+}
+
+void CBazeOrvwWnd::OpenSnapSettings(bool snapOn) {
+    if (settingsSheet()) settingsSheet()(this, kPageSnapping);
+    if (snapOn) ApplyLibrarySnap();
 }
 
 }  // namespace orvw

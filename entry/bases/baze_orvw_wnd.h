@@ -5,6 +5,7 @@
 // menus.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,10 @@ inline constexpr int kCmdWindowSetup = 6068;   // the set-up button and its pict
 inline constexpr int kIndicatorStatus = 6001;  // the status pane whose idle update sets pane 0
 inline constexpr int kCmdSettings = 32830;     // "Настройка ..."
 inline constexpr int kCmdLibraryHelp = 32833;  // "Справка ..."
+// Items of the window menu of the placement and hot-point windows.
+inline constexpr int kCmdVertical = 32812;     // "Вертикольное окно"
+inline constexpr int kCmdStatusBar = 32813;    // "Включить строку состояния"
+inline constexpr int kCmdShowLibrary = 32856;  // "Показать окно библиотеки"
 inline constexpr int kMainWindowId = 1;
 inline constexpr const char* kFrameClassName = "OrvwBazeWnd";
 
@@ -80,6 +85,37 @@ class CBazeOrvwWnd : public plat::win::CFrameWnd {
     void LayoutBars();
     // Runs the update handlers of the commands that have a button on the button bar.
     void UpdateBarButtons();
+    // The command of the button-bar button under screen point `p` when `wnd` is the button bar;
+    // 0 anywhere else.
+    int BarCommandAt(plat::win::CWnd* wnd, plat::win::Point p) const;
+
+    // The tool-window form of the placement and hot-point windows: a small caption and no
+    // system menu.
+    void MakeToolWindow();
+    // A new button bar in place of the old one (destroyed): flat, at the top, with tool tips
+    // when `tips`, buttons of `size` pixels showing `pictures` (0 for one that did not load);
+    // null when it cannot be made. The caller adds the buttons and makes it the button bar.
+    std::unique_ptr<plat::win::CToolBar> NewButtonBar(
+        std::int32_t size, bool tips, std::span<const std::unique_ptr<COrvwBitmap>> pictures);
+
+    // The window menu of the placement and hot-point windows, shown at the cursor and drawn by
+    // its menu while it is shown: the items given `pictures` (command, bitmap), the layout item
+    // named for the horizontal layout while `vertical`, the status-bar item checked by
+    // `statusBarOn`, the help item dropped without the library's help file, the item that shows
+    // the library window kept only with `showLibrary`, every item with an update handler
+    // updated.
+    void ShowLayoutMenu(std::span<const std::pair<plat::win::UINT, int>> pictures, bool vertical,
+                        bool statusBarOn, bool showLibrary);
+    // Gives the host the library's snapping options; the windows with a snapping switch have
+    // them.
+    virtual void ApplyLibrarySnap() {}
+    // The snapping switch pressed: `on` turns over; turned on, the host's own options are kept
+    // in `hostSnap` and the library's given; turned off, the kept ones are given back.
+    void SwitchLibrarySnap(std::uint8_t& on, std::array<std::uint8_t, 22>& hostSnap);
+    // The right click on the snapping switch: the settings sheet at its snapping page. The new
+    // options count at once while the switch is on (`snapOn`); while it is off the host keeps its
+    // own, which are given back only when the switch was on.
+    void OpenSnapSettings(bool snapOn);
 
     int OnCreate() override;
     void OnDestroy() override;

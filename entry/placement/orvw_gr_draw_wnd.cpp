@@ -64,7 +64,6 @@ constexpr int kStrPaneTips[6] = {kStrNodeAuto, kStrTwoLetter,   kStrTipTerminalK
 // Settings sheet pages.
 constexpr int kPagePlacementWindows = 3;
 constexpr int kPageAttributes = 8;
-constexpr int kPageSnapping = 9;
 
 // Picture index -> bitmap (the button's, or the second picture of a rotate button).
 constexpr int kPictureIds[21] = {kBmpDrawCycle,
@@ -231,14 +230,7 @@ void COrvwGRDrawWnd::RegisterEnablers() {
 int COrvwGRDrawWnd::OnCreate() {
     const int result = CBazeOrvwWnd::OnCreate();
     if (result == -1) return result;
-    if (CMenu* sys = GetSystemMenu(false)) {
-        sys->DeleteMenu(SC_MINIMIZE, MF_BYCOMMAND);
-        sys->DeleteMenu(SC_RESTORE, MF_BYCOMMAND);
-        sys->DeleteMenu(SC_CLOSE, MF_BYCOMMAND);
-        sys->DeleteMenu(1, MF_BYPOSITION);
-    }
-    ModifyStyle(WS_SYSMENU, 0);
-    ModifyStyleEx(0, WS_EX_TOOLWINDOW);
+    MakeToolWindow();
     SetStatusBar(m_bStatusBar && !m_bVertical);
     BuildButtonBar();
     m_nTimer = static_cast<std::uint32_t>(SetTimer(kTimerId, kTimerMs));
@@ -253,15 +245,8 @@ int COrvwGRDrawWnd::OnCreate() {
 }
 
 void COrvwGRDrawWnd::BuildButtonBar() {
-    if (buttonBar) {
-        buttonBar->DestroyWindow();
-        buttonBar.reset();
-    }
-    auto bar = std::make_unique<CToolBar>();
-    const UINT style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | (m_bTips ? CBRS_TOOLTIPS : 0);
-    if (!bar->CreateEx(this, TBSTYLE_FLAT, style)) return;
-    bar->SetSizes(Size{m_sizeButton, m_sizeButton - 1}, Size{m_sizeButton - 7, m_sizeButton - 7});
-    for (const auto& picture : m_pictures) bar->bar.addImage(picture ? picture->id : 0);
+    auto bar = NewButtonBar(m_sizeButton, m_bTips != 0, m_pictures);
+    if (!bar) return;
 
     const std::uint32_t f = Flags();
     const bool joining = m_bJoinPointing != 0;
@@ -446,13 +431,7 @@ bool COrvwGRDrawWnd::OnWindowCommand(int command) {
             m_bJoin = !m_bJoin;
             return true;
         case kCmdSnap:
-            m_bSnap = !m_bSnap;
-            if (m_bSnap) {
-                GetSnapParam(1, m_hostSnap.data(), static_cast<std::uint32_t>(m_hostSnap.size()));
-                ApplyLibrarySnap();
-            } else {
-                SetSnapParam(1, m_hostSnap.data(), static_cast<std::uint32_t>(m_hostSnap.size()));
-            }
+            SwitchLibrarySnap(m_bSnap, m_hostSnap);
             SetStatusIcons(false, true);
             return true;
         case kCmdVertical:
@@ -483,60 +462,25 @@ bool COrvwGRDrawWnd::OnWindowCommand(int command) {
 }
 
 void COrvwGRDrawWnd::ShowWindowMenu(std::int32_t, std::int32_t) {
-    CBazeOrvwMenu menu;
-    if (!menu.LoadMenu(kMenuDrawWindow)) return;
-    CMenu* popup = menu.GetSubMenu(0);
-    if (!popup) return;
-    const HMENU items = popup->GetSafeHmenu();
-
-    // The pictures of the items, light grey drawn in the menu's colour.
     const std::pair<UINT, int> pictures[] = {{kCmdSettings, kBmpMenuSettings},
                                              {kCmdShowLibrary, kBmpMenuLibraryWindow},
                                              {kCmdLibraryHelp, kBmpMenuHelp}};
-    COrvwBitmap bitmaps[std::size(pictures)];
-    SetMenuItemPictures(items, pictures, bitmaps);
-    if (m_bVertical) {
-        const plat::win::MenuItem* it = menuItem(items, kCmdVertical, MF_BYCOMMAND);
-        if (it)
-            ModifyMenu(items, kCmdVertical, MF_BYCOMMAND | it->flags, kCmdVertical,
-                       libraryString(kStrDrawHorizontal));
-    }
-    menu.SetCheckPicture(kCmdStatusBar);
-    CheckMenuItem(items, kCmdStatusBar, MF_BYCOMMAND | (m_bStatusBar ? MF_CHECKED : MF_UNCHECKED));
-    if (!ORV_IsFileHelpOrv()) DeleteMenu(items, kCmdLibraryHelp, MF_BYCOMMAND);
     const HWND main = theApp.m_pOrvwWnd ? theApp.m_pOrvwWnd->GetSafeHwnd() : 0;
-    if (!main || !IsWindow(main) || !plat::win::IsWindowVisible(main))
-        DeleteMenu(items, kCmdShowLibrary, MF_BYCOMMAND);
-    responses().runEnablers([items](int id) -> CommandEnabler* {
-        return menuItem(items, static_cast<UINT>(id), MF_BYCOMMAND) ? new MenuItemEnabler(items, id)
-                                                                    : nullptr;
-    });
-
-    Point cursor;
-    GetCursorPos(&cursor);
-    popupMenu = &menu;
-    popup->TrackPopupMenu(TPM_LEFTBUTTON | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
-    popupMenu = nullptr;
+    const bool libraryShown = main && IsWindow(main) && plat::win::IsWindowVisible(main);
+    ShowLayoutMenu(pictures, m_bVertical != 0, m_bStatusBar != 0, libraryShown);
 }
 
 void COrvwGRDrawWnd::OnContextMenu(CWnd* wnd, Point p) {
-    if (wnd && buttonBar && wnd->GetSafeHwnd() == buttonBar->GetSafeHwnd()) {
-        const ToolBar& bar = buttonBar->bar;
-        const int index = bar.hitTest(plat::win::ScreenToClient(buttonBar->GetSafeHwnd(), p));
-        const int command = index >= 0 ? bar.buttons[static_cast<std::size_t>(index)].command : 0;
-        if (command == kCmdSnap) {
-            if (settingsSheet()) settingsSheet()(this, kPageSnapping);
-            // The new options count at once while the switch is on; while it is off the host
-            // keeps its own, which are given back only when the switch was on.
-            if (m_bSnap) ApplyLibrarySnap();
+    switch (BarCommandAt(wnd, p)) {
+        case kCmdSnap:
+            OpenSnapSettings(m_bSnap != 0);
             return;
-        }
-        if (command == kCmdListData) {
+        case kCmdListData:
             if (settingsSheet()) settingsSheet()(this, kPageAttributes);
             return;
-        }
+        default:
+            CBazeOrvwWnd::OnContextMenu(wnd, p);
     }
-    CBazeOrvwWnd::OnContextMenu(wnd, p);
 }
 
 namespace {

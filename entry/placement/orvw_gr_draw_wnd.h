@@ -37,9 +37,6 @@ inline constexpr int kCmdChangeParams = 6650;  // "Изменение парам
 inline constexpr int kCmdAddParams = 6651;  // "Дополнительные параметры отрисовки"
 inline constexpr int kCmdJoin = 6652;  // "Включение обозначения в макроэлемент"
 inline constexpr int kCmdJoinCancel = 6653;  // "Отказ от включения обозначения в макроэлемент"
-inline constexpr int kCmdVertical = 32812;     // "Вертикольное окно"
-inline constexpr int kCmdStatusBar = 32813;    // "Включить строку состояния"
-inline constexpr int kCmdShowLibrary = 32856;  // "Показать окно библиотеки"
 // The window's id among the library's windows (how a person's scenario names it).
 inline constexpr int kDrawWindowId = 2;
 
@@ -103,7 +100,7 @@ class COrvwGRDrawWnd : public CBazeOrvwWnd {
     // Status icons of group a (panes 2 to 6) and/or group b (pane 7).
     void SetStatusIcons(bool groupA, bool groupB);
     // Gives the host the library's snapping options.
-    void ApplyLibrarySnap();
+    void ApplyLibrarySnap() override;
     // Rotation to position 0 right, 1 up, 2 down, 3 left.
     void Rotate(std::int32_t position);
     // The symbol's flags word (the symbol object's).

@@ -34,7 +34,6 @@ constexpr UINT kTimerMs = 150;
 constexpr int kFitSize = 2000;      // the provisional size at which the bars lay themselves out
 constexpr int kButtonsAcross = 10;  // the horizontal window's width in buttons
 constexpr int kPageHotWindows = 3;  // the settings sheet's page of the two windows
-constexpr int kPageSnapping = 9;    // and its snapping page
 constexpr const char* kInfoTopic = "OnInfo";
 
 // Picture index -> bitmap, in the window's order; the button of a command uses its index.
@@ -134,15 +133,7 @@ int COrvwWndHP::OnCreate() {
     const int result = CBazeOrvwWnd::OnCreate();
     if (result == -1) return result;
     if (m_pSet) m_pSet->pWnd = this;
-    if (CMenu* sys = GetSystemMenu(false)) {
-        sys->DeleteMenu(SC_MINIMIZE, MF_BYCOMMAND);
-        sys->DeleteMenu(SC_RESTORE, MF_BYCOMMAND);
-        sys->DeleteMenu(SC_CLOSE, MF_BYCOMMAND);
-        sys->DeleteMenu(SC_CLOSE, MF_BYCOMMAND);
-        sys->DeleteMenu(1, MF_BYPOSITION);
-    }
-    ModifyStyle(WS_SYSMENU, 0);
-    ModifyStyleEx(0, WS_EX_TOOLWINDOW);
+    MakeToolWindow();
     SetStatusBar(m_bStatusBar && !m_bVertical);
     BuildButtonBar();
     m_document = lbGetCurrentDocument(0);
@@ -157,15 +148,8 @@ int COrvwWndHP::OnCreate() {
 }
 
 void COrvwWndHP::BuildButtonBar() {
-    if (buttonBar) {
-        buttonBar->DestroyWindow();
-        buttonBar.reset();
-    }
-    auto bar = std::make_unique<CToolBar>();
-    const UINT style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | (m_bTips ? CBRS_TOOLTIPS : 0);
-    if (!bar->CreateEx(this, TBSTYLE_FLAT, style)) return;
-    bar->SetSizes(Size{m_sizeButton, m_sizeButton - 1}, Size{m_sizeButton - 7, m_sizeButton - 7});
-    for (const auto& picture : m_pictures) bar->bar.addImage(picture ? picture->id : 0);
+    auto bar = NewButtonBar(m_sizeButton, m_bTips != 0, m_pictures);
+    if (!bar) return;
 
     std::vector<ToolBar::Button>& buttons = bar->bar.buttons;
     auto add = [&](int command, int picture, UINT kind, bool checked) {
@@ -285,16 +269,7 @@ bool COrvwWndHP::OnCommand(WPARAM wp, LPARAM lp) {
                 lbShowTopic(kInfoTopic);
                 break;
             case kCmdSnap:
-                if (!m_bSnapCapable) break;
-                m_bSnapOn = !m_bSnapOn;
-                if (m_bSnapOn) {
-                    GetSnapParam(1, m_hostSnap.data(),
-                                 static_cast<std::uint32_t>(m_hostSnap.size()));
-                    ApplyLibrarySnap();
-                } else {
-                    SetSnapParam(1, m_hostSnap.data(),
-                                 static_cast<std::uint32_t>(m_hostSnap.size()));
-                }
+                if (m_bSnapCapable) SwitchLibrarySnap(m_bSnapOn, m_hostSnap);
                 break;
             case kCmdVertical:
             case kCmdStatusBar:
@@ -312,48 +287,15 @@ bool COrvwWndHP::OnCommand(WPARAM wp, LPARAM lp) {
 }
 
 void COrvwWndHP::ShowWindowMenu(std::int32_t, std::int32_t) {
-    CBazeOrvwMenu menu;
-    if (!menu.LoadMenu(kMenuDrawWindow)) return;
-    CMenu* popup = menu.GetSubMenu(0);
-    if (!popup) return;
-    const HMENU items = popup->GetSafeHmenu();
     const std::pair<UINT, int> pictures[] = {{kCmdSettings, kBmpMenuSettings},
                                              {kCmdLibraryHelp, kBmpMenuLibraryWindow}};
-    COrvwBitmap bitmaps[std::size(pictures)];
-    SetMenuItemPictures(items, pictures, bitmaps);
-    if (m_bVertical) {
-        const plat::win::MenuItem* it = menuItem(items, kCmdVertical, MF_BYCOMMAND);
-        if (it)
-            ModifyMenu(items, kCmdVertical, MF_BYCOMMAND | it->flags, kCmdVertical,
-                       libraryString(kStrDrawHorizontal));
-    }
-    menu.SetCheckPicture(kCmdStatusBar);
-    CheckMenuItem(items, kCmdStatusBar, MF_BYCOMMAND | (m_bStatusBar ? MF_CHECKED : MF_UNCHECKED));
-    if (!ORV_IsFileHelpOrv()) DeleteMenu(items, kCmdLibraryHelp, MF_BYCOMMAND);
-    DeleteMenu(items, kCmdShowLibrary, MF_BYCOMMAND);
-    responses().runEnablers([items](int id) -> CommandEnabler* {
-        return menuItem(items, static_cast<UINT>(id), MF_BYCOMMAND) ? new MenuItemEnabler(items, id)
-                                                                    : nullptr;
-    });
-    Point cursor;
-    GetCursorPos(&cursor);
-    popupMenu = &menu;
-    popup->TrackPopupMenu(TPM_LEFTBUTTON | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
-    popupMenu = nullptr;
+    ShowLayoutMenu(pictures, m_bVertical != 0, m_bStatusBar != 0, false);
 }
 
 void COrvwWndHP::OnContextMenu(CWnd* wnd, Point p) {
-    if (wnd && buttonBar && wnd->GetSafeHwnd() == buttonBar->GetSafeHwnd()) {
-        const ToolBar& bar = buttonBar->bar;
-        const int index = bar.hitTest(plat::win::ScreenToClient(buttonBar->GetSafeHwnd(), p));
-        const int command = index >= 0 ? bar.buttons[static_cast<std::size_t>(index)].command : 0;
-        if (command == kCmdSnap) {
-            if (settingsSheet()) settingsSheet()(this, kPageSnapping);
-            // The new options count at once while the switch is on; while it is off the host
-            // keeps its own, which are given back only when the switch was on.
-            if (m_bSnapOn) ApplyLibrarySnap();
-            return;
-        }
+    if (BarCommandAt(wnd, p) == kCmdSnap) {
+        OpenSnapSettings(m_bSnapOn != 0);
+        return;
     }
     ShowWindowMenu(p.x, p.y);
 }

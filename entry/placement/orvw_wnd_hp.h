@@ -47,7 +47,7 @@ class COrvwWndHP : public CBazeOrvwWnd, public HotPointWindow {
     // Hidden, put at the cursor plus (dx, dy) on the screen, sized to its bars, shown.
     void PositionWindow();
     // Gives the host the library's snapping options.
-    void ApplyLibrarySnap();
+    void ApplyLibrarySnap() override;
 
     // Own members, in this order.
     std::uint8_t m_bHiddenByDrag = 0;

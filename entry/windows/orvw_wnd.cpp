@@ -35,7 +35,7 @@ constexpr int kPopupSettings = 2;
 constexpr int kPopupHelp = 4;
 
 // Window commands.
-constexpr int kCmdStatusBar = 32813, kCmdParamBar = 32834, kCmdCollapse = 32835;
+constexpr int kCmdParamBar = 32834, kCmdCollapse = 32835;
 constexpr int kCmdArrangeFirst = 32836, kCmdArrangeLast = 32841;
 constexpr int kCmdMinimiseAll = 32842, kCmdRestoreAll = 32843, kCmdCloseAll = 32844;
 constexpr int kCmdHelpFirst = 32848, kCmdHelpLast = 32852, kCmdHelpMakeup = 32849;

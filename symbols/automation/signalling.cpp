@@ -9,7 +9,7 @@
 #include <cstring>
 #include <span>
 
-#include "automation/automation_rows.h"
+#include "common/chooser_rows.h"
 #include "common/creator_engine.h"
 #include "common/stroke_list.h"
 #include "components/resistors.h"
@@ -388,7 +388,7 @@ constexpr DialogSpec kTemperatureDialog = {
 
 // clang-format off
 constexpr CreatorRow kRows[] = {
-    automationChooser(4501, kDlgSignalOn, 4, drawSignalRow, 0, kDeviceFlags),
+    variantChooser(4501, kDlgSignalOn, 4, drawSignalRow, 0, kDeviceFlags),
     {.id = 4502,  // switched on at a temperature: its record holds the temperature
      .form = CreatorForm::Parameter,
      .flags = kDeviceFlags,
@@ -397,13 +397,13 @@ constexpr CreatorRow kRows[] = {
      .dialog = &kTemperatureDialog,
      .draw = drawSignalRow,
      .call = {.variant = 5}},
-    automationChooser(4503, kDlgSignalAlarm, 3, drawSignalRow, 5, kDeviceFlags),
-    automationChooser(4504, kDlgSignalControl, 2, drawSignalRow, 8, kDeviceFlags),
-    automationChooser(4505, kDlgSignalContact, 2, drawSignalRow, 10, kDeviceFlags),
-    automationChooser(4506, kDlgSignalTrigger, 8, drawSignalRow, 12, kDeviceFlags),
-    automationChooser(4507, kDlgSignalOptical, 6, drawSignalRow, 20, kDeviceFlags),
-    automationChooser(4508, kDlgSignalIndicator, 5, drawSignalRow, 26, kDeviceFlags),
-    automationChooser(4509, kDlgSignalPost, 3, drawPostRow, 0, kDeviceFlags),
+    variantChooser(4503, kDlgSignalAlarm, 3, drawSignalRow, 5, kDeviceFlags),
+    variantChooser(4504, kDlgSignalControl, 2, drawSignalRow, 8, kDeviceFlags),
+    variantChooser(4505, kDlgSignalContact, 2, drawSignalRow, 10, kDeviceFlags),
+    variantChooser(4506, kDlgSignalTrigger, 8, drawSignalRow, 12, kDeviceFlags),
+    variantChooser(4507, kDlgSignalOptical, 6, drawSignalRow, 20, kDeviceFlags),
+    variantChooser(4508, kDlgSignalIndicator, 5, drawSignalRow, 26, kDeviceFlags),
+    variantChooser(4509, kDlgSignalPost, 3, drawPostRow, 0, kDeviceFlags),
     {.id = 4510,  // switch-on functions: the manual one is not turned
      .form = CreatorForm::Chooser,
      .flags = kFunctionFlags,
@@ -415,9 +415,9 @@ constexpr CreatorRow kRows[] = {
      .slide = {.variant = 1},
      .hasSlide = true,
      .setpf = manualMarkSetpf},
-    automationChooser(4511, kDlgFunctionControl, 2, drawFunctionRow, 3, kFunctionFlags),
-    automationChooser(4512, kDlgFunctionAcknowledge, 4, drawFunctionRow, 5, kFunctionFlags),
-    automationChooser(4513, kDlgFunctionOther, 8, drawFunctionRow, 9, kFunctionFlags),
+    variantChooser(4511, kDlgFunctionControl, 2, drawFunctionRow, 3, kFunctionFlags),
+    variantChooser(4512, kDlgFunctionAcknowledge, 4, drawFunctionRow, 5, kFunctionFlags),
+    variantChooser(4513, kDlgFunctionOther, 8, drawFunctionRow, 9, kFunctionFlags),
 };
 // clang-format on
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "automation/automation_rows.h"
+#include "common/chooser_rows.h"
 #include "common/creator_engine.h"
 #include "common/stroke_list.h"
 #include "draw/designation_text.h"
@@ -309,10 +309,10 @@ constexpr CreatorRow kRows[] = {
     parameter(4408, kDlgTelemehReceiving, kReceivingDialog, 29, true),
     parameter(4409, kDlgTelemehIndication, kTelemeteringDialog, 19, true),
     parameter(4410, kDlgTelemehRecording, kTelemeteringDialog, 24, true),
-    automationChooser(4411, kDlgTelemehOther, 6, drawQualifyingRow, 6, kQualifyingFlags),
+    variantChooser(4411, kDlgTelemehOther, 6, drawQualifyingRow, 6, kQualifyingFlags),
     parameter(4412, kDlgTelemehIndicationLetter, kLetterDialog, 17, false),
     parameter(4413, kDlgTelemehRecordingLetter, kLetterDialog, 18, false),
-    automationChooser(4414, kDlgTelemehAdditional, 4, drawQualifyingRow, 12, kQualifyingFlags),
+    variantChooser(4414, kDlgTelemehAdditional, 4, drawQualifyingRow, 12, kQualifyingFlags),
 };
 // clang-format on
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "automation/automation_rows.h"
+#include "common/chooser_rows.h"
 #include "common/creator_engine.h"
 #include "host/lapi2d5.h"
 #include "orvw2_ids.h"
@@ -83,7 +83,7 @@ void drawShapeRow(std::int32_t, std::uint32_t shape, const char*) {
 
 constexpr CreatorRow shapeChooser(std::int32_t id, std::int32_t dialogId, std::int32_t buttons,
                                   std::int32_t firstShape, std::uint32_t flags) {
-    CreatorRow row = automationChooser(id, dialogId, buttons, drawShapeRow, firstShape - 1, flags);
+    CreatorRow row = variantChooser(id, dialogId, buttons, drawShapeRow, firstShape - 1, flags);
     if (hasChooserSetpf(id)) row.setpf = chooserSetpf;
     return row;
 }
@@ -225,7 +225,7 @@ constexpr CreatorRow kRows[] = {
      .custom = DrawPostKnRecord,
      .launch = LaunchParWinPlanPostkn},
     shapeChooser(3715, kDlgPlanKomandoapparat, 2, 49, kPlain),
-    automationChooser(3716, kDlgPlanUstroistvo, 11, drawDeviceRow, 0, kPlain),
+    variantChooser(3716, kDlgPlanUstroistvo, 11, drawDeviceRow, 0, kPlain),
     shapeChooser(3717, kDlgPlanRaspred, 9, 51, kPlain),
     shapeChooser(3718, kDlgPlanProkladka, 6, 60, kWiring),
     shapeChooser(3719, kDlgPlanVertikal, 6, 66, kWiring),

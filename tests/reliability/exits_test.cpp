@@ -23,6 +23,7 @@ class Exits : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "out");
+        testsupport::ownDataDrive();
     }
 
     fs::path write(const std::string& name, const std::string& text) {
@@ -76,6 +77,7 @@ TEST_F(Exits, AFailedSettingsSaveIsToldInTheLogAndByTheLibrary) {
     const fs::path hive = home / "registry" / "current-user.hive";
     std::ofstream(hive) << "; Limbor registry hive: HKEY_CURRENT_USER\n";
     fs::permissions(hive, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    testsupport::ownDataDrive(home);
     const char* const saved = std::getenv("LIMBOR_HOME");
     const std::string before = saved ? saved : "";
     setenv("LIMBOR_HOME", home.c_str(), 1);

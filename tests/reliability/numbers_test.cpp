@@ -94,6 +94,7 @@ TEST(Numbers, ASymbolFixedFarAwayIsSavedDumpedAndDrawnWithItsExactNumbers) {
     const fs::path dir = fs::path(ORVW_BINARY_DIR) / "test-home" / "reliability" / "far";
     fs::remove_all(dir);
     fs::create_directories(dir / "out");
+    testsupport::ownDataDrive();
     const std::string far = "1" + std::string(60, '0');  // 1e60, a decimal of 61 digits
     std::ofstream(dir / "far.scn")
         << "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix " << far << " 0\nescape\n";

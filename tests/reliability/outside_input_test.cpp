@@ -19,6 +19,7 @@ class OutsideInput : public ::testing::Test {
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "scenarios");
         fs::create_directories(dir_ / "out");
+        testsupport::ownDataDrive();
     }
 
     fs::path write(const fs::path& p, const std::string& text) {

@@ -1,6 +1,7 @@
 #include "run_program.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,12 +94,23 @@ ProgramStreams runProgramApart(const std::string& program, const std::vector<std
     return run;
 }
 
-ProgramRun playInHome(const fs::path& home, const fs::path& dataFolder, const fs::path& scenario) {
+namespace {
+
+// Drive L: of `home` on a fresh copy of `dataFolder`, named in the home's limbor.ini.
+fs::path copyDataDrive(const fs::path& home, const fs::path& dataFolder) {
     const fs::path drive = home / "l";
-    fs::remove_all(home);
+    fs::remove_all(drive);
     fs::create_directories(home);
     fs::copy(dataFolder, drive, fs::copy_options::recursive);
     std::ofstream(home / "limbor.ini") << "[drives]\nL = " << drive.string() << "\n";
+    return drive;
+}
+
+}  // namespace
+
+ProgramRun playInHome(const fs::path& home, const fs::path& dataFolder, const fs::path& scenario) {
+    fs::remove_all(home);
+    copyDataDrive(home, dataFolder);
     const char* previous = getenv("LIMBOR_HOME");
     const std::string own = previous ? previous : "";
     setenv("LIMBOR_HOME", home.c_str(), 1);
@@ -109,6 +121,19 @@ ProgramRun playInHome(const fs::path& home, const fs::path& dataFolder, const fs
     else
         unsetenv("LIMBOR_HOME");
     return r;
+}
+
+fs::path ownDataDrive(fs::path home) {
+    if (home.empty()) {
+        // The main of every test program gives each test a home of its own.
+        const char* own = getenv("LIMBOR_HOME");
+        if (!own || !*own) {
+            ADD_FAILURE() << "the test has no LIMBOR_HOME";
+            return {};
+        }
+        home = own;
+    }
+    return copyDataDrive(home, fs::path(ORVW_SOURCE_DIR) / "share");
 }
 
 }  // namespace testsupport

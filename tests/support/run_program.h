@@ -30,4 +30,12 @@ ProgramStreams runProgramApart(const std::string& program, const std::vector<std
 ProgramRun playInHome(const std::filesystem::path& home, const std::filesystem::path& dataFolder,
                       const std::filesystem::path& scenario);
 
+// Gives the host home `home` (the test's own LIMBOR_HOME when empty) a drive L: of its own: a
+// fresh copy of the checkout's data folder, named in the home's limbor.ini; answers the copy. A
+// test that plays with the host program calls it first. Without it the host takes the
+// checkout's data folder itself as L:, and what the library writes there (the probe file with
+// which it tries its system folder at every start, value histories) appears and vanishes in the
+// folder that the tests running beside it are copying.
+std::filesystem::path ownDataDrive(std::filesystem::path home = {});
+
 }  // namespace testsupport

@@ -15,6 +15,7 @@
 #include "host/model.h"
 #include "host/persist.h"
 #include "player.h"
+#include "run_program.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ class ComponentsPlaced : public ::testing::TestWithParam<Catalogue> {
         dir_ = fs::path(ORVW_BINARY_DIR) / "test-home" / "components_placed" / GetParam().name;
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        testsupport::ownDataDrive();
         setenv("LIMBOR_LIBRARY", (fs::path(ORVW_BINARY_DIR) / "bin" / "liborvw.so").c_str(), 1);
     }
     void TearDown() override { unsetenv("LIMBOR_LIBRARY"); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <sstream>
 
 #include "host/lapi2d5.h"
 #include "host/model.h"
@@ -20,13 +19,6 @@ namespace famtest {
 namespace act = plat::user::act;
 
 namespace {
-
-std::vector<std::string> tokens(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string t; in >> t;) out.push_back(t);
-    return out;
-}
 
 // A line with the numbers of its text styles left out, "textstyle N ..." as "textstyle * ...".
 std::string masked(const std::string& line) {
@@ -49,34 +41,8 @@ std::vector<std::uint8_t> textRecord(const std::string& text, std::size_t size) 
     return r;
 }
 
-std::string cp(const std::string& utf8) {
-    return plat::text::cp(utf8);
-}
-
-bool FamilyTest::pass(std::int32_t id, std::uint32_t mode) {
-    obj_->m_id = static_cast<std::uint32_t>(id);
-    obj_->m_mode = mode;
-    return obj_->Pass(mode);
-}
-
 Lines FamilyTest::placed() const {
-    if (!obj_->m_refMacro) return {};
-    const Lines all = plat::host::dumpObject(plat::host::model(), obj_->m_refMacro);
-    Lines drawing, hot;
-    for (std::size_t i = 1; i < all.size(); ++i) {
-        std::string l = all[i].rfind("  ", 0) == 0 ? all[i].substr(2) : all[i];
-        if (l.rfind("point ", 0) == 0 && l.find(" hp ") != std::string::npos) {
-            const std::vector<std::string> t = tokens(l);
-            std::size_t at = 0;
-            while (t[at] != "hp") ++at;
-            hot.push_back(drawingdata::hotPointLine(std::stod(t[1]), std::stod(t[2]),
-                                                    std::stoi(t.at(at + 2))));
-            continue;
-        }
-        drawing.push_back(l);
-    }
-    drawing.insert(drawing.end(), hot.begin(), hot.end());
-    return drawingdata::caseLines(drawing, {});
+    return obj_->m_refMacro ? famcore::placedLines(obj_->m_refMacro) : Lines{};
 }
 
 ::testing::AssertionResult FamilyTest::placedAs(const std::string& name, bool withHotPoints) const {
@@ -90,40 +56,8 @@ Lines FamilyTest::placed() const {
     return drawingdata::sameDrawing(want, got);
 }
 
-std::vector<std::uint8_t> FamilyTest::record() const {
-    if (!obj_->m_pData) return {};
-    return {obj_->m_pData, obj_->m_pData + obj_->m_nDataSize};
-}
-
-std::vector<std::uint8_t> FamilyTest::word(std::uint32_t w) {
-    std::vector<std::uint8_t> r(4);
-    std::memcpy(r.data(), &w, 4);
-    return r;
-}
-
 void FamilyTest::store(const std::vector<std::uint8_t>& bytes) {
     GR_InitDataOrvwObjGR(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-}
-
-std::size_t FamilyTest::boxes() const {
-    return person_->askedOf<plat::user::MessageBoxQuestion>().size();
-}
-
-std::vector<plat::user::DialogView> FamilyTest::dialogsSeen() const {
-    return person_->askedOf<plat::user::DialogView>();
-}
-
-std::string FamilyTest::lastBox() const {
-    const auto shown = person_->askedOf<plat::user::MessageBoxQuestion>();
-    return shown.empty() ? std::string() : shown.back().text;
-}
-
-int FamilyTest::documentObjects() {
-    const std::uint32_t it = CreateIterator(LT_ALL, lbGetCurrentDocument(0));
-    int n = 0;
-    for (std::uint32_t o = MoveIterator(it, 'F'); o; o = MoveIterator(it, 'N')) ++n;
-    DeleteIterator(it);
-    return n;
 }
 
 void FamilyTest::expectNamesAndRows(std::int32_t catalogueId, const char* catalogueName,
@@ -182,35 +116,9 @@ void FamilyTest::expectPlainElements(std::span<const Element> elements) {
 }
 
 void FamilyTest::expectChooserTemplate(const Chooser& c) {
-    SCOPED_TRACE(c.dialogId);
-    const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", c.dialogId);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->caption, cp(c.caption));
-    EXPECT_EQ(t->control(1), nullptr) << "no OK button";
-    ASSERT_NE(t->control(2), nullptr);
-    EXPECT_EQ(t->control(2)->text, cp("Отмена"));
-    ASSERT_NE(t->control(9997), nullptr);
-    EXPECT_EQ(t->control(9997)->text, cp("С&правка"));
-    EXPECT_EQ(t->control(9900 + static_cast<int>(c.buttons.size()) + 1), nullptr);
-    bool prompt = false;
-    for (const plat::res::ControlTemplate& ct : t->controls)
-        if (ct.kind == plat::res::ControlKind::Static && ct.text == cp(c.prompt)) prompt = true;
-    EXPECT_TRUE(prompt) << "the prompt";
-    for (std::size_t b = 0; b < c.buttons.size(); ++b) {
-        const int id = 9901 + static_cast<int>(b);
-        const plat::res::ControlTemplate* button = t->control(id);
-        ASSERT_NE(button, nullptr) << id;
-        EXPECT_EQ(button->kind, plat::res::ControlKind::PictureButton);
-        EXPECT_EQ(button->text, cp(c.buttons[b].first));
-        // The icon is the static just before its button.
-        const auto at = static_cast<std::size_t>(button - t->controls.data());
-        ASSERT_GT(at, 0u);
-        const plat::res::ControlTemplate& icon = t->controls[at - 1];
-        EXPECT_EQ(icon.kind, plat::res::ControlKind::Static);
-        EXPECT_TRUE(icon.hasStyle("icon"));
-        EXPECT_EQ(icon.picture, c.buttons[b].second);
-        EXPECT_TRUE(plat::res::hasIcon("orvw2", c.buttons[b].second));
-    }
+    std::vector<famcore::TemplateButton> buttons;
+    for (const auto& [text, icon] : c.buttons) buttons.push_back({text, icon});
+    famcore::expectChooserTemplate(c.dialogId, c.caption, c.prompt, buttons);
 }
 
 void FamilyTest::expectParameterTemplate(const ParameterDialog& d) {
@@ -232,17 +140,7 @@ void FamilyTest::expectParameterTemplate(const ParameterDialog& d) {
         {2, Kind::Button, "Отмена"},
         {9997, Kind::Button, "С&правка"},
     };
-    int previous = -1;
-    for (const auto& c : controls) {
-        SCOPED_TRACE(c.id);
-        const plat::res::ControlTemplate* ct = t->control(c.id);
-        ASSERT_NE(ct, nullptr);
-        EXPECT_EQ(ct->kind, c.kind);
-        EXPECT_EQ(ct->text, cp(c.text));
-        const int at = static_cast<int>(ct - t->controls.data());
-        EXPECT_GT(at, previous) << "in this order";
-        previous = at;
-    }
+    ASSERT_NO_FATAL_FAILURE(famcore::expectControlsInOrder(*t, controls));
     EXPECT_EQ(t->control(9920)->limit, d.limit);
     EXPECT_TRUE(t->control(1)->hasStyle("default"));
     EXPECT_EQ(t->control(d.history ? 9965 : 9915), nullptr);

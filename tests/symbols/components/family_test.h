@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/creator_engine.h"
-#include "tests/symbols/symbol_object_test.h"
+#include "tests/symbols/components/family_core.h"
 #include "user/actions.h"
 
 namespace famtest {
@@ -69,15 +69,12 @@ struct Typed {
 // A record of `size` bytes holding `text` (Windows-1251 or ASCII), zero behind it.
 std::vector<std::uint8_t> textRecord(const std::string& text, std::size_t size);
 
-// Windows-1251 from UTF-8.
-std::string cp(const std::string& utf8);
+using famcore::cp;
 
-class FamilyTest : public componenttest::SymbolObjectTest {
+class FamilyTest : public famcore::PassTest {
   protected:
     explicit FamilyTest(const char* catalogue) : catalogue_(catalogue) {}
 
-    // One pass of element `id` in `mode` on the fixture's symbol object.
-    bool pass(std::int32_t id, std::uint32_t mode);
     // The symbol the last pass drew, in the form of an expected drawing: the macro's contents,
     // a "hot" line for each hot point stored in it, a "textstyle" line for each text style the
     // contents name.
@@ -86,17 +83,9 @@ class FamilyTest : public componenttest::SymbolObjectTest {
     // pass may number its styles otherwise than a drawing of its own); a slide stores no hot
     // point, so `withHotPoints` false leaves the file's hot lines out.
     ::testing::AssertionResult placedAs(const std::string& name, bool withHotPoints = true) const;
-    // The record the symbol object holds.
-    std::vector<std::uint8_t> record() const;
-    static std::vector<std::uint8_t> word(std::uint32_t w);
+    static std::vector<std::uint8_t> word(std::uint32_t w) { return famcore::word(w); }
     // Stores `bytes` as the record of a placed symbol, for a redraw or an edit.
     static void store(const std::vector<std::uint8_t>& bytes);
-    std::size_t boxes() const;
-    std::vector<plat::user::DialogView> dialogsSeen() const;
-    // The text of the last message box shown (Windows-1251), empty when none was.
-    std::string lastBox() const;
-    // Objects in the current document.
-    static int documentObjects();
 
     // ---- the checks of a catalogue's table
 

@@ -355,11 +355,7 @@ TEST_F(Creators, TheLayingMarkIsDrawnAsTypedWithAShelfAsLongAsItsText) {
 
 // Records read back from a document that no dialog could have written.
 TEST_F(Creators, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsAWrongRecord) {
-    const struct {
-        std::int32_t id;
-        std::vector<std::uint8_t> record;
-        bool sound;
-    } cases[] = {
+    const std::vector<famcore::StoredRecord> cases = {
         {3720, word(10), true},
         {3720, word(11), false},
         {3720, word(0), false},
@@ -373,21 +369,7 @@ TEST_F(Creators, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsAWrongRecord) {
         {3721, std::vector<std::uint8_t>(16, 'x'), true},
         {3721, std::vector<std::uint8_t>(12, 0), false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " case " << (&c - cases));
-        nextRow();
-        GR_InitDataOrvwObjGR(c.record.data(), static_cast<std::uint32_t>(c.record.size()));
-        const std::size_t before = boxes();
-        bool ok = !c.sound;
-        const auto lines = pass(c.id, orvw::kModeRedraw, &ok);
-        EXPECT_EQ(ok, c.sound);
-        if (c.sound) {
-            EXPECT_FALSE(lines.empty());
-        } else {
-            EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
-            EXPECT_EQ(boxes(), before + 1);
-        }
-    }
+    expectStoredRecords(cases);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "orvw_placement.h"
 #include "records.h"
 #include "res/resources.h"
+#include "tests/symbols/components/family_core.h"
 #include "tests/symbols/drawing_data.h"
-#include "tests/symbols/symbol_object_test.h"
 #include "text/cp1251.h"
 #include "user/actions.h"
 
@@ -99,44 +99,11 @@ const std::vector<std::vector<const char*>> kButtonTexts = {
 // The drawing lines of an expected case, without its hot points and text styles (a placed
 // symbol keeps its hot points as point objects, and a document names its own styles).
 std::vector<std::string> expectedLines(const std::string& name) {
-    const drawingdata::ExpectedDrawing d = drawingdata::readCase("signalling", name);
-    EXPECT_EQ(d.problem, "") << name;
-    std::vector<std::string> out;
-    for (const auto& [number, line] : d.lines) {
-        if (line.rfind("hot ", 0) == 0 || line.rfind("textstyle ", 0) == 0) continue;
-        out.push_back(componenttest::withoutTextStyle(line));
-    }
-    return out;
+    return famcore::expectedDrawingLines("signalling", name);
 }
 
-class Creators : public componenttest::SymbolObjectTest {
+class Creators : public famcore::DrawnPassTest {
   protected:
-    // One pass of `id` in `mode` on the current object: the drawing lines of the macro it made
-    // (its hot point objects left out), empty when the pass failed.
-    std::vector<std::string> pass(std::int32_t id, std::uint32_t mode, bool* ok = nullptr) {
-        obj_->m_id = static_cast<std::uint32_t>(id);
-        obj_->m_mode = mode;
-        const bool passed = obj_->Pass(mode);
-        if (ok) *ok = passed;
-        if (!passed || !obj_->m_refMacro) return {};
-        std::vector<std::string> out;
-        const auto lines = plat::host::dumpObject(plat::host::model(), obj_->m_refMacro);
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            std::string l = lines[i].substr(2);
-            if (l.rfind("point ", 0) == 0 && l.find(" hp ") != std::string::npos) continue;
-            out.push_back(componenttest::withoutTextStyle(l));
-        }
-        return out;
-    }
-    std::vector<std::uint8_t> record() const {
-        if (!obj_->m_pData) return {};
-        return {obj_->m_pData, obj_->m_pData + obj_->m_nDataSize};
-    }
-    static std::vector<std::uint8_t> word(std::uint32_t w) {
-        std::vector<std::uint8_t> r(4);
-        std::memcpy(r.data(), &w, 4);
-        return r;
-    }
     static std::vector<std::uint8_t> temperatureRecord(const std::string& t) {
         std::vector<std::uint8_t> r(16, 0);
         std::memcpy(r.data(), t.data(), t.size());
@@ -293,11 +260,7 @@ TEST_F(Creators, TheManualSwitchOnMarkIsPlacedWithoutRotationTheOthersWithIt) {
 
 // Records read back from a document that no dialog could have written.
 TEST_F(Creators, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsAWrongRecord) {
-    const struct {
-        std::int32_t id;
-        std::vector<std::uint8_t> record;
-        bool sound;
-    } cases[] = {
+    const std::vector<famcore::StoredRecord> cases = {
         {4506, word(8), true},
         {4506, word(9), false},
         {4506, word(0), false},
@@ -310,21 +273,7 @@ TEST_F(Creators, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsAWrongRecord) {
         {4502, std::vector<std::uint8_t>(16, 'x'), false},  // no terminating zero
         {4502, std::vector<std::uint8_t>(8, 0), false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " case " << (&c - cases));
-        nextRow();
-        GR_InitDataOrvwObjGR(c.record.data(), static_cast<std::uint32_t>(c.record.size()));
-        const std::size_t before = boxes();
-        bool ok = !c.sound;
-        const auto lines = pass(c.id, orvw::kModeRedraw, &ok);
-        EXPECT_EQ(ok, c.sound);
-        if (c.sound) {
-            EXPECT_FALSE(lines.empty());
-        } else {
-            EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
-            EXPECT_EQ(boxes(), before + 1);
-        }
-    }
+    expectStoredRecords(cases);
 }
 
 }  // namespace

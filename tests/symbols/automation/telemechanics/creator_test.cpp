@@ -11,8 +11,8 @@
 #include "orvw_placement.h"
 #include "records.h"
 #include "res/resources.h"
+#include "tests/symbols/components/family_core.h"
 #include "tests/symbols/drawing_data.h"
-#include "tests/symbols/symbol_object_test.h"
 #include "text/cp1251.h"
 #include "user/actions.h"
 
@@ -100,42 +100,11 @@ const Element& element(std::int32_t id) {
 
 // The drawing lines of an expected case, without its hot points and text styles.
 std::vector<std::string> expectedLines(const std::string& name) {
-    const drawingdata::ExpectedDrawing d = drawingdata::readCase("telemechanics", name);
-    EXPECT_EQ(d.problem, "") << name;
-    std::vector<std::string> out;
-    for (const auto& [number, line] : d.lines) {
-        if (line.rfind("hot ", 0) == 0 || line.rfind("textstyle ", 0) == 0) continue;
-        out.push_back(componenttest::withoutTextStyle(line));
-    }
-    return out;
+    return famcore::expectedDrawingLines("telemechanics", name);
 }
 
-class Creators : public componenttest::SymbolObjectTest {
+class Creators : public famcore::DrawnPassTest {
   protected:
-    std::vector<std::string> pass(std::int32_t id, std::uint32_t mode, bool* ok = nullptr) {
-        obj_->m_id = static_cast<std::uint32_t>(id);
-        obj_->m_mode = mode;
-        const bool passed = obj_->Pass(mode);
-        if (ok) *ok = passed;
-        if (!passed || !obj_->m_refMacro) return {};
-        std::vector<std::string> out;
-        const auto lines = plat::host::dumpObject(plat::host::model(), obj_->m_refMacro);
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            std::string l = lines[i].substr(2);
-            if (l.rfind("point ", 0) == 0 && l.find(" hp ") != std::string::npos) continue;
-            out.push_back(componenttest::withoutTextStyle(l));
-        }
-        return out;
-    }
-    std::vector<std::uint8_t> record() const {
-        if (!obj_->m_pData) return {};
-        return {obj_->m_pData, obj_->m_pData + obj_->m_nDataSize};
-    }
-    static std::vector<std::uint8_t> word(std::uint32_t w) {
-        std::vector<std::uint8_t> r(4);
-        std::memcpy(r.data(), &w, 4);
-        return r;
-    }
     // A record of `radios` radio words with `on` checked and the number `number`.
     static std::vector<std::uint8_t> countRecord(int radios, int on, const std::string& number) {
         std::vector<std::uint8_t> r(static_cast<std::size_t>(radios) * 4 + 4, 0);
@@ -308,11 +277,7 @@ TEST_F(Creators, TheFunctionLetterIsWrittenAsTypedAndAnEmptyOneNotAtAll) {
 TEST_F(Creators, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsAWrongRecord) {
     std::vector<std::uint8_t> twoRadiosOn = countRecord(5, 0, "1");
     twoRadiosOn[4] = 1;
-    const struct {
-        std::int32_t id;
-        std::vector<std::uint8_t> record;
-        bool sound;
-    } cases[] = {
+    const std::vector<famcore::StoredRecord> cases = {
         {4401, word(3), true},
         {4401, word(4), false},
         {4406, word(0), false},
@@ -327,21 +292,7 @@ TEST_F(Creators, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsAWrongRecord) {
         {4412, {'A', 'B'}, true},  // the text is cut to its field: "A"
         {4412, {'A', 0, 0}, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " case " << (&c - cases));
-        nextRow();
-        GR_InitDataOrvwObjGR(c.record.data(), static_cast<std::uint32_t>(c.record.size()));
-        const std::size_t before = boxes();
-        bool ok = !c.sound;
-        const auto lines = pass(c.id, orvw::kModeRedraw, &ok);
-        EXPECT_EQ(ok, c.sound);
-        if (c.sound) {
-            EXPECT_FALSE(lines.empty());
-        } else {
-            EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
-            EXPECT_EQ(boxes(), before + 1);
-        }
-    }
+    expectStoredRecords(cases);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "records.h"
 #include "res/resources.h"
 #include "tests/symbols/communication/wired2/wired2_cases.h"
+#include "tests/symbols/components/family_core.h"
 #include "tests/symbols/drawing_data.h"
-#include "tests/symbols/symbol_object_test.h"
 #include "text/cp1251.h"
 #include "user/actions.h"
 
@@ -71,14 +71,7 @@ const Element kElements[] = {
 
 // The drawing lines of an expected case, without its hot points and text styles.
 std::vector<std::string> expectedLines(const std::string& name) {
-    const drawingdata::ExpectedDrawing d = drawingdata::readCase(kCatalogue, name);
-    EXPECT_EQ(d.problem, "") << name;
-    std::vector<std::string> out;
-    for (const auto& [number, line] : d.lines) {
-        if (line.rfind("hot ", 0) == 0 || line.rfind("textstyle ", 0) == 0) continue;
-        out.push_back(componenttest::withoutTextStyle(line));
-    }
-    return out;
+    return famcore::expectedDrawingLines(kCatalogue, name);
 }
 
 std::vector<std::uint8_t> withText(std::vector<std::uint8_t> r, std::size_t at,
@@ -93,27 +86,8 @@ std::vector<std::uint8_t> withWord(std::vector<std::uint8_t> r, std::size_t inde
     return r;
 }
 
-class Creators : public componenttest::SymbolObjectTest {
+class Creators : public famcore::DrawnPassTest {
   protected:
-    std::vector<std::string> pass(std::int32_t id, std::uint32_t mode, bool* ok = nullptr) {
-        obj_->m_id = static_cast<std::uint32_t>(id);
-        obj_->m_mode = mode;
-        const bool passed = obj_->Pass(mode);
-        if (ok) *ok = passed;
-        if (!passed || !obj_->m_refMacro) return {};
-        std::vector<std::string> out;
-        const auto lines = plat::host::dumpObject(plat::host::model(), obj_->m_refMacro);
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            std::string l = lines[i].substr(2);
-            if (l.rfind("point ", 0) == 0 && l.find(" hp ") != std::string::npos) continue;
-            out.push_back(componenttest::withoutTextStyle(l));
-        }
-        return out;
-    }
-    std::vector<std::uint8_t> record() const {
-        if (!obj_->m_pData) return {};
-        return {obj_->m_pData, obj_->m_pData + obj_->m_nDataSize};
-    }
     // The record a new symbol of `id` stores when its dialog is closed on its defaults.
     std::vector<std::uint8_t> defaults(std::int32_t id) {
         nextRow();
@@ -362,11 +336,7 @@ TEST_F(Creators, AStoredRecordOfAnotherSizeOrACountOutOfRangeIsAWrongRecord) {
                                     r3822 = defaults(3822), r3826 = defaults(3826),
                                     r3829 = defaults(3829), r3831 = defaults(3831),
                                     r3817 = defaults(3817);
-    const struct {
-        std::int32_t id;
-        std::vector<std::uint8_t> record;
-        bool sound;
-    } cases[] = {
+    const std::vector<famcore::StoredRecord> cases = {
         {3818, r3818, true},
         {3818, withText(r3818, 36, "x", 2), false},
         {3820, withText(r3820, 32, "99", 3), true},
@@ -388,21 +358,7 @@ TEST_F(Creators, AStoredRecordOfAnotherSizeOrACountOutOfRangeIsAWrongRecord) {
         {3817, std::vector<std::uint8_t>(r3817.begin(), r3817.end() - 1), false},
         {3831, std::vector<std::uint8_t>(91, 0), false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " case " << (&c - cases));
-        nextRow();
-        GR_InitDataOrvwObjGR(c.record.data(), static_cast<std::uint32_t>(c.record.size()));
-        const std::size_t before = boxes();
-        bool ok = !c.sound;
-        const auto lines = pass(c.id, orvw::kModeRedraw, &ok);
-        EXPECT_EQ(ok, c.sound);
-        if (c.sound) {
-            EXPECT_FALSE(lines.empty());
-        } else {
-            EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
-            EXPECT_EQ(boxes(), before + 1);
-        }
-    }
+    expectStoredRecords(cases);
 }
 
 }  // namespace

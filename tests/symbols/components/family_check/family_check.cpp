@@ -1,8 +1,5 @@
 #include "family_check.h"
 
-#include <cstring>
-#include <sstream>
-
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/recorder.h"
@@ -11,7 +8,6 @@
 #include "records.h"
 #include "res/resources.h"
 #include "tests/symbols/drawing_data.h"
-#include "text/cp1251.h"
 #include "user/actions.h"
 
 namespace familycheck {
@@ -19,36 +15,10 @@ namespace familycheck {
 namespace act = plat::user::act;
 using Lines = std::vector<std::string>;
 
-std::string cp(const std::string& utf8) {
-    return plat::text::cp(utf8);
-}
-
 namespace {
 
 // The message of a record that no dialog could have written, or of another size.
 constexpr const char* kWrongRecordText = "ОШИБКА ПАРАМЕТРОВ ОБОЗНАЧЕНИЯ!";
-
-bool isHotPointLine(const std::string& line) {
-    return line.rfind("point ", 0) == 0 && line.find(" hp ") != std::string::npos;
-}
-
-// "point X Y sS [lL] hp NUMBER TYPE ..." gives (X, Y) and TYPE.
-orvw::CHotPoint hotPointOf(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> t;
-    for (std::string w; in >> w;) t.push_back(w);
-    orvw::CHotPoint p{};
-    std::size_t hp = 0;
-    while (hp < t.size() && t[hp] != "hp") ++hp;
-    if (hp + 2 >= t.size()) {
-        ADD_FAILURE() << "a hot point line without its type: " << line;
-        return p;
-    }
-    p.x = std::stod(t[1]);
-    p.y = std::stod(t[2]);
-    p.type = std::stoi(t[hp + 2]);
-    return p;
-}
 
 Lines withoutPointsAndStyles(const drawingdata::ExpectedDrawing& file) {
     Lines out;
@@ -65,33 +35,12 @@ Lines withoutPointsAndStyles(const drawingdata::ExpectedDrawing& file) {
     return drawingdata::sameDrawing(want, got);
 }
 
-std::vector<std::uint8_t> word(std::uint32_t w) {
-    std::vector<std::uint8_t> r(4);
-    std::memcpy(r.data(), &w, 4);
-    return r;
-}
+using famcore::word;
 
 }  // namespace
 
-bool FamilyTest::pass(std::int32_t id, std::uint32_t mode) {
-    obj_->m_id = static_cast<std::uint32_t>(id);
-    obj_->m_mode = mode;
-    return obj_->Pass(mode);
-}
-
 Lines FamilyTest::placedLines() const {
-    Lines drawing;
-    std::vector<orvw::CHotPoint> points;
-    if (!obj_->m_refMacro) return drawing;
-    const Lines all = plat::host::dumpObject(plat::host::model(), obj_->m_refMacro);
-    for (std::size_t i = 1; i < all.size(); ++i) {
-        const std::string l = all[i].rfind("  ", 0) == 0 ? all[i].substr(2) : all[i];
-        if (isHotPointLine(l))
-            points.push_back(hotPointOf(l));
-        else
-            drawing.push_back(l);
-    }
-    return drawingdata::caseLines(drawing, points);
+    return obj_->m_refMacro ? famcore::placedLines(obj_->m_refMacro) : Lines{};
 }
 
 Lines FamilyTest::placedDrawing() const {
@@ -107,27 +56,6 @@ Lines FamilyTest::placedDrawing() const {
 
 ::testing::AssertionResult FamilyTest::slideAs(const char* catalogue, const char* caseName) const {
     return sameLines(drawingdata::readCase(catalogue, caseName), placedDrawing());
-}
-
-std::vector<std::uint8_t> FamilyTest::record() const {
-    if (!obj_->m_pData) return {};
-    return {obj_->m_pData, obj_->m_pData + obj_->m_nDataSize};
-}
-
-std::size_t FamilyTest::boxes() const {
-    return person_->askedOf<plat::user::MessageBoxQuestion>().size();
-}
-
-std::vector<plat::user::DialogView> FamilyTest::dialogsSeen() const {
-    return person_->askedOf<plat::user::DialogView>();
-}
-
-int FamilyTest::documentObjects() {
-    const std::uint32_t it = CreateIterator(LT_ALL, lbGetCurrentDocument(0));
-    int n = 0;
-    for (std::uint32_t o = MoveIterator(it, 'F'); o; o = MoveIterator(it, 'N')) ++n;
-    DeleteIterator(it);
-    return n;
 }
 
 void FamilyTest::checkNames(int catalogueId, const char* catalogueName,
@@ -233,35 +161,9 @@ void FamilyTest::checkChooserButtons(const char* catalogue, const std::vector<El
 }
 
 void FamilyTest::checkChooserTemplate(const Chooser& c) {
-    SCOPED_TRACE(c.dialogId);
-    const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", c.dialogId);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->caption, cp(c.caption));
-    EXPECT_EQ(t->control(1), nullptr) << "no OK button";
-    ASSERT_NE(t->control(2), nullptr);
-    EXPECT_EQ(t->control(2)->text, cp("Отмена"));
-    ASSERT_NE(t->control(9997), nullptr);
-    EXPECT_EQ(t->control(9997)->text, cp("С&правка"));
-    EXPECT_EQ(t->control(9901 + static_cast<int>(c.buttons.size())), nullptr);
-    bool prompt = false;
-    for (const plat::res::ControlTemplate& ct : t->controls)
-        if (ct.kind == plat::res::ControlKind::Static && ct.text == cp(c.prompt)) prompt = true;
-    EXPECT_TRUE(prompt) << "the prompt";
-    for (std::size_t b = 0; b < c.buttons.size(); ++b) {
-        const int id = 9901 + static_cast<int>(b);
-        const plat::res::ControlTemplate* button = t->control(id);
-        ASSERT_NE(button, nullptr) << id;
-        EXPECT_EQ(button->kind, plat::res::ControlKind::PictureButton);
-        EXPECT_EQ(button->text, cp(c.buttons[b].text));
-        // The icon is the static just before its button.
-        const auto at = static_cast<std::size_t>(button - t->controls.data());
-        ASSERT_GT(at, 0u);
-        const plat::res::ControlTemplate& icon = t->controls[at - 1];
-        EXPECT_EQ(icon.kind, plat::res::ControlKind::Static);
-        EXPECT_TRUE(icon.hasStyle("icon"));
-        EXPECT_EQ(icon.picture, c.buttons[b].icon);
-        EXPECT_TRUE(plat::res::hasIcon("orvw2", c.buttons[b].icon));
-    }
+    std::vector<famcore::TemplateButton> buttons;
+    for (const Button& b : c.buttons) buttons.push_back({b.text, b.icon});
+    famcore::expectChooserTemplate(c.dialogId, c.caption, c.prompt, buttons);
 }
 
 void FamilyTest::checkCancelled(const std::vector<Element>& elements) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/creator_engine.h"
-#include "tests/symbols/symbol_object_test.h"
+#include "tests/symbols/components/family_core.h"
 #include "user/programmable_person.h"
 
 namespace familycheck {
@@ -46,14 +46,10 @@ struct Element {
     std::uint32_t recordSize = 0;  // an element with a parameter dialog: its record size
 };
 
-// Windows-1251 from UTF-8.
-std::string cp(const std::string& utf8);
+using famcore::cp;
 
-class FamilyTest : public componenttest::SymbolObjectTest {
+class FamilyTest : public famcore::PassTest {
   protected:
-    // One pass of element `id` in `mode` on the fixture's symbol object; true when it succeeded.
-    bool pass(std::int32_t id, std::uint32_t mode);
-
     // What the last pass drew in the form of a case file: the macro's drawing lines, a "hot"
     // line for each hot point it stores, a "textstyle" line for each text style it names.
     std::vector<std::string> placedLines() const;
@@ -64,13 +60,6 @@ class FamilyTest : public componenttest::SymbolObjectTest {
     ::testing::AssertionResult placedAs(const char* catalogue, const char* caseName) const;
     // Whether the last pass drew what case `caseName` holds, without its hot points and styles.
     ::testing::AssertionResult slideAs(const char* catalogue, const char* caseName) const;
-
-    // The record the symbol object holds.
-    std::vector<std::uint8_t> record() const;
-    // Message boxes shown so far, the dialogs opened, objects of the current document.
-    std::size_t boxes() const;
-    std::vector<plat::user::DialogView> dialogsSeen() const;
-    static int documentObjects();
 
     // The checks over a catalogue's table.
     void checkNames(int catalogueId, const char* catalogueName,

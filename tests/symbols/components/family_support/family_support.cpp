@@ -15,46 +15,6 @@
 
 namespace famtest {
 
-std::string cp(const std::string& utf8) {
-    return plat::text::cp(utf8);
-}
-
-namespace {
-
-// "point X Y sS [lL] hp NUMBER TYPE ..." gives the hot point at (X, Y) of TYPE.
-bool hotPointOf(const std::string& line, orvw::CHotPoint* p) {
-    if (line.rfind("point ", 0) != 0) return false;
-    std::istringstream in(line);
-    std::vector<std::string> t;
-    for (std::string w; in >> w;) t.push_back(w);
-    for (std::size_t i = 0; i + 2 < t.size(); ++i) {
-        if (t[i] != "hp") continue;
-        p->x = std::stod(t[1]);
-        p->y = std::stod(t[2]);
-        p->type = std::stoi(t[i + 2]);
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-std::vector<std::string> placedLines(std::uint32_t macro, bool withHotPoints) {
-    const std::vector<std::string> all = plat::host::dumpObject(plat::host::model(), macro);
-    std::vector<std::string> drawing;
-    std::vector<orvw::CHotPoint> points;
-    for (std::size_t i = 1; i < all.size(); ++i) {
-        const std::string l = all[i].rfind("  ", 0) == 0 ? all[i].substr(2) : all[i];
-        orvw::CHotPoint p;
-        if (hotPointOf(l, &p)) {
-            if (withHotPoints) points.push_back(p);
-            continue;
-        }
-        drawing.push_back(l);
-    }
-    return drawingdata::caseLines(drawing, points);
-}
-
 ::testing::AssertionResult placedAsCase(std::string_view catalogue, std::string_view name,
                                         std::uint32_t macro, bool withHotPoints) {
     drawingdata::ExpectedDrawing expected = drawingdata::readCase(catalogue, name);
@@ -105,30 +65,6 @@ bool FamilyTest::pass(std::int32_t id, std::uint32_t mode, const std::vector<std
                              static_cast<std::uint32_t>(stored->size()));
     }
     return passAgain(id, mode);
-}
-
-bool FamilyTest::passAgain(std::int32_t id, std::uint32_t mode) {
-    obj_->m_id = static_cast<std::uint32_t>(id);
-    obj_->m_mode = mode;
-    return obj_->Pass(mode);
-}
-
-std::vector<std::uint8_t> FamilyTest::record() const {
-    if (!obj_->m_pData) return {};
-    return {obj_->m_pData, obj_->m_pData + obj_->m_nDataSize};
-}
-
-std::size_t FamilyTest::boxes() const {
-    return person_->askedOf<plat::user::MessageBoxQuestion>().size();
-}
-
-std::string FamilyTest::lastBox() const {
-    const auto b = person_->askedOf<plat::user::MessageBoxQuestion>();
-    return b.empty() ? std::string() : b.back().text;
-}
-
-std::vector<plat::user::DialogView> FamilyTest::dialogsSeen() const {
-    return person_->askedOf<plat::user::DialogView>();
 }
 
 void FamilyTest::expectRowsAndNames(std::int32_t catalogueId, const char* catalogueName,
@@ -223,29 +159,20 @@ void FamilyTest::expectChooserButtons(std::string_view catalogue,
 
 void FamilyTest::expectChooserTemplates(const std::vector<Chooser>& choosers) {
     for (const Chooser& c : choosers) {
-        SCOPED_TRACE(c.dialogId);
-        const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", c.dialogId);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->caption, cp(c.caption));
-        EXPECT_EQ(t->control(1), nullptr) << "no OK button";
-        ASSERT_NE(t->control(2), nullptr);
-        EXPECT_EQ(t->control(2)->text, cp("Отмена"));
-        ASSERT_NE(t->control(9997), nullptr);
-        EXPECT_EQ(t->control(9997)->text, cp("С&правка"));
-        if (c.prompt) {
-            bool prompt = false;
-            for (const plat::res::ControlTemplate& ct : t->controls)
-                if (ct.kind == plat::res::ControlKind::Static && ct.text == cp(c.prompt))
-                    prompt = true;
-            EXPECT_TRUE(prompt) << "the prompt";
-        }
-        for (std::size_t b = 0; b < c.buttons.size(); ++b) {
-            const plat::res::ControlTemplate* button = t->control(9901 + static_cast<int>(b));
-            ASSERT_NE(button, nullptr) << b;
-            EXPECT_EQ(button->kind, plat::res::ControlKind::PictureButton);
-            EXPECT_EQ(button->text, cp(c.buttons[b].text));
-        }
-        EXPECT_EQ(t->control(9901 + static_cast<int>(c.buttons.size())), nullptr);
+        std::vector<famcore::TemplateButton> buttons;
+        for (const ChooserButton& b : c.buttons) buttons.push_back({b.text, 0});
+        famcore::expectChooserTemplate(c.dialogId, c.caption, c.prompt, buttons, false);
+    }
+}
+
+void FamilyTest::expectValuesRefused(const std::vector<RefusedValue>& cases) {
+    for (const RefusedValue& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.value);
+        EXPECT_FALSE(pass(c.id, orvw::kModeCreate, nullptr, 0,
+                          {plat::user::act::edit(9920, c.value), plat::user::act::ok()}));
+        EXPECT_EQ(obj_->m_errorId, orvw::kErrorCancelled);
+        ASSERT_EQ(boxes(), 1u);
+        EXPECT_EQ(lastBox(), cp(c.message));
     }
 }
 

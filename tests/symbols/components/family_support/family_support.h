@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/creator_engine.h"
+#include "tests/symbols/components/family_core.h"
 #include "tests/symbols/drawing_data.h"
-#include "tests/symbols/symbol_object_test.h"
 #include "user/actions.h"
 
 namespace famtest {
@@ -51,9 +51,7 @@ struct Chooser {
     std::vector<ChooserButton> buttons;
 };
 
-// The lines of a placed macro in the form of the case files: its drawing, a "hot" line for each
-// hot point stored in it (left out with `withHotPoints` false) and the text styles it names.
-std::vector<std::string> placedLines(std::uint32_t macro, bool withHotPoints = true);
+using famcore::placedLines;
 
 // Success when the macro holds the drawing of case `name` of `catalogue`.
 ::testing::AssertionResult placedAsCase(std::string_view catalogue, std::string_view name,
@@ -64,7 +62,15 @@ std::vector<std::uint8_t> recordOf(const std::vector<std::uint32_t>& words,
                                    const std::vector<std::pair<std::string, std::size_t>>& texts,
                                    std::size_t size);
 
-class FamilyTest : public componenttest::SymbolObjectTest {
+// A value typed into the edit 9920 of element `id`'s parameter dialog that its range refuses,
+// and the message (UTF-8) that says so.
+struct RefusedValue {
+    std::int32_t id;
+    const char* value;
+    const char* message;
+};
+
+class FamilyTest : public famcore::PassTest {
   protected:
     // One pass of element `id` in `mode` on a fresh document and symbol object (with `stored`
     // as the record read back from a placed symbol in modes 2 and 3).
@@ -73,12 +79,7 @@ class FamilyTest : public componenttest::SymbolObjectTest {
               const std::vector<std::uint8_t>* stored = nullptr, std::uint32_t flags = 0,
               const std::vector<plat::user::DialogAction>& steps = {});
     // The same without a fresh document (to compare two passes of one symbol).
-    bool passAgain(std::int32_t id, std::uint32_t mode);
-    std::vector<std::uint8_t> record() const;
-    // Message boxes and dialogs of the last pass.
-    std::size_t boxes() const;
-    std::string lastBox() const;
-    std::vector<plat::user::DialogView> dialogsSeen() const;
+    bool passAgain(std::int32_t id, std::uint32_t mode) { return PassTest::pass(id, mode); }
 
     // The checks every catalogue runs over its tables.
     void expectRowsAndNames(std::int32_t catalogueId, const char* catalogueName,
@@ -89,6 +90,9 @@ class FamilyTest : public componenttest::SymbolObjectTest {
                               const std::vector<Chooser>& choosers);
     void expectChooserTemplates(const std::vector<Chooser>& choosers);
     void expectCancelPlacesNothing(const std::vector<Element>& elements);
+    // Each value typed and OK pressed is refused with its message; the person gives up and
+    // nothing is placed.
+    void expectValuesRefused(const std::vector<RefusedValue>& cases);
     void expectWrongSizesRefused(const std::vector<Element>& elements);
     // A stored record that the element's dialog could not have written is refused (20033),
     // one that it could is drawn as case `drawing` (null: refused).
@@ -101,7 +105,7 @@ std::string controlText(const plat::user::DialogView& view, int id);
 int controlChecked(const plat::user::DialogView& view, int id);
 
 // Texts for the person and the expectations: Windows-1251 from UTF-8.
-std::string cp(const std::string& utf8);
+using famcore::cp;
 
 }  // namespace famtest
 

@@ -165,11 +165,7 @@ TEST_F(MotorCreators, TheDialogsOpenWithTheRecordsDefaults) {
 // Values past the ends of a range are refused with the range message naming the quantity; the
 // dialog stays open until the person gives up.
 TEST_F(MotorCreators, TheDialogsRefuseValuesOutsideTheirRanges) {
-    const struct {
-        std::int32_t id;
-        const char* value;
-        const char* message;
-    } cases[] = {
+    expectValuesRefused({
         {2301, "3.99",
          "Вводимое значение расстояния между выводами\nдолжно быть в диапазоне от 4.000 до 30.000 "
          "!"},
@@ -185,14 +181,7 @@ TEST_F(MotorCreators, TheDialogsRefuseValuesOutsideTheirRanges) {
         {2309, "50.5",
          "Вводимое значение диаметра обозначения ротора\nдолжно быть в диапазоне от 0.000 до "
          "50.000 !"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " " << c.value);
-        EXPECT_FALSE(pass(c.id, orvw::kModeCreate, nullptr, 0, {edit(9920, c.value), ok()}));
-        EXPECT_EQ(obj_->m_errorId, orvw::kErrorCancelled);
-        ASSERT_EQ(boxes(), 1u);
-        EXPECT_EQ(lastBox(), cp(c.message));
-    }
+    });
 }
 
 // Records read back from a document: a value within the dialog's range is drawn; a size outside
@@ -247,11 +236,7 @@ TEST_F(MotorCreators, EditingARotorShowsItsStoredValuesAndTakesTheNewOnes) {
 }
 
 TEST_F(MotorCreators, TheParameterDialogTemplatesHoldTheirControls) {
-    const struct {
-        int id;
-        const char* caption;
-        std::vector<std::pair<int, const char*>> controls;  // id, text
-    } dialogs[] = {
+    const std::vector<famcore::DialogControls> dialogs = {
         {10602,
          "Трехфазный двигатель",
          {{9920, "10"}, {9965, ""}, {1, "ОК"}, {2, "Отмена"}, {9997, "С&правка"}}},
@@ -284,20 +269,13 @@ TEST_F(MotorCreators, TheParameterDialogTemplatesHoldTheirControls) {
           {2, "Отмена"},
           {9997, "С&правка"}}},
     };
+    famcore::expectDialogControls(dialogs);
+    // Each dialog's edit takes five characters.
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.id);
         const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", d.id);
         ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->caption, cp(d.caption));
-        int previous = -1;
-        for (const auto& [id, text] : d.controls) {
-            const plat::res::ControlTemplate* c = t->control(id);
-            ASSERT_NE(c, nullptr) << id;
-            EXPECT_EQ(c->text, cp(text)) << id;
-            const int at = static_cast<int>(c - t->controls.data());
-            EXPECT_GT(at, previous) << id << " in this order";
-            previous = at;
-        }
+        ASSERT_NE(t->control(9920), nullptr);
         EXPECT_EQ(t->control(9920)->limit, 5);
     }
 }

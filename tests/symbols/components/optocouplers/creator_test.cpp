@@ -204,11 +204,7 @@ TEST_F(OptocouplerCreators, StoredRecordsThatNoDialogWritesAreRefused) {
 }
 
 TEST_F(OptocouplerCreators, TheParameterDialogTemplatesHoldTheirControls) {
-    const struct {
-        int id;
-        const char* caption;
-        std::vector<std::pair<int, const char*>> controls;  // id, text, in this order
-    } dialogs[] = {
+    const std::vector<famcore::DialogControls> dialogs = {
         {10801,
          "Оптрон диодный",
          {{9933, "Светодиод "},
@@ -261,21 +257,7 @@ TEST_F(OptocouplerCreators, TheParameterDialogTemplatesHoldTheirControls) {
           {2, "Отмена"},
           {9997, "С&правка"}}},
     };
-    for (const auto& d : dialogs) {
-        SCOPED_TRACE(d.id);
-        const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", d.id);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->caption, cp(d.caption));
-        int previous = -1;
-        for (const auto& [id, text] : d.controls) {
-            const plat::res::ControlTemplate* c = t->control(id);
-            ASSERT_NE(c, nullptr) << id;
-            EXPECT_EQ(c->text, cp(text)) << id;
-            const int at = static_cast<int>(c - t->controls.data());
-            EXPECT_GT(at, previous) << id << " in this order";
-            previous = at;
-        }
-    }
+    famcore::expectDialogControls(dialogs);
 }
 
 TEST(OptocouplerPlacement, EveryElementPlacesThroughTheHostProgram) {

@@ -133,17 +133,7 @@ TEST_F(PowerSources, TheVoltageDialogHasTheControlsTheParameterDialogExpects) {
         {2, plat::res::ControlKind::Button, "Отмена"},
         {9997, plat::res::ControlKind::Button, "С&правка"},
     };
-    int previous = -1;
-    for (const auto& c : controls) {
-        SCOPED_TRACE(c.id);
-        const plat::res::ControlTemplate* ct = t->control(c.id);
-        ASSERT_NE(ct, nullptr);
-        EXPECT_EQ(ct->kind, c.kind);
-        EXPECT_EQ(ct->text, cp(c.text));
-        const int at = static_cast<int>(ct - t->controls.data());
-        EXPECT_GT(at, previous) << "in this order";
-        previous = at;
-    }
+    ASSERT_NO_FATAL_FAILURE(famcore::expectControlsInOrder(*t, controls));
     EXPECT_EQ(t->control(9920)->limit, 7);
     bool icon = false;
     for (const plat::res::ControlTemplate& ct : t->controls)

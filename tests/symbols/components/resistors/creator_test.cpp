@@ -16,6 +16,7 @@
 #include "records.h"
 #include "res/resources.h"
 #include "resistor_cases.h"
+#include "tests/symbols/components/family_core.h"
 #include "user/actions.h"
 
 namespace restest {
@@ -121,11 +122,7 @@ class Creators : public ResistorTest {
         if (!obj.m_pData) return {};
         return {obj.m_pData, obj.m_pData + obj.m_nDataSize};
     }
-    static std::vector<std::uint8_t> word(std::uint32_t w) {
-        std::vector<std::uint8_t> r(4);
-        std::memcpy(r.data(), &w, 4);
-        return r;
-    }
+    static std::vector<std::uint8_t> word(std::uint32_t w) { return famcore::word(w); }
     // The record of element 2513 holding `text` (Windows-1251): its field of 7 bytes and the
     // eighth byte, all zero behind the text.
     static std::vector<std::uint8_t> functionRecord(const std::string& text) {
@@ -254,37 +251,9 @@ TEST_F(Creators, EachChooserButtonIsTheVariantDrawnStoredAndDrawnAgain) {
 // (an icon the module has), Cancel and Help, and no OK button.
 TEST_F(Creators, TheChoosersOfferTheirButtonsWithTextsAndIcons) {
     for (const Chooser& c : kChoosers) {
-        SCOPED_TRACE(c.dialogId);
-        const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", c.dialogId);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->caption, cp(c.caption));
-        EXPECT_EQ(t->control(1), nullptr) << "no OK button";
-        ASSERT_NE(t->control(2), nullptr);
-        EXPECT_EQ(t->control(2)->text, cp("Отмена"));
-        ASSERT_NE(t->control(9997), nullptr);
-        EXPECT_EQ(t->control(9997)->text, cp("С&правка"));
-        EXPECT_EQ(t->control(9900 + static_cast<int>(c.buttons.size()) + 1), nullptr);
-        bool prompt = false;
-        for (std::size_t k = 0; k < t->controls.size(); ++k) {
-            const plat::res::ControlTemplate& ct = t->controls[k];
-            if (ct.kind == plat::res::ControlKind::Static && ct.text == cp(c.prompt)) prompt = true;
-        }
-        EXPECT_TRUE(prompt) << "the prompt";
-        for (std::size_t b = 0; b < c.buttons.size(); ++b) {
-            const int id = 9901 + static_cast<int>(b);
-            const plat::res::ControlTemplate* button = t->control(id);
-            ASSERT_NE(button, nullptr) << id;
-            EXPECT_EQ(button->kind, plat::res::ControlKind::PictureButton);
-            EXPECT_EQ(button->text, cp(c.buttons[b].first));
-            // The icon is the static just before its button.
-            const auto at = static_cast<std::size_t>(button - t->controls.data());
-            ASSERT_GT(at, 0u);
-            const plat::res::ControlTemplate& icon = t->controls[at - 1];
-            EXPECT_EQ(icon.kind, plat::res::ControlKind::Static);
-            EXPECT_TRUE(icon.hasStyle("icon"));
-            EXPECT_EQ(icon.picture, c.buttons[b].second);
-            EXPECT_TRUE(plat::res::hasIcon("orvw2", c.buttons[b].second));
-        }
+        std::vector<famcore::TemplateButton> buttons;
+        for (const auto& [text, icon] : c.buttons) buttons.push_back({text, icon});
+        famcore::expectChooserTemplate(c.dialogId, c.caption, c.prompt, buttons);
     }
 }
 
@@ -306,17 +275,7 @@ TEST_F(Creators, TheFunctionDialogHasTheControlsTheParameterDialogExpects) {
         {2, plat::res::ControlKind::Button, "Отмена"},
         {9997, plat::res::ControlKind::Button, "С&правка"},
     };
-    int previous = -1;
-    for (const auto& c : controls) {
-        SCOPED_TRACE(c.id);
-        const plat::res::ControlTemplate* ct = t->control(c.id);
-        ASSERT_NE(ct, nullptr);
-        EXPECT_EQ(ct->kind, c.kind);
-        EXPECT_EQ(ct->text, cp(c.text));
-        const int at = static_cast<int>(ct - t->controls.data());
-        EXPECT_GT(at, previous) << "in this order";
-        previous = at;
-    }
+    ASSERT_NO_FATAL_FAILURE(famcore::expectControlsInOrder(*t, controls));
     EXPECT_EQ(t->control(9920)->limit, 6);
     EXPECT_TRUE(t->control(1)->hasStyle("default"));
     bool icon = false;

@@ -207,11 +207,7 @@ TEST_F(TransformerCreators, TheDialogsOpenWithTheRecordsDefaults) {
 }
 
 TEST_F(TransformerCreators, TheDialogsRefuseValuesOutsideTheirRanges) {
-    const struct {
-        std::int32_t id;
-        const char* value;
-        const char* message;
-    } cases[] = {
+    expectValuesRefused({
         {2902, "0",
          "Вводимое значение количества \"полуокружностей\"\nдолжно быть в диапазоне от 1 до 99 !"},
         {2907, "4.99",
@@ -220,14 +216,7 @@ TEST_F(TransformerCreators, TheDialogsRefuseValuesOutsideTheirRanges) {
         {2907, "50.01",
          "Вводимое значение расстояния между выводами\nдолжно быть в диапазоне от 5.000 до 50.000 "
          "!"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " " << c.value);
-        EXPECT_FALSE(pass(c.id, orvw::kModeCreate, nullptr, 0, {edit(9920, c.value), ok()}));
-        EXPECT_EQ(obj_->m_errorId, orvw::kErrorCancelled);
-        ASSERT_EQ(boxes(), 1u);
-        EXPECT_EQ(lastBox(), cp(c.message));
-    }
+    });
 }
 
 // Records read back from a document: the count of half circles and the spacing within their

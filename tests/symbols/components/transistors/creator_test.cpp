@@ -9,6 +9,7 @@
 #include "host/lapi2d5.h"
 #include "orvw_placement.h"
 #include "res/resources.h"
+#include "tests/symbols/components/family_core.h"
 #include "tests/symbols/components/semiconductors/semiconductor_fixture.h"
 #include "user/actions.h"
 
@@ -295,11 +296,7 @@ TEST_F(Creators, AStoredRecordItsDialogCouldNotHaveWrittenIsRefused) {
 
 // The dialogs' captions and the texts of their radio buttons and check box in control order.
 TEST_F(Creators, TheDialogsOfferTheirChoicesWithTheirTexts) {
-    const struct {
-        int id;
-        const char* caption;
-        std::vector<std::pair<int, const char*>> controls;
-    } dialogs[] = {
+    const std::vector<famcore::DialogControls> dialogs = {
         {10700,
          "Транзистор",
          {{9901, "Транзистор  N - P - N"}, {9902, "Транзистор  P - N - P"}, {2, "Отмена"}}},
@@ -356,21 +353,7 @@ TEST_F(Creators, TheDialogsOfferTheirChoicesWithTheirTexts) {
           {9920, ""},
           {9965, ""}}},
     };
-    for (const auto& d : dialogs) {
-        SCOPED_TRACE(d.id);
-        const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", d.id);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->caption, cp(d.caption));
-        int previous = -1;
-        for (const auto& [id, text] : d.controls) {
-            const plat::res::ControlTemplate* c = t->control(id);
-            ASSERT_NE(c, nullptr) << id;
-            EXPECT_EQ(c->text, cp(text)) << id;
-            const int at = static_cast<int>(c - t->controls.data());
-            EXPECT_GT(at, previous) << id << " in control order";
-            previous = at;
-        }
-    }
+    famcore::expectDialogControls(dialogs);
     EXPECT_EQ(*plat::res::loadString("orvw2", 20076), cp("количества эмиттеров"));
 }
 

@@ -1,4 +1,4 @@
-// The creator rows that the automation catalogues (telemechanics, signalling) build alike.
+// Creator rows that several catalogues build alike (the automation catalogues, the plans).
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,8 @@ namespace orvw2 {
 
 // A chooser row: the pressed button plus `offset` is the variant `draw` takes; the slide shows
 // the first button's.
-constexpr CreatorRow automationChooser(std::int32_t id, std::int32_t dialogId, std::int32_t buttons,
-                                       DrawFunction draw, std::int32_t offset,
-                                       std::uint32_t flags) {
+constexpr CreatorRow variantChooser(std::int32_t id, std::int32_t dialogId, std::int32_t buttons,
+                                    DrawFunction draw, std::int32_t offset, std::uint32_t flags) {
     return {.id = id,
             .form = CreatorForm::Chooser,
             .flags = flags,
