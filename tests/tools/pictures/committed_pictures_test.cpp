@@ -42,8 +42,9 @@ std::map<std::string, std::string> picturesIn(const fs::path& folder) {
 class CommittedPictures : public ::testing::Test {
   protected:
     void SetUp() override {
-        // One folder per test: ctest runs the tests of this program side by side.
-        fresh_ = fs::path(::testing::TempDir()) /
+        // One folder per test: ctest runs the tests of this program side by side; under the
+        // build folder, so that two checkouts tested at once never share it.
+        fresh_ = fs::path(ORVW_BINARY_DIR) / "test-home" /
                  ("orvw_pictures_" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(fresh_);

@@ -235,7 +235,7 @@ std::map<std::string, std::string> glyphFilesIn(const fs::path& root) {
 }
 
 TEST(CommittedGlyphs, AreWhatTheToolDrawsNow) {
-    const fs::path fresh = fs::path(::testing::TempDir()) / "orvw_glyphs_fresh";
+    const fs::path fresh = fs::path(ORVW_BINARY_DIR) / "test-home" / "orvw_glyphs_fresh";
     fs::remove_all(fresh);
     const fs::path sheet = fs::path(ORVW_BINARY_DIR) / "pictures" / "glyphs.svg";
     const std::string cmd = "'" + std::string(GLYPHS_TOOL) + "' '" + kCheckout.string() +
