@@ -1,6 +1,7 @@
 #include "dialogs/combo_entry.h"
 
 #include <string>
+#include <utility>
 
 #include "win/messages.h"
 #include "win/window.h"
@@ -21,6 +22,23 @@ int SelectedComboEntry(const pw::TComboBox& combo) {
                     reinterpret_cast<pw::LPARAM>(entry.data()));
     entry.resize(static_cast<std::size_t>(len));
     return entry == combo.GetText() ? i : -1;
+}
+
+void BindNamedSetButtons(pw::ResponseTable& table, const pw::TComboBox& names, bool reading,
+                         NamedSetButtons ids, std::function<void()> onWrite,
+                         std::function<void()> onRead, std::function<void()> onRemove) {
+    table.onCommand(ids.write, std::move(onWrite));
+    table.onCommand(ids.read, std::move(onRead));
+    table.onCommand(ids.remove, std::move(onRemove));
+    const pw::TComboBox* list = &names;
+    table.onEnable(ids.write, [list, reading](pw::CommandEnabler& ce) {
+        ce.Enable(!reading && SelectedComboEntry(*list) < 0);
+    });
+    table.onEnable(ids.read, [list, reading](pw::CommandEnabler& ce) {
+        ce.Enable(reading && list->GetCount() > 0 && SelectedComboEntry(*list) >= 0);
+    });
+    table.onEnable(ids.remove,
+                   [list](pw::CommandEnabler& ce) { ce.Enable(SelectedComboEntry(*list) >= 0); });
 }
 
 }  // namespace orvw

@@ -350,16 +350,9 @@ TFileTablRaz::TFileTablRaz(bool reading, pw::ListViewItems* rows, std::string pa
       names_(this, kIdNames, kNameLimit),
       copy_(uniqueFile()) {
     bindHelp();
-    auto& r = responses();
-    r.onCommand(kIdWrite, [this] { CmWrite(); });
-    r.onCommand(kIdRead, [this] { CmRead(); });
-    r.onCommand(kIdDelete, [this] { CmDelete(); });
-    r.onEnable(kIdWrite,
-               [this](pw::CommandEnabler& ce) { ce.Enable(!reading_ && selectedEntry() < 0); });
-    r.onEnable(kIdRead, [this](pw::CommandEnabler& ce) {
-        ce.Enable(reading_ && names_.GetCount() > 0 && selectedEntry() >= 0);
-    });
-    r.onEnable(kIdDelete, [this](pw::CommandEnabler& ce) { ce.Enable(selectedEntry() >= 0); });
+    orvw::BindNamedSetButtons(
+        responses(), names_, reading_, {kIdWrite, kIdRead, kIdDelete}, [this] { CmWrite(); },
+        [this] { CmRead(); }, [this] { CmDelete(); });
 }
 
 TFileTablRaz::~TFileTablRaz() {

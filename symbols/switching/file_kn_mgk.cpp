@@ -202,16 +202,9 @@ TFileKnMgk::TFileKnMgk(bool readMode, std::string path, std::uint32_t* buttonTyp
       names_(this, kIdNames, kNameLimit),
       backup_(plat::fs::uniqueTempFile("knm", "tmp")) {
     bindHelp();
-    auto& r = responses();
-    r.onCommand(kIdWrite, [this] { CmWrite(); });
-    r.onCommand(kIdRead, [this] { CmRead(); });
-    r.onCommand(kIdDelete, [this] { CmDelete(); });
-    r.onEnable(kIdWrite,
-               [this](pw::CommandEnabler& ce) { ce.Enable(!readMode_ && selectedEntry() < 0); });
-    r.onEnable(kIdRead, [this](pw::CommandEnabler& ce) {
-        ce.Enable(readMode_ && names_.GetCount() > 0 && selectedEntry() >= 0);
-    });
-    r.onEnable(kIdDelete, [this](pw::CommandEnabler& ce) { ce.Enable(selectedEntry() >= 0); });
+    orvw::BindNamedSetButtons(
+        responses(), names_, readMode_, {kIdWrite, kIdRead, kIdDelete}, [this] { CmWrite(); },
+        [this] { CmRead(); }, [this] { CmDelete(); });
 }
 
 TFileKnMgk::~TFileKnMgk() {
