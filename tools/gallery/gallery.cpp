@@ -160,7 +160,7 @@ Place Layout::next(std::int32_t catalogue) {
         headings_.push_back({catalogue, {kCellWidth * column_, bandTop_ - 6}});
         catalogue_ = catalogue;
     } else if (column_ == kColumns) {
-        rowTop_ -= kCellHeight;
+        rowTop_ = bandBottom_;
         bandBottom_ = rowTop_ - kCellHeight;
         column_ = 0;
     }
@@ -169,14 +169,17 @@ Place Layout::next(std::int32_t catalogue) {
     return p;
 }
 
-void Layout::reach(std::uint32_t macro) {
-    double rect[4] = {0, 0, 0, 0};
-    if (!macro || !GetObjGabaritRect(macro, rect)) return;
-    bandBottom_ = std::min(bandBottom_, std::min(rect[1], rect[3]) - 4);
+void Layout::reach(double lowest) {
+    bandBottom_ = std::min(bandBottom_, lowest - 4);
 }
 
-void labelElement(const Element& e, Place at) {
-    const double left = at.x - 10, top = at.y - 15;
+double labelElement(const Element& e, Place at, std::uint32_t symbol) {
+    const double left = at.x - 10;
+    double top = at.y - 15;
+    // The id's baseline a line's height below the symbol's lowest point.
+    double rect[4] = {0, 0, 0, 0};
+    if (symbol && GetObjGabaritRect(symbol, rect))
+        top = std::min(top, std::min(rect[1], rect[3]) - 3.5);
     Text(left, top, 0, 2.5, 1.0, 0, std::to_string(e.id).c_str());
     // Names at 1.8 mm: some 26 characters of a common sans-serif font fit a cell.
     double y = top - 3.2;
@@ -184,6 +187,7 @@ void labelElement(const Element& e, Place at) {
         Text(left, y, 0, 1.8, 1.0, 0, line.c_str());
         y -= 2.6;
     }
+    return y + 2.6 - 0.6;
 }
 
 void labelCatalogue(std::int32_t catalogue, Place at) {
@@ -221,16 +225,10 @@ std::vector<std::int32_t> drawAll(plat::user::ProgrammablePerson& person) {
     Layout layout(all);
     for (const Element& e : all) {
         const Place at = layout.next(catalogueOf(e.id));
-        bool ok = true;
-        if (e.slideOnly) {
-            ok = slide(e, &at);
-        } else {
-            const std::uint32_t placed = place(e, person, at.x, at.y);
-            layout.reach(placed);
-            ok = placed != 0;
-        }
+        std::uint32_t placed = 0;
+        const bool ok = e.slideOnly ? slide(e, &at) : (placed = place(e, person, at.x, at.y)) != 0;
         if (!ok) failed.push_back(e.id);
-        labelElement(e, at);
+        layout.reach(labelElement(e, at, placed));
     }
     for (const auto& [catalogue, at] : layout.headings()) labelCatalogue(catalogue, at);
     return failed;

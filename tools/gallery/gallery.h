@@ -59,9 +59,9 @@ class Layout {
     // The place of the next element (its symbol's insertion point), of catalogue `catalogue`;
     // the elements come catalogue by catalogue.
     Place next(std::int32_t catalogue);
-    // A symbol placed in the current band reaches down to `macro`'s lowest point: the next band
-    // starts below it.
-    void reach(std::uint32_t macro);
+    // Something drawn in the current row (a symbol, its label) reaches down to `lowest`: the
+    // next row or band starts below it.
+    void reach(double lowest);
     // The catalogue headings passed so far: (catalogue, where its name is written).
     const std::vector<std::pair<std::int32_t, Place>>& headings() const { return headings_; }
 
@@ -74,8 +74,10 @@ class Layout {
     std::vector<std::pair<std::int32_t, Place>> headings_;
 };
 
-// Writes the element's id and name under its symbol placed at `at`, and a catalogue's name.
-void labelElement(const Element& e, Place at);
+// Writes the element's id and name under its symbol placed at `at`, lower when the placed
+// `symbol` (0: none) reaches below the label's usual place; answers the label's lowest point.
+// And a catalogue's name.
+double labelElement(const Element& e, Place at, std::uint32_t symbol = 0);
 void labelCatalogue(std::int32_t catalogue, Place at);
 
 // Draws the element's slide; with `keepAt` the slide's drawing is put into the document there,

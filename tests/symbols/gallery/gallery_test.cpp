@@ -65,7 +65,6 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
     for (const gallery::Element& e : all) {
         SCOPED_TRACE(e.id);
         const gallery::Place at = layout.next(gallery::catalogueOf(e.id));
-        gallery::labelElement(e, at);
         EXPECT_FALSE(e.name.empty()) << "the catalogue window names the element";
         const std::size_t boxesBefore = person_->askedOf<plat::user::MessageBoxQuestion>().size();
 
@@ -75,12 +74,15 @@ TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
 
         // The symbols drawn onto placed ones, the commutation table, the microchip composed in
         // its editor, the fragment catalogues: their own tests place them.
-        if (e.slideOnly) continue;
+        if (e.slideOnly) {
+            layout.reach(gallery::labelElement(e, at));
+            continue;
+        }
 
         // The new symbol, fixed at its place in the gallery.
         const std::uint32_t placed = gallery::place(e, *person_, at.x, at.y);
         ASSERT_NE(placed, 0u) << "one symbol is placed";
-        layout.reach(placed);
+        layout.reach(gallery::labelElement(e, at, placed));
         std::uint32_t id = 0, flags = 0;
         ASSERT_TRUE(GR_GetMacroParamOrvFunck(placed, &flags, &id));
         EXPECT_EQ(id, static_cast<std::uint32_t>(e.id));
