@@ -85,6 +85,24 @@ void DrawBlokSvyaz() {
     DrawStrokes(kBlok);
 }
 
+void BeginBlokVvodSvyaz(bool inout) {
+    const double x0 = inout ? 4 : 0;
+    Mtr(x0, 0, 0, 1);
+    HP_SetMtrHotPoint(x0, 0);
+    if (inout) {
+        LineSeg(0, 0, -4, 0, kLineMain);
+        LineSeg(12, 0, 16, 0, kLineMain);
+    }
+    DrawBlokSvyaz();
+}
+
+void EndBlokVvodSvyaz(bool inout) {
+    const std::int32_t type = inout ? kHotPin : kHotNumbered;
+    AddHotPointSvyaz(inout ? -4 : 0, 0, type);
+    AddHotPointSvyaz(inout ? 16 : 12, 0, type);
+    DeleteMtr();
+}
+
 void DrawKvadratSvyaz(bool band, bool projected) {
     DrawStrokes(kKvadrat);
     if (band) DrawStrokes(kKvadratBand);

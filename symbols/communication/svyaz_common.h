@@ -69,6 +69,11 @@ void DrawTreugolnikSvyaz(bool bar);
 void DrawStoikaSvyaz(bool projected, double h);
 // Box 12 x 6: x 0 .. 12, y -3 .. 3.
 void DrawBlokSvyaz();
+// A station box of the line plans in its own frame: with `inout` the frame starts 4 mm to the
+// right and the box gets its 4 mm leads on both sides; the box is drawn. The end puts its two
+// end points (pins with the leads, numbered points without) and closes the frame.
+void BeginBlokVvodSvyaz(bool inout);
+void EndBlokVvodSvyaz(bool inout);
 // Square 8 x 8 (x 0 .. 8, y -4 .. 4) with its lower band line when `band` and the band
 // (y -4 .. -2.5) hatched unless projected.
 void DrawKvadratSvyaz(bool band, bool projected);

@@ -198,14 +198,7 @@ void usstanMark(std::int32_t mark, bool existing, bool left, const char* text) {
 
 void DrawPssUsstan(std::int32_t separate, bool existing, std::int32_t markA, std::int32_t markB,
                    bool inout, const char* textA, const char* textB) {
-    const double x0 = inout ? 4 : 0;
-    Mtr(x0, 0, 0, 1);
-    HP_SetMtrHotPoint(x0, 0);
-    if (inout) {
-        LineSeg(0, 0, -4, 0, kLineMain);
-        LineSeg(12, 0, 16, 0, kLineMain);
-    }
-    DrawBlokSvyaz();
+    BeginBlokVvodSvyaz(inout);
     if (separate != 0) {
         LineSeg(6, 3, 6, -3, kLineMain);
         usstanMark(markA, existing, true, textA);
@@ -214,10 +207,7 @@ void DrawPssUsstan(std::int32_t separate, bool existing, std::int32_t markA, std
         DrawStrokes(kCommon);
         if (existing) hatch90(kCommon, 1.5);
     }
-    const std::int32_t type = inout ? kHotPin : kHotNumbered;
-    AddHotPointSvyaz(inout ? -4 : 0, 0, type);
-    AddHotPointSvyaz(inout ? 16 : 12, 0, type);
-    DeleteMtr();
+    EndBlokVvodSvyaz(inout);
 }
 
 // ---- 3806

@@ -170,14 +170,7 @@ void DrawPssTranzit(std::int32_t variant, bool existing, bool inout) {
     static constexpr std::array<std::array<double, 4>, 4> kMarks = {
         {{6.75}, {7.5, 6}, {8.25, 5.25, 6.75}, {9, 4.5, 7.5, 6}}};
     if (variant < 0 || variant > 3) return;
-    const double x0 = inout ? 4 : 0;
-    Mtr(x0, 0, 0, 1);
-    HP_SetMtrHotPoint(x0, 0);
-    if (inout) {
-        LineSeg(0, 0, -4, 0, kLineMain);
-        LineSeg(12, 0, 16, 0, kLineMain);
-    }
-    DrawBlokSvyaz();
+    BeginBlokVvodSvyaz(inout);
     LineSeg(1.5, -3, 1.5, 3, kLineMain);
     for (int i = 0; i <= variant; ++i) {
         const double x = kMarks[static_cast<std::size_t>(variant)][static_cast<std::size_t>(i)];
@@ -188,10 +181,7 @@ void DrawPssTranzit(std::int32_t variant, bool existing, bool inout) {
                                             seg(1.5, -3, 1.5, 3), seg(1.5, 3, 0, 3)};
         HatchSvyaz(kStrip);
     }
-    const std::int32_t type = inout ? kHotPin : kHotNumbered;
-    AddHotPointSvyaz(inout ? -4 : 0, 0, type);
-    AddHotPointSvyaz(inout ? 16 : 12, 0, type);
-    DeleteMtr();
+    EndBlokVvodSvyaz(inout);
 }
 
 // ---- 3807
