@@ -24,6 +24,12 @@ int SelectedComboEntry(const pw::TComboBox& combo) {
     return entry == combo.GetText() ? i : -1;
 }
 
+void RemoveComboEntry(const pw::TComboBox& combo, int index) {
+    pw::SendMessage(combo.GetHandle(), pw::CB_DELETESTRING, static_cast<pw::WPARAM>(index));
+    pw::SendMessage(combo.GetHandle(), pw::CB_SETCURSEL,
+                    static_cast<pw::WPARAM>(combo.GetCount() > 0 ? 0 : -1));
+}
+
 void BindNamedSetButtons(pw::ResponseTable& table, const pw::TComboBox& names, bool reading,
                          NamedSetButtons ids, std::function<void()> onWrite,
                          std::function<void()> onRead, std::function<void()> onRemove) {

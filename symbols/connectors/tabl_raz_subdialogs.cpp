@@ -435,9 +435,7 @@ void TFileTablRaz::CmDelete() {
         default:
             break;
     }
-    pw::SendMessage(names_.GetHandle(), pw::CB_DELETESTRING, static_cast<pw::WPARAM>(sel));
-    pw::SendMessage(names_.GetHandle(), pw::CB_SETCURSEL,
-                    static_cast<pw::WPARAM>(names_.GetCount() > 0 ? 0 : -1));
+    orvw::RemoveComboEntry(names_, sel);
 }
 
 bool RunFileTablRaz(bool reading, pw::ListViewItems* rows, std::string_view path,
