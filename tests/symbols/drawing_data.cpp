@@ -11,6 +11,7 @@
 #include "host/format.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
+#include "host/svg.h"
 
 namespace drawingdata {
 
@@ -199,6 +200,31 @@ std::string testNameOf(const ::testing::TestParamInfo<Case>& info) {
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;
+}
+
+::testing::AssertionResult writeCasesSheet(const std::vector<Case>& cases,
+                                           const SheetLayout& layout, const std::string& path) {
+    plat::host::model().document()->lineStyles[1].colour = 0;  // printed black
+    std::vector<std::string> empty;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto columns = static_cast<std::size_t>(layout.columns);
+        const double x = static_cast<double>(i % columns) * layout.stepX;
+        const double y = -static_cast<double>(i / columns) * layout.stepY;
+        Mtr(x, y, 0, 1);
+        Macro(1);
+        cases[i].draw();
+        if (EndObj() == 0) empty.push_back(cases[i].name);
+        Text(layout.labelX, layout.labelY, 0, layout.labelHeight, 1.0, 0, cases[i].name.c_str());
+        DeleteMtr();
+    }
+    if (!empty.empty()) {
+        std::string names;
+        for (const std::string& n : empty) names += " " + n;
+        return ::testing::AssertionFailure() << "no macro drawn for" << names;
+    }
+    if (!plat::host::writeSvg(0, path))
+        return ::testing::AssertionFailure() << "not written: " << path;
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace drawingdata

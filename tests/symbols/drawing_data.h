@@ -75,6 +75,18 @@ void PrintTo(const Case& c, std::ostream* out);
 ::testing::AssertionResult folderHoldsExactly(std::string_view catalogue,
                                               const std::vector<Case>& cases);
 
+// Where the cases stand on a sheet written to be looked at: `columns` a row, `stepX` and
+// `stepY` apart, each named by a text of `labelHeight` at (labelX, labelY) from its origin.
+struct SheetLayout {
+    int columns;
+    double stepX, stepY, labelX, labelY, labelHeight = 2.5;
+};
+// Draws every case into a macro of its own at its place on the sheet, line style 1 printed
+// black, and writes the document as SVG to `path`; fails for a case that drew no macro or an
+// SVG that could not be written.
+::testing::AssertionResult writeCasesSheet(const std::vector<Case>& cases,
+                                           const SheetLayout& layout, const std::string& path);
+
 // The test name of a case: its name with every character other than a letter or digit as '_'.
 std::string testNameOf(const ::testing::TestParamInfo<Case>& info);
 

@@ -143,22 +143,8 @@ TEST_F(PlanShapes, TheStructureAnswersItsRowsAndColumns) {
 class PlanPicture : public componenttest::SymbolObjectTest {};
 
 TEST_F(PlanPicture, WritesAPictureOfEveryCase) {
-    constexpr int kColumns = 10;
-    constexpr double kStepX = 40, kStepY = 30;
-    plat::host::model().document()->lineStyles[1].colour = 0;  // printed black
-    const std::vector<Case> cases = planCases();
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const double x = static_cast<double>(i % kColumns) * kStepX;
-        const double y = -static_cast<double>(i / kColumns) * kStepY;
-        Mtr(x, y, 0, 1);
-        Macro(1);
-        cases[i].draw();
-        EndObj();
-        Text(-4, -12, 0, 2.5, 1.0, 0, cases[i].name.c_str());
-        DeleteMtr();
-    }
-    const std::string path = std::string(ORVW_BINARY_DIR) + "/plans.svg";
-    ASSERT_TRUE(plat::host::writeSvg(0, path)) << path;
+    EXPECT_TRUE(drawingdata::writeCasesSheet(planCases(), {10, 40, 30, -4, -12, 2.5},
+                                             std::string(ORVW_BINARY_DIR) + "/plans.svg"));
 }
 
 }  // namespace

@@ -50,22 +50,8 @@ TEST(SignallingDrawings, TheFolderHoldsTheCasesOfTheTableAndNoOther) {
 class SignallingPicture : public componenttest::SymbolObjectTest {};
 
 TEST_F(SignallingPicture, WritesAPictureOfEveryCase) {
-    constexpr int kColumns = 8;
-    constexpr double kStepX = 32, kStepY = 32;
-    plat::host::model().document()->lineStyles[1].colour = 0;  // printed black
-    const std::vector<Case> cases = signallingCases();
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const double x = static_cast<double>(i % kColumns) * kStepX;
-        const double y = -static_cast<double>(i / kColumns) * kStepY;
-        Mtr(x, y, 0, 1);
-        Macro(1);
-        cases[i].draw();
-        EXPECT_NE(EndObj(), 0u) << cases[i].name;
-        Text(-4, -14, 0, 2.5, 1.0, 0, cases[i].name.c_str());
-        DeleteMtr();
-    }
-    const std::string path = std::string(ORVW_BINARY_DIR) + "/signalling.svg";
-    ASSERT_TRUE(plat::host::writeSvg(0, path)) << path;
+    EXPECT_TRUE(drawingdata::writeCasesSheet(signallingCases(), {8, 32, 32, -4, -14, 2.5},
+                                             std::string(ORVW_BINARY_DIR) + "/signalling.svg"));
 }
 
 }  // namespace

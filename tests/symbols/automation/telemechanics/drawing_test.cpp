@@ -97,22 +97,8 @@ TEST_F(TelemechanicsTexts, OnlyANonZeroIntegerIsWrittenAsTheNumber) {
 class TelemechanicsPicture : public componenttest::SymbolObjectTest {};
 
 TEST_F(TelemechanicsPicture, WritesAPictureOfEveryCase) {
-    constexpr int kColumns = 8;
-    constexpr double kStepX = 40, kStepY = 30;
-    plat::host::model().document()->lineStyles[1].colour = 0;  // printed black
-    const std::vector<Case> cases = telemechanicsCases();
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const double x = static_cast<double>(i % kColumns) * kStepX;
-        const double y = -static_cast<double>(i / kColumns) * kStepY;
-        Mtr(x, y, 0, 1);
-        Macro(1);
-        cases[i].draw();
-        EXPECT_NE(EndObj(), 0u) << cases[i].name;
-        Text(-6, -12, 0, 2, 1.0, 0, cases[i].name.c_str());
-        DeleteMtr();
-    }
-    const std::string path = std::string(ORVW_BINARY_DIR) + "/telemechanics.svg";
-    ASSERT_TRUE(plat::host::writeSvg(0, path)) << path;
+    EXPECT_TRUE(drawingdata::writeCasesSheet(telemechanicsCases(), {8, 40, 30, -6, -12, 2},
+                                             std::string(ORVW_BINARY_DIR) + "/telemechanics.svg"));
 }
 
 }  // namespace

@@ -33,22 +33,8 @@ TEST(Wired2Drawings, TheFolderHoldsTheCasesOfTheTableAndNoOther) {
 class Wired2Picture : public componenttest::SymbolObjectTest {};
 
 TEST_F(Wired2Picture, WritesAPictureOfEveryCase) {
-    constexpr int kColumns = 10;
-    constexpr double kStepX = 60, kStepY = 50;
-    plat::host::model().document()->lineStyles[1].colour = 0;  // printed black
-    const std::vector<Case> cases = wired2Cases();
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const double x = static_cast<double>(i % kColumns) * kStepX;
-        const double y = -static_cast<double>(i / kColumns) * kStepY;
-        Mtr(x, y, 0, 1);
-        Macro(1);
-        cases[i].draw();
-        EXPECT_NE(EndObj(), 0u) << cases[i].name;
-        Text(-4, -34, 0, 2.5, 1.0, 0, cases[i].name.c_str());
-        DeleteMtr();
-    }
-    const std::string path = std::string(ORVW_BINARY_DIR) + "/wired2.svg";
-    ASSERT_TRUE(plat::host::writeSvg(0, path)) << path;
+    EXPECT_TRUE(drawingdata::writeCasesSheet(wired2Cases(), {10, 60, 50, -4, -34, 2.5},
+                                             std::string(ORVW_BINARY_DIR) + "/wired2.svg"));
 }
 
 }  // namespace
