@@ -10,7 +10,9 @@ std::vector<std::string> SplitTextLines(std::string_view bytes) {
         const std::size_t end = bytes.find('\n', start);
         std::string line(
             bytes.substr(start, end == std::string_view::npos ? bytes.npos : end - start));
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // "\r\n" ends a line as "\n" does; a '\r' at the very end, with no line break after
+        // it, is the last line's own (written back, it must read back the same).
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
         if (end == std::string_view::npos) break;
         start = end + 1;

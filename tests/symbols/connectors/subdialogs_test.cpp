@@ -375,6 +375,13 @@ TEST_F(TablRazText, DeletingDropsTheRecordOfTheStyleAndKeepsTheOtherStylesOne) {
     ASSERT_EQ(orvw2::ReadTablRazTextNames(file(), "S"), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(orvw2::DeleteTablRazText(file(), copyFile(), "A", "S"), TablRazTextResult::Ok);
     EXPECT_EQ(bytes(), "#A\r\n#B\r\nS");
+    // A line kept at the end that ends in a carriage return keeps it: read again it is still
+    // not this style's name, so the deleted name is not listed again.
+    put("#A\r\n\r\n\r\r\n#A\r\n\r\r\n#A\r\n\r\nt");
+    ASSERT_EQ(orvw2::ReadTablRazTextNames(file(), ""), (std::vector<std::string>{"A", "A"}));
+    EXPECT_EQ(orvw2::DeleteTablRazText(file(), copyFile(), "A", ""), TablRazTextResult::Ok);
+    EXPECT_EQ(bytes(), "#A\r\n\r");
+    EXPECT_TRUE(orvw2::ReadTablRazTextNames(file(), "").empty());
 }
 
 TEST_F(TablRazText, ADeleteWhoseCopyOrNewFileFailsLeavesTheFileWhole) {
