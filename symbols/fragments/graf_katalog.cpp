@@ -176,6 +176,8 @@ class TParWinGrafKat : public orvw::TDialogBaza {
 
     void SetupWindow() override {
         TDialogBaza::SetupWindow();
+        // One template serves both catalogues: each shows its own name.
+        SetCaption(orvw::orvw2String(symbols_ ? kStrKatOboznSlide : kStrKatKorpusSlide));
         FillListGrafKat();
         const std::string name(orvw::fieldText(name_, kGrafKatPathSize));
         int line = -1;

@@ -144,6 +144,7 @@ TEST_F(GrafKatTest, AFragmentFileIsPlacedAsASymbolThatRemembersItsName) {
     const auto d = dialogs();
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[0].templateId, 11920);
+    EXPECT_EQ(d[0].caption, cp("Каталог графических обозначений"));
     for (const auto& c : d[0].controls) {
         if (c.id == 9972) {
             EXPECT_EQ(c.checked, 1) << "the files of the settings";
@@ -224,6 +225,7 @@ TEST_F(GrafKatTest, ThePackageCatalogueInsertsAHostFragmentAndNeverASymbol) {
     run(1408);
     const auto d = dialogs();
     ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0].caption, cp("Каталог корпусов микросхем"));
     for (const auto& c : d[0].controls)
         if (c.id == 9954) {
             EXPECT_EQ(c.checked, 0);
