@@ -215,7 +215,8 @@ void TMikKatalogS::CmCutDelete(bool cut) {
     if (!found || !e) return;
     const auto index = static_cast<std::int32_t>(found->data);
     const pw::HTREEITEM parent = found->parent;
-    if (!IsSectionEntry(*e)) {
+    // An entry whose record is not in the file has nothing to remove.
+    if (!IsSectionEntry(*e) && e->offset != kNoRecord) {
         const auto offset = static_cast<std::uint32_t>(e->offset);
         deleted_.insert(std::upper_bound(deleted_.begin(), deleted_.end(), offset), offset);
     }
