@@ -156,4 +156,35 @@ TEST(MicrochipScenario, TheWriteDialogAsItOpensKeepsTheDesignationInEveryTarget)
     }
 }
 
+// A microchip written to a fragment file of the package folder and taken from the package
+// catalogue into the document: the drawing keeps the text styles the fragment's texts name, so
+// that the saved drawing reads back.
+TEST(MicrochipScenario, AFragmentTakenIntoTheDocumentKeepsItsTextStyles) {
+    const fs::path home = plat::fs::limborHome() / "taken", out = home / "out";
+    fs::create_directories(home);
+    const fs::path scenario = home.parent_path() / "taken.scn";
+    std::ofstream(scenario) << kComposeAndWrite
+                            << "radio 9973\nok\nfile L:\\orvw\\Микросхемы\\Корпус\\chip.mqh\n"
+                               "cancel\nnew taken\nwindow 1400 1408\ndialog 11920\nradio 9972\n"
+                               "select 9938 \"chip.mqh\"\nok\ndialog 11921\nok\nfix 20 20\n"
+                               "cancel\n";
+    const testsupport::ProgramRun r =
+        testsupport::playInHome(home, fs::path(ORVW_SOURCE_DIR) / "share", scenario);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;
+    const testsupport::ProgramRun dump =
+        testsupport::runProgram("limbor", {"dump", (out / "taken.lim").string()});
+    ASSERT_EQ(dump.exitCode, 0) << dump.output;
+    // The inserted fragment holds the microchip, whose pin numbers are paragraphs in styles of
+    // their own.
+    const std::vector<std::string> lines = linesOf(dump.output);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "macro 2");
+    std::size_t styled = 0;
+    for (const std::string& l : lines)
+        if (l.find("paragraph ") != std::string::npos && l.find(" t0") == std::string::npos)
+            ++styled;
+    EXPECT_GE(styled, 2u) << dump.output;
+}
+
 }  // namespace
