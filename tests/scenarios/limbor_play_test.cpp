@@ -1,5 +1,6 @@
 // The host program plays scenarios: it loads the entry library, asks its name and menu, and
 // reports bad scenarios and missing libraries clearly.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -195,6 +196,57 @@ TEST_F(LimborPlay, DumpAndShowReadASavedDocument) {
     fs::path broken = write("broken.lim", "limbor-document 1 sheet\nseg 1 2\n");
     EXPECT_EQ(runLimbor({"dump", broken.string()}, &out), 1);
     EXPECT_NE(out.find("broken.lim:2:"), std::string::npos) << out;
+}
+
+// The host program keeps a copy of every document it saves for the test that runs it, and the
+// test fails when one of them does not read back, or opened and saved again is not the same.
+TEST_F(LimborPlay, EverySavedDocumentIsReadBackForTheTest) {
+    const fs::path kept = dir_ / "kept";
+    setenv("LIMBOR_KEEP_SAVED", kept.c_str(), 1);
+    Played r = play(write("kept.scn", "host line 0 0 10 0\nsave a.lim\nsave sub/b.lim\n"), true);
+    unsetenv("LIMBOR_KEEP_SAVED");
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(kept))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names.size(), 3u) << "the two saves and the drawing of --out";
+
+    // The document the play saved; the same with a comment line, which reading passes over
+    // and saving does not write; and one that is no document.
+    std::string saved;
+    std::getline(std::ifstream(dir_ / "out" / "a.lim"), saved, '\0');
+    const std::string commented =
+        saved.substr(0, saved.find('\n') + 1) + "# a note\n" + saved.substr(saved.find('\n') + 1);
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> failures;  // a part of each failure's message
+    };
+    const Case cases[] = {
+        {"sound", saved, {}},
+        {"unreadable", "no document\n", {"does not read back", "does not open"}},
+        {"not saved the same", commented, {"opened and saved again differs at line 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir_ / c.what;
+        fs::create_directories(folder);
+        std::ofstream(folder / "1-1-doc.lim") << c.text;
+        ::testing::TestPartResultArray results;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                &results);
+            testsupport::checkSavedDocuments(folder);
+        }
+        ASSERT_EQ(static_cast<std::size_t>(results.size()), c.failures.size());
+        for (int k = 0; k < results.size(); ++k) {
+            const std::string message = results.GetTestPartResult(k).message();
+            EXPECT_NE(message.find("doc.lim " + c.failures[static_cast<std::size_t>(k)]),
+                      std::string::npos)
+                << message;
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "player.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <sstream>
@@ -455,6 +458,21 @@ class Player {
         if (!plat::host::saveDocument(document_, p.string()))
             throw RunError(2, "cannot save the document to " + p.string());
         say("host", "saved " + p.string());
+        keepSaved(p);
+    }
+
+    // With LIMBOR_KEEP_SAVED naming a folder, a copy of every document saved goes there under a
+    // name of its own, for the tests, which read each one back. The copy is none of the run's
+    // writes: it neither counts for LIMBOR_FAIL_WRITE nor can fail the run.
+    static void keepSaved(const fs::path& saved) {
+        const char* folder = std::getenv("LIMBOR_KEEP_SAVED");
+        if (!folder || !*folder) return;
+        static int kept = 0;
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        const std::string name = std::to_string(::getpid()) + "-" + std::to_string(++kept) + "-" +
+                                 saved.filename().string();
+        fs::copy_file(saved, fs::path(folder) / name, fs::copy_options::overwrite_existing, ec);
     }
 
     // The host's own drawing commands, which the person uses beside the library's symbols:
