@@ -16,6 +16,7 @@
 #include "host/recorder.h"
 #include "player.h"
 #include "run_program.h"
+#include "text/text.h"
 #include "user/journal.h"
 
 namespace {
@@ -196,6 +197,55 @@ TEST_F(LimborPlay, DumpAndShowReadASavedDocument) {
     fs::path broken = write("broken.lim", "limbor-document 1 sheet\nseg 1 2\n");
     EXPECT_EQ(runLimbor({"dump", broken.string()}, &out), 1);
     EXPECT_NE(out.find("broken.lim:2:"), std::string::npos) << out;
+}
+
+// `host fragment` writes the drawing of the current document into a fragment library of the
+// output folder, making the library and its sections when they are missing; a name a section
+// has already and a reference without a name are refused with the scenario's line.
+TEST_F(LimborPlay, TheHostWritesTheDrawingIntoAFragmentLibrary) {
+    Played r = play(write("lib.scn",
+                          "host line 0 0 10 0\n"
+                          "host fragment lib.mqk|Реле|Сборки|Первый\n"
+                          "new second\nhost text 0 0 3.5 X1\n"
+                          "host fragment lib.mqk|реле|Второй\n"),
+                    true);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const plat::host::FragmentIndex index =
+        plat::host::fragmentLibraryIndex((dir_ / "out" / "lib.mqk").string());
+    ASSERT_TRUE(index) << index.error;
+    ASSERT_EQ(index.fragments.size(), 2u);
+    EXPECT_EQ(index.fragments[0].section, plat::text::cp("Реле\\Сборки"));
+    EXPECT_EQ(index.fragments[0].name, plat::text::cp("Первый"));
+    EXPECT_EQ(index.fragments[1].section, plat::text::cp("Реле")) << "sections ignore case";
+    // Each fragment is its document's drawing, read as a fragment.
+    const auto first = plat::host::fragmentDocumentText((dir_ / "out" / "lib.mqk").string() + "|" +
+                                                        plat::text::cp("Реле|Сборки|Первый"));
+    ASSERT_TRUE(first);
+    const auto loaded = plat::host::parseDocument(*first, {}, false);
+    ASSERT_TRUE(loaded) << loaded.error;
+    EXPECT_EQ(plat::host::model().document(loaded.doc)->type, plat::host::DocType::Fragment);
+    EXPECT_EQ(plat::host::joinLines(plat::host::dumpDocument(plat::host::model(), loaded.doc)),
+              "seg 0 0 10 0 s1\n");
+
+    struct Case {
+        const char* scenario;
+        int code;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"host fragment lib.mqk|A|X\nhost fragment lib.mqk|a|x\n", 2,
+         "the name is taken in that section"},
+        {"host fragment lib.mqk|\n", 1, "expected host fragment <library>|<section>|...|<name>"},
+        {"host fragment lib.mqk\n", 1, "expected host fragment"},
+        {"host fragment ../lib.mqk|X\n", 1, "the path leads out of the output folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        fs::remove_all(dir_ / "out");
+        Played bad = play(write("bad.scn", c.scenario), true);
+        EXPECT_EQ(bad.code, c.code);
+        EXPECT_NE(bad.err.find(c.said), std::string::npos) << bad.err;
+    }
 }
 
 // The host program keeps a copy of every document it saves for the test that runs it, and the
