@@ -549,8 +549,8 @@ class Player {
                        plat::text::equalsNoCase(e.name, parts[k]);
             });
             if (found == entries->end())
-                found = entries->insert(entries->end(),
-                                        {parts[k], plat::host::FragmentLibraryEntry::Section});
+                found = entries->insert(
+                    entries->end(), {parts[k], plat::host::FragmentLibraryEntry::Section, {}, {}});
             entries = &found->children;
         }
         if (!plat::fs::writeFileAtomic(library, plat::host::fragmentLibraryText(top)))
