@@ -176,13 +176,14 @@ void checkSavedDocuments(const fs::path& folder) {
         if (e.is_regular_file()) saved.push_back(e.path());
     if (saved.empty()) return;
     std::sort(saved.begin(), saved.end());
-    // The checks' own runs keep nothing and fail no write, in a home of their own.
+    // The checks' own runs keep nothing and fail no write; they load the library beside the
+    // program, in a home of their own.
     const fs::path work = folder.string() + ".reopened";
     fs::remove_all(work, ec);
     const fs::path home = work / "home";
     ownDataDrive(home);
     const EnvironmentValue keep("LIMBOR_KEEP_SAVED", nullptr), faults("LIMBOR_FAIL_WRITE", nullptr),
-        ownHome("LIMBOR_HOME", home.c_str());
+        library("LIMBOR_LIBRARY", nullptr), ownHome("LIMBOR_HOME", home.c_str());
     int k = 0;
     for (const fs::path& document : saved) {
         // The copies are named <process>-<count>-<file name as saved>.
