@@ -3,6 +3,7 @@
 // the exploded insertion of a group.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "host/api_util.h"
 #include "host/geometry.h"
@@ -73,15 +74,77 @@ Ref loadFragment(const char* path) {
     return loaded.doc;
 }
 
+bool sameLineStyle(const LineStyle& a, const LineStyle& b) {
+    return a.name == b.name && a.weight == b.weight && a.dashes == b.dashes &&
+           a.colour == b.colour && a.wavy == b.wavy;
+}
+
+// The styles that objects copied from one document to another name, taken into the target: a
+// text style as the host adds one (a style the target has byte for byte is that one), a line
+// style beyond the system ones likewise by its value. The default text style and the system
+// line styles are every document's own and keep their numbers.
+class StyleImport {
+  public:
+    StyleImport(const Document& source, Document& target) : from_(source), to_(target) {}
+
+    // Gives every object of the copied tree `r` the target's number of its style.
+    void apply(Model& m, Ref r) {
+        Object& o = m.obj(r);
+        switch (o.type) {
+            case ObjType::Text:
+            case ObjType::Paragraph:
+                o.style = text(o.style);
+                break;
+            case ObjType::Segment:
+            case ObjType::Circle:
+            case ObjType::Arc:
+            case ObjType::Nurbs:
+                o.style = line(o.style);
+                break;
+            default:
+                break;
+        }
+        if (isCompound(o.type))
+            for (Ref c : m.children(r)) apply(m, c);
+    }
+
+  private:
+    std::uint16_t text(std::uint16_t n) {
+        if (n == 0 || n >= from_.textStyles.size()) return 0;
+        if (const auto found = texts_.find(n); found != texts_.end()) return found->second;
+        const TextStyle& s = from_.textStyles[n];
+        std::size_t k = 1;
+        while (k < to_.textStyles.size() && to_.textStyles[k].record != s.record) ++k;
+        if (k == to_.textStyles.size()) to_.textStyles.push_back(s);
+        return texts_[n] = static_cast<std::uint16_t>(k);
+    }
+    std::uint16_t line(std::uint16_t n) {
+        const std::size_t system = systemLineStyles().size();
+        if (n < system || n >= from_.lineStyles.size()) return n < system ? n : 1;
+        if (const auto found = lines_.find(n); found != lines_.end()) return found->second;
+        const LineStyle& s = from_.lineStyles[n];
+        std::size_t k = system;
+        while (k < to_.lineStyles.size() && !sameLineStyle(to_.lineStyles[k], s)) ++k;
+        if (k == to_.lineStyles.size()) to_.lineStyles.push_back(s);
+        return lines_[n] = static_cast<std::uint16_t>(k);
+    }
+
+    const Document& from_;
+    Document& to_;
+    std::map<std::uint16_t, std::uint16_t> texts_, lines_;
+};
+
 // Copies the top-level objects of the fragment document `fragment` to `at`, mapped by `map`:
 // onto the current layer of the target, or onto their own layers, which the target document
-// gets when it lacks them. Answers the copies.
+// gets when it lacks them; the styles they name come with them. Answers the copies.
 std::vector<Ref> copyFragment(Ref fragment, const Placement& at, const Affine& map,
                               bool currentLayer) {
     Model& m = M();
     const Document* source = m.document(fragment);
     std::vector<Ref> copies;
-    if (!source) return copies;
+    Document* targetDocument = m.document(at.doc);
+    if (!source || !targetDocument) return copies;
+    StyleImport styles(*source, *targetDocument);
     const Ref target = at.doc;
     if (!currentLayer)
         for (Ref l : source->layers)
@@ -94,6 +157,7 @@ std::vector<Ref> copyFragment(Ref fragment, const Placement& at, const Affine& m
         if (!m.exists(r) || !isDrawable(m.obj(r).type)) continue;
         const Ref c = copyTree(r, at, map);
         adoptAttributes(m, c);
+        styles.apply(m, c);
         if (currentLayer) setLayerTree(m, c, curNumber);
         copies.push_back(c);
     }

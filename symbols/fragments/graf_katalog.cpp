@@ -176,6 +176,8 @@ class TParWinGrafKat : public orvw::TDialogBaza {
 
     void SetupWindow() override {
         TDialogBaza::SetupWindow();
+        // One template serves both catalogues: each shows its own name.
+        SetCaption(orvw::orvw2String(symbols_ ? kStrKatOboznSlide : kStrKatKorpusSlide));
         FillListGrafKat();
         const std::string name(orvw::fieldText(name_, kGrafKatPathSize));
         int line = -1;
@@ -344,6 +346,14 @@ bool takeStoredDrawing(Command& c, const char (&record)[kGrafKatRecordSize]) {
     return true;
 }
 
+// The host could not read the fragment library: the person is told which, in the message of a
+// drawing that cannot be drawn.
+void tellLibraryUnreadable(const std::string& library) {
+    ResultNULL();
+    const std::string text = library + "\n" + orvw::orvw2String(kErrFragmentNotDrawn);
+    ORV_MessageOrv(text.c_str(), 0);
+}
+
 void drawSlide(std::int32_t elementId) {
     const std::string text =
         orvw::orvw2String(isSymbolCatalogue(elementId) ? kStrKatOboznSlide : kStrKatKorpusSlide);
@@ -403,7 +413,7 @@ void CreateFantomGrafKatalog(std::int32_t elementId) {
             lbFragmentLibrary(library.c_str(), 0);
         ResultNULL();
         if (c.kind == kKindLibraryWindow) {
-            lbFragmentLibrary(library.c_str(), 1);
+            if (!lbFragmentLibrary(library.c_str(), 1)) tellLibraryUnreadable(library);
             ResultNULL();
             return;
         }
@@ -417,6 +427,12 @@ void CreateFantomGrafKatalog(std::int32_t elementId) {
                 answer = static_cast<std::int32_t>(
                     lbChoiceFragmentFromLib(reference, reference, kChooserRoom));
                 ORV_EnableTaskAccessOrvwWnd(1);
+                // Nothing chosen with an error: the chooser could not read the library, which is
+                // then handled as a cancelled choice.
+                if (answer == static_cast<std::int32_t>(kChoiceCancelled) &&
+                    ReturnResult() != LR_OK)
+                    tellLibraryUnreadable(std::string(std::string_view(reference).substr(
+                        0, std::string_view(reference).find('|'))));
                 ResultNULL();
             }
             again = false;

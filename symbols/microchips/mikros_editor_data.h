@@ -46,10 +46,21 @@ struct PartBlockMikros {
     }
 };
 
+// The words of the write dialog's record, in control order (1 = chosen or checked).
+enum SaveWord : int {
+    kToKatalog = 0,     // 9971 "В каталог микросхем"
+    kToLibrary,         // 9972 "В библиотеку микросхем"
+    kToFragment,        // 9973 "В отдельный фрагмент"
+    kTextDesignations,  // 9951 "Текстовые обозначения"
+    kDefaultNames,      // 9952 "Имена по умолчанию"
+    kNoDialog,          // 9953 "Не выводить данное окно"
+    kSaveWords,
+};
+
 // The write dialog's record and the read settings; the catalogue files fill them in.
 #pragma pack(push, 1)
 struct ParSaveMikros {
-    std::uint32_t words[6] = {};
+    std::uint32_t words[kSaveWords] = {};
     char folder[511] = {};
 };
 struct MikrosReadData {

@@ -65,6 +65,10 @@ struct CreatorData {
                       kWordInIndicator, kWordOutPin, kWordOutIndicator})
             words[static_cast<std::size_t>(w)] = 1;
         words[kWordGraphics] = ORV_GetParDataOrvw()->parParamWnd.showGraphics ? 1 : 0;
+        // The write dialog opens on the catalogue target, keeping the text designations and
+        // proposing the designation as each part's name.
+        for (int w : {kToKatalog, kTextDesignations, kDefaultNames})
+            save.words[static_cast<std::size_t>(w)] = 1;
         const char* folder = ORV_GetPathParamKat(2);
         orvw::setFieldText(save.folder, folder ? folder : "");
         orvw::setFieldText(read.folder, folder ? folder : "");

@@ -53,16 +53,6 @@ constexpr std::size_t kLibraryNameChars = 46;
 constexpr std::size_t kHostTextSize = 126;
 constexpr std::int32_t kMacroIterator = 27, kDocumentIterator = 124;
 
-// Words of the writing dialog's record.
-enum SaveWord : int {
-    kToKatalog = 0,
-    kToLibrary,
-    kToFragment,
-    kTextDesignations,
-    kDefaultNames,
-    kNoDialog
-};
-
 constexpr std::uint32_t kChooserFlags = pw::OFN_LONGNAMES | pw::OFN_NONETWORKBUTTON |
                                         pw::OFN_NOREADONLYRETURN | pw::OFN_SHAREAWARE |
                                         pw::OFN_PATHMUSTEXIST | pw::OFN_HIDEREADONLY;

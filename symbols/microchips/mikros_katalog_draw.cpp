@@ -258,17 +258,9 @@ bool TOtrisMikKatalog::OpenKatalogMikros() {
     }
     const std::string folder = withBackslash(data_->folder);
     KatalogMikros katalog;
-    switch (ReadKatalogMikros(folder + name, katalog)) {
-        case KatalogStatus::NotOpened:
-            MessageOrv2(kErrWriteKatalogMikros, 0);
-            backToFiles();
-            return false;
-        case KatalogStatus::BadStructure:
-            MessageOrv2(kErrStructKatalogMikros, 0);
-            backToFiles();
-            return false;
-        case KatalogStatus::Ok:
-            break;
+    if (!OpenKatalogFile(folder + name, katalog)) {
+        backToFiles();
+        return false;
     }
     data_->file = folder + name;
     contents_->Flush();

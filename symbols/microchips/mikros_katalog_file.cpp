@@ -133,7 +133,7 @@ KatalogStatus ParseKatalogMikros(std::string_view bytes, KatalogMikros& out) {
     }
     const std::int32_t oglavOffset = readI32(bytes, 0);
     const auto size = static_cast<std::int64_t>(bytes.size());
-    if (oglavOffset < kKatalogHeadSize || oglavOffset > size) return KatalogStatus::BadStructure;
+    if (oglavOffset < kKatalogHeadSize || oglavOffset > size) return KatalogStatus::BadContents;
     KatalogMikros k;
     k.oglavOffset = oglavOffset;
     k.size = bytes.size();
@@ -142,33 +142,44 @@ KatalogStatus ParseKatalogMikros(std::string_view bytes, KatalogMikros& out) {
     for (std::size_t i = 0; i < count; ++i) {
         TOglavKatMikros e;
         std::memcpy(&e, bytes.data() + oglavOffset + i * kOglavEntrySize, kOglavEntrySize);
-        const std::int32_t offset = e.offset, level = e.level;
-        if (level < 0) return KatalogStatus::BadStructure;
-        if (offset != 0 && (offset < kKatalogHeadSize || offset >= oglavOffset)) {
-            return KatalogStatus::BadStructure;
-        }
+        if (e.level < 0) e.level = 0;
+        // A save appends records where the contents stood: an entry pointing there would come
+        // to name a symbol it never named.
+        if (e.offset != 0 && !PointsAtRecord(e.offset, oglavOffset)) e.offset = kNoRecord;
         k.oglav.Add(e);
     }
     out = std::move(k);
     return KatalogStatus::Ok;
 }
 
+bool PointsAtRecord(std::int32_t offset, std::int32_t oglavOffset) {
+    return offset >= kKatalogHeadSize && offset < oglavOffset;
+}
+
+int KatalogOpenError(KatalogStatus status) {
+    return status == KatalogStatus::BadStructure ? kErrStructKatalogMikros : kErrWriteKatalogMikros;
+}
+
+int KatalogRecordError(KatalogStatus status) {
+    return status == KatalogStatus::BadStructure ? kErrStructKatalogMikros : kErrReadKatalogMikros;
+}
+
 KatalogStatus ParseMikrosRecord(std::string_view bytes, std::int64_t offset, std::int64_t limit,
                                 MikrosRecord& out) {
     limit = std::min<std::int64_t>(limit, static_cast<std::int64_t>(bytes.size()));
     if (offset < kKatalogHeadSize || offset + static_cast<std::int64_t>(kRecordFixedSize) > limit) {
-        return KatalogStatus::BadStructure;
+        return KatalogStatus::BadRecord;
     }
     const std::int64_t room = limit - offset;
     const auto at = static_cast<std::size_t>(offset);
     const std::int64_t n = readI32(bytes, at + 18);
     if (n < 0 || static_cast<std::int64_t>(kRecordFixedSize) + 48 * n > room) {
-        return KatalogStatus::BadStructure;
+        return KatalogStatus::BadRecord;
     }
     const std::size_t rowsAt = at + 70 + kRecordTextSize * static_cast<std::size_t>(n);
     const std::int64_t m = readI32(bytes, rowsAt);
     if (m < 0 || static_cast<std::int64_t>(kRecordFixedSize) + 48 * n + 38 * m > room) {
-        return KatalogStatus::BadStructure;
+        return KatalogStatus::BadRecord;
     }
     MikrosRecord r;
     r.extraMode = readI32(bytes, at + 2);
@@ -201,15 +212,9 @@ KatalogStatus ReadKatalogMikros(std::string_view path, KatalogMikros& out) {
 }
 
 bool OpenKatalogFile(std::string_view path, KatalogMikros& out) {
-    switch (ReadKatalogMikros(path, out)) {
-        case KatalogStatus::Ok:
-            return true;
-        case KatalogStatus::NotOpened:
-            return ErrorWriteKatalog();
-        case KatalogStatus::BadStructure:
-            MessageOrv2(kErrStructKatalogMikros, 0);
-            return false;
-    }
+    const KatalogStatus status = ReadKatalogMikros(path, out);
+    if (status == KatalogStatus::Ok) return true;
+    MessageOrv2(KatalogOpenError(status), 0);
     return false;
 }
 
@@ -330,12 +335,15 @@ bool CompactKatalog(KatalogImage& image, std::vector<std::uint32_t>& deleted, Og
             next ? std::min<std::uint32_t>(*next, static_cast<std::uint32_t>(image.bytes.size()))
                  : static_cast<std::uint32_t>(image.bytes.size());
         const std::uint32_t length = end - x;
+        const auto before = static_cast<std::uint32_t>(image.bytes.size());
         image.bytes.erase(x, length);
         if (!next) continue;
         for (std::uint32_t& d : deleted)
             if (d > x) d -= length;
+        // An entry that points at no record keeps pointing at none.
         for (int i = 0; i < count; ++i)
-            if (static_cast<std::uint32_t>(oglav[i].offset) > x && oglav[i].offset != 0)
+            if (oglav[i].offset != 0 && static_cast<std::uint32_t>(oglav[i].offset) > x &&
+                static_cast<std::uint32_t>(oglav[i].offset) < before)
                 oglav[i].offset -= static_cast<std::int32_t>(length);
     }
     return true;

@@ -85,8 +85,15 @@ std::string MikrosRecordBytes(const MikrosRecord& record);
 enum class KatalogStatus {
     Ok,
     NotOpened,     // the file does not exist or cannot be read
-    BadStructure,  // wrong head, or offsets or counts that the file cannot hold (20256)
+    BadStructure,  // wrong tag or header text (20256)
+    BadContents,   // the table of contents does not lie where the head puts it
+    BadRecord,     // a record offset or counts that the file cannot hold
 };
+
+// The message of a catalogue that does not open: 20256 for a wrong head, else 20249.
+int KatalogOpenError(KatalogStatus status);
+// The message of a record that cannot be read: 20256 for a wrong head, else 20264.
+int KatalogRecordError(KatalogStatus status);
 
 // A catalogue as read: the table of contents in file order, its offset and the file's size.
 struct KatalogMikros {
@@ -96,12 +103,20 @@ struct KatalogMikros {
 };
 
 // Checks the bytes of a whole catalogue file and takes its table of contents (a short piece
-// after the last whole entry is dropped). The contents offset must lie in [30, size], every
-// symbol entry's offset in [30, contents offset) and every level be 0 or above.
+// after the last whole entry is dropped): the head must be a catalogue's and the contents offset
+// lie in [30, size]. One damaged entry costs no other: an entry whose record offset lies outside
+// [30, contents offset) is kept pointing at no record (kNoRecord), refused when it is read and
+// never made to point at a record written later; a level below 0 is taken as 0.
 KatalogStatus ParseKatalogMikros(std::string_view bytes, KatalogMikros& out);
 
+// The record offset of a symbol entry whose record is not in the file.
+inline constexpr std::int32_t kNoRecord = -1;
+// Whether a symbol entry's offset points at a record of a file whose contents start at
+// `oglavOffset`.
+bool PointsAtRecord(std::int32_t offset, std::int32_t oglavOffset);
+
 // Reads the record at `offset` of a catalogue's bytes; the record must end at or before `limit`
-// (the contents offset): counts that run past it are a damaged file.
+// (the contents offset): an offset or counts that run past it are a record that cannot be read.
 KatalogStatus ParseMikrosRecord(std::string_view bytes, std::int64_t offset, std::int64_t limit,
                                 MikrosRecord& out);
 
@@ -109,7 +124,7 @@ KatalogStatus ParseMikrosRecord(std::string_view bytes, std::int64_t offset, std
 KatalogStatus ReadKatalogMikros(std::string_view path, KatalogMikros& out);
 
 // Opens the catalogue at `path` for the dialogs: false after the message of what failed (20249
-// when it does not read, 20256 when its structure is wrong).
+// when it or its table of contents does not read, 20256 when its head is wrong).
 bool OpenKatalogFile(std::string_view path, KatalogMikros& out);
 
 // Reads the record at `offset` of the catalogue at `path`, the file's head and contents offset

@@ -42,9 +42,7 @@ bool ask(int prefix, int name, int suffix) {
 
 // Shows what a failed read of the catalogue found.
 void readFailed(KatalogStatus status) {
-    const int id =
-        status == KatalogStatus::NotOpened ? kErrReadKatalogMikros : kErrStructKatalogMikros;
-    ORV_MessageOrv(text(id).c_str(), 0);
+    ORV_MessageOrv(text(KatalogRecordError(status)).c_str(), 0);
 }
 
 }  // namespace

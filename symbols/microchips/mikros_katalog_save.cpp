@@ -21,8 +21,6 @@ namespace pw = plat::win;
 namespace {
 
 constexpr int kNameLimit = 47, kCommentLimit = 127;
-// The index of "Имена по умолчанию" among the words of the write dialog's record.
-constexpr std::size_t kWordDefaultNames = 4;
 
 }  // namespace
 
@@ -42,7 +40,7 @@ bool SaveMikrosToKatalog(TParWinMikros* editor) {
     request.functionText = data.functionText;
     request.extraMode = editor->ExtraModeMikros();
     request.oglavOffset = katalog.oglavOffset;
-    request.defaultNames = data.saveData ? data.saveData->words[kWordDefaultNames] : 0;
+    request.defaultNames = data.saveData ? data.saveData->words[kDefaultNames] : 0;
     orvw::ModalDlgPtr<TMikKatalogS> dialog(
         new TMikKatalogS(&request, &katalog.oglav, editor->rows));
     dialog->Execute();
@@ -217,7 +215,8 @@ void TMikKatalogS::CmCutDelete(bool cut) {
     if (!found || !e) return;
     const auto index = static_cast<std::int32_t>(found->data);
     const pw::HTREEITEM parent = found->parent;
-    if (!IsSectionEntry(*e)) {
+    // An entry whose record is not in the file has nothing to remove.
+    if (!IsSectionEntry(*e) && e->offset != kNoRecord) {
         const auto offset = static_cast<std::uint32_t>(e->offset);
         deleted_.insert(std::upper_bound(deleted_.begin(), deleted_.end(), offset), offset);
     }

@@ -98,15 +98,10 @@ bool ReadMikrosRecord(MikrosRows* rows, TDataKatMikros* head, const std::string&
                       std::int32_t offset) {
     if (!rows || !head || !head->designations) return false;
     MikrosRecord record;
-    switch (ReadKatalogRecord(path, offset, record)) {
-        case KatalogStatus::NotOpened:
-            MessageOrv2(kErrReadKatalogMikros, 0);
-            return false;
-        case KatalogStatus::BadStructure:
-            MessageOrv2(kErrStructKatalogMikros, 0);
-            return false;
-        case KatalogStatus::Ok:
-            break;
+    const KatalogStatus status = ReadKatalogRecord(path, offset, record);
+    if (status != KatalogStatus::Ok) {
+        MessageOrv2(KatalogRecordError(status), 0);
+        return false;
     }
     head->extraMode = record.extraMode;
     std::memcpy(head->functionText, record.functionText, sizeof head->functionText);

@@ -1,7 +1,8 @@
 // The README's main command: the host program plays the demo scenario against the libraries as
 // they are built, and the saved drawing holds the schematic the scenario draws: every symbol a
 // library symbol with its block, the edited one with its new parameters, the moved one where it
-// was dragged. The gallery program writes every symbol on one sheet.
+// was dragged. Every example plays through. The gallery program writes every symbol on one
+// sheet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -178,6 +179,24 @@ TEST_F(Demo, TheWiresAndDesignationsAreTheHostsOwnLinesAndTexts) {
     // The phase wire from the terminal strip into the fuse, and the relay's designation.
     EXPECT_TRUE(has(free, "seg 32.5 200 40 200 s1")) << plat::host::joinLines(free);
     EXPECT_TRUE(has(free, "text 315 194 0 3.5 1 0 t0 \"K1\"")) << plat::host::joinLines(free);
+}
+
+// Every example plays through on a fresh data folder and saves its drawing, which the test
+// support then reads back as it does every saved document.
+TEST(Examples, EveryExamplePlaysThroughAndSavesItsDrawing) {
+    std::vector<fs::path> examples;
+    for (const fs::directory_entry& e :
+         fs::directory_iterator(fs::path(ORVW_SOURCE_DIR) / "examples"))
+        if (e.path().extension() == ".scn") examples.push_back(e.path());
+    ASSERT_FALSE(examples.empty());
+    for (const fs::path& example : examples) {
+        SCOPED_TRACE(example.filename().string());
+        const fs::path home = plat::fs::limborHome() / example.stem();
+        const testsupport::ProgramRun r =
+            testsupport::playInHome(home, fs::path(ORVW_SOURCE_DIR) / "share", example);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find("host: saved "), std::string::npos) << r.output;
+    }
 }
 
 TEST(Gallery, TheGalleryProgramWritesEveryCatalogueUnderItsName) {

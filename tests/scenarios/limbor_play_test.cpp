@@ -1,5 +1,6 @@
 // The host program plays scenarios: it loads the entry library, asks its name and menu, and
 // reports bad scenarios and missing libraries clearly.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "host/recorder.h"
 #include "player.h"
 #include "run_program.h"
+#include "text/text.h"
 #include "user/journal.h"
 
 namespace {
@@ -195,6 +197,106 @@ TEST_F(LimborPlay, DumpAndShowReadASavedDocument) {
     fs::path broken = write("broken.lim", "limbor-document 1 sheet\nseg 1 2\n");
     EXPECT_EQ(runLimbor({"dump", broken.string()}, &out), 1);
     EXPECT_NE(out.find("broken.lim:2:"), std::string::npos) << out;
+}
+
+// `host fragment` writes the drawing of the current document into a fragment library of the
+// output folder, making the library and its sections when they are missing; a name a section
+// has already and a reference without a name are refused with the scenario's line.
+TEST_F(LimborPlay, TheHostWritesTheDrawingIntoAFragmentLibrary) {
+    Played r = play(write("lib.scn",
+                          "host line 0 0 10 0\n"
+                          "host fragment lib.mqk|Реле|Сборки|Первый\n"
+                          "new second\nhost text 0 0 3.5 X1\n"
+                          "host fragment lib.mqk|реле|Второй\n"),
+                    true);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const plat::host::FragmentIndex index =
+        plat::host::fragmentLibraryIndex((dir_ / "out" / "lib.mqk").string());
+    ASSERT_TRUE(index) << index.error;
+    ASSERT_EQ(index.fragments.size(), 2u);
+    EXPECT_EQ(index.fragments[0].section, plat::text::cp("Реле\\Сборки"));
+    EXPECT_EQ(index.fragments[0].name, plat::text::cp("Первый"));
+    EXPECT_EQ(index.fragments[1].section, plat::text::cp("Реле")) << "sections ignore case";
+    // Each fragment is its document's drawing, read as a fragment.
+    const auto first = plat::host::fragmentDocumentText((dir_ / "out" / "lib.mqk").string() + "|" +
+                                                        plat::text::cp("Реле|Сборки|Первый"));
+    ASSERT_TRUE(first);
+    const auto loaded = plat::host::parseDocument(*first, {}, false);
+    ASSERT_TRUE(loaded) << loaded.error;
+    EXPECT_EQ(plat::host::model().document(loaded.doc)->type, plat::host::DocType::Fragment);
+    EXPECT_EQ(plat::host::joinLines(plat::host::dumpDocument(plat::host::model(), loaded.doc)),
+              "seg 0 0 10 0 s1\n");
+
+    struct Case {
+        const char* scenario;
+        int code;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"host fragment lib.mqk|A|X\nhost fragment lib.mqk|a|x\n", 2,
+         "the name is taken in that section"},
+        {"host fragment lib.mqk|\n", 1, "expected host fragment <library>|<section>|...|<name>"},
+        {"host fragment lib.mqk\n", 1, "expected host fragment"},
+        {"host fragment ../lib.mqk|X\n", 1, "the path leads out of the output folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        fs::remove_all(dir_ / "out");
+        Played bad = play(write("bad.scn", c.scenario), true);
+        EXPECT_EQ(bad.code, c.code);
+        EXPECT_NE(bad.err.find(c.said), std::string::npos) << bad.err;
+    }
+}
+
+// The host program keeps a copy of every document it saves for the test that runs it, and the
+// test fails when one of them does not read back, or opened and saved again is not the same.
+TEST_F(LimborPlay, EverySavedDocumentIsReadBackForTheTest) {
+    const fs::path kept = dir_ / "kept";
+    setenv("LIMBOR_KEEP_SAVED", kept.c_str(), 1);
+    Played r = play(write("kept.scn", "host line 0 0 10 0\nsave a.lim\nsave sub/b.lim\n"), true);
+    unsetenv("LIMBOR_KEEP_SAVED");
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(kept))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names.size(), 3u) << "the two saves and the drawing of --out";
+
+    // The document the play saved; the same with a comment line, which reading passes over
+    // and saving does not write; and one that is no document.
+    std::string saved;
+    std::getline(std::ifstream(dir_ / "out" / "a.lim"), saved, '\0');
+    const std::string commented =
+        saved.substr(0, saved.find('\n') + 1) + "# a note\n" + saved.substr(saved.find('\n') + 1);
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> failures;  // a part of each failure's message
+    };
+    const Case cases[] = {
+        {"sound", saved, {}},
+        {"unreadable", "no document\n", {"does not read back", "does not open"}},
+        {"not saved the same", commented, {"opened and saved again differs at line 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir_ / c.what;
+        fs::create_directories(folder);
+        std::ofstream(folder / "1-1-doc.lim") << c.text;
+        ::testing::TestPartResultArray results;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                &results);
+            testsupport::checkSavedDocuments(folder);
+        }
+        ASSERT_EQ(static_cast<std::size_t>(results.size()), c.failures.size());
+        for (int k = 0; k < results.size(); ++k) {
+            const std::string message = results.GetTestPartResult(k).message();
+            EXPECT_NE(message.find("doc.lim " + c.failures[static_cast<std::size_t>(k)]),
+                      std::string::npos)
+                << message;
+        }
+    }
 }
 
 }  // namespace

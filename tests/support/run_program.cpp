@@ -6,12 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -121,6 +123,94 @@ ProgramRun playInHome(const fs::path& home, const fs::path& dataFolder, const fs
     else
         unsetenv("LIMBOR_HOME");
     return r;
+}
+
+namespace {
+
+// Sets (or, given null, unsets) an environment variable for as long as it lives.
+class EnvironmentValue {
+  public:
+    EnvironmentValue(const char* name, const char* value) : name_(name) {
+        const char* old = getenv(name);
+        if (old) old_ = old;
+        had_ = old != nullptr;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~EnvironmentValue() { had_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+  private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The first line (from 1) where two texts differ, with both versions of it.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    std::istringstream x(a), y(b);
+    std::string l, m;
+    for (int line = 1;; ++line) {
+        const bool more = static_cast<bool>(std::getline(x, l));
+        const bool moreToo = static_cast<bool>(std::getline(y, m));
+        if (!more && !moreToo) return "the same lines";
+        if (!more || !moreToo || l != m)
+            return "line " + std::to_string(line) + ": `" + (more ? l : "(end)") + "` became `" +
+                   (moreToo ? m : "(end)") + "`";
+    }
+}
+
+}  // namespace
+
+void checkSavedDocuments(const fs::path& folder) {
+    std::error_code ec;
+    std::vector<fs::path> saved;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
+        if (e.is_regular_file()) saved.push_back(e.path());
+    if (saved.empty()) return;
+    std::sort(saved.begin(), saved.end());
+    // The checks' own runs keep nothing and fail no write; they load the library beside the
+    // program, in a home of their own.
+    const fs::path work = folder.string() + ".reopened";
+    fs::remove_all(work, ec);
+    const fs::path home = work / "home";
+    ownDataDrive(home);
+    const EnvironmentValue keep("LIMBOR_KEEP_SAVED", nullptr), faults("LIMBOR_FAIL_WRITE", nullptr),
+        library("LIMBOR_LIBRARY", nullptr), ownHome("LIMBOR_HOME", home.c_str());
+    int k = 0;
+    for (const fs::path& document : saved) {
+        // The copies are named <process>-<count>-<file name as saved>.
+        std::string name = document.filename().string();
+        for (int dashes = 0; dashes < 2 && name.find('-') != std::string::npos; ++dashes)
+            name.erase(0, name.find('-') + 1);
+        const ProgramRun dump = runProgram("limbor", {"dump", document.string()});
+        EXPECT_EQ(dump.exitCode, 0)
+            << "the saved document " << name << " does not read back with limbor dump:\n"
+            << dump.output;
+        const fs::path dir = work / std::to_string(++k);
+        fs::create_directories(dir);
+        fs::copy_file(document, dir / "saved.lim", ec);
+        std::ofstream(dir / "reopen.scn") << "open saved.lim\nsave again.lim\n";
+        const ProgramRun reopened = runProgram(
+            "limbor", {"run", (dir / "reopen.scn").string(), "--out", (dir / "out").string()});
+        if (reopened.exitCode != 0) {
+            ADD_FAILURE() << "the saved document " << name << " does not open:\n"
+                          << reopened.output;
+            continue;
+        }
+        const std::string before = bytesOf(document), after = bytesOf(dir / "out" / "again.lim");
+        EXPECT_TRUE(before == after)
+            << "the saved document " << name << " opened and saved again differs at "
+            << firstDifference(before, after);
+    }
+    if (!::testing::Test::HasFailure()) fs::remove_all(work, ec);
 }
 
 fs::path ownDataDrive(fs::path home) {

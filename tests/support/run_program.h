@@ -38,4 +38,10 @@ ProgramRun playInHome(const std::filesystem::path& home, const std::filesystem::
 // folder that the tests running beside it are copying.
 std::filesystem::path ownDataDrive(std::filesystem::path home = {});
 
+// Reads back every document in `folder`, where the host program keeps a copy of each document
+// it saves when LIMBOR_KEEP_SAVED names that folder (the main of every test program does so for
+// each test): `limbor dump` must read it, and a scenario that opens it and saves it again must
+// give the same bytes. A document that fails either is a failure of the running test.
+void checkSavedDocuments(const std::filesystem::path& folder);
+
 }  // namespace testsupport

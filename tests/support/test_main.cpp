@@ -2,12 +2,19 @@
 // test runner gives, so that tests run side by side never share registry hives or files. A
 // program started by hand, without one, takes a folder of its own under the temporary folder,
 // so that it never writes into the person's own host home.
+//
+// Every document that the host program saves while a test runs (its `save` lines and `--out`,
+// whether the test plays in-process or runs the program) is kept aside and, when the test ends,
+// read back with `limbor dump` and opened and saved again byte for byte: a drawing that cannot be
+// reopened fails the test that made it, without any test asking for the check.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "run_program.h"
 
 namespace {
 
@@ -25,10 +32,24 @@ class HomePerTest : public ::testing::EmptyTestEventListener {
         std::filesystem::remove_all(home, ec);
         std::filesystem::create_directories(home, ec);
         setenv("LIMBOR_HOME", home.c_str(), 1);
+        // Beside the home, which a test may empty.
+        saved_ = home.string() + ".saved";
+        std::filesystem::remove_all(saved_, ec);
+        setenv("LIMBOR_KEEP_SAVED", saved_.c_str(), 1);
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (saved_.empty()) return;
+        unsetenv("LIMBOR_KEEP_SAVED");
+        testsupport::checkSavedDocuments(saved_);
+        std::error_code ec;
+        std::filesystem::remove_all(saved_, ec);
+        saved_.clear();
     }
 
   private:
     std::string base_;
+    std::string saved_;
 };
 
 }  // namespace

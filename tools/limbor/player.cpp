@@ -1,8 +1,12 @@
 #include "player.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <sstream>
@@ -21,6 +25,7 @@
 #include "host/svg.h"
 #include "host_config.h"
 #include "registry/registry.h"
+#include "text/letter_case.h"
 #include "text/text.h"
 #include "user/journal.h"
 #include "user/scenario.h"
@@ -455,6 +460,21 @@ class Player {
         if (!plat::host::saveDocument(document_, p.string()))
             throw RunError(2, "cannot save the document to " + p.string());
         say("host", "saved " + p.string());
+        keepSaved(p);
+    }
+
+    // With LIMBOR_KEEP_SAVED naming a folder, a copy of every document saved goes there under a
+    // name of its own, for the tests, which read each one back. The copy is none of the run's
+    // writes: it neither counts for LIMBOR_FAIL_WRITE nor can fail the run.
+    static void keepSaved(const fs::path& saved) {
+        const char* folder = std::getenv("LIMBOR_KEEP_SAVED");
+        if (!folder || !*folder) return;
+        static int kept = 0;
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        const std::string name = std::to_string(::getpid()) + "-" + std::to_string(++kept) + "-" +
+                                 saved.filename().string();
+        fs::copy_file(saved, fs::path(folder) / name, fs::copy_options::overwrite_existing, ec);
     }
 
     // The host's own drawing commands, which the person uses beside the library's symbols:
@@ -494,7 +514,57 @@ class Player {
             say("host", "text " + text);
             return;
         }
+        if (verb == "fragment") {
+            std::string reference;
+            std::getline(in >> std::ws, reference);
+            fragment(line, reference);
+            return;
+        }
         throw RunError(1, at_ + "unknown host verb: " + line);
+    }
+
+    // `host fragment LIBRARY|SECTION|...|NAME`: the drawing of the current document becomes the
+    // fragment NAME of the fragment library LIBRARY (a file of the output folder, made when it
+    // is missing) in the sections named, which are made when they are missing; a name the
+    // section has already is refused. This is how the ready drawings of a library are made.
+    void fragment(const std::string& line, const std::string& reference) {
+        std::vector<std::string> parts = plat::host::splitFragmentReference(reference);
+        const bool named = parts.size() >= 2 && !parts.front().empty() && !parts.back().empty();
+        if (!named)
+            throw RunError(1, at_ + "`host " + line +
+                                  "`: expected host fragment <library>|<section>|...|<name>");
+        const std::string library = outPath(parts.front()).string();
+        for (std::size_t k = 1; k < parts.size(); ++k) parts[k] = plat::text::cp(parts[k]);
+        std::string why;
+        std::vector<plat::host::FragmentLibraryEntry> top;
+        if (plat::fs::exists(library)) {
+            auto read = plat::host::readFragmentLibrary(library, &why);
+            if (!read) throw RunError(2, at_ + library + ": " + why);
+            top = std::move(*read);
+        }
+        std::vector<plat::host::FragmentLibraryEntry>* entries = &top;
+        for (std::size_t k = 1; k + 1 < parts.size(); ++k) {
+            auto found = std::find_if(entries->begin(), entries->end(), [&](const auto& e) {
+                return e.kind == plat::host::FragmentLibraryEntry::Section &&
+                       plat::text::equalsNoCase(e.name, parts[k]);
+            });
+            if (found == entries->end())
+                found = entries->insert(
+                    entries->end(), {parts[k], plat::host::FragmentLibraryEntry::Section, {}, {}});
+            entries = &found->children;
+        }
+        if (!plat::fs::writeFileAtomic(library, plat::host::fragmentLibraryText(top)))
+            throw RunError(2, "cannot write the fragment library " + library);
+        // The document's drawing as a fragment document.
+        plat::host::Document& d = *plat::host::model().document(document_);
+        const plat::host::DocType type = std::exchange(d.type, plat::host::DocType::Fragment);
+        const std::string text = plat::host::documentText(document_);
+        d.type = type;
+        std::string target = library;
+        for (std::size_t k = 1; k < parts.size(); ++k) target += "|" + parts[k];
+        if (!plat::host::addFragmentToLibrary(target, text, &why))
+            throw RunError(2, at_ + "`host " + line + "`: " + why);
+        say("host", "fragment " + reference + " added to " + library);
     }
 
     void svg(const std::string& given) {

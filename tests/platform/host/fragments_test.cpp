@@ -1,10 +1,13 @@
 // Fragment files: reading one into a temporary group, definitions and their instances, the
 // exploded insertion of a group; the group of the selection; a group added into a macro.
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "host/model.h"
+#include "host/persist.h"
 #include "host_fixture.h"
 
 namespace {
@@ -119,6 +122,84 @@ TEST_F(FragmentTest, DefinitionsAndTheirInstances) {
               "macro 3\n  seg 20 0 10 0 s1\n  circle 10 0 2 s2\n");
     EXPECT_EQ(lbInsertFragment(12345, 0, &at), 0u);
     EXPECT_EQ(ReturnResult(), LR_NO_OBJECT);
+}
+
+// A text style of the given height, as the libraries add one.
+std::vector<uint8_t> textStyle(double height) {
+    std::vector<uint8_t> record(plat::host::TextStyle::kSize, 0);
+    const double narrowing = 1.0;
+    std::memcpy(record.data() + 128, &height, sizeof height);
+    std::memcpy(record.data() + 136, &narrowing, sizeof narrowing);
+    return record;
+}
+
+// The objects of a fragment name the styles of the fragment's own document: read or inserted
+// into a document, they name the same styles there (one the document has already, byte for
+// byte, or one it gets), and the document saves and reads back.
+TEST_F(FragmentTest, TheStylesAFragmentNamesComeIntoTheDocument) {
+    const std::vector<uint8_t> kept = textStyle(2.5), brought = textStyle(3.5);
+    std::vector<uint8_t> dashed(147, 0);
+    ASSERT_EQ(GetStyleParam(1, 2, dashed.data(), 147), 147u);
+    dashed[132] = 0x9a;  // another weight: a style of the fragment's own
+    // The fragment: a text in `brought` (its t2) inside a macro, a segment in its line style
+    // s12, a text in `kept` (its t1).
+    const std::string fragment = (dir / "styled.mqh").string();
+    const uint32_t source = lbNewDocument(3, fragment.c_str());
+    ASSERT_EQ(AddStyle(3, kept.data(), plat::host::TextStyle::kSize, 0), 1u);
+    ASSERT_EQ(AddStyle(3, brought.data(), plat::host::TextStyle::kSize, 0), 2u);
+    ASSERT_EQ(AddStyle(1, dashed.data(), 147, 0), 12u);
+    Macro(0);
+    SetCurrentTextStyle(2);
+    Text(0, 0, 0, 3.5, 1, 0, "inner");
+    EndObj();
+    LineSeg(0, 0, 5, 0, 12);
+    SetCurrentTextStyle(1);
+    Text(0, 5, 0, 2.5, 1, 0, "outer");
+    ASSERT_NE(SaveDocument(source, 0), 0u);
+    CloseDocument(source);
+
+    struct Case {
+        const char* what;
+        bool insert;
+    };
+    for (const Case c : {Case{"read", false}, Case{"inserted", true}}) {
+        SCOPED_TRACE(c.what);
+        plat::host::resetHost();
+        const uint32_t target = lbNewDocument(1, "");
+        // The target has three text styles of its own, the second of them the fragment's t1,
+        // and a line style of its own.
+        for (double h : {7.0, 2.5, 9.0})
+            AddStyle(3, textStyle(h).data(), plat::host::TextStyle::kSize, 0);
+        std::vector<uint8_t> own(147, 0);
+        GetStyleParam(1, 3, own.data(), 147);
+        ASSERT_EQ(AddStyle(1, own.data(), 147, 0), 12u);
+        const PlaceRecord at{0, 0, 1, 0};
+        if (c.insert) {
+            ASSERT_NE(lbInsertFragment(lbGetFragmentDef(fragment.c_str(), "s", 0), 0, &at), 0u);
+        } else {
+            const uint32_t g = lbReadFragment(fragment.c_str(), 0, &at);
+            ASSERT_NE(g, 0u);
+            ASSERT_EQ(StoreTempGroup(g), 1u);
+        }
+        const std::string indent = c.insert ? "  " : "";
+        EXPECT_EQ(dump(), std::string(c.insert ? "macro 2\n" : "") + indent + "macro 0\n" + indent +
+                              "  text 0 0 0 3.5 1 0 t4 \"inner\"\n" + indent + "seg 0 0 5 0 s13\n" +
+                              indent + "text 0 5 0 2.5 1 0 t2 \"outer\"\n");
+        std::vector<uint8_t> got(plat::host::TextStyle::kSize);
+        ASSERT_EQ(GetStyleParam(3, 4, got.data(), plat::host::TextStyle::kSize), got.size());
+        EXPECT_EQ(got, brought);
+        std::vector<uint8_t> line(147);
+        ASSERT_EQ(GetStyleParam(1, 13, line.data(), 147), 147u);
+        EXPECT_EQ(line, dashed);
+        const auto again = plat::host::parseDocument(plat::host::documentText(target), {}, false);
+        EXPECT_TRUE(again) << again.error;
+        // A second reading brings no second copy of the styles.
+        const uint32_t g = lbReadFragment(fragment.c_str(), 0, &at);
+        ASSERT_NE(g, 0u);
+        ASSERT_EQ(StoreTempGroup(g), 1u);
+        EXPECT_EQ(GetStyleParam(3, 5, got.data(), plat::host::TextStyle::kSize), 0u);
+        EXPECT_EQ(GetStyleParam(1, 14, line.data(), 147), 0u);
+    }
 }
 
 TEST_F(FragmentTest, ExplodedInsertionCopiesTheGroupsObjects) {

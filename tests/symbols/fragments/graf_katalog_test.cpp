@@ -144,6 +144,7 @@ TEST_F(GrafKatTest, AFragmentFileIsPlacedAsASymbolThatRemembersItsName) {
     const auto d = dialogs();
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[0].templateId, 11920);
+    EXPECT_EQ(d[0].caption, cp("Каталог графических обозначений"));
     for (const auto& c : d[0].controls) {
         if (c.id == 9972) {
             EXPECT_EQ(c.checked, 1) << "the files of the settings";
@@ -192,6 +193,37 @@ TEST_F(GrafKatTest, FromTheCurrentLibraryTheChooserReopensAfterEachDrawingUntilC
     EXPECT_EQ(person_->pending(), 0u);
 }
 
+// A library file that the host cannot read as a fragment library (here the empty fragment
+// document that once stood at the default path) is named to the person with the message of a
+// drawing that cannot be drawn; the choice then counts as cancelled.
+TEST_F(GrafKatTest, ALibraryThatCannotBeReadIsToldToThePerson) {
+    write("C:\\Kat\\bad.mqk", "limbor-document 1 fragment\n");
+    const std::string told = cp("C:\\Kat\\bad.mqk\nОШИБКА! ФРАГМЕНТ НЕ ОТРИСОВАН!");
+    struct Case {
+        const char* what;
+        std::int32_t kind;
+        std::size_t dialogs;  // the asks of the dialog: one for each step
+    };
+    const Case cases[] = {
+        {"chooser", orvw2::kKindLibraries, 3},
+        {"library window", orvw2::kKindLibraryWindow, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshPerson();
+        kind(c.kind);
+        person_->dialog({act::selectText(9938, "bad.mqk"), act::ok()});
+        // With the cycle the dialog comes back after the cancelled choice.
+        if (c.kind == orvw2::kKindLibraries) person_->dialog(act::cancel());
+        run(4800);
+        EXPECT_EQ(boxes(), std::vector<std::string>{told});
+        EXPECT_EQ(dialogs().size(), c.dialogs);
+        EXPECT_TRUE(placed().empty());
+        EXPECT_EQ(person_->pending(), 0u);
+        EXPECT_EQ(ReturnResult(), LR_OK) << "the host's error is taken up";
+    }
+}
+
 TEST_F(GrafKatTest, TheLibraryWindowKindOpensTheLibraryInTheHostAndPlacesNothing) {
     kind(orvw2::kKindLibraryWindow);
     person_->dialog(act::ok());
@@ -224,6 +256,7 @@ TEST_F(GrafKatTest, ThePackageCatalogueInsertsAHostFragmentAndNeverASymbol) {
     run(1408);
     const auto d = dialogs();
     ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0].caption, cp("Каталог корпусов микросхем"));
     for (const auto& c : d[0].controls)
         if (c.id == 9954) {
             EXPECT_EQ(c.checked, 0);

@@ -156,18 +156,13 @@ TEST_F(KatalogFileTest, WorkedExampleByteForByte) {
     EXPECT_EQ(image.bytes, after.bytes);
 }
 
-// A file that is not a catalogue, or whose offsets or levels the file cannot hold, is refused
-// with 20256 and nothing of it is taken.
-TEST_F(KatalogFileTest, DamagedFilesAreRefusedWithTheStructureMessage) {
+// A file that is not a catalogue is refused with 20256, one whose contents do not lie where its
+// head puts them with 20249; nothing of either is taken.
+TEST_F(KatalogFileTest, DamagedFilesAreRefusedWithTheMessageOfWhatIsWrong) {
     struct Case {
         const char* what;
         std::string bytes;
-    };
-    auto withEntry = [](std::int32_t oglavOffset, std::int32_t entryOffset, std::int32_t level) {
-        Layout l = head(static_cast<std::size_t>(oglavOffset) + 184, oglavOffset);
-        l.i32(static_cast<std::size_t>(oglavOffset) + 176, entryOffset);
-        l.i32(static_cast<std::size_t>(oglavOffset) + 180, level);
-        return l.bytes;
+        const std::string& message;
     };
     Layout wrongTag = head(30, 30);
     wrongTag.i32(26, 77);
@@ -175,16 +170,14 @@ TEST_F(KatalogFileTest, DamagedFilesAreRefusedWithTheStructureMessage) {
     wrongText.text(4, cp("Каталог микросхеМ"));
     Layout before = head(30, 29);
     Layout beyond = head(30, 31);
+    Layout negative = head(30 + 184, -184);
     const std::vector<Case> cases = {
-        {"shorter than its head", head(30, 30).bytes.substr(0, 29)},
-        {"wrong tag", wrongTag.bytes},
-        {"wrong header text", wrongText.bytes},
-        {"contents inside the head", before.bytes},
-        {"contents past the end", beyond.bytes},
-        {"entry pointing into the head", withEntry(100, 29, 0)},
-        {"entry pointing at the contents", withEntry(100, 100, 0)},
-        {"entry pointing past them", withEntry(100, 5000, 0)},
-        {"negative level", withEntry(100, 30, -1)},
+        {"shorter than its head", head(30, 30).bytes.substr(0, 29), kErrStruct},
+        {"wrong tag", wrongTag.bytes, kErrStruct},
+        {"wrong header text", wrongText.bytes, kErrStruct},
+        {"contents inside the head", before.bytes, kErrWrite},
+        {"contents past the end", beyond.bytes, kErrWrite},
+        {"contents before the file", negative.bytes, kErrWrite},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,17 +186,64 @@ TEST_F(KatalogFileTest, DamagedFilesAreRefusedWithTheStructureMessage) {
         KatalogMikros k;
         k.oglav.Add(MakeOglavEntry("kept", ""));
         EXPECT_FALSE(OpenKatalogFile(path_, k));
-        EXPECT_EQ(messages(), std::vector<std::string>{kErrStruct});
+        EXPECT_EQ(messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(k.oglav.GetItemsInContainer(), 1) << "nothing is read";
         MikrosRecord r;
-        EXPECT_EQ(ReadKatalogRecord(path_, 30, r), KatalogStatus::BadStructure);
+        EXPECT_NE(ReadKatalogRecord(path_, 30, r), KatalogStatus::Ok);
     }
-    // The sound files of the same shapes open.
-    for (const std::string& good :
-         {withEntry(100, 30, 0), withEntry(100, 99, 3), withEntry(100, 0, 0), head(30, 30).bytes}) {
-        ASSERT_TRUE(plat::fs::writeFileAtomic(path_, good));
-        KatalogMikros k;
-        EXPECT_TRUE(OpenKatalogFile(path_, k));
+}
+
+// One damaged entry of the contents costs no other: the catalogue opens with all its entries, an
+// entry whose record offset lies outside the records points at no record and is refused when
+// its record is read, and a level below 0 is taken as 0.
+TEST_F(KatalogFileTest, ADamagedEntryOpensAndIsRefusedOnlyWhenItsRecordIsRead) {
+    MikrosRecord rec;
+    rec.designations = {"A"};
+    rec.rows.Add(row(kRowUpper));
+    rec.rows.Add(row(kRowLower));
+    const std::string record = MikrosRecordBytes(rec);
+    const auto contents = static_cast<std::int32_t>(30 + record.size());
+    struct Entry {
+        const char* name;
+        std::int32_t offset, level;
+        std::int32_t offsetRead, levelRead;
+    };
+    const Entry entries[] = {
+        {"good", 30, 0, 30, 0},
+        {"into the head", 29, 0, kNoRecord, 0},
+        {"at the contents", contents, 0, kNoRecord, 0},
+        {"past them", 5000, 1, kNoRecord, 1},
+        {"before the file", -30, 0, kNoRecord, 0},
+        {"negative level", 30, -1, 30, 0},
+        {"section", 0, -7, 0, 0},
+    };
+    const std::size_t n = std::size(entries);
+    Layout l = head(static_cast<std::size_t>(contents) + n * 184, contents);
+    l.text(30, record);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t at = static_cast<std::size_t>(contents) + i * 184;
+        l.text(at, entries[i].name);
+        l.i32(at + 176, entries[i].offset);
+        l.i32(at + 180, entries[i].level);
+    }
+    ASSERT_TRUE(plat::fs::writeFileAtomic(path_, l.bytes));
+    KatalogMikros k;
+    ASSERT_TRUE(OpenKatalogFile(path_, k));
+    EXPECT_TRUE(messages().empty());
+    ASSERT_EQ(k.oglav.GetItemsInContainer(), static_cast<int>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(entries[i].name);
+        const TOglavKatMikros& e = k.oglav[static_cast<int>(i)];
+        EXPECT_EQ(orvw::fieldText(e.name), entries[i].name);
+        EXPECT_EQ(e.offset, entries[i].offsetRead);
+        EXPECT_EQ(e.level, entries[i].levelRead);
+        if (IsSectionEntry(e)) continue;
+        MikrosRecord out;
+        const KatalogStatus status = ReadKatalogRecord(path_, e.offset, out);
+        EXPECT_EQ(status, e.offset == 30 ? KatalogStatus::Ok : KatalogStatus::BadRecord);
+        if (status != KatalogStatus::Ok) {
+            EXPECT_EQ(KatalogRecordError(status), 20264);
+        }
     }
 }
 
@@ -251,14 +291,14 @@ TEST_F(KatalogFileTest, RecordCountsMustFitBeforeTheContents) {
     // clang-format off
     const Case cases[] = {
         {kKeep, kKeep, KatalogStatus::Ok},
-        {4, kKeep, KatalogStatus::BadStructure},  // designations running past the record
-        {-1, kKeep, KatalogStatus::BadStructure},
-        {-2147483647, kKeep, KatalogStatus::BadStructure},
-        {2147483647, kKeep, KatalogStatus::BadStructure},
-        {kKeep, 3, KatalogStatus::BadStructure},  // a third row past the contents offset
-        {kKeep, 1, KatalogStatus::Ok},            // fewer rows than there is room for
-        {kKeep, -5, KatalogStatus::BadStructure},
-        {kKeep, 2147483647, KatalogStatus::BadStructure},
+        {4, kKeep, KatalogStatus::BadRecord},  // designations running past the record
+        {-1, kKeep, KatalogStatus::BadRecord},
+        {-2147483647, kKeep, KatalogStatus::BadRecord},
+        {2147483647, kKeep, KatalogStatus::BadRecord},
+        {kKeep, 3, KatalogStatus::BadRecord},  // a third row past the contents offset
+        {kKeep, 1, KatalogStatus::Ok},         // fewer rows than there is room for
+        {kKeep, -5, KatalogStatus::BadRecord},
+        {kKeep, 2147483647, KatalogStatus::BadRecord},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -269,8 +309,8 @@ TEST_F(KatalogFileTest, RecordCountsMustFitBeforeTheContents) {
     }
     ASSERT_TRUE(plat::fs::writeFileAtomic(path_, file(kKeep, kKeep)));
     MikrosRecord out;
-    EXPECT_EQ(ReadKatalogRecord(path_, 29, out), KatalogStatus::BadStructure);
-    EXPECT_EQ(ReadKatalogRecord(path_, oglav - 73, out), KatalogStatus::BadStructure);
+    EXPECT_EQ(ReadKatalogRecord(path_, 29, out), KatalogStatus::BadRecord);
+    EXPECT_EQ(ReadKatalogRecord(path_, oglav - 73, out), KatalogStatus::BadRecord);
 
     Layout full = head(30 + 74, 30 + 74);
     full.text(30 + 22, std::string(48, 'x'));

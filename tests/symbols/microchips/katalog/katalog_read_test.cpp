@@ -3,6 +3,7 @@
 // longer reads after OK leaving the editor as it was.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -333,8 +334,9 @@ TEST_F(KatalogReadTest, ThePreviewDrawsTheSelectedSymbolOnlyWhenOn) {
 
 // The catalogue changed or went while the dialog was open: the editor stays as it was.
 TEST_F(KatalogReadTest, ACatalogueThatNoLongerReadsLeavesTheEditor) {
-    for (bool removed : {false, true}) {
-        SCOPED_TRACE(removed);
+    enum Change { Removed, Cut, HeadDamaged };
+    for (Change change : {Removed, Cut, HeadDamaged}) {
+        SCOPED_TRACE(change);
         freshLibrary();
         KatalogDialogTest::SetUp();
         prepare();
@@ -344,10 +346,14 @@ TEST_F(KatalogReadTest, ACatalogueThatNoLongerReadsLeavesTheEditor) {
         person_->onDialog = [&](const plat::user::DialogView&) -> std::optional<DialogAction> {
             switch (step++) {
                 case 0:
-                    if (removed) {
+                    if (change == Removed) {
                         plat::fs::removeFile(path_);
-                    } else {
+                    } else if (change == Cut) {
                         plat::fs::writeFileAtomic(path_, preparedKatalog().substr(0, 300));
+                    } else {
+                        std::string bytes = preparedKatalog();
+                        bytes[26] = 77;
+                        plat::fs::writeFileAtomic(path_, bytes);
                     }
                     return act::selectText(9938, cp("ЛА4"));
                 case 1:
@@ -359,11 +365,30 @@ TEST_F(KatalogReadTest, ACatalogueThatNoLongerReadsLeavesTheEditor) {
         EXPECT_FALSE(read({}));
         person_->onDialog = nullptr;
         EXPECT_EQ(state(), before);
-        EXPECT_EQ(messages(), std::vector<std::string>{
-                                  removed ? cp("ОШИБКА ЧТЕНИЯ ФАЙЛА КАТАЛОГА МИКРОСХЕМ!")
-                                          : cp("ОШИБКА СТРУКТУРЫ ФАЙЛА КАТАЛОГА МИКРОСХЕМ!")});
+        EXPECT_EQ(messages(),
+                  std::vector<std::string>{change == HeadDamaged
+                                               ? cp("ОШИБКА СТРУКТУРЫ ФАЙЛА КАТАЛОГА МИКРОСХЕМ!")
+                                               : cp("ОШИБКА ЧТЕНИЯ ФАЙЛА КАТАЛОГА МИКРОСХЕМ!")});
         TearDown();
     }
+}
+
+// One entry of the contents points past the records: the catalogue opens with every symbol,
+// the damaged one gives 20264 when it is chosen and leaves the editor, the others read.
+TEST_F(KatalogReadTest, ADamagedEntryIsRefusedOnlyWhenItIsChosen) {
+    std::string bytes = preparedKatalog();
+    const std::int32_t past = 5000;
+    std::memcpy(&bytes[426 + 184 + 176], &past, sizeof past);  // the entry of "ЛА3"
+    ASSERT_TRUE(plat::fs::writeFileAtomic(path_, bytes));
+    openEditor();
+    const EditorState before = state();
+    EXPECT_FALSE(read({act::selectText(9938, cp("ЛА3")), act::ok()}));
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(messages(), std::vector<std::string>{cp("ОШИБКА ЧТЕНИЯ ФАЙЛА КАТАЛОГА МИКРОСХЕМ!")});
+    EXPECT_FALSE(read({act::selectText(9938, cp("ЛА4")), act::ok()}));
+    EXPECT_EQ(state().kinds, kRecordKinds);
+    EXPECT_EQ(state().selected, cp("ЛА4"));
+    EXPECT_EQ(messages().size(), 1u) << "the sound symbol reads without a word";
 }
 
 TEST_F(KatalogReadTest, TheContextMenuChoosesOnlyASymbol) {

@@ -3,6 +3,7 @@
 // catalogue, and a damaged or full catalogue opens no dialog.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -370,6 +371,45 @@ TEST_F(KatalogSaveTest, AFailureAtEveryWriteLeavesTheOldCatalogue) {
             EXPECT_EQ(contents(path_), saved);
             EXPECT_TRUE(messages().empty());
         }
+        TearDown();
+    }
+}
+
+// A catalogue with an entry that points past the records ("ЛА3" at 426, where the contents
+// start) opens for saving; the symbol written there never becomes that entry's record, and the
+// entry can be deleted as any other.
+TEST_F(KatalogSaveTest, AnEntryPointingPastTheRecordsStaysWithoutARecord) {
+    auto damaged = [] {
+        std::string bytes = preparedKatalog();
+        const std::int32_t contents = 426;
+        std::memcpy(&bytes[426 + 184 + 176], &contents, sizeof contents);
+        return bytes;
+    };
+    const std::string la3 = cp("ЛА3"), la4 = cp("ЛА4");
+    struct Case {
+        const char* what;
+        std::vector<DialogAction> steps;
+        std::vector<const char*> contents;
+    };
+    const std::vector<Case> cases = {
+        {"a new symbol written",
+         {act::edit(9920, cp("Новый")), act::ok()},
+         {"Логика 0 0", "ЛА3 1 -1", "ЛА4 1 228", "Новый 0 426", "Пустой 0 0"}},
+        {"the damaged entry deleted",
+         {act::selectText(9938, la3), act::press(9906), act::check(9951, 1), act::ok()},
+         {"Логика 0 0", "ЛА4 1 228", "Пустой 0 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshLibrary();
+        KatalogDialogTest::SetUp();
+        ASSERT_TRUE(plat::fs::writeFileAtomic(path_, damaged()));
+        openEditor();
+        EXPECT_FALSE(save(c.steps));
+        EXPECT_TRUE(messages().empty());
+        std::vector<std::string> want;
+        for (const char* s : c.contents) want.push_back(cp(s));
+        EXPECT_EQ(contents(path_), want);
         TearDown();
     }
 }

@@ -71,15 +71,28 @@ TEST_F(KatalogDrawTest, ASymbolOfACatalogueIsPlacedAndTheDialogComesBackOnIt) {
 }
 
 TEST_F(KatalogDrawTest, ADamagedCatalogueIsRefusedAndLeavesNothingInTheDocument) {
-    std::string bytes = preparedKatalog();
-    bytes[3] = '\x7f';  // the contents offset far beyond the file
-    ASSERT_TRUE(plat::fs::writeFileAtomic(path_, bytes));
-    chooseFolder(1);
-    person_->dialog({act::select(9937, 0), act::ok(), act::cancel()});
-    run();
-    ASSERT_FALSE(messages().empty());
-    EXPECT_EQ(messages()[0], orvw::orvw2String(20256));
-    EXPECT_EQ(objects(), 0);
+    struct Case {
+        std::size_t at;
+        char byte;
+        int message;
+    };
+    const Case cases[] = {
+        {3, '\x7f', 20249},  // the contents offset far beyond the file: they do not read
+        {26, 77, 20256},     // the tag
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::string bytes = preparedKatalog();
+        bytes[c.at] = c.byte;
+        ASSERT_TRUE(plat::fs::writeFileAtomic(path_, bytes));
+        freshPerson();
+        chooseFolder(1);
+        person_->dialog({act::select(9937, 0), act::ok(), act::cancel()});
+        run();
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(messages()[0], orvw::orvw2String(c.message));
+        EXPECT_EQ(objects(), 0);
+    }
 }
 
 TEST_F(KatalogDrawTest, AFragmentWithoutAMacroIsRefusedAndItsGroupDiscarded) {
