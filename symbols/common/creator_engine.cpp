@@ -163,29 +163,17 @@ void drawSlide(const CreatorRow& row) {
         drawRecord(row, slide.data());
 }
 
-// Whether a record taken from the document is one the element's dialog could have written:
-// a chooser's answer is one of its buttons; the radio and check words are 0 or 1; every text
-// ends within its field and passes the validator that the dialog gives its edit.
-bool soundRecord(const CreatorRow& row, const std::uint8_t* record) {
-    if (row.form == CreatorForm::Chooser) {
-        const std::uint32_t v = wordAt(record, 0);
-        return v >= 1 && v <= static_cast<std::uint32_t>(std::max(row.buttons, 0));
+// Whether a record taken from the document is safe to draw and to show: every text ends within
+// its field, and the element's own rule (a count that drives a loop, an index into a table)
+// holds. Any other value is drawn as it stands: a chooser's number that no button gives, a
+// radio or check word other than 0 or 1, a number outside its edit's range.
+bool safeRecord(const CreatorRow& row, const std::uint8_t* record) {
+    if (row.form == CreatorForm::Parameter && row.dialog) {
+        const DialogSpec& d = *row.dialog;
+        for (int i = 0; i < editCount(d); ++i)
+            if (!std::memchr(record + EditOffset(d, i), 0, fieldSize(d.edits[i]))) return false;
     }
-    if (row.form != CreatorForm::Parameter || !row.dialog) return true;
-    const DialogSpec& d = *row.dialog;
-    const int words = radioCount(d) + checkCount(d);
-    for (int i = 0; i < words; ++i)
-        if (wordAt(record, 4 * static_cast<std::size_t>(i)) > 1) return false;
-    const orvw::ParWinOpcData data = descriptorOf(d, nullptr);
-    for (int i = 0; i < editCount(d); ++i) {
-        const std::size_t size = fieldSize(d.edits[i]);
-        std::vector<char> text(size);
-        std::memcpy(text.data(), record + EditOffset(d, i), size);
-        text.back() = 0;
-        const auto validator = orvw::MakeEditValidator(data, i);
-        if (validator && !validator->IsValid(std::string_view(text.data()))) return false;
-    }
-    return !row.sound || row.sound(row, record);
+    return !row.safe || row.safe(row, record);
 }
 
 // Hands the record to GR_SetDataToFantomGR and, when the services copied a stored record in,
@@ -201,11 +189,7 @@ bool takeRecord(const CreatorRow& row, Record& record, bool* edit) {
     // A new symbol (mode 0) has no stored record yet.
     if (given.empty() || GR_GetsizedataF() <= 0) return true;
     std::memcpy(record.data(), given.data(), given.size());
-    // Each text is cut to its edit's length: its field ends with a zero, whatever was stored.
-    if (row.form == CreatorForm::Parameter && row.dialog)
-        for (int i = 0; i < editCount(*row.dialog); ++i)
-            record.data()[EditOffset(*row.dialog, i) + fieldSize(row.dialog->edits[i]) - 1] = 0;
-    if (soundRecord(row, record.data())) return true;
+    if (safeRecord(row, record.data())) return true;
     GR_SeterrorID(orvw::kErrorWrongRecord);
     return false;
 }
@@ -356,8 +340,8 @@ const char* CreatorRowProblem(const CreatorRow& row) {
     if (row.launch && row.form != CreatorForm::Parameter)
         return "a dialog launcher on a row without parameter dialog";
     if (row.run && row.form != CreatorForm::Own) return "a run rule on a row of another form";
-    if (row.sound && row.form != CreatorForm::Parameter)
-        return "a record rule on a row without parameter dialog";
+    if (row.safe && row.form != CreatorForm::Parameter && row.form != CreatorForm::Chooser)
+        return "a record rule on a row without chooser or parameter dialog";
     switch (row.form) {
         case CreatorForm::NoRecord:
             if (row.recordSize != 0) return "a row without record declares a record size";

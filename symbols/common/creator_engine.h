@@ -22,11 +22,15 @@
 // tables.
 //
 // The record of a row is checked before anything is drawn and before any dialog opens when it
-// comes from the document (redraw and edit): a record that the element's dialog could not have
-// written (a chooser answer outside 1 .. buttons, a radio or check word other than 0 or 1, a
-// text that fills its field without a terminating zero, a number outside its validator's range)
-// ends the pass with error orvw::kErrorWrongRecord, as a record of another size does. So `custom`
-// and `setpf` may read every text of the record as a zero-terminated string within its field.
+// comes from the document (redraw and edit), for what would be unsafe to draw or to show: a
+// text that fills its field without a terminating zero, and whatever the row's own `safe` rule
+// refuses (a count that would make a loop unbounded, an index outside a table). Such a record
+// ends the pass with error orvw::kErrorWrongRecord, as a record of another size does. Every
+// other value is drawn as it stands, also one that the element's dialog could not have written:
+// a chooser's number that no button gives draws what the drawing function makes of it, a radio
+// or check word other than 0 or 1 counts as on, a number outside its validator's range is
+// drawn with its value. So `custom` and `setpf` may read every text of the record as a
+// zero-terminated string within its field, and nothing else of it as checked.
 #pragma once
 
 #include <array>
@@ -102,9 +106,9 @@ using DialogLauncher = bool (*)(orvw::ParWinOpcData* descriptor);
 // The creator of an element of the form Own after the slide: it follows the creator protocol
 // itself (record, GR_SetDataToFantomGR, dialog, drawing, GR_InitDataOrvwObjGR).
 using RunRule = void (*)(const CreatorRow& row);
-// An element's own rule on what its dialog could have written, beyond the engine's checks (say,
-// exactly one radio on in each group): a stored record it answers false for is refused with
-// error orvw::kErrorWrongRecord before any dialog opens or anything is drawn.
+// An element's own rule on what would be unsafe to draw, beyond the engine's check of the texts
+// (say, a count that drives a loop beyond any bound): a stored record it answers false for is
+// refused with error orvw::kErrorWrongRecord before any dialog opens or anything is drawn.
 using RecordCheck = bool (*)(const CreatorRow& row, const std::uint8_t* record);
 
 struct CreatorRow {
@@ -125,7 +129,7 @@ struct CreatorRow {
     bool drawnElsewhere = false;      // the entry library draws it (two points or pointing)
     DialogLauncher launch = nullptr;  // parameter row: its own dialog class (else ExecuteParWinOpc)
     RunRule run = nullptr;            // form Own: everything after the slide
-    RecordCheck sound = nullptr;      // parameter row: its own rule on a stored record
+    RecordCheck safe = nullptr;       // chooser or parameter row: its own rule on a stored record
 };
 
 // Runs `row` as the creator of its element on the current symbol object.

@@ -185,15 +185,12 @@ constexpr EnableRule kSprovvehRules[] = {
 constexpr CreatorRow kRows[] = {
     {.id = 3817, .form = CreatorForm::Parameter, .flags = kFlagsSprovveh,
      .dialogId = kDlgPssSprovveh, .recordSize = 52, .dialog = &kSprovvehDialog,
-     .custom = drawSprovveh, .setpf = setpfSprovveh, .launch = ExecuteParWinPssSprovveh,
-     .sound = RadioGroupsOf<6, 2>},
+     .custom = drawSprovveh, .setpf = setpfSprovveh, .launch = ExecuteParWinPssSprovveh},
     {.id = 3818, .form = CreatorForm::Parameter,
      .flags = kFlagsSprovveh | kFlagNoTerminals | kFlagNoJunction, .dialogId = kDlgPssUsilstan,
-     .recordSize = 40, .dialog = &kUsilstanDialog, .custom = drawUsilstan,
-     .sound = RadioGroupsOf<4, 2>},
+     .recordSize = 40, .dialog = &kUsilstanDialog, .custom = drawUsilstan},
     {.id = 3819, .form = CreatorForm::Parameter, .flags = kFlagsPlaced, .dialogId = kDlgPssApprovveh,
-     .recordSize = 48, .dialog = &kApprovvehDialog, .custom = drawApprovveh,
-     .sound = RadioGroupsOf<10, 2>},
+     .recordSize = 48, .dialog = &kApprovvehDialog, .custom = drawApprovveh},
 };
 // clang-format on
 

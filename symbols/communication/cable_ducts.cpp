@@ -230,15 +230,13 @@ constexpr CreatorRow kRows[] = {
     {.id = 3820, .form = CreatorForm::Parameter,
      .flags = kFlagNoMirror | kFlagsPlaced, .dialogId = kDlgPssKnkabkan, .recordSize = 42,
      .dialog = &kKnkabkanDialog, .custom = drawKnkabkan, .setpf = setpfKnkabkan,
-     .launch = ExecuteParWinPssKnkabkan, .sound = RadioGroupsOf<5, 2>},
+     .launch = ExecuteParWinPssKnkabkan},
     {.id = 3821, .form = CreatorForm::Parameter, .flags = kFlagsPlaced,
      .dialogId = kDlgPssKolkabkan, .recordSize = 44, .dialog = &kKolkabkanDialog,
-     .custom = drawKolkabkan, .setpf = setpfKolkabkan, .launch = ExecuteParWinPssKolkabkan,
-     .sound = RadioGroupsOf<8, 2>},
+     .custom = drawKolkabkan, .setpf = setpfKolkabkan, .launch = ExecuteParWinPssKolkabkan},
     {.id = 3822, .form = CreatorForm::Parameter, .flags = kFlagNoAngle | kFlagRedoWithDialog,
      .dialogId = kDlgPssHkafkab, .recordSize = 47, .dialog = &kHkafkabDialog,
-     .custom = drawHkafkab, .setpf = setpfHkafkab, .launch = ExecuteParWinPssHkafkab,
-     .sound = RadioGroupsOf<4, 2>},
+     .custom = drawHkafkab, .setpf = setpfHkafkab, .launch = ExecuteParWinPssHkafkab},
 };
 // clang-format on
 

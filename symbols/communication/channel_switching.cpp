@@ -218,13 +218,12 @@ constexpr EnableRule kPunklinRules[] = {
 constexpr CreatorRow kRows[] = {
     {.id = 3830, .form = CreatorForm::Parameter, .flags = kFlagNoAngle | kFlagRedoWithDialog,
      .dialogId = kDlgPssPereklpit, .recordSize = 36, .dialog = &kPereklpitDialog,
-     .custom = drawPereklpit, .setpf = setpfPereklpit, .launch = ExecuteParWinPssPereklpit,
-     .sound = RadioGroupsOf<7, 2>},
+     .custom = drawPereklpit, .setpf = setpfPereklpit, .launch = ExecuteParWinPssPereklpit},
     {.id = 3831, .form = CreatorForm::Parameter,
      .flags = kFlagNoTerminals | kFlagNoJunction | kFlagNoAngle | kFlagRedoWithDialog,
      .dialogId = kDlgPssPunklin, .recordSize = 92, .dialog = &kPunklinDialog, .draw = slidePunklin,
      .hasSlide = true, .custom = drawPunklin, .setpf = setpfPunklin,
-     .launch = ExecuteParWinPssPunklin, .sound = RadioGroupsOf<7, 2>},
+     .launch = ExecuteParWinPssPunklin},
 };
 // clang-format on
 

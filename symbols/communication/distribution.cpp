@@ -248,18 +248,16 @@ class TParWinPssRasprustr : public TParWinPss {
 constexpr CreatorRow kRows[] = {
     {.id = 3823, .form = CreatorForm::Parameter, .flags = kFlagsBase, .dialogId = kDlgPssRasprustr,
      .recordSize = 80, .dialog = &kRasprustrDialog, .custom = drawRasprustr,
-     .setpf = setpfRasprustr, .launch = ExecuteParWinPssRasprustr, .sound = RadioGroupsOf<12, 2>},
+     .setpf = setpfRasprustr, .launch = ExecuteParWinPssRasprustr},
     {.id = 3824, .form = CreatorForm::Parameter, .flags = kFlagsBase, .dialogId = kDlgPssMuftkab,
-     .recordSize = 40, .dialog = &kMuftkabDialog, .custom = drawMuftkab,
-     .sound = RadioGroupsOf<8, 2>},
+     .recordSize = 40, .dialog = &kMuftkabDialog, .custom = drawMuftkab},
     {.id = 3825, .form = CreatorForm::Parameter,
      .flags = kFlagsBase | kFlagNoMirror | kFlagsNoTerminals, .dialogId = kDlgPssUstrelz,
-     .recordSize = 32, .dialog = &kUstrelzDialog, .custom = drawUstrelz, .setpf = setpfUstrelz,
-     .sound = RadioGroupsOf<6, 2>},
+     .recordSize = 32, .dialog = &kUstrelzDialog, .custom = drawUstrelz, .setpf = setpfUstrelz},
     {.id = 3826, .form = CreatorForm::Parameter,
      .flags = kFlagsBase | kFlagNoMirror | kFlagsNoTerminals, .dialogId = kDlgPssProfopor,
      .recordSize = 50, .dialog = &kProfoporDialog, .custom = drawProfopor,
-     .setpf = setpfProfopor, .launch = ExecuteParWinPssProfopor, .sound = RadioGroupsOf<5, 2>},
+     .setpf = setpfProfopor, .launch = ExecuteParWinPssProfopor},
 };
 // clang-format on
 

@@ -308,14 +308,12 @@ constexpr EnableRule kProbozRules[] = {
 
 constexpr CreatorRow kRows[] = {
     {.id = 3827, .form = CreatorForm::Parameter, .flags = kFlagsBase | kFlagsNoTerminals,
-     .dialogId = kDlgPssOporst, .recordSize = 100, .dialog = &kOporstDialog, .custom = drawOporst,
-     .sound = RadioGroupsOf<20, 2>},
+     .dialogId = kDlgPssOporst, .recordSize = 100, .dialog = &kOporstDialog, .custom = drawOporst},
     {.id = 3828, .form = CreatorForm::Parameter, .flags = kFlagsBase, .dialogId = kDlgPssKatyash,
-     .recordSize = 32, .dialog = &kKatyashDialog, .custom = drawKatyash, .setpf = setpfKatyash,
-     .sound = RadioGroupsOf<6, 2>},
+     .recordSize = 32, .dialog = &kKatyashDialog, .custom = drawKatyash, .setpf = setpfKatyash},
     {.id = 3829, .form = CreatorForm::Parameter, .flags = kFlagsBase | kFlagsNoTerminals,
      .dialogId = kDlgPssProboz, .recordSize = 71, .dialog = &kProbozDialog, .custom = drawProboz,
-     .setpf = setpfProboz, .launch = ExecuteParWinPssProboz, .sound = RadioGroupsOf<12, 2>},
+     .setpf = setpfProboz, .launch = ExecuteParWinPssProboz},
 };
 // clang-format on
 

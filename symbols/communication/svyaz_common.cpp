@@ -176,33 +176,17 @@ std::int32_t ProjectedLineStyle(ProjectedForm form, bool projected) {
 // ---- the record
 
 PssRecord::PssRecord(const CreatorRow& row, const std::uint8_t* record)
-    : row_(row), record_(record) {
-    if (!record_) sound_ = false;
+    : row_(row), record_(record) {}
+
+std::uint32_t PssRecord::Word(int index) const {
+    return RecordWord(record_, index);
 }
 
-std::uint32_t PssRecord::Word(int index) {
-    const std::uint32_t w = RecordWord(record_, index);
-    if (w > 1) sound_ = false;
-    return w;
+std::int32_t PssRecord::Fold(int first, int count) const {
+    return WeightedRadios(record_, first, count, 0);
 }
 
-std::int32_t PssRecord::Fold(int first, int count) {
-    if (!record_) return 0;
-    std::int32_t variant = 0;
-    int on = 0;
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t w = Word(first + i);
-        variant += i * static_cast<std::int32_t>(w);
-        on += static_cast<int>(w != 0);
-    }
-    if (on != 1 || !sound_) {
-        sound_ = false;
-        return 0;
-    }
-    return variant;
-}
-
-bool PssRecord::Check(int index) {
+bool PssRecord::Check(int index) const {
     const int radios = row_.dialog ? row_.dialog->nRadio : 0;
     return Word(radios + index) != 0;
 }
@@ -217,25 +201,6 @@ double PssRecord::Number(int index) const {
 
 std::int32_t PssRecord::Count(int index) const {
     return static_cast<std::int32_t>(std::atol(Text(index)));
-}
-
-bool RadioGroupsSound(const std::uint8_t* record, std::initializer_list<int> sizes) {
-    int first = 0;
-    for (int size : sizes) {
-        int on = 0;
-        for (int i = 0; i < size; ++i) {
-            const std::uint32_t w = RecordWord(record, first + i);
-            if (w > 1) return false;
-            on += static_cast<int>(w);
-        }
-        if (on != 1) return false;
-        first += size;
-    }
-    return true;
-}
-
-void RefuseSvyazRecord() {
-    RefuseRecord();
 }
 
 // ---- the variant dialogs

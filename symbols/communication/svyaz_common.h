@@ -124,48 +124,37 @@ std::int32_t ProjectedLineStyle(ProjectedForm form, bool projected);
 // ---- the record
 
 // The reading of a catalogue-38 parameter record into drawing arguments. Words are numbered
-// from 0 over the radio buttons and then the check boxes; edits from 0. A reading that meets a
-// group without exactly one radio on, or a word other than 0 or 1, marks the record unsound: the
-// creator then refuses it (error 20033) and draws nothing.
+// from 0 over the radio buttons and then the check boxes; edits from 0. A stored record is read
+// as it stands: a group without exactly one radio on, or a word other than 0 or 1, gives the
+// variant that the fold makes of it, and a drawing function draws nothing for a variant outside
+// its element's table.
 class PssRecord {
   public:
     PssRecord(const CreatorRow& row, const std::uint8_t* record);
 
-    // The variant: the index of the one radio on among words first .. first + count - 1
-    // (0 r0 + 1 r1 + ... + k rk); 0 and unsound when the group has none or more than one on.
-    std::int32_t Fold(int first, int count);
+    // The variant: 0 r0 + 1 r1 + ... + k rk over the words first .. first + count - 1, which is
+    // the index of the radio on when one is (a sum past 32 bits wraps round).
+    std::int32_t Fold(int first, int count) const;
     // A two-radio group as a boolean: true when its second radio is on (projected).
-    bool Pair(int first) { return Fold(first, 2) == 1; }
-    // The radio word `index` itself (0 or 1).
-    std::uint32_t Word(int index);
-    // Check box `index` (from 0 among the check boxes) as a boolean.
-    bool Check(int index);
+    bool Pair(int first) const { return Word(first + 1) != 0; }
+    // The radio word `index` itself.
+    std::uint32_t Word(int index) const;
+    // Check box `index` (from 0 among the check boxes) as a boolean (word != 0).
+    bool Check(int index) const;
     // Two check boxes that add up to a count: c1 + 2 c2.
-    std::int32_t CheckSum(int first) { return (Check(first) ? 1 : 0) + (Check(first + 1) ? 2 : 0); }
+    std::int32_t CheckSum(int first) const {
+        return (Check(first) ? 1 : 0) + (Check(first + 1) ? 2 : 0);
+    }
     // The text of edit `index`, ended within its field (empty without that edit).
     const char* Text(int index) const;
     // The text of edit `index` read as a decimal number (atof) and as a count (atol).
     double Number(int index) const;
     std::int32_t Count(int index) const;
 
-    bool Sound() const { return sound_; }
-
   private:
     const CreatorRow& row_;
     const std::uint8_t* record_;
-    bool sound_ = true;
 };
-
-// Whether every radio group of a record has exactly one radio on: the groups, in control order,
-// are the sizes given; the radios of the record past them are not looked at.
-bool RadioGroupsSound(const std::uint8_t* record, std::initializer_list<int> sizes);
-template <int... Sizes>
-bool RadioGroupsOf(const CreatorRow&, const std::uint8_t* record) {
-    return RadioGroupsSound(record, {Sizes...});
-}
-
-// Ends the pass as for a record of another size: error 20033.
-void RefuseSvyazRecord();
 
 // ---- the variant dialogs
 

@@ -1,6 +1,6 @@
 // Catalogue 38, the drawing functions of elements 3801 to 3816, each in its element's local
-// frame. Variants outside an element's table draw nothing; the creators refuse a record that
-// would lead there.
+// frame. Variants outside an element's table draw nothing, so that a stored record whose radio
+// words fold to such a variant is drawn as that.
 #pragma once
 
 #include <cstdint>

@@ -298,7 +298,6 @@ void drawUsp(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
     const std::int32_t variant = r.Fold(0, 9);
     const bool projected = r.Pair(9);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssUsp(variant, projected, r.Text(0), r.Text(1), r.Text(2));
 }
 void uspSetpf(const CreatorRow& row, const std::uint8_t* record) {
@@ -314,7 +313,6 @@ void drawOkstanRecord(const CreatorRow& row, const std::uint8_t* record) {
     const bool projected = r.Pair(2);
     const bool simplified = r.Check(0);
     const std::int32_t cables = r.CheckSum(1);
-    if (!r.Sound()) return RefuseSvyazRecord();
     if (simplified)
         DrawPssOkstanUpr(point, projected, cables, r.Number(0));
     else
@@ -333,7 +331,6 @@ void drawUsstanRecord(const CreatorRow& row, const std::uint8_t* record) {
     const bool existing = !r.Pair(2);
     const std::int32_t markA = r.Fold(4, 4), markB = r.Fold(8, 4);
     const bool inout = r.Check(0);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssUsstan(static_cast<std::int32_t>(separate), existing, markA, markB, inout, r.Text(0),
                   r.Text(1));
 }
@@ -348,7 +345,6 @@ void drawRegstanRecord(const CreatorRow& row, const std::uint8_t* record) {
     const std::int32_t variant = r.Fold(0, 3);
     const bool existing = !r.Pair(3);
     const bool c1 = r.Check(0), c2 = r.Check(1), lr = r.Check(2), rl = r.Check(3);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssRegstan(variant, existing, c1, c2, lr, rl);
 }
 void regstanSetpf(const CreatorRow& row, const std::uint8_t* record) {
@@ -371,8 +367,7 @@ constexpr CreatorRow kRows[] = {
      .dialog = &kUspDialog,
      .custom = drawUsp,
      .setpf = uspSetpf,
-     .launch = ExecuteParWinPssUsp,
-     .sound = RadioGroupsOf<9, 2>},
+     .launch = ExecuteParWinPssUsp},
     {.id = 3802,
      .form = CreatorForm::Parameter,
      .flags = 0x8A2,
@@ -381,8 +376,7 @@ constexpr CreatorRow kRows[] = {
      .dialog = &kOkstanDialog,
      .custom = drawOkstanRecord,
      .setpf = okstanSetpf,
-     .launch = ExecuteParWinPssOkstan,
-     .sound = RadioGroupsOf<2, 2>},
+     .launch = ExecuteParWinPssOkstan},
     {.id = 3805,
      .form = CreatorForm::Parameter,
      .flags = 0xA2,
@@ -391,8 +385,7 @@ constexpr CreatorRow kRows[] = {
      .dialog = &kUsstanDialog,
      .custom = drawUsstanRecord,
      .setpf = usstanSetpf,
-     .launch = ExecuteParWinPssUsstan,
-     .sound = RadioGroupsOf<2, 2, 4, 4>},
+     .launch = ExecuteParWinPssUsstan},
     {.id = 3806,
      .form = CreatorForm::Parameter,
      .flags = 0xA2,
@@ -402,8 +395,7 @@ constexpr CreatorRow kRows[] = {
      .draw = regstanSlide,
      .hasSlide = true,
      .custom = drawRegstanRecord,
-     .setpf = regstanSetpf,
-     .sound = RadioGroupsOf<3, 2>},
+     .setpf = regstanSetpf},
 };
 
 }  // namespace

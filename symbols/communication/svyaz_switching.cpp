@@ -317,7 +317,6 @@ void drawUstrkomRecord(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
     const std::int32_t variant = r.Fold(0, 8);
     const bool projected = r.Pair(8);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssUstrkom(variant, projected, r.Text(0));
 }
 
@@ -325,7 +324,6 @@ void drawTelegrappRecord(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
     const std::int32_t variant = r.Fold(0, 12);
     const bool projected = r.Pair(12);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssTelegrapp(variant, projected);
 }
 void telegrappSetpf(const CreatorRow& row, const std::uint8_t* record) {
@@ -340,7 +338,6 @@ void drawTelegrkanRecord(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
     const std::int32_t variant = r.Fold(0, 7);
     const bool existing = !r.Pair(7);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssTelegrkan(variant, existing);
 }
 void telegrkanSetpf(const CreatorRow& row, const std::uint8_t* record) {
@@ -358,8 +355,7 @@ constexpr CreatorRow kRows[] = {
      .dialogId = kDlgPssUstrkom,
      .recordSize = 52,
      .dialog = &kUstrkomDialog,
-     .custom = drawUstrkomRecord,
-     .sound = RadioGroupsOf<8, 2>},
+     .custom = drawUstrkomRecord},
     {.id = 3815,
      .form = CreatorForm::Parameter,
      .flags = 0x180A2,
@@ -369,8 +365,7 @@ constexpr CreatorRow kRows[] = {
      .draw = telegrappSlide,
      .hasSlide = true,
      .custom = drawTelegrappRecord,
-     .setpf = telegrappSetpf,
-     .sound = RadioGroupsOf<12, 2>},
+     .setpf = telegrappSetpf},
     {.id = 3816,
      .form = CreatorForm::Parameter,
      .flags = 0x118836,
@@ -380,8 +375,7 @@ constexpr CreatorRow kRows[] = {
      .draw = telegrkanSlide,
      .hasSlide = true,
      .custom = drawTelegrkanRecord,
-     .setpf = telegrkanSetpf,
-     .sound = RadioGroupsOf<7, 2>},
+     .setpf = telegrkanSetpf},
 };
 
 }  // namespace

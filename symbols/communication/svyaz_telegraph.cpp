@@ -318,7 +318,6 @@ void drawTeluzlRecord(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
     const std::int32_t variant = r.Fold(0, 4);
     const bool existing = !r.Pair(4);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssTeluzl(variant, existing, r.Text(0), r.Text(1), r.Text(2));
 }
 
@@ -326,7 +325,6 @@ void drawStkomkRecord(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
     const std::int32_t variant = r.Fold(0, 7);
     const bool projected = r.Pair(7);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssStkomk(variant, projected);
 }
 void stkomkSetpf(const CreatorRow& row, const std::uint8_t* record) {
@@ -343,7 +341,6 @@ void drawApdisksigRecord(const CreatorRow& row, const std::uint8_t* record) {
     const std::int32_t variant = r.Fold(0, 6);
     const bool projected = r.Pair(6);
     const bool inputs = r.Check(0), outputs = r.Check(1);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssApdisksig(variant, projected, inputs, outputs, r.Count(0), r.Number(1), r.Text(2));
 }
 void apdisksigSetpf(const CreatorRow& row, const std::uint8_t* record) {
@@ -370,8 +367,7 @@ constexpr CreatorRow kRows[] = {
      .recordSize = 46,
      .dialog = &kTeluzlDialog,
      .custom = drawTeluzlRecord,
-     .launch = ExecuteParWinPssTeluzl,
-     .sound = RadioGroupsOf<4, 2>},
+     .launch = ExecuteParWinPssTeluzl},
     {.id = 3812,
      .form = CreatorForm::Parameter,
      .flags = 0x180A2,
@@ -382,8 +378,7 @@ constexpr CreatorRow kRows[] = {
      .hasSlide = true,
      .custom = drawStkomkRecord,
      .setpf = stkomkSetpf,
-     .launch = ExecuteParWinPssStkomk,
-     .sound = RadioGroupsOf<7, 2>},
+     .launch = ExecuteParWinPssStkomk},
     {.id = 3813,
      .form = CreatorForm::Parameter,
      .flags = 0xA2,
@@ -392,8 +387,7 @@ constexpr CreatorRow kRows[] = {
      .dialog = &kApdisksigDialog,
      .custom = drawApdisksigRecord,
      .setpf = apdisksigSetpf,
-     .launch = ExecuteParWinPssApdisksig,
-     .sound = RadioGroupsOf<6, 2>},
+     .launch = ExecuteParWinPssApdisksig},
 };
 
 }  // namespace

@@ -297,7 +297,6 @@ void drawUstrtelsRecord(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
     const std::int32_t variant = r.Fold(0, 9);
     const bool projected = r.Pair(9);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssUstrtels(variant, projected, r.Text(0), r.Text(1));
 }
 void ustrtelsSetpf(const CreatorRow& row, const std::uint8_t* record) {
@@ -311,7 +310,6 @@ void drawTelappRecord(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
     const std::int32_t variant = r.Fold(0, 10);
     const bool projected = r.Pair(10);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssTelapp(variant, projected, r.Text(0), r.Text(1));
 }
 void telappSetpf(const CreatorRow& row, const std::uint8_t* record) {
@@ -328,8 +326,7 @@ constexpr CreatorRow kRows[] = {
      .dialog = &kUstrtelsDialog,
      .custom = drawUstrtelsRecord,
      .setpf = ustrtelsSetpf,
-     .launch = ExecuteParWinPssUstrtels,
-     .sound = RadioGroupsOf<9, 2>},
+     .launch = ExecuteParWinPssUstrtels},
     {.id = 3810,
      .form = CreatorForm::Parameter,
      .flags = 0x180A2,
@@ -338,8 +335,7 @@ constexpr CreatorRow kRows[] = {
      .dialog = &kTelappDialog,
      .custom = drawTelappRecord,
      .setpf = telappSetpf,
-     .launch = ExecuteParWinPssTelapp,
-     .sound = RadioGroupsOf<10, 2>},
+     .launch = ExecuteParWinPssTelapp},
 };
 
 }  // namespace

@@ -342,7 +342,6 @@ void drawAppreobrRecord(const CreatorRow& row, const std::uint8_t* record) {
     const std::int32_t variant = r.Fold(0, 13);
     const bool projected = r.Pair(13);
     const bool simplified = r.Check(0), inputs = r.Check(1), output = r.Check(2);
-    if (!r.Sound()) return RefuseSvyazRecord();
     (simplified ? DrawPssAppreobrUpr : DrawPssAppreobr)(variant, projected, inputs, output,
                                                         r.Count(0), r.Number(1));
 }
@@ -362,7 +361,6 @@ void drawTranzitRecord(const CreatorRow& row, const std::uint8_t* record) {
     const std::int32_t variant = r.Fold(0, 4);
     const bool existing = !r.Pair(4);
     const bool inout = r.Check(0);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssTranzit(variant, existing, inout);
 }
 void tranzitSetpf(const CreatorRow& row, const std::uint8_t* record) {
@@ -377,7 +375,6 @@ void drawKanpdRecord(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
     const std::int32_t variant = r.Fold(0, 8);
     const bool projected = r.Pair(8);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssKanpd(variant, projected);
 }
 void kanpdSetpf(const CreatorRow& row, const std::uint8_t* record) {
@@ -393,7 +390,6 @@ void drawApsvprRecord(const CreatorRow& row, const std::uint8_t* record) {
     PssRecord r(row, record);
     const std::int32_t variant = r.Fold(0, 6);
     const bool projected = r.Pair(6);
-    if (!r.Sound()) return RefuseSvyazRecord();
     DrawPssApsvpr(variant, projected, r.Text(0), r.Text(1));
 }
 
@@ -408,8 +404,7 @@ constexpr CreatorRow kRows[] = {
      .hasSlide = true,
      .custom = drawAppreobrRecord,
      .setpf = appreobrSetpf,
-     .launch = ExecuteParWinPssAppreobr,
-     .sound = RadioGroupsOf<13, 2>},
+     .launch = ExecuteParWinPssAppreobr},
     {.id = 3804,
      .form = CreatorForm::Parameter,
      .flags = 0xA2,
@@ -419,8 +414,7 @@ constexpr CreatorRow kRows[] = {
      .draw = tranzitSlide,
      .hasSlide = true,
      .custom = drawTranzitRecord,
-     .setpf = tranzitSetpf,
-     .sound = RadioGroupsOf<4, 2>},
+     .setpf = tranzitSetpf},
     {.id = 3807,
      .form = CreatorForm::Parameter,
      .flags = 0x18022,
@@ -430,16 +424,14 @@ constexpr CreatorRow kRows[] = {
      .draw = kanpdSlide,
      .hasSlide = true,
      .custom = drawKanpdRecord,
-     .setpf = kanpdSetpf,
-     .sound = RadioGroupsOf<8, 2>},
+     .setpf = kanpdSetpf},
     {.id = 3808,
      .form = CreatorForm::Parameter,
      .flags = 0x180A2,
      .dialogId = kDlgPssApsvpr,
      .recordSize = 48,
      .dialog = &kApsvprDialog,
-     .custom = drawApsvprRecord,
-     .sound = RadioGroupsOf<6, 2>},
+     .custom = drawApsvprRecord},
 };
 
 }  // namespace

@@ -92,8 +92,10 @@ constexpr std::array<Strokes, 30> kSigns = {{
 }};
 // clang-format on
 
+// A stored answer no button gives draws the qualifier its sum with the row's offset gives (past
+// 32 bits the sum wraps round).
 void drawFunkc(std::int32_t subtype, std::uint32_t variant, const char*) {
-    DrawFunkcUstroistvo(subtype + static_cast<std::int32_t>(variant));
+    DrawFunkcUstroistvo(static_cast<std::int32_t>(static_cast<std::uint32_t>(subtype) + variant));
 }
 
 // Transmission and reception at once is a cross: turning it would change nothing, so the

@@ -278,15 +278,21 @@ bool openParagraph(double x, double y, double height) {
 
 // ---- the creators
 
-void drawPlain(std::int32_t subtype, std::uint32_t variant, const char*) {
-    DrawUstroistvo(subtype + static_cast<std::int32_t>(variant), false, false);
-}
-void drawDiagonal(std::int32_t subtype, std::uint32_t variant, const char*) {
-    DrawUstroistvo(subtype + static_cast<std::int32_t>(variant), true, false);
+// The subtype `offset` after `base`: a stored answer no button gives lands where the sum puts it
+// (past 32 bits it wraps round), and a subtype outside the table draws the box alone.
+std::int32_t subtypeAfter(std::int32_t base, std::uint32_t offset) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(base) + offset);
 }
 
-std::int32_t button(const std::uint8_t* record) {
-    return static_cast<std::int32_t>(RecordWord(record, 0));
+void drawPlain(std::int32_t subtype, std::uint32_t variant, const char*) {
+    DrawUstroistvo(subtypeAfter(subtype, variant), false, false);
+}
+void drawDiagonal(std::int32_t subtype, std::uint32_t variant, const char*) {
+    DrawUstroistvo(subtypeAfter(subtype, variant), true, false);
+}
+
+std::uint32_t button(const std::uint8_t* record) {
+    return RecordWord(record, 0);
 }
 // 1102: the general device, wide for its second type.
 void drawGeneral(const CreatorRow&, const std::uint8_t* record) {
@@ -294,18 +300,18 @@ void drawGeneral(const CreatorRow&, const std::uint8_t* record) {
 }
 // 1104: the converter's general symbol is the empty box with its diagonal.
 void drawConverter(const CreatorRow&, const std::uint8_t* record) {
-    const std::int32_t v = button(record);
-    DrawUstroistvo(v == 1 ? 0 : v + 9, true, false);
+    const std::uint32_t v = button(record);
+    DrawUstroistvo(v == 1 ? 0 : subtypeAfter(9, v), true, false);
 }
 // 1108: the modulator, wide for its second type.
 void drawModulator(const CreatorRow&, const std::uint8_t* record) {
-    const std::int32_t v = button(record);
-    DrawUstroistvo(v + 43, false, v == 2);
+    const std::uint32_t v = button(record);
+    DrawUstroistvo(subtypeAfter(43, v), false, v == 2);
 }
 // 1117: the rectifier has the diagonal of the box; the inverter draws its own.
 void drawRectifier(const CreatorRow&, const std::uint8_t* record) {
-    const std::int32_t v = button(record);
-    DrawUstroistvo(v + 68, v == 1, false);
+    const std::uint32_t v = button(record);
+    DrawUstroistvo(subtypeAfter(68, v), v == 1, false);
 }
 
 constexpr CreatorRow plain(std::int32_t id, DrawFunction draw, std::int32_t subtype) {

@@ -159,17 +159,16 @@ void drawMotorWinding(const CreatorRow&, const std::uint8_t* record) {
 void drawStator(const CreatorRow& row, const std::uint8_t* record) {
     DrawDvigatel(9, recordNumber(row, record) / 2);
 }
-// The rotor's kind is the radio button that is on: 10 general to 14 external.
+// The rotor's kind: 9 + r0 + 2 r1 + ... + 5 r4 over its radio words, 10 general to 14 external
+// for the one radio on (any other stored words give the subtype the sum makes).
 void drawRotor(const CreatorRow& row, const std::uint8_t* record) {
-    const std::int32_t kind = OneRadioOn(record, 0, row.dialog->nRadio);
-    if (kind < 0) return RefuseRecord();
-    DrawDvigatel(10 + kind, recordNumber(row, record) / 2);
+    DrawDvigatel(WeightedRadios(record, 0, row.dialog->nRadio, 1, 9),
+                 recordNumber(row, record) / 2);
 }
-// The brush's kind: 17 on a contact ring, 18 on a collector.
+// The brush's kind: 16 + r0 + 2 r1, 17 on a contact ring, 18 on a collector.
 void drawBrushes(const CreatorRow& row, const std::uint8_t* record) {
-    const std::int32_t kind = OneRadioOn(record, 0, row.dialog->nRadio);
-    if (kind < 0) return RefuseRecord();
-    DrawDvigatel(17 + kind, recordNumber(row, record) / 2);
+    DrawDvigatel(WeightedRadios(record, 0, row.dialog->nRadio, 1, 16),
+                 recordNumber(row, record) / 2);
 }
 
 constexpr DialogSpec kThreePhaseDialog = {

@@ -223,20 +223,22 @@ void drawOptron(std::int32_t subtype, std::uint32_t variant, const char*) {
     DrawOptron(subtype, static_cast<std::int32_t>(variant));
 }
 
+// The first radio of each pair is read as a boolean (its word not 0), whatever the second
+// holds: a stored pair with neither or both on draws the form the first one gives.
+bool firstOn(const std::uint8_t* record, int word) {
+    return RecordWord(record, word) != 0;
+}
+
 // The phototransistor channel: the side of the emitter gives the sign, the kind the value.
 void drawTransistorChannel(const CreatorRow&, const std::uint8_t* record) {
-    const std::int32_t type = OneRadioOn(record, 0, 2), side = OneRadioOn(record, 2, 2);
-    if (type < 0 || side < 0) return RefuseRecord();
-    const std::int32_t s = side == 0 ? -1 : 1, t = type == 0 ? 16 : 17;
+    const std::int32_t s = firstOn(record, 2) ? -1 : 1, t = firstOn(record, 0) ? 16 : 17;
     DrawOptron(s * t, RecordWord(record, 4) != 0 ? 4 : 3);
 }
 
 // The photodiode (2, 3) and photothyristor (4, 5) optocouplers: the receiver's direction and
 // the diode's.
 void drawDiodeCoupler(std::int32_t down, const std::uint8_t* record) {
-    const std::int32_t led = OneRadioOn(record, 0, 2), receiver = OneRadioOn(record, 2, 2);
-    if (led < 0 || receiver < 0) return RefuseRecord();
-    DrawOptron(receiver == 0 ? down : down + 1, led == 0 ? 0 : 1);
+    DrawOptron(firstOn(record, 2) ? down : down + 1, firstOn(record, 0) ? 0 : 1);
 }
 void drawPhotodiodeCoupler(const CreatorRow&, const std::uint8_t* record) {
     drawDiodeCoupler(2, record);
@@ -246,11 +248,8 @@ void drawPhotothyristorCoupler(const CreatorRow&, const std::uint8_t* record) {
 }
 
 void drawTransistorCoupler(const CreatorRow&, const std::uint8_t* record) {
-    const std::int32_t led = OneRadioOn(record, 0, 2), type = OneRadioOn(record, 2, 2),
-                       side = OneRadioOn(record, 4, 2);
-    if (led < 0 || type < 0 || side < 0) return RefuseRecord();
-    const std::int32_t value = (RecordWord(record, 6) != 0 ? 8 : 7) + (side == 0 ? 2 : 4);
-    DrawOptron(type == 0 ? -value : value, led == 0 ? 0 : 1);
+    const std::int32_t value = (RecordWord(record, 6) != 0 ? 8 : 7) + (firstOn(record, 4) ? 2 : 4);
+    DrawOptron(firstOn(record, 2) ? -value : value, firstOn(record, 0) ? 0 : 1);
 }
 
 constexpr DialogSpec kTransistorChannelDialog = {

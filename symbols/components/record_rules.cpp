@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "orvw_placement.h"
-
 namespace orvw2 {
 
 std::uint32_t RecordWord(const std::uint8_t* record, int index) {
@@ -17,18 +15,12 @@ const char* RecordText(const CreatorRow& row, const std::uint8_t* record, int ed
     return reinterpret_cast<const char*>(record + EditOffset(*row.dialog, edit));
 }
 
-std::int32_t OneRadioOn(const std::uint8_t* record, int first, int count) {
-    std::int32_t on = -1;
-    for (int i = 0; i < count; ++i) {
-        if (RecordWord(record, first + i) == 0) continue;
-        if (on >= 0) return -1;
-        on = i;
-    }
-    return on;
-}
-
-void RefuseRecord() {
-    GR_SeterrorID(orvw::kErrorWrongRecord);
+std::int32_t WeightedRadios(const std::uint8_t* record, int first, int count,
+                            std::uint32_t firstWeight, std::uint32_t base) {
+    std::uint32_t sum = base;
+    for (int i = 0; i < count; ++i)
+        sum += (firstWeight + static_cast<std::uint32_t>(i)) * RecordWord(record, first + i);
+    return static_cast<std::int32_t>(sum);
 }
 
 }  // namespace orvw2

@@ -210,14 +210,16 @@ void drawCoreSlide(std::int32_t, std::uint32_t, const char*) {
 void drawWinding(const CreatorRow& row, const std::uint8_t* record) {
     DrawTransformator(1, std::atoi(RecordText(row, record, 0)), 0);
 }
+// The fast-saturating mark is the negative variant; a stored answer no button gives is negated
+// as a 32-bit number (0x80000000 stays itself) rather than past the range of one.
 void drawFastSaturating(const CreatorRow&, const std::uint8_t* record) {
-    DrawTransformator(3, -static_cast<std::int32_t>(RecordWord(record, 0)), 0);
+    DrawTransformator(3, static_cast<std::int32_t>(0u - RecordWord(record, 0)), 0);
 }
-// The kind of connection is the radio button that is on: 1 star-star to 4 delta-delta.
+// The kind of connection: r0 + 2 r1 + 3 r2 + 4 r3, 1 star-star to 4 delta-delta for the one
+// radio on.
 void drawThreePhase(const CreatorRow& row, const std::uint8_t* record) {
-    const std::int32_t kind = OneRadioOn(record, 0, row.dialog->nRadio);
-    if (kind < 0) return RefuseRecord();
-    DrawTransformator(4, kind + 1, std::atof(RecordText(row, record, 0)));
+    DrawTransformator(4, WeightedRadios(record, 0, row.dialog->nRadio, 1),
+                      std::atof(RecordText(row, record, 0)));
 }
 
 // Connection circles come without terminals and without the automatic node.

@@ -177,6 +177,12 @@ std::uint32_t word(const std::uint8_t* record, std::size_t i) {
     return w;
 }
 
+// The subtype `base` + the word: a stored word other than 0 or 1 gives the subtype the sum makes
+// (past 32 bits it wraps round), and a subtype outside the table draws nothing.
+std::int32_t subtypeOf(std::int32_t base, std::uint32_t w) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(base) + w);
+}
+
 // The side from the radio of "Отрисовать вниз".
 std::int32_t sideOf(std::uint32_t emitterDown) {
     return emitterDown ? -1 : 1;
@@ -185,7 +191,7 @@ std::int32_t sideOf(std::uint32_t emitterDown) {
 // 3309 and 3312: npn @0, pnp @1, emitterDown @2, emitterUp @3; the subtype is `base` + npn.
 template <std::int32_t Base>
 void drawNpnWithSide(const CreatorRow&, const std::uint8_t* record) {
-    DrawTranzistor(Base + static_cast<std::int32_t>(word(record, 0)), sideOf(word(record, 2)), 0);
+    DrawTranzistor(subtypeOf(Base, word(record, 0)), sideOf(word(record, 2)), 0);
 }
 
 // 3310: pnip, npin, pnin, npip, emitterDown, emitterUp.
@@ -217,14 +223,14 @@ void drawMultiEmitterRecord(const CreatorRow& row, const std::uint8_t* record) {
     char count[3] = {};
     std::memcpy(count, record + EditOffset(*row.dialog, 0), 2);
     const long n = std::clamp<long>(std::strtol(count, nullptr, 10), kEmittersMin, kEmittersMax);
-    DrawTranzistor(20 + static_cast<std::int32_t>(word(record, 0)), sideOf(word(record, 2)),
+    DrawTranzistor(subtypeOf(20, word(record, 0)), sideOf(word(record, 2)),
                    static_cast<std::int32_t>(n));
 }
 
 // 3315: npn, pnp, emitterDown, emitterUp, withBase; without base the side is ten times as far.
 void drawPhoto(const CreatorRow&, const std::uint8_t* record) {
     const std::int32_t side = sideOf(word(record, 2)) * (word(record, 4) ? 1 : 10);
-    DrawTranzistor(4 + static_cast<std::int32_t>(word(record, 0)), side, 0);
+    DrawTranzistor(subtypeOf(4, word(record, 0)), side, 0);
 }
 
 // The drawing function of the rows without record and of the slides of their own: the subtype

@@ -61,13 +61,6 @@ Record recordFrom(const std::uint8_t* bytes) {
     return r;
 }
 
-// Whether exactly one of `n` radio words is on, as a group of radio buttons leaves them.
-bool oneOn(const std::uint32_t* words, std::size_t n) {
-    std::size_t on = 0;
-    for (std::size_t i = 0; i < n; ++i) on += words[i] == 1 ? 1 : 0;
-    return on == 1;
-}
-
 // ---- drawing functions of the rows: (subtype, variant, first text)
 
 // A shape with no offset, or the slide of a contact whose radius is the variant.
@@ -99,9 +92,13 @@ void drawOnLeads(const CreatorRow& row, const std::uint8_t* record) {
     DrawRazem(row.call.subtype, v == 2 ? -lead : v == 3 ? lead : 0.0);
 }
 
-// The shapes that follow one another in the order of the chooser's buttons.
+// The shapes that follow one another in the order of the chooser's buttons: a stored number no
+// button gives lands where the sum puts it (past 32 bits it wraps round), and a shape outside
+// the table draws nothing.
 void drawVariantShape(const CreatorRow& row, const std::uint8_t* record) {
-    DrawRazem(row.call.subtype + static_cast<std::int32_t>(wordAt(record, 0)), 0.0);
+    DrawRazem(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(row.call.subtype) + wordAt(record, 0)),
+        0.0);
 }
 
 // The drawn symbol's insertion point lies on the left: on the contact (3501, 3502 variant 1)
@@ -114,15 +111,10 @@ void setpfLeftOnVariant(const CreatorRow& row, const std::uint8_t* record) {
 // ---- the parameter rows
 
 // 3508: kind, binding and link from the three radio groups, the count and step from the texts.
+// A group whose words are not one radio on gives the number its sum makes, which the drawing
+// takes as it takes any other.
 void drawRazemMnogokont(const CreatorRow&, const std::uint8_t* record) {
     const auto r = recordFrom<ParRazemMnogokont>(record);
-    const std::uint32_t kinds[] = {r.kindConnector, r.kindPlug, r.kindSocket};
-    const std::uint32_t bindings[] = {r.bindContacts, r.bindRight, r.bindLeft};
-    const std::uint32_t links[] = {r.linkNone, r.linkDashed, r.linkDouble};
-    if (!oneOn(kinds, 3) || !oneOn(bindings, 3) || !oneOn(links, 3)) {
-        GR_SeterrorID(orvw::kErrorWrongRecord);
-        return;
-    }
     const auto kind = static_cast<std::int32_t>(r.kindPlug + 2 * r.kindSocket);
     const auto binding = static_cast<std::int32_t>(r.bindRight + 2 * r.bindLeft);
     const auto link = static_cast<std::int32_t>(r.linkDashed + 2 * r.linkDouble);
@@ -137,18 +129,14 @@ void setpfRazemMnogokont(const CreatorRow&, const std::uint8_t* record) {
 }
 
 // 3519, 3525: the pass-through kind gives the shape after row.call.subtype; the branch kind
-// "Гнездо - Штырь" shifts the tee 1 mm and turns its branch mark.
+// "Гнездо - Штырь" shifts the tee 1 mm and turns its branch mark. Stored words that are not one
+// radio on in each group give the shape and the shift their sums make (past 32 bits the sum
+// wraps round); a shape outside the table draws nothing.
 void drawTroinik(const CreatorRow& row, const std::uint8_t* record) {
     const auto r = recordFrom<ParTroinik>(record);
-    const std::uint32_t branch[] = {r.branchPinSocket, r.branchSocketPin};
-    if (!oneOn(r.passThrough, 4) || !oneOn(branch, 2)) {
-        GR_SeterrorID(orvw::kErrorWrongRecord);
-        return;
-    }
-    std::int32_t subtype = row.call.subtype;
-    for (std::int32_t i = 0; i < 4; ++i)
-        subtype += (i + 1) * static_cast<std::int32_t>(r.passThrough[i]);
-    DrawRazem(subtype, static_cast<double>(r.branchSocketPin));
+    auto subtype = static_cast<std::uint32_t>(row.call.subtype);
+    for (std::uint32_t i = 0; i < 4; ++i) subtype += (i + 1) * r.passThrough[i];
+    DrawRazem(static_cast<std::int32_t>(subtype), static_cast<double>(r.branchSocketPin));
 }
 
 // ---- the connection contacts 3503 and 3504
@@ -189,14 +177,9 @@ void runKontakt(const CreatorRow& row) {
     const std::uint32_t size = separable ? kKontaktSeparableRecord : kKontaktFixedRecord;
     ParKontaktRazem rec{};
     if (!GR_SetDataToFantomGR(row.flags, &rec, size)) return;
-    const bool stored = GR_GetsizedataF() > 0;
     // The terminals that the pass draws at a symbol's pins store 3504 with variant 0: they are
     // drawn again as the pass drew them, an open circle of the pins' terminal diameter with
-    // the pass's order of points. A variant the chooser cannot answer is no record of 3504.
-    if (separable && stored && rec.variant > 2) {
-        GR_SeterrorID(orvw::kErrorWrongRecord);
-        return;
-    }
+    // the pass's order of points. Any variant but 0 and 2 draws the contact of variant 1.
     const orvw::StilData style = terminalStyle(&rec);
     if (separable && GR_IsEditParam()) {
         const std::int32_t answer = orvw::ExecuteParWin(row.dialogId);

@@ -27,19 +27,13 @@ std::uint32_t MaxDlinaTablRazem(const orvw::TablRazColumns& columns) {
 bool TakeTablRazemHead(const std::uint8_t* record, std::size_t size, ParTablRazemHead* head) {
     if (!record || size < sizeof *head) return false;
     std::memcpy(head, record, sizeof *head);
-    if (head->cellSize == 0) return false;
     // 68 + cellSize x rows x columns, computed without overflow.
     std::uint64_t cells = 0, bytes = 0;
     if (__builtin_mul_overflow(static_cast<std::uint64_t>(head->rows), head->columns, &cells) ||
         __builtin_mul_overflow(cells, static_cast<std::uint64_t>(head->cellSize), &bytes))
         return false;
     if (bytes != size - sizeof *head) return false;
-    if (head->headerPos > 2 || head->horizontal > 1 || head->equalWidths > 1 ||
-        head->withPinPoints > 1 || head->asHostTable > 1)
-        return false;
-    if (!endsInField(head->styleName) || !endsInField(head->columnGroups)) return false;
-    const char p = head->columnGroups[0];
-    return p >= '1' && p <= '9' && head->columnGroups[1] == 0;
+    return endsInField(head->styleName) && endsInField(head->columnGroups);
 }
 
 void OptionsOfTablRazemHead(const ParTablRazemHead& head, OpcTablRazem* options) {

@@ -32,8 +32,9 @@ static_assert(sizeof(ParTablRazemHead) == 68);
 std::uint32_t MaxDlinaTablRazem(const orvw::TablRazColumns& columns);
 
 // Takes the head of a stored record of `size` bytes: false when the record is shorter than its
-// head, its size is not 68 + cellSize x rows x columns, cellSize is 0, a word is not one the
-// creator writes, the part count is no digit 1 to 9 or a text has no zero within its field.
+// head, its size is not 68 + cellSize x rows x columns or a text has no zero within its field.
+// The options are taken as they stand (a header position or a part count the editor does not
+// write draws as the drawing makes of it).
 bool TakeTablRazemHead(const std::uint8_t* record, std::size_t size, ParTablRazemHead* head);
 
 // Puts the head's options into `options` (the cursor side stays as it is: the flags word keeps

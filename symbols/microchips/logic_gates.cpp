@@ -92,9 +92,9 @@ int LogPinStep(int n, bool plus) {
     return n < 2 ? 99 : n - 1;
 }
 
-bool LogElemRecordValid(const TDataLogElem& r) {
-    if (r.inputs < 1 || r.inputs > kLogMaxInputs) return false;
-    if (r.outputPos < 0 || r.outputPos > r.inputs) return false;
+bool LogElemRecordSafe(const TDataLogElem& r) {
+    // The pins past the eighth would lie beyond the record's table of pin texts.
+    if (r.inputs > kLogMaxInputs) return false;
     if (!terminated(r.styleName, sizeof r.styleName) || !terminated(r.sign, sizeof r.sign) ||
         !terminated(r.outputPin, kLogPinChars))
         return false;
@@ -109,7 +109,7 @@ void DrawLogElem(const orvw::StilData& style, const TDataLogElem& r, bool invert
                  w = number(s.fieldWidth), d = number(s.outPointerDiam);
     const int n = r.inputs < 1 ? 1 : r.inputs > kLogMaxInputs ? kLogMaxInputs : r.inputs;
     const double h = (n - 1) * step, X = l + w;
-    const double yo = r.outputPos == 0 ? -h / 2 : -(r.outputPos - 1) * step;
+    const double yo = r.outputPos == 0 ? -h / 2 : -(static_cast<double>(r.outputPos) - 1) * step;
     const int t = s.inverseOutputType > 3 ? 0 : s.inverseOutputType;
 
     LineSeg(l, a, X, a, kMain);
@@ -336,7 +336,7 @@ void CreateFantomLogElem(std::int32_t elementId) {
         return;
     }
     if (!GR_SetDataToFantomGR(kLogElemFlags, &record, sizeof record)) return;
-    if (!LogElemRecordValid(record)) {
+    if (!LogElemRecordSafe(record)) {
         GR_SeterrorID(orvw::kErrorWrongRecord);
         return;
     }

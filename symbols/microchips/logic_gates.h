@@ -42,8 +42,11 @@ void DrawLogElem(const orvw::StilData& style, const TDataLogElem& record, bool i
 // set on 11300 only. True on OK.
 bool ExecParWinLogElement(const char* caption, TDataLogElem* record);
 
-// Whether a record read back from a document is one the dialog could have written.
-bool LogElemRecordValid(const TDataLogElem& record);
+// Whether a record read back from a document is safe to draw: every text ends within its field
+// and the inputs do not run past the eight pin texts. Any other value is drawn as it stands (no
+// input or a negative count draws one input, an output position the dialog does not offer lies
+// where its number puts it).
+bool LogElemRecordSafe(const TDataLogElem& record);
 
 // The pin number after the keypad's minus or plus: below 2 minus gives 99, from 99 plus gives 1.
 int LogPinStep(int number, bool plus);

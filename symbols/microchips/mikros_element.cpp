@@ -86,8 +86,8 @@ bool takeStoredBlock(CreatorData& c) {
         MessageOrv2(kErrProgram, 0);
         return false;
     }
-    // The block comes from the document: a block of another shape, or a part count or current
-    // part it cannot have, is refused before anything is drawn.
+    // The block comes from the document: a block of another shape, or a part count beyond its
+    // rows, is refused before anything is drawn.
     MikrosBlockCheck check = ReadMikrosBlock(buffer.data(), buffer.size());
     if (!check.block) {
         if (std::string_view(check.problem) == "size")

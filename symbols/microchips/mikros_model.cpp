@@ -49,17 +49,16 @@ MikrosBlockCheck ReadMikrosBlock(const void* data, std::size_t size) {
         cutField(row.outLabel);
         block.rows.Add(row);
     }
-    // A part holds at least its two boundary rows: no more parts than that can be stored.
+    // A part holds at least its two boundary rows: no more parts than that can be stored, and a
+    // part count beyond them would make the part lists without bound. A count below 1 and a
+    // current part that is none of the parts are taken as they stand: no part is marked then,
+    // and nothing is placed.
     const std::int32_t mostParts =
         static_cast<std::int32_t>(std::min<std::size_t>(rowCount, kMaxMikrosParts));
-    // The record is packed: its numbers are read into values before they are compared.
-    const std::int32_t parts = r.partCount, current = r.currentPart;
-    if (parts < 0 || parts > mostParts) {
+    // The record is packed: its number is read into a value before it is compared.
+    const std::int32_t parts = r.partCount;
+    if (parts > mostParts) {
         out.problem = "part count";
-        return out;
-    }
-    if (current < 0 || current >= std::max(parts, 1)) {
-        out.problem = "current part";
         return out;
     }
     out.block = std::move(block);

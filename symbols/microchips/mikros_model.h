@@ -119,8 +119,8 @@ std::int32_t CountLowerBoundaries(const MikrosRows& rows);
 
 // A microchip's parameter block as read from a placed symbol or a fragment: the designation
 // record followed by whole rows. A block from a document is outside input: it must hold the
-// record and whole rows only, its texts are cut within their fields and its part count and
-// current part bounded.
+// record and whole rows only, its texts are cut within their fields and its part count bounded
+// by its rows.
 struct MikrosBlock {
     TDataOboznMikros record;
     MikrosRows rows;

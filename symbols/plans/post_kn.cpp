@@ -242,7 +242,7 @@ void DrawPostKnRecord(const CreatorRow&, const std::uint8_t* record) {
     std::uint32_t layout = 0;
     for (int i = 1; i < 6; ++i)
         layout += static_cast<std::uint32_t>(i) * (wordOf(record, i) ? 1 : 0);
-    // The structure ends within its field: the engine keeps a zero at its last byte.
+    // The structure ends within its field: the engine refuses one without its zero.
     DrawPostKnPlan(layout,
                    reinterpret_cast<const char*>(record + offsetof(ParPlanPostkn, structure)));
 }

@@ -346,9 +346,9 @@ bool ExecParWinKnMgk(std::uint32_t* buttonType, std::uint32_t* linkType, Kontakt
                      std::uint32_t* preview) {
     if (!buttonType || !linkType || !list || !preview) return false;
     KnMgkTransfer t{};
-    // A value outside its range opens as the first choice.
-    t.buttonType[*buttonType >= 1 && *buttonType <= 7 ? *buttonType - 1 : 0] = 1;
-    t.linkType[*linkType >= 1 && *linkType <= 3 ? *linkType - 1 : 0] = 1;
+    // A stored type that no radio shows opens with none of its radios on.
+    if (*buttonType >= 1 && *buttonType <= 7) t.buttonType[*buttonType - 1] = 1;
+    if (*linkType >= 1 && *linkType <= 3) t.linkType[*linkType - 1] = 1;
     t.preview = *preview ? 1 : 0;
     const KnMgkIcons icons = LoadKnMgkIcons();
     GR_SetFuncShowVievWnd(true);

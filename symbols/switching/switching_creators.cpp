@@ -71,18 +71,31 @@ void drawTolkatelAtPusher(std::int32_t kind, std::uint32_t type, const char*) {
 
 // ---- own drawing rules
 
+// 2605: the contacts are the phases' radio words weighted by their count of phases; the kind
+// is 13 for right contacts and 14 for left ones (a stored word other than 0 or 1 gives the
+// number the sums make, past 32 bits wrapped round).
+std::uint64_t avtomatContacts(const ParAvtomat& r) {
+    return std::uint64_t{r.onePhase} + 2 * std::uint64_t{r.twoPhase} +
+           3 * std::uint64_t{r.threePhase};
+}
+
 // 2605: one contact per phase, right or left, `step` apart.
 void drawAvtomat(const CreatorRow&, const std::uint8_t* record) {
     const auto r = recordFrom<ParAvtomat>(record);
-    const std::uint32_t contacts = r.onePhase + 2 * r.twoPhase + 3 * r.threePhase;
-    DrawKontakt(13 + static_cast<std::int32_t>(r.left), static_cast<std::int32_t>(contacts),
-                std::atof(textOf(r.step).c_str()));
+    DrawKontakt(static_cast<std::int32_t>(13u + r.left),
+                static_cast<std::int32_t>(avtomatContacts(r)), std::atof(textOf(r.step).c_str()));
+}
+
+// 2605: the contacts are drawn one by one, so a stored record gives no more of them than the
+// six that its radio words of 0 and 1 can add up to.
+bool avtomatSafe(const CreatorRow&, const std::uint8_t* record) {
+    return avtomatContacts(recordFrom<ParAvtomat>(record)) <= 6;
 }
 
 // 2615: break-before-make (kind 11) or make-before-break (12) over `count` positions.
 void drawPereklMnogopoz(const CreatorRow&, const std::uint8_t* record) {
     const auto r = recordFrom<ParPereklMnogopoz>(record);
-    DrawKontakt(11 + static_cast<std::int32_t>(r.makeBeforeBreak),
+    DrawKontakt(static_cast<std::int32_t>(11u + r.makeBeforeBreak),
                 static_cast<std::int32_t>(std::atol(textOf(r.count).c_str())),
                 std::atof(textOf(r.step).c_str()));
 }
@@ -129,26 +142,18 @@ void setpfTolkatel(const CreatorRow&, const std::uint8_t* record) {
 
 // ---- the elements that run their own protocol
 
-// Whether the words of a stored record are the 0 and 1 of radio buttons and check boxes.
-bool buttonWords(const std::uint32_t* words, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i)
-        if (words[i] > 1) return false;
-    return true;
-}
-
-// Whether a stored 2617 record is one the dialog writes: a form 1..4; n surfaces in line 2..15
-// at a step of 6..12 mm; n surfaces in a ring 2..8.
-bool SkolzRecordFits(const ParSkolz& rec) {
+// Whether a stored 2617 record is safe to draw: the surfaces of a contact over n surfaces are
+// drawn one by one, so their count stays within what the dialog offers (15 in line, 8 in a
+// ring). Any other value draws as it stands: a form outside 1..4 nothing, a count below 1 no
+// surface, any step the distance it gives.
+bool SkolzRecordSafe(const ParSkolz& rec) {
     switch (rec.form) {
-        case 1:
-        case 3:
-            return true;
         case 2:
-            return rec.count >= 2 && rec.count <= 15 && rec.step >= 6.0 && rec.step <= 12.0;
+            return rec.count <= 15;
         case 4:
-            return rec.count >= 2 && rec.count <= 8;
+            return rec.count <= 8;
         default:
-            return false;
+            return true;
     }
 }
 
@@ -156,9 +161,7 @@ bool SkolzRecordFits(const ParSkolz& rec) {
 void runSkolz(const CreatorRow& row) {
     ParSkolz rec{};
     if (!GR_SetDataToFantomGR(row.flags, &rec, sizeof rec)) return;
-    // A form the dialog cannot show, or a count or step outside what its edits take, is no
-    // record of this element (the count drives the drawing's loop).
-    if (GR_GetsizedataF() > 0 && !SkolzRecordFits(rec)) {
+    if (GR_GetsizedataF() > 0 && !SkolzRecordSafe(rec)) {
         GR_SeterrorID(orvw::kErrorWrongRecord);
         return;
     }
@@ -178,9 +181,9 @@ void runSkolz(const CreatorRow& row) {
     GR_InitDataOrvwObjGR(&rec, sizeof rec);
 }
 
-// The stored record of 2609 taken apart: false when it is none that the dialog could have
-// written (a count that does not fill the block exactly, a group of no contact type, a button
-// or link type the dialog does not offer).
+// The stored record of 2609 taken apart: false when its count does not fill the block exactly
+// (a record of another size than its head gives). The button and link types and the groups'
+// contact types are taken as they stand: the drawing draws nothing for a type it does not know.
 bool takeKnopkaMnogokont(const std::vector<std::uint8_t>& stored, ParKnopkaMnogokontHead* head,
                          KontaktList* list) {
     if (stored.size() < sizeof *head) return false;
@@ -188,12 +191,9 @@ bool takeKnopkaMnogokont(const std::vector<std::uint8_t>& stored, ParKnopkaMnogo
     const std::uint64_t wanted =
         sizeof *head + sizeof(TKontakt) * static_cast<std::uint64_t>(head->count);
     if (wanted != stored.size()) return false;
-    if (head->buttonType < 1 || head->buttonType > 7) return false;
-    if (head->linkType < 1 || head->linkType > 3) return false;
     for (std::uint32_t i = 0; i < head->count; ++i) {
         TKontakt k;
         std::memcpy(&k, stored.data() + sizeof *head + sizeof(TKontakt) * i, sizeof k);
-        if (k.kind < 1 || k.kind > 6) return false;
         list->push_back(k);
     }
     return true;
@@ -369,7 +369,8 @@ constexpr CreatorRow kRows[] = {
      .recordSize = sizeof(ParAvtomat),
      .dialog = &kAvtomatDialog,
      .custom = drawAvtomat,
-     .launch = ExecParWinAvtomat},
+     .launch = ExecParWinAvtomat,
+     .safe = avtomatSafe},
     contact(2606, 4, 0x2),  // button without latching
     contact(2607, 5, 0x2),  // button with independent latching
     contact(2608, 6, 0x2),  // button with dependent latching
@@ -463,14 +464,8 @@ void RunMehSvyaz(std::uint32_t flags, std::int32_t dialogId, void* record, std::
     descriptor.nCheck = 3;
     descriptor.transfer = record;
     if (!GR_SetDataToFantomGR(flags, record, size)) return;
-    std::uint32_t words[kWords];
-    std::memcpy(words, record, sizeof words);
-    // Each pair of radios has one on; the check boxes are 0 or 1.
-    const bool pairs = words[0] + words[1] == 1 && words[2] + words[3] == 1;
-    if (GR_GetsizedataF() > 0 && !(buttonWords(words, kWords) && pairs)) {
-        GR_SeterrorID(orvw::kErrorWrongRecord);
-        return;
-    }
+    // A stored record is taken as it stands: its words ask for the link's kinds as not 0, and
+    // the dialog shows them as they are.
     std::uint32_t answer = 1;
     for (;;) {
         if (GR_IsEditParam() || answer == 2) {

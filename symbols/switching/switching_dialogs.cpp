@@ -298,9 +298,8 @@ bool ExecParWinTypeTolkat(orvw::ParWinOpcData* data) {
 bool ExecParWinSkolz(std::int32_t* form, std::int32_t* count, double* step) {
     if (!form || !count || !step) return false;
     SkolzTransfer t{};
-    // A form outside 1..4 opens as the first one.
-    const std::int32_t f = *form >= 1 && *form <= 4 ? *form : 1;
-    t.radio[f - 1] = 1;
+    // A stored form outside 1..4 opens with none of the form radios on.
+    if (*form >= 1 && *form <= 4) t.radio[*form - 1] = 1;
     putField(t.count, sizeof t.count, std::to_string(*count));
     char text[32];
     std::snprintf(text, sizeof text, "%.4g", *step);

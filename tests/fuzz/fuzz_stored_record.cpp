@@ -1,7 +1,9 @@
 // A placed symbol's stored record on any bytes, through the element dispatcher as the host
 // hands it over: redrawn (mode 2) or edited (mode 3, the person pressing OK once in every
-// dialog, then Cancel). Every family's creator checks the record it is given; a record none of
-// its dialogs could have written is refused with the error state, never drawn out of bounds.
+// dialog, then Cancel). Every family's creator draws the values it is given as they stand and
+// refuses with the error state only a record that would be unsafe to draw (another size, a text
+// without its zero, an index past a table, a count without bound): nothing is ever read out of
+// bounds, and no drawing runs without end.
 //
 // The input: two bytes choosing the element among all known ids, one byte whose lowest bit
 // chooses the edit, four bytes of the stored flags word, then the record.

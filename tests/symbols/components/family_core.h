@@ -252,6 +252,20 @@ class DrawnPassTest : public PassTest {
     }
     static std::vector<std::uint8_t> word(std::uint32_t w) { return famcore::word(w); }
 
+    // `stored` redrawn as element `id`'s record: the pass draws `want` (drawing lines as `pass`
+    // gives them; empty: nothing), keeps the record as stored and shows no message.
+    void expectRedrawnAs(std::int32_t id, const std::vector<std::uint8_t>& stored,
+                         const std::vector<std::string>& want) {
+        nextRow();
+        GR_InitDataOrvwObjGR(stored.data(), static_cast<std::uint32_t>(stored.size()));
+        bool ok = false;
+        const auto lines = pass(id, orvw::kModeRedraw, &ok);
+        ASSERT_TRUE(ok) << obj_->m_errorId;
+        EXPECT_EQ(plat::host::joinLines(lines), plat::host::joinLines(want));
+        EXPECT_EQ(record(), stored) << "the record is kept as stored";
+        EXPECT_EQ(boxes(), 0u);
+    }
+
     // Each record redrawn: a sound one draws, any other is refused with message 20033.
     void expectStoredRecords(const std::vector<StoredRecord>& cases) {
         for (std::size_t i = 0; i < cases.size(); ++i) {

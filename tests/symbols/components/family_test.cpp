@@ -186,18 +186,23 @@ void FamilyTest::expectTyped(std::span<const Typed> cases) {
     }
 }
 
-void FamilyTest::expectTextsRefused(std::int32_t id, std::size_t size,
-                                    std::initializer_list<const char*> texts) {
-    for (const char* text : texts) {
-        for (std::uint32_t mode : {orvw::kModeRedraw, orvw::kModeEdit}) {
-            SCOPED_TRACE(testing::Message() << id << " \"" << text << "\" mode " << mode);
-            nextRow();
-            store(textRecord(text, size));
-            EXPECT_FALSE(pass(id, mode));
-            EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
-            EXPECT_EQ(documentObjects(), 0);
-            EXPECT_TRUE(dialogsSeen().empty());
-        }
+void FamilyTest::expectTextsDrawnAs(
+    std::int32_t id, std::size_t size,
+    std::initializer_list<std::pair<const char*, const char*>> texts) {
+    for (const auto& [text, as] : texts) {
+        SCOPED_TRACE(testing::Message() << id << " \"" << text << "\" drawn as \"" << as << "\"");
+        nextRow();
+        store(textRecord(as, size));
+        ASSERT_TRUE(pass(id, orvw::kModeRedraw));
+        const Lines wanted = placed();
+        nextRow();
+        const std::vector<std::uint8_t> stored = textRecord(text, size);
+        store(stored);
+        ASSERT_TRUE(pass(id, orvw::kModeRedraw));
+        EXPECT_EQ(placed(), wanted);
+        EXPECT_EQ(record(), stored) << "the record is kept as stored";
+        EXPECT_EQ(boxes(), 0u);
+        EXPECT_TRUE(dialogsSeen().empty());
     }
 }
 
@@ -217,15 +222,11 @@ void FamilyTest::expectCancelPlacesNothing(std::span<const Element> elements) {
     }
 }
 
-void FamilyTest::expectWrongRecordsRefused(std::span<const Element> elements) {
+void FamilyTest::expectStoredRecordsRead(std::span<const Element> elements) {
     for (const Element& e : elements) {
         std::vector<std::vector<std::uint8_t>> wrong = {
             std::vector<std::uint8_t>(e.recordSize == 0 ? 4 : e.recordSize + 1, 1)};
         if (e.recordSize > 4) wrong.emplace_back(4, 1);
-        if (e.form == orvw2::CreatorForm::Chooser)
-            for (std::uint32_t answer :
-                 {0u, static_cast<std::uint32_t>(e.buttons) + 1, 0xFFFFFFFFu})
-                wrong.push_back(word(answer));
         for (const auto& bytes : wrong) {
             for (std::uint32_t mode : {orvw::kModeRedraw, orvw::kModeEdit}) {
                 SCOPED_TRACE(testing::Message() << e.id << " mode " << mode << " record of "
@@ -238,6 +239,27 @@ void FamilyTest::expectWrongRecordsRefused(std::span<const Element> elements) {
                 EXPECT_EQ(boxes(), 1u) << "message 20033";
                 EXPECT_TRUE(dialogsSeen().empty());
             }
+        }
+        if (e.form != orvw2::CreatorForm::Chooser) continue;
+        for (std::uint32_t answer : {0u, static_cast<std::uint32_t>(e.buttons) + 1, 0xFFFFFFFFu}) {
+            SCOPED_TRACE(testing::Message() << e.id << " answer " << answer);
+            // Redrawn from the number as it stands, without a question.
+            nextRow();
+            store(word(answer));
+            EXPECT_TRUE(pass(e.id, orvw::kModeRedraw));
+            EXPECT_EQ(obj_->m_errorId, 0u);
+            EXPECT_EQ(record(), word(answer));
+            EXPECT_EQ(boxes(), 0u);
+            EXPECT_TRUE(dialogsSeen().empty());
+            // Edited: the chooser opens, and the button pressed replaces the number.
+            nextRow();
+            store(word(answer));
+            person_->dialog(act::press(9901));
+            EXPECT_TRUE(pass(e.id, orvw::kModeEdit));
+            ASSERT_EQ(dialogsSeen().size(), 1u);
+            EXPECT_EQ(dialogsSeen()[0].templateId, e.dialogId);
+            EXPECT_EQ(record(), word(1));
+            EXPECT_EQ(boxes(), 0u);
         }
     }
 }

@@ -3,7 +3,7 @@
 // that runs a creator on the real current symbol object and reads what it placed in the form of
 // the expected drawings (tests/data/<catalogue>/), and the checks that every catalogue makes of
 // its table: names and rows, slides, the elements without dialog in every mode, each chooser
-// button, cancelled dialogs, stored records of another size or with an impossible answer.
+// button, cancelled dialogs, stored records of another size or with an answer no button gives.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -113,14 +113,16 @@ class FamilyTest : public famcore::PassTest {
     // symbol drawn again from the record without the dialog.
     void expectTyped(std::span<const Typed> cases);
     // Stored texts of element `id` (a record of `size` bytes) that its dialog's validator would
-    // not have let through are refused with message 20033 and draw nothing.
-    void expectTextsRefused(std::int32_t id, std::size_t size,
-                            std::initializer_list<const char*> texts);
+    // not have let through: each is drawn as the text paired with it (the value the drawing
+    // bounds it to), without a message, and the record is kept as stored.
+    void expectTextsDrawnAs(std::int32_t id, std::size_t size,
+                            std::initializer_list<std::pair<const char*, const char*>> texts);
     // Cancel and closing the dialog of each element place nothing and show no message.
     void expectCancelPlacesNothing(std::span<const Element> elements);
-    // A stored record of another size, and a chooser's answer outside its buttons, are refused
-    // with message 20033 and draw nothing.
-    void expectWrongRecordsRefused(std::span<const Element> elements);
+    // A stored record of another size is refused with message 20033 and draws nothing; a
+    // chooser's answer outside its buttons is drawn as the number gives it, without a question,
+    // and an edit opens the chooser, whose pressed button replaces the number.
+    void expectStoredRecordsRead(std::span<const Element> elements);
 
   private:
     const char* catalogue_;

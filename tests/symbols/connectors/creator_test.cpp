@@ -206,57 +206,73 @@ TEST_F(ConnectorCreatorTest, ACancelledDialogPlacesNothingSilently) {
     }
 }
 
-TEST_F(ConnectorCreatorTest, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsRefused) {
-    std::vector<std::pair<std::int32_t, std::vector<std::uint8_t>>> records;
-    for (const Case& c : cases())
-        if (c.size != 0) records.push_back({c.id, {1, 0}});
-    records.push_back({3501, {3, 0, 0, 0}});  // the chooser has two buttons
-    records.push_back({3505, {0, 0, 0, 0}});
-    {
-        orvw2::ParKontaktRazem k{};
-        k.variant = 3;  // 3504 knows variants 0 (the pass's), 1 and 2
-        const auto* p = reinterpret_cast<const std::uint8_t*>(&k);
-        records.push_back({3504, {p, p + sizeof k}});
-    }
-    {
-        orvw2::ParRazemMnogokont m{};
-        m.kindPlug = 1;  // two kinds on at once
-        const auto* p = reinterpret_cast<const std::uint8_t*>(&m);
-        records.push_back({3508, {p, p + sizeof m}});
-        orvw2::ParRazemMnogokont n{};
-        std::memcpy(n.count, "1", 2);  // fewer contacts than the dialog allows
-        p = reinterpret_cast<const std::uint8_t*>(&n);
-        records.push_back({3508, {p, p + sizeof n}});
-    }
-    {
-        orvw2::ParTroinik t{};
-        t.passThrough[3] = 1;  // two pass-through kinds
-        const auto* p = reinterpret_cast<const std::uint8_t*>(&t);
-        records.push_back({3519, {p, p + sizeof t}});
-    }
-    {
-        orvw2::ParMehSvyazRazem l{};
-        l.doubleLine = 1;  // both lines
-        const auto* p = reinterpret_cast<const std::uint8_t*>(&l);
-        records.push_back({3527, {p, p + sizeof l}});
-    }
-    // The radio groups of a parameter dialog are checked as its record is drawn: in an edit
-    // the dialog shows the record first, so those records are drawn again without it.
-    const auto checkedBeforeTheDialog = [](std::int32_t id, std::size_t size) {
-        return !((id == 3508 && size == 45) || (id == 3519 && size == 24));
-    };
-    for (const auto& [id, record] : records) {
+TEST_F(ConnectorCreatorTest, AStoredRecordOfAnotherSizeIsRefused) {
+    for (const Case& c : cases()) {
+        if (c.size == 0) continue;
+        const std::vector<std::uint8_t> record{1, 0};
         for (std::uint32_t mode :
              {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
-            if (mode == orvw::kModeEdit && !checkedBeforeTheDialog(id, record.size())) continue;
-            SCOPED_TRACE(testing::Message() << id << " mode " << mode << " size " << record.size());
+            SCOPED_TRACE(testing::Message() << c.id << " mode " << mode);
             nextRow();
             GR_InitDataOrvwObjGR(record.data(), static_cast<std::uint32_t>(record.size()));
-            EXPECT_FALSE(pass(id, mode));
+            EXPECT_FALSE(pass(c.id, mode));
             EXPECT_EQ(obj_->m_errorId, 20033u);
             EXPECT_EQ(messages(), 1u);
         }
     }
+}
+
+// A stored value that no dialog writes is drawn as the element's rule reads it, the same as the
+// record it is paired with: a chooser's number no button gives as the rule's other variant, a
+// radio group as the sum of its words, a contact count as its number.
+TEST_F(ConnectorCreatorTest, AStoredValueNoDialogWritesIsDrawnAsTheRuleReadsIt) {
+    const auto bytesOf = [](const auto& r) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
+        return std::vector<std::uint8_t>(p, p + sizeof r);
+    };
+    orvw2::ParRazemMnogokont noRadio{}, sound{};
+    std::memcpy(noRadio.count, "1", 2);  // no radio on, and fewer contacts than the dialog takes
+    std::memcpy(noRadio.step, "10.00", 6);
+    sound = noRadio;
+    sound.kindConnector = sound.bindContacts = sound.linkNone = 1;
+    orvw2::ParTroinik fourth{}, none{};
+    fourth.passThrough[3] = 1;  // the tee's fourth pass-through kind, 38 + 4: the coaxial tee's
+    const struct {
+        const char* what;
+        std::int32_t id;
+        std::vector<std::uint8_t> stored;
+        std::int32_t asId;
+        std::vector<std::uint8_t> as;
+    } cases[] = {
+        {"3501 number 3", 3501, {3, 0, 0, 0}, 3501, {2, 0, 0, 0}},
+        {"3508 no radio on, 1 contact", 3508, bytesOf(noRadio), 3508, bytesOf(sound)},
+        {"3519 the fourth pass-through kind", 3519, bytesOf(fourth), 3525, bytesOf(none)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Lines wanted = redrawnFrom(c.asId, c.as);
+        EXPECT_EQ(joinLines(redrawnFrom(c.id, c.stored)), joinLines(wanted));
+        EXPECT_EQ(storedRecord(), c.stored);
+        EXPECT_EQ(messages(), 0u);
+    }
+    // 3504 knows variants 0 (the pass's), 1 and 2: a variant 3 draws as 1 does. The record
+    // takes the name of the style it is drawn in, as any record of 3504.
+    orvw2::ParKontaktRazem contact{};
+    contact.variant = 1;
+    const Lines variant1 = redrawnFrom(3504, bytesOf(contact));
+    std::memcpy(&contact, storedRecord().data(), sizeof contact);
+    contact.variant = 3;
+    EXPECT_EQ(joinLines(redrawnFrom(3504, bytesOf(contact))), joinLines(variant1));
+    EXPECT_EQ(storedRecord(), bytesOf(contact));
+
+    // A jumper number 0 lies before the jumpers' shapes: the shape before them, drawn with
+    // no offset; the number stays.
+    nextRow();
+    const std::vector<std::uint8_t> zero{0, 0, 0, 0};
+    GR_InitDataOrvwObjGR(zero.data(), 4);
+    EXPECT_TRUE(pass(3505, orvw::kModeRedraw));
+    EXPECT_EQ(storedRecord(), zero);
+    EXPECT_EQ(messages(), 0u);
 }
 
 // ---- the edge cases of the catalogue

@@ -67,7 +67,7 @@ TEST(TableRecord, TheOptionsComeBackAndATableWithoutHeaderKeepsItsCursorOnTheFir
     EXPECT_STREQ(back.columnGroups, "3");
 }
 
-TEST(TableRecord, ADamagedRecordIsRefused) {
+TEST(TableRecord, ADamagedRecordIsRefusedAndOptionsTheEditorDoesNotWriteAreTaken) {
     const auto good =
         orvw2::MakeParTablRazem("S", orvw2::OpcTablRazem{}, columnsWith(2, {"12", "3"}));
     const auto put = [](std::vector<std::uint8_t> r, std::size_t at, std::uint32_t w) {
@@ -80,21 +80,27 @@ TEST(TableRecord, ADamagedRecordIsRefused) {
     parts0[32] = '0';
     std::vector<std::uint8_t> longName = good;
     std::memset(longName.data(), 'n', 32);
+    std::vector<std::uint8_t> noByteCells = put(good, 48, 0);
+    noByteCells.resize(68);
     const struct {
         const char* what;
         std::vector<std::uint8_t> record;
-        bool headTaken;  // the head is sound and the cells are not
+        bool headTaken;
+        bool cellsTaken;
     } cases[] = {
-        {"shorter than its head", std::vector<std::uint8_t>(good.begin(), good.begin() + 60),
+        {"shorter than its head", std::vector<std::uint8_t>(good.begin(), good.begin() + 60), false,
          false},
-        {"a byte short", std::vector<std::uint8_t>(good.begin(), good.end() - 1), false},
-        {"cellSize 0", put(good, 48, 0), false},
-        {"rows x columns overflowing", put(put(good, 52, 0x80000000u), 56, 0x80000000u), false},
-        {"part count 0", parts0, false},
-        {"header position 3", put(good, 36, 3), false},
-        {"a check word of 2", put(good, 60, 2), false},
-        {"a name without zero", longName, false},
-        {"a cell without a zero", noZero, true},
+        {"a byte short", std::vector<std::uint8_t>(good.begin(), good.end() - 1), false, false},
+        {"cellSize 0 with the cells behind", put(good, 48, 0), false, false},
+        {"rows x columns overflowing", put(put(good, 52, 0x80000000u), 56, 0x80000000u), false,
+         false},
+        {"a name without zero", longName, false, false},
+        // Options the editor does not write are taken as they stand.
+        {"part count 0", parts0, true, true},
+        {"header position 3", put(good, 36, 3), true, true},
+        {"a check word of 2", put(good, 60, 2), true, true},
+        {"a cell without a zero", noZero, true, false},
+        {"cells of no byte, without their zero", noByteCells, true, false},
     };
     for (const auto& c : cases) {
         orvw2::ParTablRazemHead head{};
@@ -102,9 +108,12 @@ TEST(TableRecord, ADamagedRecordIsRefused) {
         EXPECT_EQ(taken, c.headTaken) << c.what;
         if (!taken) continue;
         auto columns = columnsWith(2, {});
-        EXPECT_FALSE(orvw2::TakeTablRazemCells(c.record.data(), c.record.size(), head, &columns))
+        EXPECT_EQ(orvw2::TakeTablRazemCells(c.record.data(), c.record.size(), head, &columns),
+                  c.cellsTaken)
             << c.what;
-        EXPECT_TRUE(columns[0].cells.empty()) << c.what << ": nothing taken";
+        if (!c.cellsTaken) {
+            EXPECT_TRUE(columns[0].cells.empty()) << c.what << ": nothing taken";
+        }
     }
     // Columns other than the head's are refused too.
     orvw2::ParTablRazemHead head{};

@@ -205,16 +205,12 @@ TEST_F(TablRazemCreator, ADamagedStoredTableIsRefusedWith20033AndNothingIsDrawn)
         {"shorter than its head", damaged([](auto& r) { r.resize(40); })},
         {"a byte more than its cells", damaged([](auto& r) { r.push_back(0); })},
         {"a cell short", damaged([](auto& r) { r.pop_back(); })},
-        {"cellSize 0", damaged([](auto& r) {
+        {"cells of no byte, without their zero", damaged([](auto& r) {
              putWord(r, 48, 0);
-             putWord(r, 52, 0);
              r.resize(68);
          })},
-        {"part count 0", damaged([](auto& r) { r[32] = '0'; })},
-        {"no part count", damaged([](auto& r) { r[32] = 0; })},
         {"a cell without its zero",
          damaged([](auto& r) { std::memset(r.data() + 68, 'x', r.size() - 68); })},
-        {"a header position of 3", damaged([](auto& r) { putWord(r, 36, 3); })},
         {"rows x columns x cellSize past 2^64", damaged([](auto& r) {
              putWord(r, 48, 0xFFFFFFFFu);
              putWord(r, 52, 0xFFFFFFFFu);
@@ -233,6 +229,43 @@ TEST_F(TablRazemCreator, ADamagedStoredTableIsRefusedWith20033AndNothingIsDrawn)
             EXPECT_TRUE(person_->askedOf<plat::user::DialogView>().empty()) << "no editor";
             EXPECT_EQ(messages(), 1u);
         }
+    }
+}
+
+// Options the editor does not write are drawn as the drawing makes of them: a part count that is
+// no digit 1 to 9 as one part, a header position other than 0 to 2 as a header neither on top
+// nor at the bottom, a table of no row with cells of no byte. The record then holds what was
+// drawn.
+TEST_F(TablRazemCreator, StoredOptionsTheEditorDoesNotWriteAreDrawnAsTheDrawingTakesThem) {
+    makeStyle3();
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> record;
+        std::vector<std::uint8_t> drawnAs;  // empty: drawn, as nothing else
+    } cases[] = {
+        {"part count 0", damaged([](auto& r) { r[32] = '0'; }), damaged([](auto&) {})},
+        {"no part count", damaged([](auto& r) { r[32] = 0; }), damaged([](auto&) {})},
+        {"a header position of 3", damaged([](auto& r) { putWord(r, 36, 3); }), {}},
+        {"no row, cells of no byte", damaged([](auto& r) {
+             putWord(r, 48, 0);
+             putWord(r, 52, 0);
+             r.resize(68);
+         }),
+         damaged([](auto& r) {
+             putWord(r, 48, 2);
+             putWord(r, 52, 0);
+             r.resize(68);
+         })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Lines wanted = c.drawnAs.empty() ? Lines{} : redrawnFrom(3526, c.drawnAs);
+        const Lines drawn = redrawnFrom(3526, c.record);
+        EXPECT_FALSE(drawn.empty());
+        if (!c.drawnAs.empty()) {
+            EXPECT_EQ(joinLines(drawn), joinLines(wanted));
+        }
+        EXPECT_EQ(messages(), 0u);
     }
 }
 

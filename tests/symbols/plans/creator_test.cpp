@@ -354,22 +354,43 @@ TEST_F(Creators, TheLayingMarkIsDrawnAsTypedWithAShelfAsLongAsItsText) {
 }
 
 // Records read back from a document that no dialog could have written.
-TEST_F(Creators, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsAWrongRecord) {
+TEST_F(Creators, AStoredRecordOfAnotherSizeOrATextWithoutItsZeroIsAWrongRecord) {
     const std::vector<famcore::StoredRecord> cases = {
         {3720, word(10), true},
-        {3720, word(11), false},
-        {3720, word(0), false},
         {3701, {1, 0}, false},
         {3703, shkafRecord(1, 1, "99"), true},
-        {3703, shkafRecord(0, 1, "0"), false},
-        {3703, shkafRecord(2, 1, "1"), false},
+        // No cabinet: the two rails of no length and the wall at 0.
+        {3703, shkafRecord(0, 1, "0"), true},
+        // A rear-service word of 2 is set, as any word other than 0.
+        {3703, shkafRecord(2, 1, "1"), true},
         {3703, std::vector<std::uint8_t>(11, 0), false},
         {3721, markRecord("0.000"), true},
-        // A mark that fills the record is cut to its field of 10 characters and drawn.
-        {3721, std::vector<std::uint8_t>(16, 'x'), true},
+        // A mark that fills its field without a zero would be read past it.
+        {3721, std::vector<std::uint8_t>(16, 'x'), false},
         {3721, std::vector<std::uint8_t>(12, 0), false},
     };
     expectStoredRecords(cases);
+}
+
+// A stored chooser number that does not belong to the element draws the shape that the number
+// gives with the element's first shape; one that gives a shape outside 0 to 88 (a stored 0 of
+// the boxes among them) draws nothing. The record stays as stored.
+TEST_F(Creators, AStoredChooserNumberDrawsTheShapeItGivesOrNothing) {
+    const struct {
+        std::int32_t id;
+        std::uint32_t number;
+        const char* drawing;
+    } cases[] = {
+        {3720, 0, "shape-71"},      {3720, 11, "shape-82-empty"},
+        {3720, 99, "shape-89"},     {3720, 0xFFFFFFFFu, "shape-70"},
+        {3701, 0, "shape-minus-1"}, {3722, 7, "shape-89"},
+        {3702, 0, "shape-3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " number " << c.number);
+        expectRedrawnAs(c.id, word(c.number), expectedLines(c.drawing));
+        EXPECT_TRUE(dialogsSeen().empty());
+    }
 }
 
 }  // namespace

@@ -238,19 +238,21 @@ TEST_F(Devices, TheDeviceChooserDrawsEachVariant) {
     }
 }
 
-TEST_F(Devices, AStoredRecordOfAnotherSizeOrAnImpossibleWordIsAWrongRecord) {
+// A stored record of another size is a wrong record; a word other than 0 or 1 is drawn as set,
+// and a device number no button gives draws the box alone.
+TEST_F(Devices, AStoredRecordOfAnotherSizeIsAWrongRecordAndAnyWordIsDrawn) {
     const struct {
         std::int32_t id;
         std::vector<std::uint8_t> record;
         bool sound;
     } cases[] = {
         {3704, words({0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 1}), true},
-        {3704, words({0, 2, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 1}), false},
+        {3704, words({0, 2, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 1}), true},
         {3704, words({1, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0}), false},
         {3706, words({1, 0, 0, 0, 0, 1, 0}), false},
         {3707, words({0, 0, 1, 1}), true},
         {3716, word(11), true},
-        {3716, word(12), false},
+        {3716, word(12), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " case " << (&c - cases));
@@ -262,6 +264,27 @@ TEST_F(Devices, AStoredRecordOfAnotherSizeOrAnImpossibleWordIsAWrongRecord) {
         if (!c.sound) {
             EXPECT_EQ(obj_->m_errorId, orvw::kErrorWrongRecord);
         }
+    }
+    // The switch's word of 2 is its second type, as 1 would be.
+    nextRow();
+    const std::vector<std::uint8_t> one = words({0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 1});
+    GR_InitDataOrvwObjGR(one.data(), static_cast<std::uint32_t>(one.size()));
+    bool ok = false;
+    const std::string wanted = joinLines(pass(3704, orvw::kModeRedraw, &ok));
+    ASSERT_TRUE(ok);
+    nextRow();
+    const std::vector<std::uint8_t> two = words({0, 2, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 1});
+    GR_InitDataOrvwObjGR(two.data(), static_cast<std::uint32_t>(two.size()));
+    EXPECT_EQ(joinLines(pass(3704, orvw::kModeRedraw, &ok)), wanted);
+    EXPECT_EQ(record(), two);
+    for (std::uint32_t number : {0u, 12u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(number);
+        nextRow();
+        const std::vector<std::uint8_t> stored = word(number);
+        GR_InitDataOrvwObjGR(stored.data(), 4);
+        EXPECT_EQ(joinLines(pass(3716, orvw::kModeRedraw, &ok)),
+                  joinLines(expectedLines("device-12")));
+        ASSERT_TRUE(ok);
     }
 }
 

@@ -165,7 +165,7 @@ TEST_F(Station, ACancelledDialogDrawsNothing) {
 // A stored structure is read within its 512 bytes, whatever the block holds; a layout no radio
 // gives draws nothing and the pass goes on.
 TEST_F(Station, AStoredRecordIsReadWithinItsFieldAndAnUnknownLayoutDrawsNothing) {
-    std::vector<std::uint8_t> full = stationRecord(5, std::string(512, '0'));
+    std::vector<std::uint8_t> full = stationRecord(5, std::string(511, '0'));
     nextRow();
     GR_InitDataOrvwObjGR(full.data(), static_cast<std::uint32_t>(full.size()));
     bool ok = false;
@@ -181,9 +181,18 @@ TEST_F(Station, AStoredRecordIsReadWithinItsFieldAndAnUnknownLayoutDrawsNothing)
     EXPECT_TRUE(pass(3714, orvw::kModeRedraw, &ok).empty());
     EXPECT_TRUE(ok);
 
-    std::vector<std::uint8_t> badWord = stationRecord(0, "");
-    badWord[0] = 2;
-    for (const auto& bad : {std::vector<std::uint8_t>(500, 0), badWord}) {
+    // A layout word of 2 counts as set: the first layout, drawn as its record with a 1.
+    std::vector<std::uint8_t> twice = stationRecord(0, "");
+    twice[0] = 2;
+    nextRow();
+    GR_InitDataOrvwObjGR(twice.data(), static_cast<std::uint32_t>(twice.size()));
+    EXPECT_EQ(joinLines(pass(3714, orvw::kModeRedraw, &ok)), joinLines(expectedLines("station-0")));
+    EXPECT_TRUE(ok);
+
+    // A structure that fills its field without a zero would be read past it; a record of
+    // another size is no record of the station.
+    const std::vector<std::uint8_t> noZero = stationRecord(5, std::string(512, '0'));
+    for (const auto& bad : {std::vector<std::uint8_t>(500, 0), noZero}) {
         nextRow();
         GR_InitDataOrvwObjGR(bad.data(), static_cast<std::uint32_t>(bad.size()));
         pass(3714, orvw::kModeRedraw, &ok);

@@ -259,17 +259,18 @@ TEST_F(Creators, TheManualSwitchOnMarkIsPlacedWithoutRotationTheOthersWithIt) {
 }
 
 // Records read back from a document that no dialog could have written.
-TEST_F(Creators, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsAWrongRecord) {
+TEST_F(Creators, AStoredRecordOfAnotherSizeOrATextWithoutItsZeroIsAWrongRecord) {
     const std::vector<famcore::StoredRecord> cases = {
         {4506, word(8), true},
-        {4506, word(9), false},
-        {4506, word(0), false},
+        {4506, word(9), true},
+        {4506, word(0), true},
         {4509, word(3), true},
-        {4509, word(4), false},
+        {4509, word(4), true},
         {4513, {1, 0}, false},
         {4502, temperatureRecord("70"), true},
         {4502, temperatureRecord("9999"), true},
-        {4502, temperatureRecord("-274"), false},
+        // Below its range: drawn as its text.
+        {4502, temperatureRecord("-274"), true},
         {4502, std::vector<std::uint8_t>(16, 'x'), false},  // no terminating zero
         {4502, std::vector<std::uint8_t>(8, 0), false},
     };

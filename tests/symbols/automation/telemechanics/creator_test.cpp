@@ -274,22 +274,40 @@ TEST_F(Creators, TheFunctionLetterIsWrittenAsTypedAndAnEmptyOneNotAtAll) {
 }
 
 // Records read back from a document that no dialog could have written.
-TEST_F(Creators, AStoredRecordOfAnotherSizeOrAnImpossibleValueIsAWrongRecord) {
+// A stored chooser number that no button gives draws the symbol that the number gives with the
+// element's offset, and nothing before the first; the record stays as stored.
+TEST_F(Creators, AStoredChooserNumberNoButtonGivesDrawsWhatTheNumberGives) {
+    const struct {
+        std::int32_t id;
+        std::uint32_t number;
+        const char* drawing;  // null: nothing
+    } cases[] = {
+        {4401, 4, "device-3"},     {4406, 8, "qualifying-7"},        {4406, 0, nullptr},
+        {4411, 0, "qualifying-6"}, {4414, 5, "qualifying-17-empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " number " << c.number);
+        expectRedrawnAs(c.id, word(c.number),
+                        c.drawing ? expectedLines(c.drawing) : std::vector<std::string>{});
+    }
+}
+
+TEST_F(Creators, AStoredRecordOfAnotherSizeOrATextWithoutItsZeroIsAWrongRecord) {
     std::vector<std::uint8_t> twoRadiosOn = countRecord(5, 0, "1");
     twoRadiosOn[4] = 1;
     const std::vector<famcore::StoredRecord> cases = {
         {4401, word(3), true},
-        {4401, word(4), false},
-        {4406, word(0), false},
+        {4401, word(4), true},
         {4414, word(4), true},
-        {4414, word(5), false},
+        {4414, word(5), true},
         {4409, countRecord(5, 4, "999"), true},
-        {4409, countRecord(5, 0, "-1"), false},
+        // Below its range: the count is drawn as its text.
+        {4409, countRecord(5, 0, "-1"), true},
         {4409, twoRadiosOn, true},  // more than one on: the first one that is on is drawn
         {4409, countRecord(4, 0, "1"), false},
         {4407, countRecord(6, 5, "7"), true},
         {4412, {'A', 0}, true},
-        {4412, {'A', 'B'}, true},  // the text is cut to its field: "A"
+        {4412, {'A', 'B'}, false},  // the text fills its field without its zero
         {4412, {'A', 0, 0}, false},
     };
     expectStoredRecords(cases);

@@ -165,6 +165,7 @@ TEST_F(EngineTest, AMalformedRowIsToldWhatIsWrongWithIt) {
         {{.id = kUnknownId, .draw = testDraw}, "no element id"},
         {{.id = 4511}, "neither a drawing function"},
         {{.id = 4511, .recordSize = 4, .draw = testDraw}, "declares a record size"},
+        {{.id = 4511, .draw = testDraw, .safe = wholeAtMost40}, "a record rule on a row without"},
         {{.id = 4511,
           .form = CreatorForm::Chooser,
           .dialogId = 1,
@@ -308,7 +309,7 @@ TEST_F(EngineTest, AMalformedRowIsToldWhatIsWrongWithIt) {
         EXPECT_NE(std::string(problem).find(c.problem), std::string::npos) << problem;
     }
     for (const CreatorRow* row : {&kPlain, &kChooser, &kChooserOwnSlide, &kElsewhere, &kFunction,
-                                  &kRich, &kCustom, &kSigned})
+                                  &kRich, &kCustom, &kSigned, &kBounded, &kChooserTable})
         EXPECT_EQ(orvw2::CreatorRowProblem(*row), nullptr) << row->id;
 }
 

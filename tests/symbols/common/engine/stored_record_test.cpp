@@ -1,7 +1,8 @@
-// Records taken from the document (redraw and edit): a record of another size, and a record
-// that the element's dialog could not have written, end the pass with error 20033 before
-// anything is drawn and before any dialog opens; records at the bounds of what the dialog
-// writes are drawn.
+// Records taken from the document (redraw and edit): a record of another size, a text without
+// its terminating zero and a value that the row's own rule finds unsafe end the pass with error
+// 20033 before anything is drawn and before any dialog opens; every other value, also one that
+// the element's dialog could not have written, is drawn as it stands, and an edit opens the
+// dialog with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,71 +84,77 @@ TEST_F(StoredRecordTest, AStoredRecordOfAnotherSizeIsRefusedWith20033) {
             expectRefused(c, mode, c.row->form == CreatorForm::NoRecord);
 }
 
-TEST_F(StoredRecordTest,
-       AStoredRecordThatTheDialogCouldNotHaveWrittenIsRefusedBeforeAnythingIsDrawn) {
+TEST_F(StoredRecordTest, ATextWithoutItsZeroOrAValueTheRowsRuleFindsUnsafeIsRefused) {
+    Bytes noZeroText = richWhole("7");
+    std::memcpy(noZeroText.data() + 12, "ABCDEFG", 7);  // the whole field, no zero in it
     Bytes noZeroWhole = richWhole("7");
     std::memcpy(noZeroWhole.data() + 12 + 7 + 6, "1234", 4);
     const StoredCase cases[] = {
-        {"chooser answer 0", &kChooser, word(0)},
-        {"chooser answer 99", &kChooser, word(99)},
-        {"chooser answer past its buttons", &kChooser, word(4)},
-        {"chooser answer of all bits", &kChooser, word(0xFFFFFFFF)},
-        {"chooser with a larger record, answer 0", &kChooserOwnSlide, recordOf({0, 0}, {})},
-        {"radio word 2", &kRich, rich({2, 0, 0}, "AB", "10.00", "7")},
-        {"second radio word 0x100", &kRich, rich({0, 0x100, 0}, "AB", "10.00", "7")},
-        {"check word 7", &kRich, rich({1, 0, 7}, "AB", "10.00", "7")},
-        {"whole number without zero, cut to 123", &kRich, noZeroWhole},
-        {"real number above its range", &kRich, richReal("100")},
-        {"real number below its range", &kRich, richReal("0.4")},
-        {"real number empty (reads as 0)", &kRich, richReal("")},
-        {"real number with a comma", &kRich, richReal("5,5")},
-        {"real number with an exponent", &kRich, richReal("1e1")},
-        {"real number negative with a positive range", &kRich, richReal("-1")},
-        {"whole number above its range", &kRich, richWhole("51")},
-        {"whole number below its range", &kRich, richWhole("-6")},
-        {"whole number with a point", &kRich, richWhole("1.5")},
-        {"whole number empty", &kRich, richWhole("")},
-        {"whole number of letters", &kRich, richWhole("ab")},
-        {"signed real number below its range", &kSigned, signedReal("-11")},
-        {"signed real number above its range", &kSigned, signedReal("10.5")},
+        {"free text filling its field without its zero", &kRich, noZeroText},
+        {"10504 text without its zero", &kFunction, recordOf({}, {{"abcdefg", 6}}, 1)},
+        {"whole number filling its field without its zero", &kRich, noZeroWhole},
         {"a record of all bits", &kRich, Bytes(32, 0xFF)},
+        {"a count the row's rule does not bound", &kBounded, rich({1, 0, 0}, "AB", "10.00", "41")},
+        {"a chooser answer past the row's table", &kChooserTable, word(4)},
+        {"a chooser answer 0 before the row's table", &kChooserTable, word(0)},
+        {"a chooser answer of all bits", &kChooserTable, word(0xFFFFFFFF)},
     };
     for (const StoredCase& c : cases) expectRefused(c, orvw::kModeRedraw);
     // In an edit the dialog would have opened with the damaged values; it does not open.
     for (const StoredCase& c : cases) expectRefused(c, orvw::kModeEdit);
 }
 
-TEST_F(StoredRecordTest, StoredRecordsAtTheBoundsOfWhatTheDialogWritesAreDrawn) {
+TEST_F(StoredRecordTest, StoredValuesTheDialogCouldNotHaveWrittenAreDrawnAsTheyStand) {
     struct Drawn {
         StoredCase stored;
         Call call;
-        Bytes held = {};  // the record the symbol keeps, when it is not the stored one
     };
-    Bytes fullText = rich({0, 1, 1}, "ABCDEF", "10.00", "7");
-    Bytes noZeroText = rich({0, 1, 1}, "AB", "10.00", "7");
-    std::memcpy(noZeroText.data() + 12, "ABCDEFG", 7);  // the whole field, no zero in it
     // clang-format off
     const Drawn cases[] = {
+        // The chooser's answer plus its offset 5, whatever button there is for it.
         {{"chooser answer 1", &kChooser, word(1)}, {"draw", 10, 6, ""}},
         {{"chooser answer 3, its last button", &kChooser, word(3)}, {"draw", 10, 8, ""}},
+        {{"chooser answer 0", &kChooser, word(0)}, {"draw", 10, 5, ""}},
+        {{"chooser answer past its buttons", &kChooser, word(4)}, {"draw", 10, 9, ""}},
+        {{"chooser answer 99", &kChooser, word(99)}, {"draw", 10, 104, ""}},
+        {{"chooser answer of all bits, wrapped round by the offset", &kChooser, word(0xFFFFFFFF)},
+         {"draw", 10, 4, ""}},
+        {{"chooser with a larger record, answer 0", &kChooserOwnSlide, recordOf({0, 0}, {})},
+         {"draw", 10, 0, ""}},
+        {{"the rule's own bounds: answer 3", &kChooserTable, word(3)}, {"draw", 10, 8, ""}},
+        // The variant of a parameter record is the first radio whose word is not 0.
+        {{"no radio on", &kRich, rich({0, 0, 0}, "AB", "10.00", "7")}, {"draw", 20, 0, "AB"}},
+        {{"radio word 2", &kRich, rich({2, 0, 0}, "AB", "10.00", "7")}, {"draw", 20, 0, "AB"}},
+        {{"second radio word 0x100", &kRich, rich({0, 0x100, 0}, "AB", "10.00", "7")},
+         {"draw", 20, 1, "AB"}},
+        {{"both radios on", &kRich, rich({1, 1, 0}, "AB", "10.00", "7")}, {"draw", 20, 0, "AB"}},
+        {{"check word 7", &kRich, rich({1, 0, 7}, "AB", "10.00", "7")}, {"draw", 20, 0, "AB"}},
         {{"10504 text of 6 characters", &kFunction, recordOf({}, {{"abcdef", 6}}, 1)},
          {"draw", 9, 0, "abcdef"}},
-        {{"free text of 6 characters", &kRich, fullText}, {"draw", 20, 1, "ABCDEF"}},
-        {{"free text filling its field without its zero, cut to 6", &kRich, noZeroText},
-         {"draw", 20, 1, "ABCDEF"},
-         fullText},
-        {{"10504 text without its zero, cut to 6", &kFunction,
-          recordOf({}, {{"abcdefg", 6}}, 1)},
-         {"draw", 9, 0, "abcdef"},
-         recordOf({}, {{"abcdef", 6}}, 1)},
+        {{"free text of 6 characters", &kRich, rich({0, 1, 1}, "ABCDEF", "10.00", "7")},
+         {"draw", 20, 1, "ABCDEF"}},
+        // Numbers stay text: outside their validator's range they are drawn as they are.
         {{"real number at its lower bound", &kRich, richReal("0.5")}, {"draw", 20, 0, "AB"}},
         {{"real number at its upper bound", &kRich, richReal("99.5")}, {"draw", 20, 0, "AB"}},
+        {{"real number above its range", &kRich, richReal("100")}, {"draw", 20, 0, "AB"}},
+        {{"real number below its range", &kRich, richReal("0.4")}, {"draw", 20, 0, "AB"}},
+        {{"real number empty", &kRich, richReal("")}, {"draw", 20, 0, "AB"}},
+        {{"real number with a comma", &kRich, richReal("5,5")}, {"draw", 20, 0, "AB"}},
+        {{"real number with an exponent", &kRich, richReal("1e1")}, {"draw", 20, 0, "AB"}},
+        {{"real number negative with a positive range", &kRich, richReal("-1")},
+         {"draw", 20, 0, "AB"}},
         {{"whole number at its lower bound", &kRich, richWhole("-5")}, {"draw", 20, 0, "AB"}},
         {{"whole number at its upper bound", &kRich, richWhole("50")}, {"draw", 20, 0, "AB"}},
         {{"whole number with a plus", &kRich, richWhole("+7")}, {"draw", 20, 0, "AB"}},
-        {{"no radio on", &kRich, rich({0, 0, 0}, "AB", "10.00", "7")}, {"draw", 20, 0, "AB"}},
+        {{"whole number above its range", &kRich, richWhole("51")}, {"draw", 20, 0, "AB"}},
+        {{"whole number below its range", &kRich, richWhole("-6")}, {"draw", 20, 0, "AB"}},
+        {{"whole number with a point", &kRich, richWhole("1.5")}, {"draw", 20, 0, "AB"}},
+        {{"whole number of letters", &kRich, richWhole("ab")}, {"draw", 20, 0, "AB"}},
         {{"signed real number at its lower bound", &kSigned, signedReal("-10")}, {"draw", 1, 0, ""}},
-        {{"signed real number inside", &kSigned, signedReal("-3.5")}, {"draw", 1, 0, ""}},
+        {{"signed real number below its range", &kSigned, signedReal("-11")}, {"draw", 1, 0, ""}},
+        {{"signed real number above its range", &kSigned, signedReal("10.5")}, {"draw", 1, 0, ""}},
+        {{"the rule's own bound: 40 strokes", &kBounded, rich({1, 0, 0}, "AB", "10.00", "40")},
+         {"draw", 20, 0, "AB"}},
         // The bytes behind the layout are nobody's: the dialog neither reads nor writes them.
         {{"a tail that is not zero", &kRich, [] {
               Bytes r = richWhole("7");
@@ -165,9 +172,37 @@ TEST_F(StoredRecordTest, StoredRecordsAtTheBoundsOfWhatTheDialogWritesAreDrawn) 
         EXPECT_TRUE(pass(*c.stored.row, orvw::kModeRedraw));
         EXPECT_EQ(obj_->m_errorId, 0u);
         EXPECT_EQ(calls(), std::vector<Call>{c.call});
-        EXPECT_EQ(heldRecord(), c.held.empty() ? c.stored.record : c.held);
+        EXPECT_EQ(heldRecord(), c.stored.record);
     }
     EXPECT_TRUE(boxesSeen().empty());
+}
+
+TEST_F(StoredRecordTest, AnEditOpensTheDialogWithTheStoredValuesAndThePersonsChoiceIsStored) {
+    // The parameter dialog shows the words and texts as stored; its validator asks for a number
+    // within the range before OK is taken.
+    readStored(kRich, 0x2, rich({0, 2, 0}, "AB", "100", "51"));
+    person_->dialog(
+        {act::ok(), act::edit(9921, "99"), act::ok(), act::edit(9922, "50"), act::ok()});
+    ASSERT_TRUE(pass(kRich, orvw::kModeEdit));
+    EXPECT_EQ(checkedIn(0, 9971), 0);
+    EXPECT_EQ(checkedIn(0, 9972), 2);
+    EXPECT_EQ(textIn(0, 9921), "100");
+    EXPECT_EQ(textIn(0, 9922), "51");
+    EXPECT_EQ(boxesSeen().size(), 2u) << "the two numbers out of their ranges";
+    EXPECT_EQ(heldRecord(), rich({0, 2, 0}, "AB", "99", "50"));
+
+    // A chooser shows no choice: a stored answer without a button is replaced by the one the
+    // person presses.
+    calls().clear();
+    obj_->Reset();
+    readStored(kChooser, 0x2, word(99));
+    person_->dialog(act::press(9902));
+    ASSERT_TRUE(pass(kChooser, orvw::kModeEdit));
+    const auto views = person_->askedOf<plat::user::DialogView>();
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(views.back().templateId, kChooserDialog);
+    EXPECT_EQ(heldRecord(), word(2));
+    EXPECT_EQ(calls(), (std::vector<Call>{{"setpf", 0, 2, ""}, {"draw", 10, 7, ""}}));
 }
 
 }  // namespace

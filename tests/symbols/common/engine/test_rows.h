@@ -1,6 +1,7 @@
 // The rows the engine tests run: one of each form, and the variants of the form with record.
 #pragma once
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -149,6 +150,34 @@ inline constexpr CreatorRow kSigned{.id = 4508,
                                     .dialog = &kSignedSpec,
                                     .draw = testDraw,
                                     .call = {1, 0}};
+
+// The dialog 19902 whose whole number counts the strokes of its drawing: the row's own rule
+// refuses a stored count above 40, which the drawing would not bound.
+inline bool wholeAtMost40(const CreatorRow&, const std::uint8_t* record) {
+    return std::atol(reinterpret_cast<const char*>(record + 12 + 7 + 6)) <= 40;
+}
+inline constexpr CreatorRow kBounded = [] {
+    CreatorRow row = kRich;
+    row.id = 4509;
+    row.setpf = nullptr;
+    row.safe = wholeAtMost40;
+    return row;
+}();
+
+// A chooser whose answer indexes a table of its three variants: the row's own rule refuses an
+// answer past the table.
+inline bool answerInTable(const CreatorRow&, const std::uint8_t* record) {
+    std::uint32_t v = 0;
+    std::memcpy(&v, record, 4);
+    return v >= 1 && v <= 3;
+}
+inline constexpr CreatorRow kChooserTable = [] {
+    CreatorRow row = kChooser;
+    row.id = 4510;
+    row.setpf = nullptr;
+    row.safe = answerInTable;
+    return row;
+}();
 
 // The default records.
 inline std::vector<std::uint8_t> richDefaults() {

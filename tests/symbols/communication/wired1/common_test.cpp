@@ -106,49 +106,49 @@ std::vector<std::uint8_t> record(std::vector<std::uint32_t> words, const char* t
     return r;
 }
 
-TEST(SvyazRecord, TheFoldIsTheIndexOfTheOneRadioOnAndAnythingElseIsUnsound) {
+TEST(SvyazRecord, TheFoldIsTheIndexOfTheOneRadioOnAndOfAnyOtherGroupTheSumItsWordsGive) {
     const struct {
         std::vector<std::uint32_t> group;
         std::int32_t variant;
-        bool sound;
     } cases[] = {
-        {{1, 0, 0}, 0, true},  {{0, 1, 0}, 1, true},
-        {{0, 0, 1}, 2, true},  {{0, 0, 0}, 0, false},  // none on
-        {{0, 1, 1}, 0, false},  // two on: 1 + 2 would be a variant past the table
-        {{1, 0, 1}, 0, false},  // two on: the sum 2 lies within the table, still refused
-        {{0, 2, 0}, 0, false},  // a word other than 0 or 1
+        {{1, 0, 0}, 0},
+        {{0, 1, 0}, 1},
+        {{0, 0, 1}, 2},
+        {{0, 0, 0}, 0},            // none on
+        {{0, 1, 1}, 3},            // two on: 1 + 2, a variant past a table of three
+        {{1, 0, 1}, 2},            // two on: the sum lies within the table
+        {{0, 2, 0}, 2},            // a word other than 0 or 1
+        {{0, 0, 0x80000000u}, 0},  // 2 x 2^31 wraps round to 0
+        {{0, 0xFFFFFFFFu, 0}, -1},
     };
     for (const auto& c : cases) {
         std::vector<std::uint32_t> words = c.group;
         words.insert(words.end(), {1, 0, 0, 0});
         const std::vector<std::uint8_t> r = record(words, "12.5");
-        orvw2::PssRecord reading(kRow, r.data());
-        EXPECT_EQ(reading.Fold(0, 3), c.variant);
-        EXPECT_EQ(reading.Sound(), c.sound) << c.group[0] << c.group[1] << c.group[2];
-        EXPECT_EQ(orvw2::RadioGroupsSound(r.data(), {3, 2}), c.sound);
+        const orvw2::PssRecord reading(kRow, r.data());
+        EXPECT_EQ(reading.Fold(0, 3), c.variant) << c.group[0] << c.group[1] << c.group[2];
     }
 }
 
 TEST(SvyazRecord, PairsChecksTextsAndNumbersAsTheDrawingsTakeThem) {
     const std::vector<std::uint8_t> r = record({0, 1, 0, 0, 1, 1, 1}, "12.5");
-    orvw2::PssRecord reading(kRow, r.data());
+    const orvw2::PssRecord reading(kRow, r.data());
     EXPECT_TRUE(reading.Pair(3));  // the second radio of the pair: projected
     EXPECT_TRUE(reading.Check(0));
     EXPECT_EQ(reading.CheckSum(0), 3);
     EXPECT_STREQ(reading.Text(0), "12.5");
     EXPECT_DOUBLE_EQ(reading.Number(0), 12.5);
     EXPECT_EQ(reading.Count(0), 12);
-    EXPECT_TRUE(reading.Sound());
     EXPECT_STREQ(reading.Text(1), "");  // no such edit
 
+    // Neither radio of the pair on: existing. A word other than 0 or 1 counts as on.
     const std::vector<std::uint8_t> pairOff = record({0, 1, 0, 0, 0, 0, 1}, "");
-    orvw2::PssRecord unsound(kRow, pairOff.data());
-    EXPECT_FALSE(unsound.Pair(3));
-    EXPECT_FALSE(unsound.Sound());
-    const std::vector<std::uint8_t> checkTwo = record({0, 1, 0, 1, 0, 2, 0}, "");
-    orvw2::PssRecord badCheck(kRow, checkTwo.data());
-    badCheck.Check(0);
-    EXPECT_FALSE(badCheck.Sound());
+    EXPECT_FALSE(orvw2::PssRecord(kRow, pairOff.data()).Pair(3));
+    const std::vector<std::uint8_t> twos = record({0, 1, 0, 0, 2, 2, 0}, "");
+    const orvw2::PssRecord wide(kRow, twos.data());
+    EXPECT_TRUE(wide.Pair(3));
+    EXPECT_TRUE(wide.Check(0));
+    EXPECT_EQ(wide.CheckSum(0), 1);
 }
 
 // ---- the existing/projected rule

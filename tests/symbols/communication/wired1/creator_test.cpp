@@ -1,6 +1,7 @@
 // The creators of elements 3801 to 3808 through the real current symbol object: the rows and
 // names, the slides, a new symbol with its dialog answered and the same drawn again from the
 // stored record, the GR_Setpf rules, cancel, and stored records that no dialog writes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -270,39 +271,61 @@ TEST_F(SvyazCreators, TheDialogsStoreAndDrawWhatThePersonSets) {
 
 // A stored record is outside input: a radio group with none or two on, or a word other than 0
 // or 1, is refused before anything is drawn; a text filling its field is cut within it.
-TEST_F(SvyazCreators, StoredRecordsNoDialogWritesAreRefused) {
-    const std::string opu = famtest::cp("ОПУ");
+// A stored record that no dialog writes is drawn as it stands: a radio group gives the variant
+// its fold makes (no radio on: the first; two on: the sum of their numbers), a pair is projected
+// when its second word is not 0, a count or a height as its number gives it (a count of inputs
+// within the fifty the drawing takes). A text filling its field without its zero is refused.
+TEST_F(SvyazCreators, StoredRecordsNoDialogWritesAreDrawnAsTheyStand) {
+    const std::string k = famtest::cp("К");
+    const std::vector<std::pair<std::string, std::size_t>> abc = {{"A", 12}, {"B", 6}, {"C", 12}};
     const struct {
         std::int32_t id;
         std::vector<std::uint8_t> stored;
         const char* drawing;
     } cases[] = {
-        {3801, recordOf({0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {{"", 12}, {"", 6}, {"", 12}}, 74),
-         nullptr},
-        {3801, recordOf({1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, {{"", 12}, {"", 6}, {"", 12}}, 74),
-         nullptr},
-        {3801, recordOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}, {{"", 12}, {"", 6}, {"", 12}}, 74),
-         nullptr},
-        {3801, recordOf({2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {{"", 12}, {"", 6}, {"", 12}}, 74),
-         nullptr},
-        {3805, recordOf({1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1}, {{"", 2}, {"", 2}}, 56), nullptr},
-        {3807, recordOf({0, 0, 0, 0, 0, 0, 1, 1, 1, 0}, {}, 40), nullptr},
-        {3803,
-         recordOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1}, {{"99", 3}, {"5.00", 6}},
-                  81),
-         nullptr},
-        {3802, recordOf({1, 0, 1, 0, 0, 1, 0}, {{"300", 7}, {"", 12}}, 47), nullptr},
-        {3801, recordOf({0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {{"A", 12}, {"B", 6}, {"C", 12}}, 74),
-         "usp-1"},
+        {3801, recordOf({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, abc, 74), "usp-0-projected"},
+        {3801, recordOf({1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, abc, 74), "usp-8"},
+        {3801, recordOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}, abc, 74), "usp-0-projected"},
+        {3801, recordOf({0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0}, abc, 74), "usp-2"},
+        {3801, recordOf({0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}, abc, 74), "usp-1"},
+        {3807, recordOf({0, 1, 1, 0, 0, 0, 0, 0, 1, 0}, {}, 40), "kanpd-3"},
     };
-    for (const auto& c : cases) expectStored(c.id, c.stored, c.drawing, kCatalogue);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.drawing);
+        expectStored(c.id, c.stored, c.drawing, kCatalogue);
+    }
 
-    // A text that fills its field without a zero is ended within it.
-    std::vector<std::uint8_t> full =
-        recordOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {{"", 12}, {opu, 6}, {"", 12}}, 74);
+    // No mark radio on in the left half of an amplifier station: its first mark. (The placed
+    // macro keeps its hot points in the symbol's frame, the case file as the drawing adds them.)
+    const std::vector<std::uint8_t> noMark =
+        recordOf({1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1}, {{k, 2}, {k, 2}}, 56);
+    ASSERT_TRUE(pass(3805, orvw::kModeRedraw, &noMark, 0xA2));
+    EXPECT_TRUE(famtest::placedAsCase(kCatalogue, "3805", obj_->m_refMacro, false));
+
+    // 99 inputs of a conversion apparatus: the fifty the drawing takes at most.
+    const auto apparatus = [](const char* count) {
+        return recordOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1},
+                        {{count, 3}, {"5.00", 6}}, 81);
+    };
+    const std::vector<std::uint8_t> fifty = apparatus("50"), ninetyNine = apparatus("99");
+    ASSERT_TRUE(pass(3803, orvw::kModeRedraw, &fifty, 0x8A2));
+    const std::vector<std::string> most = famcore::placedLines(obj_->m_refMacro);
+    ASSERT_TRUE(pass(3803, orvw::kModeRedraw, &ninetyNine, 0x8A2));
+    EXPECT_EQ(famcore::placedLines(obj_->m_refMacro), most);
+    EXPECT_EQ(record(), ninetyNine);
+
+    // A station 300 high, above the dialog's 200: its box runs from 150 to -150.
+    const std::vector<std::uint8_t> tall =
+        recordOf({1, 0, 1, 0, 0, 1, 0}, {{"300", 7}, {"", 12}}, 47);
+    ASSERT_TRUE(pass(3802, orvw::kModeRedraw, &tall, 0x8A2));
+    const std::vector<std::string> lines = famcore::placedLines(obj_->m_refMacro);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "seg -4 150 -4 -150 s1"), lines.end());
+    EXPECT_EQ(boxes(), 0u);
+
+    // A text that fills its field without a zero is refused before anything is drawn.
+    std::vector<std::uint8_t> full = recordOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, abc, 74);
     for (std::size_t i = 44; i < 74; ++i) full[i] = 'W';
-    ASSERT_TRUE(pass(3801, orvw::kModeRedraw, &full, 0x180A2));
-    EXPECT_EQ(obj_->m_errorId, 0);
+    expectStored(3801, full, nullptr, kCatalogue);
 }
 
 // Every element id places through the host program: its button in the catalogue window, its

@@ -331,34 +331,56 @@ TEST_F(Creators, TheDistributionDevicesQuantityIsEmptyOrAWholeNumberInRange) {
 
 // Records read back from a document that no dialog could have written: counts outside their
 // dialogs' ranges never reach a loop.
-TEST_F(Creators, AStoredRecordOfAnotherSizeOrACountOutOfRangeIsAWrongRecord) {
+// A stored record of another size is a wrong record; any other value is drawn as it stands: a
+// count or a pitch outside the dialog's range, a count that is no number, a radio group with
+// a word of 2 or two radios on, a pair with neither on.
+TEST_F(Creators, AStoredRecordOfAnotherSizeIsAWrongRecordAndOtherValuesAreDrawn) {
     const std::vector<std::uint8_t> r3818 = defaults(3818), r3820 = defaults(3820),
                                     r3822 = defaults(3822), r3826 = defaults(3826),
                                     r3829 = defaults(3829), r3831 = defaults(3831),
                                     r3817 = defaults(3817);
     const std::vector<famcore::StoredRecord> cases = {
         {3818, r3818, true},
-        {3818, withText(r3818, 36, "x", 2), false},
+        {3818, withText(r3818, 36, "x", 2), true},
         {3820, withText(r3820, 32, "99", 3), true},
-        {3820, withText(r3820, 32, "0", 3), false},
-        {3820, withText(r3820, 35, "0", 3), false},
-        {3822, withText(r3822, 32, "51", 3), false},
+        {3820, withText(r3820, 32, "0", 3), true},
+        {3820, withText(r3820, 35, "0", 3), true},
+        {3822, withText(r3822, 32, "51", 3), true},
         {3822, withText(r3822, 32, "50", 3), true},
-        {3826, withText(r3826, 35, "21", 3), false},
+        {3826, withText(r3826, 35, "21", 3), true},
         {3826, withText(r3826, 32, "20", 3), true},
-        {3829, withText(r3829, 56, "51", 3), false},
-        {3829, withText(r3829, 56, "0", 3), false},
-        {3831, withText(r3831, 68, "51", 3), false},
-        {3831, withText(r3831, 71, "0", 3), false},
-        {3831, withText(r3831, 74, "2.5", 6), false},
+        {3829, withText(r3829, 56, "51", 3), true},
+        {3829, withText(r3829, 56, "0", 3), true},
+        {3831, withText(r3831, 68, "51", 3), true},
+        {3831, withText(r3831, 71, "0", 3), true},
+        {3831, withText(r3831, 74, "2.5", 6), true},
         {3831, withText(r3831, 74, "50", 6), true},
-        {3817, withWord(r3817, 1, 2), false},
-        {3817, withWord(r3817, 1, 1), false},  // two kinds at once
-        {3817, withWord(r3817, 6, 0), false},  // neither existing nor projected
+        {3817, withWord(r3817, 1, 2), true},
+        {3817, withWord(r3817, 1, 1), true},  // two kinds at once
+        {3817, withWord(r3817, 6, 0), true},  // neither existing nor projected
         {3817, std::vector<std::uint8_t>(r3817.begin(), r3817.end() - 1), false},
         {3831, std::vector<std::uint8_t>(91, 0), false},
     };
     expectStoredRecords(cases);
+}
+
+// A count of 0 draws no pin or hook on that side, and a row of no racks, as the drawings of
+// those counts are.
+TEST_F(Creators, AStoredCountOf0DrawsNothingOnItsSide) {
+    const std::vector<std::uint8_t> r3826 = defaults(3826), r3829 = defaults(3829);
+    const struct {
+        std::int32_t id;
+        std::vector<std::uint8_t> stored;
+        const char* drawing;
+    } cases[] = {
+        {3826, withText(withText(withWord(withWord(r3826, 5, 0), 6, 1), 32, "0", 3), 35, "3", 3),
+         "3826-v0-projected-0-3"},
+        {3829, withText(withWord(withWord(r3829, 0, 0), 1, 1), 56, "0", 3), "3829-v1-0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        expectRedrawnAs(c.id, c.stored, expectedLines(c.drawing));
+    }
 }
 
 }  // namespace

@@ -173,8 +173,8 @@ TEST_F(Creators, CancellingAChooserPlacesNothing) {
     expectCancelPlacesNothing(kElements);
 }
 
-TEST_F(Creators, RecordsTheChoosersCouldNotHaveWrittenAreRefused) {
-    expectWrongRecordsRefused(kElements);
+TEST_F(Creators, StoredRecordsOfAnotherSizeAreRefusedAndAnswersNoButtonGivesAreDrawn) {
+    expectStoredRecordsRead(kElements);
 }
 
 // The head and the marks have only a reference point and no terminal (0x8000); the rattle has

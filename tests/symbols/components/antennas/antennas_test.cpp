@@ -118,8 +118,8 @@ TEST_F(Antennas, CancellingAChooserPlacesNothingAndShowsNoMessage) {
     checkCancelled(kElements);
 }
 
-TEST_F(Antennas, AStoredRecordOfAnotherSizeOrAnAnswerNoButtonGivesIsRefused) {
-    checkWrongRecords(kElements);
+TEST_F(Antennas, AStoredRecordOfAnotherSizeIsRefusedAndAnAnswerNoButtonGivesIsDrawn) {
+    checkStoredRecords(kCatalogue, kElements);
 }
 
 }  // namespace

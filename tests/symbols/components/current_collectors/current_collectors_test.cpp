@@ -69,7 +69,7 @@ TEST_F(Collectors, EveryElementDrawsItsSlidePlacesRedrawsAndEditsUnchanged) {
 }
 
 TEST_F(Collectors, AStoredRecordIsRefused) {
-    checkWrongRecords(kElements);
+    checkStoredRecords(kCatalogue, kElements);
 }
 
 }  // namespace

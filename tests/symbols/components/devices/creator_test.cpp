@@ -259,20 +259,38 @@ TEST_F(DeviceCreators, AStoredRecordOfAnotherSizeIsRefused) {
     expectWrongSizesRefused(kElements);
 }
 
-TEST_F(DeviceCreators, StoredAnswersNoButtonGivesAreRefused) {
+// A stored answer no button gives draws the subtype it makes with the row's offset: another
+// element's sign, or the box alone past the table; the record is kept as stored.
+TEST_F(DeviceCreators, StoredAnswersNoButtonGivesDrawTheSubtypeTheyGive) {
     const struct {
         std::int32_t id;
         std::uint32_t answer;
-        const char* drawing;  // null: refused
+        const char* drawing;
     } cases[] = {
-        {1103, 10, "subtype-10"}, {1103, 11, nullptr},       {1105, 9, "subtype-28"},
-        {1105, 10, nullptr},      {1131, 9, "qualifier-29"}, {1131, 10, nullptr},
-        {1101, 3, nullptr},       {1108, 0, nullptr},        {1125, 0xFFFFFFFFu, nullptr},
+        {1103, 10, "subtype-10"},
+        {1103, 0, "1102"},
+        {1103, 0xFFFFFFFFu, "subtype-minus-1"},
+        {1105, 9, "subtype-28"},
+        {1105, 10, "1106"},
+        {1108, 0, "subtype-43"},
+        {1108, 3, "1109"},
+        {1125, 0xFFFFFFFFu, "1124"},
+        {1126, 3, "subtype-92"},
+        {1131, 9, "qualifier-29"},
+        {1131, 10, "qualifier-30"},
+        {1131, 0, "qualifier-20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " answer " << c.answer);
         expectStored(c.id, recordOf({c.answer}, {}, 4), c.drawing, kCatalogue);
     }
+    // The device drawn by the entry library between two corners draws nothing here, whatever
+    // its answer; the record goes on to that drawing as stored.
+    const std::vector<std::uint8_t> stored = recordOf({3}, {}, 4);
+    ASSERT_TRUE(pass(1101, orvw::kModeRedraw, &stored, orvw2::CreatorRowOf(1101)->flags));
+    EXPECT_TRUE(famcore::placedLines(obj_->m_refMacro).empty());
+    EXPECT_EQ(record(), stored);
+    EXPECT_EQ(boxes(), 0u);
 }
 
 TEST(DevicePlacement, EveryElementPlacesThroughTheHostProgram) {

@@ -197,24 +197,45 @@ TEST_F(Creators, TheModuleDialogTakesTwoToFiftyDiodes) {
 
 // A stored record of another size, or one its dialog could not have written, is refused with
 // 20033 and nothing is drawn.
-TEST_F(Creators, AStoredModuleRecordItsDialogCouldNotHaveWrittenIsRefused) {
+// A stored module record is drawn as it stands: its count within the bounds of the dialog's
+// range (the drawing's loop takes no more), its output from the anode's word. A record of
+// another size is refused.
+TEST_F(Creators, AStoredModuleRecordIsDrawnWithItsCountBoundedAndOneOfAnotherSizeIsRefused) {
     const struct {
         const char* what;
-        std::vector<std::uint8_t> record;
-        bool sound;
+        std::vector<std::uint8_t> stored;
+        std::vector<std::uint8_t> drawnAs;  // the record the dialog writes for the same drawing
     } cases[] = {
-        {"50 diodes", moduleRecord(0, 1, "50"), true},
-        {"2 diodes", moduleRecord(1, 0, "2"), true},
-        {"1 diode", moduleRecord(1, 0, "1"), false},
-        {"99 diodes", moduleRecord(1, 0, "99"), false},
-        {"no number", moduleRecord(1, 0, "x"), false},
-        {"a radio word of 2", moduleRecord(2, 0, "3"), false},
-        {"11 bytes", std::vector<std::uint8_t>(11, 0), false},
-        {"16 bytes", std::vector<std::uint8_t>(16, 0), false},
+        {"50 diodes", moduleRecord(0, 1, "50"), moduleRecord(0, 1, "50")},
+        {"1 diode: the least, 2", moduleRecord(1, 0, "1"), moduleRecord(1, 0, "2")},
+        {"99 diodes: the most, 50", moduleRecord(1, 0, "99"), moduleRecord(1, 0, "50")},
+        {"no number: the least", moduleRecord(1, 0, "x"), moduleRecord(1, 0, "2")},
+        {"a radio word of 2", moduleRecord(2, 0, "3"), moduleRecord(1, 0, "3")},
+        {"both radios on: the anode's word", moduleRecord(1, 1, "3"), moduleRecord(0, 1, "3")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        expectStoredRecord(3013, c.record, c.sound);
+        Picture wanted;
+        {
+            fresh();
+            orvw::COrvwObjGR want;
+            GR_InitDataOrvwObjGR(c.drawnAs.data(), static_cast<std::uint32_t>(c.drawnAs.size()));
+            wanted = pass(want, 3013, orvw::kModeRedraw);
+        }
+        fresh();
+        orvw::COrvwObjGR obj;
+        GR_InitDataOrvwObjGR(c.stored.data(), static_cast<std::uint32_t>(c.stored.size()));
+        bool ok = false;
+        const Picture p = pass(obj, 3013, orvw::kModeRedraw, &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_FALSE(p.lines.empty());
+        EXPECT_TRUE(samePicture(p, wanted));
+        EXPECT_EQ(record(obj), c.stored);
+        EXPECT_EQ(boxes(), 0u);
+    }
+    for (std::size_t size : {11u, 16u}) {
+        SCOPED_TRACE(testing::Message() << size << " bytes");
+        expectStoredRecord(3013, std::vector<std::uint8_t>(size, 0), false);
     }
 }
 

@@ -189,8 +189,8 @@ TEST_F(Earthing, CancellingADialogPlacesNothingAndShowsNoMessage) {
     checkCancelled(kElements);
 }
 
-TEST_F(Earthing, AStoredRecordOfAnotherSizeOrAnAnswerNoButtonGivesIsRefused) {
-    checkWrongRecords(kElements);
+TEST_F(Earthing, AStoredRecordOfAnotherSizeIsRefusedAndAnAnswerNoButtonGivesIsDrawn) {
+    checkStoredRecords(kCatalogue, kElements);
 }
 
 // ---- the count dialogs
@@ -365,24 +365,44 @@ TEST_F(Earthing, ACableNumberOutsideOneTo9999IsRefused) {
     }
 }
 
-// Both radio words set is no record the dialog writes; a stored number out of range neither.
-TEST_F(Earthing, AStoredCableNumberTheDialogCouldNotHaveWrittenIsRefused) {
-    const std::vector<std::uint8_t> sound = cableRecord(0, 1, "12");
-    const std::vector<std::uint8_t> wrong[] = {
-        cableRecord(2, 0, "12"),
-        cableRecord(1, 0, "0"),
-        cableRecord(1, 0, "10000"),
-        cableRecord(1, 0, "12a"),
+// A stored record the dialog could not have written is drawn as it stands: the oval when the
+// second radio word is not 0, the circle otherwise; a number out of the dialog's range, or one
+// that is no number, is drawn as its text.
+TEST_F(Earthing, AStoredCableNumberTheDialogCouldNotHaveWrittenIsDrawnAsItStands) {
+    const struct {
+        std::vector<std::uint8_t> stored;
+        std::vector<std::uint8_t> drawnAs;
+        const char* text;
+    } cases[] = {
+        {cableRecord(2, 0, "12"), cableRecord(1, 0, "12"), "12"},
+        {cableRecord(1, 2, "12"), cableRecord(0, 1, "12"), "12"},
+        {cableRecord(0, 0, "12"), cableRecord(1, 0, "12"), "12"},
+        {cableRecord(1, 0, "0"), {}, "0"},
+        {cableRecord(1, 0, "10000"), {}, "10000"},
+        {cableRecord(1, 0, "12a"), {}, "12a"},
     };
-    nextRow();
-    GR_InitDataOrvwObjGR(sound.data(), 16);
-    EXPECT_TRUE(pass(1520, orvw::kModeRedraw));
-    for (const auto& r : wrong) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> wanted;
+        if (!c.drawnAs.empty()) {
+            nextRow();
+            GR_InitDataOrvwObjGR(c.drawnAs.data(), 16);
+            ASSERT_TRUE(pass(1520, orvw::kModeRedraw));
+            wanted = placedLines();
+        }
         nextRow();
-        GR_InitDataOrvwObjGR(r.data(), 16);
-        EXPECT_FALSE(pass(1520, orvw::kModeRedraw));
-        EXPECT_EQ(documentObjects(), 0);
-        EXPECT_EQ(boxes(), 1u);
+        GR_InitDataOrvwObjGR(c.stored.data(), 16);
+        ASSERT_TRUE(pass(1520, orvw::kModeRedraw));
+        EXPECT_EQ(record(), c.stored);
+        EXPECT_EQ(boxes(), 0u);
+        const std::vector<std::string> lines = placedLines();
+        if (!wanted.empty()) {
+            EXPECT_EQ(lines, wanted);
+        }
+        const std::string quoted = "\"" + std::string(c.text) + "\"";
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(quoted) != std::string::npos;
+        })) << "the number is drawn as its text";
     }
 }
 

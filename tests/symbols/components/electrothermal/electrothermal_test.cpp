@@ -107,7 +107,7 @@ TEST_F(Electrothermal, EveryElementDrawsItsSlidePlacesRedrawsAndEditsUnchanged) 
 }
 
 TEST_F(Electrothermal, AStoredRecordIsRefused) {
-    checkWrongRecords(kElements);
+    checkStoredRecords(kCatalogue, kElements);
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ void FamilyTest::checkCancelled(const std::vector<Element>& elements) {
     }
 }
 
-void FamilyTest::checkWrongRecords(const std::vector<Element>& elements) {
+void FamilyTest::checkStoredRecords(const char* catalogue, const std::vector<Element>& elements) {
     for (const Element& e : elements) {
         const std::uint32_t size = e.chooser ? 4u : e.recordSize;
         struct Stored {
@@ -190,11 +190,6 @@ void FamilyTest::checkWrongRecords(const std::vector<Element>& elements) {
         };
         std::vector<Stored> wrong = {{std::vector<std::uint8_t>(size + 4, 0), "longer"}};
         if (size != 0) wrong.push_back({std::vector<std::uint8_t>(size - 1, 0), "shorter"});
-        if (e.chooser) {
-            wrong.push_back({word(0), "no answer"});
-            wrong.push_back(
-                {word(static_cast<std::uint32_t>(e.chooser->buttons.size() + 1)), "past"});
-        }
         for (const Stored& s : wrong) {
             SCOPED_TRACE(testing::Message() << e.id << " " << s.what);
             nextRow();
@@ -207,6 +202,28 @@ void FamilyTest::checkWrongRecords(const std::vector<Element>& elements) {
             // A symbol with a record draws nothing; one without has drawn its picture first,
             // and the failed pass throws it away with its group.
             EXPECT_EQ(documentObjects(), 0);
+        }
+        if (!e.chooser) continue;
+        const auto buttons = static_cast<std::uint32_t>(e.chooser->buttons.size());
+        for (std::uint32_t answer : {0u, buttons + 1, 0xFFFFFFFFu}) {
+            SCOPED_TRACE(testing::Message() << e.id << " answer " << answer);
+            // Drawn from the number as it stands, without a question.
+            nextRow();
+            const std::vector<std::uint8_t> stored = word(answer);
+            GR_InitDataOrvwObjGR(stored.data(), 4);
+            EXPECT_TRUE(pass(e.id, orvw::kModeRedraw));
+            EXPECT_EQ(record(), stored);
+            EXPECT_EQ(boxes(), 0u);
+            EXPECT_TRUE(dialogsSeen().empty());
+            // Edited: the chooser opens, and the button pressed replaces the number and draws.
+            nextRow();
+            GR_InitDataOrvwObjGR(stored.data(), 4);
+            person_->dialog(act::press(9901));
+            EXPECT_TRUE(pass(e.id, orvw::kModeEdit));
+            ASSERT_EQ(dialogsSeen().size(), 1u);
+            EXPECT_EQ(dialogsSeen()[0].templateId, e.chooser->dialogId);
+            EXPECT_EQ(record(), word(1));
+            EXPECT_TRUE(placedAs(catalogue, e.chooser->buttons[0].caseName));
         }
     }
 }

@@ -73,9 +73,11 @@ class FamilyTest : public famcore::PassTest {
     void checkChooserTemplate(const Chooser& chooser);
     // Cancel (the button, and a dialog closed) places nothing and shows no message.
     void checkCancelled(const std::vector<Element>& elements);
-    // A stored record of another size, and a chooser answer no button gives, are refused with
-    // message 20033 and nothing is drawn.
-    void checkWrongRecords(const std::vector<Element>& elements);
+    // A stored record of another size is refused with message 20033 and nothing is drawn; a
+    // chooser answer no button gives is drawn as the number gives it, without a question, and
+    // an edit opens the chooser, whose pressed button (the first, case file of `catalogue`)
+    // replaces the number.
+    void checkStoredRecords(const char* catalogue, const std::vector<Element>& elements);
 };
 
 }  // namespace familycheck

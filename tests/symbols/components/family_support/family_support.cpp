@@ -215,6 +215,7 @@ void FamilyTest::expectStored(std::int32_t id, const std::vector<std::uint8_t>& 
     if (drawing) {
         ASSERT_TRUE(ok) << obj_->m_errorId;
         EXPECT_TRUE(placedAsCase(catalogue, drawing, obj_->m_refMacro));
+        EXPECT_EQ(record(), stored) << "the record is kept as stored";
         EXPECT_EQ(boxes(), 0u);
     } else {
         EXPECT_FALSE(ok);

@@ -94,8 +94,8 @@ class FamilyTest : public famcore::PassTest {
     // nothing is placed.
     void expectValuesRefused(const std::vector<RefusedValue>& cases);
     void expectWrongSizesRefused(const std::vector<Element>& elements);
-    // A stored record that the element's dialog could not have written is refused (20033),
-    // one that it could is drawn as case `drawing` (null: refused).
+    // A stored record redrawn: drawn as case `drawing` and kept as stored, or refused (20033)
+    // when `drawing` is null.
     void expectStored(std::int32_t id, const std::vector<std::uint8_t>& stored, const char* drawing,
                       std::string_view catalogue);
 };

@@ -116,7 +116,7 @@ TEST_F(Fuses, EveryElementDrawsItsSlidePlacesRedrawsAndEditsUnchanged) {
 }
 
 TEST_F(Fuses, AStoredRecordIsRefused) {
-    checkWrongRecords(kElements);
+    checkStoredRecords(kCatalogue, kElements);
 }
 
 }  // namespace

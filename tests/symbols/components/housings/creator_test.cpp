@@ -369,7 +369,9 @@ TEST_F(HousingCreators, ACancelledDialogLeavesNothing) {
     }
 }
 
-TEST_F(HousingCreators, AStoredRecordItsDialogCouldNotHaveWrittenIsRefused) {
+// A stored housing is drawn as it stands, its diameter as its number gives it, its emitters
+// within what the dialog takes (2 to 9); a record of another size is refused.
+TEST_F(HousingCreators, AStoredRecordIsDrawnAsItStandsAndOneOfAnotherSizeIsRefused) {
     const auto diod = [](const char* diameter, std::uint32_t standard) {
         orvw2::ParKorpDiodTir r = diodDefaults();
         r.drawInPlace = 1;
@@ -396,11 +398,11 @@ TEST_F(HousingCreators, AStoredRecordItsDialogCouldNotHaveWrittenIsRefused) {
     } cases[] = {
         {3012, "diameter 15", diod("15.00", 0), true},
         {3012, "diameter 5", diod("5.00", 0), true},
-        {3012, "diameter 16", diod("16.00", 0), false},
-        {3212, "diameter 4", diod("4.00", 1), false},
+        {3012, "diameter 16", diod("16.00", 0), true},
+        {3212, "diameter 4", diod("4.00", 1), true},
         {3316, "diameter 20, 9 emitters", trn("20.00", "9"), true},
-        {3316, "diameter 21", trn("21.00", "2"), false},
-        {3316, "1 emitter", trn("10.00", "1"), false},
+        {3316, "diameter 21", trn("21.00", "2"), true},
+        {3316, "1 emitter", trn("10.00", "1"), true},
         {3012, "43 bytes", std::vector<std::uint8_t>(43, 0), false},
         {3316, "44 bytes", diod("9.00", 1), false},
     };
@@ -408,6 +410,23 @@ TEST_F(HousingCreators, AStoredRecordItsDialogCouldNotHaveWrittenIsRefused) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.what);
         expectStoredRecord(c.id, c.record, c.sound);
     }
+    // One emitter is drawn as the two the dialog takes at the least.
+    Picture two;
+    {
+        fresh();
+        orvw::COrvwObjGR obj;
+        const std::vector<std::uint8_t> r = trn("10.00", "2");
+        GR_InitDataOrvwObjGR(r.data(), static_cast<std::uint32_t>(r.size()));
+        two = pass(obj, 3316, orvw::kModeRedraw);
+    }
+    fresh();
+    orvw::COrvwObjGR obj;
+    const std::vector<std::uint8_t> one = trn("10.00", "1");
+    GR_InitDataOrvwObjGR(one.data(), static_cast<std::uint32_t>(one.size()));
+    bool ok = false;
+    EXPECT_TRUE(samePicture(pass(obj, 3316, orvw::kModeRedraw, &ok), two));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(record(obj), one);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(Igniters, EveryElementDrawsItsSlidePlacesRedrawsAndEditsUnchanged) {
 }
 
 TEST_F(Igniters, AStoredRecordIsRefused) {
-    checkWrongRecords(kElements);
+    checkStoredRecords(kCatalogue, kElements);
 }
 
 }  // namespace

@@ -80,10 +80,16 @@ TEST_F(Creators, CancellingADialogPlacesNothing) {
     expectCancelPlacesNothing(kElements);
 }
 
-TEST_F(Creators, RecordsTheDialogsCouldNotHaveWrittenAreRefused) {
-    expectWrongRecordsRefused(kElements);
-    // The pitch outside 4 to 30, or no number: refused before anything is drawn.
-    expectTextsRefused(2207, 8, {"3.99", "30.01", "100", "-10", "abc", "1e300"});
+TEST_F(Creators, StoredRecordsOfAnotherSizeAreRefusedAndOtherValuesAreDrawn) {
+    expectStoredRecordsRead(kElements);
+    // The pitch outside 4 to 30, or no number: drawn with the bound it passes.
+    expectTextsDrawnAs(2207, 8,
+                       {{"3.99", "4"},
+                        {"30.01", "30"},
+                        {"100", "30"},
+                        {"-10", "4"},
+                        {"abc", "4"},
+                        {"1e300", "30"}});
 }
 
 // The dialog of the three-phase choke: its prompt, edit 9920 of five characters with the up-down

@@ -74,8 +74,8 @@ TEST_F(Creators, CancellingADialogPlacesNothing) {
     expectCancelPlacesNothing(kElements);
 }
 
-TEST_F(Creators, RecordsTheDialogsCouldNotHaveWrittenAreRefused) {
-    expectWrongRecordsRefused(kElements);
+TEST_F(Creators, StoredRecordsOfAnotherSizeAreRefusedAndAnswersNoButtonGivesAreDrawn) {
+    expectStoredRecordsRead(kElements);
 }
 
 // The designation dialogs: the prompt, edit 9920 of 2, 2 and 3 characters with the value-history

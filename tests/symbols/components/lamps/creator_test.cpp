@@ -77,11 +77,12 @@ TEST_F(Creators, CancellingADialogPlacesNothing) {
     expectCancelPlacesNothing(kElements);
 }
 
-TEST_F(Creators, RecordsTheDialogsCouldNotHaveWrittenAreRefused) {
-    expectWrongRecordsRefused(kElements);
-    expectTextsRefused(2004, 8, {"9.99", "100.1"});
-    expectTextsRefused(2005, 8, {"5", "1e300"});
-    expectTextsRefused(2007, 8, {"4.99", "31", "-5", "x"});
+TEST_F(Creators, StoredRecordsOfAnotherSizeAreRefusedAndOtherValuesAreDrawn) {
+    expectStoredRecordsRead(kElements);
+    // A size outside the dialog's range, or no number, is drawn with the bound it passes.
+    expectTextsDrawnAs(2004, 8, {{"9.99", "10"}, {"100.1", "100"}});
+    expectTextsDrawnAs(2005, 8, {{"5", "10"}, {"1e300", "100"}});
+    expectTextsDrawnAs(2007, 8, {{"4.99", "5"}, {"31", "30"}, {"-5", "5"}, {"x", "5"}});
 }
 
 TEST_F(Creators, TheSizeDialogsHaveTheControlsTheParameterDialogExpects) {

@@ -187,30 +187,30 @@ TEST_F(MotorCreators, TheDialogsRefuseValuesOutsideTheirRanges) {
 // Records read back from a document: a value within the dialog's range is drawn; a size outside
 // it, a count no button gives, a rotor or brush of no kind or of two kinds is refused (20033)
 // before anything is drawn.
-TEST_F(MotorCreators, StoredValuesOutsideTheDialogsAreRefused) {
+// Stored values outside the dialogs are drawn as they stand: a size as its number gives it
+// (the winding's half circles within the four of the last button), a radio group as the sum
+// its words give; a text filling its field without its zero is refused.
+TEST_F(MotorCreators, StoredValuesOutsideTheDialogsAreDrawnAsTheyStand) {
     const struct {
         std::int32_t id;
         std::vector<std::uint8_t> stored;
         const char* drawing;  // null: refused
     } cases[] = {
         {2301, famtest::recordOf({}, {{"30", 6}}, 8), "subtype-0-size-30"},
-        {2301, famtest::recordOf({}, {{"3.99", 6}}, 8), nullptr},
-        {2301, famtest::recordOf({}, {{"99999", 6}}, 8), nullptr},
-        {2301, famtest::recordOf({}, {{"-10", 6}}, 8), nullptr},
-        {2301, famtest::recordOf({}, {{"1e300", 6}}, 8), nullptr},
+        {2301, famtest::recordOf({}, {{"40", 6}}, 8), "subtype-0-size-40"},
+        {2301, famtest::recordOf({}, {{"-10", 6}}, 8), "subtype-0-size-minus-10"},
         {2304, famtest::recordOf({4}, {}, 4), "subtype-1-size-4"},
-        {2304, famtest::recordOf({5}, {}, 4), nullptr},
-        {2304, famtest::recordOf({0}, {}, 4), nullptr},
-        {2304, famtest::recordOf({0xFFFFFFFFu}, {}, 4), nullptr},
+        {2304, famtest::recordOf({5}, {}, 4), "subtype-1-size-4"},
+        {2304, famtest::recordOf({0}, {}, 4), "subtype-1-size-0"},
+        {2304, famtest::recordOf({0xFFFFFFFFu}, {}, 4), "subtype-1-size-4294967295"},
         {2305, famtest::recordOf({0, 1, 0, 0, 0}, {{"4", 6}}, 28), "subtype-11-size-2"},
-        {2305, famtest::recordOf({0, 0, 0, 0, 0}, {{"9", 6}}, 28), nullptr},
-        {2305, famtest::recordOf({1, 1, 0, 0, 0}, {{"9", 6}}, 28), nullptr},
-        {2305, famtest::recordOf({1, 0, 0, 0, 0}, {{"-9", 6}}, 28), nullptr},
-        {2305, famtest::recordOf({2, 0, 0, 0, 0}, {{"9", 6}}, 28), nullptr},
-        {2306, famtest::recordOf({}, {{"50.01", 6}}, 8), nullptr},
+        {2305, famtest::recordOf({0, 0, 0, 0, 0}, {{"12", 6}}, 28), "2306"},
+        {2305, famtest::recordOf({1, 1, 0, 0, 0}, {{"9", 6}}, 28), "subtype-12-size-4.5"},
+        {2305, famtest::recordOf({2, 0, 0, 0, 0}, {{"4", 6}}, 28), "subtype-11-size-2"},
+        {2305, famtest::recordOf({0, 0, 0, 0, 2}, {{"9", 6}}, 28), "subtype-19"},
         {2309, famtest::recordOf({0, 1}, {{"0", 6}}, 16), "subtype-18-size-0"},
-        {2309, famtest::recordOf({0, 0}, {{"9", 6}}, 16), nullptr},
-        {2309, famtest::recordOf({1, 1}, {{"9", 6}}, 16), nullptr},
+        {2309, famtest::recordOf({0, 0}, {{"9", 6}}, 16), "2308"},
+        {2309, famtest::recordOf({1, 1}, {{"9", 6}}, 16), "subtype-19"},
         {2309, famtest::recordOf({1, 0}, {{"123456", 6}}, 16), nullptr},
     };
     for (const auto& c : cases) {

@@ -23,6 +23,8 @@ std::vector<Case> motorCases() {
         {"2301", 0, 10},
         {"subtype-0-size-4", 0, 4},
         {"subtype-0-size-30", 0, 30},
+        {"subtype-0-size-40", 0, 40},
+        {"subtype-0-size-minus-10", 0, -10},
         {"2302", 3, 0},
         {"2303", 2, 0},
         {"2304", 1, 1},

@@ -178,27 +178,30 @@ TEST_F(OptocouplerCreators, TheDialogsOpenWithTheRecordsDefaults) {
 
 // A record read back from a document whose radio groups have not exactly one button on, or a
 // word other than 0 or 1, is one no dialog wrote: refused before anything is drawn.
-TEST_F(OptocouplerCreators, StoredRecordsThatNoDialogWritesAreRefused) {
+// A stored record that no dialog writes is drawn as the element's rule reads it: the first radio
+// of each pair decides whether its word is not 0, a check word other than 0 counts as set, and
+// a chooser's answer gives its variant, a variant other than 1 drawing the cathode down.
+TEST_F(OptocouplerCreators, StoredRecordsThatNoDialogWritesAreDrawnAsTheRuleReadsThem) {
     const struct {
         std::int32_t id;
         std::vector<std::uint8_t> stored;
-        const char* drawing;  // null: refused
+        const char* drawing;
     } cases[] = {
         {3113, recordOf({0, 1, 0, 1, 0, 1, 1}, {}, 28), "subtype-12-variant-1"},
-        {3113, recordOf({1, 1, 1, 0, 1, 0, 0}, {}, 28), nullptr},
-        {3113, recordOf({1, 0, 0, 0, 1, 0, 0}, {}, 28), nullptr},
-        {3113, recordOf({1, 0, 1, 0, 1, 1, 0}, {}, 28), nullptr},
-        {3113, recordOf({1, 0, 1, 0, 1, 0, 2}, {}, 28), nullptr},
-        {3105, recordOf({0, 0, 1, 0, 0}, {}, 20), nullptr},
-        {3105, recordOf({1, 0, 1, 1, 0}, {}, 20), nullptr},
-        {3109, recordOf({0, 0, 1, 0}, {}, 16), nullptr},
-        {3112, recordOf({1, 0, 1, 1}, {}, 16), nullptr},
+        {3113, recordOf({1, 1, 1, 0, 1, 0, 0}, {}, 28), "3113"},
+        {3113, recordOf({1, 0, 0, 0, 1, 0, 0}, {}, 28), "subtype-9-variant-0"},
+        {3113, recordOf({1, 0, 1, 0, 1, 1, 0}, {}, 28), "3113"},
+        {3113, recordOf({1, 0, 1, 0, 1, 0, 2}, {}, 28), "subtype-minus-10-variant-0"},
+        {3105, recordOf({0, 0, 1, 0, 0}, {}, 20), "subtype-minus-17-variant-3"},
+        {3105, recordOf({1, 0, 1, 1, 0}, {}, 20), "3105"},
+        {3109, recordOf({0, 0, 1, 0}, {}, 16), "subtype-2-variant-1"},
+        {3112, recordOf({1, 0, 1, 1}, {}, 16), "3112"},
         {3101, recordOf({2}, {}, 4), "subtype-13-variant-1"},
-        {3101, recordOf({3}, {}, 4), nullptr},
-        {3108, recordOf({0}, {}, 4), nullptr},
+        {3101, recordOf({3}, {}, 4), "3101"},
+        {3108, recordOf({0}, {}, 4), "3108"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " " << (c.drawing ? c.drawing : "refused"));
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.drawing);
         expectStored(c.id, c.stored, c.drawing, kCatalogue);
     }
 }

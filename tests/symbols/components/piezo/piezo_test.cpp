@@ -105,8 +105,8 @@ TEST_F(Piezo, CancellingAChooserPlacesNothingAndShowsNoMessage) {
     checkCancelled(kElements);
 }
 
-TEST_F(Piezo, AStoredRecordOfAnotherSizeOrAnAnswerNoButtonGivesIsRefused) {
-    checkWrongRecords(kElements);
+TEST_F(Piezo, AStoredRecordOfAnotherSizeIsRefusedAndAnAnswerNoButtonGivesIsDrawn) {
+    checkStoredRecords(kCatalogue, kElements);
 }
 
 }  // namespace

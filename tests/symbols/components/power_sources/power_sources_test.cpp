@@ -112,7 +112,7 @@ TEST_F(PowerSources, CancellingTheVoltageDialogPlacesNothingAndShowsNoMessage) {
 }
 
 TEST_F(PowerSources, AStoredRecordOfAnotherSizeIsRefused) {
-    checkWrongRecords(kElements);
+    checkStoredRecords(kCatalogue, kElements);
 }
 
 // The voltage dialog: its prompt, edit 9920 of seven characters with the up-down 9965 beside
@@ -220,13 +220,14 @@ TEST_F(PowerSources, RedrawingTheThermoBatteryAddsNoUnitToItsRecord) {
     EXPECT_EQ(boxes(), 0u);
 }
 
-// An empty voltage is none its dialog could have taken (the range refuses it): stored so, the
-// record is refused like any other the dialog could not have written.
-TEST_F(PowerSources, AStoredEmptyVoltageIsRefused) {
+// An empty voltage is none its dialog could have taken (the range refuses it): stored so, it is
+// drawn as the thermocouple and its hot points without a text.
+TEST_F(PowerSources, AStoredEmptyVoltageDrawsTheThermoBatteryWithoutText) {
     GR_InitDataOrvwObjGR(voltageRecord("").data(), 16);
-    EXPECT_FALSE(pass(1903, orvw::kModeRedraw));
-    EXPECT_EQ(documentObjects(), 0);
-    EXPECT_EQ(boxes(), 1u);
+    ASSERT_TRUE(pass(1903, orvw::kModeRedraw));
+    EXPECT_TRUE(placedAs(kCatalogue, "thermo-battery-empty"));
+    EXPECT_EQ(record(), voltageRecord(""));
+    EXPECT_EQ(boxes(), 0u);
 }
 
 }  // namespace

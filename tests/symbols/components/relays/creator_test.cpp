@@ -104,8 +104,8 @@ TEST_F(Creators, CancellingAChooserPlacesNothing) {
     expectCancelPlacesNothing(kElements);
 }
 
-TEST_F(Creators, RecordsTheChoosersCouldNotHaveWrittenAreRefused) {
-    expectWrongRecordsRefused(kElements);
+TEST_F(Creators, StoredRecordsOfAnotherSizeAreRefusedAndAnswersNoButtonGivesAreDrawn) {
+    expectStoredRecordsRead(kElements);
 }
 
 // The relay of type 10 reaches down to -18; the separated two-winding relay has two terminals,

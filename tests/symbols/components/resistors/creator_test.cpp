@@ -326,32 +326,29 @@ TEST_F(Creators, ARedrawOf2502FromTheStoredButton5DrawsTheSingleBar) {
 
 // A stored answer that no button of the chooser gives is a wrong record: message 20033, and
 // nothing is drawn.
-TEST_F(Creators, AStoredAnswerOutsideTheButtonsIsRefused) {
+// A stored answer outside the buttons draws the variant it gives with the row's offset: a power
+// mark the table has not is no mark; the record stays as stored.
+TEST_F(Creators, AStoredAnswerOutsideTheButtonsDrawsTheVariantItGives) {
     const struct {
         std::int32_t id;
         std::uint32_t answer;
-        bool sound;
-    } cases[] = {{2502, 7, true},  {2502, 8, false},          {2502, 0, false}, {2507, 4, true},
-                 {2507, 5, false}, {2503, 3, true},           {2503, 4, false}, {2510, 2, true},
-                 {2510, 3, false}, {2510, 0xFFFFFFFFu, false}};
+        std::int32_t subtype;
+        std::uint32_t variant;
+    } cases[] = {
+        {2502, 7, 1, 7}, {2502, 8, 1, 8},    {2502, 0, 1, 0}, {2502, 0xFFFFFFFFu, 1, 4294967295u},
+        {2507, 4, 4, 7}, {2507, 97, 4, 100}, {2503, 3, 6, 3}, {2503, 4, 6, 4},
+        {2503, 0, 6, 0}, {2510, 2, 4, 2},    {2510, 5, 4, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " answer " << c.answer);
         const std::size_t boxesBefore = boxes();
         orvw::COrvwObjGR obj;
         GR_InitDataOrvwObjGR(&c.answer, 4);
-        bool ok = !c.sound;
+        bool ok = false;
         const Picture p = pass(obj, c.id, orvw::kModeRedraw, &ok);
-        EXPECT_EQ(ok, c.sound);
-        if (c.sound) {
-            EXPECT_FALSE(p.lines.empty());
-            EXPECT_EQ(boxes(), boxesBefore);
-        } else {
-            EXPECT_EQ(documentObjects(), 0);
-            ASSERT_EQ(boxes(), boxesBefore + 1);
-            EXPECT_NE(person_->askedOf<plat::user::MessageBoxQuestion>().back().text.find(
-                          cp("ОШИБКА ПАРАМЕТРОВ ОБОЗНАЧЕНИЯ!")),
-                      std::string::npos);
-        }
+        ASSERT_TRUE(ok);
+        expectPicture(p, expectedPicture(c.subtype, c.variant));
+        EXPECT_EQ(record(obj), word(c.answer));
+        EXPECT_EQ(boxes(), boxesBefore);
     }
 }
 
@@ -474,18 +471,19 @@ TEST_F(Creators, EditingTheFunctionTextOpensTheDialogWithTheStoredText) {
     EXPECT_EQ(record(obj), functionRecord(""));
 }
 
-// A stored text that fills its field without its terminating zero is cut to the edit's six
-// characters: nothing is read beyond its field, and the symbol is drawn with the cut text.
-TEST_F(Creators, AStoredFunctionTextWithoutItsEndIsCutToItsField) {
+// A stored text that fills its field without its terminating zero would be read past it: the
+// record is refused with message 20033 and nothing is drawn.
+TEST_F(Creators, AStoredFunctionTextWithoutItsEndIsRefused) {
     orvw::COrvwObjGR obj;
     const char bytes[8] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
     GR_InitDataOrvwObjGR(bytes, 8);
-    bool ok = false;
+    bool ok = true;
     const Picture p = pass(obj, 2513, orvw::kModeRedraw, &ok);
-    ASSERT_TRUE(ok);
-    EXPECT_NE(std::find(p.lines.begin(), p.lines.end(), "  line 0x1000 0 - \"ABCDEF\""),
-              p.lines.end());
-    EXPECT_EQ(boxes(), 0u);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(obj.m_errorId, orvw::kErrorWrongRecord);
+    EXPECT_TRUE(p.lines.empty());
+    EXPECT_EQ(documentObjects(), 0);
+    EXPECT_EQ(boxes(), 1u);
 }
 
 // The whole family placed on one sheet, each chooser element with every button and 2513 with

@@ -222,27 +222,29 @@ TEST_F(TransformerCreators, TheDialogsRefuseValuesOutsideTheirRanges) {
 // Records read back from a document: the count of half circles and the spacing within their
 // dialogs' ranges are drawn, others refused (20033) before a single arc is drawn; so are a
 // connection of no kind or of two, and chooser answers no button gives.
-TEST_F(TransformerCreators, StoredValuesOutsideTheDialogsAreRefused) {
+// Stored values outside the dialogs are drawn as they stand: a count of half circles within what
+// the drawing holds, a radio group as the sum its words give, a chooser's answer as the variant
+// it makes; a record of another size is refused.
+TEST_F(TransformerCreators, StoredValuesOutsideTheDialogsAreDrawnAsTheyStand) {
     const struct {
         std::int32_t id;
         std::vector<std::uint8_t> stored;
         const char* drawing;  // null: refused
     } cases[] = {
         {2902, recordOf({}, {{"99", 3}}, 8), "subtype-1-variant-99"},
-        {2902, recordOf({}, {{"0", 3}}, 8), nullptr},
-        {2902, recordOf({}, {{"-5", 3}}, 8), nullptr},
-        {2902, recordOf({}, {{"x", 3}}, 8), nullptr},
-        {2902, recordOf({}, {{"", 3}}, 8), nullptr},
+        {2902, recordOf({}, {{"0", 3}}, 8), "subtype-1-variant-0"},
+        {2902, recordOf({}, {{"-5", 3}}, 8), "subtype-1-variant-minus-5"},
+        {2902, recordOf({}, {{"x", 3}}, 8), "subtype-1-variant-0"},
+        {2902, recordOf({}, {{"", 3}}, 8), "subtype-1-variant-0"},
+        {2902, std::vector<std::uint8_t>(7, 0), nullptr},
         {2907, recordOf({0, 0, 0, 1}, {{"20", 6}}, 24), "subtype-4-variant-4-distance-20"},
-        {2907, recordOf({1, 0, 0, 0}, {{"4.9", 6}}, 24), nullptr},
-        {2907, recordOf({1, 0, 0, 0}, {{"99999", 6}}, 24), nullptr},
-        {2907, recordOf({0, 0, 0, 0}, {{"10", 6}}, 24), nullptr},
-        {2907, recordOf({1, 0, 0, 1}, {{"10", 6}}, 24), nullptr},
-        {2904, recordOf({4}, {}, 4), nullptr},
-        {2905, recordOf({0xFFFFFFFFu}, {}, 4), nullptr},
+        {2907, recordOf({0, 0, 0, 0}, {{"10", 6}}, 24), "subtype-4-variant-2-distance-10"},
+        {2907, recordOf({1, 0, 0, 1}, {{"10", 6}}, 24), "subtype-4-variant-3-distance-10"},
+        {2907, recordOf({2, 0, 0, 0}, {{"10", 6}}, 24), "subtype-4-variant-2-distance-10"},
+        {2904, recordOf({4}, {}, 4), "subtype-3-variant-2"},
+        {2905, recordOf({0xFFFFFFFFu}, {}, 4), "subtype-3-variant-1"},
         {2918, recordOf({7}, {}, 4), "obmotka-20"},
-        {2918, recordOf({8}, {}, 4), nullptr},
-        {2914, recordOf({3}, {}, 4), nullptr},
+        {2918, recordOf({8}, {}, 4), "2919"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << (c.drawing ? c.drawing : "refused"));

@@ -271,27 +271,49 @@ TEST_F(Creators, TheMultiEmitterDialogTakesTwoToEightEmitters) {
     }
 }
 
-TEST_F(Creators, AStoredRecordItsDialogCouldNotHaveWrittenIsRefused) {
+// A stored record that its dialog could not have written is drawn as the record of the dialog
+// it is paired with: an emitter count within the dialog's 2 to 8, a radio or check word other
+// than 0 as set, a chooser answer other than 1 as the P-N-P one. A record of another size is
+// refused.
+TEST_F(Creators, AStoredRecordItsDialogCouldNotHaveWrittenIsDrawnAsItsRuleReadsIt) {
     const struct {
         std::int32_t id;
         const char* what;
         std::vector<std::uint8_t> record;
-        bool sound;
+        std::vector<std::uint8_t> drawnAs;
     } cases[] = {
-        {3314, "8 emitters", withText(words({0, 1, 0, 1}, 24), 16, "8"), true},
-        {3314, "9 emitters", withText(words({0, 1, 0, 1}, 24), 16, "9"), false},
-        {3314, "1 emitter", withText(words({0, 1, 0, 1}, 24), 16, "1"), false},
-        {3314, "no count", words({0, 1, 0, 1}, 24), false},
-        {3314, "20 bytes", withText(words({0, 1, 0, 1}, 20), 16, "2"), false},
-        {3305, "a radio word of 2", words({2, 0, 1, 0, 1, 0, 1, 0}, 32), false},
-        {3315, "a check word of 7", words({1, 0, 1, 0, 7}, 20), false},
-        {3311, "chooser answer 3", words({3}, 4), false},
-        {3313, "chooser answer 2", words({2}, 4), true},
+        {3314, "9 emitters", withText(words({0, 1, 0, 1}, 24), 16, "9"),
+         withText(words({0, 1, 0, 1}, 24), 16, "8")},
+        {3314, "1 emitter", withText(words({0, 1, 0, 1}, 24), 16, "1"),
+         withText(words({0, 1, 0, 1}, 24), 16, "2")},
+        {3314, "no count", words({0, 1, 0, 1}, 24), withText(words({0, 1, 0, 1}, 24), 16, "2")},
+        {3305, "a radio word of 2", words({2, 0, 1, 0, 1, 0, 1, 0}, 32),
+         words({1, 0, 1, 0, 1, 0, 1, 0}, 32)},
+        {3315, "a check word of 7", words({1, 0, 1, 0, 7}, 20), words({1, 0, 1, 0, 1}, 20)},
+        {3311, "chooser answer 3", words({3}, 4), words({2}, 4)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.what);
-        expectStoredRecord(c.id, c.record, c.sound);
+        Picture wanted;
+        {
+            fresh();
+            orvw::COrvwObjGR want;
+            GR_InitDataOrvwObjGR(c.drawnAs.data(), static_cast<std::uint32_t>(c.drawnAs.size()));
+            wanted = pass(want, c.id, orvw::kModeRedraw);
+        }
+        fresh();
+        orvw::COrvwObjGR obj;
+        GR_InitDataOrvwObjGR(c.record.data(), static_cast<std::uint32_t>(c.record.size()));
+        bool ok = false;
+        const Picture p = pass(obj, c.id, orvw::kModeRedraw, &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_FALSE(p.lines.empty());
+        EXPECT_TRUE(samePicture(p, wanted));
+        EXPECT_EQ(record(obj), c.record);
+        EXPECT_EQ(boxes(), 0u);
     }
+    expectStoredRecord(3314, withText(words({0, 1, 0, 1}, 20), 16, "2"), false);
+    expectStoredRecord(3313, words({2}, 4), true);
 }
 
 // The dialogs' captions and the texts of their radio buttons and check box in control order.

@@ -322,17 +322,22 @@ TEST(MikrosRecords, SizesAndTheStoredBlockChecks) {
     const struct {
         const char* what;
         std::string bytes;
-    } refused[] = {
-        {"shorter than the record", good.substr(0, 239)},
-        {"a part of a row behind", good.substr(0, good.size() - 1)},
-        {"a current part at the count", withParts(2, 2)},
-        {"a negative current part", withParts(2, -1)},
-        {"a negative part count", withParts(-1, 0)},
-        {"more parts than rows", withParts(6, 0)},
+        bool taken;
+    } cases[] = {
+        {"shorter than the record", good.substr(0, 239), false},
+        {"a part of a row behind", good.substr(0, good.size() - 1), false},
+        {"more parts than rows", withParts(6, 0), false},
+        // A current part that is none of the parts, and a count below 1, are taken as they
+        // stand: they mark no part, or one.
+        {"a current part at the count", withParts(2, 2), true},
+        {"a negative current part", withParts(2, -1), true},
+        {"a negative part count", withParts(-1, 0), true},
+        {"no part", withParts(0, 0), true},
+        {"as many parts as rows", withParts(5, 4), true},
     };
-    for (const auto& c : refused)
-        EXPECT_FALSE(orvw2::ReadMikrosBlock(c.bytes.data(), c.bytes.size()).block) << c.what;
-    EXPECT_TRUE(orvw2::ReadMikrosBlock(withParts(0, 0).data(), withParts(0, 0).size()).block);
+    for (const auto& c : cases)
+        EXPECT_EQ(orvw2::ReadMikrosBlock(c.bytes.data(), c.bytes.size()).block.has_value(), c.taken)
+            << c.what;
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ class StoredBlockTest : public MikrosTest {
     }
 };
 
-TEST_F(StoredBlockTest, AShortForeignOrImpossibleBlockIsRefusedAndNothingDrawn) {
+TEST_F(StoredBlockTest, AShortForeignOrUnboundedBlockIsRefusedAndNothingDrawn) {
     const std::string system = orvw::SystemStilName();
     const std::string good = blockOf(1, 0, system.c_str());
     const struct Case {
@@ -172,8 +172,6 @@ TEST_F(StoredBlockTest, AShortForeignOrImpossibleBlockIsRefusedAndNothingDrawn) 
     } cases[] = {
         {"shorter than the record", good.substr(0, 200), 20343},
         {"a part of a row", good.substr(0, good.size() - 3), 20343},
-        {"a current part past the count", blockOf(2, 2, system.c_str()), 20193},
-        {"a negative part count", blockOf(-5, 0, system.c_str()), 20193},
         {"a part count beyond every row", blockOf(100000, 0, system.c_str()), 20193},
     };
     for (const Case& c : cases) {
@@ -183,10 +181,19 @@ TEST_F(StoredBlockTest, AShortForeignOrImpossibleBlockIsRefusedAndNothingDrawn) 
         ASSERT_EQ(messages().size(), before + 1) << c.what;
         EXPECT_EQ(messages().back(), orvw::orvw2String(c.message)) << c.what;
     }
-    // The sound block is placed.
-    person_->cursor(act::fix(0, 0));
-    redraw(good);
-    EXPECT_EQ(macros(), 1u);
+    // A current part that is none of the parts marks no part: nothing is placed, and nothing
+    // is said.
+    const std::size_t before = messages().size();
+    redraw(blockOf(2, 2, system.c_str()));
+    EXPECT_EQ(macros(), 0u);
+    EXPECT_EQ(messages().size(), before);
+    // The sound block is placed, and so is one whose part count is below 1: it has one part.
+    for (const std::string& block : {good, blockOf(-5, 0, system.c_str())}) {
+        const std::size_t placed = macros();
+        person_->cursor(act::fix(0, 0));
+        redraw(block);
+        EXPECT_EQ(macros(), placed + 1);
+    }
 }
 
 TEST_F(StoredBlockTest, AMissingStyleAsksAndNoStopsTheEdit) {

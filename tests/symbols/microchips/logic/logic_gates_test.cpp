@@ -196,11 +196,12 @@ TEST_F(GateTest, AStoredGateIsRedrawnWithoutTheDialogAndEditedWithIt) {
     EXPECT_EQ(pin(r.outputPin), "");
 }
 
-TEST_F(GateTest, StoredRecordsTheDialogCouldNotHaveWrittenAreRefusedWith20033) {
+// A stored record is refused when drawing it would read past its fields: another size, more
+// inputs than the eight pin texts, a text without its zero.
+TEST_F(GateTest, StoredRecordsThatWouldBeReadPastTheirFieldsAreRefusedWith20033) {
     std::vector<std::vector<std::uint8_t>> bad;
     bad.push_back(std::vector<std::uint8_t>(69, 0));  // another size
-    for (const auto& [inputs, pos] : {std::pair{0, 0}, {9, 0}, {-1, 0}, {2, 3}, {2, -1}})
-        bad.push_back(bytesOf(gate(inputs, pos, "1")));
+    for (const int inputs : {9, 1000000}) bad.push_back(bytesOf(gate(inputs, 0, "1")));
     TDataLogElem unterminated = gate(2, 0, "1");
     std::memset(unterminated.outputPin, '7', sizeof unterminated.outputPin);
     bad.push_back(bytesOf(unterminated));
@@ -214,6 +215,32 @@ TEST_F(GateTest, StoredRecordsTheDialogCouldNotHaveWrittenAreRefusedWith20033) {
             EXPECT_TRUE(dialogsSeen().empty());
             EXPECT_TRUE(placed().empty());
         }
+}
+
+// Any other stored value is drawn as it stands: fewer than one input as one, an output position
+// that the dialog does not offer where its number puts it.
+TEST_F(GateTest, StoredCountsAndPositionsTheDialogDoesNotOfferAreDrawnAsTheyStand) {
+    nextRow();
+    store(bytesOf(gate(1, 0, "1")));
+    ASSERT_TRUE(pass(1405, orvw::kModeRedraw));
+    const famtest::Lines one = placed();
+    for (const int inputs : {0, -1}) {
+        SCOPED_TRACE(inputs);
+        nextRow();
+        store(bytesOf(gate(inputs, 0, "1")));
+        ASSERT_TRUE(pass(1405, orvw::kModeRedraw));
+        EXPECT_EQ(placed(), one);
+        EXPECT_EQ(recordOf(record()).inputs, inputs) << "kept as stored";
+    }
+    for (const int pos : {3, -1}) {
+        SCOPED_TRACE(pos);
+        nextRow();
+        store(bytesOf(gate(2, pos, "1")));
+        ASSERT_TRUE(pass(1405, orvw::kModeRedraw));
+        EXPECT_FALSE(placed().empty());
+        EXPECT_EQ(recordOf(record()).outputPos, pos) << "kept as stored";
+    }
+    EXPECT_EQ(boxes(), 0u);
 }
 
 TEST_F(GateTest, AGateWhoseStyleIsGoneIsRedrawnInTheSystemStyleWithoutAQuestion) {

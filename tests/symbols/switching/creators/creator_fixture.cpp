@@ -36,6 +36,14 @@ Lines SwitchingTest::passDrawing() const {
     return drawingOf(plat::host::dumpGroup(plat::host::model(), obj_->m_refGroup));
 }
 
+Lines SwitchingTest::redrawnFrom(std::int32_t id, const std::vector<std::uint8_t>& record) {
+    nextRow();
+    GR_InitDataOrvwObjGR(record.data(), static_cast<std::uint32_t>(record.size()));
+    const bool ok = pass(id, orvw::kModeRedraw);
+    EXPECT_TRUE(ok) << id << ": error " << obj_->m_errorId;
+    return ok ? passDrawing() : Lines{};
+}
+
 Lines SwitchingTest::expectedDrawing(const std::function<void()>& draw, bool inMacro) {
     // The hot points that the drawing adds go nowhere: collection is off meanwhile.
     HP_SetYesNoAddHotPoint(false);

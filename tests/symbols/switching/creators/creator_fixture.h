@@ -33,6 +33,9 @@ class SwitchingTest : public componenttest::SymbolObjectTest {
     static Lines drawingOf(const Lines& dump);
     // The drawing of the object's last pass (its temporary group).
     Lines passDrawing() const;
+    // The drawing of element `id` redrawn (mode 2) on a fresh row from the stored `record`;
+    // empty, the test failed, when the pass fails.
+    Lines redrawnFrom(std::int32_t id, const std::vector<std::uint8_t>& record);
     // What `draw` draws into a macro of its own inside a temporary group, as passDrawing gives
     // it; `inMacro` false draws straight into the group.
     static Lines expectedDrawing(const std::function<void()>& draw, bool inMacro = true);

@@ -293,6 +293,52 @@ TEST_F(SwitchingCreatorTest, TheCircuitBreakerWithItsDefaultsIsThreeRightContact
     EXPECT_EQ(drawn.find("seg 4.5 -30 0 -30 s1"), std::string::npos) << drawn;
 }
 
+// A stored circuit breaker draws the contacts its phases' words add up to, one by one: words
+// other than 0 and 1 as their sum gives them, up to the six that all three radios on give; more
+// would be drawn without bound and are refused.
+TEST_F(SwitchingCreatorTest, AStoredCircuitBreakerDrawsTheContactsItsWordsAddUpToUpToSix) {
+    const auto breaker = [](std::uint32_t one, std::uint32_t two, std::uint32_t three,
+                            std::uint32_t left) {
+        orvw2::ParAvtomat r{};
+        r.onePhase = one;
+        r.twoPhase = two;
+        r.threePhase = three;
+        r.right = left ? 0 : 1;
+        r.left = left;
+        std::memcpy(r.step, "10.00", 6);
+        return r;
+    };
+    const struct {
+        const char* what;
+        orvw2::ParAvtomat stored;
+        std::int32_t kind, contacts;  // the drawing, or a contacts count of -1: refused
+    } cases[] = {
+        {"a one-phase word of 2: two contacts", breaker(2, 0, 0, 0), 13, 2},
+        {"no phase: no contact", breaker(0, 0, 0, 0), 13, 0},
+        {"every phase: six contacts", breaker(1, 1, 1, 0), 13, 6},
+        {"a left word of 5: the kind 13 + 5", breaker(0, 0, 1, 5), 18, 3},
+        {"seven contacts", breaker(1, 0, 2, 0), 0, -1},
+        {"a word that would count 2^31 - 2 contacts", breaker(0, 0, 0x2AAAAAAAu, 0), 0, -1},
+        {"words whose sum wraps round past 2^32", breaker(0, 0, 0x55555556u, 0), 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        nextRow();
+        GR_InitDataOrvwObjGR(&c.stored, sizeof c.stored);
+        if (c.contacts < 0) {
+            EXPECT_FALSE(pass(2605, orvw::kModeRedraw));
+            EXPECT_EQ(obj_->m_errorId, 20033u);
+            EXPECT_EQ(messages(), 1u);
+            continue;
+        }
+        const Lines expected =
+            expectedDrawing([&] { orvw2::DrawKontakt(c.kind, c.contacts, 10.0); });
+        ASSERT_TRUE(pass(2605, orvw::kModeRedraw));
+        EXPECT_EQ(joinLines(passDrawing()), joinLines(expected));
+        EXPECT_EQ(messages(), 0u);
+    }
+}
+
 TEST_F(SwitchingCreatorTest, ThePusherDrawnByHandSetsItsFlagsByItsBasePointAndDrawsAtTheOrigin) {
     const struct {
         std::vector<DialogAction> answers;

@@ -64,7 +64,7 @@ TEST_F(KnopkaTest, AStoredButtonIsRedrawnFromItsGroupsAndStoredAgainAsItWas) {
     }
 }
 
-TEST_F(KnopkaTest, AStoredRecordWhoseCountDoesNotFillItOrWithAnUnknownGroupIsRefused) {
+TEST_F(KnopkaTest, AStoredRecordWhoseCountDoesNotFillItIsRefused) {
     const std::vector<orvw2::TKontakt> two{{1, 0.0}, {2, 10.0}};
     const struct {
         const char* what;
@@ -74,10 +74,6 @@ TEST_F(KnopkaTest, AStoredRecordWhoseCountDoesNotFillItOrWithAnUnknownGroupIsRef
         {"count short of the groups", knopkaRecord(1, 1, 1, two)},
         {"a count that wraps the size", knopkaRecord(0x40000001u, 1, 1, two)},
         {"a head alone that claims groups", knopkaRecord(2, 1, 1, {})},
-        {"a group of no contact type", knopkaRecord(2, 1, 1, {{1, 0.0}, {7, 10.0}})},
-        {"a group of type 0", knopkaRecord(2, 1, 1, {{0, 0.0}, {1, 10.0}})},
-        {"a button type the dialog has not", knopkaRecord(2, 8, 1, two)},
-        {"a link type the dialog has not", knopkaRecord(2, 1, 0, two)},
         {"shorter than the head", {1, 0, 0, 0, 1, 0, 0, 0}},
     };
     for (const auto& r : rows) {
@@ -92,6 +88,33 @@ TEST_F(KnopkaTest, AStoredRecordWhoseCountDoesNotFillItOrWithAnUnknownGroupIsRef
             EXPECT_EQ(messages(), 1u) << "message 20033";
             EXPECT_TRUE(person_->askedOf<plat::user::DialogView>().empty()) << "no dialog";
         }
+    }
+}
+
+// Types the dialog does not offer are drawn as the drawing takes them: a button type other
+// than 2 to 7 has no actuator and plain contacts, as type 1; a link type other than 1 and 2 no
+// link, as type 3; a group's contact type outside 1 to 6 what the contact tables give for it.
+TEST_F(KnopkaTest, AStoredTypeTheDialogDoesNotOfferIsDrawnAsTheDrawingTakesIt) {
+    const std::vector<orvw2::TKontakt> two{{1, 0.0}, {2, 10.0}};
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> record;
+        std::vector<std::uint8_t> drawnAs;  // empty: as the drawing of the same record
+    } rows[] = {
+        {"button type 8", knopkaRecord(2, 8, 1, two), knopkaRecord(2, 1, 1, two)},
+        {"link type 0", knopkaRecord(2, 1, 0, two), knopkaRecord(2, 1, 3, two)},
+        {"a group of contact type 7", knopkaRecord(2, 1, 1, {{1, 0.0}, {7, 10.0}}), {}},
+        {"a group of contact type 0", knopkaRecord(2, 1, 1, {{0, 0.0}, {1, 10.0}}), {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const Lines wanted = r.drawnAs.empty() ? Lines{} : redrawnFrom(2609, r.drawnAs);
+        const Lines drawn = redrawnFrom(2609, r.record);
+        if (!r.drawnAs.empty()) {
+            EXPECT_EQ(joinLines(drawn), joinLines(wanted));
+        }
+        EXPECT_EQ(storedRecord(), r.record) << "the stored record is kept";
+        EXPECT_EQ(messages(), 0u);
     }
 }
 
@@ -118,7 +141,11 @@ TEST_F(KnopkaTest, TheDialogsPreviewStartsFromTheSettingsAndIsNotWrittenBack) {
 
 using SkolzTest = SwitchingTest;
 
-TEST_F(SkolzTest, AStoredFormIsRedrawnAndOneTheDialogCannotWriteRefused) {
+// A stored sliding contact is drawn as it stands (a form outside 1 to 4 draws nothing, a count
+// below 2 or a step outside the dialog's their surfaces as the numbers give them), except a
+// count of surfaces beyond the dialog's 15 in line or 8 in a ring: the drawing's loop takes no
+// more.
+TEST_F(SkolzTest, AStoredFormIsRedrawnAsItStandsAndACountBeyondTheDialogsIsRefused) {
     const struct {
         orvw2::ParSkolz record;
         bool sound;
@@ -129,20 +156,25 @@ TEST_F(SkolzTest, AStoredFormIsRedrawnAndOneTheDialogCannotWriteRefused) {
         {{2, 2, 6.0}, true},
         {{2, 15, 12.0}, true},
         {{4, 8, 0.0}, true},
-        {{0, 0, 0.0}, false},
-        {{5, 2, 6.0}, false},
-        {{2, 1, 6.0}, false},
+        {{0, 0, 0.0}, true},
+        {{5, 2, 6.0}, true},
+        {{2, 1, 6.0}, true},
+        {{2, 0, 6.0}, true},
+        {{2, 5, 5.9}, true},
+        {{2, 5, 12.1}, true},
+        {{4, 1, 0.0}, true},
+        {{4, 0, 0.0}, true},
+        {{1, 0x7FFFFFFF, 0.0}, true},  // no surfaces drawn one by one: the count is not used
         {{2, 16, 6.0}, false},
-        {{2, 5, 5.9}, false},
-        {{2, 5, 12.1}, false},
         {{4, 9, 0.0}, false},
-        {{4, 1, 0.0}, false},
         // A count of surfaces that would keep the drawing's loop going for ever.
         {{2, 0x52000000, 6.0}, false},
         {{4, 0x7FFFFFFF, 0.0}, false},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.record.form);
+        // The record is packed: its numbers are copied before they are written.
+        const std::uint32_t form = r.record.form, count = r.record.count;
+        SCOPED_TRACE(testing::Message() << form << " " << count);
         nextRow();
         const orvw2::ParSkolz rec = r.record;
         const Lines expected = r.sound ? expectedDrawing([&] {
@@ -206,7 +238,7 @@ TEST_F(MehSvyazTest, AfterTheDialogTheRecordIsStoredAndTheLinkProcessRunsUntilIt
     EXPECT_EQ(person_->asked().back().kind, plat::user::ProgrammablePerson::Kind::Cursor);
 }
 
-TEST_F(MehSvyazTest, AStoredLinkIsDrawnAgainWithoutTheDialogAndAnUnsoundOneRefused) {
+TEST_F(MehSvyazTest, AStoredLinkIsDrawnAgainWithoutTheDialogWhateverItsWords) {
     orvw2::ParMehSvyazKontakt rec{};
     GR_InitDataOrvwObjGR(&rec, sizeof rec);
     obj_->m_flags = 0x1981FA;
@@ -216,12 +248,18 @@ TEST_F(MehSvyazTest, AStoredLinkIsDrawnAgainWithoutTheDialogAndAnUnsoundOneRefus
     EXPECT_TRUE(person_->askedOf<plat::user::DialogView>().empty());
     EXPECT_EQ(GR_GetsizedataF(), static_cast<std::int32_t>(sizeof rec));
 
+    // Words the dialog does not write ask for the link as not 0: joined, both radios of a pair
+    // on. The link process runs on them; the record is stored as it stands.
     nextRow();
     rec.joinParts = 2;
+    rec.dashed = rec.doubleLine = 1;
     GR_InitDataOrvwObjGR(&rec, sizeof rec);
+    obj_->m_flags = 0x1981FA;
+    person_->cursor(CursorAction{});
     run(orvw::kModeRedraw);
-    EXPECT_EQ(obj_->m_errorId, 20033u);
-    EXPECT_TRUE(person_->askedOf<plat::user::CursorQuestion>().empty());
+    EXPECT_EQ(obj_->m_errorId, 0u);
+    EXPECT_FALSE(person_->askedOf<plat::user::CursorQuestion>().empty()) << "the link process ran";
+    EXPECT_TRUE(person_->askedOf<plat::user::DialogView>().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The multi-contact button's dialog (11202): adding, changing and deleting groups with the
 // buttons and the context menu, the step edit and its up-down, the enablers, the owner-drawn
 // items, the preview group, and the launcher's answers.
+#include <algorithm>
 #include <cstring>
 
 #include "app/orvw_app.h"
@@ -535,17 +536,39 @@ TEST_F(SwitchingDialogTest, AnEmptyButtonCannotBeConfirmed) {
     EXPECT_FALSE(enabledOf(seen.back())[1]);
 }
 
+// The launcher shows the stored types; a type that no radio shows opens with none of its radios
+// on.
 TEST_F(SwitchingDialogTest, TheLauncherShowsTheStoredTypes) {
-    KontaktList list = listOf({{1, 0.0}});
-    std::uint32_t buttonType = 5, linkType = 2, preview = 0;
-    std::vector<plat::user::DialogView> seen;
-    lookThenCancel(*person_, 11202, &seen);
-    EXPECT_FALSE(orvw2::ExecParWinKnMgk(&buttonType, &linkType, &list, &preview));
-    ASSERT_FALSE(seen.empty());
-    for (int id = 9971; id <= 9980; ++id) {
-        ASSERT_NE(controlIn(seen.back(), id), nullptr);
-        EXPECT_EQ(controlIn(seen.back(), id)->checked, id == 9975 || id == 9979 ? 1 : 0) << id;
+    const struct {
+        std::uint32_t buttonType, linkType;
+        std::vector<int> on;
+    } cases[] = {{5, 2, {9975, 9979}}, {9, 0, {}}, {0, 3, {9980}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.buttonType << " " << c.linkType);
+        KontaktList list = listOf({{1, 0.0}});
+        std::uint32_t buttonType = c.buttonType, linkType = c.linkType, preview = 0;
+        std::vector<plat::user::DialogView> seen;
+        lookThenCancel(*person_, 11202, &seen);
+        EXPECT_FALSE(orvw2::ExecParWinKnMgk(&buttonType, &linkType, &list, &preview));
+        ASSERT_FALSE(seen.empty());
+        for (int id = 9971; id <= 9980; ++id) {
+            ASSERT_NE(controlIn(seen.back(), id), nullptr);
+            const bool on = std::find(c.on.begin(), c.on.end(), id) != c.on.end();
+            EXPECT_EQ(controlIn(seen.back(), id)->checked, on ? 1 : 0) << id;
+        }
+        EXPECT_EQ(buttonType, c.buttonType) << "Cancel keeps the stored types";
+        EXPECT_EQ(linkType, c.linkType);
     }
+}
+
+// Stored types that no radio shows are replaced by the radios the person presses.
+TEST_F(SwitchingDialogTest, ThePersonsChoiceReplacesStoredTypesThatNoRadioShows) {
+    KontaktList list = listOf({{1, 0.0}});
+    std::uint32_t buttonType = 9, linkType = 0, preview = 0;
+    person_->dialog({act::radio(9973), act::radio(9980), act::ok()});
+    ASSERT_TRUE(orvw2::ExecParWinKnMgk(&buttonType, &linkType, &list, &preview));
+    EXPECT_EQ(buttonType, 3u);
+    EXPECT_EQ(linkType, 3u);
 }
 
 // ---- reading and writing through the dialog

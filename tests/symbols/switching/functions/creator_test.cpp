@@ -164,18 +164,30 @@ TEST_F(CreatorTest, EachFormRunsItsFourModes) {
     }
 }
 
-TEST_F(CreatorTest, AStoredRecordOfAnotherSizeOrWithAWordItsDialogCannotWriteIsRefused) {
+// A stored record of another size is refused; a word other than 0 or 1 is taken as set, so it
+// draws as the word 1 does.
+TEST_F(CreatorTest, AStoredRecordOfAnotherSizeIsRefusedAndAnyWordIsTakenAsSet) {
     for (std::int32_t id : {2701, 2703, 2709, 2718, 2719}) {
+        SCOPED_TRACE(id);
         const std::uint32_t size = orvw2::CreatorRowOf(id)->recordSize;
-        for (int wrong : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << id << (wrong ? " a word of 2" : " 2 bytes"));
-            nextRow();
-            std::vector<std::uint8_t> record(wrong ? size : 2, 0);
-            if (wrong) record[4] = 2;  // the second radio word
-            GR_InitDataOrvwObjGR(record.data(), static_cast<std::uint32_t>(record.size()));
-            EXPECT_FALSE(pass(id, orvw::kModeRedraw));
-            EXPECT_EQ(obj_->m_errorId, 20033u);
-        }
+        nextRow();
+        const std::vector<std::uint8_t> shortRecord(2, 0);
+        GR_InitDataOrvwObjGR(shortRecord.data(), 2);
+        EXPECT_FALSE(pass(id, orvw::kModeRedraw));
+        EXPECT_EQ(obj_->m_errorId, 20033u);
+
+        std::vector<std::uint8_t> one(size, 0), two(size, 0);
+        one[4] = 1;  // the second radio word
+        two[4] = 2;
+        nextRow();
+        GR_InitDataOrvwObjGR(one.data(), size);
+        ASSERT_TRUE(pass(id, orvw::kModeRedraw));
+        const Lines wanted = passDrawing(*obj_);
+        nextRow();
+        GR_InitDataOrvwObjGR(two.data(), size);
+        ASSERT_TRUE(pass(id, orvw::kModeRedraw));
+        EXPECT_EQ(passDrawing(*obj_), wanted);
+        EXPECT_EQ(obj_->m_errorId, 0u);
     }
 }
 
