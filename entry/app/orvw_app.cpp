@@ -5,26 +5,9 @@
 #include "orvw2_exports.h"
 #include "orvw_ids.h"
 #include "settings/settings_store.h"
-#include "win/queue.h"
 #include "win/resource_module.h"
-#include "win/timer.h"
-#include "win/window.h"
 
 namespace orvw {
-
-namespace {
-// The application's destructor deletes its hidden window, so the window layer's own state must
-// end after the application object. Statics end in the reverse order of their making: making
-// that state before the application keeps it alive until the application is gone.
-struct WindowLayerFirst {
-    WindowLayerFirst() {
-        plat::win::IsWindow(0);
-        plat::win::CWnd::FromHandlePermanent(0);
-        plat::win::hasTimer(0, 0);
-        plat::win::messageWaiting();
-    }
-} windowLayerFirst;
-}  // namespace
 
 COrvwApp theApp;
 

@@ -20,7 +20,8 @@ struct Faults {
 };
 
 Faults& faults() {
-    static Faults f;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static Faults& f = *new Faults;
     return f;
 }
 
