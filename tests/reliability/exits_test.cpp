@@ -126,8 +126,10 @@ TEST_F(Exits, AFailedSettingsSaveIsToldInTheLogAndByTheLibrary) {
     const char* const saved = std::getenv("LIMBOR_HOME");
     const std::string before = saved ? saved : "";
     setenv("LIMBOR_HOME", home.c_str(), 1);
+    // The first settings write of the run fails already at the start-up: the library tells it
+    // there, once for every write of the run that fails after it.
     const auto r = testsupport::runProgram(
-        "limbor", {"run", write("close.scn", "menu 1\nwindow 1 close\n").string()});
+        "limbor", {"run", write("close.scn", "menu 1\nanswer ok\nwindow 1 close\n").string()});
     saved ? setenv("LIMBOR_HOME", before.c_str(), 1) : unsetenv("LIMBOR_HOME");
 
     EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -138,6 +140,7 @@ TEST_F(Exits, AFailedSettingsSaveIsToldInTheLogAndByTheLibrary) {
                             "МОГУ ЗАПИСАТЬ\\nНАСТРОЙКИ БИБЛИОТЕКИ ORV!"),
               std::string::npos)
         << r.output;
+    EXPECT_EQ(r.output.find("НЕ МОГУ ЗАПИСАТЬ"), r.output.rfind("НЕ МОГУ ЗАПИСАТЬ")) << r.output;
 }
 
 }  // namespace
