@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "fs/fault_state.h"
+#include "fs/resolve.h"
 
 namespace plat::fs {
 namespace {
@@ -72,7 +73,7 @@ bool takeWriteFault(std::string_view path) {
     Faults& f = faults();
     if (++f.writes != f.failAt || f.failAt == 0) return false;
     f.reached = true;
-    f.failedPath = path;
+    f.failedPath = utf8Path(path);
     return true;
 }
 
