@@ -69,8 +69,9 @@ extern COrvwApp theApp;
 SettingsStore& Settings();
 
 // Writes one value into the settings store (SettingsStore::writeValue). A write that fails is
-// told by the library's box, as a failed save of the settings block is: the person learns that
-// the setting did not reach the registry.
+// told by the library's box (message 20199), as a failed save of the settings block is: the
+// person learns that the setting did not reach the registry. A run of failed writes is told at
+// its first one.
 bool WriteSettingsValue(std::int32_t selector, const void* buffer, std::uint32_t size,
                         const char* name);
 
