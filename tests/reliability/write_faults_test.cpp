@@ -140,11 +140,12 @@ void WriteFaults::failEveryWrite(const std::string& from) {
                 << "a failed write went untold\n"
                 << r.output;
             // A setting that did not reach the registry is told by the library's own box too.
-            if (failedFile(r.output) == "current-user.hive")
+            if (failedFile(r.output) == "current-user.hive") {
                 EXPECT_NE(r.output.find("msgbox: [stop] \"Сообщение библиотеки ORV об ошибке\": "
                                         "ОШИБКА, НЕ МОГУ ЗАПИСАТЬ"),
                           std::string::npos)
                     << r.output;
+            }
         }
         EXPECT_NE(r.output.find("library: unloaded"), std::string::npos) << r.output;
         for (const auto& [path, bytes] : filesBelow(root_ / "fault")) {

@@ -107,7 +107,9 @@ TEST_F(HistoryFile, AWriteThatFailsLeavesTheFileAsItWas) {
         plat::fs::failNextAtomicWriteAfter(c.bytesWritten);
         EXPECT_FALSE(orvw::RecordValueHistory(path, "4.7"));
         EXPECT_EQ(plat::fs::exists(path), c.before.has_value());
-        if (c.before) EXPECT_EQ(historyBytes(11201, 3), *c.before);
+        if (c.before) {
+            EXPECT_EQ(historyBytes(11201, 3), *c.before);
+        }
         // The next value, on a disk with room again, is written.
         EXPECT_TRUE(orvw::RecordValueHistory(path, "4.7"));
         EXPECT_EQ(historyBytes(11201, 3), c.before ? *c.before + "\r\n4.7" : "4.7");
