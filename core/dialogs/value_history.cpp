@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "dialogs/dialog_baza.h"
 #include "fs/fs.h"
@@ -46,13 +47,17 @@ bool RecordValueHistory(std::string_view path, std::string_view value) {
     if (value.find_first_of("\r\n") != std::string_view::npos) return false;
     std::vector<std::string> lines = ReadValueHistory(path);
     if (std::find(lines.begin(), lines.end(), value) != lines.end()) return true;
-    bool empty = plat::fs::fileSize(path).value_or(0) == 0;
-    std::ofstream out = plat::fs::openWrite(path, plat::fs::WriteMode::Append);
-    if (!out.is_open()) return false;
-    if (!empty) out << "\r\n";
-    out << value;
-    out.flush();
-    return static_cast<bool>(out);
+    // The file is written whole beside the old one and renamed over it, as every other file of
+    // the library is: a full disk leaves the history as it was, or none at all, never an empty
+    // or a cut one. A file that is there but cannot be read is left alone.
+    std::optional<std::string> bytes = plat::fs::readFile(path);
+    if (!bytes) {
+        if (plat::fs::exists(path)) return false;
+        bytes.emplace();
+    }
+    if (!bytes->empty()) *bytes += "\r\n";
+    *bytes += value;
+    return plat::fs::writeFileAtomic(path, *bytes);
 }
 
 std::vector<std::string> ValueHistoryMenuValues(std::vector<std::string> lines) {

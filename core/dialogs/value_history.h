@@ -26,9 +26,10 @@ std::string ValueHistoryPath(int templateId, int editIndex);
 // is absent, empty or cannot be read.
 std::vector<std::string> ReadValueHistory(std::string_view path);
 
-// Appends `value` to the file unless a line equals it already: a line break first when the
-// file is not empty, then the value. An empty value, or one holding a line break (which would
-// become two values), is not written. Answers whether the file holds the value afterwards.
+// Adds `value` at the end of the file unless a line equals it already: a line break first when
+// the file is not empty, then the value; the file is replaced whole, so a failed write leaves
+// it as it was. An empty value, or one holding a line break (which would become two values), is
+// not written. Answers whether the file holds the value afterwards.
 bool RecordValueHistory(std::string_view path, std::string_view value);
 
 // The values a history menu offers: the non-empty lines, in file order.

@@ -429,7 +429,9 @@ std::int32_t NASTR(char* out, std::int32_t which) {
 
 void SPRAVKA(std::int32_t topic) {
     guardExport(ShowProgramError, [&] {
-        ORV_WinHelp(topic == 0 ? 11800u : static_cast<std::uint32_t>(21800 + topic));
+        // The context is unsigned: the caller's topic is added in its width, so that no topic
+        // overflows the sum.
+        ORV_WinHelp(topic == 0 ? 11800u : 21800u + static_cast<std::uint32_t>(topic));
     });
 }
 

@@ -1,30 +1,15 @@
 #include "app/orvw_app.h"
 
+#include <utility>
+
 #include "app/idle_timer_wnd.h"
 #include "app/messages.h"
 #include "orvw2_exports.h"
 #include "orvw_ids.h"
 #include "settings/settings_store.h"
-#include "win/queue.h"
 #include "win/resource_module.h"
-#include "win/timer.h"
-#include "win/window.h"
 
 namespace orvw {
-
-namespace {
-// The application's destructor deletes its hidden window, so the window layer's own state must
-// end after the application object. Statics end in the reverse order of their making: making
-// that state before the application keeps it alive until the application is gone.
-struct WindowLayerFirst {
-    WindowLayerFirst() {
-        plat::win::IsWindow(0);
-        plat::win::CWnd::FromHandlePermanent(0);
-        plat::win::hasTimer(0, 0);
-        plat::win::messageWaiting();
-    }
-} windowLayerFirst;
-}  // namespace
 
 COrvwApp theApp;
 
@@ -45,6 +30,25 @@ AppModules& appModules() {
 SettingsStore& Settings() {
     static SettingsStore store(theApp);
     return store;
+}
+
+namespace {
+// Whether the last settings write failed. The person learns of a run of failed writes once,
+// at its first one (a registry that takes nothing would otherwise show the box again for
+// every value the start-up repairs), and again after a write has reached the registry.
+bool g_settingsWriteFailing = false;
+
+bool TellSettingsWrite(bool written) {
+    if (!written && !std::exchange(g_settingsWriteFailing, true))
+        MessageOrvId(kErrSaveSettings, kMessageError);
+    if (written) g_settingsWriteFailing = false;
+    return written;
+}
+}  // namespace
+
+bool WriteSettingsValue(std::int32_t selector, const void* buffer, std::uint32_t size,
+                        const char* name) {
+    return TellSettingsWrite(Settings().writeValue(selector, buffer, size, name));
 }
 
 // The application's name is the module's; the registry key upper-cases it.
@@ -91,8 +95,7 @@ void COrvwApp::LoadSettings() {
 }
 
 void COrvwApp::SaveSettings() {
-    // The person learns that the settings of this run did not reach the registry.
-    if (!Settings().save(m_parData)) MessageOrvId(kErrSaveSettings, kMessageError);
+    TellSettingsWrite(Settings().save(m_parData));
 }
 
 }  // namespace orvw

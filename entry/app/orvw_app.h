@@ -68,6 +68,13 @@ extern COrvwApp theApp;
 // The registry store of the application's settings.
 SettingsStore& Settings();
 
+// Writes one value into the settings store (SettingsStore::writeValue). A write that fails is
+// told by the library's box (message 20199), as a failed save of the settings block is: the
+// person learns that the setting did not reach the registry. A run of failed writes is told at
+// its first one.
+bool WriteSettingsValue(std::int32_t selector, const void* buffer, std::uint32_t size,
+                        const char* name);
+
 // The factories of the library's windows and objects, bound by the folders that build them; an
 // empty one ends its path the way the piece's failure ends it.
 AppModules& appModules();

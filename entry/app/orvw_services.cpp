@@ -99,15 +99,15 @@ ORVW_EXPORT void ORV_SetPathParamKat(std::int32_t index, const char* path) {
     guardExport(ShowProgramError, [&] {
         char value[kPathValueSize] = {};
         if (path) std::memcpy(value, path, strnlen(path, kPathValueSize - 1));
-        orvw::Settings().writeValue(orvw::kSectionPathKat, value, kPathValueSize,
-                                    indexName(index).c_str());
+        orvw::WriteSettingsValue(orvw::kSectionPathKat, value, kPathValueSize,
+                                 indexName(index).c_str());
     });
 }
 
 ORVW_EXPORT void ORV_SetTypeParamKat(std::int32_t index, std::int32_t type) {
     guardExport(ShowProgramError, [&] {
-        orvw::Settings().writeValue(orvw::kSectionTypeKat, &type, sizeof type,
-                                    indexName(index).c_str());
+        orvw::WriteSettingsValue(orvw::kSectionTypeKat, &type, sizeof type,
+                                 indexName(index).c_str());
     });
 }
 

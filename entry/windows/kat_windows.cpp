@@ -149,7 +149,7 @@ void GetKatWndPlace(std::int32_t catalogueId, KatWndPlace& place) {
 
 void SaveKatWndPlace(std::int32_t catalogueId, const KatWndPlace& place, bool notMinimised) {
     KatWndPlace record = place;
-    Settings().writeValue(catalogueId, &record, sizeof record, nullptr);
+    WriteSettingsValue(catalogueId, &record, sizeof record, nullptr);
     if (!notMinimised) return;
     ParKat& parKat = theApp.m_parData.parKat;
     if (parKat.firstPlace != kPlaceGiven) return;

@@ -279,7 +279,7 @@ class GlobalPage : public COrvwPropertyPage {
     void Commit() override {
         if (!stored_) return;
         const std::string name = libraryString(kStrParGlobalName);
-        Settings().writeValue(kSectionParGlobal, &perUser_, sizeof perUser_, name.c_str());
+        WriteSettingsValue(kSectionParGlobal, &perUser_, sizeof perUser_, name.c_str());
     }
 
   protected:

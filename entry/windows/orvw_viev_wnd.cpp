@@ -53,7 +53,7 @@ VievWndPlace ReadVievWndPlace(std::int32_t key) {
 }
 
 void WriteVievWndPlace(std::int32_t key, const VievWndPlace& place) {
-    Settings().writeValue(kSectionVievWnd, &place, sizeof place, keyName(key).c_str());
+    WriteSettingsValue(kSectionVievWnd, &place, sizeof place, keyName(key).c_str());
 }
 
 COrvwVievWnd::COrvwVievWnd() {

@@ -118,7 +118,7 @@ void CWndAllKat::StoreOptions() {
     options.applyToLibrary = applyToLibrary;
     options.selectAll = selectAll;
     options.autoExit = autoExit;
-    Settings().writeValue(kSectionWndAllKat, &options, sizeof options, kOptionsValue);
+    WriteSettingsValue(kSectionWndAllKat, &options, sizeof options, kOptionsValue);
 }
 
 void CWndAllKat::Finish() {

@@ -18,7 +18,8 @@ struct DriveState {
 };
 
 DriveState& state() {
-    static DriveState s;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static DriveState& s = *new DriveState;
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "fs/fault_state.h"
+#include "fs/resolve.h"
 
 namespace plat::fs {
 namespace {
@@ -20,7 +21,8 @@ struct Faults {
 };
 
 Faults& faults() {
-    static Faults f;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static Faults& f = *new Faults;
     return f;
 }
 
@@ -71,7 +73,7 @@ bool takeWriteFault(std::string_view path) {
     Faults& f = faults();
     if (++f.writes != f.failAt || f.failAt == 0) return false;
     f.reached = true;
-    f.failedPath = path;
+    f.failedPath = utf8Path(path);
     return true;
 }
 

@@ -19,7 +19,8 @@ void failWriteNumber(std::uint64_t number);
 // The writes counted since failWriteNumber, and whether the one to fail was reached.
 std::uint64_t writesCounted();
 bool writeFaultReached();
-// The path of the write that was failed, as its caller gave it ("" before it was reached).
+// The path of the write that was failed, as its caller gave it but in UTF-8 (utf8Path), so that
+// a log that shows it stays UTF-8 ("" before it was reached).
 std::string failedWritePath();
 
 // From now on freeSpace answers `bytes` for every path (nullopt: ask the volume again).

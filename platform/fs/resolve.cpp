@@ -115,14 +115,17 @@ bool validUtf8(std::string_view s) {
 
 }  // namespace
 
+std::string utf8Path(std::string_view path) {
+    // A native path from the host or a test is UTF-8; one that the libraries took from a
+    // chooser is Windows-1251 like all their texts. Windows-1251 letters beyond ASCII never read
+    // as UTF-8.
+    if (!path.empty() && path.front() == '/' && validUtf8(path)) return std::string(path);
+    return text::toUtf8(path);
+}
+
 std::filesystem::path toLinux(std::string_view path) {
-    if (!path.empty() && path.front() == '/') {
-        // A native path from the host or a test is UTF-8; one that the libraries took from a
-        // chooser is Windows-1251 like all their texts and is converted as their other paths
-        // are. Windows-1251 letters beyond ASCII never read as UTF-8.
-        if (validUtf8(path)) return std::filesystem::path(std::string(path));
-        return std::filesystem::path(text::toUtf8(path));
-    }
+    // A native path is converted as the libraries' other paths are.
+    if (!path.empty() && path.front() == '/') return std::filesystem::path(utf8Path(path));
     const auto parsed = parse(path);
     if (!parsed) return {};
     std::filesystem::path out = driveFolder(parsed->drive);

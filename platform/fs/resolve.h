@@ -21,6 +21,11 @@ std::optional<std::string> absoluteWindowsPath(std::string_view path);
 // path maps onto nothing (network paths, empty path).
 std::filesystem::path toLinux(std::string_view path);
 
+// `path` as the text a person reads, in UTF-8, in the form it was given: a Linux absolute path
+// that is UTF-8 stays as it is; a Windows path, or a Linux one that is not UTF-8, is taken as
+// the libraries' Windows-1251 and converted.
+std::string utf8Path(std::string_view path);
+
 // The other way: a Linux path inside one of the drive folders as a Windows path ("C:\...", names
 // in Windows-1251); a Linux path outside them comes back unchanged (UTF-8), which toLinux takes
 // as it is.

@@ -20,7 +20,8 @@ struct TempState {
 };
 
 TempState& state() {
-    static TempState s;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static TempState& s = *new TempState;
     return s;
 }
 

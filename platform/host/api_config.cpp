@@ -16,7 +16,8 @@ struct LoopState {
 };
 
 LoopState& loop() {
-    static LoopState s;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static LoopState& s = *new LoopState;
     return s;
 }
 

@@ -13,7 +13,8 @@ using namespace plat::host::api;
 namespace {
 
 std::map<std::uintptr_t, WindowView>& views() {
-    static std::map<std::uintptr_t, WindowView> all;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static auto& all = *new std::map<std::uintptr_t, WindowView>;
     return all;
 }
 

@@ -4,7 +4,8 @@
 namespace plat::host {
 
 CallLog& callLog() {
-    static CallLog log;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static CallLog& log = *new CallLog;
     return log;
 }
 

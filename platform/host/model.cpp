@@ -436,7 +436,8 @@ bool Model::unselect(std::uint32_t entry) {
 }
 
 Model& model() {
-    static Model m;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static Model& m = *new Model;
     return m;
 }
 

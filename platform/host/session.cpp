@@ -61,7 +61,8 @@ SnapRecord defaultSnapRecord() {
 }
 
 Session& session() {
-    static Session s;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static Session& s = *new Session;
     return s;
 }
 

@@ -46,7 +46,10 @@ void Registry::report(const std::string& problem) {
 }
 
 Registry& registry() {
-    static Registry process((fs::limborHome() / "registry").string());
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md): a library that writes its
+    // settings while its own statics end still finds it. Every change is in its hive file
+    // already.
+    static Registry& process = *new Registry((fs::limborHome() / "registry").string());
     return process;
 }
 

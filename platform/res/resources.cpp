@@ -21,7 +21,8 @@ std::mutex& lock() {
     return m;
 }
 std::vector<const Module*>& modules() {
-    static std::vector<const Module*> all;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static auto& all = *new std::vector<const Module*>;
     return all;
 }
 }  // namespace

@@ -12,7 +12,8 @@
 namespace {
 
 std::shared_ptr<plat::user::ScriptPerson>& followed() {
-    static std::shared_ptr<plat::user::ScriptPerson> person;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static auto& person = *new std::shared_ptr<plat::user::ScriptPerson>;
     return person;
 }
 

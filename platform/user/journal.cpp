@@ -32,7 +32,8 @@ void Journal::write(std::string_view topic, std::string_view text) {
 }
 
 Journal& journal() {
-    static Journal j;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static Journal& j = *new Journal;
     return j;
 }
 

@@ -6,12 +6,14 @@ namespace plat::user {
 
 namespace {
 DefaultPerson& fallback() {
-    static DefaultPerson p;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static DefaultPerson& p = *new DefaultPerson;
     return p;
 }
 // The installed person; empty while the default one answers.
 std::shared_ptr<Person>& installed() {
-    static std::shared_ptr<Person> p;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static std::shared_ptr<Person>& p = *new std::shared_ptr<Person>;
     return p;
 }
 }  // namespace

@@ -225,10 +225,24 @@ bool Control::isAutoCheck() const {
 }
 
 bool Control::setText(HWND self, std::string text, bool byPerson) {
+    if (byPerson && kind_ == ControlKind::Edit && (style_ & ES_READONLY)) return false;
+    if (byPerson && kind_ == ControlKind::Edit && (style_ & ES_NUMBER)) {
+        // A digits-only edit takes the digits the person types and refuses every other
+        // character with a beep, as the platform does; when nothing typed is taken, the text
+        // stays as it was.
+        std::string digits;
+        for (const char ch : text) {
+            if (ch >= '0' && ch <= '9')
+                digits += ch;
+            else
+                MessageBeep(0);
+        }
+        if (!text.empty() && digits.empty()) return false;
+        text = std::move(digits);
+    }
     if (limit_ > 0 && static_cast<int>(text.size()) > limit_)
         text.resize(static_cast<std::size_t>(limit_));
     if (byPerson) {
-        if (kind_ == ControlKind::Edit && (style_ & ES_READONLY)) return false;
         if (kind_ == ControlKind::Combo && (style_ & 0x3) == CBS_DROPDOWNLIST) return false;
         if (validator && !validator->IsValidInput(text)) {
             MessageBeep(0);

@@ -56,8 +56,9 @@ class Control : public WindowProc {
     bool isAutoCheck() const;
 
     // Text of edits, combos and labels. The limit (characters, 0 none) cuts what is stored.
-    // Typed by the person: the validator's input check may refuse it (then nothing changes
-    // and the person hears a beep).
+    // Typed by the person: a digits-only edit (ES_NUMBER) takes only the digits, with a beep
+    // for every other character; the validator's input check may refuse it (then nothing
+    // changes and the person hears a beep). Text set by code is taken as it is.
     bool setText(HWND self, std::string text, bool byPerson);
     int limit() const { return limit_; }
     void setLimit(int chars) { limit_ = chars < 0 ? 0 : chars; }

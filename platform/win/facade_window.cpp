@@ -6,7 +6,8 @@ namespace plat::win {
 
 namespace {
 std::map<HWND, FacadeWindow*>& bound() {
-    static std::map<HWND, FacadeWindow*> m;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static auto& m = *new std::map<HWND, FacadeWindow*>;
     return m;
 }
 }  // namespace

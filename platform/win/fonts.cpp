@@ -13,7 +13,8 @@ std::vector<FontFamily> defaults() {
             {"System", RASTER_FONTTYPE},        {"Line Printer", DEVICE_FONTTYPE}};
 }
 std::vector<FontFamily>& families() {
-    static std::vector<FontFamily> f = defaults();
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static auto& f = *new std::vector<FontFamily>(defaults());
     return f;
 }
 }  // namespace

@@ -7,7 +7,8 @@ namespace plat::win {
 
 namespace {
 std::vector<HelpRequest>& requests() {
-    static std::vector<HelpRequest> r;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static auto& r = *new std::vector<HelpRequest>;
     return r;
 }
 const char* commandName(UINT c) {

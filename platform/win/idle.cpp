@@ -13,7 +13,8 @@ struct Idle {
     int nextKey = 1;
 };
 Idle& idle() {
-    static Idle i;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static Idle& i = *new Idle;
     return i;
 }
 }  // namespace

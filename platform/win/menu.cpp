@@ -21,7 +21,8 @@ struct Menus {
 };
 
 Menus& menus() {
-    static Menus m;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static Menus& m = *new Menus;
     return m;
 }
 

@@ -30,7 +30,8 @@ const char* iconName(UINT flags) {
 }
 
 std::vector<UINT>& beepList() {
-    static std::vector<UINT> b;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static auto& b = *new std::vector<UINT>;
     return b;
 }
 

@@ -18,7 +18,8 @@ struct Queue {
 };
 
 Queue& queue() {
-    static Queue q;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static Queue& q = *new Queue;
     return q;
 }
 

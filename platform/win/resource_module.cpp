@@ -4,7 +4,8 @@ namespace plat::win {
 
 namespace {
 std::string& current() {
-    static std::string m;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static std::string& m = *new std::string;
     return m;
 }
 }  // namespace

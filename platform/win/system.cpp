@@ -54,7 +54,8 @@ System defaults() {
 }
 
 System& sys() {
-    static System s = defaults();
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static System& s = *new System(defaults());
     return s;
 }
 

@@ -26,7 +26,8 @@ struct Clock {
 };
 
 Clock& clock() {
-    static Clock c;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static Clock& c = *new Clock;
     return c;
 }
 

@@ -34,7 +34,8 @@ struct Table {
 };
 
 Table& table() {
-    static Table t;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static Table& t = *new Table;
     return t;
 }
 
@@ -45,7 +46,8 @@ WindowRec* rec(HWND h) {
 }
 
 WindowProc& defaultProc() {
-    static WindowProc p;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static WindowProc& p = *new WindowProc;
     return p;
 }
 

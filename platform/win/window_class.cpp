@@ -8,7 +8,8 @@ namespace plat::win {
 
 namespace {
 std::vector<WNDCLASS>& classes() {
-    static std::vector<WNDCLASS> c;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static auto& c = *new std::vector<WNDCLASS>;
     return c;
 }
 std::vector<WNDCLASS>::iterator find(std::string_view name) {

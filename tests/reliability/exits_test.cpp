@@ -66,6 +66,51 @@ TEST_F(Exits, AFailedRunWithLibraryWindowsOpenEndsWithItsCode) {
     }
 }
 
+// A selected symbol is held by the host through the library's object interface. However the
+// run ends, the host lets go of it (giving up a drag in progress) while the library is still
+// loaded, and the whole journal reaches the output file.
+TEST_F(Exits, ASymbolStillSelectedIsLetGoBeforeTheLibraryIsUnloaded) {
+    const fs::path notAFolder = write("not-a-folder", "");
+    const std::string selected =
+        "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix 10 10\nescape\nselect\n";
+    struct Case {
+        const char* name;
+        std::string scenario;
+        fs::path out;
+        int code;
+        const char* shown;  // a line of the journal that this way of ending shows
+    } cases[] = {
+        {"at-the-end", selected, dir_ / "out", 0,
+         "host: end of work: the library window is closed"},
+        {"a-line-that-does-not-fit", selected + "answer yes\n", dir_ / "out", 1,
+         "scenario.scn:7: `answer yes` does not fit"},
+        {"unwritable-out", selected, notAFolder, 2, "limbor: filesystem error"},
+        {"grab-in-progress", selected + "grab 1\ndrag 30 30\n", dir_ / "out", 0,
+         "host: dropped hot point 1, nothing kept"},
+        {"hot-point-window-closed", selected + "window 3 close\n", dir_ / "out", 0,
+         "host: end of work"},
+        {"new-document", selected + "new other\n", dir_ / "out", 0, "host: new document other"},
+        {"library-closed", selected + "menu 2\n", dir_ / "out", 0, "host: library command 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path scenario = write("scenario.scn", c.scenario);
+        const auto r =
+            testsupport::runProgram("limbor", {"run", scenario.string(), "--out", c.out.string()});
+        EXPECT_EQ(r.exitCode, c.code) << r.output;
+        EXPECT_NE(r.output.find(c.shown), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("host: selected object"), std::string::npos) << r.output;
+        const auto letGo = r.output.find("host: let go of object");
+        const auto unloaded = r.output.find("library: unloaded");
+        ASSERT_NE(letGo, std::string::npos) << r.output;
+        ASSERT_NE(unloaded, std::string::npos) << r.output;
+        EXPECT_LT(letGo, unloaded) << r.output;
+        // Nothing of the library is called after it is gone: the unload is the journal's last
+        // line.
+        EXPECT_EQ(r.output.find("\n", unloaded), r.output.size() - 1) << r.output;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -81,8 +126,10 @@ TEST_F(Exits, AFailedSettingsSaveIsToldInTheLogAndByTheLibrary) {
     const char* const saved = std::getenv("LIMBOR_HOME");
     const std::string before = saved ? saved : "";
     setenv("LIMBOR_HOME", home.c_str(), 1);
+    // The first settings write of the run fails already at the start-up: the library tells it
+    // there, once for every write of the run that fails after it.
     const auto r = testsupport::runProgram(
-        "limbor", {"run", write("close.scn", "menu 1\nwindow 1 close\n").string()});
+        "limbor", {"run", write("close.scn", "menu 1\nanswer ok\nwindow 1 close\n").string()});
     saved ? setenv("LIMBOR_HOME", before.c_str(), 1) : unsetenv("LIMBOR_HOME");
 
     EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -93,6 +140,7 @@ TEST_F(Exits, AFailedSettingsSaveIsToldInTheLogAndByTheLibrary) {
                             "МОГУ ЗАПИСАТЬ\\nНАСТРОЙКИ БИБЛИОТЕКИ ORV!"),
               std::string::npos)
         << r.output;
+    EXPECT_EQ(r.output.find("НЕ МОГУ ЗАПИСАТЬ"), r.output.rfind("НЕ МОГУ ЗАПИСАТЬ")) << r.output;
 }
 
 }  // namespace

@@ -94,14 +94,19 @@ TEST_F(WriteFaults, EveryWriteOfTheDemoFailsOnceAndNothingIsLeftHalfWritten) {
     }
 }
 
-// Whether the write that failed was the append of a value history ("<template>_<edit>.ept" in
-// the system folder), as the host program's log names it.
-bool valueHistory(const std::string& log) {
+// The name of the file whose write failed, as the host program's log names it ("" when none).
+std::string failedFile(const std::string& log) {
     const std::size_t at = log.find(" failed: ");
-    if (log.find("host: write ") == std::string::npos || at == std::string::npos) return false;
+    if (log.find("host: write ") == std::string::npos || at == std::string::npos) return {};
     const std::string path = log.substr(at + 9, log.find('\n', at) - at - 9);
     const std::size_t slash = path.find_last_of("/\\");
-    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    return path.substr(slash == std::string::npos ? 0 : slash + 1);
+}
+
+// Whether the write that failed was the append of a value history ("<template>_<edit>.ept" in
+// the system folder).
+bool valueHistory(const std::string& log) {
+    const std::string name = failedFile(log);
     const std::size_t dot = name.rfind(".ept"), bar = name.find('_');
     return dot != std::string::npos && dot + 4 == name.size() && bar != std::string::npos &&
            bar > 0 && name.find_first_not_of("0123456789_") == dot;
@@ -134,6 +139,13 @@ void WriteFaults::failEveryWrite(const std::string& from) {
                         r.output.find("msgbox: ") != std::string::npos)
                 << "a failed write went untold\n"
                 << r.output;
+            // A setting that did not reach the registry is told by the library's own box too.
+            if (failedFile(r.output) == "current-user.hive") {
+                EXPECT_NE(r.output.find("msgbox: [stop] \"Сообщение библиотеки ORV об ошибке\": "
+                                        "ОШИБКА, НЕ МОГУ ЗАПИСАТЬ"),
+                          std::string::npos)
+                    << r.output;
+            }
         }
         EXPECT_NE(r.output.find("library: unloaded"), std::string::npos) << r.output;
         for (const auto& [path, bytes] : filesBelow(root_ / "fault")) {
@@ -155,6 +167,31 @@ void WriteFaults::failEveryWrite(const std::string& from) {
     // The demo writes its document, its drawing and three window pictures, and from the fresh
     // state its settings too.
     EXPECT_GT(k, from == "fresh" ? 12u : 6u);
+}
+
+// The number of the write to fail is a positive whole number; anything else is refused before
+// anything is played, as a command line that is not understood is.
+TEST(WriteFaultNumber, AValueThatIsNoPositiveNumberIsRefused) {
+    const fs::path scenario =
+        fs::path(ORVW_BINARY_DIR) / "test-home" / "reliability" / "fault-number.scn";
+    fs::create_directories(scenario.parent_path());
+    std::ofstream(scenario) << "# nothing to do\n";
+    for (const char* value : {"0", "-1", "+1", " 1", "1x", "x", "", "18446744073709551616"}) {
+        SCOPED_TRACE(std::string("\"") + value + "\"");
+        setenv("LIMBOR_FAIL_WRITE", value, 1);
+        const auto r = testsupport::runProgramApart("limbor", {"run", scenario.string()});
+        unsetenv("LIMBOR_FAIL_WRITE");
+        EXPECT_EQ(r.exitCode, 64);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string("limbor: LIMBOR_FAIL_WRITE=\"") + value +
+                             "\" is not a positive whole number (the write to fail)\n");
+    }
+    setenv("LIMBOR_FAIL_WRITE", "1", 1);
+    const auto r = testsupport::runProgramApart("limbor", {"run", scenario.string()});
+    unsetenv("LIMBOR_FAIL_WRITE");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("host: write 1 to fail was not reached (0 writes)"), std::string::npos)
+        << r.out;
 }
 
 }  // namespace

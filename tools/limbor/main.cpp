@@ -1,9 +1,12 @@
 // limbor: the host program. Loads the entry library, plays scenarios headless, writes drawings.
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "fs/faults.h"
@@ -21,11 +24,22 @@ constexpr const char* kUsage =
     "       limbor show DOC --svg FILE        write a saved document as SVG\n"
     "       limbor --help                     print this usage\n";
 
+constexpr int kUsageError = 64;
+
 // A command line the program does not know: the usage on standard error, and the exit status
 // of a usage error.
 int usage() {
     std::cerr << kUsage;
-    return 64;
+    return kUsageError;
+}
+
+// A positive whole number written in decimal digits alone; 0 for anything else (a sign, other
+// characters, nothing, a number too large).
+std::uint64_t writeNumber(std::string_view text) {
+    std::uint64_t n = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, ec] = std::from_chars(text.data(), end, n);
+    return ec == std::errc() && at == end ? n : 0;
 }
 
 // Paths on the command line are the person's own (UTF-8, relative to the working folder); the
@@ -66,9 +80,16 @@ int main(int argc, char** argv) {
         if (options.scenario.empty()) return usage();
         // The fault-injection runs of the tests: the k-th write of the run fails as on a full
         // disk, and the log tells when the run made fewer writes.
-        const char* failWrite = std::getenv("LIMBOR_FAIL_WRITE");
-        const std::uint64_t k = failWrite ? std::strtoull(failWrite, nullptr, 10) : 0;
-        if (k) plat::fs::failWriteNumber(k);
+        std::uint64_t k = 0;
+        if (const char* failWrite = std::getenv("LIMBOR_FAIL_WRITE")) {
+            k = writeNumber(failWrite);
+            if (!k) {
+                std::cerr << "limbor: LIMBOR_FAIL_WRITE=\"" << failWrite
+                          << "\" is not a positive whole number (the write to fail)\n";
+                return kUsageError;
+            }
+            plat::fs::failWriteNumber(k);
+        }
         const int code = limbor::play(options, std::cout, std::cerr);
         if (k && plat::fs::writeFaultReached())
             std::cout << "host: write " << k << " failed: " << plat::fs::failedWritePath() << "\n";

@@ -76,7 +76,11 @@ class Player {
         auto person = plat::user::ScriptPerson::fromFile(options_.scenario);
         person_ = person;
         plat::user::setCurrent(person);
-        plat::user::journal().setEcho([this](const std::string& line) { log_ << line << '\n'; });
+        // Each line reaches the log as it is written, so that a run that ends abnormally
+        // still leaves what it did until then.
+        plat::user::journal().setEcho([this](const std::string& line) {
+            log_ << line << '\n' << std::flush;
+        });
         // The registry's problems (a hive that cannot be read or written) are part of the log.
         plat::registry::registry().setReporter([](const std::string& problem) {
             constexpr std::string_view kTopic = "registry: ";
@@ -256,11 +260,17 @@ class Player {
     }
 
   public:
-    // The end of work at the host, however the run ended: the library's windows are closed,
-    // which saves their places and the settings, and the library is unloaded, so that its
-    // global objects end while the window layer, the registry and the host still stand.
+    // The end of work at the host, however the run ended: the host lets go of what it holds
+    // of the library (a selected symbol's object interface, with a drag in progress given
+    // up), the library's windows are closed, which saves their places and the settings, and
+    // the library is unloaded, so that its global objects end while the window layer, the
+    // registry and the host still stand. Nothing of the host calls into the library after.
     void endWork() {
         settleQuietly();
+        try {
+            objectEdit_.deselect();
+        } catch (...) {
+        }
         if (library_.entry && findWindow(kMainLibraryWindowId)) {
             say("host", "end of work: the library is closed");
             try {
@@ -600,7 +610,8 @@ class Player {
     std::ostream& log_;
     std::shared_ptr<plat::user::ScriptPerson> person_;
     Library library_;
-    // Declared after the library: a symbol still selected at the end is let go first.
+    // The host's hold on a selected symbol: an interface of the library, let go at the end
+    // of work before the library is unloaded.
     plat::host::ObjectEdit objectEdit_;
     plat::host::Ref document_ = 0;
     std::string at_;

@@ -203,11 +203,14 @@ std::string writeModuleSource(const Module& m, const std::vector<std::string>& i
         << "    return m;\n"
         << "}\n\n"
         << "// Registers the table when the library that holds it is loaded, and takes it back\n"
-        << "// when the library is unloaded, before the table ends.\n"
+        << "// when the library is unloaded, before the table ends. A module's resources are part\n"
+        << "// of its image: the registration is made before every other static object of the\n"
+        << "// library and ends after them, so that what the library does while it ends (a window\n"
+        << "// that saves its place under a section named by a string) still finds its texts.\n"
         << "struct Registration {\n"
         << "    Registration() { registerModule(&table()); }\n"
         << "    ~Registration() { unregisterModule(&table()); }\n"
-        << "} registration;\n\n"
+        << "} registration __attribute__((init_priority(101)));\n\n"
         << "}  // namespace\n";
     return out.str();
 }

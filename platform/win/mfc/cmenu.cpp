@@ -15,7 +15,8 @@ CMenu::~CMenu() {
 
 CMenu* CMenu::FromHandle(HMENU menu) {
     if (!IsMenu(menu)) return nullptr;
-    static std::map<HMENU, std::unique_ptr<CMenu>> aliases;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static auto& aliases = *new std::map<HMENU, std::unique_ptr<CMenu>>;
     auto& slot = aliases[menu];
     if (!slot) {
         slot = std::make_unique<CMenu>();

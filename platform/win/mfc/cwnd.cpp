@@ -17,7 +17,8 @@ struct Alias : CWnd {
     ~Alias() override { detach(); }
 };
 std::map<HWND, std::unique_ptr<Alias>>& aliases() {
-    static std::map<HWND, std::unique_ptr<Alias>> a;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static auto& a = *new std::map<HWND, std::unique_ptr<Alias>>;
     return a;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "app/idle_timer_wnd.h"
@@ -179,6 +180,54 @@ TEST_F(ServicesTest, MessagesHaveTheirCaptionAndIconAndSwitchTaskAccessOffMeanwh
     SetEnableTaskAccess(0);
     ORV_MessageOrv("x", 1);
     EXPECT_FALSE(IsEnableTaskAccess());
+}
+
+// A settings write that does not reach the registry, as on a full disk, is told by the
+// library's box, whichever value it was; the writes that fail after it are not told again until
+// one has reached the registry.
+TEST_F(ServicesTest, AFailedSettingsWriteIsToldOnceForARunOfFailures) {
+    const std::string told = cp("ОШИБКА, НЕ МОГУ ЗАПИСАТЬ\nНАСТРОЙКИ БИБЛИОТЕКИ ORV!");
+    const auto toldCount = [&] {
+        std::size_t n = 0;
+        for (const auto& b : boxes()) n += b.text == told ? 1 : 0;
+        return n;
+    };
+    const auto failing = [](const std::function<void()>& write) {
+        plat::fs::failWriteNumber(1);
+        write();
+        EXPECT_TRUE(plat::fs::writeFaultReached());
+        plat::fs::failWriteNumber(0);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        bool fails;
+        std::size_t toldSoFar;
+    } steps[] = {
+        {"a catalogue type", [] { ORV_SetTypeParamKat(0, 2); }, true, 1},
+        {"a catalogue path, still failing", [] { ORV_SetPathParamKat(1, "L:\\a"); }, true, 1},
+        {"the settings block, still failing",
+         [] {
+             orvw::theApp.m_parData.parKat.firstPlace = 2;
+             orvw::theApp.SaveSettings();
+         },
+         true, 1},
+        {"a catalogue path that is written", [] { ORV_SetPathParamKat(1, "L:\\b"); }, false, 1},
+        {"the settings block, failing again",
+         [] {
+             orvw::theApp.m_parData.parKat.firstPlace = 1;
+             orvw::theApp.SaveSettings();
+         },
+         true, 2},
+        {"a catalogue type that is written", [] { ORV_SetTypeParamKat(0, 1); }, false, 2},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.fails ? failing(step.write) : step.write();
+        EXPECT_EQ(toldCount(), step.toldSoFar);
+    }
+    EXPECT_EQ(ORV_GetTypeParamKat(0), 1);
+    EXPECT_STREQ(ORV_GetPathParamKat(1), "L:\\b");
 }
 
 TEST_F(ServicesTest, AMessageInTheSharedBufferKeepsItsText) {

@@ -1,5 +1,7 @@
 #include "fs/atomic_write.h"
 
+#include <string>
+
 #include "fs_fixture.h"
 
 namespace {
@@ -51,6 +53,30 @@ TEST_F(FsTest, AtomicWriteRefusesWhatItMustNotReplace) {
     std::filesystem::create_directories(root_ / "c/folder");
     EXPECT_FALSE(writeFileAtomic("C:\\folder", "x"));
     EXPECT_FALSE(writeFileAtomic("C:\\no\\such\\folder\\x", "x"));
+}
+
+// The write that a fault run fails is named in UTF-8 whichever form its caller gave: the
+// libraries' Windows paths and native paths in Windows-1251 are converted, the host's own
+// native paths are kept.
+TEST_F(FsTest, TheFailedWriteIsNamedInUtf8) {
+    const auto native = (root_ / "Чертёж.lim").string();
+    const struct {
+        std::string given;
+        std::string named;
+    } cases[] = {
+        {W("C:\\Каталоги\\Реле.zqj"), "C:\\Каталоги\\Реле.zqj"},
+        {native, native},
+        {W(native), native},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        EXPECT_EQ(utf8Path(c.given), c.named);
+        failWriteNumber(1);
+        EXPECT_FALSE(writeFileAtomic(c.given, "x"));
+        EXPECT_TRUE(writeFaultReached());
+        EXPECT_EQ(failedWritePath(), c.named);
+    }
+    failWriteNumber(0);
 }
 
 }  // namespace

@@ -105,6 +105,43 @@ TEST_F(Validation, TypingThatTheFilterRefusesLeavesTheTextAndBeeps) {
     EXPECT_EQ(GetWindowText(d.item(9920)), "12.5");
 }
 
+// A digits-only edit takes the digits the person types and refuses each other character with
+// a beep; typing that leaves nothing taken keeps the text. Text set by code is not filtered,
+// as the platform filters only what is typed.
+TEST_F(Validation, ADigitsOnlyEditRefusesEveryOtherTypedCharacterWithABeep) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        std::size_t beeps;
+        bool taken;
+    } cases[] = {
+        {"12", "12", 0, true},    {"1-2", "12", 1, true}, {"-", "5", 1, false},
+        {"a1b2c", "12", 3, true}, {"", "", 0, true},      {"123", "12", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        clearBeeps();
+        plat::user::journal().clear();
+        auto t = twoEdits();
+        t.controls[0].styles.push_back("number");
+        t.controls[0].limit = 2;
+        Dialog d(t, 0);
+        d.create();
+        EXPECT_NE(GetWindowLong(d.item(9920), GWL_STYLE) & ES_NUMBER, 0);
+        d.apply(wintest::typeText(9920, c.typed));
+        EXPECT_EQ(GetWindowText(d.item(9920)), c.shown);
+        EXPECT_EQ(beeps().size(), c.beeps);
+        EXPECT_EQ(journalWith("beep: ").size(), c.beeps);
+        EXPECT_EQ(journalHas("input not accepted"), !c.taken);
+        // The edit beside it, without the style, takes what is typed.
+        d.apply(wintest::typeText(9921, c.typed));
+        EXPECT_EQ(GetWindowText(d.item(9921)), c.typed);
+        SetWindowText(d.item(9920), "-1");
+        EXPECT_EQ(GetWindowText(d.item(9920)), "-1");
+        EXPECT_EQ(beeps().size(), c.beeps);
+    }
+}
+
 TEST_F(Validation, EnablersRunInIdleTimeOfTheModalLoop) {
     Dialog d(twoEdits(), 0);
     // Edit 9921 is enabled only while edit 9920 is not empty; OK follows the same rule.

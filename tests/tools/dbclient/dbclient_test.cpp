@@ -166,6 +166,21 @@ SETDATAPOZOBOZBASE 1 2 3
     EXPECT_FALSE(fs::exists(onC("x"))) << "no refused name made a file";
 }
 
+// The program ends without deleting the preview it asked for, and without unloading the
+// libraries: the entry library's own end deletes the preview at the process's exit, after the
+// program's statics have ended, and its place still reaches the registry under its section.
+TEST_F(DbClientTest, APreviewLeftOpenAtTheProgramsExitIsSavedAndTheProgramEnds) {
+    const auto r = play("", "SHOWWINVIDELEMENT 1 5 \"DIP14\" \"К155\"\n");
+    ASSERT_EQ(r.exitCode, 0) << plat::text::u8(r.output);
+    EXPECT_NE(r.output.find("SHOWWINVIDELEMENT -> done"), std::string::npos) << r.output;
+    std::ifstream in(home_ / "registry" / "current-user.hive");
+    const std::string hive{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(hive.find("[Software\\TARNEL\\ORVW\\AllUser\\VievWnd]\n\"11800\"=hex:32,00,00,00,32,"
+                        "00,00,00,2c,01,00,00,2c,01,00,00,96,00,00,00,96,00,00,00,01,01\n"),
+              std::string::npos)
+        << hive;
+}
+
 TEST_F(DbClientTest, ACallOutsideTheImportTableStopsTheProgram) {
     const auto r = play("", "#99 1\n");
     EXPECT_EQ(r.exitCode, 1);

@@ -1,5 +1,8 @@
 // History files: their place and name, the format on disk, exact de-duplication, and the
 // pop-up menu's columns.
+#include <optional>
+#include <string>
+
 #include "dialogs/value_history.h"
 #include "fake_orvw.h"
 #include "fs/fs.h"
@@ -81,6 +84,36 @@ TEST_F(HistoryFile, AFileThatCannotBeAppendedToIsSkipped) {
     EXPECT_FALSE(orvw::RecordValueHistory(path, "2"));
     plat::fs::setReadOnly(path, false);
     EXPECT_EQ(historyBytes(11201, 0), "1");
+}
+
+// A disk that fills while the history is written: the write fails and the file is as it was,
+// absent for a new history (no empty file is left) and whole for one that had values.
+TEST_F(HistoryFile, AWriteThatFailsLeavesTheFileAsItWas) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;
+        std::size_t bytesWritten;  // how much reaches the disk before it is full
+    } cases[] = {
+        {"new, nothing written", std::nullopt, 0},
+        {"new, cut", std::nullopt, 2},
+        {"with values, nothing written", "1.5\r\n2", 0},
+        {"with values, cut", "1.5\r\n2", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = historyPath(11201, 3);
+        plat::fs::removeFile(path);
+        if (c.before) writeHistory(11201, 3, *c.before);
+        plat::fs::failNextAtomicWriteAfter(c.bytesWritten);
+        EXPECT_FALSE(orvw::RecordValueHistory(path, "4.7"));
+        EXPECT_EQ(plat::fs::exists(path), c.before.has_value());
+        if (c.before) {
+            EXPECT_EQ(historyBytes(11201, 3), *c.before);
+        }
+        // The next value, on a disk with room again, is written.
+        EXPECT_TRUE(orvw::RecordValueHistory(path, "4.7"));
+        EXPECT_EQ(historyBytes(11201, 3), c.before ? *c.before + "\r\n4.7" : "4.7");
+    }
 }
 
 // Sizes of the menu's columns: a new column starts at every item with a break.

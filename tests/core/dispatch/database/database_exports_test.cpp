@@ -2,6 +2,7 @@
 // back in the program's buffers, and what it refuses.
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "database_fixture.h"
@@ -34,7 +35,13 @@ TEST_F(DatabaseTest, TheQuestionAnswersOneForYes) {
 TEST_F(DatabaseTest, HelpTopicsAreOffsetFromTheElementsHelp) {
     SPRAVKA(0);
     SPRAVKA(3);
-    EXPECT_EQ(services().helpContexts, (std::vector<std::uint32_t>{11800, 21803}));
+    // Any topic the program passes is offset in the context's own unsigned width, the largest
+    // and the negative ones too, as the help call takes it.
+    SPRAVKA(std::numeric_limits<std::int32_t>::max());
+    SPRAVKA(-1);
+    SPRAVKA(std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(services().helpContexts,
+              (std::vector<std::uint32_t>{11800, 21803, 0x80005527u, 21799, 0x80005528u}));
 }
 
 TEST_F(DatabaseTest, TheEmptyExportsChangeNothing) {

@@ -3,6 +3,7 @@
 // reported with their bounds and nothing is stored; Cancel keeps the block as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "orvw_ids.h"
 #include "settings/settings_store.h"
 #include "settings_fixture.h"
+#include "user/journal.h"
 
 namespace sheettest {
 namespace {
@@ -224,6 +226,29 @@ TEST_F(SettingsSheetTest, LeavingAPageChecksItAndAValueThatPassesIsTakenAtOk) {
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0], "Смещение окна от позиции\nкурсора от -200 до 200.");
     EXPECT_EQ(theApp.m_parData.parHotWnd.dx, -15);
+}
+
+// The number fields of the first page take digits only: what else the person types is refused
+// with a beep as it is typed, so it never reaches OK.
+TEST_F(SettingsSheetTest, ADigitsOnlyFieldTakesTheDigitsTypedAndBeepsAtTheRest) {
+    placementtest::makeHostMainWindow();
+    theApp.m_parData = orvw::defaultSettings();
+    theApp.m_parData.parOgl.sizeKatButton = 21;
+    plat::win::clearBeeps();
+    person_->dialog(act::edit(6031, "1-2")).dialog(act::edit(6004, "-")).dialog(act::ok());
+    orvw::RunSettingsSheet(nullptr, 0);
+    EXPECT_EQ(person_->pending(), 0u);
+    EXPECT_TRUE(messages().empty()) << messages().front();
+    EXPECT_EQ(theApp.m_parData.parOgl.buttonsInRow, 12);
+    EXPECT_EQ(theApp.m_parData.parOgl.sizeKatButton, 21);
+    EXPECT_EQ(plat::win::beeps().size(), 2u);
+    const auto& lines = plat::user::journal().lines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) {
+                               return l.find("edit 6004 \"-\" refused: input not accepted") !=
+                                      std::string::npos;
+                           }),
+              lines.end());
 }
 
 TEST_F(SettingsSheetTest, CancelKeepsTheBlockAsItWasWhateverThePagesShowed) {
