@@ -100,6 +100,8 @@ class PropertySheet : public WindowProc {
 
   private:
     bool makeWindow();
+    // Where the pages stand in the sheet: room for the largest of them inside the tab control.
+    Rect pageArea() const;
     // The end of a modal run: the loop is left, the window destroyed, the owner enabled again.
     void endRun(bool reenableParent);
     bool applyAll();
