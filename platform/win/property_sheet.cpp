@@ -5,6 +5,7 @@
 
 #include "text/cp1251.h"
 #include "user/journal.h"
+#include "user/questions.h"
 #include "win/control.h"
 #include "win/person_actions.h"
 #include "win/queue.h"
@@ -174,6 +175,8 @@ int PropertySheet::execute() {
         }
         j.write("sheet",
                 "open \"" + plat::text::u8(caption_) + "\" pages " + std::to_string(pageCount()));
+        const plat::user::WaitingScope waits(plat::user::WaitingKind::Sheet,
+                                             [this] { return waiting(); });
         result = loop.run(
             [this, &loop] {
                 plat::user::DialogAction a = plat::user::current().nextDialogAction(view());
@@ -250,6 +253,22 @@ plat::user::DialogView PropertySheet::view() const {
     viewControls(hwnd_, v.controls);
     if (p && p->hwnd()) viewControls(p->hwnd(), v.controls);
     return v;
+}
+
+plat::user::Waiting PropertySheet::waiting() const {
+    plat::user::Waiting w;
+    w.kind = plat::user::WaitingKind::Sheet;
+    PropertyPage* p = page(active_);
+    w.templateId = p ? p->templateId() : 0;
+    w.what = plat::user::describe(plat::user::DialogView{w.templateId, caption_, {}});
+    w.window = hwnd_;
+    if (p) w.module = p->module();
+    w.facts.emplace_back("page",
+                         std::to_string(active_ + 1) + " of " + std::to_string(pageCount()));
+    waitingControls(hwnd_, w.entries);
+    if (p && p->hwnd()) waitingControls(p->hwnd(), w.entries);
+    w.lines = dialogLines(w.templateId);
+    return w;
 }
 
 bool PropertySheet::apply(const plat::user::DialogAction& a) {
