@@ -205,7 +205,8 @@ Waiting chooserWaiting(WaitingKind kind, std::string what,
     w.facts = std::move(facts);
     // A Windows folder takes its names after a backslash, a Linux one after a slash.
     std::string prefix = folder;
-    const bool slashes = folder.find('/') != std::string::npos && folder.find('\\') == std::string::npos;
+    const bool slashes =
+        folder.find('/') != std::string::npos && folder.find('\\') == std::string::npos;
     if (!prefix.empty() && prefix.back() != '\\' && prefix.back() != '/')
         prefix += slashes ? '/' : '\\';
     for (const std::string& name : names) {

@@ -63,8 +63,8 @@ struct WaitingEntry {
     // button" (a library window's tool bar button), "window" (a library window as a whole),
     // "menu item", "file", "folder", "font", "hot point", "symbol" (a placed library symbol).
     std::string kind;
-    int id = 0;      // control id, button id (IDOK ...), command, hot point index, symbol number
-    int window = 0;  // window buttons: the id of the library window they are on
+    int id = 0;         // control id, button id (IDOK ...), command, hot point index, symbol number
+    int window = 0;     // window buttons: the id of the library window they are on
     std::string label;  // the control's text or the label before it, a button's tip, a name
     std::string value;  // the current value: an edit's text, the selected item's text
     int check = -1;     // check boxes, radio buttons, ticked items, pressed buttons: 0, 1, 2

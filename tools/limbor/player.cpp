@@ -21,10 +21,12 @@
 #include "host/svg.h"
 #include "host_config.h"
 #include "registry/registry.h"
+#include "res/resources.h"
 #include "text/text.h"
 #include "user/journal.h"
 #include "user/scenario.h"
 #include "user/script_person.h"
+#include "user/waiting.h"
 #include "win/idle.h"
 #include "win/messages.h"
 #include "win/mfc/cbars.h"
@@ -41,6 +43,10 @@ namespace fs = std::filesystem;
 
 // The window id of the library's main window, among the library windows the person knows.
 constexpr int kMainLibraryWindowId = 1;
+// The placement window beside the cursor and the hot-point window beside a selected symbol.
+constexpr int kPlacementWindowId = 2, kHotPointWindowId = 3;
+// The entry library's module: its windows' pictures, its menu and the names of its elements.
+constexpr const char* kPictureModule = "orvw";
 // The line style of the host's own lines (`host line`): the system's main solid line, which the
 // symbols are drawn with too, as lines of electrical connection are drawn on a schematic.
 constexpr std::int32_t kWireStyle = 1;
@@ -63,6 +69,7 @@ class Player {
         plat::host::setProcessCommandHook(nullptr);
         plat::host::setProcessRightClickHook(nullptr);
         plat::host::setProcessIdleHook(nullptr);
+        plat::host::setProcessWaitingHook(nullptr);
         plat::user::journal().setEcho(nullptr);
         plat::registry::registry().setReporter(nullptr);
     }
@@ -70,6 +77,9 @@ class Player {
     int run() {
         auto person = plat::user::ScriptPerson::fromFile(options_.scenario);
         person_ = person;
+        person->setExplain(options_.explain);
+        person->setPictureHandler(
+            [this](const plat::user::ScenarioStep& step) { return pictureOnTheWay(step); });
         plat::user::setCurrent(person);
         plat::user::journal().setEcho([this](const std::string& line) { log_ << line << '\n'; });
         // The registry's problems (a hive that cannot be read or written) are part of the log.
@@ -90,11 +100,14 @@ class Player {
                                                     options_.scenario.stem().string());
 
         loadLibrary();
+        // The host's loop waits for the person whenever nothing else does.
+        const plat::user::WaitingScope waits(plat::user::WaitingKind::Host,
+                                             [this] { return hostWaiting(); });
         for (bool more = true; more;) {
             more = step();
             settle();
             // A line that did not fit what was waiting ends the play here.
-            if (person_->error()) throw *person_->error();
+            rethrowPersonFailure();
         }
         finish();
         return 0;
@@ -218,7 +231,7 @@ class Player {
                 while (!plat::host::libraryLoopEndRequested()) {
                     const bool more = step();
                     settle();
-                    if (person_->error()) throw *person_->error();
+                    rethrowPersonFailure();
                     if (!more) {
                         say("host", "end of work: the library window is closed");
                         closeLibraryWindow(false);
@@ -242,6 +255,13 @@ class Player {
             plat::win::PostMessage(w, plat::win::WM_CLOSE);
             afterFailure ? settleQuietly() : settle();
         }
+    }
+
+    // A line that did not fit, or a picture taken on the way that could not be written, ends
+    // the play once the library has given the call back.
+    void rethrowPersonFailure() {
+        if (pictureFailure_) std::rethrow_exception(std::exchange(pictureFailure_, nullptr));
+        if (person_->error()) throw *person_->error();
     }
 
     void rethrowLoopFailure() {
@@ -310,6 +330,71 @@ class Player {
                     "host", "no library window with id " + std::to_string(window) + " is open");
         });
         plat::host::setProcessIdleHook([] { settle(); });
+        plat::host::setProcessWaitingHook(
+            [](plat::user::Waiting& w) { addLibraryWindows(w, false); });
+    }
+
+    // What the person knows a library window by: its role, and with `withId` its id.
+    static std::string windowName(int windowId, bool withId = true) {
+        std::string role;
+        if (windowId == kMainLibraryWindowId)
+            role = "the library window";
+        else if (windowId == kPlacementWindowId)
+            role = "the placement window";
+        else if (windowId == kHotPointWindowId)
+            role = "the hot-point window";
+        else
+            role = "the catalogue window";
+        return withId ? role + " (window " + std::to_string(windowId) + ")" : role;
+    }
+
+    // The library windows open on the screen (frames with a window id, shown), oldest first.
+    static std::vector<plat::win::HWND> libraryWindows() {
+        using namespace plat::win;
+        std::vector<HWND> out;
+        for (HWND w : allWindows())
+            if (GetDlgCtrlID(w) > 0 && IsWindowVisible(w) &&
+                (static_cast<UINT>(GetWindowLong(w, GWL_STYLE)) & WS_CHILD) == 0 &&
+                findWindow(GetDlgCtrlID(w)) == w)
+                out.push_back(w);
+        return out;
+    }
+
+    // The open library windows and their buttons as entries of what waits: at the host
+    // (`atHost`) a window is also closed and drawn by the host's own lines.
+    static void addLibraryWindows(plat::user::Waiting& w, bool atHost) {
+        for (const plat::win::HWND window : libraryWindows()) {
+            const std::string id = std::to_string(plat::win::GetDlgCtrlID(window));
+            plat::user::WaitingEntry e;
+            e.kind = "window";
+            e.id = plat::win::GetDlgCtrlID(window);
+            e.label = plat::text::u8(plat::win::GetWindowText(window));
+            e.enabled = plat::win::IsWindowEnabled(window);
+            e.flags = {windowName(e.id, false)};
+            if (e.enabled) {
+                if (atHost) e.lines.push_back("window " + id + " close");
+                e.lines.push_back("window " + id + " rclick");
+            }
+            e.lines.push_back("picture " + id + " <path>");
+            w.entries.push_back(std::move(e));
+            for (const plat::win::WindowButton& b : plat::win::windowButtons(window)) {
+                if (!b.shown) continue;
+                plat::user::WaitingEntry k;
+                k.kind = "window button";
+                k.window = plat::win::GetDlgCtrlID(window);
+                k.id = b.button->command;
+                k.label = plat::text::u8(b.button->tip);
+                if (b.button->style & plat::win::TBBS_CHECKBOX)
+                    k.check = (b.button->state & plat::win::TBSTATE_CHECKED) ? 1 : 0;
+                k.enabled = (b.button->state & plat::win::TBSTATE_ENABLED) != 0 &&
+                            plat::win::IsWindowEnabled(window);
+                const std::string command = std::to_string(k.id);
+                if (k.enabled)
+                    k.lines = {"window " + id + " " + command,
+                               "window " + id + " rclick " + command};
+                w.entries.push_back(std::move(k));
+            }
+        }
     }
 
     // A right click as the window gets it: the window's context menu message with the window
@@ -322,19 +407,15 @@ class Player {
             postContextMenu(window, window, Point{r.left + 8, r.top + 4});
             return true;
         }
-        for (HWND child : allWindows()) {
-            if (GetParent(child) != window || !IsWindow(child)) continue;
-            const auto* bar = dynamic_cast<const CToolBar*>(CWnd::FromHandlePermanent(child));
-            const int index = bar ? bar->CommandToIndex(command) : -1;
-            if (index < 0) continue;
-            Rect r;
-            bar->GetItemRect(index, &r);
-            const Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-            postContextMenu(window, child, ClientToScreen(child, centre));
+        for (const WindowButton& b : windowButtons(window)) {
+            if (b.button->command != command) continue;
+            const Rect r = b.screenRect();
+            postContextMenu(window, b.barWindow,
+                            Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
             return true;
         }
-        plat::user::journal().write(
-            "host", "no button " + std::to_string(command) + " on the library window");
+        plat::user::journal().write("host", "no button " + std::to_string(command) + " on " +
+                                                windowName(GetDlgCtrlID(window)));
         return false;
     }
 
@@ -347,9 +428,8 @@ class Player {
                                static_cast<plat::win::LPARAM>(packed));
     }
 
-    // The `number`-th of the document's top-level symbols that carry the library's parameters,
-    // in drawing order (0: the last).
-    plat::host::Ref placedSymbol(int number) const {
+    // The document's top-level symbols that carry the library's parameters, in drawing order.
+    std::vector<plat::host::Ref> placedSymbols() const {
         const plat::host::Document* doc = plat::host::model().document(document_);
         std::vector<plat::host::Ref> symbols;
         if (doc)
@@ -357,6 +437,12 @@ class Player {
                 const plat::host::Extra* e = plat::host::model().findExtra(r);
                 if (plat::host::model().exists(r) && e && e->macroParams) symbols.push_back(r);
             }
+        return symbols;
+    }
+
+    // The `number`-th of the placed symbols (0: the last).
+    plat::host::Ref placedSymbol(int number) const {
+        const std::vector<plat::host::Ref> symbols = placedSymbols();
         if (symbols.empty() || number < 0 || number > static_cast<int>(symbols.size()))
             throw RunError(1, at_ + "the document has no placed library symbol " +
                                   (number ? std::to_string(number) : std::string("to edit")));
@@ -511,12 +597,114 @@ class Player {
         if (!w)
             throw RunError(
                 1, at_ + "no library window with id " + std::to_string(windowId) + " is open");
-        fs::path p = outPath(given);
+        writePicture(outPath(given), plat::win::windowSvg(w, kPictureModule),
+                     "window " + std::to_string(windowId));
+    }
+
+    // What waits at the host's loop: the library's menu, the open library windows with their
+    // buttons, the placed symbols, the selected symbol's hot points, and the host's verbs.
+    plat::user::Waiting hostWaiting() const {
+        plat::user::Waiting w;
+        w.kind = plat::user::WaitingKind::Host;
+        w.what = "host";
+        if (const plat::host::Document* doc = plat::host::model().document(document_))
+            w.facts.emplace_back("document", plat::text::u8(doc->path));
+        if (library_.menuId)
+            if (const auto* menu =
+                    plat::res::loadMenu(kPictureModule, static_cast<int>(library_.menuId())))
+                for (const auto& item : menu->items) {
+                    if (item.command == 0) continue;
+                    plat::user::WaitingEntry e;
+                    e.kind = "menu item";
+                    e.id = item.command;
+                    e.label = plat::text::u8(item.text);
+                    e.lines = {"menu " + std::to_string(item.command)};
+                    w.entries.push_back(std::move(e));
+                }
+        addLibraryWindows(w, true);
+        const std::vector<plat::host::Ref> symbols = placedSymbols();
+        for (std::size_t i = 0; i < symbols.size(); ++i) {
+            const std::uint32_t id =
+                plat::host::model().findExtra(symbols[i])->macroParams->elementId;
+            plat::user::WaitingEntry e;
+            e.kind = "symbol";
+            e.id = static_cast<int>(i + 1);
+            // The element's name is the first line of its string, "name\ntip".
+            const std::string name = plat::res::stringOr(kPictureModule, static_cast<int>(id));
+            e.label = "element " + std::to_string(id) + " " +
+                      plat::text::u8(name.substr(0, name.find('\n')));
+            e.lines = {"edit " + std::to_string(i + 1), "select " + std::to_string(i + 1)};
+            w.entries.push_back(std::move(e));
+        }
+        if (objectEdit_.selected()) {
+            const auto points = objectEdit_.points();
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                plat::user::WaitingEntry e;
+                e.kind = "hot point";
+                e.id = static_cast<int>(i);
+                e.label = plat::text::u8(objectEdit_.caption(static_cast<std::int32_t>(i)));
+                char at[64];
+                std::snprintf(at, sizeof at, "at %g %g", points[i].x, points[i].y);
+                e.flags = {at};
+                if (!objectEdit_.dragging()) e.lines = {"grab " + std::to_string(i)};
+                w.entries.push_back(std::move(e));
+            }
+        }
+        w.lines = {"element <id>",
+                   "wait <milliseconds>",
+                   "new [<name>]",
+                   "open <path>",
+                   "save <path>",
+                   "svg <path>",
+                   "host line <x1> <y1> <x2> <y2> [<x> <y> ...]",
+                   "host text <x> <y> <height> <text>"};
+        if (!symbols.empty()) w.lines.insert(w.lines.end(), {"edit", "select"});
+        if (objectEdit_.dragging())
+            w.lines.insert(w.lines.end(), {"drag <x> <y>", "drop", "drop cancel"});
+        if (objectEdit_.selected()) w.lines.push_back("deselect");
+        return w;
+    }
+
+    // A picture line taken on the way while something else than the host's loop waits: the
+    // open dialog (`picture dialog`), or a library window. Answers the failure to tell, and
+    // keeps it to be raised when the library has given the call back.
+    std::string pictureOnTheWay(const plat::user::ScenarioStep& step) {
+        const std::string saved = std::exchange(at_, step.where());
+        try {
+            if (step.picture->window == 0)
+                dialogPicture(step.picture->path);
+            else
+                windowPicture(step.picture->window, step.picture->path);
+            at_ = saved;
+            return {};
+        } catch (...) {
+            at_ = saved;
+            pictureFailure_ = std::current_exception();
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                return e.what();
+            }
+        }
+    }
+
+    // The dialog the person sees (below a message box it opened, too), as SVG.
+    void dialogPicture(const std::string& given) {
+        const auto dialog = plat::user::whatWaits(
+            {plat::user::WaitingKind::Dialog, plat::user::WaitingKind::Sheet});
+        if (!dialog) throw RunError(1, at_ + "no dialog is open");
+        writePicture(outPath(given),
+                     plat::win::windowSvg(static_cast<plat::win::HWND>(dialog->window),
+                                          dialog->module.empty() ? kPictureModule : dialog->module),
+                     "dialog " + std::to_string(dialog->templateId));
+    }
+
+    void writePicture(const fs::path& p, const std::string& svg, const std::string& what) {
         // Replaced as a whole like every other file the host writes: a full disk leaves the
         // old picture, never half of a new one.
-        if (!plat::fs::writeFileAtomic(p.string(), plat::win::windowSvg(w, "orvw")))
-            throw RunError(2, "cannot write the window picture to " + p.string());
-        say("host", "window " + std::to_string(windowId) + " written to " + p.string());
+        if (!plat::fs::writeFileAtomic(p.string(), svg))
+            throw RunError(2, "cannot write the picture of " + what + " to " + p.string());
+        say("host", what + " written to " + p.string());
     }
 
     void finish() {
@@ -535,6 +723,7 @@ class Player {
     plat::host::Ref document_ = 0;
     std::string at_;
     std::exception_ptr loopFailure_;
+    std::exception_ptr pictureFailure_;
 };
 
 }  // namespace

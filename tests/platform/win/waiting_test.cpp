@@ -2,11 +2,12 @@
 // in tab order with their labels, values, states and the lines that fit them; a property
 // sheet's tabs and shown page; a message box's buttons; a chooser's folder, filter and files; a
 // pop-up menu's items.
+#include "user/waiting.h"
+
 #include <filesystem>
 #include <fstream>
 
 #include "text/cp1251.h"
-#include "user/waiting.h"
 #include "win/choosers.h"
 #include "win/control.h"
 #include "win/dialog.h"
@@ -80,18 +81,16 @@ class DialogWaiting : public wintest::WinTest {
 TEST_F(DialogWaiting, EveryControlIsListedInTabOrderWithItsStateAndTheLinesThatFitIt) {
     const Case cases[] = {
         {"a parameter dialog",
-         wintest::dialogTemplate(
-             10504, "Резистор",
-             {control(-1, ControlKind::Static, "", {"icon"}),
-              control(9941, ControlKind::Static, "Функция:"),
-              control(9920, ControlKind::Edit, "Л", {}, 6),
-              control(9951, ControlKind::Check, "Серая", {"3state"}),
-              control(9971, ControlKind::Radio, "Слева", {"group"}),
-              control(9972, ControlKind::Radio, "Справа", {"hidden"}),
-              control(9915, ControlKind::Button, "...", {"disabled"}),
-              control(1, ControlKind::Button, "ОК", {"default"})}),
-         {"dialog 10504 \"Резистор\" waits", "  static -1",
-          "  static 9941 \"Функция:\"",
+         wintest::dialogTemplate(10504, "Резистор",
+                                 {control(-1, ControlKind::Static, "", {"icon"}),
+                                  control(9941, ControlKind::Static, "Функция:"),
+                                  control(9920, ControlKind::Edit, "Л", {}, 6),
+                                  control(9951, ControlKind::Check, "Серая", {"3state"}),
+                                  control(9971, ControlKind::Radio, "Слева", {"group"}),
+                                  control(9972, ControlKind::Radio, "Справа", {"hidden"}),
+                                  control(9915, ControlKind::Button, "...", {"disabled"}),
+                                  control(1, ControlKind::Button, "ОК", {"default"})}),
+         {"dialog 10504 \"Резистор\" waits", "  static -1", "  static 9941 \"Функция:\"",
           "  edit 9920 \"Функция:\" = \"Л\" (limit 6): edit 9920 <text>",
           "  check 9951 \"Серая\" off (3state): check 9951 on | check 9951 off | check 9951 grey",
           "  radio 9971 \"Слева\" off: radio 9971", "  radio 9972 \"Справа\" off hidden",
@@ -134,8 +133,7 @@ TEST_F(DialogWaiting, EveryControlIsListedInTabOrderWithItsStateAndTheLinesThatF
 TEST_F(DialogWaiting, ASheetListsItsTabsItsButtonsAndTheControlsOfTheShownPage) {
     PropertySheet sheet(plat::text::cp("Настройка"), 0);
     sheet.addPage(new PropertyPage(
-        wintest::dialogTemplate(6089, "Окно", {control(6004, ControlKind::Edit, "23", {}, 2)}),
-        0));
+        wintest::dialogTemplate(6089, "Окно", {control(6004, ControlKind::Edit, "23", {}, 2)}), 0));
     sheet.addPage(new PropertyPage(
         wintest::dialogTemplate(6123, "Масштаб", {control(6032, ControlKind::Check, "Тексты")}),
         0));
@@ -147,17 +145,19 @@ TEST_F(DialogWaiting, ASheetListsItsTabsItsButtonsAndTheControlsOfTheShownPage) 
         return second.empty() ? wintest::selectItem(PropertySheet::kTabId, 1) : wintest::giveUp();
     };
     sheet.execute();
-    EXPECT_EQ(first, (Lines{"dialog 6089 \"Настройка\" waits", "  page: \"1 of 2\"",
-                            "  tab 12320 = \"Окно\" items [*\"Окно\", \"Масштаб\"]: select 12320 <index>",
-                            "  button 1 \"OK\": ok", "  button 2 \"Cancel\": press 2",
-                            "  edit 6004 = \"23\" (limit 2): edit 6004 <text>",
-                            "  also: dialog 6089 | cancel | picture dialog <path>"}));
-    EXPECT_EQ(second,
-              (Lines{"dialog 6123 \"Настройка\" waits", "  page: \"2 of 2\"",
-                     "  tab 12320 = \"Масштаб\" items [\"Окно\", *\"Масштаб\"]: select 12320 <index>",
+    EXPECT_EQ(first,
+              (Lines{"dialog 6089 \"Настройка\" waits", "  page: \"1 of 2\"",
+                     "  tab 12320 = \"Окно\" items [*\"Окно\", \"Масштаб\"]: select 12320 <index>",
                      "  button 1 \"OK\": ok", "  button 2 \"Cancel\": press 2",
-                     "  check 6032 \"Тексты\" off: check 6032 on | check 6032 off",
-                     "  also: dialog 6123 | cancel | picture dialog <path>"}));
+                     "  edit 6004 = \"23\" (limit 2): edit 6004 <text>",
+                     "  also: dialog 6089 | cancel | picture dialog <path>"}));
+    EXPECT_EQ(
+        second,
+        (Lines{"dialog 6123 \"Настройка\" waits", "  page: \"2 of 2\"",
+               "  tab 12320 = \"Масштаб\" items [\"Окно\", *\"Масштаб\"]: select 12320 <index>",
+               "  button 1 \"OK\": ok", "  button 2 \"Cancel\": press 2",
+               "  check 6032 \"Тексты\" off: check 6032 on | check 6032 off",
+               "  also: dialog 6123 | cancel | picture dialog <path>"}));
 }
 
 using BoxWaiting = wintest::WinTest;
@@ -212,12 +212,12 @@ TEST_F(BoxWaiting, AChooserListsItsFolderFilterAndTheFilesThereThatTheFilterShow
     ofn.initialDir = dir.string();
     EXPECT_FALSE(GetOpenFileName(ofn));
     const std::string folder = dir.string() + "/";
-    EXPECT_EQ(files, (Lines{"file chooser (open) \"Открыть\" waits", "  kind: \"open\"",
-                            "  title: \"Открыть\"", "  folder: \"" + dir.string() + "\"",
-                            "  filter: \"Чертежи|*.lbd;*.lim|Все|*.*|\"", "  name: \"\"",
-                            "  file \"a.lbd\": file " + folder + "a.lbd",
-                            "  file \"b.lim\": file " + folder + "b.lim",
-                            "  also: file <path> | file cancel"}));
+    EXPECT_EQ(
+        files,
+        (Lines{"file chooser (open) \"Открыть\" waits", "  kind: \"open\"", "  title: \"Открыть\"",
+               "  folder: \"" + dir.string() + "\"", "  filter: \"Чертежи|*.lbd;*.lim|Все|*.*|\"",
+               "  name: \"\"", "  file \"a.lbd\": file " + folder + "a.lbd",
+               "  file \"b.lim\": file " + folder + "b.lim", "  also: file <path> | file cancel"}));
     BROWSEINFO bi;
     bi.title = plat::text::cp("Папка");
     bi.initialFolder = dir.string();
