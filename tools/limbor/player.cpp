@@ -16,10 +16,10 @@
 #include "host/model.h"
 #include "host/obj_edit.h"
 #include "host/persist.h"
-#include "host/process_hooks.h"
 #include "host/session.h"
 #include "host/svg.h"
 #include "host_config.h"
+#include "host_windows.h"
 #include "registry/registry.h"
 #include "res/resources.h"
 #include "text/text.h"
@@ -27,9 +27,7 @@
 #include "user/scenario.h"
 #include "user/script_person.h"
 #include "user/waiting.h"
-#include "win/idle.h"
 #include "win/messages.h"
-#include "win/mfc/cbars.h"
 #include "win/queue.h"
 #include "win/timer.h"
 #include "win/window.h"
@@ -41,10 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The window id of the library's main window, among the library windows the person knows.
-constexpr int kMainLibraryWindowId = 1;
-// The placement window beside the cursor and the hot-point window beside a selected symbol.
-constexpr int kPlacementWindowId = 2, kHotPointWindowId = 3;
 // The entry library's module: its windows' pictures, its menu and the names of its elements.
 constexpr const char* kPictureModule = "orvw";
 // The line style of the host's own lines (`host line`): the system's main solid line, which the
@@ -66,10 +60,7 @@ class Player {
 
     ~Player() {
         plat::host::setLibraryLoopHook(nullptr);
-        plat::host::setProcessCommandHook(nullptr);
-        plat::host::setProcessRightClickHook(nullptr);
-        plat::host::setProcessIdleHook(nullptr);
-        plat::host::setProcessWaitingHook(nullptr);
+        removeProcessHooks();
         plat::user::journal().setEcho(nullptr);
         plat::registry::registry().setReporter(nullptr);
     }
@@ -206,19 +197,6 @@ class Player {
         return true;
     }
 
-    // The host's own main window, which owns the library's windows.
-    static void makeMainWindow() {
-        plat::win::CreateParams p;
-        p.className = "Limbor";
-        p.text = plat::text::cp("Лимбор");
-        p.style = plat::win::WS_CAPTION | plat::win::WS_SYSMENU | plat::win::WS_THICKFRAME |
-                  plat::win::WS_VISIBLE;
-        p.rect = {0, 0, 1024, 768};
-        const plat::win::HWND main = plat::win::CreateWindow(p);
-        plat::host::session().settings.mainWindow =
-            reinterpret_cast<void*>(static_cast<std::uintptr_t>(main));
-    }
-
     // While a library window is open, the host goes on taking the person's host actions until
     // the window's close handler ends the loop; the end of the scenario closes it too.
     void installLibraryLoop() {
@@ -296,136 +274,6 @@ class Player {
             settle();
         } catch (...) {
         }
-    }
-
-    // A library window is known to the person by its window id. Only frames count: the buttons
-    // and bars inside windows carry ids of their own (an OK button is 1, as the main window is).
-    static plat::win::HWND findWindow(int windowId) {
-        using namespace plat::win;
-        HWND target{};
-        for (auto w : allWindows())
-            if (GetDlgCtrlID(w) == windowId && IsWindow(w) &&
-                (static_cast<UINT>(GetWindowLong(w, GWL_STYLE)) & WS_CHILD) == 0)
-                target = w;
-        return target;
-    }
-
-    // While a host process runs, the person's window buttons and the passing of time reach the
-    // window layer through the process's hooks. A window that is not there is journaled: the
-    // call stack between here and the host's loop belongs to the library.
-    void installProcessHooks() {
-        plat::host::setProcessCommandHook([](int window, int command) {
-            if (plat::win::HWND w = findWindow(window))
-                plat::win::PostMessage(w, plat::win::WM_COMMAND,
-                                       static_cast<plat::win::WPARAM>(command));
-            else
-                plat::user::journal().write(
-                    "host", "no library window with id " + std::to_string(window) + " is open");
-        });
-        plat::host::setProcessRightClickHook([](int window, int command) {
-            if (plat::win::HWND w = findWindow(window))
-                rightClick(w, command);
-            else
-                plat::user::journal().write(
-                    "host", "no library window with id " + std::to_string(window) + " is open");
-        });
-        plat::host::setProcessIdleHook([] { settle(); });
-        plat::host::setProcessWaitingHook(
-            [](plat::user::Waiting& w) { addLibraryWindows(w, false); });
-    }
-
-    // What the person knows a library window by: its role, and with `withId` its id.
-    static std::string windowName(int windowId, bool withId = true) {
-        std::string role;
-        if (windowId == kMainLibraryWindowId)
-            role = "the library window";
-        else if (windowId == kPlacementWindowId)
-            role = "the placement window";
-        else if (windowId == kHotPointWindowId)
-            role = "the hot-point window";
-        else
-            role = "the catalogue window";
-        return withId ? role + " (window " + std::to_string(windowId) + ")" : role;
-    }
-
-    // The library windows open on the screen (frames with a window id, shown), oldest first.
-    static std::vector<plat::win::HWND> libraryWindows() {
-        using namespace plat::win;
-        std::vector<HWND> out;
-        for (HWND w : allWindows())
-            if (GetDlgCtrlID(w) > 0 && IsWindowVisible(w) &&
-                (static_cast<UINT>(GetWindowLong(w, GWL_STYLE)) & WS_CHILD) == 0 &&
-                findWindow(GetDlgCtrlID(w)) == w)
-                out.push_back(w);
-        return out;
-    }
-
-    // The open library windows and their buttons as entries of what waits: at the host
-    // (`atHost`) a window is also closed and drawn by the host's own lines.
-    static void addLibraryWindows(plat::user::Waiting& w, bool atHost) {
-        for (const plat::win::HWND window : libraryWindows()) {
-            const std::string id = std::to_string(plat::win::GetDlgCtrlID(window));
-            plat::user::WaitingEntry e;
-            e.kind = "window";
-            e.id = plat::win::GetDlgCtrlID(window);
-            e.label = plat::text::u8(plat::win::GetWindowText(window));
-            e.enabled = plat::win::IsWindowEnabled(window);
-            e.flags = {windowName(e.id, false)};
-            if (e.enabled) {
-                if (atHost) e.lines.push_back("window " + id + " close");
-                e.lines.push_back("window " + id + " rclick");
-            }
-            e.lines.push_back("picture " + id + " <path>");
-            w.entries.push_back(std::move(e));
-            for (const plat::win::WindowButton& b : plat::win::windowButtons(window)) {
-                if (!b.shown) continue;
-                plat::user::WaitingEntry k;
-                k.kind = "window button";
-                k.window = plat::win::GetDlgCtrlID(window);
-                k.id = b.button->command;
-                k.label = plat::text::u8(b.button->tip);
-                if (b.button->style & plat::win::TBBS_CHECKBOX)
-                    k.check = (b.button->state & plat::win::TBSTATE_CHECKED) ? 1 : 0;
-                k.enabled = (b.button->state & plat::win::TBSTATE_ENABLED) != 0 &&
-                            plat::win::IsWindowEnabled(window);
-                const std::string command = std::to_string(k.id);
-                if (k.enabled)
-                    k.lines = {"window " + id + " " + command,
-                               "window " + id + " rclick " + command};
-                w.entries.push_back(std::move(k));
-            }
-        }
-    }
-
-    // A right click as the window gets it: the window's context menu message with the window
-    // under the cursor and the cursor's screen point, on the caption (command 0) or on the
-    // button of `command` of one of the window's tool bars. False when there is no such button.
-    static bool rightClick(plat::win::HWND window, int command) {
-        using namespace plat::win;
-        if (command == 0) {
-            const Rect r = GetWindowRect(window);
-            postContextMenu(window, window, Point{r.left + 8, r.top + 4});
-            return true;
-        }
-        for (const WindowButton& b : windowButtons(window)) {
-            if (b.button->command != command) continue;
-            const Rect r = b.screenRect();
-            postContextMenu(window, b.barWindow,
-                            Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-            return true;
-        }
-        plat::user::journal().write("host", "no button " + std::to_string(command) + " on " +
-                                                windowName(GetDlgCtrlID(window)));
-        return false;
-    }
-
-    static void postContextMenu(plat::win::HWND window, plat::win::HWND under,
-                                plat::win::Point screen) {
-        const auto packed = (static_cast<std::uint32_t>(screen.y & 0xFFFF) << 16) |
-                            static_cast<std::uint32_t>(screen.x & 0xFFFF);
-        plat::win::PostMessage(window, plat::win::WM_CONTEXTMENU,
-                               static_cast<plat::win::WPARAM>(under),
-                               static_cast<plat::win::LPARAM>(packed));
     }
 
     // The document's top-level symbols that carry the library's parameters, in drawing order.
@@ -506,12 +354,6 @@ class Player {
         else
             plat::win::PostMessage(target, plat::win::WM_COMMAND,
                                    static_cast<plat::win::WPARAM>(a.number));
-    }
-
-    // Lets the window layer catch up: posted messages, then idle processing.
-    static void settle() {
-        plat::win::pumpMessages();
-        plat::win::runIdle();
     }
 
     // A path of the scenario inside `root`: relative ones are taken in it, and one that leads
