@@ -82,15 +82,19 @@ class Svg {
     // is narrowed to it, as the narrower dialog font of the platform keeps it in its control.
     void text(int x, int y, int size, std::string_view cp1251, std::uint32_t colour,
               const char* anchor = "start", int fit = 0) {
-        // Some 0.6 of its size a character in the picture's sans-serif font.
-        const double wide = static_cast<double>(cp1251.size()) * size * 0.6;
+        // Some 0.65 of its size a character in the picture's sans-serif font. A narrowed text
+        // starts at the left of the room it is given, whatever its anchor.
+        const double wide = static_cast<double>(cp1251.size()) * size * 0.65;
         std::string at = "x=\"" + num(x) + "\" y=\"" + num(y) + "\"";
         if (fit > 0 && wide > fit) {
+            const std::string_view a = anchor;
+            const int left = a == "middle" ? x - fit / 2 : a == "end" ? x - fit : x;
             char scale[96];
             std::snprintf(scale, sizeof scale,
-                          "x=\"0\" y=\"0\" transform=\"translate(%d %d) scale(%.3f 1)\"", x, y,
+                          "x=\"0\" y=\"0\" transform=\"translate(%d %d) scale(%.3f 1)\"", left, y,
                           fit / wide);
             at = scale;
+            anchor = "start";
         }
         out_ += "<text " + at + " font-family=\"sans-serif\" font-size=\"" + num(size) +
                 "\" text-anchor=\"" + anchor + "\" fill=\"" + hex(colour) + "\">" +
