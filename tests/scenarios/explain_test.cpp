@@ -115,8 +115,8 @@ TEST_F(Explain, ALineThatDoesNotFitSaysWhatWouldHaveFitted) {
           "  window 2 button 6066 \"Прервать команду\": window 2 6066 | window 2 rclick 6066",
           "  also: move <x> <y> | fix <x> <y> | escape"}},
         {"picture dialog d.svg\n",
-         {"s.scn:1: `picture dialog d.svg` does not fit what is waiting: host",
-          "host waits", "  menu item 1 \"Открыть библиотеку ORV\": menu 1"}},
+         {"s.scn:1: `picture dialog d.svg` does not fit what is waiting: host", "host waits",
+          "  menu item 1 \"Открыть библиотеку ORV\": menu 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);
@@ -132,10 +132,10 @@ TEST_F(Explain, ALineThatDoesNotFitSaysWhatWouldHaveFitted) {
 }
 
 TEST_F(Explain, APictureOfTheDialogShowsWhatItHoldsAsThePersonSeesIt) {
-    const auto r = run(
-        "element 3526\npicture dialog table.svg\npress 9905\nedit 9920 2\nok\n"
-        "picture dialog rows.svg\ncancel\n",
-        false);
+    const auto r =
+        run("element 3526\npicture dialog table.svg\npress 9905\nedit 9920 2\nok\n"
+            "picture dialog rows.svg\ncancel\n",
+            false);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("host: dialog 10915 written to "), std::string::npos) << r.out;
     // A control's drawing: its opening tag and what it holds.
@@ -160,18 +160,18 @@ TEST_F(Explain, APictureOfTheDialogShowsWhatItHoldsAsThePersonSeesIt) {
 }
 
 TEST_F(Explain, ThePlacementWindowIsDrawnWhileAPlacementRunsAndErrorsNameTheirWindow) {
-    const auto r = run(
-        "element 2513\nok\npicture 2 placement.svg\nwindow 2 rclick 9999\nfix 10 10\n"
-        "menu 1\nwindow 1 rclick 9999\n",
-        false);
+    const auto r =
+        run("element 2513\nok\npicture 2 placement.svg\nwindow 2 rclick 9999\nfix 10 10\n"
+            "menu 1\nwindow 1 rclick 9999\n",
+            false);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<std::string> log = linesOf(r.out);
     EXPECT_TRUE(testsupport::hasLine(log, "host: window 2 written to ", "placement.svg"));
     const std::string svg = picture("placement.svg");
     EXPECT_NE(svg.find(">Параметры отрисовки</text>"), std::string::npos);
     EXPECT_NE(svg.find("<title>Прервать команду</title>"), std::string::npos);
-    EXPECT_TRUE(testsupport::hasLine(
-        log, "host: no button 9999 on the placement window (window 2)", ""));
+    EXPECT_TRUE(
+        testsupport::hasLine(log, "host: no button 9999 on the placement window (window 2)", ""));
     EXPECT_TRUE(
         testsupport::hasLine(log, "host: no button 9999 on the library window (window 1)", ""));
 }

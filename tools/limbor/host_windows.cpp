@@ -89,8 +89,8 @@ bool rightClick(plat::win::HWND window, int command) {
         postContextMenu(window, b.barWindow, Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
         return true;
     }
-    plat::user::journal().write("host", "no button " + std::to_string(command) + " on " +
-                                            windowName(GetDlgCtrlID(window)));
+    plat::user::journal().write(
+        "host", "no button " + std::to_string(command) + " on " + windowName(GetDlgCtrlID(window)));
     return false;
 }
 
@@ -102,7 +102,8 @@ void settle() {
 void installProcessHooks() {
     plat::host::setProcessCommandHook([](int window, int command) {
         if (plat::win::HWND w = findWindow(window))
-            plat::win::PostMessage(w, plat::win::WM_COMMAND, static_cast<plat::win::WPARAM>(command));
+            plat::win::PostMessage(w, plat::win::WM_COMMAND,
+                                   static_cast<plat::win::WPARAM>(command));
         else
             noSuchWindow(window);
     });

@@ -96,7 +96,8 @@ TEST_F(WaitingTest, EachControlTakesTheLinesOfItsKindWhileThePersonCanReachIt) {
         {entry("button", 9901), {"press 9901"}},
         {entry("radio", 9971), {"radio 9971"}},
         {entry("check", 9951), {"check 9951 on", "check 9951 off"}},
-        {entry("check", 9952, {}, {"3state"}), {"check 9952 on", "check 9952 off", "check 9952 grey"}},
+        {entry("check", 9952, {}, {"3state"}),
+         {"check 9952 on", "check 9952 off", "check 9952 grey"}},
         {entry("edit", 9920, {}, {"limit 6"}), {"edit 9920 <text>"}},
         {entry("edit", 9921, {}, {"readonly"}), {}},
         {entry("updown", 9965, {}, {"range 1..9"}), {"edit 9965 <number>"}},
@@ -152,11 +153,11 @@ TEST_F(WaitingTest, TheListingShowsFactsEntriesAndTheirLinesAndItsChangesShowWha
     now.entries.push_back(entry("static", -1, "Второй"));
     now.entries.push_back(entry("static", -1, "Третий"));
     now.facts = {{"page", "2 of 2"}};
-    EXPECT_EQ(listingChanges(before, now),
-              (std::vector<std::string>{"  page: \"2 of 2\"",
-                                        "  edit 101 \"Значение:\" = \"12\" (limit 6): edit 101 <text>",
-                                        "  static -1 \"Третий\"",
-                                        "  gone: button 1 \"OK\" (default): ok"}));
+    EXPECT_EQ(
+        listingChanges(before, now),
+        (std::vector<std::string>{
+            "  page: \"2 of 2\"", "  edit 101 \"Значение:\" = \"12\" (limit 6): edit 101 <text>",
+            "  static -1 \"Третий\"", "  gone: button 1 \"OK\" (default): ok"}));
     EXPECT_TRUE(listingChanges(before, before).empty());
 }
 
@@ -165,8 +166,8 @@ TEST_F(WaitingTest, TextsAreWrittenAsAScenarioReadsThemBack) {
         const char* text;
         const char* written;
     } cases[] = {
-        {"Текст", "Текст"},        {"a b", "a b"},         {"", "\"\""},
-        {" a", "\" a\""},          {"a ", "\"a \""},       {"cancel", "\"cancel\""},
+        {"Текст", "Текст"},         {"a b", "a b"},     {"", "\"\""},
+        {" a", "\" a\""},           {"a ", "\"a \""},   {"cancel", "\"cancel\""},
         {"\"q\"", "\"\\\"q\\\"\""}, {"C:\\a", "C:\\a"},
     };
     for (const Case& c : cases) {
@@ -202,10 +203,9 @@ TEST_F(ScriptWaiting, ExplainingListsWhatWaitsWholeOnceThenWhatChanged) {
     journal().clear();
     value_ = "12";
     p->nextDialogAction(view());
-    EXPECT_EQ(explained(),
-              (std::vector<std::string>{
-                  "dialog 300 \"Параметры\" waits, changed:",
-                  "  edit 101 \"Значение:\" = \"12\" (limit 6): edit 101 <text>"}));
+    EXPECT_EQ(explained(), (std::vector<std::string>{
+                               "dialog 300 \"Параметры\" waits, changed:",
+                               "  edit 101 \"Значение:\" = \"12\" (limit 6): edit 101 <text>"}));
     journal().clear();
     p->nextDialogAction(view());
     EXPECT_TRUE(explained().empty()) << "nothing changed";
@@ -231,8 +231,10 @@ TEST_F(ScriptWaiting, ALineThatDoesNotFitCarriesWhatWaitsAndTheLinesThatWouldFit
         const char* line;
         const char* error;
     } cases[] = {
-        {"answer yes", "m.scn:1: `answer yes` does not fit what is waiting: dialog 300 \"Параметры\""},
-        {"dialog 301", "m.scn:1: `dialog 301` expects dialog 301, but dialog 300 \"Параметры\" is open"},
+        {"answer yes",
+         "m.scn:1: `answer yes` does not fit what is waiting: dialog 300 \"Параметры\""},
+        {"dialog 301",
+         "m.scn:1: `dialog 301` expects dialog 301, but dialog 300 \"Параметры\" is open"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -259,13 +261,15 @@ TEST_F(ScriptWaiting, PicturesAreTakenOnTheWayWhereTheyFitAndAFailedOneEndsThePl
     // A message box takes no picture: the line does not fit it.
     p->answerMessageBox({"Текст", "ORV", 0});
     ASSERT_TRUE(p->error());
-    EXPECT_EQ(std::string(p->error()->what()).rfind("p.scn:5: `picture dialog b.svg` does not fit", 0),
-              0u)
+    EXPECT_EQ(
+        std::string(p->error()->what()).rfind("p.scn:5: `picture dialog b.svg` does not fit", 0),
+        0u)
         << p->error()->what();
 
     auto failing = ScriptPerson::fromText("picture dialog ../d.svg\nok\n", "f.scn");
-    failing->setPictureHandler(
-        [](const ScenarioStep& s) { return s.where() + "the path leads out of the output folder"; });
+    failing->setPictureHandler([](const ScenarioStep& s) {
+        return s.where() + "the path leads out of the output folder";
+    });
     EXPECT_EQ(failing->nextDialogAction(view()).kind, DialogAction::Kind::Cancel);
     ASSERT_TRUE(failing->error());
     EXPECT_STREQ(failing->error()->what(), "f.scn:1: the path leads out of the output folder");
