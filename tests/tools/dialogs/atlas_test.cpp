@@ -4,6 +4,7 @@
 #include "atlas.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,12 +41,15 @@ std::string control(const std::string& svg, int id) {
 
 class DialogAtlas : public ::testing::Test {
   protected:
-    // One atlas for the whole suite: it opens every way into both libraries.
+    // One atlas for the suite in this process: it opens every way into both libraries, in a
+    // home of the process's own (the suite's tests may run side by side, each in a process).
     static void SetUpTestSuite() {
         const fs::path base = plat::fs::limborHome();
-        folder_ = new fs::path(base / "atlas-out");
+        const std::string own = std::to_string(getpid());
+        home_ = new fs::path(base / ("atlas-home-" + own));
+        folder_ = new fs::path(base / ("atlas-out-" + own));
         fs::remove_all(*folder_);
-        auto person = orvw::atlas::startHost(base / "atlas-home", fs::path(ORVW_SOURCE_DIR) / "share");
+        auto person = orvw::atlas::startHost(*home_, fs::path(ORVW_SOURCE_DIR) / "share");
         atlas_ = new Atlas(*person, {std::string(orvw::kModule), std::string(orvw2::kModule)});
         orvw::atlas::openEverything(*atlas_);
         written_ = orvw::atlas::write(*atlas_, *folder_);
@@ -54,6 +58,9 @@ class DialogAtlas : public ::testing::Test {
     }
     static void TearDownTestSuite() {
         delete atlas_;
+        fs::remove_all(*home_);
+        fs::remove_all(*folder_);
+        delete home_;
         delete folder_;
     }
     static const orvw::atlas::Shown& shown(const char* module, int id) {
@@ -63,11 +70,12 @@ class DialogAtlas : public ::testing::Test {
     }
 
     static Atlas* atlas_;
-    static fs::path* folder_;
+    static fs::path *home_, *folder_;
     static bool written_;
 };
 
 Atlas* DialogAtlas::atlas_ = nullptr;
+fs::path* DialogAtlas::home_ = nullptr;
 fs::path* DialogAtlas::folder_ = nullptr;
 bool DialogAtlas::written_ = false;
 
