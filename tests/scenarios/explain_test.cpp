@@ -13,6 +13,7 @@
 
 #include "journal_lines.h"
 #include "run_program.h"
+#include "svg_controls.h"
 
 namespace {
 
@@ -138,25 +139,20 @@ TEST_F(Explain, APictureOfTheDialogShowsWhatItHoldsAsThePersonSeesIt) {
             false);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("host: dialog 10915 written to "), std::string::npos) << r.out;
-    // A control's drawing: its opening tag and what it holds.
-    auto control = [](const std::string& svg, int id) {
-        const std::size_t at = svg.find("data-control=\"" + std::to_string(id) + "\"");
-        if (at == std::string::npos) return std::string();
-        return svg.substr(svg.rfind("<svg", at), svg.find("</svg>", at) - svg.rfind("<svg", at));
-    };
+    using testsupport::svgControl;
     const std::string table = picture("table.svg"), rows = picture("rows.svg");
     EXPECT_NE(table.find(">Таблица разъема</text>"), std::string::npos);
-    EXPECT_NE(control(table, 9905).find(">Добавить</text>"), std::string::npos);
-    EXPECT_NE(control(table, 9909).find("control button disabled"), std::string::npos);
-    EXPECT_NE(control(table, 9971).find("control radio checked"), std::string::npos);
-    EXPECT_NE(control(table, 9972).find("control radio unchecked"), std::string::npos);
-    EXPECT_NE(control(table, 9952).find("control check checked"), std::string::npos);
-    EXPECT_NE(control(table, 9951).find("control check unchecked"), std::string::npos);
-    EXPECT_NE(control(table, 9920).find(">1</text>"), std::string::npos);
-    EXPECT_EQ(control(table, 9938).find(">2</text>"), std::string::npos);
+    EXPECT_NE(svgControl(table, 9905).find(">Добавить</text>"), std::string::npos);
+    EXPECT_NE(svgControl(table, 9909).find("control button disabled"), std::string::npos);
+    EXPECT_NE(svgControl(table, 9971).find("control radio checked"), std::string::npos);
+    EXPECT_NE(svgControl(table, 9972).find("control radio unchecked"), std::string::npos);
+    EXPECT_NE(svgControl(table, 9952).find("control check checked"), std::string::npos);
+    EXPECT_NE(svgControl(table, 9951).find("control check unchecked"), std::string::npos);
+    EXPECT_NE(svgControl(table, 9920).find(">1</text>"), std::string::npos);
+    EXPECT_EQ(svgControl(table, 9938).find(">2</text>"), std::string::npos);
     // Two rows added: the list view shows them, and what they enable is no longer grey.
-    EXPECT_NE(control(rows, 9938).find(">2</text>"), std::string::npos);
-    EXPECT_EQ(control(rows, 9909).find("disabled"), std::string::npos);
+    EXPECT_NE(svgControl(rows, 9938).find(">2</text>"), std::string::npos);
+    EXPECT_EQ(svgControl(rows, 9909).find("disabled"), std::string::npos);
 }
 
 TEST_F(Explain, ThePlacementWindowIsDrawnWhileAPlacementRunsAndErrorsNameTheirWindow) {

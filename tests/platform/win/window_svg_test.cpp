@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "svg_controls.h"
 #include "text/cp1251.h"
 #include "win/control.h"
 #include "win/dialog.h"
@@ -13,6 +14,7 @@
 namespace {
 
 using namespace plat::win;
+using testsupport::svgControl;
 
 // A Windows bitmap file of 24 bits a pixel; `rows` from the top, one 0xRRGGBB a pixel.
 std::string bitmapFile(const std::vector<std::vector<std::uint32_t>>& rows, bool bottomUp = true) {
@@ -170,19 +172,6 @@ TEST_F(WindowSvgTest, IconsDecodeWithTheirMaskAndDamagedOnesAreRefused) {
         EXPECT_FALSE(decodeIcon(bad));
 }
 
-// The nested viewport of control `id` in a picture: its opening tag, and what it holds.
-struct Drawn {
-    std::string tag, body;
-};
-Drawn controlIn(const std::string& svg, int id) {
-    const std::string mark = "data-control=\"" + std::to_string(id) + "\"";
-    const std::size_t at = svg.find(mark);
-    if (at == std::string::npos) return {};
-    const std::size_t open = svg.rfind("<svg", at), close = svg.find('>', at);
-    const std::size_t end = svg.find("</svg>", close);
-    return {svg.substr(open, close - open), svg.substr(close + 1, end - close - 1)};
-}
-
 TEST_F(WindowSvgTest, ADialogShowsEveryControlWithItsTextStateAndPictureAndGreysTheDisabled) {
     using plat::res::ControlKind;
     plat::res::Module pictures;
@@ -222,31 +211,30 @@ TEST_F(WindowSvgTest, ADialogShowsEveryControlWithItsTextStateAndPictureAndGreys
 
     const std::string svg = windowSvg(d.hwnd(), "svgtest");
     EXPECT_NE(svg.find(">Резистор</text>"), std::string::npos) << "the caption";
-    EXPECT_NE(controlIn(svg, 9941).body.find(">Функция:</text>"), std::string::npos);
-    EXPECT_NE(controlIn(svg, 9920).body.find(">Л1</text>"), std::string::npos);
-    EXPECT_NE(controlIn(svg, 9951).tag.find("class=\"control check checked\""), std::string::npos);
-    EXPECT_NE(controlIn(svg, 9951).body.find("<polyline"), std::string::npos) << "the tick";
-    EXPECT_NE(controlIn(svg, 9971).tag.find("class=\"control radio unchecked\""),
-              std::string::npos);
-    EXPECT_NE(controlIn(svg, 9972).tag.find("class=\"control radio checked\""), std::string::npos);
+    EXPECT_NE(svgControl(svg, 9941).find(">Функция:</text>"), std::string::npos);
+    EXPECT_NE(svgControl(svg, 9920).find(">Л1</text>"), std::string::npos);
+    EXPECT_NE(svgControl(svg, 9951).find("class=\"control check checked\""), std::string::npos);
+    EXPECT_NE(svgControl(svg, 9951).find("<polyline"), std::string::npos) << "the tick";
+    EXPECT_NE(svgControl(svg, 9971).find("class=\"control radio unchecked\""), std::string::npos);
+    EXPECT_NE(svgControl(svg, 9972).find("class=\"control radio checked\""), std::string::npos);
     // The list's rows, the selected one highlighted behind its white text.
-    const Drawn list = controlIn(svg, 9938);
-    EXPECT_NE(list.body.find(">Реле</text>"), std::string::npos);
-    EXPECT_NE(list.body.find("fill=\"#0a246a\""), std::string::npos);
-    EXPECT_NE(list.body.find("fill=\"#ffffff\">Лампа</text>"), std::string::npos);
+    const std::string list = svgControl(svg, 9938);
+    EXPECT_NE(list.find(">Реле</text>"), std::string::npos);
+    EXPECT_NE(list.find("fill=\"#0a246a\""), std::string::npos);
+    EXPECT_NE(list.find("fill=\"#ffffff\">Лампа</text>"), std::string::npos);
     // Disabled: greyed text; hidden: not drawn.
-    const Drawn disabled = controlIn(svg, 9915);
-    EXPECT_NE(disabled.tag.find("disabled"), std::string::npos);
-    EXPECT_NE(disabled.body.find("fill=\"#808080\">...</text>"), std::string::npos);
-    EXPECT_TRUE(controlIn(svg, 9973).tag.empty());
+    const std::string disabled = svgControl(svg, 9915);
+    EXPECT_NE(disabled.find("disabled"), std::string::npos);
+    EXPECT_NE(disabled.find("fill=\"#808080\">...</text>"), std::string::npos);
+    EXPECT_TRUE(svgControl(svg, 9973).empty());
     // The picture on OK from the dialog's own module, its mnemonic mark dropped; the icon's
     // painted half and not its masked one.
-    const Drawn ok = controlIn(svg, 1);
-    EXPECT_NE(ok.body.find("fill=\"#00aa00\""), std::string::npos);
-    EXPECT_NE(ok.body.find(">ОК</text>"), std::string::npos);
-    const Drawn icon = controlIn(svg, -1);
-    EXPECT_NE(icon.body.find("fill=\"#aa0000\""), std::string::npos);
-    EXPECT_EQ(icon.body.find("fill=\"#c0c0c0\""), std::string::npos);
+    const std::string ok = svgControl(svg, 1);
+    EXPECT_NE(ok.find("fill=\"#00aa00\""), std::string::npos);
+    EXPECT_NE(ok.find(">ОК</text>"), std::string::npos);
+    const std::string icon = svgControl(svg, -1);
+    EXPECT_NE(icon.find("fill=\"#aa0000\""), std::string::npos);
+    EXPECT_EQ(icon.find("fill=\"#c0c0c0\""), std::string::npos);
     d.endDialog(IDCANCEL);
     plat::res::unregisterModule(&pictures);
 }

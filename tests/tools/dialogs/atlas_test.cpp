@@ -17,26 +17,20 @@
 #include "orvw_ids.h"
 #include "res/resources.h"
 #include "run_program.h"
+#include "svg_controls.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using orvw::atlas::Atlas;
 using orvw::atlas::TemplateKey;
+using testsupport::svgControl;
 
 std::string contentOf(const fs::path& file) {
     std::ifstream in(file);
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
-}
-
-// The drawing of control `id` in a dialog's picture: its opening tag and what it holds.
-std::string control(const std::string& svg, int id) {
-    const std::size_t at = svg.find("data-control=\"" + std::to_string(id) + "\"");
-    if (at == std::string::npos) return {};
-    const std::size_t open = svg.rfind("<svg", at);
-    return svg.substr(open, svg.find("</svg>", at) - open);
 }
 
 class DialogAtlas : public ::testing::Test {
@@ -124,20 +118,21 @@ TEST_F(DialogAtlas, ADialogIsDrawnAsItOpensFilledByItsOwnSetUp) {
     const auto& resistor = shown("orvw2", 10504);
     EXPECT_EQ(resistor.how, "element 2513");
     EXPECT_FALSE(resistor.fromTemplate);
-    EXPECT_NE(control(resistor.svg, 9941).find(">Введите функцию регулирования резистора:</text>"),
-              std::string::npos);
-    EXPECT_NE(control(resistor.svg, 9920).find("control edit"), std::string::npos);
+    EXPECT_NE(
+        svgControl(resistor.svg, 9941).find(">Введите функцию регулирования резистора:</text>"),
+        std::string::npos);
+    EXPECT_NE(svgControl(resistor.svg, 9920).find("control edit"), std::string::npos);
     // The connector table as its set-up fills it: the cursor left of the table, no rows yet, so
     // the buttons that act on rows are grey.
     const auto& table = shown("orvw2", 10915);
     EXPECT_EQ(table.how, "element 3526");
-    EXPECT_NE(control(table.svg, 9971).find("control radio checked"), std::string::npos);
-    EXPECT_NE(control(table.svg, 9906).find("control button disabled"), std::string::npos);
+    EXPECT_NE(svgControl(table.svg, 9971).find("control radio checked"), std::string::npos);
+    EXPECT_NE(svgControl(table.svg, 9906).find("control button disabled"), std::string::npos);
     // A page of the settings sheet, shown in its sheet with its tab chosen.
     const auto& scale = shown("orvw", 6123);
     EXPECT_EQ(scale.how, "library window command 32803");
-    EXPECT_NE(control(scale.svg, 12320).find(">&quot;Масштаб&quot;</text>"), std::string::npos);
-    EXPECT_NE(control(scale.svg, 6057).find(">1.00</text>"), std::string::npos);
+    EXPECT_NE(svgControl(scale.svg, 12320).find(">&quot;Масштаб&quot;</text>"), std::string::npos);
+    EXPECT_NE(svgControl(scale.svg, 6057).find(">1.00</text>"), std::string::npos);
     // A sub-dialog reached by pressing a button of the dialog that opens it.
     const auto& rows = shown("orvw2", 10916);
     EXPECT_NE(rows.how.find("element 3526"), std::string::npos) << rows.how;
