@@ -192,7 +192,9 @@ TEST_F(SheetLayout, TheTabControlHoldsTheLargestPageAndTheButtonsStandInARowBelo
         EXPECT_LE(buttons[i].bottom, window.bottom);
         EXPECT_LE(buttons[i].right, window.right);
         EXPECT_GT(buttons[i].width(), 0);
-        if (i) EXPECT_GT(buttons[i].left, buttons[i - 1].right);
+        if (i) {
+            EXPECT_GT(buttons[i].left, buttons[i - 1].right);
+        }
     }
     EXPECT_LE(tabControl.right, window.right);
 }
