@@ -43,8 +43,9 @@ class DialogAtlas : public ::testing::Test {
         home_ = new fs::path(base / ("atlas-home-" + own));
         folder_ = new fs::path(base / ("atlas-out-" + own));
         fs::remove_all(*folder_);
-        auto person = orvw::atlas::startHost(*home_, fs::path(ORVW_SOURCE_DIR) / "share");
-        atlas_ = new Atlas(*person, {std::string(orvw::kModule), std::string(orvw2::kModule)});
+        person_ = new std::shared_ptr<plat::user::ProgrammablePerson>(
+            orvw::atlas::startHost(*home_, fs::path(ORVW_SOURCE_DIR) / "share"));
+        atlas_ = new Atlas(**person_, {std::string(orvw::kModule), std::string(orvw2::kModule)});
         orvw::atlas::openEverything(*atlas_);
         written_ = orvw::atlas::write(*atlas_, *folder_);
         orvw::atlas::endHost();
@@ -52,6 +53,7 @@ class DialogAtlas : public ::testing::Test {
     }
     static void TearDownTestSuite() {
         delete atlas_;
+        delete person_;
         fs::remove_all(*home_);
         fs::remove_all(*folder_);
         delete home_;
@@ -63,11 +65,13 @@ class DialogAtlas : public ::testing::Test {
         return it == atlas_->shown().end() ? none : it->second;
     }
 
+    static std::shared_ptr<plat::user::ProgrammablePerson>* person_;
     static Atlas* atlas_;
     static fs::path *home_, *folder_;
     static bool written_;
 };
 
+std::shared_ptr<plat::user::ProgrammablePerson>* DialogAtlas::person_ = nullptr;
 Atlas* DialogAtlas::atlas_ = nullptr;
 fs::path* DialogAtlas::home_ = nullptr;
 fs::path* DialogAtlas::folder_ = nullptr;
