@@ -61,7 +61,8 @@ struct WaitingEntry {
     // Controls: "button", "radio", "check", "group", "static", "edit", "updown", "combo",
     // "list", "tree", "listview", "tab". Otherwise "box button" (a message box's), "window
     // button" (a library window's tool bar button), "window" (a library window as a whole),
-    // "menu item", "file", "folder", "font", "hot point", "symbol" (a placed library symbol).
+    // "menu item", "file", "folder", "font", "fragment" (of a fragment library), "hot point",
+    // "symbol" (a placed library symbol).
     std::string kind;
     int id = 0;         // control id, button id (IDOK ...), command, hot point index, symbol number
     int window = 0;     // window buttons: the id of the library window they are on

@@ -31,10 +31,6 @@ void viewControls(HWND container, std::vector<plat::user::ControlView>& out) {
 namespace {
 
 // A control's flags as the person sees them in its make.
-bool isIcon(const Control& c) {
-    return c.kind() == ControlKind::Static && (c.style() & 0x1F) == SS_ICON;
-}
-
 std::vector<std::string> controlFlags(const Control& c) {
     std::vector<std::string> f;
     const UINT s = c.style();
@@ -62,7 +58,7 @@ std::vector<std::string> controlFlags(const Control& c) {
             break;
     }
     if (c.limit()) f.push_back("limit " + std::to_string(c.limit()));
-    if (c.picture) f.push_back((isIcon(c) ? "icon " : "picture ") + std::to_string(c.picture));
+    if (c.picture) f.push_back((c.isIcon() ? "icon " : "picture ") + std::to_string(c.picture));
     if (c.image) f.push_back("image " + std::to_string(c.image));
     return f;
 }
@@ -129,9 +125,9 @@ void waitingControls(HWND container, std::vector<plat::user::WaitingEntry>& out)
         controlItems(*c, e);
         e.flags = controlFlags(*c);
         e.enabled = IsWindowEnabled(h);
-        e.visible = IsWindowVisible(h) || !IsWindowVisible(container);
+        e.visible = IsWindowVisible(h);
         plat::user::fitControl(e);
-        label = k == ControlKind::Static && !isIcon(*c) ? own : std::string();
+        label = k == ControlKind::Static && !c->isIcon() ? own : std::string();
         out.push_back(std::move(e));
     }
 }

@@ -373,7 +373,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
         case ControlKind::Static: {
             if (c.picture) {
                 if (auto p = picturePixels(module, c.picture)) {
-                    const bool icon = (style & 0x1F) == SS_ICON;
+                    const bool icon = c.isIcon();
                     const int side = icon ? std::min(w, hgt) : 0;
                     drawPicture(svg, *p, 0, 0, icon ? side : std::min(w, p->width),
                                 icon ? side : std::min(hgt, p->height), disabled);

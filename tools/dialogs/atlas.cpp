@@ -104,7 +104,8 @@ Atlas::Atlas(plat::user::ProgrammablePerson& person, std::vector<std::string> mo
     person_.onCursor = [this](const plat::user::CursorQuestion&) { return onCursor(); };
     // Pressed once, while the first placement that shows the placement window runs: its
     // additional parameters, and the settings sheet at its snapping and attributes pages.
-    windowActions_ = {CursorAction{CursorAction::Kind::RightClick}, {CursorAction::Kind::RightClick},
+    windowActions_ = {CursorAction{CursorAction::Kind::RightClick},
+                      {CursorAction::Kind::RightClick},
                       {CursorAction::Kind::Command}};
     const int commands[] = {6014, 6013, 6651};
     for (std::size_t i = 0; i < windowActions_.size(); ++i) {
@@ -168,7 +169,8 @@ std::optional<DialogAction> Atlas::onDialog() {
             if (e.kind != "tab") continue;
             seen.insert(e.selected);
             for (int i = 0; i < static_cast<int>(e.items.size()); ++i)
-                if (seen.insert(i).second) return DialogAction{DialogAction::Kind::Select, e.id, i, {}};
+                if (seen.insert(i).second)
+                    return DialogAction{DialogAction::Kind::Select, e.id, i, {}};
         }
     }
     const DialogAction on = wayOn(*w);
@@ -440,23 +442,23 @@ std::string sheetSvg(const Sheet& sheet) {
             std::string text;
             int size, charWidth;
             const char* style;
-        } parts[] = {
-            {std::to_string(d->key.id) + " " + d->caption, 13, 8, "font-weight=\"bold\""},
-            {d->fromTemplate ? "from its template" : "opened by " + d->how, 11, 6,
-             "fill=\"#555555\""}};
+        } parts[] = {{std::to_string(d->key.id) + " " + d->caption, 13, 8, "font-weight=\"bold\""},
+                     {d->fromTemplate ? "from its template" : "opened by " + d->how, 11, 6,
+                      "fill=\"#555555\""}};
         for (const auto& part : parts)
             for (const std::string& line :
                  labelLines(part.text, static_cast<std::size_t>(w / part.charWidth))) {
                 label += part.size + 3;
-                body += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + label - 3) +
+                body += "<text x=\"" + std::to_string(x) + "\" y=\"" +
+                        std::to_string(y + label - 3) +
                         "\" font-family=\"sans-serif\" font-size=\"" + std::to_string(part.size) +
                         "\" " + part.style + ">" + escaped(line) + "</text>\n";
             }
         label += 4;
         // The dialog's own picture, nested where it stands.
         std::string picture = d->svg.substr(d->svg.find("<svg"));
-        picture.insert(4, " x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + label) +
-                              "\"");
+        picture.insert(4,
+                       " x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + label) + "\"");
         body += picture;
         x += w + kGap;
         width = std::max(width, x);
@@ -478,12 +480,12 @@ std::string sheetSvg(const Sheet& sheet) {
 std::string index(const Atlas& atlas, const std::vector<Sheet>& sheets) {
     int opened = 0, made = 0;
     for (const auto& [key, s] : atlas.shown()) (s.fromTemplate ? made : opened)++;
-    std::string out = "# The dialog atlas\n\nEvery dialog template of both libraries, drawn as the "
-                      "person sees it: " +
-                      std::to_string(atlas.shown().size()) + " templates, " +
-                      std::to_string(opened) +
-                      " of them as they open in the library (filled by their own set-up), " +
-                      std::to_string(made) + " made from their templates.\n\n";
+    std::string out =
+        "# The dialog atlas\n\nEvery dialog template of both libraries, drawn as the "
+        "person sees it: " +
+        std::to_string(atlas.shown().size()) + " templates, " + std::to_string(opened) +
+        " of them as they open in the library (filled by their own set-up), " +
+        std::to_string(made) + " made from their templates.\n\n";
     out += "| module | template | caption | sheet | opened by |\n|---|---|---|---|---|\n";
     for (const Sheet& sheet : sheets)
         for (const Shown* d : sheet.dialogs) {

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         auto person = orvw::atlas::startHost(home, fs::path(ORVW_SOURCE_DIR) / "share");
-        orvw::atlas::Atlas atlas(*person, {std::string(orvw::kModule), std::string(orvw2::kModule)});
+        orvw::atlas::Atlas atlas(*person,
+                                 {std::string(orvw::kModule), std::string(orvw2::kModule)});
         orvw::atlas::openEverything(atlas);
         for (const auto& key : atlas.missing()) {
             std::cerr << "orvw_dialogs: template " << key.id << " of " << key.module

@@ -519,14 +519,10 @@ class Player {
                 windowPicture(step.picture->window, step.picture->path);
             at_ = saved;
             return {};
-        } catch (...) {
+        } catch (const std::exception& e) {
             at_ = saved;
             pictureFailure_ = std::current_exception();
-            try {
-                throw;
-            } catch (const std::exception& e) {
-                return e.what();
-            }
+            return e.what();
         }
     }
 
