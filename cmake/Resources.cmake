@@ -11,8 +11,8 @@ function(orvw_add_resources target module)
     set(R_DIR ${CMAKE_SOURCE_DIR}/resources/${module})
   endif()
   file(GLOB _srcs CONFIGURE_DEPENDS ${R_DIR}/*.txt)
-  # The picture files the bitmaps name are compiled in too.
-  file(GLOB_RECURSE _pictures CONFIGURE_DEPENDS ${R_DIR}/*.bmp)
+  # The picture files the bitmaps and icons name are compiled in too.
+  file(GLOB_RECURSE _pictures CONFIGURE_DEPENDS ${R_DIR}/*.bmp ${R_DIR}/*.ico)
   # One folder a target: a target's modules lie side by side there, and two targets that compile
   # the same module each have their own header.
   set(_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_rescomp)

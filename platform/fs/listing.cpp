@@ -37,4 +37,29 @@ std::vector<DirEntry> listDirectory(std::string_view folder, std::string_view pa
     return entries;
 }
 
+std::vector<std::string> listFiles(std::string_view folder, std::string_view patterns) {
+    std::vector<std::string> names;
+    for (const DirEntry& e : listDirectory(folder)) {
+        if (e.isDirectory) continue;
+        for (std::string_view rest = patterns; !rest.empty();) {
+            const std::size_t cut = rest.find(';');
+            std::string_view pattern = rest.substr(0, cut);
+            rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(cut + 1);
+            while (!pattern.empty() && pattern.front() == ' ') pattern.remove_prefix(1);
+            if (!pattern.empty() && matchWildcard(e.name, pattern)) {
+                names.push_back(e.name);
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> listFolders(std::string_view folder) {
+    std::vector<std::string> names;
+    for (const DirEntry& e : listDirectory(folder))
+        if (e.isDirectory) names.push_back(e.name);
+    return names;
+}
+
 }  // namespace plat::fs

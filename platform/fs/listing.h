@@ -22,4 +22,11 @@ struct DirEntry {
 // case by their bytes. Empty when the folder cannot be read.
 std::vector<DirEntry> listDirectory(std::string_view folder, std::string_view pattern = "*");
 
+// The names of the files of `folder` (folders left out) that match one of `patterns`, patterns
+// separated by ';' as a chooser's filter gives them ("*.lbd;*.lim"), in listDirectory's order,
+// each once.
+std::vector<std::string> listFiles(std::string_view folder, std::string_view patterns);
+// The same for the folders of `folder`.
+std::vector<std::string> listFolders(std::string_view folder);
+
 }  // namespace plat::fs

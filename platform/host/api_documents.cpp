@@ -11,6 +11,8 @@
 #include "text/text.h"
 #include "user/journal.h"
 #include "user/person.h"
+#include "user/questions.h"
+#include "user/waiting.h"
 
 using namespace plat::host;
 using namespace plat::host::api;
@@ -181,6 +183,12 @@ uint32_t lbChoiceFileAppointedDir(const char* firstPattern, const char* filter, 
     plat::user::FileQuestion q;
     q.filter = filter ? filter : "";
     q.initialName = firstPattern ? firstPattern : "";
+    const plat::user::WaitingScope waits(plat::user::WaitingKind::FileChooser, [&q] {
+        return plat::user::chooserWaiting(
+            plat::user::WaitingKind::FileChooser, plat::user::describe(q),
+            {{"kind", "the host's"}, {"filter", u8(q.filter)}, {"name", u8(q.initialName)}}, "file",
+            "<path>", "file", "", {});
+    });
     auto& j = plat::user::journal();
     // A person who names a file that cannot be taken is asked again, a few times at most, as
     // the platform's choosers do.
@@ -248,6 +256,16 @@ uint32_t lbChoiceFragmentFromLib(const char* path, char* buffer, uint32_t size) 
     plat::user::FileQuestion q;
     q.title = plat::text::cp("Выбор фрагмента");
     q.initialFolder = library;
+    // The person names a fragment by the path of its sections in the library.
+    const plat::user::WaitingScope waits(plat::user::WaitingKind::FileChooser, [&q, &library] {
+        std::vector<std::string> fragments;
+        for (const FragmentEntry& f : fragmentLibraryIndex(library).fragments)
+            fragments.push_back(u8(f.section.empty() ? f.name : f.section + "\\" + f.name));
+        return plat::user::chooserWaiting(
+            plat::user::WaitingKind::FileChooser, plat::user::describe(q),
+            {{"kind", "the host's fragment chooser"}, {"library", u8(library)}}, "file",
+            "<section>\\<fragment>", "fragment", "", fragments);
+    });
     for (int attempt = 0; attempt < 3; ++attempt) {
         const std::optional<std::string> answer = plat::user::current().chooseFile(q);
         if (!answer || answer->empty()) {

@@ -8,6 +8,7 @@
 #include "text/text.h"
 #include "user/journal.h"
 #include "user/person.h"
+#include "user/questions.h"
 
 namespace plat::host {
 
@@ -25,6 +26,7 @@ Running g_process;
 ProcessCommandHook g_commandHook;
 ProcessRightClickHook g_rightClickHook;
 ProcessIdleHook g_idleHook;
+ProcessWaitingHook g_waitingHook;
 
 // Clears the running state however the process leaves (a callback may throw).
 struct RunGuard {
@@ -71,6 +73,22 @@ void journalMove(double x, double y, const lbFantomRecord* fantom) {
     user::journal().write("process", line);
 }
 
+// What waits while the process runs: its prompt and the cursor's lines, and through the
+// waiting hook the library windows the person may use meanwhile.
+user::Waiting processWaiting(bool withAngle) {
+    user::Waiting w;
+    w.kind = user::WaitingKind::Process;
+    const std::string prompt = promptOf(g_process.request);
+    w.what = user::describe(user::CursorQuestion{prompt, withAngle});
+    w.facts = {{"process", withAngle ? "placement with an angle" : "cursor"},
+               {"prompt", text::toUtf8(prompt)}};
+    w.lines = {"move <x> <y>", "fix <x> <y>"};
+    if (withAngle) w.lines.push_back("fix <x> <y> <angle>");
+    w.lines.push_back("escape");
+    if (g_waitingHook) g_waitingHook(w);
+    return w;
+}
+
 int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* angle,
             lbFantomRecord* fantom) {
     if (g_process.view.running)
@@ -88,6 +106,8 @@ int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* an
     const bool withAngle = kind == LB_PROCESS_PLACEMENT;
     user::journal().write("process", std::string(withAngle ? "placement" : "cursor") + " \"" +
                                          text::toUtf8(promptOf(request)) + "\"");
+    const user::WaitingScope waits(user::WaitingKind::Process,
+                                   [withAngle] { return processWaiting(withAngle); });
     double px = x ? *x : 0, py = y ? *y : 0;
     double pa = angle ? *angle : 0;
     int32_t result = 0;
@@ -169,6 +189,11 @@ ProcessCommandHook setProcessCommandHook(ProcessCommandHook hook) {
 
 ProcessRightClickHook setProcessRightClickHook(ProcessRightClickHook hook) {
     std::swap(hook, g_rightClickHook);
+    return hook;
+}
+
+ProcessWaitingHook setProcessWaitingHook(ProcessWaitingHook hook) {
+    std::swap(hook, g_waitingHook);
     return hook;
 }
 

@@ -5,13 +5,15 @@
 // button of a library window (a Command action) reaches that window through the command hook,
 // a right click on one of its buttons (or its caption) through the right-click hook, and the
 // window layer's timers and idle work run through the idle hook, called each time the process
-// waits for the person. All are installed by whoever owns the windows.
+// waits for the person, and what the person may do at those windows joins the description of
+// what waits through the waiting hook. All are installed by whoever owns the windows.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "host/process.h"
+#include "user/waiting.h"
 
 namespace plat::host {
 
@@ -20,8 +22,13 @@ using ProcessCommandHook = std::function<void(int window, int command)>;
 using ProcessRightClickHook = std::function<void(int window, int command)>;
 using ProcessIdleHook = std::function<void()>;
 
+// Adds to the description of a running process what the window owner knows: the library
+// windows the person can press and right-click while the process runs (user/waiting.h).
+using ProcessWaitingHook = std::function<void(plat::user::Waiting&)>;
+
 // Install a hook (an empty one removes it); each answers the hook it replaces.
 ProcessCommandHook setProcessCommandHook(ProcessCommandHook hook);
+ProcessWaitingHook setProcessWaitingHook(ProcessWaitingHook hook);
 ProcessRightClickHook setProcessRightClickHook(ProcessRightClickHook hook);
 ProcessIdleHook setProcessIdleHook(ProcessIdleHook hook);
 

@@ -78,6 +78,11 @@ bool hasIcon(std::string_view module, int id) {
     return m && m->icons.count(id) != 0;
 }
 
+const std::string* loadIconFile(std::string_view module, int id) {
+    const Module* m = findModule(module);
+    return m ? lookIn(m->iconFiles, id) : nullptr;
+}
+
 const std::string* loadBitmapFile(std::string_view module, int id) {
     const Module* m = findModule(module);
     return m ? lookIn(m->bitmapFiles, id) : nullptr;

@@ -25,6 +25,13 @@ class ScenarioError : public std::runtime_error {
     ~ScenarioError() override;
 };
 
+// `picture dialog <path>` (window 0: the open dialog) or `picture <window> <path>`: a picture the
+// person takes of what is on the screen, while a dialog or a host process waits.
+struct PictureRequest {
+    int window = 0;
+    std::string path;  // UTF-8, as the host program takes paths
+};
+
 struct ScenarioStep {
     std::string fileName;
     int line = 0;
@@ -40,6 +47,7 @@ struct ScenarioStep {
     std::optional<std::optional<std::uint32_t>> colour;
     std::optional<int> popup;  // 0 = cancel
     std::optional<CursorAction> cursor;
+    std::optional<PictureRequest> picture;
 
     // "file:line: "
     std::string where() const;

@@ -209,12 +209,19 @@ const std::map<std::string, Reader>& verbs() {
                     Args& a) { s.host = hostText(H::Save, a.requiredText("save <path>")); }},
         {"svg",
          [](ScenarioStep& s, Args& a) { s.host = hostText(H::Svg, a.requiredText("svg <path>")); }},
+        // `picture <window> <path>` at the host is its action, and taken on the way while a
+        // host process runs; `picture dialog <path>` is taken on the way while a dialog waits.
         {"picture",
          [](ScenarioStep& s, Args& a) {
-             const char* u = "picture <window id> <path>";
+             const char* u = "picture <window id> <path> or picture dialog <path>";
+             if (a.take("dialog")) {
+                 s.picture = PictureRequest{0, a.requiredText(u)};
+                 return;
+             }
              const int id = a.integer(u);
              s.host = hostText(H::WindowPicture, a.requiredText(u));
              s.host->window = id;
+             s.picture = PictureRequest{id, s.host->text};
          }},
         {"host",
          [](ScenarioStep& s, Args& a) {

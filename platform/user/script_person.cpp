@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "questions.h"
+#include "user/journal.h"
+#include "user/waiting.h"
 
 namespace plat::user {
 
@@ -15,13 +17,54 @@ std::shared_ptr<ScriptPerson> ScriptPerson::fromText(std::string_view text,
     return std::make_shared<ScriptPerson>(readScenario(text, name));
 }
 
-void ScriptPerson::fail(std::string message) {
-    if (!error_) error_.emplace(message);
+void ScriptPerson::fail(std::string message, bool withListing) {
+    if (error_) return;
+    if (withListing)
+        for (const std::string& line : listing(whatWaits())) message += "\n" + line;
+    error_.emplace(message);
     next_ = steps_.size();
 }
 
 void ScriptPerson::misfit(const ScenarioStep& step, const std::string& waiting) {
-    fail(step.where() + "`" + step.source + "` does not fit what is waiting: " + waiting);
+    fail(step.where() + "`" + step.source + "` does not fit what is waiting: " + waiting, true);
+}
+
+void ScriptPerson::explain() {
+    if (!explain_ || error_) return;
+    Waiting now = whatWaits();
+    if (now.kind == WaitingKind::None) return;
+    // What waits is listed whole the first time; when it waits again, what changed since it
+    // was listed last: each time it starts to wait anew (the same dialog opened again, a further
+    // cursor with the same prompt), and while it goes on waiting when anything changed.
+    const std::string heading = listingHeading(now);
+    auto [last, fresh] = explained_.try_emplace(heading);
+    std::vector<std::string> lines;
+    if (fresh) {
+        lines = listing(now);
+    } else {
+        lines = listingChanges(last->second, now);
+        const bool again = last->second.scope != now.scope;
+        if (again || !lines.empty())
+            lines.insert(lines.begin(), heading + (again ? " again" : "") +
+                                            (lines.empty() ? ", as before"
+                                             : again       ? ", as before but:"
+                                                           : ", changed:"));
+    }
+    for (const std::string& line : lines) journal().write("explain", line);
+    last->second = std::move(now);
+}
+
+void ScriptPerson::takePictures(bool ofDialog) {
+    if (!pictures_) return;
+    while (const ScenarioStep* step = peek()) {
+        if (!step->picture || (step->picture->window == 0) != ofDialog) break;
+        const std::string problem = pictures_(*step);
+        if (!problem.empty()) {
+            fail(problem);
+            break;
+        }
+        ++next_;
+    }
 }
 
 template <class T>
@@ -38,6 +81,7 @@ std::optional<T> ScriptPerson::take(std::optional<T> ScenarioStep::*field,
 }
 
 Button ScriptPerson::answerMessageBox(const MessageBoxQuestion& q) {
+    explain();
     const std::string waiting = describe(q);
     const ScenarioStep* step = peek();
     auto b = take(&ScenarioStep::button, waiting);
@@ -52,12 +96,15 @@ Button ScriptPerson::answerMessageBox(const MessageBoxQuestion& q) {
 
 DialogAction ScriptPerson::nextDialogAction(const DialogView& dialog) {
     const std::string waiting = describe(dialog);
-    // `dialog <id>` lines assert which dialog is open and are taken on the way.
-    while (const ScenarioStep* step = peek()) {
+    // `dialog <id>` lines assert which dialog is open and are taken on the way, as are
+    // pictures.
+    explain();
+    for (takePictures(true); const ScenarioStep* step = peek(); takePictures(true)) {
         if (!step->dialogIs) break;
         if (*step->dialogIs != dialog.templateId) {
             fail(step->where() + "`" + step->source + "` expects dialog " +
-                 std::to_string(*step->dialogIs) + ", but " + waiting + " is open");
+                     std::to_string(*step->dialogIs) + ", but " + waiting + " is open",
+                 true);
             break;
         }
         ++next_;
@@ -67,36 +114,45 @@ DialogAction ScriptPerson::nextDialogAction(const DialogView& dialog) {
 }
 
 std::optional<std::string> ScriptPerson::chooseFile(const FileQuestion& q) {
+    explain();
     if (auto a = take(&ScenarioStep::file, describe(q))) return *a;
     return fallback().chooseFile(q);
 }
 
 std::optional<std::string> ScriptPerson::chooseFolder(const FolderQuestion& q) {
+    explain();
     if (auto a = take(&ScenarioStep::folder, describe(q))) return *a;
     return fallback().chooseFolder(q);
 }
 
 std::optional<std::uint32_t> ScriptPerson::chooseColour(std::uint32_t initial) {
+    explain();
     if (auto a = take(&ScenarioStep::colour, describeColour(initial))) return *a;
     return fallback().chooseColour(initial);
 }
 
 std::optional<std::string> ScriptPerson::chooseFont(const std::string& initial) {
+    explain();
     if (auto a = take(&ScenarioStep::font, describeFont(initial))) return *a;
     return fallback().chooseFont(initial);
 }
 
 int ScriptPerson::choosePopup(const PopupQuestion& q) {
+    explain();
     if (auto a = take(&ScenarioStep::popup, describe(q))) return *a;
     return fallback().choosePopup(q);
 }
 
 CursorAction ScriptPerson::nextCursorAction(const CursorQuestion& q) {
+    explain();
+    takePictures(false);
     if (auto a = take(&ScenarioStep::cursor, describe(q))) return *a;
     return fallback().nextCursorAction(q);
 }
 
 HostAction ScriptPerson::nextHostAction() {
+    // The host takes `picture <window>` as its own action.
+    explain();
     if (auto a = take(&ScenarioStep::host, describeHost())) return *a;
     return fallback().nextHostAction();
 }

@@ -4,8 +4,12 @@
 // person.
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "user/default_person.h"
 #include "user/scenario.h"
+#include "user/waiting.h"
 
 namespace plat::user {
 
@@ -25,6 +29,19 @@ class ScriptPerson : public Person {
     // The step the next question will take, or nullptr at the end of the script.
     const ScenarioStep* peek() const { return finished() ? nullptr : &steps_[next_]; }
 
+    // With explain on, each time something waits for the person the journal gets what waits
+    // and the lines that would fit it (topic "explain"): whole the first time, then what
+    // changed since it was last listed.
+    void setExplain(bool on) { explain_ = on; }
+
+    // Draws a `picture` line taken on the way: `picture dialog <path>` while a dialog waits,
+    // `picture <window> <path>` while a host process does (the host's loop takes it as its own
+    // action). Answers what went wrong, or an empty text when the picture was written; a
+    // failure ends the play with that message. Without a handler picture lines are no answer
+    // to anything but the host.
+    using PictureHandler = std::function<std::string(const ScenarioStep&)>;
+    void setPictureHandler(PictureHandler handler) { pictures_ = std::move(handler); }
+
     Button answerMessageBox(const MessageBoxQuestion& q) override;
     DialogAction nextDialogAction(const DialogView& dialog) override;
     std::optional<std::string> chooseFile(const FileQuestion& q) override;
@@ -41,7 +58,12 @@ class ScriptPerson : public Person {
     template <class T>
     std::optional<T> take(std::optional<T> ScenarioStep::*field, const std::string& waiting);
     void misfit(const ScenarioStep& step, const std::string& waiting);
-    void fail(std::string message);
+    // Fails the play; `withListing` adds what waits and the lines that would fit it.
+    void fail(std::string message, bool withListing = false);
+    // Explains what waits, when asked to.
+    void explain();
+    // Takes the picture lines that come next: of the open dialog, or of library windows.
+    void takePictures(bool ofDialog);
     // Who answers when the script does not: the journaling give-up, or a silent one once the
     // scenario has failed.
     Person& fallback() { return error_ ? static_cast<Person&>(silent_) : giveUp_; }
@@ -51,6 +73,9 @@ class ScriptPerson : public Person {
     DefaultPerson giveUp_;
     DefaultPerson silent_{false};
     std::optional<ScenarioError> error_;
+    bool explain_ = false;
+    std::map<std::string, Waiting> explained_;  // by heading: what was listed last
+    PictureHandler pictures_;
 };
 
 }  // namespace plat::user

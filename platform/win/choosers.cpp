@@ -3,9 +3,12 @@
 #include <cstdio>
 
 #include "fs/file_ops.h"
+#include "fs/listing.h"
 #include "text/cp1251.h"
 #include "user/journal.h"
 #include "user/person.h"
+#include "user/questions.h"
+#include "user/waiting.h"
 #include "win/fonts.h"
 #include "win/messages.h"
 #include "win/msgbox.h"
@@ -13,6 +16,11 @@
 namespace plat::win {
 
 namespace {
+
+std::vector<std::string> utf8(std::vector<std::string> names) {
+    for (std::string& n : names) n = plat::text::u8(n);
+    return names;
+}
 
 std::string nameOf(const std::string& path) {
     auto cut = path.find_last_of("\\/");
@@ -24,10 +32,42 @@ std::string folderOf(const std::string& path) {
     return cut == std::string::npos ? std::string{} : path.substr(0, cut);
 }
 
+using plat::text::u8;
+using plat::user::WaitingKind;
+
+// The patterns of filter `index` (from 1) of a chooser's filter "description|pattern|...";
+// every file when there is none.
+std::string filterPatterns(const std::string& filter, int index) {
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at < filter.size();) {
+        const std::size_t bar = filter.find('|', at);
+        parts.push_back(filter.substr(at, bar == std::string::npos ? bar : bar - at));
+        at = bar == std::string::npos ? filter.size() : bar + 1;
+    }
+    const std::size_t i = static_cast<std::size_t>(index < 1 ? 1 : index) * 2 - 1;
+    return i < parts.size() && !parts[i].empty() ? parts[i] : "*";
+}
+
+plat::user::Waiting fileWaiting(const OPENFILENAME& ofn, const plat::user::FileQuestion& q) {
+    return plat::user::chooserWaiting(
+        WaitingKind::FileChooser, plat::user::describe(q),
+        {{"kind", q.save ? "save" : "open"},
+         {"title", u8(ofn.title)},
+         {"folder", u8(ofn.initialDir)},
+         {"filter", u8(ofn.filter)},
+         {"name", u8(ofn.file)}},
+        "file", "<path>", "file", u8(ofn.initialDir),
+        ofn.initialDir.empty() ? std::vector<std::string>{}
+                               : utf8(plat::fs::listFiles(
+                                     ofn.initialDir, filterPatterns(ofn.filter, ofn.filterIndex))));
+}
+
 bool chooseFile(OPENFILENAME& ofn, bool save) {
     auto& j = plat::user::journal();
     const char* topic = save ? "save-file" : "open-file";
     plat::user::FileQuestion q{save, ofn.title, ofn.filter, ofn.initialDir, ofn.file};
+    const plat::user::WaitingScope waits(WaitingKind::FileChooser,
+                                         [&ofn, &q] { return fileWaiting(ofn, q); });
     for (int attempt = 0; attempt < kChooserRetries; ++attempt) {
         std::optional<std::string> answer = plat::user::current().chooseFile(q);
         if (!answer || answer->empty()) {
@@ -73,6 +113,14 @@ bool GetSaveFileName(OPENFILENAME& ofn) {
 bool SHBrowseForFolder(BROWSEINFO& bi) {
     auto& j = plat::user::journal();
     plat::user::FolderQuestion q{bi.title, bi.initialFolder};
+    const plat::user::WaitingScope waits(WaitingKind::FolderChooser, [&bi, &q] {
+        return plat::user::chooserWaiting(
+            WaitingKind::FolderChooser, plat::user::describe(q),
+            {{"title", u8(bi.title)}, {"folder", u8(bi.initialFolder)}}, "folder", "<path>",
+            "folder", u8(bi.initialFolder),
+            bi.initialFolder.empty() ? std::vector<std::string>{}
+                                     : utf8(plat::fs::listFolders(bi.initialFolder)));
+    });
     for (int attempt = 0; attempt < kChooserRetries; ++attempt) {
         std::optional<std::string> answer = plat::user::current().chooseFolder(q);
         if (!answer || answer->empty()) {
@@ -102,6 +150,14 @@ std::array<COLORREF, 16>& customColours() {
 
 bool ChooseColor(CHOOSECOLOR& cc) {
     COLORREF initial = (cc.flags & CC_RGBINIT) ? cc.rgbResult : 0;
+    const plat::user::WaitingScope waits(WaitingKind::ColourChooser, [initial] {
+        char rgb[32];
+        std::snprintf(rgb, sizeof rgb, "%u %u %u", initial & 0xFFu, (initial >> 8) & 0xFFu,
+                      (initial >> 16) & 0xFFu);
+        return plat::user::chooserWaiting(WaitingKind::ColourChooser,
+                                          plat::user::describeColour(initial), {{"initial", rgb}},
+                                          "colour", "<r> <g> <b>", "", "", {});
+    });
     std::optional<std::uint32_t> answer = plat::user::current().chooseColour(initial);
     if (!answer) {
         plat::user::journal().write("colour", "cancelled");
@@ -116,6 +172,14 @@ bool ChooseColor(CHOOSECOLOR& cc) {
 
 bool ChooseFont(CHOOSEFONT& cf) {
     auto& j = plat::user::journal();
+    const plat::user::WaitingScope waits(WaitingKind::FontChooser, [&cf] {
+        std::vector<std::string> names;
+        for (const FontFamily& f : fontFamilies())
+            if (!(cf.flags & CF_TTONLY) || f.type == TRUETYPE_FONTTYPE) names.push_back(u8(f.name));
+        return plat::user::chooserWaiting(
+            WaitingKind::FontChooser, plat::user::describeFont(cf.faceName),
+            {{"initial", u8(cf.faceName)}}, "font", "<name>", "font", "", names);
+    });
     std::optional<std::string> answer = plat::user::current().chooseFont(cf.faceName);
     if (!answer) {
         j.write("font", "cancelled");

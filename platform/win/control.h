@@ -54,6 +54,8 @@ class Control : public WindowProc {
     // The short word of the kind for views and dumps: "button", "radio", "check", ...
     const char* kindName() const;
     bool isAutoCheck() const;
+    // A static that shows an icon rather than a text.
+    bool isIcon() const { return kind_ == ControlKind::Static && (style_ & 0x1F) == SS_ICON; }
 
     // Text of edits, combos and labels. The limit (characters, 0 none) cuts what is stored.
     // Typed by the person: a digits-only edit (ES_NUMBER) takes only the digits, with a beep

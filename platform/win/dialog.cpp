@@ -6,6 +6,7 @@
 
 #include "text/cp1251.h"
 #include "user/journal.h"
+#include "user/questions.h"
 #include "win/control.h"
 #include "win/idle.h"
 #include "win/person_actions.h"
@@ -40,7 +41,9 @@ Rect dialogUnitsToPixels(int x, int y, int cx, int cy) {
 }
 
 Dialog::Dialog(const plat::res::DialogTemplate& t, HWND parent) : template_(t), parent_(parent) {}
-Dialog::Dialog(std::string_view module, int id, HWND parent) : Dialog(lookUp(module, id), parent) {}
+Dialog::Dialog(std::string_view module, int id, HWND parent) : Dialog(lookUp(module, id), parent) {
+    module_ = module;
+}
 
 Dialog::~Dialog() {
     if (idleKey_) removeIdleHandler(idleKey_);
@@ -125,6 +128,8 @@ int Dialog::execute() {
         }
         j.write(journalTopic(),
                 "open " + std::to_string(template_.id) + " " + quoted(GetWindowText(hwnd_)));
+        const plat::user::WaitingScope waits(plat::user::WaitingKind::Dialog,
+                                             [this] { return waiting(); });
         result_ = loop.run(
             [this, &loop] {
                 // A dialog destroyed under its loop (with the window that owns it) has ended:
@@ -249,6 +254,18 @@ plat::user::DialogView Dialog::view() const {
     v.caption = GetWindowText(hwnd_);
     viewControls(hwnd_, v.controls);
     return v;
+}
+
+plat::user::Waiting Dialog::waiting() const {
+    plat::user::Waiting w;
+    w.kind = plat::user::WaitingKind::Dialog;
+    w.what = plat::user::describe(plat::user::DialogView{template_.id, GetWindowText(hwnd_), {}});
+    w.window = hwnd_;
+    w.templateId = template_.id;
+    w.module = module_;
+    waitingControls(hwnd_, w.entries);
+    w.lines = dialogLines(template_.id);
+    return w;
 }
 
 bool Dialog::apply(const plat::user::DialogAction& a) {

@@ -16,6 +16,7 @@
 
 #include "res/resources.h"
 #include "user/person.h"
+#include "user/waiting.h"
 #include "win/modal.h"
 #include "win/response_table.h"
 #include "win/transfer.h"
@@ -36,6 +37,10 @@ class Dialog : public WindowProc {
     Dialog& operator=(const Dialog&) = delete;
 
     int templateId() const { return template_.id; }
+    // The resource module the template came from ("" when it was given as a template); its
+    // pictures are that module's.
+    const std::string& module() const { return module_; }
+    void setModule(std::string_view module) { module_ = module; }
     const plat::res::DialogTemplate& dialogTemplate() const { return template_; }
     HWND hwnd() const { return hwnd_; }
     HWND parent() const { return parent_; }
@@ -74,6 +79,9 @@ class Dialog : public WindowProc {
 
     // What the person sees, and the effect of one action of the person (true = progress).
     plat::user::DialogView view() const;
+    // What waits for the person while the dialog runs: its controls with the lines that fit
+    // them (user/waiting.h); built only when asked.
+    plat::user::Waiting waiting() const;
     bool apply(const plat::user::DialogAction& a);
 
     // The state as text: one line for the dialog, one per control (UTF-8).
@@ -103,6 +111,7 @@ class Dialog : public WindowProc {
     // The end of a modal run: the loop is left, the window destroyed, the owner enabled again.
     void endRun(bool reenableParent);
     plat::res::DialogTemplate template_;
+    std::string module_;
     std::string className_ = "#32770";
     HWND parent_ = 0;
     HWND hwnd_ = 0;

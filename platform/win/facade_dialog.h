@@ -70,7 +70,9 @@ class FacadeCore : public Base {
         f.t = templateOrEmpty(l.module, l.id, f.found);
         return f;
     }
-    FacadeCore(Lookup l, HWND parent, Hooks& hooks) : FacadeCore(find(l), parent, hooks) {}
+    FacadeCore(Lookup l, HWND parent, Hooks& hooks) : FacadeCore(find(l), parent, hooks) {
+        this->setModule(l.module);
+    }
     FacadeCore(Found f, HWND parent, Hooks& hooks)
         : Base(f.t, parent), hooks_(hooks), found_(f.found) {}
     bool found_;

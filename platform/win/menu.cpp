@@ -6,6 +6,8 @@
 #include "text/cp1251.h"
 #include "user/journal.h"
 #include "user/person.h"
+#include "user/questions.h"
+#include "user/waiting.h"
 #include "win/messages.h"
 #include "win/queue.h"
 #include "win/window.h"
@@ -106,6 +108,26 @@ void flatten(HMENU m, plat::user::PopupQuestion& q) {
         v.checked = (it.flags & MF_CHECKED) != 0;
         q.items.push_back(std::move(v));
     }
+}
+
+// What waits while a pop-up menu is open: its items, separators left out.
+plat::user::Waiting popupWaiting(const plat::user::PopupQuestion& q) {
+    plat::user::Waiting w;
+    w.kind = plat::user::WaitingKind::Popup;
+    w.what = plat::user::describe(q);
+    for (const auto& item : q.items) {
+        if (item.command == 0) continue;
+        plat::user::WaitingEntry e;
+        e.kind = "menu item";
+        e.id = item.command;
+        e.label = plat::text::u8(item.text);
+        e.check = item.checked ? 1 : -1;
+        e.enabled = item.enabled;
+        if (item.enabled) e.lines = {"popup " + std::to_string(item.command)};
+        w.entries.push_back(std::move(e));
+    }
+    w.lines = {"popup cancel"};
+    return w;
 }
 
 bool isSystemMenu(HMENU m) {
@@ -312,6 +334,8 @@ int TrackPopupMenu(HMENU m, UINT flags, int x, int y, HWND owner) {
     auto& j = plat::user::journal();
     j.write("popup", "at " + std::to_string(x) + "," + std::to_string(y) + " with " +
                          std::to_string(q.items.size()) + " items");
+    const plat::user::WaitingScope waits(plat::user::WaitingKind::Popup,
+                                         [&q] { return popupWaiting(q); });
     int chosen = plat::user::current().choosePopup(q);
     bool valid = false;
     for (const auto& it : q.items)

@@ -7,6 +7,7 @@
 #include "user/journal.h"
 #include "user/person.h"
 #include "user/questions.h"
+#include "user/waiting.h"
 #include "win/messages.h"
 #include "win/window.h"
 
@@ -33,6 +34,25 @@ std::vector<UINT>& beepList() {
     // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
     static auto& b = *new std::vector<UINT>;
     return b;
+}
+
+// What waits while the box is open: its caption, text and icon, and its buttons.
+plat::user::Waiting boxWaiting(const plat::user::MessageBoxQuestion& q) {
+    plat::user::Waiting w;
+    w.kind = plat::user::WaitingKind::MessageBox;
+    w.what = plat::user::describe(q);
+    w.facts = {{"caption", plat::text::u8(q.caption)},
+               {"text", plat::text::u8(q.text)},
+               {"icon", iconName(q.flags)}};
+    for (plat::user::Button b : plat::user::buttonsOf(q.flags)) {
+        plat::user::WaitingEntry e;
+        e.kind = "box button";
+        e.id = static_cast<int>(b);
+        e.label = plat::user::buttonName(b);
+        e.lines = {std::string("answer ") + plat::user::buttonName(b)};
+        w.entries.push_back(std::move(e));
+    }
+    return w;
 }
 
 }  // namespace
@@ -70,6 +90,8 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT
     bool reenable = owner && IsWindow(owner) && IsWindowEnabled(owner);
     if (reenable) EnableWindow(owner, false);
     plat::user::MessageBoxQuestion q{std::string(text), std::string(caption), flags};
+    const plat::user::WaitingScope waits(plat::user::WaitingKind::MessageBox,
+                                         [&q] { return boxWaiting(q); });
     int answer = static_cast<int>(plat::user::current().answerMessageBox(q));
     if (reenable && IsWindow(owner)) EnableWindow(owner, true);
     if (std::find(buttons.begin(), buttons.end(), answer) == buttons.end()) {

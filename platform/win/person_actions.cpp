@@ -1,8 +1,10 @@
 #include "win/person_actions.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "text/cp1251.h"
+#include "text/text.h"
 #include "user/journal.h"
 #include "win/control.h"
 #include "win/queue.h"
@@ -24,6 +26,114 @@ void viewControls(HWND container, std::vector<plat::user::ControlView>& out) {
         v.checked = c->check();
         out.push_back(std::move(v));
     }
+}
+
+namespace {
+
+// A control's flags as the person sees them in its make.
+std::vector<std::string> controlFlags(const Control& c) {
+    std::vector<std::string> f;
+    const UINT s = c.style();
+    switch (c.kind()) {
+        case ControlKind::Button:
+        case ControlKind::PictureButton:
+            if ((s & BS_TYPEMASK) == BS_DEFPUSHBUTTON) f.push_back("default");
+            break;
+        case ControlKind::Check:
+            if ((s & BS_TYPEMASK) == BS_AUTO3STATE || (s & BS_TYPEMASK) == BS_3STATE)
+                f.push_back("3state");
+            break;
+        case ControlKind::Edit:
+            if (s & ES_READONLY) f.push_back("readonly");
+            if (s & ES_MULTILINE) f.push_back("multiline");
+            break;
+        case ControlKind::Combo:
+            if ((s & 0x3) == CBS_DROPDOWNLIST) f.push_back("droplist");
+            break;
+        case ControlKind::UpDown:
+            f.push_back("range " + std::to_string(std::min(c.updown.lo, c.updown.hi)) + ".." +
+                        std::to_string(std::max(c.updown.lo, c.updown.hi)));
+            break;
+        default:
+            break;
+    }
+    if (c.limit()) f.push_back("limit " + std::to_string(c.limit()));
+    if (c.picture) f.push_back((c.isIcon() ? "icon " : "picture ") + std::to_string(c.picture));
+    if (c.image) f.push_back("image " + std::to_string(c.image));
+    return f;
+}
+
+// The items a person sees in a list, combo, tab, tree or list view, and the selected one.
+void controlItems(const Control& c, plat::user::WaitingEntry& e) {
+    switch (c.kind()) {
+        case ControlKind::List:
+        case ControlKind::Combo:
+        case ControlKind::Tab:
+            for (int i = 0; i < c.items.count(); ++i)
+                e.items.push_back(text::u8(c.items.at(i).text));
+            e.selected = c.items.current();
+            break;
+        case ControlKind::Tree: {
+            const auto shown = c.tree.walk(true);
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                int depth = 0;
+                for (HTREEITEM p = c.tree.find(shown[i])->parent; p; p = c.tree.find(p)->parent)
+                    ++depth;
+                e.items.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') +
+                                  text::u8(c.tree.find(shown[i])->text));
+                if (shown[i] == c.tree.selected) e.selected = static_cast<int>(i);
+            }
+            break;
+        }
+        case ControlKind::ListView:
+            for (const auto& row : c.rows.rows) {
+                std::string line;
+                for (std::size_t k = 0; k < row.texts.size(); ++k)
+                    line += (k ? " | " : "") + text::u8(row.texts[k]);
+                e.items.push_back(std::move(line));
+            }
+            e.selected = c.rows.selectedRow();
+            break;
+        default:
+            break;
+    }
+}
+
+bool takesInput(ControlKind k) {
+    return k == ControlKind::Edit || k == ControlKind::Combo || k == ControlKind::List ||
+           k == ControlKind::Tree || k == ControlKind::ListView || k == ControlKind::UpDown;
+}
+
+}  // namespace
+
+void waitingControls(HWND container, std::vector<plat::user::WaitingEntry>& out) {
+    std::string label;  // the text of the label just before, for the input after it
+    for (HWND h : GetChildren(container)) {
+        const Control* c = controlOf(h);
+        if (!c) continue;
+        plat::user::WaitingEntry e;
+        e.kind = c->kindName();
+        e.id = GetDlgCtrlID(h);
+        const std::string own = text::u8(GetWindowText(h));
+        const ControlKind k = c->kind();
+        if (takesInput(k))
+            e.label = label;
+        else
+            e.label = own;
+        if (takesInput(k) || k == ControlKind::Tab) e.value = text::u8(c->viewText(h));
+        if (k == ControlKind::Radio || k == ControlKind::Check) e.check = c->check();
+        controlItems(*c, e);
+        e.flags = controlFlags(*c);
+        e.enabled = IsWindowEnabled(h);
+        e.visible = IsWindowVisible(h);
+        plat::user::fitControl(e);
+        label = k == ControlKind::Static && !c->isIcon() ? own : std::string();
+        out.push_back(std::move(e));
+    }
+}
+
+std::vector<std::string> dialogLines(int templateId) {
+    return {"dialog " + std::to_string(templateId), "cancel", "picture dialog <path>"};
 }
 
 std::string controlsState(HWND container) {

@@ -4,12 +4,20 @@
 #include <string>
 
 #include "user/person.h"
+#include "user/waiting.h"
 #include "win/types.h"
 
 namespace plat::win {
 
 // Appends the views of the direct child controls of `container`, in creation order.
 void viewControls(HWND container, std::vector<plat::user::ControlView>& out);
+
+// The direct child controls of `container` in tab order as entries of what waits
+// (user/waiting.h): kind, id, label (an input's is the text of the label just before it),
+// value, check state, items, flags, whether enabled and shown, and the lines that fit each.
+void waitingControls(HWND container, std::vector<plat::user::WaitingEntry>& out);
+// The lines that fit an open dialog or sheet as a whole, whose shown template is `templateId`.
+std::vector<std::string> dialogLines(int templateId);
 
 // What a person can tell apart of the direct child controls of `container` from one action to
 // the next: each control's view and the number of items of its lists, trees and rows. Cheap

@@ -1,9 +1,11 @@
 #include "win/property_sheet.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "text/cp1251.h"
 #include "user/journal.h"
+#include "user/questions.h"
 #include "win/control.h"
 #include "win/person_actions.h"
 #include "win/queue.h"
@@ -63,6 +65,9 @@ bool PropertySheet::showPage(int index) {
     if (!next->windowExists()) {
         next->setParentWindow(hwnd_);
         if (!next->create()) return false;
+        const Rect area = pageArea();
+        SetWindowPos(next->hwnd(), 0, area.left, area.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (!next->onSetActive()) {
         ShowWindow(next->hwnd(), SW_HIDE);
@@ -93,25 +98,61 @@ bool PropertySheet::setActivePage(int index) {
     return true;
 }
 
+namespace {
+// The platform's sheet layout, pixels: the margin around the tab control and between it and the
+// buttons, the height of the tabs, the inset of a page in the tab control, the buttons' size and
+// the gap between them.
+constexpr int kMargin = 7, kTabHeight = 21, kPageInset = 4, kButtonWidth = 75, kButtonHeight = 23,
+              kButtonGap = 6;
+}  // namespace
+
+Rect PropertySheet::pageArea() const {
+    int w = 0, h = 0;
+    for (const auto& e : pages_) {
+        const auto& t = e.page->dialogTemplate();
+        const Rect r = dialogUnitsToPixels(0, 0, t.cx, t.cy);
+        w = std::max(w, r.width());
+        h = std::max(h, r.height());
+    }
+    const int left = kMargin + kPageInset, top = kMargin + kTabHeight + kPageInset;
+    return {left, top, left + w, top + h};
+}
+
 bool PropertySheet::makeWindow() {
+    // The sheet holds its largest page in the tab control, the buttons in a row below it.
+    const Rect area = pageArea();
+    const Rect tabRect{kMargin, kMargin, area.right + kPageInset, area.bottom + kPageInset};
+    const int buttonsTop = tabRect.bottom + kMargin;
     CreateParams p;
     p.className = "#32770";
     p.text = caption_;
     p.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     p.owner = parent_;
-    p.rect = {0, 0, 400, 300};
+    p.rect = pages_.empty() ? Rect{0, 0, 400, 300}
+                            : Rect{0, 0, std::max(tabRect.right + kMargin, 4 * kButtonWidth),
+                                   buttonsTop + kButtonHeight + kMargin};
     p.proc = this;
     hwnd_ = CreateWindow(p);
     if (!hwnd_) return false;
     HWND tab = Control::create(hwnd_, kTabId, ControlKind::Tab);
+    MoveWindow(tab, tabRect);
     for (auto& e : pages_) controlOf(tab)->items.add(e.page->dialogTemplate().caption);
-    Control::create(hwnd_, IDOK, ControlKind::Button, "OK");
-    Control::create(hwnd_, IDCANCEL, ControlKind::Button, "Cancel");
+    std::vector<HWND> buttons{Control::create(hwnd_, IDOK, ControlKind::Button, "OK"),
+                              Control::create(hwnd_, IDCANCEL, ControlKind::Button, "Cancel")};
     if (!(flags_ & PSH_NOAPPLYNOW)) {
         HWND apply = Control::create(hwnd_, kApplyId, ControlKind::Button, "Apply");
         EnableWindow(apply, false);
+        buttons.push_back(apply);
     }
-    if (flags_ & PSH_HASHELP) Control::create(hwnd_, IDHELP, ControlKind::Button, "Help");
+    if (flags_ & PSH_HASHELP)
+        buttons.push_back(Control::create(hwnd_, IDHELP, ControlKind::Button, "Help"));
+    // Right-aligned, in the order they were made.
+    int x = p.rect.width() - kMargin -
+            static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
+    for (HWND b : buttons) {
+        MoveWindow(b, Rect{x, buttonsTop, x + kButtonWidth, buttonsTop + kButtonHeight});
+        x += kButtonWidth + kButtonGap;
+    }
     int start = start_ >= 0 && start_ < pageCount() ? start_ : 0;
     if (pageCount()) setActivePage(start);
     setupWindow();
@@ -134,6 +175,8 @@ int PropertySheet::execute() {
         }
         j.write("sheet",
                 "open \"" + plat::text::u8(caption_) + "\" pages " + std::to_string(pageCount()));
+        const plat::user::WaitingScope waits(plat::user::WaitingKind::Sheet,
+                                             [this] { return waiting(); });
         result = loop.run(
             [this, &loop] {
                 plat::user::DialogAction a = plat::user::current().nextDialogAction(view());
@@ -210,6 +253,22 @@ plat::user::DialogView PropertySheet::view() const {
     viewControls(hwnd_, v.controls);
     if (p && p->hwnd()) viewControls(p->hwnd(), v.controls);
     return v;
+}
+
+plat::user::Waiting PropertySheet::waiting() const {
+    plat::user::Waiting w;
+    w.kind = plat::user::WaitingKind::Sheet;
+    PropertyPage* p = page(active_);
+    w.templateId = p ? p->templateId() : 0;
+    w.what = plat::user::describe(plat::user::DialogView{w.templateId, caption_, {}});
+    w.window = hwnd_;
+    if (p) w.module = p->module();
+    w.facts.emplace_back("page",
+                         std::to_string(active_ + 1) + " of " + std::to_string(pageCount()));
+    waitingControls(hwnd_, w.entries);
+    if (p && p->hwnd()) waitingControls(p->hwnd(), w.entries);
+    w.lines = dialogLines(w.templateId);
+    return w;
 }
 
 bool PropertySheet::apply(const plat::user::DialogAction& a) {

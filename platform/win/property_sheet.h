@@ -86,6 +86,9 @@ class PropertySheet : public WindowProc {
     void endSheet(int result);
 
     plat::user::DialogView view() const;
+    // What waits for the person while the sheet runs: its tabs and buttons, then the controls
+    // of the shown page (user/waiting.h); built only when asked.
+    plat::user::Waiting waiting() const;
     bool apply(const plat::user::DialogAction& a);
     std::string dump() const;
     // What the person can tell apart of the sheet from one action to the next: the active page
@@ -100,6 +103,8 @@ class PropertySheet : public WindowProc {
 
   private:
     bool makeWindow();
+    // Where the pages stand in the sheet: room for the largest of them inside the tab control.
+    Rect pageArea() const;
     // The end of a modal run: the loop is left, the window destroyed, the owner enabled again.
     void endRun(bool reenableParent);
     bool applyAll();

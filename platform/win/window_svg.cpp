@@ -1,9 +1,12 @@
 #include "win/window_svg.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "res/resources.h"
 #include "text/cp1251.h"
+#include "win/control.h"
+#include "win/dialog.h"
 #include "win/mfc/cbars.h"
 #include "win/system.h"
 #include "win/window.h"
@@ -75,12 +78,41 @@ class Svg {
         out_ += "<line x1=\"" + num(x1) + ".5\" y1=\"" + num(y1) + ".5\" x2=\"" + num(x2) +
                 ".5\" y2=\"" + num(y2) + ".5\" stroke=\"" + hex(colour) + "\"/>\n";
     }
+    // A text; one that would grow wider than `fit` pixels (0: no bound) in the picture's font
+    // is narrowed to it, as the narrower dialog font of the platform keeps it in its control.
     void text(int x, int y, int size, std::string_view cp1251, std::uint32_t colour,
-              const char* anchor = "start") {
-        out_ += "<text x=\"" + num(x) + "\" y=\"" + num(y) +
-                "\" font-family=\"sans-serif\" font-size=\"" + num(size) + "\" text-anchor=\"" +
-                anchor + "\" fill=\"" + hex(colour) + "\">" + escaped(text::u8(cp1251)) +
-                "</text>\n";
+              const char* anchor = "start", int fit = 0) {
+        // Some 0.65 of its size a character in the picture's sans-serif font. A narrowed text
+        // starts at the left of the room it is given, whatever its anchor.
+        const double wide = static_cast<double>(cp1251.size()) * size * 0.65;
+        std::string at = "x=\"" + num(x) + "\" y=\"" + num(y) + "\"";
+        if (fit > 0 && wide > fit) {
+            const std::string_view a = anchor;
+            const int left = a == "middle" ? x - fit / 2 : a == "end" ? x - fit : x;
+            char scale[96];
+            std::snprintf(scale, sizeof scale,
+                          "x=\"0\" y=\"0\" transform=\"translate(%d %d) scale(%.3f 1)\"", left, y,
+                          fit / wide);
+            at = scale;
+            anchor = "start";
+        }
+        out_ += "<text " + at + " font-family=\"sans-serif\" font-size=\"" + num(size) +
+                "\" text-anchor=\"" + anchor + "\" fill=\"" + hex(colour) + "\">" +
+                escaped(text::u8(cp1251)) + "</text>\n";
+    }
+    void circle(int cx, int cy, int r, std::uint32_t fill, std::uint32_t stroke) {
+        out_ += "<circle cx=\"" + num(cx) + ".5\" cy=\"" + num(cy) + ".5\" r=\"" + num(r) +
+                "\" fill=\"" + hex(fill) + "\" stroke=\"" + hex(stroke) + "\"/>\n";
+    }
+    // An open line through the points, two pixels wide (a check mark, an arrow).
+    void polyline(std::initializer_list<Point> points, std::uint32_t colour) {
+        out_ += "<polyline points=\"";
+        for (const Point& p : points) out_ += num(p.x) + "," + num(p.y) + " ";
+        out_ += "\" fill=\"none\" stroke=\"" + hex(colour) + "\" stroke-width=\"2\"/>\n";
+    }
+    void triangle(Point a, Point b, Point c, std::uint32_t colour) {
+        out_ += "<polygon points=\"" + num(a.x) + "," + num(a.y) + " " + num(b.x) + "," + num(b.y) +
+                " " + num(c.x) + "," + num(c.y) + "\" fill=\"" + hex(colour) + "\"/>\n";
     }
     void raw(std::string_view s) { out_ += s; }
     std::string take() { return std::move(out_); }
@@ -91,13 +123,18 @@ class Svg {
 
 // The picture stretched over the image area (x, y, w, h), its surface left transparent;
 // greyed when the button is disabled.
-void drawPicture(Svg& svg, const BitmapPixels& p, int x, int y, int w, int h, bool disabled) {
+// The picture (or the columns `fromX` .. `fromX + width` of it, one image of a strip) stretched
+// over the image area (x, y, w, h), its surface left transparent; greyed when disabled.
+void drawPicture(Svg& svg, const BitmapPixels& p, int x, int y, int w, int h, bool disabled,
+                 int fromX = 0, int width = 0) {
+    const int pw = width > 0 ? std::min(width, p.width - fromX) : p.width - fromX;
+    if (pw <= 0 || p.height <= 0) return;
     svg.raw(disabled ? "<g opacity=\"0.35\">\n" : "<g>\n");
     for (int py = 0; py < p.height; ++py) {
-        for (int px = 0; px < p.width; ++px) {
-            const std::uint32_t c = p.at(px, py);
+        for (int px = 0; px < pw; ++px) {
+            const std::uint32_t c = p.at(fromX + px, py);
             if (c == kSurface) continue;
-            const int x0 = x + px * w / p.width, x1 = x + (px + 1) * w / p.width;
+            const int x0 = x + px * w / pw, x1 = x + (px + 1) * w / pw;
             const int y0 = y + py * h / p.height, y1 = y + (py + 1) * h / p.height;
             if (x1 > x0 && y1 > y0) svg.rect(x0, y0, x1 - x0, y1 - y0, c);
         }
@@ -147,30 +184,415 @@ void drawToolBar(Svg& svg, const ToolBar& bar, Point at, int barWidth, int barHe
     }
 }
 
-// The tool bars and status bars among the descendants of `parent`, placed by their screen
-// rectangles relative to the window's.
-void drawBars(Svg& svg, HWND parent, const Rect& wr, int caption, std::string_view module) {
+// The colours of the platform's classic look.
+constexpr std::uint32_t kFace = 0xD4D0C8, kLight = 0xFFFFFF, kShadow = 0x808080,
+                        kDarkShadow = 0x404040, kWindow = 0xFFFFFF, kText = 0x000000,
+                        kGreyText = 0x808080, kHighlight = 0x0A246A, kHighlightText = 0xFFFFFF;
+// The dialog font: 8 points, some 11 pixels high, an average character 5 pixels wide.
+constexpr int kFontSize = 11, kCharWidth = 5, kLineHeight = 13;
+
+// A control's text as shown: the mnemonic marks dropped ("&&" is one "&").
+std::string shownText(std::string_view cp1251) {
+    std::string out;
+    for (std::size_t i = 0; i < cp1251.size(); ++i) {
+        if (cp1251[i] != '&') {
+            out += cp1251[i];
+        } else if (i + 1 < cp1251.size() && cp1251[i + 1] == '&') {
+            out += '&';
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The pixels of picture `id` of `module`: its bitmap, else its icon.
+std::optional<BitmapPixels> picturePixels(std::string_view module, int id) {
+    if (const std::string* file = res::loadBitmapFile(module, id)) return decodeBitmap(*file);
+    if (const std::string* file = res::loadIconFile(module, id)) return decodeIcon(*file);
+    return std::nullopt;
+}
+
+// A sunken field (edits, lists, trees): two-pixel edge around the field's colour.
+void field(Svg& svg, int w, int h, std::uint32_t fill) {
+    svg.rect(0, 0, w, h, fill);
+    svg.frame(0, 0, w, h, kShadow, kLight);
+    svg.frame(1, 1, w - 2, h - 2, kDarkShadow, kFace);
+}
+
+// A raised push button's face and edges.
+void raised(Svg& svg, int x, int y, int w, int h, bool pressed = false) {
+    svg.rect(x, y, w, h, kFace);
+    if (pressed) {
+        svg.frame(x, y, w, h, kDarkShadow, kLight);
+        svg.frame(x + 1, y + 1, w - 2, h - 2, kShadow, kFace);
+    } else {
+        svg.frame(x, y, w, h, kLight, kDarkShadow);
+        svg.frame(x + 1, y + 1, w - 2, h - 2, kFace, kShadow);
+    }
+}
+
+// The text's lines in a box `width` pixels wide: broken at line breaks and, as a label's text,
+// between words where it grows too wide.
+std::vector<std::string> wrappedLines(const std::string& text, int width, bool wrap) {
+    std::vector<std::string> out;
+    const std::size_t room = static_cast<std::size_t>(std::max(1, width / kCharWidth));
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t nl = text.find('\n', at);
+        std::string para = text.substr(at, nl == std::string::npos ? nl : nl - at);
+        if (!para.empty() && para.back() == '\r') para.pop_back();
+        while (wrap && para.size() > room) {
+            std::size_t cut = para.rfind(' ', room);
+            if (cut == std::string::npos || cut == 0) cut = room;
+            out.push_back(para.substr(0, cut));
+            para.erase(0, para[cut] == ' ' ? cut + 1 : cut);
+        }
+        out.push_back(para);
+        if (nl == std::string::npos) break;
+        at = nl + 1;
+    }
+    return out;
+}
+
+// Lines of text from the top of a box, as many as fit its height.
+void textLines(Svg& svg, int x, int y, int w, int h, const std::string& text, std::uint32_t colour,
+               bool wrap, const char* anchor = "start") {
+    int baseline = y + kFontSize - 1;
+    for (const std::string& line : wrappedLines(text, w, wrap)) {
+        if (baseline - kFontSize + 2 > y + h && baseline > y + kFontSize) break;
+        svg.text(x, baseline, kFontSize, line, colour, anchor, w);
+        baseline += kLineHeight;
+    }
+}
+
+// Rows of a list-like control (list box, tree, list view) in its field: the texts from the
+// top, `indent` pixels in for each, the selected rows highlighted.
+struct Row {
+    std::string text;
+    int indent = 0;
+    bool selected = false;
+    const BitmapPixels* image = nullptr;
+    int imageX = 0, imageWidth = 0;
+};
+
+void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>& list,
+          bool disabled) {
+    int y = top;
+    for (const Row& r : list) {
+        if (y + rowHeight > h - 2 + rowHeight / 2) break;
+        int x = 4 + r.indent;
+        if (r.image) {
+            const int side = std::min(r.imageWidth, rowHeight - 2);
+            drawPicture(svg, *r.image, x, y + 1, side, side, disabled, r.imageX, r.imageWidth);
+            x += side + 3;
+        }
+        if (r.selected && !disabled)
+            svg.rect(x - 2, y,
+                     std::min(w - x - 1, kCharWidth * static_cast<int>(r.text.size()) + 4),
+                     rowHeight, kHighlight);
+        svg.text(x, y + rowHeight - 4, kFontSize, r.text,
+                 disabled     ? kGreyText
+                 : r.selected ? kHighlightText
+                              : kText,
+                 "start", w - x - 4);
+        y += rowHeight;
+    }
+    // More rows than the field shows: a scroll bar at the right edge.
+    if (!list.empty() && top + rowHeight * static_cast<int>(list.size()) > h - 2) {
+        const int bx = w - 18;
+        svg.rect(bx, 2, 16, h - 4, 0xE8E8E8);
+        raised(svg, bx, 2, 16, 16);
+        raised(svg, bx, h - 18, 16, 16);
+        svg.triangle({bx + 4, 13}, {bx + 12, 13}, {bx + 8, 8}, kText);
+        svg.triangle({bx + 4, h - 13}, {bx + 12, h - 13}, {bx + 8, h - 8}, kText);
+    }
+}
+
+// The picture a button shows: its template picture, or the image given it in code.
+std::optional<BitmapPixels> buttonPicture(const Control& c, std::string_view module) {
+    if (c.picture)
+        if (auto p = picturePixels(module, c.picture)) return p;
+    if (c.image) return picturePixels(module, static_cast<int>(c.image));
+    return std::nullopt;
+}
+
+// One control in its own viewport (w x h pixels), as the platform's classic look draws it.
+void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string_view module) {
+    const bool disabled = !IsWindowEnabled(h);
+    const std::uint32_t ink = disabled ? kGreyText : kText;
+    const std::string text = shownText(GetWindowText(h));
+    const UINT style = c.style();
+    const int mid = hgt / 2;
+    switch (c.kind()) {
+        case ControlKind::Button:
+        case ControlKind::PictureButton: {
+            raised(svg, 0, 0, w, hgt);
+            if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                svg.raw("<rect x=\"0.5\" y=\"0.5\" width=\"" + num(w - 1) + "\" height=\"" +
+                        num(hgt - 1) + "\" fill=\"none\" stroke=\"#000000\"/>\n");
+            const std::optional<BitmapPixels> picture = buttonPicture(c, module);
+            int textLeft = 0;
+            if (picture) {
+                const int side = std::max(4, std::min(hgt - 8, picture->height * 2));
+                const int px = text.empty() ? (w - side) / 2 : 6;
+                drawPicture(svg, *picture, px, (hgt - side) / 2, side, side, disabled);
+                if (!text.empty()) textLeft = px + side;
+            }
+            if (!text.empty())
+                svg.text((textLeft + w) / 2, mid + 4, kFontSize, text, ink, "middle",
+                         w - textLeft - 8);
+            break;
+        }
+        case ControlKind::Check: {
+            const int y = mid - 6;
+            svg.rect(0, y, 13, 13, disabled ? kFace : kWindow);
+            svg.frame(0, y, 13, 13, kShadow, kLight);
+            svg.frame(1, y + 1, 11, 11, kDarkShadow, kFace);
+            if (c.check() == BST_INDETERMINATE) svg.rect(2, y + 2, 9, 9, kFace);
+            if (c.check() != BST_UNCHECKED)
+                svg.polyline({{3, y + 6}, {5, y + 9}, {10, y + 3}},
+                             c.check() == BST_CHECKED && !disabled ? kText : kGreyText);
+            textLines(svg, 18, mid - kLineHeight / 2 - 1, w - 18, hgt, text, ink, false);
+            break;
+        }
+        case ControlKind::Radio:
+            svg.circle(6, mid, 6, disabled ? kFace : kWindow, kShadow);
+            if (c.check() == BST_CHECKED) svg.circle(6, mid, 2, ink, ink);
+            textLines(svg, 18, mid - kLineHeight / 2 - 1, w - 18, hgt, text, ink, false);
+            break;
+        case ControlKind::Group: {
+            svg.frame(0, 6, w - 1, hgt - 7, kShadow, kShadow);
+            svg.frame(1, 7, w - 1, hgt - 7, kLight, kLight);
+            if (!text.empty()) {
+                svg.rect(7, 0, std::min(w - 14, kCharWidth * static_cast<int>(text.size()) + 6), 12,
+                         kFace);
+                svg.text(9, 10, kFontSize, text, ink, "start", w - 18);
+            }
+            break;
+        }
+        case ControlKind::Static: {
+            if (c.picture) {
+                if (auto p = picturePixels(module, c.picture)) {
+                    const bool icon = c.isIcon();
+                    const int side = icon ? std::min(w, hgt) : 0;
+                    drawPicture(svg, *p, 0, 0, icon ? side : std::min(w, p->width),
+                                icon ? side : std::min(hgt, p->height), disabled);
+                }
+            }
+            if (style & SS_SUNKEN) svg.frame(0, 0, w, hgt, kShadow, kLight);
+            if (!text.empty()) textLines(svg, 0, 0, w, hgt, text, ink, true);
+            break;
+        }
+        case ControlKind::Edit: {
+            const bool readOnly = (style & ES_READONLY) != 0;
+            field(svg, w, hgt, disabled || readOnly ? kFace : kWindow);
+            if (style & ES_MULTILINE)
+                textLines(svg, 4, 3, w - 8, hgt - 4, text, ink, true);
+            else
+                svg.text(4, mid + 4, kFontSize, text, ink, "start", w - 8);
+            break;
+        }
+        case ControlKind::UpDown: {
+            const int half = hgt / 2;
+            raised(svg, 0, 0, w, half);
+            raised(svg, 0, half, w, hgt - half);
+            svg.triangle({w / 2 - 3, half - 4}, {w / 2 + 3, half - 4}, {w / 2, half - 7}, ink);
+            svg.triangle({w / 2 - 3, half + 4}, {w / 2 + 3, half + 4}, {w / 2, half + 7}, ink);
+            break;
+        }
+        case ControlKind::Combo: {
+            // The field a line high; a simple combo shows its list below it.
+            const bool simple = (style & 0x3) == CBS_SIMPLE;
+            const int fh = std::min(hgt, 21);
+            field(svg, w, fh, disabled ? kFace : kWindow);
+            svg.text(4, fh / 2 + 4, kFontSize, shownText(c.viewText(h)), ink, "start", w - 24);
+            if (!simple) {
+                raised(svg, w - 18, 2, 16, fh - 4);
+                svg.triangle({w - 14, fh / 2 - 2}, {w - 6, fh / 2 - 2}, {w - 10, fh / 2 + 2}, ink);
+            } else if (hgt > fh) {
+                std::vector<Row> list;
+                for (int i = 0; i < c.items.count(); ++i)
+                    list.push_back({c.items.at(i).text, 0, i == c.items.current()});
+                svg.raw("<g transform=\"translate(0 " + num(fh) + ")\">\n");
+                field(svg, w, hgt - fh, kWindow);
+                rows(svg, w, hgt - fh, 2, c.itemHeight, list, disabled);
+                svg.raw("</g>\n");
+            }
+            break;
+        }
+        case ControlKind::List: {
+            field(svg, w, hgt, disabled ? kFace : kWindow);
+            std::vector<Row> list;
+            const bool multiple = (style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
+            for (int i = 0; i < c.items.count(); ++i)
+                list.push_back({c.items.at(i).text, 0,
+                                multiple ? c.items.at(i).selected : i == c.items.current()});
+            rows(svg, w, hgt, 2, std::max(kLineHeight, c.itemHeight - 3), list, disabled);
+            break;
+        }
+        case ControlKind::Tree: {
+            field(svg, w, hgt, disabled ? kFace : kWindow);
+            std::optional<BitmapPixels> images;
+            if (const ImageList* il = c.tree.normalImages)
+                images = picturePixels(il->module, il->bitmap);
+            std::vector<Row> list;
+            const int root = (style & TVS_LINESATROOT) ? 16 : 0;
+            for (HTREEITEM item : c.tree.visibleFromTop()) {
+                const TreeItems::Item* it = c.tree.find(item);
+                int depth = 0;
+                for (HTREEITEM p = it->parent; p; p = c.tree.find(p)->parent) ++depth;
+                Row r{it->text, root + 16 * depth, item == c.tree.selected};
+                const ImageList* il = c.tree.normalImages;
+                if (images && il && il->imageWidth > 0) {
+                    r.image = &*images;
+                    r.imageWidth = il->imageWidth;
+                    r.imageX =
+                        (item == c.tree.selected ? it->selectedImage : it->image) * il->imageWidth;
+                }
+                const int indent = r.indent;
+                list.push_back(std::move(r));
+                // The box that opens or closes an item with children.
+                if ((style & TVS_HASBUTTONS) && !c.tree.children(item).empty()) {
+                    const int bx = 4 + indent - 12,
+                              by = 2 + static_cast<int>(list.size() - 1) * c.tree.rowHeight + 4;
+                    if (bx >= 2 && by + 9 < hgt) {
+                        svg.rect(bx, by, 9, 9, kWindow);
+                        svg.frame(bx, by, 9, 9, kShadow, kShadow);
+                        svg.line(bx + 2, by + 4, bx + 6, by + 4, kText);
+                        if (!it->expanded) svg.line(bx + 4, by + 2, bx + 4, by + 6, kText);
+                    }
+                }
+            }
+            rows(svg, w, hgt, 2, c.tree.rowHeight, list, disabled);
+            break;
+        }
+        case ControlKind::ListView: {
+            field(svg, w, hgt, disabled ? kFace : kWindow);
+            const std::size_t columns = std::max<std::size_t>(1, c.rows.columns.size());
+            const int cw = (w - 4) / static_cast<int>(columns);
+            int top = 2;
+            if (!c.rows.columns.empty()) {
+                for (std::size_t k = 0; k < columns; ++k) {
+                    raised(svg, 2 + cw * static_cast<int>(k), 2, cw, 18);
+                    svg.text(6 + cw * static_cast<int>(k), 15, kFontSize, c.rows.columns[k], ink,
+                             "start", cw - 8);
+                }
+                top = 20;
+            }
+            const int selected = c.rows.selectedRow();
+            int y = top;
+            for (std::size_t r = 0; r < c.rows.rows.size() && y + 16 <= hgt; ++r, y += 16) {
+                const bool sel = static_cast<int>(r) == selected;
+                if (sel && !disabled) svg.rect(2, y, w - 4, 16, kHighlight);
+                for (std::size_t k = 0; k < columns; ++k)
+                    svg.text(6 + cw * static_cast<int>(k), y + 12, kFontSize,
+                             c.rows.text(static_cast<int>(r), static_cast<int>(k)),
+                             disabled ? kGreyText
+                             : sel    ? kHighlightText
+                                      : kText,
+                             "start", cw - 8);
+            }
+            break;
+        }
+        case ControlKind::Tab: {
+            // The tabs in a row along the top, the chosen one raised; the body below them.
+            constexpr int kTabHeight = 20;
+            svg.frame(0, kTabHeight, w, hgt - kTabHeight, kLight, kDarkShadow);
+            // The tabs in a row; when they do not all fit, as many as do from one that keeps the
+            // chosen tab in the row, and the pair of arrows that scrolls them.
+            std::vector<int> widths;
+            int natural = 0;
+            for (int i = 0; i < c.items.count(); ++i) {
+                widths.push_back(
+                    kCharWidth * static_cast<int>(shownText(c.items.at(i).text).size()) + 12);
+                natural += widths.back();
+            }
+            const bool scrolls = natural > w - 4;
+            const int room = scrolls ? w - 40 : w - 4;
+            int first = 0;
+            for (int used = 0, i = 0; i <= c.items.current() && i < c.items.count(); ++i) {
+                used += widths[static_cast<std::size_t>(i)];
+                while (used > room && first < i) used -= widths[static_cast<std::size_t>(first++)];
+            }
+            int x = 2;
+            for (int i = first; i < c.items.count(); ++i) {
+                const std::string t = shownText(c.items.at(i).text);
+                const int tw = std::min(widths[static_cast<std::size_t>(i)], room);
+                if (x + tw > room + 2) break;
+                const bool current = i == c.items.current();
+                const int ty = current ? 0 : 2;
+                svg.rect(x, ty, tw, kTabHeight - ty + (current ? 1 : 0), kFace);
+                svg.line(x, ty, x + tw - 1, ty, kLight);
+                svg.line(x, ty, x, kTabHeight, kLight);
+                svg.line(x + tw - 1, ty, x + tw - 1, kTabHeight - 1, kDarkShadow);
+                svg.text(x + 6, ty + 14, kFontSize, t, ink, "start", tw - 10);
+                x += tw;
+            }
+            if (scrolls) {
+                raised(svg, w - 36, 2, 17, 17);
+                raised(svg, w - 19, 2, 17, 17);
+                svg.triangle({w - 24, 6}, {w - 24, 14}, {w - 30, 10}, kText);
+                svg.triangle({w - 13, 6}, {w - 13, 14}, {w - 7, 10}, kText);
+            }
+            break;
+        }
+    }
+}
+
+// The state words of a control for the picture's readers: its kind, its check state, whether
+// it is disabled.
+std::string controlClass(HWND h, const Control& c) {
+    std::string cls = std::string("control ") + c.kindName();
+    if (c.kind() == ControlKind::Check || c.kind() == ControlKind::Radio)
+        cls += c.check() == BST_CHECKED         ? " checked"
+               : c.check() == BST_INDETERMINATE ? " grey"
+                                                : " unchecked";
+    if (!IsWindowEnabled(h)) cls += " disabled";
+    return cls;
+}
+
+// The module whose pictures the controls of `window` show: its dialog's, else `fallback`.
+std::string_view moduleOf(HWND window, std::string_view fallback) {
+    if (const auto* d = dynamic_cast<const Dialog*>(getWindowProc(window));
+        d && !d->module().empty())
+        return d->module();
+    return fallback;
+}
+
+// The bars and controls among the descendants of `parent`, in creation order (later ones on
+// top), placed by their screen rectangles relative to the window's; hidden ones and what they
+// hold are left out.
+void drawChildren(Svg& svg, HWND parent, const Rect& wr, int caption, std::string_view module) {
+    module = moduleOf(parent, module);
     for (HWND child : GetChildren(parent)) {
-        if (!IsWindow(child) || !IsWindowVisible(child)) continue;
+        if (!IsWindow(child) || !(static_cast<UINT>(GetWindowLong(child, GWL_STYLE)) & WS_VISIBLE))
+            continue;
         const Rect cr = GetWindowRect(child);
         const Point at{cr.left - wr.left, cr.top - wr.top + caption};
         CWnd* wnd = CWnd::FromHandlePermanent(child);
         if (const auto* tb = dynamic_cast<const CToolBar*>(wnd)) {
             drawToolBar(svg, tb->bar, at, cr.right - cr.left, cr.bottom - cr.top, module);
         } else if (const auto* sb = dynamic_cast<const CStatusBar*>(wnd)) {
-            svg.rect(at.x, at.y, cr.right - cr.left, cr.bottom - cr.top, 0xD4D0C8);
+            svg.rect(at.x, at.y, cr.right - cr.left, cr.bottom - cr.top, kFace);
             int x = at.x + 2;
             const std::vector<int> widths = sb->bar.layout();
             for (std::size_t i = 0; i < sb->bar.panes.size() && i < widths.size(); ++i) {
                 const int w = widths[i];
-                svg.frame(x, at.y + 2, w - 2, cr.bottom - cr.top - 4, 0x808080, 0xFFFFFF);
+                svg.frame(x, at.y + 2, w - 2, cr.bottom - cr.top - 4, kShadow, kLight);
                 svg.text(x + 3, at.y + (cr.bottom - cr.top) / 2 + 4, 10, sb->bar.panes[i].text,
-                         0x000000);
+                         kText);
                 x += w;
             }
+        } else if (const Control* c = controlOf(child); c && cr.width() > 0 && cr.height() > 0) {
+            svg.raw("<svg x=\"" + num(at.x) + "\" y=\"" + num(at.y) + "\" width=\"" +
+                    num(cr.width()) + "\" height=\"" + num(cr.height()) + "\" class=\"" +
+                    controlClass(child, *c) + "\" data-control=\"" + num(GetDlgCtrlID(child)) +
+                    "\">\n");
+            drawControl(svg, child, *c, cr.width(), cr.height(), module);
+            svg.raw("</svg>\n");
         }
-        // Bars inside bars (the tool bar in a band of a band bar) are drawn too.
-        drawBars(svg, child, wr, caption, module);
+        // What the child holds: the bars in a band bar, the controls of a sheet's page.
+        drawChildren(svg, child, wr, caption, module);
     }
 }
 
@@ -209,6 +631,49 @@ std::optional<BitmapPixels> decodeBitmap(std::string_view s) {
     return p;
 }
 
+std::optional<BitmapPixels> decodeIcon(std::string_view s) {
+    if (s.size() < 22 || read16(s, 0) != 0 || read16(s, 2) != 1 || read16(s, 4) == 0)
+        return std::nullopt;
+    // The first image of the directory: a bitmap header, the colours bottom up, the mask.
+    const std::uint32_t size = read32(s, 14), offset = read32(s, 18);
+    if (offset > s.size() || size > s.size() - offset || size < 40) return std::nullopt;
+    const std::string_view image = s.substr(offset, size);
+    const auto width = static_cast<std::int32_t>(read32(image, 4));
+    const auto height = static_cast<std::int32_t>(read32(image, 8)) / 2;
+    const std::uint32_t bits = read16(image, 14);
+    if (read32(image, 0) < 40 || width <= 0 || width > 256 || height <= 0 || height > 256 ||
+        (bits != 24 && bits != 32) || read32(image, 16) != 0)
+        return std::nullopt;
+    const std::size_t bytes = bits / 8;
+    const std::size_t stride = (static_cast<std::size_t>(width) * bytes + 3) / 4 * 4;
+    const std::size_t maskStride = (static_cast<std::size_t>(width) + 31) / 32 * 4;
+    const std::size_t colours = read32(image, 0);
+    const std::size_t mask = colours + stride * static_cast<std::size_t>(height);
+    if (image.size() < mask + maskStride * static_cast<std::size_t>(height)) return std::nullopt;
+    BitmapPixels p;
+    p.width = width;
+    p.height = height;
+    p.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const std::size_t row = static_cast<std::size_t>(height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = colours + row * stride + static_cast<std::size_t>(x) * bytes;
+            const bool clear =
+                (static_cast<unsigned char>(
+                     image[mask + row * maskStride + static_cast<std::size_t>(x) / 8]) >>
+                 (7 - x % 8)) &
+                1;
+            const std::uint32_t rgb =
+                (std::uint32_t{static_cast<unsigned char>(image[at + 2])} << 16) |
+                (std::uint32_t{static_cast<unsigned char>(image[at + 1])} << 8) |
+                static_cast<unsigned char>(image[at]);
+            p.rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)] = clear ? kSurface : rgb;
+        }
+    }
+    return p;
+}
+
 std::string windowSvg(HWND window, std::string_view pictureModule) {
     const Rect wr = GetWindowRect(window);
     // The model keeps no frame around a window's client area; a window with a caption gets its
@@ -223,12 +688,20 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
         "width=\"" +
         num(width) + "\" height=\"" + num(height) + "\" viewBox=\"0 0 " + num(width) + " " +
         num(height) + "\">\n");
-    svg.rect(0, 0, width, height, 0xD4D0C8);
+    svg.rect(0, 0, width, height, kFace);
     if (caption > 0) {
-        svg.rect(0, 0, width, caption, 0x0A246A);
+        svg.rect(0, 0, width, caption, kHighlight);
         svg.text(4, caption - 5, 11, GetWindowText(window), 0xFFFFFF);
+        // The close box of a window with a system menu.
+        if (static_cast<UINT>(GetWindowLong(window, GWL_STYLE)) & WS_SYSMENU) {
+            raised(svg, width - 18, 2, 16, caption - 4);
+            svg.line(width - 14, 6, width - 7, caption - 7, kText);
+            svg.line(width - 14, caption - 7, width - 7, 6, kText);
+        }
     }
-    drawBars(svg, window, wr, caption, pictureModule);
+    drawChildren(svg, window, wr, caption, pictureModule);
+    // The frame of a window with a caption, over the edge of its client area.
+    if (caption > 0) svg.frame(0, 0, width, height, kLight, kDarkShadow);
     svg.raw("</svg>\n");
     return svg.take();
 }

@@ -1,7 +1,8 @@
 // A window of the window model drawn as a picture, the way a person would see it on the screen:
-// its frame and caption, its tool bars with their buttons, pictures and pressed states, and its
-// status bar. The host program writes library windows this way so that a person can look at
-// them; tests read the same picture.
+// its frame and caption, its tool bars with their buttons, pictures and pressed states, its
+// status bar and its controls. The host program writes library windows and open dialogs this
+// way so that a person can look at them; the dialog atlas draws every dialog so; tests read the
+// same picture.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,19 @@ struct BitmapPixels {
 // Nothing for a file that is no such bitmap.
 std::optional<BitmapPixels> decodeBitmap(std::string_view file);
 
-// The window as SVG. Pictures of the tool bars are looked up in `pictureModule`; a picture
-// whose bitmap has no file shows as the button's command number.
+// Nothing for a file that is no such icon (its first image, 24 or 32 bits a pixel, uncompressed);
+// the pixels its mask leaves clear take the light grey surface.
+std::optional<BitmapPixels> decodeIcon(std::string_view file);
+
+// The window as SVG: its frame and caption, its tool bars and status bar, and every control it
+// holds as the person sees it (a dialog's, a property sheet's tabs and shown page): buttons
+// with their pictures, check boxes and radio buttons in their states, edits and combos with
+// their texts, lists, trees and list views with their rows and the selected one, labels,
+// group boxes, icons; disabled controls greyed, hidden ones left out. Each control is a nested
+// <svg> with the class "control <kind>" and the words "checked", "unchecked", "grey",
+// "disabled", and its id in data-control. Pictures are looked up in the module of the dialog
+// that holds them, else in `pictureModule`; a tool bar picture whose bitmap has no file shows
+// as the button's command number.
 std::string windowSvg(HWND window, std::string_view pictureModule);
 
 }  // namespace plat::win

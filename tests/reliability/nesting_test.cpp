@@ -124,18 +124,19 @@ TEST(Nesting, TheResourceCompilerRefusesDeepPopupsAndBitmapsOutsideItsFolder) {
     const fs::path dir = scratch("bitmaps");
     std::ofstream(dir / "outside.bmp") << "BM";
     fs::create_directories(dir / "module");
-    for (const char* name : {"../outside.bmp", "/etc/passwd", "sub/../../outside.bmp"}) {
-        plat::res::Module m;
-        m.bitmaps[7] = name;
-        try {
-            rescomp::readBitmapFiles(m, dir / "module");
-            ADD_FAILURE() << name << " was read";
-        } catch (const rescomp::ResourceError& e) {
-            EXPECT_NE(std::string(e.what()).find("lies outside the module's folder"),
-                      std::string::npos)
-                << e.what();
+    for (const char* name : {"../outside.bmp", "/etc/passwd", "sub/../../outside.bmp"})
+        for (const bool icon : {false, true}) {
+            plat::res::Module m;
+            (icon ? m.icons : m.bitmaps)[7] = name;
+            try {
+                rescomp::readPictureFiles(m, dir / "module");
+                ADD_FAILURE() << name << " was read";
+            } catch (const rescomp::ResourceError& e) {
+                EXPECT_NE(std::string(e.what()).find("lies outside the module's folder"),
+                          std::string::npos)
+                    << e.what();
+            }
         }
-    }
 }
 
 }  // namespace

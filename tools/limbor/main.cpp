@@ -18,8 +18,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: limbor run SCENARIO [--out DIR]   play a scenario, save the drawing and its SVG in "
-    "DIR\n"
+    "usage: limbor run SCENARIO [--out DIR] [--explain]\n"
+    "                                         play a scenario, save the drawing and its SVG in "
+    "DIR;\n"
+    "                                         with --explain, show what waits and the lines that "
+    "fit\n"
     "       limbor dump DOC                   print a saved document in canonical lines\n"
     "       limbor show DOC --svg FILE        write a saved document as SVG\n"
     "       limbor --help                     print this usage\n";
@@ -72,6 +75,8 @@ int main(int argc, char** argv) {
         for (std::size_t i = 1; i < args.size(); ++i) {
             if (args[i] == "--out" && i + 1 < args.size())
                 options.outDir = args[++i];
+            else if (args[i] == "--explain")
+                options.explain = true;
             else if (options.scenario.empty() && args[i].rfind("--", 0) != 0)
                 options.scenario = args[i];
             else

@@ -20,19 +20,19 @@
 #include "host/model.h"
 #include "host/obj_edit.h"
 #include "host/persist.h"
-#include "host/process_hooks.h"
 #include "host/session.h"
 #include "host/svg.h"
 #include "host_config.h"
+#include "host_windows.h"
 #include "registry/registry.h"
+#include "res/resources.h"
 #include "text/letter_case.h"
 #include "text/text.h"
 #include "user/journal.h"
 #include "user/scenario.h"
 #include "user/script_person.h"
-#include "win/idle.h"
+#include "user/waiting.h"
 #include "win/messages.h"
-#include "win/mfc/cbars.h"
 #include "win/queue.h"
 #include "win/timer.h"
 #include "win/window.h"
@@ -44,8 +44,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The window id of the library's main window, among the library windows the person knows.
-constexpr int kMainLibraryWindowId = 1;
+// The entry library's module: its windows' pictures, its menu and the names of its elements.
+constexpr const char* kPictureModule = "orvw";
 // The line style of the host's own lines (`host line`): the system's main solid line, which the
 // symbols are drawn with too, as lines of electrical connection are drawn on a schematic.
 constexpr std::int32_t kWireStyle = 1;
@@ -65,9 +65,7 @@ class Player {
 
     ~Player() {
         plat::host::setLibraryLoopHook(nullptr);
-        plat::host::setProcessCommandHook(nullptr);
-        plat::host::setProcessRightClickHook(nullptr);
-        plat::host::setProcessIdleHook(nullptr);
+        removeProcessHooks();
         plat::user::journal().setEcho(nullptr);
         plat::registry::registry().setReporter(nullptr);
     }
@@ -75,6 +73,9 @@ class Player {
     int run() {
         auto person = plat::user::ScriptPerson::fromFile(options_.scenario);
         person_ = person;
+        person->setExplain(options_.explain);
+        person->setPictureHandler(
+            [this](const plat::user::ScenarioStep& step) { return pictureOnTheWay(step); });
         plat::user::setCurrent(person);
         // Each line reaches the log as it is written, so that a run that ends abnormally
         // still leaves what it did until then.
@@ -99,11 +100,14 @@ class Player {
                                                     options_.scenario.stem().string());
 
         loadLibrary();
+        // The host's loop waits for the person whenever nothing else does.
+        const plat::user::WaitingScope waits(plat::user::WaitingKind::Host,
+                                             [this] { return hostWaiting(); });
         for (bool more = true; more;) {
             more = step();
             settle();
             // A line that did not fit what was waiting ends the play here.
-            if (person_->error()) throw *person_->error();
+            rethrowPersonFailure();
         }
         finish();
         return 0;
@@ -202,19 +206,6 @@ class Player {
         return true;
     }
 
-    // The host's own main window, which owns the library's windows.
-    static void makeMainWindow() {
-        plat::win::CreateParams p;
-        p.className = "Limbor";
-        p.text = plat::text::cp("Лимбор");
-        p.style = plat::win::WS_CAPTION | plat::win::WS_SYSMENU | plat::win::WS_THICKFRAME |
-                  plat::win::WS_VISIBLE;
-        p.rect = {0, 0, 1024, 768};
-        const plat::win::HWND main = plat::win::CreateWindow(p);
-        plat::host::session().settings.mainWindow =
-            reinterpret_cast<void*>(static_cast<std::uintptr_t>(main));
-    }
-
     // While a library window is open, the host goes on taking the person's host actions until
     // the window's close handler ends the loop; the end of the scenario closes it too.
     void installLibraryLoop() {
@@ -227,7 +218,7 @@ class Player {
                 while (!plat::host::libraryLoopEndRequested()) {
                     const bool more = step();
                     settle();
-                    if (person_->error()) throw *person_->error();
+                    rethrowPersonFailure();
                     if (!more) {
                         say("host", "end of work: the library window is closed");
                         closeLibraryWindow(false);
@@ -251,6 +242,13 @@ class Player {
             plat::win::PostMessage(w, plat::win::WM_CLOSE);
             afterFailure ? settleQuietly() : settle();
         }
+    }
+
+    // A line that did not fit, or a picture taken on the way that could not be written, ends
+    // the play once the library has given the call back.
+    void rethrowPersonFailure() {
+        if (pictureFailure_) std::rethrow_exception(std::exchange(pictureFailure_, nullptr));
+        if (person_->error()) throw *person_->error();
     }
 
     void rethrowLoopFailure() {
@@ -293,78 +291,8 @@ class Player {
         }
     }
 
-    // A library window is known to the person by its window id. Only frames count: the buttons
-    // and bars inside windows carry ids of their own (an OK button is 1, as the main window is).
-    static plat::win::HWND findWindow(int windowId) {
-        using namespace plat::win;
-        HWND target{};
-        for (auto w : allWindows())
-            if (GetDlgCtrlID(w) == windowId && IsWindow(w) &&
-                (static_cast<UINT>(GetWindowLong(w, GWL_STYLE)) & WS_CHILD) == 0)
-                target = w;
-        return target;
-    }
-
-    // While a host process runs, the person's window buttons and the passing of time reach the
-    // window layer through the process's hooks. A window that is not there is journaled: the
-    // call stack between here and the host's loop belongs to the library.
-    void installProcessHooks() {
-        plat::host::setProcessCommandHook([](int window, int command) {
-            if (plat::win::HWND w = findWindow(window))
-                plat::win::PostMessage(w, plat::win::WM_COMMAND,
-                                       static_cast<plat::win::WPARAM>(command));
-            else
-                plat::user::journal().write(
-                    "host", "no library window with id " + std::to_string(window) + " is open");
-        });
-        plat::host::setProcessRightClickHook([](int window, int command) {
-            if (plat::win::HWND w = findWindow(window))
-                rightClick(w, command);
-            else
-                plat::user::journal().write(
-                    "host", "no library window with id " + std::to_string(window) + " is open");
-        });
-        plat::host::setProcessIdleHook([] { settle(); });
-    }
-
-    // A right click as the window gets it: the window's context menu message with the window
-    // under the cursor and the cursor's screen point, on the caption (command 0) or on the
-    // button of `command` of one of the window's tool bars. False when there is no such button.
-    static bool rightClick(plat::win::HWND window, int command) {
-        using namespace plat::win;
-        if (command == 0) {
-            const Rect r = GetWindowRect(window);
-            postContextMenu(window, window, Point{r.left + 8, r.top + 4});
-            return true;
-        }
-        for (HWND child : allWindows()) {
-            if (GetParent(child) != window || !IsWindow(child)) continue;
-            const auto* bar = dynamic_cast<const CToolBar*>(CWnd::FromHandlePermanent(child));
-            const int index = bar ? bar->CommandToIndex(command) : -1;
-            if (index < 0) continue;
-            Rect r;
-            bar->GetItemRect(index, &r);
-            const Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-            postContextMenu(window, child, ClientToScreen(child, centre));
-            return true;
-        }
-        plat::user::journal().write(
-            "host", "no button " + std::to_string(command) + " on the library window");
-        return false;
-    }
-
-    static void postContextMenu(plat::win::HWND window, plat::win::HWND under,
-                                plat::win::Point screen) {
-        const auto packed = (static_cast<std::uint32_t>(screen.y & 0xFFFF) << 16) |
-                            static_cast<std::uint32_t>(screen.x & 0xFFFF);
-        plat::win::PostMessage(window, plat::win::WM_CONTEXTMENU,
-                               static_cast<plat::win::WPARAM>(under),
-                               static_cast<plat::win::LPARAM>(packed));
-    }
-
-    // The `number`-th of the document's top-level symbols that carry the library's parameters,
-    // in drawing order (0: the last).
-    plat::host::Ref placedSymbol(int number) const {
+    // The document's top-level symbols that carry the library's parameters, in drawing order.
+    std::vector<plat::host::Ref> placedSymbols() const {
         const plat::host::Document* doc = plat::host::model().document(document_);
         std::vector<plat::host::Ref> symbols;
         if (doc)
@@ -372,6 +300,12 @@ class Player {
                 const plat::host::Extra* e = plat::host::model().findExtra(r);
                 if (plat::host::model().exists(r) && e && e->macroParams) symbols.push_back(r);
             }
+        return symbols;
+    }
+
+    // The `number`-th of the placed symbols (0: the last).
+    plat::host::Ref placedSymbol(int number) const {
+        const std::vector<plat::host::Ref> symbols = placedSymbols();
         if (symbols.empty() || number < 0 || number > static_cast<int>(symbols.size()))
             throw RunError(1, at_ + "the document has no placed library symbol " +
                                   (number ? std::to_string(number) : std::string("to edit")));
@@ -435,12 +369,6 @@ class Player {
         else
             plat::win::PostMessage(target, plat::win::WM_COMMAND,
                                    static_cast<plat::win::WPARAM>(a.number));
-    }
-
-    // Lets the window layer catch up: posted messages, then idle processing.
-    static void settle() {
-        plat::win::pumpMessages();
-        plat::win::runIdle();
     }
 
     // A path of the scenario inside `root`: relative ones are taken in it, and one that leads
@@ -591,12 +519,110 @@ class Player {
         if (!w)
             throw RunError(
                 1, at_ + "no library window with id " + std::to_string(windowId) + " is open");
-        fs::path p = outPath(given);
+        writePicture(outPath(given), plat::win::windowSvg(w, kPictureModule),
+                     "window " + std::to_string(windowId));
+    }
+
+    // What waits at the host's loop: the library's menu, the open library windows with their
+    // buttons, the placed symbols, the selected symbol's hot points, and the host's verbs.
+    plat::user::Waiting hostWaiting() const {
+        plat::user::Waiting w;
+        w.kind = plat::user::WaitingKind::Host;
+        w.what = "host";
+        if (const plat::host::Document* doc = plat::host::model().document(document_))
+            w.facts.emplace_back("document", plat::text::u8(doc->path));
+        if (library_.menuId)
+            if (const auto* menu =
+                    plat::res::loadMenu(kPictureModule, static_cast<int>(library_.menuId())))
+                for (const auto& item : menu->items) {
+                    if (item.command == 0) continue;
+                    plat::user::WaitingEntry e;
+                    e.kind = "menu item";
+                    e.id = item.command;
+                    e.label = plat::text::u8(item.text);
+                    e.lines = {"menu " + std::to_string(item.command)};
+                    w.entries.push_back(std::move(e));
+                }
+        addLibraryWindows(w, true);
+        const std::vector<plat::host::Ref> symbols = placedSymbols();
+        for (std::size_t i = 0; i < symbols.size(); ++i) {
+            const std::uint32_t id =
+                plat::host::model().findExtra(symbols[i])->macroParams->elementId;
+            plat::user::WaitingEntry e;
+            e.kind = "symbol";
+            e.id = static_cast<int>(i + 1);
+            // The element's name is the first line of its string, "name\ntip".
+            const std::string name = plat::res::stringOr(kPictureModule, static_cast<int>(id));
+            e.label = "element " + std::to_string(id) + " " +
+                      plat::text::u8(name.substr(0, name.find('\n')));
+            e.lines = {"edit " + std::to_string(i + 1), "select " + std::to_string(i + 1)};
+            w.entries.push_back(std::move(e));
+        }
+        if (objectEdit_.selected()) {
+            const auto points = objectEdit_.points();
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                plat::user::WaitingEntry e;
+                e.kind = "hot point";
+                e.id = static_cast<int>(i);
+                e.label = plat::text::u8(objectEdit_.caption(static_cast<std::int32_t>(i)));
+                char at[64];
+                std::snprintf(at, sizeof at, "at %g %g", points[i].x, points[i].y);
+                e.flags = {at};
+                if (!objectEdit_.dragging()) e.lines = {"grab " + std::to_string(i)};
+                w.entries.push_back(std::move(e));
+            }
+        }
+        w.lines = {"element <id>",
+                   "wait <milliseconds>",
+                   "new [<name>]",
+                   "open <path>",
+                   "save <path>",
+                   "svg <path>",
+                   "host line <x1> <y1> <x2> <y2> [<x> <y> ...]",
+                   "host text <x> <y> <height> <text>"};
+        if (!symbols.empty()) w.lines.insert(w.lines.end(), {"edit", "select"});
+        if (objectEdit_.dragging())
+            w.lines.insert(w.lines.end(), {"drag <x> <y>", "drop", "drop cancel"});
+        if (objectEdit_.selected()) w.lines.push_back("deselect");
+        return w;
+    }
+
+    // A picture line taken on the way while something else than the host's loop waits: the
+    // open dialog (`picture dialog`), or a library window. Answers the failure to tell, and
+    // keeps it to be raised when the library has given the call back.
+    std::string pictureOnTheWay(const plat::user::ScenarioStep& step) {
+        const std::string saved = std::exchange(at_, step.where());
+        try {
+            if (step.picture->window == 0)
+                dialogPicture(step.picture->path);
+            else
+                windowPicture(step.picture->window, step.picture->path);
+            at_ = saved;
+            return {};
+        } catch (const std::exception& e) {
+            at_ = saved;
+            pictureFailure_ = std::current_exception();
+            return e.what();
+        }
+    }
+
+    // The dialog the person sees (below a message box it opened, too), as SVG.
+    void dialogPicture(const std::string& given) {
+        const auto dialog = plat::user::whatWaits(
+            {plat::user::WaitingKind::Dialog, plat::user::WaitingKind::Sheet});
+        if (!dialog) throw RunError(1, at_ + "no dialog is open");
+        writePicture(outPath(given),
+                     plat::win::windowSvg(static_cast<plat::win::HWND>(dialog->window),
+                                          dialog->module.empty() ? kPictureModule : dialog->module),
+                     "dialog " + std::to_string(dialog->templateId));
+    }
+
+    void writePicture(const fs::path& p, const std::string& svg, const std::string& what) {
         // Replaced as a whole like every other file the host writes: a full disk leaves the
         // old picture, never half of a new one.
-        if (!plat::fs::writeFileAtomic(p.string(), plat::win::windowSvg(w, "orvw")))
-            throw RunError(2, "cannot write the window picture to " + p.string());
-        say("host", "window " + std::to_string(windowId) + " written to " + p.string());
+        if (!plat::fs::writeFileAtomic(p.string(), svg))
+            throw RunError(2, "cannot write the picture of " + what + " to " + p.string());
+        say("host", what + " written to " + p.string());
     }
 
     void finish() {
@@ -616,6 +642,7 @@ class Player {
     plat::host::Ref document_ = 0;
     std::string at_;
     std::exception_ptr loopFailure_;
+    std::exception_ptr pictureFailure_;
 };
 
 }  // namespace

@@ -23,6 +23,9 @@ struct PlayOptions {
     std::filesystem::path outDir;  // empty: nothing saved at the end
     // When set, the library played against instead of the one loaded from its file.
     const LinkedLibrary* linked = nullptr;
+    // Each time something waits for the person, the log shows what waits and the lines that
+    // would fit it.
+    bool explain = false;
 };
 
 // Plays the whole scenario and answers the exit code: 0 done, 1 a bad scenario, 2 a library

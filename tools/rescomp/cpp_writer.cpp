@@ -126,6 +126,7 @@ std::string writeModuleSource(const Module& m, const std::vector<std::string>& i
     table("kBitmaps", m.bitmaps);
     table("kBitmapFiles", m.bitmapFiles);
     table("kIcons", m.icons);
+    table("kIconFiles", m.iconFiles);
     table("kCursors", m.cursors);
 
     // The style words of every dialog and control, one table; each names its run of it.
@@ -175,6 +176,7 @@ std::string writeModuleSource(const Module& m, const std::vector<std::string>& i
         << "        fill(m.bitmaps, kBitmaps);\n"
         << "        fill(m.bitmapFiles, kBitmapFiles);\n"
         << "        fill(m.icons, kIcons);\n"
+        << "        fill(m.iconFiles, kIconFiles);\n"
         << "        fill(m.cursors, kCursors);\n"
         << "        for (const Dialog* e = kDialogs; e->caption.bytes; ++e) {\n"
         << "            DialogTemplate& d = m.dialogs[e->id];\n"

@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
     try {
         rescomp::ResourceTexts texts = rescomp::readResources(module, sources);
         if (!inputs.empty())
-            rescomp::readBitmapFiles(texts.module,
-                                     std::filesystem::path(inputs.front()).parent_path());
+            rescomp::readPictureFiles(texts.module,
+                                      std::filesystem::path(inputs.front()).parent_path());
         const std::filesystem::path header =
             std::filesystem::path(out).parent_path() / (module + "_ids.h");
         const std::pair<std::filesystem::path, std::string> outputs[] = {

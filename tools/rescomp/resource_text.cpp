@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -377,29 +378,62 @@ std::uint32_t littleEndian32(const std::string& b, std::size_t at) {
 
 }  // namespace
 
-void readBitmapFiles(Module& m, const std::filesystem::path& folder) {
+namespace {
+
+struct PictureFile {
+    std::filesystem::path path;
+    std::string bytes;
+};
+
+// The picture file `name` of a `kind` (bitmap, icon) of id `id`, read from the module's folder;
+// nothing when the file is not there (the picture stays a name only).
+std::optional<PictureFile> pictureFile(const std::filesystem::path& folder, const std::string& name,
+                                       const char* kind, int id) {
+    // A picture ships in the module's folder: a name that leads out of it is refused.
+    const std::filesystem::path rel = std::filesystem::path(name).lexically_normal();
+    if (rel.empty() || rel.is_absolute() || *rel.begin() == "..")
+        throw ResourceError((folder / name).string() + ": the file of " + kind + " " +
+                            std::to_string(id) + " lies outside the module's folder");
+    const std::filesystem::path file = folder / rel;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream f(file, std::ios::binary);
+    std::ostringstream all;
+    if (!(f && (all << f.rdbuf())))
+        throw ResourceError(file.string() + ": cannot read the file of " + kind + " " +
+                            std::to_string(id));
+    return PictureFile{file, all.str()};
+}
+
+std::uint32_t littleEndian16(const std::string& b, std::size_t at) {
+    return static_cast<unsigned char>(b[at]) |
+           (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8);
+}
+
+}  // namespace
+
+void readPictureFiles(Module& m, const std::filesystem::path& folder) {
     for (const auto& [id, name] : m.bitmaps) {
-        // A bitmap ships in the module's folder: a name that leads out of it is refused.
-        const std::filesystem::path rel = std::filesystem::path(name).lexically_normal();
-        if (rel.empty() || rel.is_absolute() || *rel.begin() == "..")
-            throw ResourceError((folder / name).string() + ": the file of bitmap " +
-                                std::to_string(id) + " lies outside the module's folder");
-        const std::filesystem::path file = folder / rel;
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) continue;
-        std::ifstream f(file, std::ios::binary);
-        std::ostringstream all;
-        if (!(f && (all << f.rdbuf())))
-            throw ResourceError(file.string() + ": cannot read the file of bitmap " +
-                                std::to_string(id));
-        std::string bytes = all.str();
+        std::optional<PictureFile> f = pictureFile(folder, name, "bitmap", id);
+        if (!f) continue;
+        const std::string& b = f->bytes;
         // The file header (14 bytes) and at least the size field of the info header; the
         // header's file size must be the file's.
-        if (bytes.size() < 18 || bytes.compare(0, 2, "BM") != 0 ||
-            littleEndian32(bytes, 2) != bytes.size())
-            throw ResourceError(file.string() + ": the file of bitmap " + std::to_string(id) +
+        if (b.size() < 18 || b.compare(0, 2, "BM") != 0 || littleEndian32(b, 2) != b.size())
+            throw ResourceError(f->path.string() + ": the file of bitmap " + std::to_string(id) +
                                 " is no Windows bitmap");
-        m.bitmapFiles[id] = std::move(bytes);
+        m.bitmapFiles[id] = std::move(f->bytes);
+    }
+    for (const auto& [id, name] : m.icons) {
+        std::optional<PictureFile> f = pictureFile(folder, name, "icon", id);
+        if (!f) continue;
+        const std::string& b = f->bytes;
+        // The icon directory: reserved 0, type 1, at least one image, and its entries there.
+        if (b.size() < 6 || littleEndian16(b, 0) != 0 || littleEndian16(b, 2) != 1 ||
+            littleEndian16(b, 4) == 0 || b.size() < 6 + 16 * std::size_t{littleEndian16(b, 4)})
+            throw ResourceError(f->path.string() + ": the file of icon " + std::to_string(id) +
+                                " is no Windows icon");
+        m.iconFiles[id] = std::move(f->bytes);
     }
 }
 

@@ -35,4 +35,33 @@ bool CStatusBar::Create(CWnd* parent, UINT style, int id) {
     return CWnd::CreateEx(0, "msctls_statusbar32", "", style | WS_CHILD, Rect{}, parent, id);
 }
 
+Rect WindowButton::screenRect() const {
+    const Rect r = bar->bar.itemRect(index);
+    const Point tl = ClientToScreen(barWindow, Point{r.left, r.top});
+    return {tl.x, tl.y, tl.x + r.width(), tl.y + r.height()};
+}
+
+namespace {
+void collectButtons(HWND parent, std::vector<WindowButton>& out) {
+    for (HWND child : GetChildren(parent)) {
+        if (!IsWindow(child)) continue;
+        if (const auto* tb = dynamic_cast<const CToolBar*>(CWnd::FromHandlePermanent(child))) {
+            for (int i = 0; i < static_cast<int>(tb->bar.buttons.size()); ++i) {
+                const ToolBar::Button& b = tb->bar.buttons[static_cast<std::size_t>(i)];
+                if (b.style & TBBS_SEPARATOR) continue;
+                const Rect r = tb->bar.itemRect(i);
+                out.push_back({tb, child, i, &b, IsWindowVisible(child) && r.right > r.left});
+            }
+        }
+        collectButtons(child, out);
+    }
+}
+}  // namespace
+
+std::vector<WindowButton> windowButtons(HWND window) {
+    std::vector<WindowButton> out;
+    collectButtons(window, out);
+    return out;
+}
+
 }  // namespace plat::win

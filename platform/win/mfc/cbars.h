@@ -53,4 +53,18 @@ class CStatusBar : public CWnd {
     StatusBar bar;
 };
 
+// A button of one of the tool bars of a window, as the person finds it there.
+struct WindowButton {
+    const CToolBar* bar = nullptr;
+    HWND barWindow = 0;
+    int index = 0;  // in the bar
+    const ToolBar::Button* button = nullptr;
+    // The person sees it: its bar is shown and the button is not hidden.
+    bool shown = false;
+    Rect screenRect() const;
+};
+// The buttons (no separators) of the tool bars among the descendants of `window` (a bar in a
+// band of a band bar too), bar by bar in creation order, each bar's in its order.
+std::vector<WindowButton> windowButtons(HWND window);
+
 }  // namespace plat::win

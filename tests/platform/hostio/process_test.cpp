@@ -7,6 +7,7 @@
 #include "host/lapi2d5.h"
 #include "host/process_hooks.h"
 #include "hostio_fixture.h"
+#include "text/text.h"
 
 namespace plat::host {
 namespace {
@@ -75,6 +76,7 @@ class ProcessTest : public HostIoTest {
     void TearDown() override {
         setProcessCommandHook(nullptr);
         setProcessRightClickHook(nullptr);
+        setProcessWaitingHook(nullptr);
         g_answer = nullptr;
         HostIoTest::TearDown();
     }
@@ -223,6 +225,42 @@ TEST_F(ProcessTest, AWindowCommandGoesToTheHookWhileTheProcessRuns) {
     person().cursor({command(7, 6640), fix(2, 2)});
     g_answer = [](const Call&) { return 0; };
     EXPECT_EQ(runCursor(), 1);
+}
+
+TEST_F(ProcessTest, WhatWaitsIsThePromptTheCursorsLinesAndWhatTheWindowOwnerAdds) {
+    // The owner of the windows adds the buttons the person may press meanwhile.
+    setProcessWaitingHook([](user::Waiting& w) {
+        user::WaitingEntry b;
+        b.kind = "window button";
+        b.window = 2;
+        b.id = 6066;
+        b.lines = {"window 2 6066"};
+        w.entries.push_back(b);
+    });
+    std::vector<std::vector<std::string>> seen;
+    person().onCursor = [&](const user::CursorQuestion&) -> std::optional<CursorAction> {
+        seen.push_back(user::listing(user::whatWaits()));
+        return escape();
+    };
+    prompt = text::cp("Укажите базовую точку");  // the library's texts are Windows-1251
+    request.prompt = prompt.c_str();
+    runCursor();
+    double a = 0;
+    request.callback = reinterpret_cast<void*>(&placementCallback);
+    lbPlacementProcess(&request, &x, &y, &a, &fantom);
+    EXPECT_EQ(user::whatWaits().kind, user::WaitingKind::None) << "the process no longer waits";
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0],
+              (std::vector<std::string>{
+                  "cursor \"Укажите базовую точку\" waits", "  process: \"cursor\"",
+                  "  prompt: \"Укажите базовую точку\"", "  window 2 button 6066: window 2 6066",
+                  "  also: move <x> <y> | fix <x> <y> | escape"}));
+    EXPECT_EQ(seen[1],
+              (std::vector<std::string>{
+                  "cursor with angle \"Укажите базовую точку\" waits",
+                  "  process: \"placement with an angle\"", "  prompt: \"Укажите базовую точку\"",
+                  "  window 2 button 6066: window 2 6066",
+                  "  also: move <x> <y> | fix <x> <y> | fix <x> <y> <angle> | escape"}));
 }
 
 TEST_F(ProcessTest, CursorPointAndPhantomDrawingWhileRunning) {

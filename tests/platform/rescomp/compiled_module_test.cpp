@@ -81,6 +81,21 @@ TEST(CompiledModule, BitmapsCarryTheBytesOfTheirFilesWhenTheFileShips) {
     EXPECT_EQ(loadBitmapFile("nosuchmodule", 2002), nullptr);
 }
 
+TEST(CompiledModule, IconsCarryTheBytesOfTheirFilesWhenTheFileShips) {
+    std::ifstream f(ORVW_SOURCE_DIR "/tests/platform/rescomp/fixture/node_on.ico",
+                    std::ios::binary);
+    std::ostringstream file;
+    file << f.rdbuf();
+    ASSERT_GT(file.str().size(), 22u);
+    const std::string* bytes = loadIconFile(kModule, 2001);
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(*bytes, file.str());
+    // An icon without a file is a name only; a cursor is no icon.
+    EXPECT_EQ(loadIconFile(kModule, 2002), nullptr);
+    EXPECT_EQ(loadIconFile(kModule, 2003), nullptr);
+    EXPECT_EQ(loadIconFile("nosuchmodule", 2001), nullptr);
+}
+
 TEST(CompiledModule, IconsAndCursorsAreKindsOfTheirOwn) {
     const Module* m = findModule(kModule);
     ASSERT_NE(m, nullptr);

@@ -39,6 +39,9 @@ const BadCase kBad[] = {
     {"svg", "t.scn:1: `svg`: expected svg <path>"},
     {"picture 1", "t.scn:1: `picture 1`: expected picture <window id> <path>"},
     {"picture x.svg", "t.scn:1: `picture x.svg`: expected picture <window id> <path>"},
+    {"picture dialog",
+     "t.scn:1: `picture dialog`: expected picture <window id> <path> or "
+     "picture dialog <path>"},
     {"host", "t.scn:1: `host`: expected host <verb>"},
     {"edit x", "t.scn:1: `edit x`: expected edit [<object>] or edit <control> <text>"},
     {"edit 5 \"a\" b", "t.scn:1: `edit 5 \"a\" b`: expected edit"},
@@ -108,6 +111,21 @@ TEST(ScenarioReader, KeepsLineNumbersSourceAndConvertsLibraryTexts) {
     ASSERT_TRUE(steps[1].host);
     EXPECT_EQ(steps[1].host->text, "Ёлка.lbd");  // paths of the host stay UTF-8
     EXPECT_EQ(steps[1].line, 4);
+}
+
+TEST(ScenarioReader, APictureIsTheHostsActionAndAPictureTakenOnTheWay) {
+    const auto steps =
+        readScenario("picture 2 out/placing.svg\npicture dialog \"a b.svg\"\n", "t.scn");
+    ASSERT_EQ(steps.size(), 2u);
+    ASSERT_TRUE(steps[0].host && steps[0].picture);
+    EXPECT_EQ(steps[0].host->kind, HostAction::Kind::WindowPicture);
+    EXPECT_EQ(steps[0].picture->window, 2);
+    EXPECT_EQ(steps[0].picture->path, "out/placing.svg");
+    // The open dialog's picture has no meaning at the host.
+    EXPECT_FALSE(steps[1].host);
+    ASSERT_TRUE(steps[1].picture);
+    EXPECT_EQ(steps[1].picture->window, 0);
+    EXPECT_EQ(steps[1].picture->path, "a b.svg");
 }
 
 TEST(ScenarioReader, ReadsAFileAndNamesAMissingOne) {

@@ -148,3 +148,53 @@ TEST_F(Sheet, StartPageAndPageLookUp) {
 }
 
 }  // namespace
+
+using SheetLayout = WinTest;
+
+TEST_F(SheetLayout, TheTabControlHoldsTheLargestPageAndTheButtonsStandInARowBelowIt) {
+    const int sizes[][2] = {{200, 120}, {260, 150}, {180, 90}};
+    PropertySheet sheet("Настройка", 0, PropertySheet::PSH_NOAPPLYNOW | PropertySheet::PSH_HASHELP);
+    for (int i = 0; i < 3; ++i) {
+        plat::res::DialogTemplate t = wintest::dialogTemplate(3001 + i, "Page", {});
+        t.cx = sizes[i][0];
+        t.cy = sizes[i][1];
+        sheet.addPage(new PropertyPage(t, 0));
+    }
+    std::vector<Rect> pages, buttons;
+    Rect tabControl, window;
+    int step = 0;
+    person().onDialog = [&](const plat::user::DialogView&) -> std::optional<DialogAction> {
+        if (step < 3) {
+            pages.push_back(GetWindowRect(sheet.page(step)->hwnd()));
+            return tab(++step % 3);
+        }
+        window = GetWindowRect(sheet.hwnd());
+        tabControl = GetWindowRect(GetDlgItem(sheet.hwnd(), PropertySheet::kTabId));
+        for (int id : {IDOK, IDCANCEL, PropertySheet::kApplyId, IDHELP})
+            if (HWND b = GetDlgItem(sheet.hwnd(), id)) buttons.push_back(GetWindowRect(b));
+        return wintest::giveUp();
+    };
+    sheet.execute();
+    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(buttons.size(), 3u);  // OK, Cancel, Help: no Apply
+    const Rect largest = dialogUnitsToPixels(0, 0, 260, 150);
+    for (const Rect& p : pages) {
+        // Each page where the others are, inside the tab control below its tabs.
+        EXPECT_EQ(p.left, pages[0].left);
+        EXPECT_EQ(p.top, pages[0].top);
+        EXPECT_GT(p.left, tabControl.left);
+        EXPECT_GT(p.top, tabControl.top + 16);
+    }
+    EXPECT_GE(tabControl.right, pages[0].left + largest.width());
+    EXPECT_GE(tabControl.bottom, pages[0].top + largest.height());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_GT(buttons[i].top, tabControl.bottom);
+        EXPECT_LE(buttons[i].bottom, window.bottom);
+        EXPECT_LE(buttons[i].right, window.right);
+        EXPECT_GT(buttons[i].width(), 0);
+        if (i) {
+            EXPECT_GT(buttons[i].left, buttons[i - 1].right);
+        }
+    }
+    EXPECT_LE(tabControl.right, window.right);
+}

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "svg_controls.h"
 #include "text/cp1251.h"
+#include "win/control.h"
+#include "win/dialog.h"
 #include "win/mfc/cbars.h"
 #include "win/mfc/cwnd.h"
 #include "win/window.h"
@@ -11,6 +14,7 @@
 namespace {
 
 using namespace plat::win;
+using testsupport::svgControl;
 
 // A Windows bitmap file of 24 bits a pixel; `rows` from the top, one 0xRRGGBB a pixel.
 std::string bitmapFile(const std::vector<std::vector<std::uint32_t>>& rows, bool bottomUp = true) {
@@ -100,6 +104,139 @@ TEST_F(WindowSvgTest, ToolBarButtonsShowTheirPicturesStatesAndTips) {
     // The button without a picture file names its command, greyed as it is disabled.
     EXPECT_NE(svg.find("fill=\"#808080\">702</text>"), std::string::npos);
     frame.DestroyWindow();
+}
+
+// A Windows icon file of one 24-bit image; `rows` from the top, `clear` the pixels its mask
+// leaves out.
+std::string iconFile(const std::vector<std::vector<std::uint32_t>>& rows,
+                     const std::vector<std::vector<bool>>& clear) {
+    const int h = static_cast<int>(rows.size()), w = static_cast<int>(rows[0].size());
+    const int stride = (w * 3 + 3) / 4 * 4, maskStride = (w + 31) / 32 * 4;
+    const std::size_t image = 40 + static_cast<std::size_t>((stride + maskStride) * h);
+    std::string s(22 + image, '\0');
+    auto put = [&](std::size_t at, std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put(2, 1, 2);  // an icon
+    put(4, 1, 2);  // of one image
+    s[6] = static_cast<char>(w);
+    s[7] = static_cast<char>(h);
+    put(10, 1, 2);
+    put(12, 24, 2);
+    put(14, static_cast<std::uint32_t>(image), 4);
+    put(18, 22, 4);
+    put(22, 40, 4);
+    put(26, static_cast<std::uint32_t>(w), 4);
+    put(30, static_cast<std::uint32_t>(2 * h), 4);
+    put(34, 1, 2);
+    put(36, 24, 2);
+    for (int y = 0; y < h; ++y) {
+        const std::size_t row = static_cast<std::size_t>(h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            const std::size_t at =
+                62 + row * static_cast<std::size_t>(stride) + static_cast<std::size_t>(x) * 3;
+            put(at, c & 0xFF, 1);
+            put(at + 1, (c >> 8) & 0xFF, 1);
+            put(at + 2, (c >> 16) & 0xFF, 1);
+            if (clear[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]) {
+                const std::size_t m = 62 + static_cast<std::size_t>(stride * h) +
+                                      row * static_cast<std::size_t>(maskStride) +
+                                      static_cast<std::size_t>(x) / 8;
+                s[m] = static_cast<char>(s[m] | (0x80 >> (x % 8)));
+            }
+        }
+    }
+    return s;
+}
+
+TEST_F(WindowSvgTest, IconsDecodeWithTheirMaskAndDamagedOnesAreRefused) {
+    const std::string file =
+        iconFile({{0xFF0000, 0x00FF00}, {0x0000FF, 0x123456}}, {{false, true}, {false, false}});
+    const auto p = decodeIcon(file);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->width, 2);
+    EXPECT_EQ(p->height, 2);
+    EXPECT_EQ(p->at(0, 0), 0xFF0000u);
+    EXPECT_EQ(p->at(1, 0), 0xC0C0C0u) << "the mask leaves the pixel to the surface";
+    EXPECT_EQ(p->at(0, 1), 0x0000FFu);
+    EXPECT_EQ(p->at(1, 1), 0x123456u);
+    std::string cut = file;
+    cut.resize(cut.size() - 4);
+    std::string cursor = file;
+    cursor[2] = 2;
+    std::string eightBits = file;
+    eightBits[22 + 14] = 8;
+    for (const std::string& bad : {std::string("\0\0\1\0", 4), cut, cursor, eightBits})
+        EXPECT_FALSE(decodeIcon(bad));
+}
+
+TEST_F(WindowSvgTest, ADialogShowsEveryControlWithItsTextStateAndPictureAndGreysTheDisabled) {
+    using plat::res::ControlKind;
+    plat::res::Module pictures;
+    pictures.name = "svgdialog";
+    pictures.bitmapFiles[9998] = bitmapFile({{0x00AA00, 0xC0C0C0}, {0xC0C0C0, 0x00AA00}});
+    pictures.iconFiles[10517] =
+        iconFile({{0xAA0000, 0xAA0000}, {0xAA0000, 0xAA0000}}, {{false, false}, {true, true}});
+    plat::res::registerModule(&pictures);
+    plat::res::DialogTemplate t =
+        wintest::dialogTemplate(10504, "Резистор",
+                                {wintest::control(-1, ControlKind::Static, "", {"icon"}),
+                                 wintest::control(9941, ControlKind::Static, "Функция:"),
+                                 wintest::control(9920, ControlKind::Edit, "Л1", {}, 6),
+                                 wintest::control(9951, ControlKind::Check, "С отводом"),
+                                 wintest::control(9971, ControlKind::Radio, "Слева", {"group"}),
+                                 wintest::control(9972, ControlKind::Radio, "Справа"),
+                                 wintest::control(9938, ControlKind::List),
+                                 wintest::control(9915, ControlKind::Button, "...", {"disabled"}),
+                                 wintest::control(9973, ControlKind::Radio, "Скрытый", {"hidden"}),
+                                 wintest::control(1, ControlKind::Button, "О&К", {"default"})});
+    t.controls[0].picture = 10517;
+    t.controls.back().picture = 9998;
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        t.controls[i].x = 10;
+        t.controls[i].y = 5 + 14 * static_cast<int>(i);
+        t.controls[i].cx = 120;
+        t.controls[i].cy = i == 6 ? 40 : 12;
+    }
+    Dialog d(t, 0);
+    d.setModule("svgdialog");
+    ASSERT_TRUE(d.create());
+    controlOf(d.item(9951))->setCheck(BST_CHECKED);
+    controlOf(d.item(9972))->setCheck(BST_CHECKED);
+    for (const char* row : {"Реле", "Лампа"})
+        controlOf(d.item(9938))->items.add(plat::text::cp(row));
+    controlOf(d.item(9938))->items.setCurrent(1);
+
+    const std::string svg = windowSvg(d.hwnd(), "svgtest");
+    EXPECT_NE(svg.find(">Резистор</text>"), std::string::npos) << "the caption";
+    EXPECT_NE(svgControl(svg, 9941).find(">Функция:</text>"), std::string::npos);
+    EXPECT_NE(svgControl(svg, 9920).find(">Л1</text>"), std::string::npos);
+    EXPECT_NE(svgControl(svg, 9951).find("class=\"control check checked\""), std::string::npos);
+    EXPECT_NE(svgControl(svg, 9951).find("<polyline"), std::string::npos) << "the tick";
+    EXPECT_NE(svgControl(svg, 9971).find("class=\"control radio unchecked\""), std::string::npos);
+    EXPECT_NE(svgControl(svg, 9972).find("class=\"control radio checked\""), std::string::npos);
+    // The list's rows, the selected one highlighted behind its white text.
+    const std::string list = svgControl(svg, 9938);
+    EXPECT_NE(list.find(">Реле</text>"), std::string::npos);
+    EXPECT_NE(list.find("fill=\"#0a246a\""), std::string::npos);
+    EXPECT_NE(list.find("fill=\"#ffffff\">Лампа</text>"), std::string::npos);
+    // Disabled: greyed text; hidden: not drawn.
+    const std::string disabled = svgControl(svg, 9915);
+    EXPECT_NE(disabled.find("disabled"), std::string::npos);
+    EXPECT_NE(disabled.find("fill=\"#808080\">...</text>"), std::string::npos);
+    EXPECT_TRUE(svgControl(svg, 9973).empty());
+    // The picture on OK from the dialog's own module, its mnemonic mark dropped; the icon's
+    // painted half and not its masked one.
+    const std::string ok = svgControl(svg, 1);
+    EXPECT_NE(ok.find("fill=\"#00aa00\""), std::string::npos);
+    EXPECT_NE(ok.find(">ОК</text>"), std::string::npos);
+    const std::string icon = svgControl(svg, -1);
+    EXPECT_NE(icon.find("fill=\"#aa0000\""), std::string::npos);
+    EXPECT_EQ(icon.find("fill=\"#c0c0c0\""), std::string::npos);
+    d.endDialog(IDCANCEL);
+    plat::res::unregisterModule(&pictures);
 }
 
 }  // namespace

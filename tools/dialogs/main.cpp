@@ -1,0 +1,63 @@
+// orvw_dialogs: the dialog atlas, every dialog template of both libraries drawn as the person
+// sees it, on sheets of SVG, with an index.
+//
+//   orvw_dialogs <folder>
+//
+// Writes <folder>/<module>-<hundred>.svg, one sheet a module and hundred of template ids, and
+// <folder>/index.md. The libraries run in-process under a host of their own in a fresh home
+// (removed at the end), their data folder a copy of the checkout's: nothing of the person's is
+// touched. Exit status 0; 1 when a template could not be shown; 2 when a file cannot be written;
+// 64 bad usage.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "atlas.h"
+#include "orvw2_ids.h"
+#include "orvw_ids.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int usage() {
+    std::cerr << "usage: orvw_dialogs <folder>\n";
+    return 64;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 || std::string(argv[1]).rfind("-", 0) == 0) return usage();
+    const fs::path out = fs::absolute(argv[1]);
+    std::string home = (fs::temp_directory_path() / "orvw_dialogs.XXXXXX").string();
+    if (!mkdtemp(home.data())) {
+        std::cerr << "orvw_dialogs: cannot make a home in " << fs::temp_directory_path() << "\n";
+        return 2;
+    }
+    int code = 0;
+    {
+        auto person = orvw::atlas::startHost(home, fs::path(ORVW_SOURCE_DIR) / "share");
+        orvw::atlas::Atlas atlas(*person,
+                                 {std::string(orvw::kModule), std::string(orvw2::kModule)});
+        orvw::atlas::openEverything(atlas);
+        for (const auto& key : atlas.missing()) {
+            std::cerr << "orvw_dialogs: template " << key.id << " of " << key.module
+                      << " could not be shown\n";
+            code = 1;
+        }
+        if (!orvw::atlas::write(atlas, out)) {
+            std::cerr << "orvw_dialogs: cannot write into " << out.string() << "\n";
+            code = 2;
+        }
+        int opened = 0;
+        for (const auto& [key, shown] : atlas.shown()) opened += shown.fromTemplate ? 0 : 1;
+        std::cout << "orvw_dialogs: " << atlas.shown().size() << " dialog templates, " << opened
+                  << " as they open in the library, written to " << out.string() << "\n";
+        orvw::atlas::endHost();
+    }
+    std::error_code ec;
+    fs::remove_all(home, ec);
+    return code;
+}

@@ -1,0 +1,51 @@
+// The host's side of the library's windows: its own main window, which owns them, the library
+// windows as the person knows them (by their window ids), what the person does at them (a
+// press, a right click), also while a host process runs, and what they offer to the person.
+// The host program and the tools that play the library in-process share these.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "user/waiting.h"
+#include "win/types.h"
+
+namespace limbor {
+
+// The window ids of the library's main window, of the placement window beside the cursor and
+// of the hot-point window beside a selected symbol; the catalogue windows have their
+// catalogue's id.
+inline constexpr int kMainLibraryWindowId = 1, kPlacementWindowId = 2, kHotPointWindowId = 3;
+
+// Makes the host's own main window, the owner of the library's windows (GetHWindow).
+void makeMainWindow();
+
+// The library window with id `windowId`, 0 when none is open. Only frames count: the buttons
+// and bars inside windows carry ids of their own (an OK button is 1, as the main window is).
+plat::win::HWND findWindow(int windowId);
+// The library windows shown on the screen, oldest first.
+std::vector<plat::win::HWND> libraryWindows();
+// What the person knows a library window by: "the placement window", and with `withId`
+// " (window 2)".
+std::string windowName(int windowId, bool withId = true);
+
+// A right click as the window gets it: the window's context menu message with the window under
+// the cursor and the cursor's screen point, on the caption (command 0) or on the button of
+// `command` of one of its tool bars. False (journaled, naming the window) when there is no such
+// button.
+bool rightClick(plat::win::HWND window, int command);
+
+// Lets the window layer catch up: posted messages, then idle processing.
+void settle();
+
+// While a host process runs, the person's presses and right clicks on library windows reach
+// them, the window layer's timers and idle work run, and what waits lists the open windows'
+// buttons. A window that is not there is journaled.
+void installProcessHooks();
+void removeProcessHooks();
+
+// The open library windows and their buttons as entries of what waits, with the lines that fit
+// them: at the host (`atHost`) a window is also closed by the host's own line.
+void addLibraryWindows(plat::user::Waiting& w, bool atHost);
+
+}  // namespace limbor
