@@ -34,13 +34,12 @@ struct Placed {
 class Demo : public ::testing::Test {
   protected:
     // Each check plays the demo in a home of its own (the checks may run side by side), whose
-    // configuration puts drive L: on a copy of the data folder, so that what the library writes
+    // configuration puts drive L: on a copy of the shipped data, so that what the library writes
     // (its value histories) stays below it.
     void SetUp() override {
         home_ = plat::fs::limborHome() /
                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        run_ = testsupport::playInHome(home_, fs::path(ORVW_SOURCE_DIR) / "share",
-                                       fs::path(ORVW_SOURCE_DIR) / "examples" / "demo.scn");
+        run_ = testsupport::playInHome(home_, fs::path(ORVW_SOURCE_DIR) / "examples" / "demo.scn");
         ASSERT_EQ(run_.exitCode, 0) << run_.output;
         const auto loaded = plat::host::loadDocument((home_ / "out" / "demo.lim").string());
         ASSERT_TRUE(loaded) << loaded.error;

@@ -1,7 +1,6 @@
 #include "run_program.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -36,15 +36,33 @@ std::string takeFile(const fs::path& file) {
     return text.str();
 }
 
+// The environment of a program run: the test's, without the host's variables but for those
+// the run is meant to have.
+std::vector<std::string> environmentFor(const Environment& env) {
+    Environment host;
+    for (const char* name : {"LIMBOR_HOME", "LIMBOR_DATA"})
+        if (const char* value = getenv(name)) host[name] = value;
+    for (const auto& [name, value] : env) host[name] = value;
+    std::vector<std::string> all;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).substr(0, 7) != "LIMBOR_") all.emplace_back(*e);
+    for (const auto& [name, value] : host) all.push_back(name + "=" + value);
+    return all;
+}
+
 // Runs the program with standard output into `out` and standard error into `err` (the same
 // file when both are one); answers its exit status, -1 when it did not exit normally.
-int spawn(const std::string& program, const std::vector<std::string>& args, const fs::path& out,
-          const fs::path& err) {
+int spawn(const std::string& program, const std::vector<std::string>& args, const Environment& env,
+          const fs::path& out, const fs::path& err) {
     std::string exe = (fs::path(ORVW_BINARY_DIR) / "bin" / program).string();
     std::vector<std::string> own(args);
     std::vector<char*> argv{exe.data()};
     for (auto& a : own) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> variables = environmentFor(env);
+    std::vector<char*> envp;
+    for (auto& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
@@ -56,7 +74,7 @@ int spawn(const std::string& program, const std::vector<std::string>& args, cons
     pid_t pid = 0;
     int status = -1;
     int exitCode = -1;
-    if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), envp.data()) == 0) {
         // A program that does not end within its time is a hung one: it is killed, and its
         // run did not exit normally.
         const auto deadline = std::chrono::steady_clock::now() + kProgramTimeLimit;
@@ -77,63 +95,35 @@ int spawn(const std::string& program, const std::vector<std::string>& args, cons
 
 }  // namespace
 
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args) {
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                      const Environment& env) {
     const fs::path out = outputFile(program, "out");
     ProgramRun run;
-    run.exitCode = spawn(program, args, out, out);
+    run.exitCode = spawn(program, args, env, out, out);
     run.output = takeFile(out);
     return run;
 }
 
-ProgramStreams runProgramApart(const std::string& program, const std::vector<std::string>& args) {
+ProgramStreams runProgramApart(const std::string& program, const std::vector<std::string>& args,
+                               const Environment& env) {
     const fs::path out = outputFile(program, "out"), err = outputFile(program, "err");
     ProgramStreams run;
-    run.exitCode = spawn(program, args, out, err);
+    run.exitCode = spawn(program, args, env, out, err);
     run.out = takeFile(out);
     run.err = takeFile(err);
     return run;
 }
 
-namespace {
-
-// Drive L: of `home` on a fresh copy of `dataFolder`, named in the home's limbor.ini.
-fs::path copyDataDrive(const fs::path& home, const fs::path& dataFolder) {
-    const fs::path drive = home / "l";
-    fs::remove_all(drive);
-    fs::create_directories(home);
-    fs::copy(dataFolder, drive, fs::copy_options::recursive);
-    std::ofstream(home / "limbor.ini") << "[drives]\nL = " << drive.string() << "\n";
-    return drive;
+ProgramRun playIn(const fs::path& home, const fs::path& scenario, const Environment& env) {
+    Environment own = env;
+    own.emplace("LIMBOR_HOME", home.string());
+    return runProgram("limbor", {"run", scenario.string(), "--out", (home / "out").string()}, own);
 }
 
-}  // namespace
-
-ProgramRun playInHome(const fs::path& home, const fs::path& dataFolder, const fs::path& scenario) {
+ProgramRun playInHome(const fs::path& home, const fs::path& scenario, const Environment& env) {
     fs::remove_all(home);
-    copyDataDrive(home, dataFolder);
-    const char* previous = getenv("LIMBOR_HOME");
-    const std::string own = previous ? previous : "";
-    setenv("LIMBOR_HOME", home.c_str(), 1);
-    ProgramRun r =
-        runProgram("limbor", {"run", scenario.string(), "--out", (home / "out").string()});
-    if (previous)
-        setenv("LIMBOR_HOME", own.c_str(), 1);
-    else
-        unsetenv("LIMBOR_HOME");
-    return r;
-}
-
-fs::path ownDataDrive(fs::path home) {
-    if (home.empty()) {
-        // The main of every test program gives each test a home of its own.
-        const char* own = getenv("LIMBOR_HOME");
-        if (!own || !*own) {
-            ADD_FAILURE() << "the test has no LIMBOR_HOME";
-            return {};
-        }
-        home = own;
-    }
-    return copyDataDrive(home, fs::path(ORVW_SOURCE_DIR) / "share");
+    ownDataDrive(home);
+    return playIn(home, scenario, env);
 }
 
 }  // namespace testsupport

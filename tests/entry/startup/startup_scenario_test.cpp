@@ -59,10 +59,8 @@ TEST_F(StartupScenario, TheConfigurationFileNamesTheFolderKinds) {
 }
 
 TEST_F(StartupScenario, OpeningTheLibraryOnTheShippedDataShowsNoReport) {
-    // A copy of the checkout's data folder, so the write probe stays below this test's home.
-    const fs::path drive = home_ / "l";
-    fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-    configure(drive);
+    // A copy of the shipped data, so the write probe stays below this test's home.
+    testsupport::ownDataDrive(home_);
     const std::string log = run("menu 1\n");
     EXPECT_NE(log.find("host: library command 1"), std::string::npos) << log;
     EXPECT_EQ(log.find("При подключении библиотеки ORV"), std::string::npos) << log;

@@ -23,8 +23,7 @@ namespace fs = std::filesystem;
 TEST(MicrochipScenario, TheTwoPartsArePlacedFromTheCatalogueWindow) {
     const fs::path home = plat::fs::limborHome() / "microchip", out = home / "out";
     const testsupport::ProgramRun r =
-        testsupport::playInHome(home, fs::path(ORVW_SOURCE_DIR) / "share",
-                                fs::path(ORVW_SOURCE_DIR) / "examples" / "microchip.scn");
+        testsupport::playInHome(home, fs::path(ORVW_SOURCE_DIR) / "examples" / "microchip.scn");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;
