@@ -89,8 +89,7 @@ void writeRecord(const fs::path& record, const Versions& versions) {
 void updateDataFolder(const fs::path& shipped, const fs::path& drive, const fs::path& record) {
     std::error_code ec;
     if (!fs::is_directory(shipped, ec))
-        throw std::runtime_error("the shipped data folder " + shipped.string() +
-                                 " does not exist");
+        throw std::runtime_error("the shipped data folder " + shipped.string() + " does not exist");
     const Versions received = readRecord(record);
     Versions now;
     try {
