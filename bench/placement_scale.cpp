@@ -68,7 +68,9 @@ long peakResidentKiB() {
 void BM_PlaceCapacitors(benchmark::State& state) {
     const long count = state.range(0);
     const fs::path dir = scratch();
+    // The host's drive L: is made below that home from the build's copy of the shipped data.
     setenv("LIMBOR_HOME", (dir / "home").c_str(), 1);
+    setenv("LIMBOR_DATA", ORVW_SHIPPED_DATA, 1);
     setenv("LIMBOR_LIBRARY", ORVW_BINARY_DIR "/bin/liborvw.so", 1);
     const fs::path scenario = writeScenario(dir, count);
     NullBuffer nothing;

@@ -94,9 +94,9 @@ void setUp() {
         return takeDefaults(view);
     };
     plat::user::setCurrent(person);
-    plat::fs::setDrive('S', ORVW_SOURCE_DIR "/share");
+    plat::fs::setDrive('S', ORVW_SHIPPED_DATA);
     orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
-    orvw::theApp.m_bSysWritable = 0;  // the checkout's value histories stay as they are
+    orvw::theApp.m_bSysWritable = 0;  // the shipped data stay as they are
     orvw::forgetAttrTypes();
     orvw::theApp.m_parData = {};
     orvw::theApp.m_parData.parDrawObozn.scale = 1.0;

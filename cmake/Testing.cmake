@@ -1,7 +1,8 @@
 # orvw_test(<name> LABEL <label> SOURCES <files...> LIBS <libs...>)
 # One GoogleTest program; every test in it is registered with CTest under <label>.
 # Tests run with LIMBOR_HOME inside the build tree, one folder per program and test
-# (tests/support), so they never touch the user's own files nor each other's.
+# (tests/support makes them below ORVW_TEST_HOME), so they never touch the user's own files nor
+# each other's.
 function(orvw_test name)
   cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -15,5 +16,5 @@ function(orvw_test name)
     DISCOVERY_MODE PRE_TEST
     TEST_PREFIX "${name}."
     PROPERTIES LABELS "${T_LABEL}"
-               ENVIRONMENT "LIMBOR_HOME=${CMAKE_BINARY_DIR}/test-home/${name}")
+               ENVIRONMENT "ORVW_TEST_HOME=${CMAKE_BINARY_DIR}/test-home/${name}")
 endfunction()

@@ -19,6 +19,7 @@
 #include "host/lapi2d5.h"
 #include "host/session.h"
 #include "hotpoints/hot_point_attr_types.h"
+#include "shipped_data.h"
 #include "slot.h"
 #include "user/person.h"
 #include "user/programmable_person.h"
@@ -47,16 +48,10 @@ inline void freshApplication() {
     orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
 }
 
-// Drive S: on a fresh copy of the shipped data folder below the test's home, the library's
-// system folder in it, writable; the attribute types are looked up there again. A value history
-// that a run of the demo left in the checkout is no part of the copy.
+// Drive S: on a fresh copy of the shipped data below the test's home, the library's system
+// folder in it, writable; the attribute types are looked up there again.
 inline std::filesystem::path useSystemFolderCopy() {
-    namespace fs = std::filesystem;
-    const fs::path drive = plat::fs::limborHome() / "s";
-    fs::remove_all(drive);
-    fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-    for (const fs::directory_entry& f : fs::directory_iterator(drive / "orvw" / "sys"))
-        if (f.path().extension() == ".ept") fs::remove(f.path());
+    const std::filesystem::path drive = testsupport::copyShippedData(plat::fs::limborHome() / "s");
     plat::fs::setDrive('S', drive);
     orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
     orvw::theApp.m_bSysWritable = 1;

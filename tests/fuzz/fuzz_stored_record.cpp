@@ -65,8 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::size_t kHead = 7;
     if (size < kHead || size > kHead + 65536) return 0;
     static const bool once = [] {
-        // The checkout's data folder, read only: the attribute types, no value history written.
-        plat::fs::setDrive('S', ORVW_SOURCE_DIR "/share");
+        // The build's copy of the shipped data, read only: the attribute types, no value
+        // history written.
+        plat::fs::setDrive('S', ORVW_SHIPPED_DATA);
         return true;
     }();
     (void)once;

@@ -123,14 +123,11 @@ TEST_F(Exits, AFailedSettingsSaveIsToldInTheLogAndByTheLibrary) {
     std::ofstream(hive) << "; Limbor registry hive: HKEY_CURRENT_USER\n";
     fs::permissions(hive, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     testsupport::ownDataDrive(home);
-    const char* const saved = std::getenv("LIMBOR_HOME");
-    const std::string before = saved ? saved : "";
-    setenv("LIMBOR_HOME", home.c_str(), 1);
     // The first settings write of the run fails already at the start-up: the library tells it
     // there, once for every write of the run that fails after it.
     const auto r = testsupport::runProgram(
-        "limbor", {"run", write("close.scn", "menu 1\nanswer ok\nwindow 1 close\n").string()});
-    saved ? setenv("LIMBOR_HOME", before.c_str(), 1) : unsetenv("LIMBOR_HOME");
+        "limbor", {"run", write("close.scn", "menu 1\nanswer ok\nwindow 1 close\n").string()},
+        {{"LIMBOR_HOME", home.string()}});
 
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("registry: the hive file " + hive.string() + " cannot be written"),

@@ -52,11 +52,9 @@ class WriteFaults : public ::testing::Test {
         root_ = fs::path(ORVW_BINARY_DIR) / "test-home" / "reliability" / "write-faults";
         fs::remove_all(root_);
         // The states the runs start from: a home of its own whose drive L: is a copy of the
-        // data folder, fresh (every setting is written) and after the demo was played once
+        // shipped data, fresh (every setting is written) and after the demo was played once
         // (every output is replaced).
-        fs::create_directories(root_ / "fresh");
-        fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", root_ / "fresh" / "l",
-                 fs::copy_options::recursive);
+        testsupport::copyShippedData(root_ / "fresh" / "l");
         fs::copy(root_ / "fresh", root_ / "played", fs::copy_options::recursive);
         ASSERT_EQ(play("played", "played", 0).exitCode, 0);
     }
@@ -70,16 +68,9 @@ class WriteFaults : public ::testing::Test {
             fs::copy(root_ / from, dir, fs::copy_options::recursive);
         }
         std::ofstream(dir / "limbor.ini") << "[drives]\nL = " << (dir / "l").string() << "\n";
-        const char* own = std::getenv("LIMBOR_HOME");
-        const std::string ownHome = own ? own : "";
-        setenv("LIMBOR_HOME", dir.c_str(), 1);
-        if (k) setenv("LIMBOR_FAIL_WRITE", std::to_string(k).c_str(), 1);
-        auto r = testsupport::runProgram(
-            "limbor", {"run", (fs::path(ORVW_SOURCE_DIR) / "examples" / "demo.scn").string(),
-                       "--out", (dir / "out").string()});
-        unsetenv("LIMBOR_FAIL_WRITE");
-        own ? setenv("LIMBOR_HOME", ownHome.c_str(), 1) : unsetenv("LIMBOR_HOME");
-        return r;
+        testsupport::Environment env;
+        if (k) env["LIMBOR_FAIL_WRITE"] = std::to_string(k);
+        return testsupport::playIn(dir, fs::path(ORVW_SOURCE_DIR) / "examples" / "demo.scn", env);
     }
 
     void failEveryWrite(const std::string& from);

@@ -35,13 +35,12 @@ struct Placed {
 class Demo : public ::testing::Test {
   protected:
     // Each check plays the demo in a home of its own (the checks may run side by side), whose
-    // configuration puts drive L: on a copy of the data folder, so that what the library writes
+    // configuration puts drive L: on a copy of the shipped data, so that what the library writes
     // (its value histories) stays below it.
     void SetUp() override {
         home_ = plat::fs::limborHome() /
                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        run_ = testsupport::playInHome(home_, fs::path(ORVW_SOURCE_DIR) / "share",
-                                       fs::path(ORVW_SOURCE_DIR) / "examples" / "demo.scn");
+        run_ = testsupport::playInHome(home_, fs::path(ORVW_SOURCE_DIR) / "examples" / "demo.scn");
         ASSERT_EQ(run_.exitCode, 0) << run_.output;
         const auto loaded = plat::host::loadDocument((home_ / "out" / "demo.lim").string());
         ASSERT_TRUE(loaded) << loaded.error;
@@ -193,10 +192,35 @@ TEST(Examples, EveryExamplePlaysThroughAndSavesItsDrawing) {
         SCOPED_TRACE(example.filename().string());
         const fs::path home = plat::fs::limborHome() / example.stem();
         const testsupport::ProgramRun r =
-            testsupport::playInHome(home, fs::path(ORVW_SOURCE_DIR) / "share", example);
+            testsupport::playInHome(home, example);
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_NE(r.output.find("host: saved "), std::string::npos) << r.output;
     }
+}
+
+// The sweep that CI plays to show that no run writes into the checkout places a symbol of every
+// catalogue but that of ready symbols, whose shipped folder holds none.
+TEST(CatalogueSweep, OneSymbolOfEveryCatalogueIsPlaced) {
+    const fs::path home = plat::fs::limborHome() / "sweep";
+    const testsupport::ProgramRun r =
+        testsupport::playInHome(home, fs::path(ORVW_SOURCE_DIR) / "examples" / "catalogues.scn");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;
+    const auto loaded = plat::host::loadDocument((home / "out" / "catalogues.lim").string());
+    ASSERT_TRUE(loaded) << loaded.error;
+    // Every library symbol, the function joined into the contact's macro among them.
+    std::vector<std::uint32_t> catalogues;
+    for (const std::string& line : plat::host::dumpDocument(plat::host::model(), loaded.doc)) {
+        std::istringstream in(line);
+        std::string macro, depth, id;
+        std::uint32_t element = 0;
+        if (in >> macro >> depth >> id >> element && macro == "macro" && id == "id")
+            catalogues.push_back(element / 100);
+    }
+    EXPECT_EQ(catalogues, (std::vector<std::uint32_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                                      21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
+                                                      31, 32, 33, 34, 35, 36, 37, 38, 44, 45}));
 }
 
 TEST(Gallery, TheGalleryProgramWritesEveryCatalogueUnderItsName) {

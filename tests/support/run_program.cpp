@@ -1,7 +1,6 @@
 #include "run_program.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -38,15 +38,34 @@ std::string takeFile(const fs::path& file) {
     return text.str();
 }
 
+// The environment of a program run: the test's, without the host's variables but for those
+// the run is meant to have (and the folder where the host keeps a copy of what it saves, which
+// the test main reads back when the test ends).
+std::vector<std::string> environmentFor(const Environment& env) {
+    Environment host;
+    for (const char* name : {"LIMBOR_HOME", "LIMBOR_DATA", "LIMBOR_KEEP_SAVED"})
+        if (const char* value = getenv(name)) host[name] = value;
+    for (const auto& [name, value] : env) host[name] = value;
+    std::vector<std::string> all;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).substr(0, 7) != "LIMBOR_") all.emplace_back(*e);
+    for (const auto& [name, value] : host) all.push_back(name + "=" + value);
+    return all;
+}
+
 // Runs the program with standard output into `out` and standard error into `err` (the same
 // file when both are one); answers its exit status, -1 when it did not exit normally.
-int spawn(const std::string& program, const std::vector<std::string>& args, const fs::path& out,
-          const fs::path& err) {
+int spawn(const std::string& program, const std::vector<std::string>& args, const Environment& env,
+          const fs::path& out, const fs::path& err) {
     std::string exe = (fs::path(ORVW_BINARY_DIR) / "bin" / program).string();
     std::vector<std::string> own(args);
     std::vector<char*> argv{exe.data()};
     for (auto& a : own) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> variables = environmentFor(env);
+    std::vector<char*> envp;
+    for (auto& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
@@ -58,7 +77,7 @@ int spawn(const std::string& program, const std::vector<std::string>& args, cons
     pid_t pid = 0;
     int status = -1;
     int exitCode = -1;
-    if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), envp.data()) == 0) {
         // A program that does not end within its time is a hung one: it is killed, and its
         // run did not exit normally.
         const auto deadline = std::chrono::steady_clock::now() + kProgramTimeLimit;
@@ -79,72 +98,38 @@ int spawn(const std::string& program, const std::vector<std::string>& args, cons
 
 }  // namespace
 
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args) {
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                      const Environment& env) {
     const fs::path out = outputFile(program, "out");
     ProgramRun run;
-    run.exitCode = spawn(program, args, out, out);
+    run.exitCode = spawn(program, args, env, out, out);
     run.output = takeFile(out);
     return run;
 }
 
-ProgramStreams runProgramApart(const std::string& program, const std::vector<std::string>& args) {
+ProgramStreams runProgramApart(const std::string& program, const std::vector<std::string>& args,
+                               const Environment& env) {
     const fs::path out = outputFile(program, "out"), err = outputFile(program, "err");
     ProgramStreams run;
-    run.exitCode = spawn(program, args, out, err);
+    run.exitCode = spawn(program, args, env, out, err);
     run.out = takeFile(out);
     run.err = takeFile(err);
     return run;
 }
 
-namespace {
-
-// Drive L: of `home` on a fresh copy of `dataFolder`, named in the home's limbor.ini.
-fs::path copyDataDrive(const fs::path& home, const fs::path& dataFolder) {
-    const fs::path drive = home / "l";
-    fs::remove_all(drive);
-    fs::create_directories(home);
-    fs::copy(dataFolder, drive, fs::copy_options::recursive);
-    std::ofstream(home / "limbor.ini") << "[drives]\nL = " << drive.string() << "\n";
-    return drive;
+ProgramRun playIn(const fs::path& home, const fs::path& scenario, const Environment& env) {
+    Environment own = env;
+    own.emplace("LIMBOR_HOME", home.string());
+    return runProgram("limbor", {"run", scenario.string(), "--out", (home / "out").string()}, own);
 }
 
-}  // namespace
-
-ProgramRun playInHome(const fs::path& home, const fs::path& dataFolder, const fs::path& scenario) {
+ProgramRun playInHome(const fs::path& home, const fs::path& scenario, const Environment& env) {
     fs::remove_all(home);
-    copyDataDrive(home, dataFolder);
-    const char* previous = getenv("LIMBOR_HOME");
-    const std::string own = previous ? previous : "";
-    setenv("LIMBOR_HOME", home.c_str(), 1);
-    ProgramRun r =
-        runProgram("limbor", {"run", scenario.string(), "--out", (home / "out").string()});
-    if (previous)
-        setenv("LIMBOR_HOME", own.c_str(), 1);
-    else
-        unsetenv("LIMBOR_HOME");
-    return r;
+    ownDataDrive(home);
+    return playIn(home, scenario, env);
 }
 
 namespace {
-
-// Sets (or, given null, unsets) an environment variable for as long as it lives.
-class EnvironmentValue {
-  public:
-    EnvironmentValue(const char* name, const char* value) : name_(name) {
-        const char* old = getenv(name);
-        if (old) old_ = old;
-        had_ = old != nullptr;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~EnvironmentValue() { had_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
-    EnvironmentValue(const EnvironmentValue&) = delete;
-    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
-
-  private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
-};
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -176,21 +161,20 @@ void checkSavedDocuments(const fs::path& folder) {
         if (e.is_regular_file()) saved.push_back(e.path());
     if (saved.empty()) return;
     std::sort(saved.begin(), saved.end());
-    // The checks' own runs keep nothing and fail no write; they load the library beside the
-    // program, in a home of their own.
+    // The checks' own runs keep nothing and fail no write (the program gets none of the host's
+    // variables but its home); they load the library beside the program, in a home of their own.
     const fs::path work = folder.string() + ".reopened";
     fs::remove_all(work, ec);
     const fs::path home = work / "home";
     ownDataDrive(home);
-    const EnvironmentValue keep("LIMBOR_KEEP_SAVED", nullptr), faults("LIMBOR_FAIL_WRITE", nullptr),
-        library("LIMBOR_LIBRARY", nullptr), ownHome("LIMBOR_HOME", home.c_str());
+    const Environment own{{"LIMBOR_HOME", home.string()}};
     int k = 0;
     for (const fs::path& document : saved) {
         // The copies are named <process>-<count>-<file name as saved>.
         std::string name = document.filename().string();
         for (int dashes = 0; dashes < 2 && name.find('-') != std::string::npos; ++dashes)
             name.erase(0, name.find('-') + 1);
-        const ProgramRun dump = runProgram("limbor", {"dump", document.string()});
+        const ProgramRun dump = runProgram("limbor", {"dump", document.string()}, own);
         EXPECT_EQ(dump.exitCode, 0)
             << "the saved document " << name << " does not read back with limbor dump:\n"
             << dump.output;
@@ -199,7 +183,7 @@ void checkSavedDocuments(const fs::path& folder) {
         fs::copy_file(document, dir / "saved.lim", ec);
         std::ofstream(dir / "reopen.scn") << "open saved.lim\nsave again.lim\n";
         const ProgramRun reopened = runProgram(
-            "limbor", {"run", (dir / "reopen.scn").string(), "--out", (dir / "out").string()});
+            "limbor", {"run", (dir / "reopen.scn").string(), "--out", (dir / "out").string()}, own);
         if (reopened.exitCode != 0) {
             ADD_FAILURE() << "the saved document " << name << " does not open:\n"
                           << reopened.output;
@@ -212,18 +196,6 @@ void checkSavedDocuments(const fs::path& folder) {
     }
     if (!::testing::Test::HasFailure()) fs::remove_all(work, ec);
 }
-
-fs::path ownDataDrive(fs::path home) {
-    if (home.empty()) {
-        // The main of every test program gives each test a home of its own.
-        const char* own = getenv("LIMBOR_HOME");
-        if (!own || !*own) {
-            ADD_FAILURE() << "the test has no LIMBOR_HOME";
-            return {};
-        }
-        home = own;
-    }
-    return copyDataDrive(home, fs::path(ORVW_SOURCE_DIR) / "share");
 }
 
 }  // namespace testsupport

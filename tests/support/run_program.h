@@ -2,8 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "shipped_data.h"
 
 namespace testsupport {
 
@@ -12,8 +15,16 @@ struct ProgramRun {
     std::string output;  // standard output and standard error together
 };
 
-// Runs bin/<program> of the build tree with `args` (no shell) and the test's environment.
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args);
+// The LIMBOR_* variables a run is given, by name.
+using Environment = std::map<std::string, std::string>;
+
+// Runs bin/<program> of the build tree with `args` (no shell) and the test's environment, but
+// for the host's variables: of those the program gets LIMBOR_HOME, LIMBOR_DATA and
+// LIMBOR_KEEP_SAVED as the test has them (the test's own home, the shipped data and the folder
+// of saved documents to read back), then `env`, and no other, so that one
+// left set (in the person's shell, or by a test that played in-process) changes nothing.
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                      const Environment& env = {});
 
 struct ProgramStreams {
     int exitCode = -1;  // -1 when it did not start, did not exit normally or hung (killed)
@@ -22,21 +33,17 @@ struct ProgramStreams {
 };
 
 // The same, with standard output and standard error kept apart.
-ProgramStreams runProgramApart(const std::string& program, const std::vector<std::string>& args);
+ProgramStreams runProgramApart(const std::string& program, const std::vector<std::string>& args,
+                               const Environment& env = {});
 
-// Plays `scenario` with the host program in a home of its own: `home` is made afresh with a
-// configuration that puts drive L: on a copy of `dataFolder` (so that what the library writes
-// stays below it) and is LIMBOR_HOME while the program runs; the drawing goes to `home`/out.
-ProgramRun playInHome(const std::filesystem::path& home, const std::filesystem::path& dataFolder,
-                      const std::filesystem::path& scenario);
+// Plays `scenario` with the host program in `home`, which is LIMBOR_HOME while the program
+// runs; the drawing goes to `home`/out.
+ProgramRun playIn(const std::filesystem::path& home, const std::filesystem::path& scenario,
+                  const Environment& env = {});
 
-// Gives the host home `home` (the test's own LIMBOR_HOME when empty) a drive L: of its own: a
-// fresh copy of the checkout's data folder, named in the home's limbor.ini; answers the copy. A
-// test that plays with the host program calls it first. Without it the host takes the
-// checkout's data folder itself as L:, and what the library writes there (the probe file with
-// which it tries its system folder at every start, value histories) appears and vanishes in the
-// folder that the tests running beside it are copying.
-std::filesystem::path ownDataDrive(std::filesystem::path home = {});
+// The same in a home made afresh, with a drive L: of its own (ownDataDrive).
+ProgramRun playInHome(const std::filesystem::path& home, const std::filesystem::path& scenario,
+                      const Environment& env = {});
 
 // Reads back every document in `folder`, where the host program keeps a copy of each document
 // it saves when LIMBOR_KEEP_SAVED names that folder (the main of every test program does so for

@@ -1,7 +1,7 @@
 // The libraries' objects run by a tool of the checkout without a host: a fresh window model with
 // the entry library's resources, a fresh host with task access, a programmable person answering,
-// the library's system folder on the checkout's data folder (read only: the tools store nothing
-// there) and the settings block zero but for the drawing scale 1.
+// the library's system folder on the build's copy of the shipped data (read only: the tools
+// store nothing there) and the settings block zero but for the drawing scale 1.
 #pragma once
 
 #include <memory>
@@ -20,15 +20,16 @@
 
 namespace orvw::tools {
 
-// `sourceDir` is the checkout, whose share/ folder becomes drive S:.
-inline std::shared_ptr<plat::user::ProgrammablePerson> startHeadlessLibrary(const char* sourceDir) {
+// `shippedData` (the build's copy of the tracked files of the checkout's share/) becomes drive S:.
+inline std::shared_ptr<plat::user::ProgrammablePerson> startHeadlessLibrary(
+    const char* shippedData) {
     plat::win::resetModel();
     plat::win::setResourceModule(orvw::kModule);
     plat::host::resetHost();
     SetEnableTaskAccess(1);
     auto person = std::make_shared<plat::user::ProgrammablePerson>();
     plat::user::setCurrent(person);
-    plat::fs::setDrive('S', std::string(sourceDir) + "/share");
+    plat::fs::setDrive('S', shippedData);
     orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
     orvw::theApp.m_bSysWritable = 0;
     orvw::forgetAttrTypes();

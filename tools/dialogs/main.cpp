@@ -5,8 +5,8 @@
 //
 // Writes <folder>/<module>-<hundred>.svg, one sheet a module and hundred of template ids, and
 // <folder>/index.md. The libraries run in-process under a host of their own in a fresh home
-// (removed at the end), their data folder a copy of the checkout's: nothing of the person's is
-// touched. Exit status 0; 1 when a template could not be shown; 2 when a file cannot be written;
+// (removed at the end), their data folder a copy of the build's copy of the shipped data:
+// nothing of the person's, nor of the checkout, is touched. Exit status 0; 1 when a template could not be shown; 2 when a file cannot be written;
 // 64 bad usage.
 #include <cstdlib>
 #include <filesystem>
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     }
     int code = 0;
     {
-        auto person = orvw::atlas::startHost(home, fs::path(ORVW_SOURCE_DIR) / "share");
+        auto person = orvw::atlas::startHost(home, ORVW_SHIPPED_DATA);
         orvw::atlas::Atlas atlas(*person,
                                  {std::string(orvw::kModule), std::string(orvw2::kModule)});
         orvw::atlas::openEverything(atlas);

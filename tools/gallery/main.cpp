@@ -31,9 +31,8 @@ int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]).rfind("-", 0) == 0) return usage();
     const fs::path out = fs::absolute(argv[1]);
 
-    // The library's data folder of the checkout, read only: the gallery stores no value
-    // histories there.
-    auto person = orvw::tools::startHeadlessLibrary(ORVW_SOURCE_DIR);
+    // The library's shipped data, read only: the gallery stores no value histories there.
+    auto person = orvw::tools::startHeadlessLibrary(ORVW_SHIPPED_DATA);
     orvw::theApp.m_parData.parDrawWnd.sizeButton = 24;
     orvw::gallery::answerWithDefaults(*person);
 

@@ -1,10 +1,16 @@
 #include "host_config.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
+#include "data_folder.h"
 #include "fs/fs.h"
 #include "host/session.h"
 #include "text/text.h"
@@ -27,11 +33,22 @@ std::string upper(std::string s) {
     return s;
 }
 
-// The checkout's data folder stands for drive L:, where the library is installed.
+namespace fs = std::filesystem;
+
+// The folder of the library's shipped data: $LIMBOR_DATA when set, else the checkout's share/.
+std::string shippedData() {
+    if (const char* data = std::getenv("LIMBOR_DATA"); data && *data)
+        return fs::absolute(data).lexically_normal().string();
+    return ORVW_SOURCE_SHARE;
+}
+
+// Drive L:, where the library is installed, is the host's own data folder below LIMBOR_HOME,
+// made from the shipped data: the shipped folder itself is never written.
 HostConfig checkoutDefaults() {
     HostConfig c;
-    c.source = std::string("built-in configuration for the checkout (") + ORVW_SOURCE_SHARE + ")";
-    if (*ORVW_SOURCE_SHARE) c.drives['L'] = ORVW_SOURCE_SHARE;
+    c.drives['L'] = (plat::fs::limborHome() / "l").string();
+    c.dataFrom = shippedData();
+    c.source = "built-in configuration: drive L: is " + c.drives['L'] + ", made from " + c.dataFrom;
     c.directories["ORVW"] = "L:\\orvw";
     c.directories["ORVW_SYS"] = "L:\\orvw\\sys";
     c.folders[0] = "L:\\styles";
@@ -82,6 +99,8 @@ HostConfig parseHostConfig(const std::string& text, const std::string& fileName)
                 bad("expected a drive letter, got " + key);
             if (value.empty() || value[0] != '/') bad("expected an absolute Linux folder");
             c.drives[k[0]] = value;
+            // A drive L: of the file's own is the file's to keep.
+            if (k[0] == 'L') c.dataFrom.clear();
         } else if (section == "DIRECTORIES") {
             c.directories[upper(key)] = value;
         } else if (section == "FOLDERS") {
@@ -95,15 +114,37 @@ HostConfig parseHostConfig(const std::string& text, const std::string& fileName)
 }
 
 HostConfig loadHostConfig() {
-    auto file = plat::fs::limborHome() / "limbor.ini";
-    std::ifstream in(file);
-    if (!in) return checkoutDefaults();
+    const fs::path file = plat::fs::limborHome() / "limbor.ini";
+    std::error_code ec;
+    const fs::file_status entry = fs::symlink_status(file, ec);
+    if (entry.type() == fs::file_type::not_found) return checkoutDefaults();
+    // A file that is there but cannot be read stops the run: going on with the built-in
+    // configuration would put the run's writes where the person did not mean them to go.
+    auto unreadable = [&](const std::string& why) {
+        return std::runtime_error("the host's configuration " + file.string() +
+                                  " cannot be read: " + why +
+                                  " (without the file the host takes its built-in one)");
+    };
+    if (ec) throw unreadable(ec.message());
+    const fs::file_status target = fs::status(file, ec);
+    if (fs::is_directory(target)) throw unreadable("it is a folder");
+    if (target.type() == fs::file_type::not_found)
+        throw unreadable("it is a link to " + fs::read_symlink(file, ec).string() +
+                         ", which does not exist");
+    if (!fs::is_regular_file(target)) throw unreadable("it is not a file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw unreadable(std::strerror(errno));
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw unreadable(std::strerror(errno));
     return parseHostConfig(text.str(), file.string());
 }
 
 void applyHostConfig(const HostConfig& config) {
+    if (!config.dataFrom.empty()) {
+        const fs::path drive = config.drives.at('L');
+        updateDataFolder(config.dataFrom, drive, fs::path(drive) += ".shipped");
+    }
     for (const auto& [letter, folder] : config.drives) plat::fs::setDrive(letter, folder);
     auto& settings = plat::host::session().settings;
     settings.versionMajor = config.versionMajor;

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     if (folder.empty()) return usage();
 
     // A slide stores nothing: the checkout stays as it is.
-    auto person = orvw::tools::startHeadlessLibrary(ORVW_SOURCE_DIR);
+    auto person = orvw::tools::startHeadlessLibrary(ORVW_SHIPPED_DATA);
     std::vector<std::int32_t> ids;
     // Ids in 4600 to 4699 and above 4800 never get a catalogue button; their pictures, where
     // a menu needs one, are drawn by hand with the menus'.

@@ -17,6 +17,7 @@
 #include "hotpoints/hot_point_attr_types.h"
 #include "hotpoints/hot_point_set.h"
 #include "res/resources.h"
+#include "shipped_data.h"
 
 namespace hptest {
 
@@ -30,7 +31,7 @@ class HotPointTest : public ::testing::Test {
   protected:
     void SetUp() override {
         plat::host::resetHost();
-        plat::fs::setDrive('S', std::filesystem::path(ORVW_SOURCE_DIR) / "share");
+        plat::fs::setDrive('S', testsupport::copyShippedData(plat::fs::limborHome() / "s"));
         orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
         ASSERT_NE(orvw::attrTypeNumber(orvw::kAttrHotPoint), 0u);
         // Tests that take a type away give it back afterwards.

@@ -16,6 +16,7 @@
 #include "fs/fs.h"
 #include "host/session.h"
 #include "registry/registry.h"
+#include "shipped_data.h"
 #include "tests/entry/library_test.h"
 #include "text/text.h"
 #include "user/programmable_person.h"
@@ -37,10 +38,7 @@ class StartupTest : public librarytest::LibraryTest {
         plat::host::setLibraryLoopHook(nullptr);
         wipeRegistry();
 
-        drive_ = plat::fs::limborHome() / "l";
-        stdfs::remove_all(drive_);
-        stdfs::create_directories(drive_);
-        stdfs::copy(stdfs::path(ORVW_SOURCE_DIR) / "share", drive_, stdfs::copy_options::recursive);
+        drive_ = testsupport::copyShippedData(plat::fs::limborHome() / "l");
         plat::fs::setDrive('L', drive_);
 
         auto& host = plat::host::session().settings;

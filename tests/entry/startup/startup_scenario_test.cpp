@@ -41,12 +41,25 @@ class StartupScenario : public ::testing::Test {
 };
 
 TEST_F(StartupScenario, TheCheckoutIsTheHostsDefaultConfiguration) {
+    // Drive L: is the host's own folder, made from the shipped data that LIMBOR_DATA names (the
+    // tests name the build's copy), else from the checkout's share/.
     const limbor::HostConfig c = limbor::loadHostConfig();
-    EXPECT_EQ(fs::path(c.drives.at('L')), fs::path(ORVW_SOURCE_DIR) / "share");
+    EXPECT_EQ(fs::path(c.drives.at('L')), home_ / "l");
+    EXPECT_EQ(fs::path(c.dataFrom), testsupport::shippedData());
     EXPECT_EQ(c.directories.at("ORVW"), "L:\\orvw");
     EXPECT_EQ(c.directories.at("ORVW_SYS"), "L:\\orvw\\sys");
     EXPECT_EQ(c.folders[0], "L:\\styles");
     EXPECT_EQ(c.folders[1], "L:\\");
+    unsetenv("LIMBOR_DATA");
+    EXPECT_EQ(fs::path(limbor::loadHostConfig().dataFrom), fs::path(ORVW_SOURCE_DIR) / "share");
+    // A file that names drive L: keeps that folder as it is; one that names other things only
+    // keeps the host's own.
+    std::ofstream(home_ / "limbor.ini") << "[host]\nversion = 6.0\n";
+    EXPECT_EQ(fs::path(limbor::loadHostConfig().dataFrom), fs::path(ORVW_SOURCE_DIR) / "share");
+    configure(home_ / "mine");
+    const limbor::HostConfig mine = limbor::loadHostConfig();
+    EXPECT_EQ(fs::path(mine.drives.at('L')), home_ / "mine");
+    EXPECT_EQ(mine.dataFrom, "");
 }
 
 TEST_F(StartupScenario, TheConfigurationFileNamesTheFolderKinds) {
@@ -59,10 +72,8 @@ TEST_F(StartupScenario, TheConfigurationFileNamesTheFolderKinds) {
 }
 
 TEST_F(StartupScenario, OpeningTheLibraryOnTheShippedDataShowsNoReport) {
-    // A copy of the checkout's data folder, so the write probe stays below this test's home.
-    const fs::path drive = home_ / "l";
-    fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-    configure(drive);
+    // A copy of the shipped data, so the write probe stays below this test's home.
+    testsupport::ownDataDrive(home_);
     const std::string log = run("menu 1\n");
     EXPECT_NE(log.find("host: library command 1"), std::string::npos) << log;
     EXPECT_EQ(log.find("При подключении библиотеки ORV"), std::string::npos) << log;

@@ -42,23 +42,13 @@ std::uint32_t flagsOf(const std::vector<std::uint8_t>& block) {
            static_cast<std::uint32_t>(block[6]) << 16 | static_cast<std::uint32_t>(block[7]) << 24;
 }
 
-// Plays `scenario` of this folder in a home of its own whose drive L: is a copy of the data
-// folder, and answers the library symbols of the saved drawing in order.
+// Plays `scenario` of this folder in a home of its own whose drive L: is a copy of the shipped
+// data, and answers the library symbols of the saved drawing in order.
 std::vector<Placed> play(const std::string& scenario, std::string* output) {
-    const fs::path home = plat::fs::limborHome() / ("components-" + scenario);
-    const fs::path drive = home / "l", out = home / "out";
-    fs::remove_all(home);
-    fs::create_directories(home);
-    fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-    std::ofstream(home / "limbor.ini") << "[drives]\nL = " << drive.string() << "\n";
-
-    const std::string ownHome = plat::fs::limborHome().string();
-    setenv("LIMBOR_HOME", home.c_str(), 1);
-    const fs::path script =
-        fs::path(ORVW_SOURCE_DIR) / "tests" / "scenarios" / "components" / (scenario + ".scn");
+    const fs::path home = plat::fs::limborHome() / ("components-" + scenario), out = home / "out";
     const testsupport::ProgramRun r =
-        testsupport::runProgram("limbor", {"run", script.string(), "--out", out.string()});
-    setenv("LIMBOR_HOME", ownHome.c_str(), 1);
+        testsupport::playInHome(home, fs::path(ORVW_SOURCE_DIR) / "tests" / "scenarios" /
+                                          "components" / (scenario + ".scn"));
     *output = r.output;
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;

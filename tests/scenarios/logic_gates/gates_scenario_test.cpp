@@ -20,19 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(LogicGateScenario, EveryGateIsPlacedFromTheCatalogueWindowWithItsRecord) {
-    const fs::path home = plat::fs::limborHome() / "logic-gates";
-    const fs::path drive = home / "l", out = home / "out";
-    fs::remove_all(home);
-    fs::create_directories(home);
-    fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-    std::ofstream(home / "limbor.ini") << "[drives]\nL = " << drive.string() << "\n";
-    const std::string ownHome = plat::fs::limborHome().string();
-    setenv("LIMBOR_HOME", home.c_str(), 1);
-    const fs::path script =
-        fs::path(ORVW_SOURCE_DIR) / "tests" / "scenarios" / "logic_gates" / "gates.scn";
-    const testsupport::ProgramRun r =
-        testsupport::runProgram("limbor", {"run", script.string(), "--out", out.string()});
-    setenv("LIMBOR_HOME", ownHome.c_str(), 1);
+    const fs::path home = plat::fs::limborHome() / "logic-gates", out = home / "out";
+    const testsupport::ProgramRun r = testsupport::playInHome(
+        home, fs::path(ORVW_SOURCE_DIR) / "tests" / "scenarios" / "logic_gates" / "gates.scn");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;

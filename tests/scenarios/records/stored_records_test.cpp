@@ -93,8 +93,7 @@ Played play(const std::string& name, const std::string& document, const std::str
     fs::create_directories(cases);
     std::ofstream(cases / "doc.lim") << document;
     std::ofstream(cases / "play.scn") << scenario;
-    const testsupport::ProgramRun r = testsupport::playInHome(
-        home, fs::path(ORVW_SOURCE_DIR) / "share", cases / "play.scn");
+    const testsupport::ProgramRun r = testsupport::playInHome(home, cases / "play.scn");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
     return {r.output, dump(cases / "doc.lim"), dump(home / "out" / "out.lim")};

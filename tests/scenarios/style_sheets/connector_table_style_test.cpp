@@ -57,21 +57,13 @@ std::vector<Stored> recordsOf(const std::string& bytes) {
 
 TEST(ConnectorTableStyleScenario, TheStyleCommandOpensTheSheetAndWriteStoresTheColumns) {
     const fs::path home = plat::fs::limborHome() / "connector-table-style";
-    const fs::path drive = home / "l", out = home / "out";
     fs::remove_all(home);
-    fs::create_directories(home);
-    fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-    std::ofstream(home / "limbor.ini") << "[drives]\nL = " << drive.string() << "\n";
-    const fs::path library = drive / "orvw" / "sys" / "orvw.los";
+    // The run starts without a style library of the user's and writes one.
+    const fs::path library = testsupport::ownDataDrive(home) / "orvw" / "sys" / "orvw.los";
     fs::remove(library);
-
-    const std::string ownHome = plat::fs::limborHome().string();
-    setenv("LIMBOR_HOME", home.c_str(), 1);
-    const fs::path script = fs::path(ORVW_SOURCE_DIR) / "tests" / "scenarios" / "style_sheets" /
-                            "connector_table_style.scn";
     const testsupport::ProgramRun r =
-        testsupport::runProgram("limbor", {"run", script.string(), "--out", out.string()});
-    setenv("LIMBOR_HOME", ownHome.c_str(), 1);
+        testsupport::playIn(home, fs::path(ORVW_SOURCE_DIR) / "tests" / "scenarios" /
+                                      "style_sheets" / "connector_table_style.scn");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("sheet: open \"Параметры стиля \"Таблицы разъема\"\" pages 4"),

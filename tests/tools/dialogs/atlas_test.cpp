@@ -44,7 +44,7 @@ class DialogAtlas : public ::testing::Test {
         folder_ = new fs::path(base / ("atlas-out-" + own));
         fs::remove_all(*folder_);
         person_ = new std::shared_ptr<plat::user::ProgrammablePerson>(
-            orvw::atlas::startHost(*home_, fs::path(ORVW_SOURCE_DIR) / "share"));
+            orvw::atlas::startHost(*home_, testsupport::shippedData()));
         atlas_ = new Atlas(**person_, {std::string(orvw::kModule), std::string(orvw2::kModule)});
         orvw::atlas::openEverything(*atlas_);
         written_ = orvw::atlas::write(*atlas_, *folder_);

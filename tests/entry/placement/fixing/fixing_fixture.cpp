@@ -13,6 +13,7 @@
 #include "placement/obj_gr_seams.h"
 #include "records.h"
 #include "res/resources.h"
+#include "shipped_data.h"
 #include "user/person.h"
 #include "win/cursor.h"
 #include "win/msgbox.h"
@@ -69,7 +70,7 @@ void FixingTest::SetUp() {
     plat::win::clearBeeps();
 
     // The hot points of a symbol live in attributes of the library's attribute types.
-    plat::fs::setDrive('S', std::filesystem::path(ORVW_SOURCE_DIR) / "share");
+    plat::fs::setDrive('S', testsupport::copyShippedData(plat::fs::limborHome() / "s"));
     orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
     ASSERT_NE(orvw::attrTypeNumber(orvw::kAttrHotPoint), 0u);
 

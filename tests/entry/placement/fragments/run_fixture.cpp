@@ -14,6 +14,7 @@
 #include "placement/microchip_placement.h"
 #include "placement/obj_gr_seams.h"
 #include "res/resources.h"
+#include "shipped_data.h"
 #include "user/person.h"
 #include "win/reset.h"
 #include "win/resource_module.h"
@@ -35,7 +36,7 @@ void RunTest::reset() {
     // The host starts with its empty sheet.
     lbNewDocument(1, "");
     // The library's attribute types live in the shipped system folder.
-    plat::fs::setDrive('S', std::filesystem::path(ORVW_SOURCE_DIR) / "share");
+    plat::fs::setDrive('S', testsupport::copyShippedData(plat::fs::limborHome() / "s"));
     plat::fs::setDrive('F', folder_);
     orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
     orvw::forgetAttrTypes();

@@ -23,6 +23,7 @@
 #include "orvw_placement.h"
 #include "player.h"
 #include "registry/registry.h"
+#include "shipped_data.h"
 #include "user/journal.h"
 #include "user/person.h"
 #include "win/reset.h"
@@ -44,10 +45,7 @@ class ObjectScenario : public ::testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(home_);
         fs::create_directories(home_);
-        const fs::path drive = home_ / "l";
-        fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-        std::ofstream(plat::fs::limborHome() / "limbor.ini")
-            << "[drives]\nL = " << drive.string() << "\n";
+        testsupport::ownDataDrive();
     }
     void TearDown() override {
         unload();

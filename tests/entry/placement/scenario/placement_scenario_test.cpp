@@ -29,6 +29,7 @@
 #include "records.h"
 #include "registry/registry.h"
 #include "res/resources.h"
+#include "shipped_data.h"
 #include "slot.h"
 #include "text/text.h"
 #include "user/journal.h"
@@ -101,12 +102,8 @@ class PlacementScenario : public ::testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(home_);
         fs::create_directories(home_);
-        // The data folder copied, so that the library's write probe stays below this test.
-        const fs::path drive = home_ / "l";
-        fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-        fs::create_directories(plat::fs::limborHome());
-        std::ofstream(plat::fs::limborHome() / "limbor.ini")
-            << "[drives]\nL = " << drive.string() << "\n";
+        // The shipped data copied, so that the library's write probe stays below this test.
+        testsupport::ownDataDrive();
         overrides_.put(orvw::symbolLibrarySeams().createFantomAndData, testCreator);
         // A housing drawn onto the pointed symbol: a circle round it.
         overrides_.put(orvw::symbolLibrarySeams().createFantomUkazaniem,

@@ -242,20 +242,10 @@ namespace famtest {
                                                 const std::vector<std::uint32_t>& ids,
                                                 std::vector<std::string>* dump) {
     namespace fs = std::filesystem;
-    const fs::path home = plat::fs::limborHome() / name;
-    const fs::path drive = home / "l", out = home / "out";
-    fs::remove_all(home);
-    fs::create_directories(home);
-    fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-    std::ofstream(home / "limbor.ini") << "[drives]\nL = " << drive.string() << "\n";
-    const fs::path script = home / (name + ".scn");
+    const fs::path home = plat::fs::limborHome() / name, out = home / "out";
+    const fs::path script = plat::fs::limborHome() / (name + ".scn");
     std::ofstream(script) << scenario;
-
-    const std::string ownHome = plat::fs::limborHome().string();
-    setenv("LIMBOR_HOME", home.c_str(), 1);
-    const testsupport::ProgramRun r =
-        testsupport::runProgram("limbor", {"run", script.string(), "--out", out.string()});
-    setenv("LIMBOR_HOME", ownHome.c_str(), 1);
+    const testsupport::ProgramRun r = testsupport::playInHome(home, script);
     if (r.exitCode != 0)
         return ::testing::AssertionFailure() << "exit " << r.exitCode << "\n" << r.output;
     if (r.output.find("unanswered") != std::string::npos ||

@@ -35,20 +35,10 @@ void collect(const plat::host::Model& m, plat::host::Ref r, std::vector<std::uin
 }
 
 TEST(SemiconductorScenario, EveryElementIsPlacedFromItsCatalogueWindow) {
-    const fs::path home = plat::fs::limborHome() / "semiconductors";
-    const fs::path drive = home / "l", out = home / "out";
-    fs::remove_all(home);
-    fs::create_directories(home);
-    fs::copy(fs::path(ORVW_SOURCE_DIR) / "share", drive, fs::copy_options::recursive);
-    std::ofstream(home / "limbor.ini") << "[drives]\nL = " << drive.string() << "\n";
-
-    const std::string ownHome = plat::fs::limborHome().string();
-    setenv("LIMBOR_HOME", home.c_str(), 1);
-    const fs::path scenario =
-        fs::path(ORVW_SOURCE_DIR) / "tests/symbols/components/semiconductors/semiconductors.scn";
-    const testsupport::ProgramRun r =
-        testsupport::runProgram("limbor", {"run", scenario.string(), "--out", out.string()});
-    setenv("LIMBOR_HOME", ownHome.c_str(), 1);
+    const fs::path home = plat::fs::limborHome() / "semiconductors", out = home / "out";
+    const testsupport::ProgramRun r = testsupport::playInHome(
+        home,
+        fs::path(ORVW_SOURCE_DIR) / "tests/symbols/components/semiconductors/semiconductors.scn");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;

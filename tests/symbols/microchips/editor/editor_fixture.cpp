@@ -42,11 +42,7 @@ orvw2::TMikros pins(std::int32_t in, std::int32_t out, const char* inPin, const 
 
 void MikrosTest::SetUp() {
     LibraryTest::SetUp();
-    const std::filesystem::path drive = librarytest::useSystemFolderCopy();
-    // The copy leaves out the value histories, and with them the function texts shipped.
-    std::filesystem::copy_file(
-        std::filesystem::path(ORVW_SOURCE_DIR) / "share/orvw/sys/orvw_mik.ept",
-        drive / "orvw" / "sys" / "orvw_mik.ept");
+    librarytest::useSystemFolderCopy();
     orvw::theApp.m_pVievWnd.reset();
     preview_ = std::make_shared<PreviewLog>();
     overrides_.put(orvw::appModules().newPreviewWindow,

@@ -28,8 +28,7 @@ namespace fs = std::filesystem;
 TEST(MicrochipScenario, TheTwoPartsArePlacedFromTheCatalogueWindow) {
     const fs::path home = plat::fs::limborHome() / "microchip", out = home / "out";
     const testsupport::ProgramRun r =
-        testsupport::playInHome(home, fs::path(ORVW_SOURCE_DIR) / "share",
-                                fs::path(ORVW_SOURCE_DIR) / "examples" / "microchip.scn");
+        testsupport::playInHome(home, fs::path(ORVW_SOURCE_DIR) / "examples" / "microchip.scn");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;
@@ -105,7 +104,7 @@ void checkWritten(const WriteCase& c) {
     const fs::path scenario = home.parent_path() / (std::string(c.name) + ".scn");
     std::ofstream(scenario) << kComposeAndWrite << c.write;
     const testsupport::ProgramRun r =
-        testsupport::playInHome(home, fs::path(ORVW_SOURCE_DIR) / "share", scenario);
+        testsupport::playInHome(home, scenario);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
@@ -169,7 +168,7 @@ TEST(MicrochipScenario, AFragmentTakenIntoTheDocumentKeepsItsTextStyles) {
                                "select 9938 \"chip.mqh\"\nok\ndialog 11921\nok\nfix 20 20\n"
                                "cancel\n";
     const testsupport::ProgramRun r =
-        testsupport::playInHome(home, fs::path(ORVW_SOURCE_DIR) / "share", scenario);
+        testsupport::playInHome(home, scenario);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;
     const testsupport::ProgramRun dump =
