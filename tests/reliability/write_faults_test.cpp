@@ -167,19 +167,19 @@ TEST(WriteFaultNumber, AValueThatIsNoPositiveNumberIsRefused) {
         fs::path(ORVW_BINARY_DIR) / "test-home" / "reliability" / "fault-number.scn";
     fs::create_directories(scenario.parent_path());
     std::ofstream(scenario) << "# nothing to do\n";
+    // A drive L: of its own, so that the run writes nothing to make its data folder.
+    testsupport::ownDataDrive();
     for (const char* value : {"0", "-1", "+1", " 1", "1x", "x", "", "18446744073709551616"}) {
         SCOPED_TRACE(std::string("\"") + value + "\"");
-        setenv("LIMBOR_FAIL_WRITE", value, 1);
-        const auto r = testsupport::runProgramApart("limbor", {"run", scenario.string()});
-        unsetenv("LIMBOR_FAIL_WRITE");
+        const auto r = testsupport::runProgramApart("limbor", {"run", scenario.string()},
+                                                    {{"LIMBOR_FAIL_WRITE", value}});
         EXPECT_EQ(r.exitCode, 64);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, std::string("limbor: LIMBOR_FAIL_WRITE=\"") + value +
                              "\" is not a positive whole number (the write to fail)\n");
     }
-    setenv("LIMBOR_FAIL_WRITE", "1", 1);
-    const auto r = testsupport::runProgramApart("limbor", {"run", scenario.string()});
-    unsetenv("LIMBOR_FAIL_WRITE");
+    const auto r = testsupport::runProgramApart("limbor", {"run", scenario.string()},
+                                                {{"LIMBOR_FAIL_WRITE", "1"}});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("host: write 1 to fail was not reached (0 writes)"), std::string::npos)
         << r.out;

@@ -191,15 +191,15 @@ TEST(Examples, EveryExamplePlaysThroughAndSavesItsDrawing) {
     for (const fs::path& example : examples) {
         SCOPED_TRACE(example.filename().string());
         const fs::path home = plat::fs::limborHome() / example.stem();
-        const testsupport::ProgramRun r =
-            testsupport::playInHome(home, example);
+        const testsupport::ProgramRun r = testsupport::playInHome(home, example);
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_NE(r.output.find("host: saved "), std::string::npos) << r.output;
     }
 }
 
 // The sweep that CI plays to show that no run writes into the checkout places a symbol of every
-// catalogue but that of ready symbols, whose shipped folder holds none.
+// catalogue; that of ready symbols places the diode bridge with its capacitor, a drawing of
+// library symbols itself.
 TEST(CatalogueSweep, OneSymbolOfEveryCatalogueIsPlaced) {
     const fs::path home = plat::fs::limborHome() / "sweep";
     const testsupport::ProgramRun r =
@@ -218,9 +218,9 @@ TEST(CatalogueSweep, OneSymbolOfEveryCatalogueIsPlaced) {
         if (in >> macro >> depth >> id >> element && macro == "macro" && id == "id")
             catalogues.push_back(element / 100);
     }
-    EXPECT_EQ(catalogues, (std::vector<std::uint32_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                                      21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
-                                                      31, 32, 33, 34, 35, 36, 37, 38, 44, 45}));
+    EXPECT_EQ(catalogues, (std::vector<std::uint32_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                                      22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
+                                                      33, 34, 35, 36, 37, 38, 44, 45, 48, 30, 13}));
 }
 
 TEST(Gallery, TheGalleryProgramWritesEveryCatalogueUnderItsName) {

@@ -1,6 +1,7 @@
 #include "run_program.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -195,7 +196,6 @@ void checkSavedDocuments(const fs::path& folder) {
             << firstDifference(before, after);
     }
     if (!::testing::Test::HasFailure()) fs::remove_all(work, ec);
-}
 }
 
 }  // namespace testsupport

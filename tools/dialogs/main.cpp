@@ -6,8 +6,8 @@
 // Writes <folder>/<module>-<hundred>.svg, one sheet a module and hundred of template ids, and
 // <folder>/index.md. The libraries run in-process under a host of their own in a fresh home
 // (removed at the end), their data folder a copy of the build's copy of the shipped data:
-// nothing of the person's, nor of the checkout, is touched. Exit status 0; 1 when a template could not be shown; 2 when a file cannot be written;
-// 64 bad usage.
+// nothing of the person's, nor of the checkout, is touched. Exit status 0; 1 when a template could
+// not be shown; 2 when a file cannot be written; 64 bad usage.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>

@@ -62,8 +62,7 @@ std::string macroLine(std::int32_t id, std::uint32_t flags, const Bytes& record)
 // A document of one symbol placed by the library: a macro with one line of its own whose
 // parameter block is element `id`'s head {id, flags, 76} and `record`.
 std::string documentHolding(std::int32_t id, std::uint32_t flags, const Bytes& record) {
-    const Bytes block =
-        words({static_cast<std::uint32_t>(id), flags, 76}) + record;
+    const Bytes block = words({static_cast<std::uint32_t>(id), flags, 76}) + record;
     return "limbor-document 1 sheet\n"
            "macro 1\n"
            "  params " +
@@ -79,7 +78,8 @@ struct Played {
 };
 
 std::string dump(const fs::path& document) {
-    const testsupport::ProgramRun r = testsupport::runProgram("limbor", {"dump", document.string()});
+    const testsupport::ProgramRun r =
+        testsupport::runProgram("limbor", {"dump", document.string()});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return r.output;
 }
@@ -125,6 +125,7 @@ Bytes skolzRecord(std::uint32_t form, std::uint32_t count, double step) {
 TEST(StoredRecords, AValueNoDialogWritesIsDrawnAsTheElementsDrawingMakesOfIt) {
     const Bytes counts0 = profoporRecord("0", "3"), leftRight0 = punklinRecord("0"),
                 form5 = skolzRecord(5, 2, 6.0);
+    // clang-format off
     const struct {
         const char* name;
         std::int32_t id;
@@ -176,6 +177,7 @@ TEST(StoredRecords, AValueNoDialogWritesIsDrawnAsTheElementsDrawingMakesOfIt) {
         // An own record: a sliding contact of a form outside 1 to 4 draws nothing.
         {"own-2617-form-5", 2617, 0x2, form5, macroLine(2617, 0x2, form5)},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Played p = play(c.name, documentHolding(c.id, c.flags, c.record), kRedraw);
@@ -190,7 +192,7 @@ TEST(StoredRecords, ARecordUnsafeToDrawIsRefusedWith20033AndTheDocumentStaysAsIt
     Bytes gate(70, 0);
     const std::int32_t nine = 9;
     std::memcpy(gate.data() + 32, &nine, sizeof nine);  // inputs past the eight pin texts
-    gate[67] = '1';                                       // the sign
+    gate[67] = '1';                                     // the sign
     const struct {
         const char* name;
         std::int32_t id;
@@ -203,9 +205,9 @@ TEST(StoredRecords, ARecordUnsafeToDrawIsRefusedWith20033AndTheDocumentStaysAsIt
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Played p = play("refused-" + std::to_string(&c - cases),
-                              documentHolding(c.id, c.flags, c.record),
-                              "open doc.lim\nedit 1\nanswer ok\nsave out.lim\n");
+        const Played p =
+            play("refused-" + std::to_string(&c - cases), documentHolding(c.id, c.flags, c.record),
+                 "open doc.lim\nedit 1\nanswer ok\nsave out.lim\n");
         EXPECT_NE(p.log.find(kWrongRecordBox), std::string::npos) << p.log;
         EXPECT_EQ(p.log.find("process: cursor"), std::string::npos) << "nothing to place";
         EXPECT_EQ(p.after, p.before);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -89,8 +90,7 @@ TEST(ShippedData, TheOutlinesAreWhatTheToolMakesNow) {
 
 TEST(ShippedData, TheReadyDrawingsAreWhatTheScenarioMakesNow) {
     const fs::path home = plat::fs::limborHome() / "ready";
-    const testsupport::ProgramRun r =
-        testsupport::playInHome(home, kShare, kTool / "ready_drawings.scn");
+    const testsupport::ProgramRun r = testsupport::playInHome(home, kTool / "ready_drawings.scn");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;
@@ -154,14 +154,18 @@ TEST(ShippedData, TheToolRefusesADescriptionItCannotReadAndNamesItsLine) {
     EXPECT_NE(r.err.find("the outline S cannot be drawn"), std::string::npos) << r.err;
 }
 
-// Plays a scenario on a fresh copy of `data` in a home of its own; answers the run.
-testsupport::ProgramRun playOnFreshData(const std::string& name, const std::string& scenario,
-                                        const fs::path& data = kShare) {
+// Plays a scenario in a home of its own on a fresh copy of the shipped data, which `prepare`
+// may change first; answers the run.
+testsupport::ProgramRun playOnFreshData(
+    const std::string& name, const std::string& scenario,
+    const std::function<void(const fs::path& drive)>& prepare = {}) {
     const fs::path home = plat::fs::limborHome() / name;
-    fs::create_directories(home.parent_path());
+    fs::remove_all(home);
+    const fs::path drive = testsupport::ownDataDrive(home);
+    if (prepare) prepare(drive);
     const fs::path file = home.parent_path() / (name + ".scn");
     std::ofstream(file) << scenario;
-    return testsupport::playInHome(home, data, file);
+    return testsupport::playIn(home, file);
 }
 
 TEST(ShippedData, EveryDrawingIsPlacedFromItsCatalogueOnAFreshDataFolder) {
@@ -217,16 +221,15 @@ TEST(ShippedData, EveryDrawingIsPlacedFromItsCatalogueOnAFreshDataFolder) {
 }
 
 TEST(ShippedData, ALibraryThatCannotBeReadIsToldInTheLibrarysOwnMessage) {
-    // The empty fragment document that once stood at the default path.
-    const fs::path data = plat::fs::limborHome() / "data";
-    fs::copy(kShare, data, fs::copy_options::recursive);
-    std::ofstream(data / "orvw" / "Обозначения" / kLibraryName, std::ios::trunc)
-        << "limbor-document 1 fragment\n";
-    const testsupport::ProgramRun r =
-        playOnFreshData("broken",
-                        "menu 1\nwindow 1 4800\ndialog 11920\nselect 9938 \"" + kLibraryName +
-                            "\"\nok\nanswer ok\ndialog 11920\ncancel\n",
-                        data);
+    const testsupport::ProgramRun r = playOnFreshData(
+        "broken",
+        "menu 1\nwindow 1 4800\ndialog 11920\nselect 9938 \"" + kLibraryName +
+            "\"\nok\nanswer ok\ndialog 11920\ncancel\n",
+        [](const fs::path& drive) {
+            // The empty fragment document that once stood at the default path.
+            std::ofstream(drive / "orvw" / "Обозначения" / kLibraryName, std::ios::trunc)
+                << "limbor-document 1 fragment\n";
+        });
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("msgbox: [stop] \"Сообщение библиотеки ORV об ошибке\": "
                             "L:\\orvw\\Обозначения\\" +

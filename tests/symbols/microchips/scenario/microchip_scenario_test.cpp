@@ -103,8 +103,7 @@ void checkWritten(const WriteCase& c) {
     fs::create_directories(home);
     const fs::path scenario = home.parent_path() / (std::string(c.name) + ".scn");
     std::ofstream(scenario) << kComposeAndWrite << c.write;
-    const testsupport::ProgramRun r =
-        testsupport::playInHome(home, scenario);
+    const testsupport::ProgramRun r = testsupport::playInHome(home, scenario);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
@@ -167,8 +166,7 @@ TEST(MicrochipScenario, AFragmentTakenIntoTheDocumentKeepsItsTextStyles) {
                                "cancel\nnew taken\nwindow 1400 1408\ndialog 11920\nradio 9972\n"
                                "select 9938 \"chip.mqh\"\nok\ndialog 11921\nok\nfix 20 20\n"
                                "cancel\n";
-    const testsupport::ProgramRun r =
-        testsupport::playInHome(home, scenario);
+    const testsupport::ProgramRun r = testsupport::playInHome(home, scenario);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;
     const testsupport::ProgramRun dump =
