@@ -36,6 +36,7 @@ class FileReader {
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             if (!readLine(line)) return failed();
         }
+        finishAttribute();
         if (!doc_) {
             lineNo_ = 0;
             error_ = "the file holds no document (no \"limbor-document\" line)";
@@ -85,6 +86,10 @@ class FileReader {
         if (w.quoted[0]) return bad("a line starts with its keyword, not a text");
         words_ = std::move(w);
         const std::string& key = words_.items[0];
+        // An attribute's columns end with the first line that is not one of them.
+        if (pending_.entry &&
+            !(key == "col" && depth > 0 && open_[depth - 1].ref == pending_.entry))
+            finishAttribute();
         if (!doc_)
             return key == kMagic ? header()
                                  : bad("the file does not start with \"limbor-document\"");
@@ -398,36 +403,39 @@ class FileReader {
         return true;
     }
 
+    // An attribute's entry is made at its line; its data once its columns are read, with the
+    // layout of the host's attribute table.
     bool attribute(Ref owner) {
-        auto a = std::make_unique<Attribute>();
+        Pending p;
         if (count() < 3) return bad("expected: attr TYPE \"LIBRARY\" KEYS...");
-        if (!integer(1, a->type, 0, 0xFFFFFFFF, "attribute type") || !textAt(2, a->library))
+        if (!integer(1, p.type, 0, 0xFFFFFFFF, "attribute type") || !textAt(2, p.library))
             return false;
         for (std::size_t k = 3; k < count(); ++k) {
             std::uint32_t key = 0;
             if (!integer(k, key, 0, 0xFFFFFFFF, "key")) return false;
-            a->keys.push_back(key);
+            p.keys.push_back(key);
         }
-        Object o;
-        o.type = ObjType::Attribute;
-        o.parent = owner;
-        o.doc = doc_;
-        const Ref r = m_.addEntry(o);
-        m_.extra(r).attribute = std::move(a);
-        m_.extra(owner).attributes.push_back(r);
-        open_.push_back({NodeKind::Attr, r});
+        p.entry = m_.addAttribute(owner, nullptr);
+        pending_ = std::move(p);
+        open_.push_back({NodeKind::Attr, pending_.entry});
         return true;
     }
 
-    Attribute& attr(Ref r) { return *m_.extra(r).attribute; }
+    void finishAttribute() {
+        if (!pending_.entry) return;
+        m_.extra(pending_.entry).attribute = std::make_unique<Attribute>(
+            m_.attrLayout(pending_.type, pending_.library, pending_.columns),
+            std::move(pending_.keys));
+        pending_ = Pending{};
+    }
 
     bool column(Ref a) {
         AttrColumn c;
         if (!expect(3, "col \"NAME\" WIDTH") || !textAt(1, c.name) ||
             !integer(2, c.width, 0, 1 << 20, "width"))
             return false;
-        if (!attr(a).rows.empty()) return bad("an attribute's columns come before its rows");
-        attr(a).columns.push_back(std::move(c));
+        if (a != pending_.entry) return bad("an attribute's columns come before its rows");
+        pending_.columns.push_back(std::move(c));
         open_.push_back({NodeKind::Leaf, a});
         return true;
     }
@@ -435,10 +443,11 @@ class FileReader {
     bool row(Ref a) {
         std::vector<std::uint8_t> rec;
         if (!expect(2, "row HEX") || !bytes(1, rec)) return false;
-        if (!attr(a).columns.empty() && rec.size() != attr(a).rowSize())
+        Attribute& at = *m_.extra(a).attribute;
+        if (rec.size() != at.rowSize())
             return bad("a row of " + std::to_string(rec.size()) + " bytes where the columns make " +
-                       std::to_string(attr(a).rowSize()));
-        attr(a).rows.push_back(std::move(rec));
+                       std::to_string(at.rowSize()));
+        at.addRow(rec.data());
         open_.push_back({NodeKind::Leaf, a});
         return true;
     }
@@ -476,6 +485,15 @@ class FileReader {
     std::string error_;
     Words words_;
     std::vector<Node> open_;
+    // The attribute whose columns are being read.
+    struct Pending {
+        Ref entry = 0;
+        std::uint32_t type = 0;
+        std::string library;
+        std::vector<std::uint32_t> keys;
+        std::vector<AttrColumn> columns;
+    };
+    Pending pending_;
     std::vector<Ref> savedGroups_;
 };
 

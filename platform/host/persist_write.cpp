@@ -202,18 +202,19 @@ class FileWriter {
             const Attribute& at = *ae->attribute;
             indent(depth);
             out_ += "attr";
-            putInt(out_, at.type);
-            putText(out_, at.library);
+            putInt(out_, at.type());
+            putText(out_, at.library());
             for (std::uint32_t k : at.keys) putInt(out_, k);
             out_ += '\n';
-            for (const AttrColumn& c : at.columns) {
+            for (const AttrColumn& c : at.columns()) {
                 indent(depth + 1);
                 out_ += "col";
                 putText(out_, c.name);
                 putInt(out_, c.width);
                 out_ += '\n';
             }
-            for (const auto& row : at.rows) {
+            for (std::size_t k = 0; k < at.rowCount(); ++k) {
+                const std::vector<std::uint8_t> row = at.row(k);
                 indent(depth + 1);
                 out_ += "row";
                 putHex(out_, row.data(), row.size());

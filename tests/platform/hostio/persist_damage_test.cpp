@@ -49,6 +49,12 @@ TEST_F(PersistDamageTest, TheFirstBadLineIsNamed) {
          kHead + "macro 1\n  params 1 2 \"a\" \"b\" 00\n  params 1 2 \"a\" \"b\" 00\n", 4},
         {"row of the wrong size",
          kHead + "point 0 0 s0\n  attr 5 \"l\" 76\n    col \"A\" 2\n    row 0102030405\n", 5},
+        {"row of an attribute without columns",
+         kHead + "point 0 0 s0\n  attr 5 \"l\" 76\n    row 0102\n", 4},
+        {"column after a row",
+         kHead +
+             "point 0 0 s0\n  attr 5 \"l\" 76\n    col \"A\" 2\n    row 0102\n    col \"B\" 2\n",
+         6},
         {"spline point under a macro", kHead + "macro 1\n  np 0 0 1\n", 3},
         {"good lines, then a bad one",
          kHead + "layer 250 2 \"x\"\nmacro 1\n  seg 0 0 1 1 s1 l250\n  circle 0 0 -\n", 5},
