@@ -137,6 +137,10 @@ void Attribute::addRow(const std::uint8_t* bytes) {
     // Only up to the last byte that is not zero; the zeros between the bytes kept before and
     // these are filled in.
     std::size_t used = rowSize();
+    for (std::uint64_t word = 0; used >= sizeof word; used -= sizeof word) {
+        std::memcpy(&word, bytes + used - sizeof word, sizeof word);
+        if (word) break;
+    }
     while (used > 0 && bytes[used - 1] == 0) --used;
     if (used > 0) {
         values_.resize(static_cast<std::size_t>(rows_) * rowSize(), 0);

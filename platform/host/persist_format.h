@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,22 +21,36 @@ std::optional<DocType> docTypeOf(std::string_view word);
 // Appends ' ' and the shortest text that reads back as exactly `v`.
 void putNum(std::string& out, double v);
 void putInt(std::string& out, std::int64_t v);
+// Appends ' ', a letter and a number: a style "s3", a text style "t1", a layer "l250".
+void putTagged(std::string& out, char tag, std::int64_t v);
 // Appends ' ' and a Windows-1251 text as a quoted UTF-8 string with escapes.
 void putText(std::string& out, std::string_view cp1251);
-// Appends ' ' and bytes as hex digits ("-" when there are none).
-void putHex(std::string& out, const std::uint8_t* bytes, std::size_t n);
+// Appends ' ' and a record: `n` bytes followed by `zeros` zero bytes, as hex digits with each
+// run of at least kZeroRun zero bytes written "(COUNT)" ("-" when there are no bytes).
+void putRecord(std::string& out, const std::uint8_t* bytes, std::size_t n, std::size_t zeros = 0);
 
-// One line of a file cut into words: bare words and quoted texts (unquoted and converted to
-// Windows-1251). `error` is set when the line cannot be cut (an open quote, a bad escape).
+// Runs of zero bytes shorter than this stay hex digits: a zero number stays readable.
+inline constexpr std::size_t kZeroRun = 8;
+// No record read from a file grows longer than this through its runs of zeros, so that a few
+// bytes of a damaged file never ask for gigabytes. The writer writes longer records as hex
+// digits alone.
+inline constexpr std::size_t kMaxRunRecord = std::size_t{1} << 24;
+
+// One line of a file cut into words: bare words (views into the line) and quoted texts
+// (unquoted and converted to Windows-1251, views into `texts`). `error` is set when the line
+// cannot be cut (an open quote, a bad escape). The storage is reused from line to line.
 struct Words {
-    std::vector<std::string> items;
-    std::vector<bool> quoted;
+    std::vector<std::string_view> items;
+    std::vector<std::uint8_t> quoted;  // 1 for a text
     std::string error;
+    std::deque<std::string> texts;  // only grows: its strings keep their room
 };
-Words splitLine(std::string_view line);
+void splitLine(std::string_view line, Words& w);
 
 std::optional<double> parseNum(std::string_view s);
 std::optional<std::int64_t> parseInt(std::string_view s);  // decimal, or hex after "0x"
-std::optional<std::vector<std::uint8_t>> parseHex(std::string_view s);  // "-" = no bytes
+// A record's bytes into `out`: hex digits ("-" = no bytes) and, when `zeroRuns`, "(COUNT)"
+// for a run of zero bytes. False when the word is no record.
+bool parseRecord(std::string_view s, bool zeroRuns, std::vector<std::uint8_t>& out);
 
 }  // namespace plat::host::persist

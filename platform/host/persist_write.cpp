@@ -1,4 +1,6 @@
 // Writing a document file.
+#include <functional>
+
 #include "fs/fs.h"
 #include "host/format.h"
 #include "host/persist.h"
@@ -10,9 +12,23 @@ namespace {
 
 using namespace persist;
 
+// The file's text goes into `out`; with a sink, `out` is handed to the sink and emptied each time
+// it holds a piece of kPiece bytes or more, so that a large document never stands whole in
+// memory.
 class FileWriter {
   public:
-    FileWriter(const Model& m, std::string& out) : m_(m), out_(out) {}
+    static constexpr std::size_t kPiece = std::size_t{1} << 20;
+    using Sink = std::function<bool(std::string_view)>;
+
+    FileWriter(const Model& m, std::string& out, Sink sink = {})
+        : m_(m), out_(out), sink_(std::move(sink)) {}
+
+    // Hands what is left to the sink; false when the sink failed any piece.
+    bool finish() {
+        if (sink_ && !out_.empty()) ok_ = sink_(out_) && ok_;
+        out_.clear();
+        return ok_;
+    }
 
     void document(const Document& d) {
         out_ += kMagic;
@@ -53,7 +69,7 @@ class FileWriter {
         for (std::size_t k = 0; k < d.textStyles.size(); ++k) {
             out_ += "textstyle";
             putInt(out_, static_cast<std::int64_t>(k));
-            putHex(out_, d.textStyles[k].record.data(), d.textStyles[k].record.size());
+            putRecord(out_, d.textStyles[k].record.data(), d.textStyles[k].record.size());
             out_ += '\n';
         }
         for (Ref r : d.objects) object(r, 0);
@@ -90,11 +106,7 @@ class FileWriter {
     }
 
     // Line and point styles are "sN", text styles "tN", as the recorder writes them.
-    void style(const Object& o, char prefix = 's') {
-        out_ += ' ';
-        out_ += prefix;
-        out_ += std::to_string(o.style);
-    }
+    void style(const Object& o, char prefix = 's') { putTagged(out_, prefix, o.style); }
 
     void object(Ref r, int depth) {
         if (!m_.exists(r)) return;
@@ -142,7 +154,7 @@ class FileWriter {
             case ObjType::Paragraph:
                 nums(o, 3);
                 style(o, 't');
-                putHex(out_, e ? e->record.data() : nullptr, e ? e->record.size() : 0);
+                putRecord(out_, e ? e->record.data() : nullptr, e ? e->record.size() : 0);
                 break;
             case ObjType::Nurbs:
                 putInt(out_, o.i);
@@ -153,11 +165,12 @@ class FileWriter {
             default:
                 break;
         }
-        if (o.layer != 0) {
-            out_ += " l";
-            out_ += std::to_string(o.layer);
-        }
+        if (o.layer != 0) putTagged(out_, 'l', o.layer);
         out_ += '\n';
+        if (sink_ && out_.size() >= kPiece) {
+            ok_ = ok_ && sink_(out_);
+            out_.clear();
+        }
         if (!e) return;
         properties(*e, depth + 1);
         for (const TextLine& l : e->lines) {
@@ -193,7 +206,7 @@ class FileWriter {
             putInt(out_, p->mode);
             putText(out_, p->libraryFile);
             putText(out_, p->libraryName);
-            putHex(out_, p->block.data(), p->block.size());
+            putRecord(out_, p->block.data(), p->block.size());
             out_ += '\n';
         }
         for (Ref a : e.attributes) {
@@ -214,10 +227,10 @@ class FileWriter {
                 out_ += '\n';
             }
             for (std::size_t k = 0; k < at.rowCount(); ++k) {
-                const std::vector<std::uint8_t> row = at.row(k);
+                const auto [bytes, kept] = at.kept(k);
                 indent(depth + 1);
                 out_ += "row";
-                putHex(out_, row.data(), row.size());
+                putRecord(out_, bytes, kept, at.rowSize() - kept);
                 out_ += '\n';
             }
         }
@@ -225,6 +238,8 @@ class FileWriter {
 
     const Model& m_;
     std::string& out_;
+    Sink sink_;
+    bool ok_ = true;
 };
 
 }  // namespace
@@ -241,12 +256,18 @@ std::string documentText(Ref doc) {
 }
 
 bool saveDocument(Ref doc, std::string_view path) {
-    const std::string text = documentText(doc);
-    if (text.empty() || !fs::writeFileAtomic(path, text)) return false;
-    if (Document* d = model().document(doc)) {
-        d->path = std::string(path);
-        d->modified = false;
-    }
+    const Model& m = model();
+    const Document* d = m.document(doc);
+    if (!d) return false;
+    fs::AtomicFile file(path);
+    std::string piece;
+    piece.reserve(2 * FileWriter::kPiece);
+    FileWriter writer(m, piece, [&](std::string_view bytes) { return file.write(bytes); });
+    writer.document(*d);
+    if (!writer.finish() || !file.commit()) return false;
+    Document* saved = model().document(doc);
+    saved->path = std::string(path);
+    saved->modified = false;
     return true;
 }
 

@@ -24,7 +24,7 @@ TEST_F(PersistDamageTest, TheFirstBadLineIsNamed) {
         {"empty file", "", 0},
         {"comments only", "# nothing\n\n", 0},
         {"no header", "seg 0 0 1 1 s1\n", 1},
-        {"newer format", "limbor-document 2 sheet\n", 1},
+        {"newer format", "limbor-document 3 sheet\n", 1},
         {"unknown type", "limbor-document 1 poster\n", 1},
         {"second header", kHead + kHead, 2},
         {"a number short", kHead + "seg 0 0 1 s1\n", 2},
