@@ -35,9 +35,10 @@
 // An object not on layer 0 carries "lN" (its layer number) at the end of its line. Blank lines
 // and lines starting with '#' are skipped. Records (text styles, paragraph records, macro
 // parameter blocks, attribute rows) are hex digits, two a byte, "-" for none; each run of eight
-// or more zero bytes is written "(N)", N the count, as long as the record stays within
-// persist::kMaxRunRecord bytes. A file of version 1 holds hex digits only and reads as it always
-// did; "(N)" is no record there. Numbers are written in
+// or more zero bytes is written "(N)", N the count, as far as the file allows (all its runs
+// together stand for at most 1024 zero bytes a byte of the file, and 64 MiB at least). A file of
+// version 1 holds hex digits only and reads as it always did; "(N)" is no record there. Numbers
+// are written in
 // their shortest form that reads back to the same double, so a file loads to exactly the
 // document that was saved. Texts are Windows-1251 in the model and UTF-8 in the file, quoted,
 // with \\ \" \n \r \t and \xHH escapes.

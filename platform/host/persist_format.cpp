@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "host/format.h"
 #include "text/text.h"
@@ -101,17 +102,26 @@ void putText(std::string& out, std::string_view cp1251) {
     appendQuoted(out, cp1251);
 }
 
-void putRecord(std::string& out, const std::uint8_t* bytes, std::size_t n, std::size_t zeros) {
+void ZeroRuns::allowFor(std::size_t fileBytes) {
+    constexpr std::size_t kMost = std::numeric_limits<std::size_t>::max();
+    allowed =
+        fileBytes > kMost / kRunsPerByte ? kMost : std::max(kRunFloor, fileBytes * kRunsPerByte);
+}
+
+void putRecord(std::string& out, const std::uint8_t* bytes, std::size_t n, std::size_t zeros,
+               ZeroRuns& runs) {
     out += ' ';
     if (n + zeros == 0) {
         out += '-';
         return;
     }
-    if (n + zeros > kMaxRunRecord) {
-        appendHex(out, bytes, n);
-        out.append(2 * zeros, '0');
-        return;
-    }
+    auto isShort = [&](std::size_t run) {
+        return run >= kZeroRun && run <= runs.allowed - runs.used;
+    };
+    auto putRun = [&](std::size_t run) {
+        runs.used += run;
+        putZeroRun(out, run);
+    };
     // The bytes from `plain` on are still to be written; a run of zeros that reaches the end of
     // `bytes` goes on into the zeros after them.
     std::size_t plain = 0;
@@ -123,17 +133,17 @@ void putRecord(std::string& out, const std::uint8_t* bytes, std::size_t n, std::
         std::size_t end = k;
         while (end < n && bytes[end] == 0) ++end;
         const std::size_t run = end - k + (end == n ? zeros : 0);
-        if (run >= kZeroRun) {
+        if (isShort(run)) {
             appendHex(out, bytes + plain, k - plain);
-            putZeroRun(out, run);
+            putRun(run);
             plain = end;
             if (end == n) zeros = 0;
         }
         k = end;
     }
     appendHex(out, bytes + plain, n - plain);
-    if (zeros >= kZeroRun) {
-        putZeroRun(out, zeros);
+    if (isShort(zeros)) {
+        putRun(zeros);
     } else {
         out.append(2 * zeros, '0');
     }
@@ -286,15 +296,14 @@ std::optional<std::int64_t> parseInt(std::string_view s) {
     return v;
 }
 
-bool parseRecord(std::string_view s, bool zeroRuns, std::vector<std::uint8_t>& out) {
+bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& out) {
     out.clear();
     if (s == "-") return true;
     if (s.empty()) return false;
     // The size first, so that the bytes go into room made once; the runs' zeros are there then.
-    std::size_t size = 0;
-    bool runs = false;
+    std::size_t size = 0, zeros = 0;
     for (std::size_t k = 0;;) {
-        const std::size_t open = zeroRuns ? std::min(s.find('(', k), s.size()) : s.size();
+        const std::size_t open = runs ? std::min(s.find('(', k), s.size()) : s.size();
         if ((open - k) % 2) return false;
         size += (open - k) / 2;
         if (open == s.size()) break;
@@ -303,23 +312,24 @@ bool parseRecord(std::string_view s, bool zeroRuns, std::vector<std::uint8_t>& o
         const char* digits = s.data() + open + 1;
         const auto r = std::from_chars(digits, s.data() + std::min(close, s.size()), run);
         if (close == s.npos || r.ec != std::errc() || r.ptr != s.data() + close || run == 0 ||
-            run > kMaxRunRecord)
+            run > runs->allowed - runs->used - zeros)
             return false;
-        size += run;
-        runs = true;
+        zeros += run;
         k = close + 1;
     }
-    if (runs && size > kMaxRunRecord) return false;
-    out.resize(size);
+    out.resize(size + zeros);
     std::uint8_t* at = out.data();
     for (std::size_t k = 0;;) {
-        const std::size_t open = zeroRuns ? std::min(s.find('(', k), s.size()) : s.size();
+        const std::size_t open = runs ? std::min(s.find('(', k), s.size()) : s.size();
         if (!decodeHex(s.substr(k, open - k), at)) {
             out.clear();
             return false;
         }
         at += (open - k) / 2;
-        if (open == s.size()) return true;
+        if (open == s.size()) {
+            if (runs) runs->used += zeros;
+            return true;
+        }
         const std::size_t close = s.find(')', open);
         std::size_t run = 0;
         std::from_chars(s.data() + open + 1, s.data() + close, run);

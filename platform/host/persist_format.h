@@ -25,16 +25,28 @@ void putInt(std::string& out, std::int64_t v);
 void putTagged(std::string& out, char tag, std::int64_t v);
 // Appends ' ' and a Windows-1251 text as a quoted UTF-8 string with escapes.
 void putText(std::string& out, std::string_view cp1251);
-// Appends ' ' and a record: `n` bytes followed by `zeros` zero bytes, as hex digits with each
-// run of at least kZeroRun zero bytes written "(COUNT)" ("-" when there are no bytes).
-void putRecord(std::string& out, const std::uint8_t* bytes, std::size_t n, std::size_t zeros = 0);
+// The zero bytes that the runs of one file stand for, all its records together: at most
+// kRunsPerByte for each byte of the file and kRunFloor at least, so that a few bytes of a damaged
+// file never ask for gigabytes. The writer writes a run only where the file written so far
+// allows it (the whole file allows at least as much), digits elsewhere; the reader refuses a
+// run beyond what the file allows.
+inline constexpr std::size_t kRunsPerByte = 1024;
+inline constexpr std::size_t kRunFloor = std::size_t{64} << 20;
+struct ZeroRuns {
+    std::size_t allowed = kRunFloor;
+    std::size_t used = 0;
+    // Allows what a file of `fileBytes` bytes allows.
+    void allowFor(std::size_t fileBytes);
+};
 
 // Runs of zero bytes shorter than this stay hex digits: a zero number stays readable.
 inline constexpr std::size_t kZeroRun = 8;
-// No record read from a file grows longer than this through its runs of zeros, so that a few
-// bytes of a damaged file never ask for gigabytes. The writer writes longer records as hex
-// digits alone.
-inline constexpr std::size_t kMaxRunRecord = std::size_t{1} << 24;
+
+// Appends ' ' and a record: `n` bytes followed by `zeros` zero bytes, as hex digits with each
+// run of at least kZeroRun zero bytes that `runs` allows written "(COUNT)" ("-" when there are
+// no bytes).
+void putRecord(std::string& out, const std::uint8_t* bytes, std::size_t n, std::size_t zeros,
+               ZeroRuns& runs);
 
 // One line of a file cut into words: bare words (views into the line) and quoted texts
 // (unquoted and converted to Windows-1251, views into `texts`). `error` is set when the line
@@ -49,8 +61,8 @@ void splitLine(std::string_view line, Words& w);
 
 std::optional<double> parseNum(std::string_view s);
 std::optional<std::int64_t> parseInt(std::string_view s);  // decimal, or hex after "0x"
-// A record's bytes into `out`: hex digits ("-" = no bytes) and, when `zeroRuns`, "(COUNT)"
-// for a run of zero bytes. False when the word is no record.
-bool parseRecord(std::string_view s, bool zeroRuns, std::vector<std::uint8_t>& out);
+// A record's bytes into `out`: hex digits ("-" = no bytes) and, with `runs`, "(COUNT)" for a run
+// of zero bytes that `runs` allows. False when the word is no record.
+bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& out);
 
 }  // namespace plat::host::persist

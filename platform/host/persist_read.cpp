@@ -27,6 +27,7 @@ class FileReader {
     ~FileReader() { std::swap(savedGroups_, m_.openGroups()); }
 
     LoadResult read(std::string_view text) {
+        runs_.allowFor(text.size());
         std::size_t at = 0;
         while (at < text.size()) {
             std::size_t end = text.find('\n', at);
@@ -182,7 +183,8 @@ class FileReader {
 
     // A record: hex digits, and from version 2 on runs of zero bytes.
     bool bytes(std::size_t k, std::vector<std::uint8_t>& out) {
-        if (isText(k) || !parseRecord(word(k), version_ >= 2, out)) return bad("bad hex bytes");
+        if (isText(k) || !parseRecord(word(k), version_ >= 2 ? &runs_ : nullptr, out))
+            return bad("bad hex bytes");
         return true;
     }
 
@@ -485,6 +487,7 @@ class FileReader {
     int lineNo_ = 0;
     std::string error_;
     int version_ = 0;
+    ZeroRuns runs_;  // from version 2 on
     Words words_;
     std::vector<std::uint8_t> record_;  // room for a record that is copied where it goes
     std::vector<Node> open_;

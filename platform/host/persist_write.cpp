@@ -69,7 +69,7 @@ class FileWriter {
         for (std::size_t k = 0; k < d.textStyles.size(); ++k) {
             out_ += "textstyle";
             putInt(out_, static_cast<std::int64_t>(k));
-            putRecord(out_, d.textStyles[k].record.data(), d.textStyles[k].record.size());
+            record(d.textStyles[k].record.data(), d.textStyles[k].record.size());
             out_ += '\n';
         }
         for (Ref r : d.objects) object(r, 0);
@@ -97,6 +97,12 @@ class FileWriter {
             for (double v : s.dashes) putNum(out_, v);
             out_ += '\n';
         }
+    }
+
+    // A record, its runs of zeros short as far as the file written so far allows.
+    void record(const std::uint8_t* bytes, std::size_t n, std::size_t zeros = 0) {
+        runs_.allowFor(written_ + out_.size());
+        putRecord(out_, bytes, n, zeros, runs_);
     }
 
     void indent(int depth) { out_.append(2 * static_cast<std::size_t>(depth), ' '); }
@@ -154,7 +160,7 @@ class FileWriter {
             case ObjType::Paragraph:
                 nums(o, 3);
                 style(o, 't');
-                putRecord(out_, e ? e->record.data() : nullptr, e ? e->record.size() : 0);
+                record(e ? e->record.data() : nullptr, e ? e->record.size() : 0);
                 break;
             case ObjType::Nurbs:
                 putInt(out_, o.i);
@@ -169,6 +175,7 @@ class FileWriter {
         out_ += '\n';
         if (sink_ && out_.size() >= kPiece) {
             ok_ = ok_ && sink_(out_);
+            written_ += out_.size();
             out_.clear();
         }
         if (!e) return;
@@ -206,7 +213,7 @@ class FileWriter {
             putInt(out_, p->mode);
             putText(out_, p->libraryFile);
             putText(out_, p->libraryName);
-            putRecord(out_, p->block.data(), p->block.size());
+            record(p->block.data(), p->block.size());
             out_ += '\n';
         }
         for (Ref a : e.attributes) {
@@ -230,7 +237,7 @@ class FileWriter {
                 const auto [bytes, kept] = at.kept(k);
                 indent(depth + 1);
                 out_ += "row";
-                putRecord(out_, bytes, kept, at.rowSize() - kept);
+                record(bytes, kept, at.rowSize() - kept);
                 out_ += '\n';
             }
         }
@@ -240,6 +247,8 @@ class FileWriter {
     std::string& out_;
     Sink sink_;
     bool ok_ = true;
+    std::size_t written_ = 0;  // the bytes handed to the sink
+    ZeroRuns runs_;
 };
 
 }  // namespace

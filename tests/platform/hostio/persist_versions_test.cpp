@@ -20,9 +20,9 @@ namespace {
 using PersistVersionsTest = HostIoTest;
 
 std::string fixture(const std::string& name) {
-    std::ifstream in(std::filesystem::path(ORVW_SOURCE_DIR) / "tests/platform/hostio/data/version1" /
-                         name,
-                     std::ios::binary);
+    std::ifstream in(
+        std::filesystem::path(ORVW_SOURCE_DIR) / "tests/platform/hostio/data/version1" / name,
+        std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
@@ -103,8 +103,8 @@ TEST_F(PersistVersionsTest, RunsOfAtLeastEightZerosAreWrittenShort) {
         lbNewDocument(1, "");
         const Ref macro = Macro(1);
         EndObj();
-        ASSERT_EQ(SetMacroParam(macro, c.block.data(), static_cast<uint32_t>(c.block.size()),
-                                "f", "n", 7, 2),
+        ASSERT_EQ(SetMacroParam(macro, c.block.data(), static_cast<uint32_t>(c.block.size()), "f",
+                                "n", 7, 2),
                   1u);
         const std::string text = documentText(0);
         EXPECT_NE(text.find("  params 7 2 \"f\" \"n\" " + std::string(c.written) + "\n"),
@@ -121,47 +121,79 @@ TEST_F(PersistVersionsTest, RunsOfAtLeastEightZerosAreWrittenShort) {
 }
 
 TEST_F(PersistVersionsTest, ARunOfZerosReadsOnlyInVersion2AndOnlyWhole) {
-    const std::string before = "macro 1\n  params 7 2 \"f\" \"n\" ";
+    const std::string macro = "macro 1\n  params 7 2 \"f\" \"n\" ";
     const struct {
         int version;
-        const char* record;
-        std::size_t size;  // 0: the line is refused
+        const char* records;  // the records of one macro each
+        std::size_t size;     // the first macro's block; 0: the last line is refused
     } cases[] = {
-        {2, "(8)", 8},       {2, "01(3)02", 5},   {2, "(1)(1)", 2},  {2, "0a(16777215)", 16777216},
-        {1, "(8)", 0},       {2, "(0)", 0},       {2, "(", 0},       {2, "(8", 0},
-        {2, "()", 0},        {2, "(x)", 0},       {2, "(-1)", 0},    {2, "(+8)", 0},
-        {2, "0(8)", 0},      {2, "(8)0", 0},      {2, "((8))", 0},   {2, "(8))", 0},
-        {2, "(16777217)", 0}, {2, "0000(16777215)", 0}, {2, "(99999999999999999999)", 0},
+        {2, "(8)", 8},
+        {2, "01(3)02", 5},
+        {2, "(1)(1)", 2},
+        {1, "(8)", 0},
+        {2, "(0)", 0},
+        {2, "(", 0},
+        {2, "(8", 0},
+        {2, "()", 0},
+        {2, "(x)", 0},
+        {2, "(-1)", 0},
+        {2, "(+8)", 0},
+        {2, "0(8)", 0},
+        {2, "(8)0", 0},
+        {2, "((8))", 0},
+        {2, "(8))", 0},
+        {2, "(99999999999999999999)", 0},
+        // A small file's runs stand for 64 MiB of zeros at most, all its records together.
+        {2, "0a(67108863)", 67108864},
+        {2, "(67108865)", 0},
+        {2, "(33554432)(33554433)", 0},
+        {2, "(33554432) (33554433)", 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "version " << c.version << " " << c.record);
-        const LoadResult r = parseDocument("limbor-document " + std::to_string(c.version) +
-                                           " sheet\n" + before + c.record + "\n");
+        SCOPED_TRACE(testing::Message() << "version " << c.version << " " << c.records);
+        std::string text = "limbor-document " + std::to_string(c.version) + " sheet\n";
+        std::istringstream records(c.records);
+        int lines = 1;
+        for (std::string r; records >> r; lines += 2) text += macro + r + "\n";
+        const LoadResult loaded = parseDocument(text);
         if (c.size == 0) {
-            EXPECT_FALSE(r);
-            EXPECT_EQ(r.line, 3) << r.error;
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(loaded.line, lines) << loaded.error;
             continue;
         }
-        ASSERT_TRUE(r) << r.error;
-        const Ref macro = model().document(r.doc)->objects.at(0);
-        EXPECT_EQ(GetMacroParamSize(macro), c.size);
-        model().closeDocument(r.doc);
+        ASSERT_TRUE(loaded) << loaded.error;
+        const Ref first = model().document(loaded.doc)->objects.at(0);
+        EXPECT_EQ(GetMacroParamSize(first), c.size);
+        model().closeDocument(loaded.doc);
     }
 }
 
-// The zero runs of a record may not make it longer than the reader takes: a longer record is
-// written in hex digits alone.
-TEST(PersistRecords, ARecordTooLongForRunsIsWrittenInHexDigits) {
-    for (const std::size_t size : {persist::kMaxRunRecord, persist::kMaxRunRecord + 1}) {
-        SCOPED_TRACE(size);
-        const std::vector<std::uint8_t> zeros(size, 0);
-        std::string word;
-        persist::putRecord(word, zeros.data(), zeros.size());
-        EXPECT_EQ(word.find('(') != std::string::npos, size == persist::kMaxRunRecord);
-        std::vector<std::uint8_t> back;
-        ASSERT_TRUE(persist::parseRecord(std::string_view(word).substr(1), true, back));
-        EXPECT_EQ(back.size(), size);
-        EXPECT_TRUE(std::all_of(back.begin(), back.end(), [](std::uint8_t b) { return b == 0; }));
+// The writer writes a run only where the file written so far allows it, so that the reader
+// takes every file it writes; the rest of the zeros are digits.
+TEST(PersistRecords, RunsOfZerosAreWrittenShortOnlyAsFarAsTheFileAllows) {
+    std::vector<std::uint8_t> bytes(10, 0);
+    bytes.push_back(1);
+    persist::ZeroRuns runs;
+    runs.allowed = 15;
+    std::string word;
+    persist::putRecord(word, bytes.data(), bytes.size(), 10, runs);
+    EXPECT_EQ(word, " (10)01" + std::string(20, '0'));
+    EXPECT_EQ(runs.used, 10u);
+    std::vector<std::uint8_t> back;
+    persist::ZeroRuns reading;
+    reading.allowed = 15;
+    ASSERT_TRUE(persist::parseRecord(std::string_view(word).substr(1), &reading, back));
+    EXPECT_EQ(back.size(), 21u);
+    EXPECT_EQ(back[10], 1);
+    reading.used = 0;
+    EXPECT_FALSE(persist::parseRecord("(10)01(10)", &reading, back));
+    // What files of a size allow: 1024 zeros a byte, 64 MiB at least.
+    for (const auto& [size, allowed] : {std::pair<std::size_t, std::size_t>{0, 64u << 20},
+                                        {65536, 64u << 20},
+                                        {100'000, 102'400'000}}) {
+        persist::ZeroRuns r;
+        r.allowFor(size);
+        EXPECT_EQ(r.allowed, allowed) << size;
     }
 }
 
