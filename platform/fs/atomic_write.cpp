@@ -80,6 +80,12 @@ bool AtomicFile::write(std::string_view bytes) {
         return ok_;
     }
     ok_ = writeAll(fd_, bytes);
+    // The disk starts on this piece while the caller makes the next: the flush at the commit
+    // then waits for less.
+    if (ok_)
+        ::sync_file_range(fd_, static_cast<off_t>(size_), static_cast<off_t>(bytes.size()),
+                          SYNC_FILE_RANGE_WRITE);
+    size_ += bytes.size();
     return ok_;
 }
 

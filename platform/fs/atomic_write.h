@@ -26,6 +26,7 @@ class AtomicFile {
     std::string target_, temp_;
     int fd_ = -1;
     bool ok_ = false;
+    std::size_t size_ = 0;  // the bytes written
     // The faults tests ask for: the bytes that still go in before the write fails as a full
     // disk would, and a counted write that fails halfway through its first piece.
     std::optional<std::size_t> faultAfter_;
