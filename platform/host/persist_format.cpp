@@ -30,6 +30,33 @@ int hexValue(char c) {
     return kHexValue[static_cast<unsigned char>(c)];
 }
 
+// Converts UTF-8 text of ASCII and the Russian letters (А..я, Ё, ё), as most texts are, to
+// Windows-1251 in place; false, with the text untouched, for any other character.
+bool russianToWindows1251(std::string& text) {
+    auto letter = [](unsigned char lead, unsigned char next) -> int {
+        if (lead == 0xD0 && next >= 0x90 && next <= 0xBF) return 0xC0 + (next - 0x90);
+        if (lead == 0xD1 && next >= 0x80 && next <= 0x8F) return 0xF0 + (next - 0x80);
+        if (lead == 0xD0 && next == 0x81) return 0xA8;  // Ё
+        if (lead == 0xD1 && next == 0x91) return 0xB8;  // ё
+        return -1;
+    };
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        if (c < 0x80) continue;
+        if (k + 1 == text.size() || letter(c, static_cast<unsigned char>(text[k + 1])) < 0)
+            return false;
+        ++k;
+    }
+    std::size_t to = 0;
+    for (std::size_t k = 0; k < text.size(); ++k, ++to) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        text[to] = c < 0x80 ? static_cast<char>(c)
+                            : static_cast<char>(letter(c, static_cast<unsigned char>(text[++k])));
+    }
+    text.resize(to);
+    return true;
+}
+
 void putZeroRun(std::string& out, std::size_t count) {
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, count);
@@ -155,17 +182,18 @@ void splitLine(std::string_view line, Words& w) {
     w.error.clear();
     std::size_t texts = 0;
     std::size_t i = 0;
+    const char* const data = line.data();
     while (i < line.size()) {
-        if (line[i] == ' ') {
+        if (data[i] == ' ') {
             ++i;
             continue;
         }
-        if (line[i] != '"') {
-            std::size_t end = i;
-            while (end < line.size() && line[end] != ' ') ++end;
-            w.items.push_back(line.substr(i, end - i));
+        if (data[i] != '"') {
+            std::size_t stop = i;
+            while (stop < line.size() && data[stop] != ' ') ++stop;
+            w.items.emplace_back(data + i, stop - i);
             w.quoted.push_back(0);
-            i = end;
+            i = stop;
             continue;
         }
         if (texts == w.texts.size()) w.texts.emplace_back();
@@ -230,7 +258,7 @@ void splitLine(std::string_view line, Words& w) {
             return;
         }
         // ASCII is the same in Windows-1251.
-        if (bits & 0x80) utf8 = text::fromUtf8(utf8);
+        if ((bits & 0x80) && !russianToWindows1251(utf8)) utf8 = text::fromUtf8(utf8);
         w.items.push_back(utf8);
         w.quoted.push_back(1);
     }

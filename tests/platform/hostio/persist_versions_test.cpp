@@ -13,6 +13,7 @@
 #include "host/persist_format.h"
 #include "host/recorder.h"
 #include "hostio_fixture.h"
+#include "text/text.h"
 
 namespace plat::host {
 namespace {
@@ -165,6 +166,24 @@ TEST_F(PersistVersionsTest, ARunOfZerosReadsOnlyInVersion2AndOnlyWhole) {
         const Ref first = model().document(loaded.doc)->objects.at(0);
         EXPECT_EQ(GetMacroParamSize(first), c.size);
         model().closeDocument(loaded.doc);
+    }
+}
+
+// Texts read as Windows-1251 whatever their UTF-8 holds: Russian letters, other characters of
+// the code page, characters it lacks and broken sequences, as the full conversion reads them.
+TEST_F(PersistVersionsTest, TextsReadAsTheFullConversionReadsThem) {
+    const std::string russian =
+        "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+    const std::string texts[] = {russian, "Ключ К1 & <x>", "№5 — «тест»", "€ Ѐ ѐ", "日本",
+                                 "a\xd0", "\xd0\x41",      "\xd1\xc0",    "\xff",  "plain"};
+    for (const std::string& t : texts) {
+        SCOPED_TRACE(t);
+        const LoadResult r =
+            parseDocument("limbor-document 2 sheet\ntext 0 0 0 3.5 1 0 t0 \"" + t + "\"\n");
+        ASSERT_TRUE(r) << r.error;
+        const Ref text = model().document(r.doc)->objects.at(0);
+        EXPECT_EQ(model().findExtra(text)->text, text::fromUtf8(t));
+        model().closeDocument(r.doc);
     }
 }
 
