@@ -132,6 +132,35 @@ void BM_CapacitorMemory(benchmark::State& state) {
 // First of all: the resident memory it measures is that of a process not yet grown by the rest.
 BENCHMARK(BM_CapacitorMemory)->Arg(10'000)->Iterations(1)->Unit(benchmark::kSecond);
 
+// Runs `work` and then its yardstick `yard` once an iteration, `before` first and untimed; the
+// iteration's time is work's. The counters give both times and their ratio, taken pair by pair
+// in the same run: "<work>_ms", "<yard>_ms", "<work>_per_<yard>".
+template <class Before, class Work, class Yard>
+void timeBeside(benchmark::State& state, const std::string& workName, const std::string& yardName,
+                Before before, Work work, Yard yard) {
+    double workSeconds = 0, yardSeconds = 0;
+    for (auto _ : state) {
+        before();
+        const auto start = Clock::now();
+        if (!work()) state.SkipWithError((workName + " failed").c_str());
+        const double w = secondsSince(start);
+        const auto yardStart = Clock::now();
+        if (!yard()) state.SkipWithError((yardName + " failed").c_str());
+        yardSeconds += secondsSince(yardStart);
+        workSeconds += w;
+        state.SetIterationTime(w);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters[workName + "_ms"] = workSeconds / runs * 1e3;
+    state.counters[yardName + "_ms"] = yardSeconds / runs * 1e3;
+    state.counters[workName + "_per_" + yardName] = workSeconds / yardSeconds;
+}
+
+// 10^4 and 10^5 capacitors, three iterations each, timed as the work of timeBeside.
+void pairedRuns(benchmark::internal::Benchmark* b) {
+    b->Arg(10'000)->Arg(100'000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -162,31 +191,14 @@ void BM_SaveCapacitors(benchmark::State& state) {
     const std::string saved = (scratch() / "saved.lim").string();
     const std::string raw = (scratch() / "raw.lim").string();
     const std::string bytes = documentText(loaded.doc);
-    double save = 0, write = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        if (!saveDocument(loaded.doc, saved)) state.SkipWithError("cannot save");
-        const double s = secondsSince(start);
-        const auto rawStart = Clock::now();
-        if (!rawSave(raw, bytes)) state.SkipWithError("cannot write");
-        write += secondsSince(rawStart);
-        save += s;
-        state.SetIterationTime(s);
-    }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["save_ms"] = save / runs * 1e3;
-    state.counters["write_ms"] = write / runs * 1e3;
-    state.counters["save_per_write"] = save / write;
+    timeBeside(
+        state, "save", "write", [] {}, [&] { return saveDocument(loaded.doc, saved); },
+        [&] { return rawSave(raw, bytes); });
     state.counters["bytes_per_capacitor"] =
         static_cast<double>(bytes.size()) / static_cast<double>(count);
     resetHost();
 }
-BENCHMARK(BM_SaveCapacitors)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveCapacitors)->Apply(pairedRuns);
 
 // One read() of the whole file.
 std::string rawRead(const std::string& path) {
@@ -311,31 +323,16 @@ void BM_LoadCapacitors(benchmark::State& state) {
         state.SkipWithError("no document of placed capacitors");
         return;
     }
-    double load = 0, parse = 0;
-    for (auto _ : state) {
-        resetHost();
-        const auto start = Clock::now();
-        const LoadResult r = loadDocument(file);
-        const double l = secondsSince(start);
-        if (!r) state.SkipWithError(r.error.c_str());
-        const auto rawStart = Clock::now();
-        benchmark::DoNotOptimize(minimalParse(rawRead(file)));
-        parse += secondsSince(rawStart);
-        load += l;
-        state.SetIterationTime(l);
-    }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["load_ms"] = load / runs * 1e3;
-    state.counters["parse_ms"] = parse / runs * 1e3;
-    state.counters["load_per_parse"] = load / parse;
+    timeBeside(
+        state, "load", "parse", [] { resetHost(); },
+        [&] { return static_cast<bool>(loadDocument(file)); },
+        [&] {
+            benchmark::DoNotOptimize(minimalParse(rawRead(file)));
+            return true;
+        });
     resetHost();
 }
-BENCHMARK(BM_LoadCapacitors)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCapacitors)->Apply(pairedRuns);
 
 // --- a million primitives
 
