@@ -107,29 +107,38 @@ double residentBytes() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
-// The memory of the whole process that placing 10^4 capacitors adds: resident memory and the
-// heap in use. The freed memory of a run before goes back to the system first, so that every
-// repetition grows from the same footing.
+// The memory of the whole process that placing `count` capacitors adds: resident memory and
+// the heap in use. It is measured once a process, in the first run: the host keeps the room of
+// its tables when it is reset, so a later run would grow into room it has already, and the
+// measure would leave out what the first run paid for. Repetitions in one process give the
+// figure of that first run; runs of the program give it anew.
 void BM_CapacitorMemory(benchmark::State& state) {
     const long count = state.range(0);
-    // The first run pays for loading the library and opening its windows.
-    if (!placeCapacitors(0)) state.SkipWithError("the scenario failed");
-    double resident = 0, heap = 0;
-    for (auto _ : state) {
+    struct Growth {
+        double resident = 0, heap = 0;
+        bool placed = false;
+    };
+    static const Growth growth = [&] {
+        // A run without capacitors pays for loading the library and opening its windows first.
+        Growth g;
+        if (!placeCapacitors(0)) return g;
         resetHost();
         plat::user::journal().clear();
         ::malloc_trim(0);
         const double resident0 = residentBytes(), heap0 = heapInUse();
-        if (!placeCapacitors(count)) state.SkipWithError("the scenario failed");
-        resident += residentBytes() - resident0;
-        heap += heapInUse() - heap0;
-    }
-    const double per = 1024.0 * static_cast<double>(count * state.iterations());
-    state.counters["KiB_per_capacitor"] = resident / per;
-    state.counters["heap_KiB_per_capacitor"] = heap / per;
-    resetHost();
+        g.placed = placeCapacitors(count);
+        g.resident = residentBytes() - resident0;
+        g.heap = heapInUse() - heap0;
+        resetHost();
+        return g;
+    }();
+    for (auto _ : state)
+        if (!growth.placed) state.SkipWithError("the scenario failed");
+    const double per = 1024.0 * static_cast<double>(count);
+    state.counters["KiB_per_capacitor"] = growth.resident / per;
+    state.counters["heap_KiB_per_capacitor"] = growth.heap / per;
 }
-// First of all: the resident memory it measures is that of a process not yet grown by the rest.
+// First of all: the process has not yet grown by the rest.
 BENCHMARK(BM_CapacitorMemory)->Arg(10'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Runs `work` and then its yardstick `yard` once an iteration, `before` first and untimed; the
