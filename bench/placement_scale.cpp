@@ -13,11 +13,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <streambuf>
 #include <string>
 
+#include "capacitors.h"
 #include "host/model.h"
 #include "host/persist.h"
 #include "host/session.h"
@@ -28,29 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The capacitors lie 20 mm apart in rows of 300, their pins far from each other's.
-constexpr int kPerRow = 300;
-constexpr double kPitch = 20.0;
-
-struct NullBuffer : std::streambuf {
-    int overflow(int c) override { return c; }
-};
-
 fs::path scratch() {
     const fs::path dir =
         fs::temp_directory_path() / ("orvw-bench-scale-" + std::to_string(getpid()));
     fs::create_directories(dir);
     return dir;
-}
-
-fs::path writeScenario(const fs::path& dir, long count) {
-    const fs::path p = dir / ("place-" + std::to_string(count) + ".scn");
-    std::ofstream out(p);
-    out << "menu 1\nwindow 1 1300\nwindow 1300 1301\n";
-    for (long i = 0; i < count; ++i)
-        out << "fix " << (i % kPerRow) * kPitch << ' ' << (i / kPerRow) * kPitch << '\n';
-    out << "escape\n";
-    return p;
 }
 
 double cpuSeconds() {
@@ -72,13 +53,13 @@ void BM_PlaceCapacitors(benchmark::State& state) {
     setenv("LIMBOR_HOME", (dir / "home").c_str(), 1);
     setenv("LIMBOR_DATA", ORVW_SHIPPED_DATA, 1);
     setenv("LIMBOR_LIBRARY", ORVW_BINARY_DIR "/bin/liborvw.so", 1);
-    const fs::path scenario = writeScenario(dir, count);
-    NullBuffer nothing;
+    const fs::path scenario = benchcap::writeScenario(dir, count);
+    benchcap::NullBuffer nothing;
     std::ostream log(&nothing), err(&nothing);
     // What a run costs without any symbol (loading the library, opening its windows) is
     // taken off, so that the figures are those of placing.
     // It is played twice: the first run of the program also pays for the first load.
-    const fs::path empty = writeScenario(dir, 0);
+    const fs::path empty = benchcap::writeScenario(dir, 0);
     double emptyCpu = 0, emptySeconds = 0;
     for (int warm = 0; warm < 2; ++warm) {
         plat::host::resetHost();

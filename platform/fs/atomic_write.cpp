@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "fs/fault_state.h"
 #include "fs/resolve.h"
@@ -43,35 +45,69 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool writeFileAtomic(std::string_view path, std::string_view bytes) {
-    std::optional<std::size_t> faultAfter = detail::takeAtomicWriteFault();
-    // A counted write asked to fail breaks off halfway, as a disk that fills up does.
-    if (detail::takeWriteFault(path)) faultAfter = bytes.size() / 2;
+AtomicFile::AtomicFile(std::string_view path) {
+    faultAfter_ = detail::takeAtomicWriteFault();
+    countedFault_ = detail::takeWriteFault(path);
     const std::filesystem::path target = toLinux(path);
-    if (target.empty() || !target.has_filename()) return false;
+    if (target.empty() || !target.has_filename()) return;
     struct stat st;
-    if (::stat(target.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR))) {
-        return false;
-    }
+    if (::stat(target.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR)))
+        return;
     const std::filesystem::path folder = target.parent_path();
     std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
+    fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd_ < 0) return;
+    target_ = target.string();
+    temp_ = std::move(temp);
+    ok_ = ::fchmod(fd_, modeFor(target)) == 0;
+}
 
-    bool ok = ::fchmod(fd, modeFor(target)) == 0;
-    if (faultAfter) {
-        writeAll(fd, bytes.substr(0, *faultAfter));
-        ok = false;
+AtomicFile::~AtomicFile() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+}
+
+bool AtomicFile::write(std::string_view bytes) {
+    if (!ok_) return false;
+    // A counted write asked to fail breaks off halfway, as a disk that fills up does.
+    if (std::exchange(countedFault_, false)) faultAfter_ = bytes.size() / 2;
+    if (faultAfter_) {
+        const std::size_t n = std::min(*faultAfter_, bytes.size());
+        writeAll(fd_, bytes.substr(0, n));
+        *faultAfter_ -= n;
+        ok_ = n == bytes.size();
+        return ok_;
     }
-    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    ok_ = writeAll(fd_, bytes);
+    // The disk starts on this piece while the caller makes the next: the flush at the commit
+    // then waits for less.
+    if (ok_)
+        ::sync_file_range(fd_, static_cast<off_t>(size_), static_cast<off_t>(bytes.size()),
+                          SYNC_FILE_RANGE_WRITE);
+    size_ += bytes.size();
+    return ok_;
+}
+
+bool AtomicFile::commit() {
+    if (fd_ < 0) return false;
+    // A write asked to fail fails, however little it was given.
+    if (faultAfter_ || countedFault_) ok_ = false;
+    bool ok = ok_ && ::fsync(fd_) == 0;
+    ok = (::close(fd_) == 0) && ok;
+    fd_ = -1;
+    ok = ok && ::rename(temp_.c_str(), target_.c_str()) == 0;
     if (!ok) {
-        ::unlink(temp.c_str());
+        ::unlink(temp_.c_str());
         return false;
     }
-    syncFolder(folder);
+    syncFolder(std::filesystem::path(target_).parent_path());
     return true;
+}
+
+bool writeFileAtomic(std::string_view path, std::string_view bytes) {
+    AtomicFile file(path);
+    return file.write(bytes) && file.commit();
 }
 
 }  // namespace plat::fs

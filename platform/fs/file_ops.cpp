@@ -8,8 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string>
 
 #include "fs/fault_state.h"
 #include "fs/posix_time.h"
@@ -150,11 +149,32 @@ bool resizeFile(std::string_view path, std::uint64_t size) {
 }
 
 std::optional<std::string> readFile(std::string_view path) {
-    if (!isFile(path)) return std::nullopt;
-    std::ifstream in(toLinux(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
+    const stdfs::path p = toLinux(path);
+    if (p.empty()) return std::nullopt;
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer; a regular file ignores it.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // One block of the size the file has, then on to its end, for a file that grew meanwhile.
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
     return bytes;
 }
 

@@ -85,22 +85,11 @@ uint32_t CreateAttr(uint32_t object, uint32_t type, uint32_t key, uint32_t colum
     for (const auto& candidate : m.attrLibrary(library)->types)
         if (candidate.number == type) t = &candidate;
     if (!t) return fail(LR_NOT_FOUND, "Не найден тип атрибута");
-    auto a = std::make_unique<Attribute>();
-    a->type = type;
-    a->keys = {key};
-    a->columns = t->columns;
-    a->library = library;
-    if (columns != a->columns.size() || size != a->rowSize() || !record) return wrongSize();
-    const auto* p = static_cast<const std::uint8_t*>(record);
-    a->rows.emplace_back(p, p + size);
-    Object o;
-    o.type = ObjType::Attribute;
-    o.parent = object;
-    o.doc = m.obj(object).doc;
-    const Ref r = m.addEntry(o);
-    m.extra(r).attribute = std::move(a);
-    m.extra(object).attributes.push_back(r);
-    return r;
+    auto a = std::make_unique<Attribute>(m.attrLayout(type, library, t->columns),
+                                         std::vector<std::uint32_t>{key});
+    if (columns != a->columns().size() || size != a->rowSize() || !record) return wrongSize();
+    a->addRow(static_cast<const std::uint8_t*>(record));
+    return m.addAttribute(object, std::move(a));
 }
 
 uint32_t AddAttrRow(uint32_t attribute, const void* record, uint32_t size) {
@@ -108,9 +97,8 @@ uint32_t AddAttrRow(uint32_t attribute, const void* record, uint32_t size) {
     if (!attrOf(attribute)) return noAttr();
     Attribute& a = *M().findExtra(attribute)->attribute;
     if (size != a.rowSize() || !record) return wrongSize();
-    const auto* p = static_cast<const std::uint8_t*>(record);
-    a.rows.emplace_back(p, p + size);
-    return static_cast<uint32_t>(a.rows.size());
+    a.addRow(static_cast<const std::uint8_t*>(record));
+    return static_cast<uint32_t>(a.rowCount());
 }
 
 uint32_t FindAttr(uint32_t object, uint32_t type, uint32_t key) {
@@ -119,7 +107,7 @@ uint32_t FindAttr(uint32_t object, uint32_t type, uint32_t key) {
     if (const Extra* e = M().findExtra(object))
         for (Ref r : e->attributes) {
             const Attribute* a = attrOf(r);
-            if (a && (type == 0 || a->type == type) && hasKey(*a, key)) return r;
+            if (a && (type == 0 || a->type() == type) && hasKey(*a, key)) return r;
         }
     return noAttr();
 }
@@ -128,10 +116,10 @@ uint32_t GetAttrRecord(uint32_t attribute, uint32_t row, void* buffer, uint32_t 
     logCall("GetAttrRecord", attribute, row, LogOut{}, size);
     const Attribute* a = attrOf(attribute);
     if (!a) return noAttr();
-    if (row >= a->rows.size()) return badArgument("Нет такой строки атрибута");
+    if (row >= a->rowCount()) return badArgument("Нет такой строки атрибута");
     if (size != a->rowSize()) return wrongSize();
     if (!buffer) return badArgument("Нет буфера");
-    std::memcpy(buffer, a->rows[row].data(), size);
+    a->copy(row, 0, size, static_cast<std::uint8_t*>(buffer));
     return size;
 }
 
@@ -140,13 +128,14 @@ uint32_t GetAttrColumn(uint32_t attribute, uint32_t row, uint32_t column, void* 
     logCall("GetAttrColumn", attribute, row, column, LogOut{}, size);
     const Attribute* a = attrOf(attribute);
     if (!a) return noAttr();
-    if (row >= a->rows.size() || column >= a->columns.size())
+    const std::vector<AttrColumn>& columns = a->columns();
+    if (row >= a->rowCount() || column >= columns.size())
         return badArgument("Нет такой ячейки атрибута");
-    if (size != a->columns[column].width) return wrongSize();
+    if (size != columns[column].width) return wrongSize();
     if (!buffer) return badArgument("Нет буфера");
     std::size_t at = 0;
-    for (std::uint32_t c = 0; c < column; ++c) at += a->columns[c].width;
-    std::memcpy(buffer, a->rows[row].data() + at, size);
+    for (std::uint32_t c = 0; c < column; ++c) at += columns[c].width;
+    a->copy(row, at, size, static_cast<std::uint8_t*>(buffer));
     return size;
 }
 
@@ -154,8 +143,8 @@ uint32_t GetAttrSize(uint32_t attribute, uint32_t* rows, uint32_t* columns) {
     logCall("GetAttrSize", attribute, LogOut{}, LogOut{});
     const Attribute* a = attrOf(attribute);
     if (!a) return noAttr();
-    if (rows) *rows = static_cast<uint32_t>(a->rows.size());
-    if (columns) *columns = static_cast<uint32_t>(a->columns.size());
+    if (rows) *rows = static_cast<uint32_t>(a->rowCount());
+    if (columns) *columns = static_cast<uint32_t>(a->columns().size());
     return 1;
 }
 
@@ -165,7 +154,7 @@ uint32_t CreateAttrIterator(uint32_t object, uint32_t type) {
     std::vector<Ref> list;
     if (const Extra* e = M().findExtra(object))
         for (Ref r : e->attributes)
-            if (const Attribute* a = attrOf(r); a && (type == 0 || a->type == type))
+            if (const Attribute* a = attrOf(r); a && (type == 0 || a->type() == type))
                 list.push_back(r);
     return makeIterator(std::move(list));
 }

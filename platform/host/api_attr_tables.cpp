@@ -38,7 +38,7 @@ uint32_t lbCreateAttrKeyIterator(uint32_t object, uint32_t kind1, uint32_t key1,
     if (const Extra* e = M().findExtra(object))
         for (Ref r : e->attributes)
             if (const Attribute* a = attrOf(r);
-                a && (type == 0 || a->type == type) && hasKey(*a, key1) && hasKey(*a, key2))
+                a && (type == 0 || a->type() == type) && hasKey(*a, key1) && hasKey(*a, key2))
                 list.push_back(r);
     return makeIterator(std::move(list));
 }
@@ -49,7 +49,7 @@ uint32_t lbDeleteAttrByColumn(uint32_t object, uint32_t attribute, const char* c
     const Attribute* a = attrOf(attribute);
     if (!a || M().obj(attribute).parent != object) return noAttr();
     if (!column) return badArgument("Нет имени колонки");
-    const bool named = std::any_of(a->columns.begin(), a->columns.end(),
+    const bool named = std::any_of(a->columns().begin(), a->columns().end(),
                                    [&](const AttrColumn& c) { return c.name == column; });
     if (!named) return fail(LR_NOT_FOUND, "Нет колонки атрибута");
     M().remove(attribute);
@@ -61,15 +61,16 @@ uint32_t lbGetAttrText(uint32_t attribute, uint32_t row, uint32_t* column, uint3
     logCall("lbGetAttrText", attribute, row, LogOut{}, LogOut{}, LogOut{}, size);
     const Attribute* a = attrOf(attribute);
     if (!a) return noAttr();
-    if (row >= a->rows.size() || a->columns.empty())
+    if (row >= a->rowCount() || a->columns().empty())
         return badArgument("Нет такой строки атрибута");
     if (!buffer || size == 0) return badArgument("Нет буфера");
-    const auto& bytes = a->rows[row];
-    const std::size_t width = std::min<std::size_t>(a->columns[0].width, bytes.size());
+    // The kept bytes end before the row's trailing zeros: the text ends there at the latest.
+    const auto [bytes, kept] = a->kept(row);
+    const std::size_t width = std::min<std::size_t>(a->columns()[0].width, kept);
     std::size_t n = 0;
     while (n < width && bytes[n] != 0) ++n;
     n = std::min<std::size_t>(n, size - 1);
-    std::memcpy(buffer, bytes.data(), n);
+    if (n) std::memcpy(buffer, bytes, n);
     buffer[n] = 0;
     if (column) *column = 0;
     if (length) *length = static_cast<uint32_t>(n);
@@ -100,23 +101,11 @@ uint32_t lbWriteAttr(uint32_t object, const lbAttrCreateRecord* record, uint32_t
     const std::uint32_t count = r.rowsSize / width;
     const bool table = r.table && *r.table == 1;
     if (count > 1 && (!table || t->kind != "table")) return badArgument("Атрибут не табличный");
-    auto a = std::make_unique<Attribute>();
-    a->type = type;
-    a->keys = {r.key1, r.key2};
-    a->columns = t->columns;
-    a->library = library;
+    auto a = std::make_unique<Attribute>(m.attrLayout(type, library, t->columns),
+                                         std::vector<std::uint32_t>{r.key1, r.key2});
     const auto* p = static_cast<const std::uint8_t*>(r.rows);
-    for (std::uint32_t i = 0; i < count; ++i)
-        a->rows.emplace_back(p + static_cast<std::size_t>(i) * width,
-                             p + static_cast<std::size_t>(i + 1) * width);
-    Object o;
-    o.type = ObjType::Attribute;
-    o.parent = object;
-    o.doc = m.obj(object).doc;
-    const Ref ref = m.addEntry(o);
-    m.extra(ref).attribute = std::move(a);
-    m.extra(object).attributes.push_back(ref);
-    return ref;
+    for (std::uint32_t i = 0; i < count; ++i) a->addRow(p + static_cast<std::size_t>(i) * width);
+    return m.addAttribute(object, std::move(a));
 }
 
 }  // extern "C"

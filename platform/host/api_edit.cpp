@@ -74,13 +74,8 @@ Ref copyTree(Ref r, const Placement& at, const Affine& m) {
         dst.nurbs = src->nurbs;
         dst.record = src->record;
         if (src->macroParams) dst.macroParams = std::make_unique<MacroParams>(*src->macroParams);
-        for (Ref a : model.findExtra(r)->attributes) {
-            Object ao = model.obj(a);
-            ao.parent = copy;
-            const Ref ac = model.addEntry(ao);
-            model.extra(ac).attribute = std::make_unique<Attribute>(*model.findExtra(a)->attribute);
-            model.extra(copy).attributes.push_back(ac);
-        }
+        for (Ref a : model.findExtra(r)->attributes)
+            model.addAttribute(copy, std::make_unique<Attribute>(*model.findExtra(a)->attribute));
     }
     mapObject(model.obj(copy), model.findExtra(copy), m);
     if (isCompound(proto.type)) {

@@ -1,11 +1,15 @@
-// Attribute-type libraries: the host's readable file of attribute types.
+// Attribute-type libraries (the host's readable file of attribute types), the attribute table
+// and the values of attributes.
 //
 // The file is UTF-8 text, one statement a line, '#' starts a comment line:
 //   mqa 1                          first statement: the format and its version
 //   type NUMBER KIND NAME...       an attribute type; KIND is "record" (one row) or "table"
 //   column NAME WIDTH              a column of the type above, WIDTH in bytes
 // Names are kept as Windows-1251. A file that breaks these rules is not a library.
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <tuple>
 
 #include "fs/file_ops.h"
 #include "host/model.h"
@@ -91,6 +95,78 @@ const Model::AttrType* Model::attrType(std::uint32_t number) const {
         for (const auto& t : lib->types)
             if (t.number == number) return &t;
     return nullptr;
+}
+
+bool Model::LayoutOrder::less(const Key& a, const Key& b) {
+    if (a.type != b.type) return a.type < b.type;
+    if (a.library != b.library) return a.library < b.library;
+    return std::lexicographical_compare(
+        a.columns.begin(), a.columns.end(), b.columns.begin(), b.columns.end(),
+        [](const AttrColumn& x, const AttrColumn& y) {
+            return std::tie(x.width, x.name) < std::tie(y.width, y.name);
+        });
+}
+
+std::shared_ptr<const AttrLayout> Model::attrLayout(std::uint32_t type, std::string_view library,
+                                                    std::span<const AttrColumn> columns) {
+    const LayoutOrder::Key key{type, library, columns};
+    if (auto it = attrLayouts_.find(key); it != attrLayouts_.end()) return *it;
+    auto layout = std::make_shared<AttrLayout>();
+    layout->type = type;
+    layout->library = std::string(library);
+    layout->columns.assign(columns.begin(), columns.end());
+    for (const AttrColumn& c : columns) layout->rowSize += c.width;
+    return *attrLayouts_.insert(std::move(layout)).first;
+}
+
+Ref Model::addAttribute(Ref owner, std::unique_ptr<Attribute> attribute) {
+    Object o;
+    o.type = ObjType::Attribute;
+    o.parent = owner;
+    o.doc = objects_[owner].doc;
+    const Ref r = addEntry(o);
+    extra(r).attribute = std::move(attribute);
+    extra(owner).attributes.push_back(r);
+    return r;
+}
+
+Attribute::Attribute(std::shared_ptr<const AttrLayout> layout, std::vector<std::uint32_t> keys)
+    : keys(std::move(keys)), layout_(std::move(layout)) {}
+
+void Attribute::addRow(const std::uint8_t* bytes) {
+    // Only up to the last byte that is not zero; the zeros between the bytes kept before and
+    // these are filled in.
+    std::size_t used = rowSize();
+    for (std::uint64_t word = 0; used >= sizeof word; used -= sizeof word) {
+        std::memcpy(&word, bytes + used - sizeof word, sizeof word);
+        if (word) break;
+    }
+    while (used > 0 && bytes[used - 1] == 0) --used;
+    if (used > 0) {
+        values_.resize(static_cast<std::size_t>(rows_) * rowSize(), 0);
+        values_.insert(values_.end(), bytes, bytes + used);
+    }
+    ++rows_;
+}
+
+std::pair<const std::uint8_t*, std::size_t> Attribute::kept(std::size_t row) const {
+    const std::size_t start = row * rowSize();
+    if (start >= values_.size()) return {nullptr, 0};
+    return {values_.data() + start, std::min<std::size_t>(rowSize(), values_.size() - start)};
+}
+
+void Attribute::copy(std::size_t row, std::size_t at, std::size_t n, std::uint8_t* out) const {
+    const auto [bytes, size] = kept(row);
+    const std::size_t from = std::min(at, size);
+    const std::size_t some = std::min(at + n, size) - from;
+    if (some) std::memcpy(out, bytes + from, some);
+    std::memset(out + some, 0, n - some);
+}
+
+std::vector<std::uint8_t> Attribute::row(std::size_t row) const {
+    std::vector<std::uint8_t> out(rowSize());
+    copy(row, 0, out.size(), out.data());
+    return out;
 }
 
 }  // namespace plat::host

@@ -105,12 +105,6 @@ bool isDrawable(ObjType t) {
     }
 }
 
-std::uint32_t Attribute::rowSize() const {
-    std::uint32_t n = 0;
-    for (const auto& c : columns) n += c.width;
-    return n;
-}
-
 Model::Model() {
     reset();
 }
@@ -122,6 +116,7 @@ void Model::reset() {
     extras_.emplace_back();  // extra index 0 means "none"
     docs_.clear();
     attrLibs_.clear();
+    attrLayouts_.clear();
     openGroups_.clear();
     groups_.clear();
     kept_.clear();

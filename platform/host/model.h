@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,17 +142,49 @@ struct MacroParams {
 struct AttrColumn {
     std::string name;
     std::uint32_t width = 0;  // bytes
+    bool operator==(const AttrColumn&) const = default;
 };
 
-// An attribute attached to an object: its type (number from an attribute-type library), its
-// keys, its columns and its rows. A row is the record: the columns' bytes one after another.
-struct Attribute {
+// What an attribute's type says of it, as the host's attribute table keeps it: the type number,
+// the attribute-type library it was created with and the columns. Every attribute of the same
+// type, library and columns shares one (`Model::attrLayout`).
+struct AttrLayout {
     std::uint32_t type = 0;
-    std::vector<std::uint32_t> keys;
+    std::string library;  // path of the attribute-type library, as the creating call gave it
     std::vector<AttrColumn> columns;
-    std::vector<std::vector<std::uint8_t>> rows;
-    std::string library;  // path of the attribute-type library it was created with
-    std::uint32_t rowSize() const;
+    std::uint32_t rowSize = 0;  // the columns' widths added up: the size of a row
+};
+
+// An attribute attached to an object: its layout, its keys and its rows. A row is the record:
+// the columns' bytes one after another. The attribute holds only its values: the rows one after
+// another, without the zero bytes that end the last (most of a hot point's record is zeros).
+class Attribute {
+  public:
+    Attribute(std::shared_ptr<const AttrLayout> layout, std::vector<std::uint32_t> keys);
+
+    const AttrLayout& layout() const { return *layout_; }
+    const std::shared_ptr<const AttrLayout>& sharedLayout() const { return layout_; }
+    std::uint32_t type() const { return layout_->type; }
+    const std::string& library() const { return layout_->library; }
+    const std::vector<AttrColumn>& columns() const { return layout_->columns; }
+    std::uint32_t rowSize() const { return layout_->rowSize; }
+
+    std::vector<std::uint32_t> keys;
+
+    std::size_t rowCount() const { return rows_; }
+    // Appends a row of rowSize() bytes.
+    void addRow(const std::uint8_t* bytes);
+    // The kept part of a row: its first bytes; the rest of its rowSize() bytes are zeros.
+    std::pair<const std::uint8_t*, std::size_t> kept(std::size_t row) const;
+    // Copies `n` bytes of a row from its byte `at` (at + n <= rowSize()) to `out`.
+    void copy(std::size_t row, std::size_t at, std::size_t n, std::uint8_t* out) const;
+    // A whole row.
+    std::vector<std::uint8_t> row(std::size_t row) const;
+
+  private:
+    std::shared_ptr<const AttrLayout> layout_;
+    std::vector<std::uint8_t> values_;
+    std::uint32_t rows_ = 0;
 };
 
 // The variable part of an object.
@@ -317,6 +351,9 @@ class Model {
     // Appends an entry that is no drawing (iterator, attribute, group, array): it joins no
     // document list and no group.
     Ref addEntry(const Object& proto);
+    // Attaches an attribute to an object (after its others) as an entry of the object's
+    // document; answers the entry.
+    Ref addAttribute(Ref owner, std::unique_ptr<Attribute> attribute);
     // Deletes an object with its contents and attributes; it leaves its parent's contents,
     // its document's list and every group.
     void remove(Ref r);
@@ -377,6 +414,11 @@ class Model {
     // Finds an attribute type by number in any loaded library.
     const AttrType* attrType(std::uint32_t number) const;
 
+    // --- the attribute table: each layout of attributes once
+    // The layout of that type, library and columns that every such attribute shares.
+    std::shared_ptr<const AttrLayout> attrLayout(std::uint32_t type, std::string_view library,
+                                                 std::span<const AttrColumn> columns);
+
   private:
     // Every entry that belongs to the document: its top-level objects with their contents and
     // attributes, and its layers.
@@ -387,6 +429,24 @@ class Model {
     std::vector<std::unique_ptr<Extra>> extras_;
     std::vector<std::unique_ptr<Document>> docs_;
     std::vector<std::unique_ptr<AttrLibrary>> attrLibs_;
+    struct LayoutOrder {
+        using is_transparent = void;
+        struct Key {
+            std::uint32_t type;
+            std::string_view library;
+            std::span<const AttrColumn> columns;
+        };
+        static Key key(const Key& k) { return k; }
+        static Key key(const std::shared_ptr<const AttrLayout>& l) {
+            return {l->type, l->library, l->columns};
+        }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return less(key(a), key(b));
+        }
+        static bool less(const Key& a, const Key& b);
+    };
+    std::set<std::shared_ptr<const AttrLayout>, LayoutOrder> attrLayouts_;
     std::vector<Ref> openGroups_;
     std::vector<Ref> groups_;  // every live group entry, so a deleted object leaves them
     std::map<Ref, KeptState> kept_;

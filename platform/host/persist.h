@@ -4,7 +4,7 @@
 // lines; the contents of a compound object and the properties of an object (its macro
 // parameters, its attributes) stand under it, indented two spaces a level:
 //
-//   limbor-document 1 sheet                      header: format name, version, document type
+//   limbor-document 2 sheet                      header: format name, version, document type
 //   title "..."                                  (sheet, assembly, fragment, text, spreadsheet,
 //                                                product)
 //   comment "..."
@@ -23,7 +23,7 @@
 //     params 1101 2 "ORVW\\orvw.mqx" "name" 4d000000...   element id, mode, file, name, block
 //     attr 5 "C:\\lib.mqa" 76                    type, attribute library, keys
 //       col "NAME" 4                             column name, width
-//       row 0a0b0c0d                             a row's bytes
+//       row 0100000001(768)                      a row's bytes
 //   table
 //   hatch 0 45 2 0 0 0                           style angle step a b c; boundary follows
 //   fill 0xff                                    colour 0x00BBGGRR; boundary follows
@@ -33,7 +33,12 @@
 //     np 0 0 1                                   x y weight
 //
 // An object not on layer 0 carries "lN" (its layer number) at the end of its line. Blank lines
-// and lines starting with '#' are skipped. Numbers are written in
+// and lines starting with '#' are skipped. Records (text styles, paragraph records, macro
+// parameter blocks, attribute rows) are hex digits, two a byte, "-" for none; each run of eight
+// or more zero bytes is written "(N)", N the count, as far as the file allows (all its runs
+// together stand for at most 1024 zero bytes a byte of the file, and 64 MiB at least). A file of
+// version 1 holds hex digits only and reads as it always did; "(N)" is no record there. Numbers
+// are written in
 // their shortest form that reads back to the same double, so a file loads to exactly the
 // document that was saved. Texts are Windows-1251 in the model and UTF-8 in the file, quoted,
 // with \\ \" \n \r \t and \xHH escapes.
@@ -63,7 +68,7 @@
 
 namespace plat::host {
 
-inline constexpr int kDocumentFormatVersion = 1;
+inline constexpr int kDocumentFormatVersion = 2;
 
 // The file text of a document (0 = the current one); empty when there is no such document.
 std::string documentText(Ref doc);

@@ -1,8 +1,11 @@
 // Numbers, texts and bytes of the document file format.
 #include "host/persist_format.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "host/format.h"
 #include "text/text.h"
@@ -11,11 +14,65 @@ namespace plat::host::persist {
 
 namespace {
 
+// The value of each hex digit, -1 for every other character.
+constexpr std::array<std::int8_t, 256> kHexValue = [] {
+    std::array<std::int8_t, 256> t{};
+    t.fill(-1);
+    for (int c = 0; c < 10; ++c) t['0' + c] = static_cast<std::int8_t>(c);
+    for (int c = 0; c < 6; ++c) {
+        t['a' + c] = static_cast<std::int8_t>(10 + c);
+        t['A' + c] = static_cast<std::int8_t>(10 + c);
+    }
+    return t;
+}();
+
 int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    return kHexValue[static_cast<unsigned char>(c)];
+}
+
+// Converts UTF-8 text of ASCII and the Russian letters (А..я, Ё, ё), as most texts are, to
+// Windows-1251 in place; false, with the text untouched, for any other character.
+bool russianToWindows1251(std::string& text) {
+    auto letter = [](unsigned char lead, unsigned char next) -> int {
+        if (lead == 0xD0 && next >= 0x90 && next <= 0xBF) return 0xC0 + (next - 0x90);
+        if (lead == 0xD1 && next >= 0x80 && next <= 0x8F) return 0xF0 + (next - 0x80);
+        if (lead == 0xD0 && next == 0x81) return 0xA8;  // Ё
+        if (lead == 0xD1 && next == 0x91) return 0xB8;  // ё
+        return -1;
+    };
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        if (c < 0x80) continue;
+        if (k + 1 == text.size() || letter(c, static_cast<unsigned char>(text[k + 1])) < 0)
+            return false;
+        ++k;
+    }
+    std::size_t to = 0;
+    for (std::size_t k = 0; k < text.size(); ++k, ++to) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        text[to] = c < 0x80 ? static_cast<char>(c)
+                            : static_cast<char>(letter(c, static_cast<unsigned char>(text[++k])));
+    }
+    text.resize(to);
+    return true;
+}
+
+void putZeroRun(std::string& out, std::size_t count) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, count);
+    out += '(';
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+    out += ')';
+}
+
+// Decodes hex digits (an even number of them) to `out`; false at a character that is none.
+bool decodeHex(std::string_view digits, std::uint8_t* out) {
+    for (std::size_t k = 0; k < digits.size(); k += 2) {
+        const int hi = hexValue(digits[k]), lo = hexValue(digits[k + 1]);
+        if ((hi | lo) < 0) return false;
+        *out++ = static_cast<std::uint8_t>(hi << 4 | lo);
+    }
+    return true;
 }
 
 }  // namespace
@@ -54,9 +111,17 @@ void putNum(std::string& out, double v) {
 
 void putInt(std::string& out, std::int64_t v) {
     char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out += ' ';
-    out.append(buf, r.ptr);
+    buf[0] = ' ';
+    const auto r = std::to_chars(buf + 1, buf + sizeof buf, v);
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+
+void putTagged(std::string& out, char tag, std::int64_t v) {
+    char buf[24];
+    buf[0] = ' ';
+    buf[1] = tag;
+    const auto r = std::to_chars(buf + 2, buf + sizeof buf, v);
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
 }
 
 void putText(std::string& out, std::string_view cp1251) {
@@ -64,42 +129,90 @@ void putText(std::string& out, std::string_view cp1251) {
     appendQuoted(out, cp1251);
 }
 
-void putHex(std::string& out, const std::uint8_t* bytes, std::size_t n) {
+void ZeroRuns::allowFor(std::size_t fileBytes) {
+    constexpr std::size_t kMost = std::numeric_limits<std::size_t>::max();
+    allowed =
+        fileBytes > kMost / kRunsPerByte ? kMost : std::max(kRunFloor, fileBytes * kRunsPerByte);
+}
+
+void putRecord(std::string& out, const std::uint8_t* bytes, std::size_t n, std::size_t zeros,
+               ZeroRuns& runs) {
     out += ' ';
-    if (n == 0) {
+    if (n + zeros == 0) {
         out += '-';
         return;
     }
-    appendHex(out, bytes, n);
+    auto isShort = [&](std::size_t run) {
+        return run >= kZeroRun && run <= runs.allowed - runs.used;
+    };
+    auto putRun = [&](std::size_t run) {
+        runs.used += run;
+        putZeroRun(out, run);
+    };
+    // The bytes from `plain` on are still to be written; a run of zeros that reaches the end of
+    // `bytes` goes on into the zeros after them.
+    std::size_t plain = 0;
+    for (std::size_t k = 0; k < n;) {
+        if (bytes[k] != 0) {
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end < n && bytes[end] == 0) ++end;
+        const std::size_t run = end - k + (end == n ? zeros : 0);
+        if (isShort(run)) {
+            appendHex(out, bytes + plain, k - plain);
+            putRun(run);
+            plain = end;
+            if (end == n) zeros = 0;
+        }
+        k = end;
+    }
+    appendHex(out, bytes + plain, n - plain);
+    if (isShort(zeros)) {
+        putRun(zeros);
+    } else {
+        out.append(2 * zeros, '0');
+    }
 }
 
-Words splitLine(std::string_view line) {
-    Words w;
+void splitLine(std::string_view line, Words& w) {
+    w.items.clear();
+    w.quoted.clear();
+    w.error.clear();
+    std::size_t texts = 0;
     std::size_t i = 0;
+    const char* const data = line.data();
     while (i < line.size()) {
-        if (line[i] == ' ') {
+        if (data[i] == ' ') {
             ++i;
             continue;
         }
-        if (line[i] != '"') {
-            const std::size_t end = line.find(' ', i);
-            w.items.emplace_back(line.substr(i, end == line.npos ? line.npos : end - i));
-            w.quoted.push_back(false);
-            i = end == line.npos ? line.size() : end;
+        if (data[i] != '"') {
+            std::size_t stop = i;
+            while (stop < line.size() && data[stop] != ' ') ++stop;
+            w.items.emplace_back(data + i, stop - i);
+            w.quoted.push_back(0);
+            i = stop;
             continue;
         }
-        std::string utf8;
+        if (texts == w.texts.size()) w.texts.emplace_back();
+        std::string& utf8 = w.texts[texts++];
+        utf8.clear();
         bool closed = false;
-        for (++i; i < line.size(); ++i) {
-            const char c = line[i];
-            if (c == '"') {
+        unsigned char bits = 0;  // every byte of the text or'ed: 0x80 set when it is not ASCII
+        for (++i; i < line.size();) {
+            // The characters up to the next quote or backslash as they stand.
+            std::size_t stop = i;
+            for (; stop < line.size() && line[stop] != '"' && line[stop] != '\\'; ++stop)
+                bits |= static_cast<unsigned char>(line[stop]);
+            utf8.append(line.data() + i, stop - i);
+            i = stop;
+            if (i == line.size()) break;
+            if (line[i] == '"') {
                 closed = true;
                 ++i;
                 break;
-            }
-            if (c != '\\') {
-                utf8 += c;
-                continue;
             }
             if (++i == line.size()) break;
             switch (line[i]) {
@@ -123,32 +236,68 @@ Words splitLine(std::string_view line) {
                     const int lo = i + 2 < line.size() ? hexValue(line[i + 2]) : -1;
                     if (hi < 0 || lo < 0) {
                         w.error = "bad \\x escape";
-                        return w;
+                        return;
                     }
                     utf8 += static_cast<char>(hi * 16 + lo);
+                    bits |= static_cast<unsigned char>(hi * 16);
                     i += 2;
                     break;
                 }
                 default:
                     w.error = "unknown escape in a text";
-                    return w;
+                    return;
             }
+            ++i;
         }
         if (!closed) {
             w.error = "a text without its closing quote";
-            return w;
+            return;
         }
         if (i < line.size() && line[i] != ' ') {
             w.error = "no space after a text";
-            return w;
+            return;
         }
-        w.items.push_back(text::fromUtf8(utf8));
-        w.quoted.push_back(true);
+        // ASCII is the same in Windows-1251.
+        if ((bits & 0x80) && !russianToWindows1251(utf8)) utf8 = text::fromUtf8(utf8);
+        w.items.push_back(utf8);
+        w.quoted.push_back(1);
     }
-    return w;
 }
 
+namespace {
+
+// A number of at most 15 digits with a point or none, in the plain form the writer writes:
+// its digits taken as a whole number (exact) divided by the power of ten of its decimals
+// (exact); the one rounding is that of the division, so the value is the correctly rounded
+// one, as the full conversion gives it. Nothing for every other form.
+std::optional<double> plainDecimal(std::string_view s) {
+    static constexpr double kPow10[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t k = s.size() > 1 && s[0] == '-' ? 1 : 0;
+    std::uint64_t whole = 0;
+    int digits = 0, decimals = -1;  // -1: no point yet
+    for (; k < s.size(); ++k) {
+        const char c = s[k];
+        if (c >= '0' && c <= '9') {
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digits;
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && decimals < 0 && digits > 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > 15 || decimals == 0) return std::nullopt;
+    double v = static_cast<double>(whole);
+    if (decimals > 0) v /= kPow10[decimals];
+    return s[0] == '-' ? -v : v;
+}
+
+}  // namespace
+
 std::optional<double> parseNum(std::string_view s) {
+    if (const auto plain = plainDecimal(s)) return plain;
     double v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
@@ -157,6 +306,13 @@ std::optional<double> parseNum(std::string_view s) {
 }
 
 std::optional<std::int64_t> parseInt(std::string_view s) {
+    // Decimal numbers of up to 18 digits at once; the others through the full conversion.
+    if (!s.empty() && s.size() <= 18 + (s[0] == '-')) {
+        std::size_t k = s[0] == '-' && s.size() > 1 ? 1 : 0;
+        std::int64_t v = 0;
+        for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) v = v * 10 + (s[k] - '0');
+        if (k == s.size() && s != "-") return s[0] == '-' ? -v : v;
+    }
     int base = 10;
     if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         s.remove_prefix(2);
@@ -168,17 +324,46 @@ std::optional<std::int64_t> parseInt(std::string_view s) {
     return v;
 }
 
-std::optional<std::vector<std::uint8_t>> parseHex(std::string_view s) {
-    std::vector<std::uint8_t> out;
-    if (s == "-") return out;
-    if (s.empty() || s.size() % 2) return std::nullopt;
-    out.reserve(s.size() / 2);
-    for (std::size_t k = 0; k < s.size(); k += 2) {
-        const int hi = hexValue(s[k]), lo = hexValue(s[k + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        out.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& out) {
+    out.clear();
+    if (s == "-") return true;
+    if (s.empty()) return false;
+    // The size first, so that the bytes go into room made once; the runs' zeros are there then.
+    std::size_t size = 0, zeros = 0;
+    for (std::size_t k = 0;;) {
+        const std::size_t open = runs ? std::min(s.find('(', k), s.size()) : s.size();
+        if ((open - k) % 2) return false;
+        size += (open - k) / 2;
+        if (open == s.size()) break;
+        const std::size_t close = s.find(')', open);
+        std::size_t run = 0;
+        const char* digits = s.data() + open + 1;
+        const auto r = std::from_chars(digits, s.data() + std::min(close, s.size()), run);
+        if (close == s.npos || r.ec != std::errc() || r.ptr != s.data() + close || run == 0 ||
+            run > runs->allowed - runs->used - zeros)
+            return false;
+        zeros += run;
+        k = close + 1;
     }
-    return out;
+    out.resize(size + zeros);
+    std::uint8_t* at = out.data();
+    for (std::size_t k = 0;;) {
+        const std::size_t open = runs ? std::min(s.find('(', k), s.size()) : s.size();
+        if (!decodeHex(s.substr(k, open - k), at)) {
+            out.clear();
+            return false;
+        }
+        at += (open - k) / 2;
+        if (open == s.size()) {
+            if (runs) runs->used += zeros;
+            return true;
+        }
+        const std::size_t close = s.find(')', open);
+        std::size_t run = 0;
+        std::from_chars(s.data() + open + 1, s.data() + close, run);
+        at += run;
+        k = close + 1;
+    }
 }
 
 }  // namespace plat::host::persist

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,22 +21,48 @@ std::optional<DocType> docTypeOf(std::string_view word);
 // Appends ' ' and the shortest text that reads back as exactly `v`.
 void putNum(std::string& out, double v);
 void putInt(std::string& out, std::int64_t v);
+// Appends ' ', a letter and a number: a style "s3", a text style "t1", a layer "l250".
+void putTagged(std::string& out, char tag, std::int64_t v);
 // Appends ' ' and a Windows-1251 text as a quoted UTF-8 string with escapes.
 void putText(std::string& out, std::string_view cp1251);
-// Appends ' ' and bytes as hex digits ("-" when there are none).
-void putHex(std::string& out, const std::uint8_t* bytes, std::size_t n);
-
-// One line of a file cut into words: bare words and quoted texts (unquoted and converted to
-// Windows-1251). `error` is set when the line cannot be cut (an open quote, a bad escape).
-struct Words {
-    std::vector<std::string> items;
-    std::vector<bool> quoted;
-    std::string error;
+// The zero bytes that the runs of one file stand for, all its records together: at most
+// kRunsPerByte for each byte of the file and kRunFloor at least, so that a few bytes of a damaged
+// file never ask for gigabytes. The writer writes a run only where the file written so far
+// allows it (the whole file allows at least as much), digits elsewhere; the reader refuses a
+// run beyond what the file allows.
+inline constexpr std::size_t kRunsPerByte = 1024;
+inline constexpr std::size_t kRunFloor = std::size_t{64} << 20;
+struct ZeroRuns {
+    std::size_t allowed = kRunFloor;
+    std::size_t used = 0;
+    // Allows what a file of `fileBytes` bytes allows.
+    void allowFor(std::size_t fileBytes);
 };
-Words splitLine(std::string_view line);
+
+// Runs of zero bytes shorter than this stay hex digits: a zero number stays readable.
+inline constexpr std::size_t kZeroRun = 8;
+
+// Appends ' ' and a record: `n` bytes followed by `zeros` zero bytes, as hex digits with each
+// run of at least kZeroRun zero bytes that `runs` allows written "(COUNT)" ("-" when there are
+// no bytes).
+void putRecord(std::string& out, const std::uint8_t* bytes, std::size_t n, std::size_t zeros,
+               ZeroRuns& runs);
+
+// One line of a file cut into words: bare words (views into the line) and quoted texts
+// (unquoted and converted to Windows-1251, views into `texts`). `error` is set when the line
+// cannot be cut (an open quote, a bad escape). The storage is reused from line to line.
+struct Words {
+    std::vector<std::string_view> items;
+    std::vector<std::uint8_t> quoted;  // 1 for a text
+    std::string error;
+    std::deque<std::string> texts;  // only grows: its strings keep their room
+};
+void splitLine(std::string_view line, Words& w);
 
 std::optional<double> parseNum(std::string_view s);
 std::optional<std::int64_t> parseInt(std::string_view s);  // decimal, or hex after "0x"
-std::optional<std::vector<std::uint8_t>> parseHex(std::string_view s);  // "-" = no bytes
+// A record's bytes into `out`: hex digits ("-" = no bytes) and, with `runs`, "(COUNT)" for a run
+// of zero bytes that `runs` allows. False when the word is no record.
+bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& out);
 
 }  // namespace plat::host::persist

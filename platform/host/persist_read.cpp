@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "fs/fs.h"
 #include "host/persist.h"
@@ -26,6 +27,7 @@ class FileReader {
     ~FileReader() { std::swap(savedGroups_, m_.openGroups()); }
 
     LoadResult read(std::string_view text) {
+        runs_.allowFor(text.size());
         std::size_t at = 0;
         while (at < text.size()) {
             std::size_t end = text.find('\n', at);
@@ -36,6 +38,7 @@ class FileReader {
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             if (!readLine(line)) return failed();
         }
+        finishAttribute();
         if (!doc_) {
             lineNo_ = 0;
             error_ = "the file holds no document (no \"limbor-document\" line)";
@@ -80,11 +83,14 @@ class FileReader {
         // Objects stand at most kMaxNesting levels deep, their properties one level further.
         if (depth > kMaxNesting) return nestedTooDeep();
         open_.resize(depth);
-        Words w = splitLine(line.substr(spaces));
-        if (!w.error.empty()) return bad(w.error);
-        if (w.quoted[0]) return bad("a line starts with its keyword, not a text");
-        words_ = std::move(w);
-        const std::string& key = words_.items[0];
+        splitLine(line.substr(spaces), words_);
+        if (!words_.error.empty()) return bad(words_.error);
+        if (words_.quoted[0]) return bad("a line starts with its keyword, not a text");
+        const std::string_view key = words_.items[0];
+        // An attribute's columns end with the first line that is not one of them.
+        if (pending_.entry &&
+            !(key == "col" && depth > 0 && open_[depth - 1].ref == pending_.entry))
+            finishAttribute();
         if (!doc_)
             return key == kMagic ? header()
                                  : bad("the file does not start with \"limbor-document\"");
@@ -110,7 +116,7 @@ class FileReader {
             case NodeKind::Object:
                 break;
         }
-        const ObjType pt = m_.obj(parent.ref).type;
+        const ObjType pt = std::as_const(m_).obj(parent.ref).type;
         if (key == "params") return params(parent.ref);
         if (key == "attr") return attribute(parent.ref);
         if (key == "line") {
@@ -135,10 +141,10 @@ class FileReader {
 
     std::size_t count() const { return words_.items.size(); }
     // The k-th word of the line; empty past its end, so that no form reads beyond its words.
-    const std::string& word(std::size_t k) const {
-        static const std::string none;
-        return k < count() ? words_.items[k] : none;
+    std::string_view word(std::size_t k) const {
+        return k < count() ? words_.items[k] : std::string_view{};
     }
+    std::string wordText(std::size_t k) const { return std::string(word(k)); }
     bool isText(std::size_t k) const { return k < count() && words_.quoted[k]; }
 
     bool expect(std::size_t n, const char* form) {
@@ -150,7 +156,7 @@ class FileReader {
     bool integer(std::size_t k, T& out, std::int64_t lo, std::int64_t hi, const char* what) {
         if (k >= count()) return bad(std::string("missing ") + what);
         const auto v = isText(k) ? std::nullopt : parseInt(word(k));
-        if (!v || *v < lo || *v > hi) return bad(std::string("bad ") + what + ": " + word(k));
+        if (!v || *v < lo || *v > hi) return bad(std::string("bad ") + what + ": " + wordText(k));
         out = static_cast<T>(*v);
         return true;
     }
@@ -158,7 +164,7 @@ class FileReader {
     bool number(std::size_t k, double& out) {
         if (k >= count()) return bad("missing number");
         const auto v = isText(k) ? std::nullopt : parseNum(word(k));
-        if (!v) return bad("bad number: " + word(k));
+        if (!v) return bad("bad number: " + wordText(k));
         out = *v;
         return true;
     }
@@ -175,22 +181,21 @@ class FileReader {
         return true;
     }
 
+    // A record: hex digits, and from version 2 on runs of zero bytes.
     bool bytes(std::size_t k, std::vector<std::uint8_t>& out) {
-        auto v = isText(k) ? std::nullopt : parseHex(word(k));
-        if (!v) return bad("bad hex bytes");
-        out = std::move(*v);
+        if (isText(k) || !parseRecord(word(k), version_ >= 2 ? &runs_ : nullptr, out))
+            return bad("bad hex bytes");
         return true;
     }
 
     // "sN" (line and point styles) or "tN" (text styles): a style number of the kind the
     // object takes.
     bool styleAt(std::size_t k, Object& o, std::size_t limit, const char* kind, char prefix = 's') {
-        const std::string& s = word(k);
-        const auto v = (isText(k) || s.size() < 2 || s[0] != prefix)
-                           ? std::nullopt
-                           : parseInt(std::string_view(s).substr(1));
+        const std::string_view s = word(k);
+        const auto v =
+            (isText(k) || s.size() < 2 || s[0] != prefix) ? std::nullopt : parseInt(s.substr(1));
         if (!v || *v < 0 || static_cast<std::size_t>(*v) >= limit)
-            return bad(std::string("bad ") + kind + ": " + s);
+            return bad(std::string("bad ") + kind + ": " + std::string(s));
         o.style = static_cast<std::uint16_t>(*v);
         return true;
     }
@@ -201,13 +206,12 @@ class FileReader {
     }
 
     bool header() {
-        int version = 0;
         if (!expect(3, "limbor-document VERSION TYPE")) return false;
-        if (!integer(1, version, 1, 1 << 30, "format version")) return false;
-        if (version > kDocumentFormatVersion)
-            return bad("format version " + word(1) + " is newer than this host reads");
+        if (!integer(1, version_, 1, 1 << 30, "format version")) return false;
+        if (version_ > kDocumentFormatVersion)
+            return bad("format version " + wordText(1) + " is newer than this host reads");
         const auto type = docTypeOf(word(2));
-        if (!type) return bad("unknown document type: " + word(2));
+        if (!type) return bad("unknown document type: " + wordText(2));
         doc_ = m_.newDocument(*type, std::string(path_), false);
         return true;
     }
@@ -267,7 +271,7 @@ class FileReader {
             !textAt(5, s.name))
             return false;
         if (index > table.size())
-            return bad("line style " + word(1) + " comes before the ones below it");
+            return bad("line style " + wordText(1) + " comes before the ones below it");
         for (std::size_t k = 6; k < count(); ++k) {
             double d = 0;
             if (!number(k, d)) return false;
@@ -285,14 +289,14 @@ class FileReader {
 
     bool textStyle() {
         std::size_t index = 0;
-        std::vector<std::uint8_t> rec;
+        std::vector<std::uint8_t>& rec = record_;
         auto& table = doc().textStyles;
         if (!expect(3, "textstyle NUMBER HEX") ||
             !integer(1, index, 0, 0xFFFF, "text style number") || !bytes(2, rec))
             return false;
         if (rec.size() != TextStyle::kSize) return bad("a text style record is 328 bytes");
         if (index > table.size())
-            return bad("text style " + word(1) + " comes before the ones below it");
+            return bad("text style " + wordText(1) + " comes before the ones below it");
         if (index == table.size()) table.emplace_back();
         std::copy(rec.begin(), rec.end(), table[index].record.begin());
         return true;
@@ -301,12 +305,12 @@ class FileReader {
     // Cuts the trailing layer "lN" off the line into the object.
     bool options(Object& o) {
         o.layer = 0;
-        const std::string& last = words_.items.back();
+        const std::string_view last = words_.items.back();
         if (count() > 1 && !words_.quoted.back() && last.size() > 1 && last[0] == 'l' &&
             std::isdigit(static_cast<unsigned char>(last[1]))) {
-            const auto v = parseInt(std::string_view(last).substr(1));
+            const auto v = parseInt(last.substr(1));
             if (!v || *v < 0 || *v > 0xFFFE || !m_.findLayer(doc_, static_cast<std::uint16_t>(*v)))
-                return bad("no such layer: " + words_.items.back());
+                return bad("no such layer: " + std::string(last));
             o.layer = static_cast<std::uint16_t>(*v);
             words_.items.pop_back();
             words_.quoted.pop_back();
@@ -317,7 +321,7 @@ class FileReader {
     bool object(Ref parent) {
         Object o;
         if (!options(o)) return false;
-        const std::string& key = word(0);
+        const std::string_view key = word(0);
         bool ok = false;
         std::string text;
         std::vector<std::uint8_t> record;
@@ -374,7 +378,7 @@ class FileReader {
             o.v[0] = b;
             o.v[1] = c;
         } else {
-            return bad("unknown line: " + key);
+            return bad("unknown line: " + std::string(key));
         }
         if (!ok) return false;
         const Ref r = m_.add(o, Placement{doc_, parent, false});
@@ -398,47 +402,55 @@ class FileReader {
         return true;
     }
 
+    // An attribute's entry is made at its line; its data once its columns are read, with the
+    // layout of the host's attribute table.
     bool attribute(Ref owner) {
-        auto a = std::make_unique<Attribute>();
+        Pending& p = pending_;
+        p.keys.clear();
+        p.columns.clear();
         if (count() < 3) return bad("expected: attr TYPE \"LIBRARY\" KEYS...");
-        if (!integer(1, a->type, 0, 0xFFFFFFFF, "attribute type") || !textAt(2, a->library))
+        if (!integer(1, p.type, 0, 0xFFFFFFFF, "attribute type") || !textAt(2, p.library))
             return false;
         for (std::size_t k = 3; k < count(); ++k) {
             std::uint32_t key = 0;
             if (!integer(k, key, 0, 0xFFFFFFFF, "key")) return false;
-            a->keys.push_back(key);
+            p.keys.push_back(key);
         }
-        Object o;
-        o.type = ObjType::Attribute;
-        o.parent = owner;
-        o.doc = doc_;
-        const Ref r = m_.addEntry(o);
-        m_.extra(r).attribute = std::move(a);
-        m_.extra(owner).attributes.push_back(r);
-        open_.push_back({NodeKind::Attr, r});
+        p.entry = m_.addAttribute(owner, nullptr);
+        open_.push_back({NodeKind::Attr, p.entry});
         return true;
     }
 
-    Attribute& attr(Ref r) { return *m_.extra(r).attribute; }
+    void finishAttribute() {
+        Pending& p = pending_;
+        if (!p.entry) return;
+        // The attributes of a file mostly share the layout of the one before.
+        const AttrLayout* last = lastLayout_.get();
+        if (!last || last->type != p.type || last->library != p.library ||
+            last->columns != p.columns)
+            lastLayout_ = m_.attrLayout(p.type, p.library, p.columns);
+        m_.extra(p.entry).attribute = std::make_unique<Attribute>(lastLayout_, p.keys);
+        p.entry = 0;
+    }
 
     bool column(Ref a) {
-        AttrColumn c;
+        if (a != pending_.entry) return bad("an attribute's columns come before its rows");
+        AttrColumn& c = pending_.columns.emplace_back();
         if (!expect(3, "col \"NAME\" WIDTH") || !textAt(1, c.name) ||
             !integer(2, c.width, 0, 1 << 20, "width"))
             return false;
-        if (!attr(a).rows.empty()) return bad("an attribute's columns come before its rows");
-        attr(a).columns.push_back(std::move(c));
         open_.push_back({NodeKind::Leaf, a});
         return true;
     }
 
     bool row(Ref a) {
-        std::vector<std::uint8_t> rec;
+        std::vector<std::uint8_t>& rec = record_;
         if (!expect(2, "row HEX") || !bytes(1, rec)) return false;
-        if (!attr(a).columns.empty() && rec.size() != attr(a).rowSize())
+        Attribute& at = *m_.extra(a).attribute;
+        if (rec.size() != at.rowSize())
             return bad("a row of " + std::to_string(rec.size()) + " bytes where the columns make " +
-                       std::to_string(attr(a).rowSize()));
-        attr(a).rows.push_back(std::move(rec));
+                       std::to_string(at.rowSize()));
+        at.addRow(rec.data());
         open_.push_back({NodeKind::Leaf, a});
         return true;
     }
@@ -474,8 +486,21 @@ class FileReader {
     Ref doc_ = 0;
     int lineNo_ = 0;
     std::string error_;
+    int version_ = 0;
+    ZeroRuns runs_;  // from version 2 on
     Words words_;
+    std::vector<std::uint8_t> record_;  // room for a record that is copied where it goes
     std::vector<Node> open_;
+    // The attribute whose columns are being read (its room is used again for the next one).
+    struct Pending {
+        Ref entry = 0;
+        std::uint32_t type = 0;
+        std::string library;
+        std::vector<std::uint32_t> keys;
+        std::vector<AttrColumn> columns;
+    };
+    Pending pending_;
+    std::shared_ptr<const AttrLayout> lastLayout_;
     std::vector<Ref> savedGroups_;
 };
 

@@ -1,4 +1,6 @@
 // Writing a document file.
+#include <functional>
+
 #include "fs/fs.h"
 #include "host/format.h"
 #include "host/persist.h"
@@ -10,9 +12,23 @@ namespace {
 
 using namespace persist;
 
+// The file's text goes into `out`; with a sink, `out` is handed to the sink and emptied each time
+// it holds a piece of kPiece bytes or more, so that a large document never stands whole in
+// memory.
 class FileWriter {
   public:
-    FileWriter(const Model& m, std::string& out) : m_(m), out_(out) {}
+    static constexpr std::size_t kPiece = std::size_t{1} << 20;
+    using Sink = std::function<bool(std::string_view)>;
+
+    FileWriter(const Model& m, std::string& out, Sink sink = {})
+        : m_(m), out_(out), sink_(std::move(sink)) {}
+
+    // Hands what is left to the sink; false when the sink failed any piece.
+    bool finish() {
+        if (sink_ && !out_.empty()) ok_ = sink_(out_) && ok_;
+        out_.clear();
+        return ok_;
+    }
 
     void document(const Document& d) {
         out_ += kMagic;
@@ -53,7 +69,7 @@ class FileWriter {
         for (std::size_t k = 0; k < d.textStyles.size(); ++k) {
             out_ += "textstyle";
             putInt(out_, static_cast<std::int64_t>(k));
-            putHex(out_, d.textStyles[k].record.data(), d.textStyles[k].record.size());
+            record(d.textStyles[k].record.data(), d.textStyles[k].record.size());
             out_ += '\n';
         }
         for (Ref r : d.objects) object(r, 0);
@@ -83,6 +99,12 @@ class FileWriter {
         }
     }
 
+    // A record, its runs of zeros short as far as the file written so far allows.
+    void record(const std::uint8_t* bytes, std::size_t n, std::size_t zeros = 0) {
+        runs_.allowFor(written_ + out_.size());
+        putRecord(out_, bytes, n, zeros, runs_);
+    }
+
     void indent(int depth) { out_.append(2 * static_cast<std::size_t>(depth), ' '); }
 
     void nums(const Object& o, int n) {
@@ -90,11 +112,7 @@ class FileWriter {
     }
 
     // Line and point styles are "sN", text styles "tN", as the recorder writes them.
-    void style(const Object& o, char prefix = 's') {
-        out_ += ' ';
-        out_ += prefix;
-        out_ += std::to_string(o.style);
-    }
+    void style(const Object& o, char prefix = 's') { putTagged(out_, prefix, o.style); }
 
     void object(Ref r, int depth) {
         if (!m_.exists(r)) return;
@@ -142,7 +160,7 @@ class FileWriter {
             case ObjType::Paragraph:
                 nums(o, 3);
                 style(o, 't');
-                putHex(out_, e ? e->record.data() : nullptr, e ? e->record.size() : 0);
+                record(e ? e->record.data() : nullptr, e ? e->record.size() : 0);
                 break;
             case ObjType::Nurbs:
                 putInt(out_, o.i);
@@ -153,11 +171,13 @@ class FileWriter {
             default:
                 break;
         }
-        if (o.layer != 0) {
-            out_ += " l";
-            out_ += std::to_string(o.layer);
-        }
+        if (o.layer != 0) putTagged(out_, 'l', o.layer);
         out_ += '\n';
+        if (sink_ && out_.size() >= kPiece) {
+            ok_ = ok_ && sink_(out_);
+            written_ += out_.size();
+            out_.clear();
+        }
         if (!e) return;
         properties(*e, depth + 1);
         for (const TextLine& l : e->lines) {
@@ -193,7 +213,7 @@ class FileWriter {
             putInt(out_, p->mode);
             putText(out_, p->libraryFile);
             putText(out_, p->libraryName);
-            putHex(out_, p->block.data(), p->block.size());
+            record(p->block.data(), p->block.size());
             out_ += '\n';
         }
         for (Ref a : e.attributes) {
@@ -202,21 +222,22 @@ class FileWriter {
             const Attribute& at = *ae->attribute;
             indent(depth);
             out_ += "attr";
-            putInt(out_, at.type);
-            putText(out_, at.library);
+            putInt(out_, at.type());
+            putText(out_, at.library());
             for (std::uint32_t k : at.keys) putInt(out_, k);
             out_ += '\n';
-            for (const AttrColumn& c : at.columns) {
+            for (const AttrColumn& c : at.columns()) {
                 indent(depth + 1);
                 out_ += "col";
                 putText(out_, c.name);
                 putInt(out_, c.width);
                 out_ += '\n';
             }
-            for (const auto& row : at.rows) {
+            for (std::size_t k = 0; k < at.rowCount(); ++k) {
+                const auto [bytes, kept] = at.kept(k);
                 indent(depth + 1);
                 out_ += "row";
-                putHex(out_, row.data(), row.size());
+                record(bytes, kept, at.rowSize() - kept);
                 out_ += '\n';
             }
         }
@@ -224,6 +245,10 @@ class FileWriter {
 
     const Model& m_;
     std::string& out_;
+    Sink sink_;
+    bool ok_ = true;
+    std::size_t written_ = 0;  // the bytes handed to the sink
+    ZeroRuns runs_;
 };
 
 }  // namespace
@@ -240,12 +265,18 @@ std::string documentText(Ref doc) {
 }
 
 bool saveDocument(Ref doc, std::string_view path) {
-    const std::string text = documentText(doc);
-    if (text.empty() || !fs::writeFileAtomic(path, text)) return false;
-    if (Document* d = model().document(doc)) {
-        d->path = std::string(path);
-        d->modified = false;
-    }
+    const Model& m = model();
+    const Document* d = m.document(doc);
+    if (!d) return false;
+    fs::AtomicFile file(path);
+    std::string piece;
+    piece.reserve(2 * FileWriter::kPiece);
+    FileWriter writer(m, piece, [&](std::string_view bytes) { return file.write(bytes); });
+    writer.document(*d);
+    if (!writer.finish() || !file.commit()) return false;
+    Document* saved = model().document(doc);
+    saved->path = std::string(path);
+    saved->modified = false;
     return true;
 }
 

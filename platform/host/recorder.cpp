@@ -59,7 +59,7 @@ const Attribute* hotPoint(const Model& model, const Extra* e, Ref& which) {
     for (Ref a : e->attributes) {
         if (!model.exists(a)) continue;
         const Attribute* at = model.findExtra(a)->attribute.get();
-        if (!at || at->rows.size() != 1 || at->rowSize() != kHotPointRecord) continue;
+        if (!at || at->rowCount() != 1 || at->rowSize() != kHotPointRecord) continue;
         for (auto k : at->keys)
             if (k == kHotPointKey) {
                 which = a;
@@ -70,7 +70,7 @@ const Attribute* hotPoint(const Model& model, const Extra* e, Ref& which) {
 }
 
 void appendHotPoint(std::string& s, const Attribute& a) {
-    const auto& row = a.rows[0];
+    const std::vector<std::uint8_t> row = a.row(0);
     s += " hp";
     integer(s, static_cast<std::int32_t>(u32At(row, 0)));
     integer(s, static_cast<std::int32_t>(u32At(row, 4)));
@@ -227,13 +227,14 @@ class Dumper {
         const Attribute* at = model_.findExtra(a)->attribute.get();
         if (!at) return;
         std::string s = indent + "attr";
-        integer(s, at->type);
+        integer(s, at->type());
         s += " key ";
         for (std::size_t k = 0; k < at->keys.size(); ++k) {
             if (k) s += ',';
             s += std::to_string(at->keys[k]);
         }
-        for (const auto& row : at->rows) {
+        for (std::size_t k = 0; k < at->rowCount(); ++k) {
+            const std::vector<std::uint8_t> row = at->row(k);
             s += " row ";
             appendHex(s, row.data(), row.size());
         }

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "host/format.h"
 #include "host/lapi2d5.h"
@@ -68,6 +70,30 @@ TEST(Numbers, TheExactFormReadsBackAsTheSameDouble) {
         EXPECT_EQ(back, v) << s;
     }
     EXPECT_EQ(exact(-0.0), "0");
+}
+
+// The exact form is the standard library's shortest conversion, whichever way it is written: the
+// numbers of few decimals around the borders of the quick way and many others, drawn at random.
+TEST(Numbers, TheExactFormIsTheStandardShortestForm) {
+    auto standard = [](double v) {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v == 0 ? 0.0 : v);
+        return std::string(buf, r.ptr);
+    };
+    std::vector<double> values = {
+        0.001,      0.0005,      0.00123,     0.0009999,    0.35,    -0.35,      5.75,   12.875,
+        0.1 + 0.2,  10000,       20000,       99999,        99999.5, 99999.9999, 100000, 100000.5,
+        12345.6789, 1e5 - 1e-11, -99999.0001, 1e-3 - 1e-19, 7e-4,    1.0 / 3.0,  2.675,  -1e-3};
+    std::mt19937_64 rng(20261224);
+    std::uniform_real_distribution<double> wide(-2e5, 2e5), narrow(-2e-3, 2e-3);
+    std::uniform_int_distribution<std::int64_t> whole(-999'999'999, 999'999'999);
+    for (int k = 0; k < 100'000; ++k) {
+        values.push_back(wide(rng));
+        values.push_back(narrow(rng));
+        values.push_back(static_cast<double>(whole(rng)) /
+                         std::pow(10.0, static_cast<double>(k % 6)));
+    }
+    for (double v : values) ASSERT_EQ(exact(v), standard(v)) << std::hexfloat << v;
 }
 
 TEST(Numbers, PrimitivesRefuseCoordinatesThatLeaveTheRangeOfADouble) {

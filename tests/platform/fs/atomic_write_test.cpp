@@ -76,6 +76,57 @@ TEST_F(FsTest, TheFailedWriteIsNamedInUtf8) {
         EXPECT_TRUE(writeFaultReached());
         EXPECT_EQ(failedWritePath(), c.named);
     }
+}
+
+TEST_F(FsTest, AFileWrittenInPiecesReplacesTheOldOneOnlyWhenCommitted) {
+    make("c/pieces.txt", "old");
+    {
+        AtomicFile file("C:\\pieces.txt");
+        EXPECT_TRUE(file.write("new "));
+        EXPECT_TRUE(file.write(""));
+        EXPECT_TRUE(file.write("content"));
+        EXPECT_EQ(readFile("C:\\pieces.txt"), "old");
+        EXPECT_TRUE(file.commit());
+    }
+    EXPECT_EQ(readFile("C:\\pieces.txt"), "new content");
+    {
+        AtomicFile file("C:\\pieces.txt");
+        EXPECT_TRUE(file.write("given up"));
+    }
+    EXPECT_EQ(readFile("C:\\pieces.txt"), "new content");
+    EXPECT_EQ(listDirectory("C:\\").size(), 1u);
+}
+
+TEST_F(FsTest, APieceBeyondAFullDiskFailsTheWholeFile) {
+    make("c/pieces.txt", "old");
+    const struct {
+        const char* what;
+        std::size_t limit;  // bytes that go in before the disk is full
+        int piecesWritten;  // pieces that go in whole
+    } cases[] = {{"within the first piece", 2, 0},
+                 {"at the end of the first piece", 3, 1},
+                 {"within the second piece", 5, 1},
+                 {"beyond every piece", 100, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        failNextAtomicWriteAfter(c.limit);
+        AtomicFile file("C:\\pieces.txt");
+        int written = 0;
+        for (const char* piece : {"abc", "defg"}) written += file.write(piece) ? 1 : 0;
+        EXPECT_EQ(written, c.piecesWritten);
+        EXPECT_FALSE(file.commit());
+        EXPECT_EQ(readFile("C:\\pieces.txt"), "old");
+        EXPECT_EQ(listDirectory("C:\\").size(), 1u);
+    }
+    // A counted write fails as well, even one given nothing.
+    for (const char* piece : {"abcdef", ""}) {
+        failWriteNumber(1);
+        AtomicFile file("C:\\pieces.txt");
+        file.write(piece);
+        EXPECT_FALSE(file.commit()) << piece;
+        EXPECT_TRUE(writeFaultReached());
+        EXPECT_EQ(readFile("C:\\pieces.txt"), "old");
+    }
     failWriteNumber(0);
 }
 

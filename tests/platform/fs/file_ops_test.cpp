@@ -1,5 +1,7 @@
 #include "fs/file_ops.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <set>
 
@@ -21,6 +23,23 @@ TEST_F(FsTest, QuestionsAboutFilesAndFolders) {
     EXPECT_FALSE(exists("C:\\missing"));
     EXPECT_EQ(readFile("C:\\missing"), std::nullopt);
     EXPECT_EQ(readFile(W("C:\\папка")), std::nullopt);
+}
+
+TEST_F(FsTest, AFileIsReadWholeWhateverItsSize) {
+    for (const std::size_t size : {0u, 1u, 4096u, 65537u, (3u << 20) + 5}) {
+        SCOPED_TRACE(size);
+        std::string content(size, '\0');
+        for (std::size_t k = 0; k < size; ++k)
+            content[k] = static_cast<char>((k * 7 + k / 251) % 256);
+        make("c/sized.bin", content);
+        const auto read = readFile("C:\\sized.bin");
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->size(), size);
+        EXPECT_TRUE(*read == content);
+    }
+    // A FIFO is no file: it is refused at once, not waited on for a writer.
+    ASSERT_EQ(::mkfifo((root_ / "c/pipe").c_str(), 0600), 0);
+    EXPECT_EQ(readFile("C:\\pipe"), std::nullopt);
 }
 
 TEST_F(FsTest, LastWriteTimeIsReadAndSet) {

@@ -155,3 +155,84 @@ TEST_F(AttributeTest, CopyCarriesAttributes) {
     EXPECT_NE(a, FindAttr(p, 7, 76));
     EXPECT_EQ(dumpOf(c), "point 5 5 s0 hp 4 1 \"Q\" \"\" \"\"\n");
 }
+
+TEST_F(AttributeTest, RecordsReadBackByteForByteWhereverTheirZerosLie) {
+    auto record = [](auto fill) {
+        std::array<std::uint8_t, 773> r{};
+        fill(r);
+        return r;
+    };
+    const struct {
+        const char* name;
+        std::array<std::uint8_t, 773> bytes;
+    } cases[] = {
+        {"all zeros", record([](auto&) {})},
+        {"the number only", record([](auto& r) { r[0] = 3; })},
+        {"a name with bytes after its end",
+         record([](auto& r) { std::memcpy(r.data() + 8, "A\0B", 3); })},
+        {"the last byte", record([](auto& r) { r[772] = 0x7f; })},
+        {"no zero at all", record([](auto& r) { r.fill(0xff); })},
+    };
+    const std::size_t widths[] = {4, 4, 255, 255, 255};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t p = PointObj(0, 0, 0);
+        const uint32_t a = CreateAttr(p, 7, 76, 5, c.bytes.data(), 773, lib.c_str());
+        ASSERT_NE(a, 0u);
+        std::array<std::uint8_t, 773> back;
+        back.fill(0xaa);
+        ASSERT_EQ(GetAttrRecord(a, 0, back.data(), 773), 773u);
+        EXPECT_TRUE(back == c.bytes);
+        std::size_t at = 0;
+        for (uint32_t column = 0; column < 5; ++column) {
+            std::vector<std::uint8_t> cell(widths[column], 0xaa);
+            ASSERT_EQ(GetAttrColumn(a, 0, column, cell.data(), static_cast<uint32_t>(cell.size())),
+                      widths[column]);
+            EXPECT_TRUE(std::equal(cell.begin(), cell.end(), c.bytes.begin() + at)) << column;
+            at += widths[column];
+        }
+        char text[8];
+        uint32_t length = 99;
+        ASSERT_EQ(lbGetAttrText(a, 0, nullptr, &length, text, sizeof text), 1u);
+        EXPECT_EQ(length, std::strlen(text));
+        EXPECT_EQ(std::string(text),
+                  std::string(reinterpret_cast<const char*>(c.bytes.data()),
+                              strnlen(reinterpret_cast<const char*>(c.bytes.data()), 4)));
+    }
+}
+
+TEST_F(AttributeTest, RowsOfATableReadBackWhicheverOfThemAreZeros) {
+    const uint32_t t = Text(0, 0, 0, 3.5, 1, 0, "1");
+    const std::array<std::uint8_t, 4> rows[] = {
+        {1, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 2}, {0, 0, 0, 0}};
+    const uint32_t a = CreateAttr(t, 9, 76, 1, rows[0].data(), 4, lib.c_str());
+    for (std::size_t k = 1; k < std::size(rows); ++k)
+        EXPECT_EQ(AddAttrRow(a, rows[k].data(), 4), k + 1);
+    for (uint32_t k = 0; k < std::size(rows); ++k) {
+        std::array<std::uint8_t, 4> back;
+        back.fill(0xaa);
+        ASSERT_EQ(GetAttrRecord(a, k, back.data(), 4), 4u);
+        EXPECT_EQ(back, rows[k]) << "row " << k;
+    }
+    EXPECT_EQ(dumpOf(t),
+              "text 0 0 0 3.5 1 0 t0 \"1\"\n  attr 9 key 76 row 01000000 row 00000000 row "
+              "00000002 row 00000000\n");
+}
+
+TEST_F(AttributeTest, AttributesOfOneTypeShareOneDescriptionOfTheirColumns) {
+    auto layout = [](uint32_t a) {
+        return plat::host::model().findExtra(a)->attribute->sharedLayout().get();
+    };
+    const uint32_t p1 = PointObj(0, 0, 0), p2 = PointObj(5, 0, 0);
+    const uint32_t a1 = hotPoint(p1, 1, "A"), a2 = hotPoint(p2, 2, "B");
+    const uint32_t copied = FindAttr(CopyObj(p1, 0, 0, 5, 5, 1, 0), 7, 76);
+    const int32_t n = 2;
+    const uint32_t other = CreateAttr(p1, 9, 76, 1, &n, 4, lib.c_str());
+    ASSERT_TRUE(a1 && a2 && copied && other);
+    EXPECT_EQ(layout(a1), layout(a2));
+    EXPECT_EQ(layout(a1), layout(copied));
+    EXPECT_NE(layout(a1), layout(other));
+    EXPECT_EQ(layout(a1)->columns.size(), 5u);
+    EXPECT_EQ(layout(a1)->rowSize, 773u);
+    EXPECT_EQ(layout(a1)->library, lib);
+}

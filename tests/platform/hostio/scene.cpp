@@ -95,19 +95,12 @@ Drawn drawEverything() {
     const Ref point = PointObj(7, 7, 0);
     m.obj(point).layer = 250;
     d.points += 1;
-    auto attr = std::make_unique<Attribute>();
-    attr->type = 5;
-    attr->keys = {76, 1402};
-    attr->columns = {{text::cp("ТИП"), 4}, {"X", 2}};
-    attr->rows = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}};
-    attr->library = "C:\\ORVW\\orvw.mqa";
-    Object a;
-    a.type = ObjType::Attribute;
-    a.parent = point;
-    a.doc = doc;
-    const Ref ar = m.addEntry(a);
-    m.extra(ar).attribute = std::move(attr);
-    m.extra(point).attributes.push_back(ar);
+    const AttrColumn columns[] = {{text::cp("ТИП"), 4}, {"X", 2}};
+    auto attr = std::make_unique<Attribute>(m.attrLayout(5, "C:\\ORVW\\orvw.mqa", columns),
+                                            std::vector<std::uint32_t>{76, 1402});
+    const std::uint8_t rows[2][6] = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}};
+    for (const auto& row : rows) attr->addRow(row);
+    m.addAttribute(point, std::move(attr));
 
     Document& dd = *m.document(doc);
     dd.title = text::cp("Схема");

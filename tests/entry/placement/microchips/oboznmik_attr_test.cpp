@@ -161,18 +161,12 @@ TEST_F(OboznMikTest, AttributeOfAnotherShapeAddsNothing) {
     const std::uint32_t m = chip();
     // An attribute of the designation type and keys, but with two columns.
     auto& model = plat::host::model();
-    auto a = std::make_unique<plat::host::Attribute>();
-    a->type = orvw::attrTypeNumber(orvw::kAttrMicrochipText);
-    a->keys = {1402, 76};
-    a->columns = {{"OBOZNMIK", 255}, {"MORE", 4}};
-    a->rows.push_back(std::vector<std::uint8_t>(259, 'A'));
-    plat::host::Object o;
-    o.type = plat::host::ObjType::Attribute;
-    o.parent = m;
-    o.doc = model.obj(m).doc;
-    const std::uint32_t ref = model.addEntry(o);
-    model.extra(ref).attribute = std::move(a);
-    model.extra(m).attributes.push_back(ref);
+    const plat::host::AttrColumn columns[] = {{"OBOZNMIK", 255}, {"MORE", 4}};
+    auto a = std::make_unique<plat::host::Attribute>(
+        model.attrLayout(orvw::attrTypeNumber(orvw::kAttrMicrochipText), "", columns),
+        std::vector<std::uint32_t>{1402, 76});
+    a->addRow(std::vector<std::uint8_t>(259, 'A').data());
+    model.addAttribute(m, std::move(a));
     TextList list;
     GR_SaveLoadAttrOboznMik(m, &list, -1);
     EXPECT_TRUE(list.items.empty());
