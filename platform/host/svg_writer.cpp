@@ -144,7 +144,8 @@ class Writer {
         out += "\">\n<style>\n";
         for (int s : usedStyles_) out += styleRule(s);
         out += "  .pt { fill: #808080; stroke: none; }\n";
-        out += "  text { fill: #000000; font-family: \"DejaVu Sans Mono\", monospace; }\n</style>\n";
+        out +=
+            "  text { fill: #000000; font-family: \"DejaVu Sans Mono\", monospace; }\n</style>\n";
         if (!defs_.empty()) out += "<defs>\n" + defs_ + "</defs>\n";
         out += "<rect";
         attr(out, "x", x);
@@ -244,8 +245,7 @@ class Writer {
                 break;
             case ObjType::Text: {
                 const Extra* e = m_.findExtra(r);
-                textElement(depth, {o.v[0], o.v[1]}, o.v[2], o.v[3], o.v[4], 0,
-                            e ? e->text : "");
+                textElement(depth, {o.v[0], o.v[1]}, o.v[2], o.v[3], o.v[4], 0, e ? e->text : "");
                 break;
             }
             case ObjType::Paragraph:

@@ -116,8 +116,9 @@ class TParWinPlanPostkn : public orvw::TDialogBaza {
     void SetupWindow() override {
         TDialogBaza::SetupWindow();
         if (arbitrary()) return;
-        for (int id : {kIdStructure, kIdRowsLabel, kIdAcrossLabel, kIdRows, kIdDownLabel,
-                       kIdColumns, kIdStructureGroup, kIdInsertButton, kIdInsertLamp, kIdInsertEmpty})
+        for (int id :
+             {kIdStructure, kIdRowsLabel, kIdAcrossLabel, kIdRows, kIdDownLabel, kIdColumns,
+              kIdStructureGroup, kIdInsertButton, kIdInsertLamp, kIdInsertEmpty})
             if (pw::HWND h = GetDlgItem(id)) pw::EnableWindow(h, false);
     }
 

@@ -7,9 +7,9 @@
 #include "host/format.h"
 #include "host/lapi2d5.h"
 #include "hostio_fixture.h"
-#include "text/text.h"
 #include "scene.h"
 #include "svg_lines.h"
+#include "text/text.h"
 
 namespace plat::host {
 namespace {
@@ -217,8 +217,8 @@ TEST_F(SvgTest, AParagraphWithABoxStandsInItInsideItsStylesIndents) {
         std::uint32_t centred;
         std::uint8_t align;
         double left, right, baseline;
-    } cases[] = {{0, 0, 11, 15.9, 20},      {0, 2, 9.6, 14.5, 20},   {0, 1, 10.05, 14.95, 20},
-                 {1, 0, 8.5, 13.4, 18.25},  {1, 2, 7.1, 12, 18.25},  {1, 1, 7.55, 12.45, 18.25}};
+    } cases[] = {{0, 0, 11, 15.9, 20},     {0, 2, 9.6, 14.5, 20},  {0, 1, 10.05, 14.95, 20},
+                 {1, 0, 8.5, 13.4, 18.25}, {1, 2, 7.1, 12, 18.25}, {1, 1, 7.55, 12.45, 18.25}};
     for (const Case& c : cases) {
         resetHost();
         std::uint8_t style[328] = {};

@@ -16,8 +16,8 @@
 #include "orvw_placement.h"
 #include "records.h"
 #include "res/resources.h"
-#include "tests/symbols/switching/creators/creator_fixture.h"
 #include "tests/symbols/components/family_support/family_support.h"
+#include "tests/symbols/switching/creators/creator_fixture.h"
 #include "text/text.h"
 #include "user/person.h"
 
@@ -138,8 +138,8 @@ TEST_F(ConnectorCreatorTest, TheSlideIsTheDrawingOfTheSlideTableAndStoresNothing
         nextRow();
         obj_->CreateAndDraw(orvw::kModeSlide, static_cast<std::uint32_t>(c.id));
         EXPECT_EQ(obj_->m_errorId, 0u);
-        EXPECT_TRUE(famtest::placedAsCase("connectors", std::to_string(c.id), obj_->m_refMacro,
-                                          false));
+        EXPECT_TRUE(
+            famtest::placedAsCase("connectors", std::to_string(c.id), obj_->m_refMacro, false));
         EXPECT_FALSE(passDrawing().empty());
         EXPECT_EQ(obj_->m_pBlock, nullptr);
         EXPECT_TRUE(person_->asked().empty()) << "no dialog, no message";
