@@ -248,6 +248,7 @@ uint32_t lbChoiceFragmentFromLib(const char* path, char* buffer, uint32_t size) 
     plat::user::FileQuestion q;
     q.title = plat::text::cp("Выбор фрагмента");
     q.initialFolder = library;
+    q.libraryEntry = true;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const std::optional<std::string> answer = plat::user::current().chooseFile(q);
         if (!answer || answer->empty()) {
