@@ -7,6 +7,7 @@
 #include "fs/fs.h"
 #include "host/api_util.h"
 #include "host/persist.h"
+#include "host/protocol.h"
 #include "text/letter_case.h"
 #include "text/text.h"
 #include "user/journal.h"
@@ -170,6 +171,9 @@ uint32_t lbGetWorkWindowColor(void) {
 uint32_t lbDrawLimborGroup(uint32_t window, uint32_t group) {
     logCall("lbDrawLimborGroup", window, group);
     if (!M().exists(group, ObjType::Group)) return noObject();
+    if (groupStillOpen(group))
+        protocolBreach("lbDrawLimborGroup: group " + std::to_string(group) +
+                       " is drawn into a window while it is still open");
     S().settings.drawnGroups[window] = group;
     return 1;
 }
