@@ -36,8 +36,7 @@ int checkNothingOpen(std::string_view moment) {
     int open = 0;
     Model& m = model();
     for (Ref g : m.openGroups()) {
-        protocolBreach("group " + std::to_string(g) + " is still open when " +
-                       std::string(moment));
+        protocolBreach("group " + std::to_string(g) + " is still open when " + std::string(moment));
         ++open;
     }
     for (Ref r : session().open()) {

@@ -36,59 +36,42 @@ class Protocol : public HostTest {
 };
 
 TEST_F(Protocol, AGroupThatStillCollectsIsNeitherDiscardedNorDrawn) {
+    using Call = std::function<void(std::uint32_t group)>;
+    const std::string discarded = " is discarded while it is still open";
     const struct {
-        const char* what;
-        std::function<std::string(std::uint32_t group)> misuse;  // answers the breach expected
+        const char* call;
+        Call use;
+        std::string breach;  // after "<call>: group <n>"
     } cases[] = {
-        {"cleared", [](std::uint32_t g) {
-             ClearGroup(g);
-             return "ClearGroup: group " + std::to_string(g) + " is discarded while it is still open";
-         }},
-        {"the last temporary one cleared", [](std::uint32_t g) {
-             ClearGroup(0);
-             return "ClearGroup: group " + std::to_string(g) + " is discarded while it is still open";
-         }},
-        {"deleted", [](std::uint32_t g) {
-             DeleteGroup(g);
-             return "DeleteGroup: group " + std::to_string(g) +
-                    " is discarded while it is still open";
-         }},
-        {"stored", [](std::uint32_t g) {
-             StoreTempGroup(g);
-             return "StoreTempGroup: group " + std::to_string(g) +
-                    " is discarded while it is still open";
-         }},
-        {"drawn into a window", [](std::uint32_t g) {
-             lbDrawLimborGroup(77, g);
-             EndGroup();
-             return "lbDrawLimborGroup: group " + std::to_string(g) +
-                    " is drawn into a window while it is still open";
-         }},
+        {"ClearGroup", [](std::uint32_t g) { ClearGroup(g); }, discarded},
+        {"ClearGroup", [](std::uint32_t) { ClearGroup(0); }, discarded},  // the last temporary
+        {"DeleteGroup", [](std::uint32_t g) { DeleteGroup(g); }, discarded},
+        {"StoreTempGroup", [](std::uint32_t g) { StoreTempGroup(g); }, discarded},
+        {"lbDrawLimborGroup", [](std::uint32_t g) { lbDrawLimborGroup(77, g); },
+         " is drawn into a window while it is still open"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.call);
         plat::user::journal().clear();
         const std::uint32_t g = NewGroup(1);
         LineSeg(0, 0, 1, 1, 1);
-        const std::string expected = c.misuse(g);
-        const Breaches want{expected};
+        c.use(g);
+        EndGroup();
+        const Breaches want{std::string(c.call) + ": group " + std::to_string(g) + c.breach};
         EXPECT_EQ(journalled(), want);
         EXPECT_EQ(takeProtocolBreaches(), want);
         EXPECT_TRUE(takeProtocolBreaches().empty()) << "the report was emptied";
-        // The model stays sound: what is drawn now is no member of the group that is gone.
+        // The model stays sound: no group that is gone is left open.
         EXPECT_EQ(EndGroup(), 0u);
     }
     // The same calls on a group that was ended keep the protocol.
     plat::user::journal().clear();
-    for (int call = 0; call < 4; ++call) {
-        SCOPED_TRACE(call);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
         const std::uint32_t g = NewGroup(1);
         LineSeg(0, 0, 1, 1, 1);
         ASSERT_EQ(EndGroup(), g);
-        if (call == 0) ClearGroup(g);
-        if (call == 1) DeleteGroup(g);
-        if (call == 2) StoreTempGroup(g);
-        if (call == 3) lbDrawLimborGroup(77, g);
+        c.use(g);
     }
     EXPECT_TRUE(takeProtocolBreaches().empty());
     EXPECT_TRUE(journalled().empty());
@@ -100,8 +83,9 @@ TEST_F(Protocol, WhatIsStillOpenWhenACommandEndsIsReported) {
     const std::uint32_t m = Macro(1);
     Circle(0, 0, 1, 1);
     EXPECT_EQ(plat::host::checkNothingOpen("the command of t.scn:3 ends"), 2);
-    const Breaches want{"group " + std::to_string(g) + " is still open when the command of t.scn:3 ends",
-                        "macro " + std::to_string(m) + " is still open when the command of t.scn:3 ends"};
+    const Breaches want{
+        "group " + std::to_string(g) + " is still open when the command of t.scn:3 ends",
+        "macro " + std::to_string(m) + " is still open when the command of t.scn:3 ends"};
     EXPECT_EQ(journalled(), want);
     EXPECT_EQ(takeProtocolBreaches(), want);
     // What is open stays open, as in a real host.
