@@ -204,8 +204,9 @@ TEST_F(LimborPlay, ALibraryThatBreaksTheHostsProtocolFailsTheRun) {
         EXPECT_EQ(code, 3) << err.str() << log.str();
         const std::string line = log.str().substr(log.str().find("protocol: "));
         EXPECT_NE(line.find(c.breach), std::string::npos) << log.str();
-        if (std::string(c.breach).find("action") != std::string::npos)
+        if (std::string(c.breach).find("action") != std::string::npos) {
             EXPECT_NE(line.find("breaker.scn:1 ends"), std::string::npos) << log.str();
+        }
         EXPECT_NE(err.str().find("limbor: the library broke the host's protocol 1 time: "),
                   std::string::npos)
             << err.str();
