@@ -373,11 +373,13 @@ TEST(MikrosRecords, EveryTextOfAStoredBlockIsCutToItsField) {
     for (std::size_t i = 0; i < std::size(texts); ++i)
         EXPECT_EQ(std::string(read[i]), std::string(texts[i].size - 1, texts[i].fill))
             << texts[i].field;
-    // The numbers beside the texts are read as stored.
-    EXPECT_EQ(p.inKind, 3);
-    EXPECT_EQ(p.outKind, 2);
-    EXPECT_EQ(p.outBoundary, 1);
-    EXPECT_EQ(taken.block->rows[2].kind, 2);
+    // The numbers beside the texts are read as stored (the packed row's fields by value).
+    const std::int32_t inKind = p.inKind, outKind = p.outKind, outBoundary = p.outBoundary;
+    const std::int32_t lastKind = taken.block->rows[2].kind;
+    EXPECT_EQ(inKind, 3);
+    EXPECT_EQ(outKind, 2);
+    EXPECT_EQ(outBoundary, 1);
+    EXPECT_EQ(lastKind, 2);
 }
 
 }  // namespace
