@@ -65,6 +65,7 @@ struct FileQuestion {
     std::string filter;         // "description|pattern|..." as the caller gives it
     std::string initialFolder;  // Windows path
     std::string initialName;
+    bool libraryEntry = false;  // the answer names an entry of a fragment library, not a file
 };
 
 struct FolderQuestion {

@@ -14,6 +14,7 @@
 #include "host/model.h"
 #include "host/persist.h"
 #include "host/recorder.h"
+#include "host/session.h"
 #include "player.h"
 #include "run_program.h"
 #include "text/text.h"
@@ -143,6 +144,75 @@ TEST_F(LimborPlay, TheProgramExitsWithTheScenarioOutcome) {
     EXPECT_NE(out.find("bad.scn:3:"), std::string::npos) << out;
     EXPECT_EQ(runLimbor({"frobnicate"}, &out), 64);
     EXPECT_NE(out.find("usage:"), std::string::npos) << out;
+}
+
+// A library played against in place of the real one, whose commands break the host's protocol
+// or keep it.
+namespace breaker {
+const char* name() {
+    return "Breaker";
+}
+std::int32_t menu() {
+    return 6100;
+}
+void entry(std::uint32_t command) {
+    switch (command) {
+        case 1:  // a group left open
+            NewGroup(1);
+            break;
+        case 2:  // a macro left open
+            Macro(1);
+            LineSeg(0, 0, 1, 1, 1);
+            break;
+        case 3:  // a group discarded while it collects
+            ClearGroup(NewGroup(1));
+            break;
+        default: {  // what it opens it closes
+            const std::uint32_t group = NewGroup(1);
+            LineSeg(0, 0, 1, 1, 1);
+            EndGroup();
+            ClearGroup(group);
+        }
+    }
+}
+}  // namespace breaker
+
+// A library that leaves a group or a macro open when its command ends, or discards a group that
+// still collects, breaks the host's protocol: the log says how, and the run fails with exit
+// status 3 although the scenario was played to its end.
+TEST_F(LimborPlay, ALibraryThatBreaksTheHostsProtocolFailsTheRun) {
+    static const limbor::LinkedLibrary linked{&breaker::name, &breaker::menu, &breaker::entry,
+                                              nullptr};
+    const struct {
+        const char* command;
+        const char* breach;  // null: none
+    } cases[] = {
+        {"menu 1", "is still open when the action of "},
+        {"menu 2", "is still open when the action of "},
+        {"menu 3", "ClearGroup: group "},
+        {"menu 4", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        plat::host::resetHost();
+        const fs::path scenario = write("breaker.scn", std::string(c.command) + "\n");
+        std::ostringstream log, err;
+        const int code = limbor::play({scenario, {}, &linked}, log, err);
+        if (!c.breach) {
+            EXPECT_EQ(code, 0) << err.str() << log.str();
+            EXPECT_EQ(log.str().find("protocol: "), std::string::npos) << log.str();
+            continue;
+        }
+        EXPECT_EQ(code, 3) << err.str() << log.str();
+        const std::string line = log.str().substr(log.str().find("protocol: "));
+        EXPECT_NE(line.find(c.breach), std::string::npos) << log.str();
+        if (std::string(c.breach).find("action") != std::string::npos) {
+            EXPECT_NE(line.find("breaker.scn:1 ends"), std::string::npos) << log.str();
+        }
+        EXPECT_NE(err.str().find("limbor: the library broke the host's protocol 1 time: "),
+                  std::string::npos)
+            << err.str();
+    }
 }
 
 TEST_F(LimborPlay, TheUsageAskedForIsTheOutputAndAWrongCommandLineAnErrorOnStandardError) {

@@ -20,6 +20,7 @@
 #include "host/model.h"
 #include "host/obj_edit.h"
 #include "host/persist.h"
+#include "host/protocol.h"
 #include "host/session.h"
 #include "host/svg.h"
 #include "host_config.h"
@@ -103,11 +104,7 @@ class Player {
         // The host's loop waits for the person whenever nothing else does.
         const plat::user::WaitingScope waits(plat::user::WaitingKind::Host,
                                              [this] { return hostWaiting(); });
-        for (bool more = true; more;) {
-            more = step();
-            settle();
-            // A line that did not fit what was waiting ends the play here.
-            rethrowPersonFailure();
+        while (playAction()) {
         }
         finish();
         return 0;
@@ -134,6 +131,20 @@ class Player {
         }
         say("library", "name: " + plat::text::u8(library_.name()));
         say("library", "menu: " + std::to_string(library_.menuId()));
+    }
+
+    // Plays the person's next action at the host and lets the window layer catch up; false at
+    // the end of the scenario. A line that did not fit what was waiting ends the play here.
+    // Once the action has ended, so has the library's command it ran: the library must have
+    // closed every group and compound object it opened.
+    bool playAction() {
+        const plat::user::ScenarioStep* next = person_->peek();
+        const std::string line = next ? next->fileName + ":" + std::to_string(next->line) : "";
+        const bool more = step();
+        settle();
+        rethrowPersonFailure();
+        if (!line.empty()) plat::host::checkNothingOpen("the action of " + line + " ends");
+        return more;
     }
 
     // Runs what the person does next at the host; false at the end of the scenario.
@@ -216,10 +227,7 @@ class Player {
             // and the host raises it again once the library's command has returned.
             try {
                 while (!plat::host::libraryLoopEndRequested()) {
-                    const bool more = step();
-                    settle();
-                    rethrowPersonFailure();
-                    if (!more) {
+                    if (!playAction()) {
                         say("host", "end of work: the library window is closed");
                         closeLibraryWindow(false);
                         break;
@@ -663,6 +671,13 @@ int play(const PlayOptions& options, std::ostream& log, std::ostream& err) {
         code = 2;
     }
     player.endWork();
+    // A library that broke the host's protocol fails the run, whatever else it did; the log's
+    // "protocol:" lines say how.
+    if (const auto breaches = plat::host::takeProtocolBreaches(); !breaches.empty() && code == 0) {
+        err << "limbor: the library broke the host's protocol " << breaches.size()
+            << (breaches.size() == 1 ? " time" : " times") << ": " << breaches.front() << '\n';
+        code = 3;
+    }
     return code;
 }
 
