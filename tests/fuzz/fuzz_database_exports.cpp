@@ -80,8 +80,7 @@ stdfs::path fuzzHome() {
 
 // The drives of the fuzz home as their files are before every input; the catalogue paths that
 // an earlier input changed are put back.
-void freshDrives() {
-    const stdfs::path home = fuzzHome();
+void freshDrives(const stdfs::path& home) {
     std::error_code ec;
     for (const auto& e : stdfs::directory_iterator(home, ec))
         if (e.path().filename().string().size() == 1) stdfs::remove_all(e.path(), ec);
@@ -141,14 +140,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         scenario = input.substr(0, cut + 1);
         calls = input.substr(cut + 4);
     }
-    if (overflowingTopic(calls)) return 0;
+    if (calls.empty() || overflowingTopic(calls)) return 0;
+    const stdfs::path home = fuzzHome();
     try {
         followed() = plat::user::ScriptPerson::fromText(scenario, "person.scn");
     } catch (const plat::user::ScenarioError&) {
         return 0;
     }
     fuzzlib::freshLibrary(followed());
-    freshDrives();
+    freshDrives(home);
 
     static FILE* const out = std::fopen("/dev/null", "w");
     std::string text(calls);
