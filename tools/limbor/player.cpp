@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -51,6 +52,9 @@ constexpr const char* kPictureModule = "orvw";
 constexpr std::int32_t kWireStyle = 1;
 // The library command that closes the library.
 constexpr std::uint32_t kCloseLibrary = 2;
+// The virtual time the host lets pass at most for a line it cannot take yet (the library's
+// timers run meanwhile).
+constexpr std::uint64_t kClockBoundMs = 5000;
 using plat::user::HostAction;
 
 // A failure of the library or the host that ends the run.
@@ -140,6 +144,9 @@ class Player {
     bool step() {
         // Failures name the scenario line that asked for the failing action.
         const plat::user::ScenarioStep* next = person_->peek();
+        // A line the host cannot take yet may answer what the library has in hand: let it run.
+        while (next && !fitsHost(*next) && letLibraryRun(*next)) next = person_->peek();
+        rethrowLoopFailure();
         // The end of the scenario is the person's end of work at the host, not a question left
         // unanswered.
         if (!next) return false;
@@ -162,9 +169,13 @@ class Player {
             case HostAction::Kind::WindowRightClick:
                 toWindow(a);
                 return true;
-            case HostAction::Kind::Wait:
-                plat::win::advance(static_cast<std::uint64_t>(a.number));
+            case HostAction::Kind::Wait: {
+                // Told first: what the timers do comes after the time has passed.
+                const auto ms = static_cast<std::uint64_t>(a.number);
+                say("host", timePassed(ms, plat::win::now() + ms, " (wait)"));
+                plat::win::advance(ms);
                 return true;
+            }
             case HostAction::Kind::NewDocument:
                 document_ = plat::host::model().newDocument(plat::host::DocType::Sheet, a.text);
                 say("host", "new document " + a.text);
@@ -204,6 +215,56 @@ class Player {
                 return true;
         }
         return true;
+    }
+
+    // Whether the host can take the line now: a host action, and when it is about a library
+    // window, that window is open.
+    static bool fitsHost(const plat::user::ScenarioStep& line) {
+        if (!line.host) return false;
+        switch (line.host->kind) {
+            case HostAction::Kind::WindowCommand:
+            case HostAction::Kind::CloseWindow:
+            case HostAction::Kind::WindowRightClick:
+            case HostAction::Kind::WindowPicture:
+                return findWindow(line.host->window) != 0;
+            default:
+                return true;
+        }
+    }
+
+    // The next line is not for the host as things stand; it may be for what the library has
+    // posted or set a timer for: a symbol command queued for the main window's timer, the start
+    // command posted to a new library window and the question or window it brings. The posted
+    // messages are delivered, then the virtual clock runs from timer to timer until something
+    // has taken the line (a question asked the person), the host can take it, or kClockBoundMs
+    // have passed: a timer that sets itself again for ever does not hold the play. The journal
+    // gets the time that passed before what it led to. True when the line was taken (or the
+    // play failed on it).
+    bool letLibraryRun(const plat::user::ScenarioStep& line) {
+        const auto taken = [&] { return person_->peek() != &line || person_->error(); };
+        settle();
+        const std::uint64_t start = plat::win::now();
+        std::uint64_t told = start;  // the clock's time the journal has been told of
+        while (!taken() && !fitsHost(line) && plat::win::now() - start < kClockBoundMs) {
+            const std::optional<std::uint64_t> due = plat::win::nextDue();
+            if (!due) break;
+            const std::uint64_t to = std::min(*due, start + kClockBoundMs);
+            plat::user::journal().setPending("host", timePassed(to - told, to, " for the library"));
+            plat::win::advance(to - plat::win::now());
+            settle();
+            if (!plat::user::journal().hasPending()) told = to;
+        }
+        plat::user::journal().flushPending();
+        if (!taken() && !fitsHost(line) && plat::win::now() - start >= kClockBoundMs)
+            say("host", "the library asked nothing for " + std::to_string(kClockBoundMs) +
+                            " ms, the most the host waits for it");
+        return taken();
+    }
+
+    // "400 ms passed for the library, the clock at 2400 ms".
+    static std::string timePassed(std::uint64_t ms, std::uint64_t clock, const char* why) {
+        return std::to_string(ms) + " ms passed" + why + ", the clock at " + std::to_string(clock) +
+               " ms";
     }
 
     // While a library window is open, the host goes on taking the person's host actions until
