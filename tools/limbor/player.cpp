@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fs/fs.h"
+#include "host/format.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/obj_edit.h"
@@ -25,6 +26,7 @@
 #include "host/svg.h"
 #include "host_config.h"
 #include "host_windows.h"
+#include "pointing.h"
 #include "registry/registry.h"
 #include "res/resources.h"
 #include "text/letter_case.h"
@@ -144,8 +146,13 @@ class Player {
     bool step() {
         // Failures name the scenario line that asked for the failing action.
         const plat::user::ScenarioStep* next = person_->peek();
+        // The symbols placed since the last action are counted in the order they came.
+        placedSymbols();
         // A line the host cannot take yet may answer what the library has in hand: let it run.
-        while (next && !fitsHost(*next) && letLibraryRun(*next)) next = person_->peek();
+        while (next && !fitsHost(*next) && letLibraryRun(*next)) {
+            next = person_->peek();
+            placedSymbols();
+        }
         rethrowLoopFailure();
         // The end of the scenario is the person's end of work at the host, not a question left
         // unanswered.
@@ -192,7 +199,7 @@ class Player {
                 return true;
             }
             case HostAction::Kind::EditSymbol:
-                editSymbol(a.number);
+                editSymbol(a);
                 return true;
             case HostAction::Kind::Save:
                 save(a.text);
@@ -352,21 +359,24 @@ class Player {
         }
     }
 
-    // The document's top-level symbols that carry the library's parameters, in drawing order.
-    std::vector<plat::host::Ref> placedSymbols() const {
-        const plat::host::Document* doc = plat::host::model().document(document_);
-        std::vector<plat::host::Ref> symbols;
-        if (doc)
-            for (plat::host::Ref r : doc->objects) {
-                const plat::host::Extra* e = plat::host::model().findExtra(r);
-                if (plat::host::model().exists(r) && e && e->macroParams) symbols.push_back(r);
-            }
-        return symbols;
+    // The placed library symbols as the person counts them (see SymbolCount).
+    const std::vector<plat::host::Ref>& placedSymbols(plat::host::Ref replaced = 0) {
+        return count_.update(plat::host::model(), document_, replaced);
     }
 
-    // The `number`-th of the placed symbols (0: the last).
-    plat::host::Ref placedSymbol(int number) const {
-        const std::vector<plat::host::Ref> symbols = placedSymbols();
+    // The symbol a host action is about: the `number`-th of the placed symbols (0: the last),
+    // or with `at` the one under the point.
+    plat::host::Ref placedSymbol(const HostAction& a) {
+        if (a.at) {
+            const plat::host::Ref r = symbolAt(plat::host::model(), document_, a.x, a.y);
+            if (!r)
+                throw RunError(1, at_ + "no placed library symbol within " +
+                                      plat::host::num(kPickRadius) + " mm of " +
+                                      plat::host::num(a.x) + " " + plat::host::num(a.y));
+            return r;
+        }
+        const std::vector<plat::host::Ref>& symbols = placedSymbols();
+        const int number = a.number;
         if (symbols.empty() || number < 0 || number > static_cast<int>(symbols.size()))
             throw RunError(1, at_ + "the document has no placed library symbol " +
                                   (number ? std::to_string(number) : std::string("to edit")));
@@ -375,8 +385,8 @@ class Player {
 
     // The host asks the library to edit a placed library symbol, handed over as the object to
     // edit with the element command of its id.
-    void editSymbol(int number) {
-        const plat::host::Ref target = placedSymbol(number);
+    void editSymbol(const HostAction& a) {
+        const plat::host::Ref target = placedSymbol(a);
         const std::uint32_t id = plat::host::model().findExtra(target)->macroParams->elementId;
         if (!library_.entry)
             throw RunError(2, at_ + "the library has no entry point LIBRARYENTRY for editing");
@@ -384,6 +394,8 @@ class Player {
         plat::host::session().settings.editObject = target;
         library_.entry(id);
         plat::host::session().settings.editObject = 0;
+        // The library draws the edited symbol anew: the new one takes the old one's number.
+        placedSymbols(target);
     }
 
     // Hot-point editing: the person selects a placed symbol, grabs one of its hot points,
@@ -393,7 +405,7 @@ class Player {
         if (a.kind == K::SelectSymbol) {
             if (!library_.objInterface)
                 throw RunError(2, at_ + "the library has no entry point LibObjInterfaceEntry");
-            const plat::host::Ref target = placedSymbol(a.number);
+            const plat::host::Ref target = placedSymbol(a);
             const std::uint32_t id = plat::host::model().findExtra(target)->macroParams->elementId;
             objectEdit_.select(library_.objInterface, target, id);
             return;
@@ -411,6 +423,8 @@ class Player {
             case K::DropHotPoint:
                 if (!objectEdit_.drop(a.number != 0))
                     throw RunError(1, at_ + "no hot point is grabbed");
+                // Should the library have drawn the symbol anew, the new one keeps its number.
+                placedSymbols(objectEdit_.object());
                 break;
             default:
                 objectEdit_.deselect();
@@ -513,6 +527,10 @@ class Player {
             say("host", "text " + text);
             return;
         }
+        if (verb == "change" || verb == "erase") {
+            changeAt(line, verb == "erase", in, number);
+            return;
+        }
         if (verb == "fragment") {
             std::string reference;
             std::getline(in >> std::ws, reference);
@@ -520,6 +538,39 @@ class Player {
             return;
         }
         throw RunError(1, at_ + "unknown host verb: " + line);
+    }
+
+    // `change at x y text` gives the host's text under the point a new text, as the person
+    // corrects a value label; `erase at x y` erases the host's text or line segment there.
+    template <class Number>
+    void changeAt(const std::string& line, bool erase, std::istringstream& in, Number& number) {
+        const char* usage = erase ? "host erase at <x> <y>" : "host change at <x> <y> <text>";
+        std::string word, text;
+        double x = 0, y = 0;
+        const bool read = (in >> word) && word == "at" && number(x) && number(y);
+        std::getline(in >> std::ws, text);
+        if (!read || erase != text.empty())
+            throw RunError(1, at_ + "`host " + line + "`: expected " + usage);
+        plat::host::Model& m = plat::host::model();
+        const plat::host::Ref r = hostObjectAt(m, document_, x, y, erase);
+        if (!r)
+            throw RunError(1, at_ + "`host " + line + "`: no host " +
+                                  (erase ? "text or line" : "text") + " within " +
+                                  plat::host::num(kPickRadius) + " mm of " + plat::host::num(x) +
+                                  " " + plat::host::num(y));
+        const plat::host::Object& o = m.obj(r);
+        std::string what = o.type == plat::host::ObjType::Text
+                               ? "text \"" + plat::text::u8(m.findExtra(r)->text) + "\""
+                               : "line " + plat::host::num(o.v[0]) + " " + plat::host::num(o.v[1]) +
+                                     " " + plat::host::num(o.v[2]) + " " + plat::host::num(o.v[3]);
+        if (erase) {
+            m.remove(r);
+            say("host", "erased " + what);
+            return;
+        }
+        m.extra(r).text = plat::text::cp(text);
+        if (plat::host::Document* d = m.document(o.doc)) d->modified = true;
+        say("host", "changed " + what + " to \"" + text + "\"");
     }
 
     // `host fragment LIBRARY|SECTION|...|NAME`: the drawing of the current document becomes the
@@ -605,7 +656,9 @@ class Player {
                     w.entries.push_back(std::move(e));
                 }
         addLibraryWindows(w, true);
-        const std::vector<plat::host::Ref> symbols = placedSymbols();
+        // Counted on a copy: telling what waits changes nothing.
+        const std::vector<plat::host::Ref> symbols =
+            SymbolCount(count_).update(plat::host::model(), document_);
         for (std::size_t i = 0; i < symbols.size(); ++i) {
             const std::uint32_t id =
                 plat::host::model().findExtra(symbols[i])->macroParams->elementId;
@@ -617,6 +670,7 @@ class Player {
             e.label = "element " + std::to_string(id) + " " +
                       plat::text::u8(name.substr(0, name.find('\n')));
             e.lines = {"edit " + std::to_string(i + 1), "select " + std::to_string(i + 1)};
+            if (plat::host::model().obj(symbols[i]).parent) e.flags = {"in a group"};
             w.entries.push_back(std::move(e));
         }
         if (objectEdit_.selected()) {
@@ -640,8 +694,12 @@ class Player {
                    "save <path>",
                    "svg <path>",
                    "host line <x1> <y1> <x2> <y2> [<x> <y> ...]",
-                   "host text <x> <y> <height> <text>"};
-        if (!symbols.empty()) w.lines.insert(w.lines.end(), {"edit", "select"});
+                   "host text <x> <y> <height> <text>",
+                   "host change at <x> <y> <text>",
+                   "host erase at <x> <y>"};
+        if (!symbols.empty())
+            w.lines.insert(w.lines.end(),
+                           {"edit", "select", "edit at <x> <y>", "select at <x> <y>"});
         if (objectEdit_.dragging())
             w.lines.insert(w.lines.end(), {"drag <x> <y>", "drop", "drop cancel"});
         if (objectEdit_.selected()) w.lines.push_back("deselect");
@@ -700,6 +758,7 @@ class Player {
     // The host's hold on a selected symbol: an interface of the library, let go at the end
     // of work before the library is unloaded.
     plat::host::ObjectEdit objectEdit_;
+    SymbolCount count_;
     plat::host::Ref document_ = 0;
     std::string at_;
     std::exception_ptr loopFailure_;
