@@ -19,6 +19,11 @@
 #include "run_program.h"
 #include "text/text.h"
 #include "user/journal.h"
+#include "win/messages.h"
+#include "win/msgbox.h"
+#include "win/reset.h"
+#include "win/timer.h"
+#include "win/window.h"
 
 namespace {
 
@@ -126,6 +131,72 @@ TEST_F(LimborPlay, ALibraryThatDoesNotLoadGetsAClearMessage) {
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.library.string()), std::string::npos) << r.err;
     }
+}
+
+// A library of the test whose window sets its timer again at every tick, for ever; at tick
+// `askAt` it asks the person.
+struct Ticker : plat::win::WindowProc {
+    int ticks = 0;
+    int askAt = 0;
+    plat::win::LRESULT windowProc(plat::win::HWND h, plat::win::UINT msg, plat::win::WPARAM wp,
+                                  plat::win::LPARAM lp) override {
+        if (msg == plat::win::WM_TIMER) {
+            plat::win::SetTimer(h, 1, 10);
+            if (++ticks == askAt) plat::win::MessageBox(h, "Go on?", "Ticker", plat::win::MB_YESNO);
+        }
+        return plat::win::DefWindowProc(h, msg, wp, lp);
+    }
+};
+Ticker ticker;
+
+const char* tickerName() {
+    return "Ticker";
+}
+std::int32_t tickerMenu() {
+    return 7;
+}
+void tickerEntry(std::uint32_t) {
+    plat::win::CreateParams p;
+    p.proc = &ticker;
+    plat::win::SetTimer(plat::win::CreateWindow(p), 1, 10);
+}
+
+// A line that no question takes while a library's timer ticks on: the host lets the clock run
+// for the library until something asks the person, at most 5 seconds of it, and tells the time
+// that passed before what it led to; a `wait` tells its time too.
+TEST_F(LimborPlay, TheClockRunsForTheLibraryUntilItAsksOrTheBoundHasPassed) {
+    static const limbor::LinkedLibrary linked{&tickerName, &tickerMenu, &tickerEntry, nullptr};
+    const auto playTicker = [&](const std::string& scenario) {
+        plat::win::resetModel();
+        ticker.ticks = 0;
+        std::ostringstream log, err;
+        limbor::PlayOptions o{write("ticker.scn", scenario), {}, &linked};
+        const int code = limbor::play(o, log, err);
+        return Played{code, log.str(), err.str()};
+    };
+    // Asked at the third tick: the answer is the next line, and the clock stops there.
+    ticker.askAt = 3;
+    Played r = playTicker("menu 1\nanswer yes\nwait 25\n");
+    EXPECT_EQ(r.code, 0) << r.err << r.log;
+    EXPECT_EQ(ticker.ticks, 5) << "three, then two in the wait";
+    const std::string asked = "host: 30 ms passed for the library, the clock at 30 ms\nmsgbox: ";
+    EXPECT_NE(r.log.find(asked), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("host: 25 ms passed (wait), the clock at 55 ms\n"), std::string::npos)
+        << r.log;
+
+    // Never asked: the clock stops at the bound and the line is one that does not fit.
+    ticker.askAt = 0;
+    r = playTicker("menu 1\nanswer yes\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(ticker.ticks, 500);
+    EXPECT_NE(r.err.find("ticker.scn:2: `answer yes` does not fit what is waiting: host"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.log.find("host: 5000 ms passed for the library, the clock at 5000 ms\n"
+                         "host: the library asked nothing for 5000 ms"),
+              std::string::npos)
+        << r.log;
+    plat::win::resetModel();
 }
 
 // The program itself: its exit status and where its messages go.
