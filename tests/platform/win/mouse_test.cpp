@@ -129,8 +129,7 @@ struct Hearing : Dialog {
             }
             case WM_DRAWITEM: {
                 const auto& d = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
-                heard.push_back("draw " + std::to_string(d.CtlID) + " " +
-                                std::to_string(d.itemID) +
+                heard.push_back("draw " + std::to_string(d.CtlID) + " " + std::to_string(d.itemID) +
                                 ((d.itemState & ODS_SELECTED) ? " selected" : "") +
                                 ((d.itemState & ODS_FOCUS) ? " focus" : "") + " at " +
                                 std::to_string(d.rcItem.top));
@@ -183,11 +182,17 @@ TEST_F(Mouse, AListBoxSelectsTheRowClickedAndTellsItWhenTheButtonComesUp) {
     } cases[] = {
         {"a click", {"notify"}, act::clickRow(kList, 1), {"command 9938 1"}, 1},
         {"a click on the selected row", {"notify"}, act::clickRow(kList, 0), {"command 9938 1"}, 0},
-        {"a double click", {"notify"}, act::doubleClickRow(kList, 2),
-         {"command 9938 1", "command 9938 2"}, 2},
+        {"a double click",
+         {"notify"},
+         act::doubleClickRow(kList, 2),
+         {"command 9938 1", "command 9938 2"},
+         2},
         // A right click leaves the selection and asks the dialog for its context menu.
         {"a right click", {"notify"}, act::rightClickRow(kList, 2), {"context 9938"}, 0},
-        {"a right click below the rows", {"notify"}, act::rightClickRow(kList), {"context 9938"},
+        {"a right click below the rows",
+         {"notify"},
+         act::rightClickRow(kList),
+         {"context 9938"},
          0},
         {"a list that does not notify", {}, act::doubleClickRow(kList, 1), {}, 1},
     };
@@ -195,8 +200,7 @@ TEST_F(Mouse, AListBoxSelectsTheRowClickedAndTellsItWhenTheButtonComesUp) {
         SCOPED_TRACE(c.what);
         Hearing d(mouseDialog(c.styles), 0);
         int current = -2;
-        EXPECT_EQ(play(d, {c.step},
-                       [&] { current = controlOf(d.item(kList))->items.current(); }),
+        EXPECT_EQ(play(d, {c.step}, [&] { current = controlOf(d.item(kList))->items.current(); }),
                   c.heard);
         EXPECT_EQ(current, c.current);
     }
@@ -210,17 +214,22 @@ TEST_F(Mouse, AnOwnerDrawnListMeasuresItsRowsOnceAndHasTheRowsThatChangeDrawnAfr
         Heard heard;
     } cases[] = {
         // The third row of 30 pixels is clicked; the row left and the row clicked are drawn.
-        {ControlKind::List, kList, act::clickRow(kList, 2),
+        {ControlKind::List,
+         kList,
+         act::clickRow(kList, 2),
          {"draw 9938 0 at 0", "draw 9938 2 selected focus at 60", "command 9938 1"}},
         // Below the header of 18 pixels.
-        {ControlKind::ListView, kRows, act::clickRow(kRows, 1),
+        {ControlKind::ListView,
+         kRows,
+         act::clickRow(kRows, 1),
          {"changed 1 on", "draw 9939 1 selected focus at 48", "click 1 0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         const bool list = c.kind == ControlKind::List;
-        Hearing d(list ? mouseDialog({"notify", "ownerdraw"}) : mouseDialog({}, {"report", "ownerdraw"}),
-                  0);
+        Hearing d(
+            list ? mouseDialog({"notify", "ownerdraw"}) : mouseDialog({}, {"report", "ownerdraw"}),
+            0);
         d.measuredHeight = 30;
         LRESULT height = 0;
         const Heard heard =
@@ -297,8 +306,7 @@ TEST_F(Mouse, AListViewAnswersItsHitTestsAndCellsForThePointsThePersonClicks) {
         seen.push_back("row " + std::to_string(row.left) + " " + std::to_string(row.right));
         // Beside every row there is no item.
         hit.pt = {10, 200};
-        const LRESULT none =
-            SendMessage(rows, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+        const LRESULT none = SendMessage(rows, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
         seen.push_back("below " + std::to_string(none));
         return act::press(1);
     };
@@ -316,7 +324,10 @@ TEST_F(Mouse, ATreeHearsOfTheClickBeforeItsSelectionMovesAndOpensItemsOnADoubleC
         bool open;
         LRESULT clickAnswer = 0, expandAnswer = 0;
     } cases[] = {
-        {"a click", {act::clickRow(kTree, 1)}, {"click", "selchanging", "selchanged"}, "Реле",
+        {"a click",
+         {act::clickRow(kTree, 1)},
+         {"click", "selchanging", "selchanged"},
+         "Реле",
          false},
         {"a click the dialog takes", {act::clickRow(kTree, 1)}, {"click"}, "", false, 1},
         {"a double click opens an item",
@@ -327,8 +338,8 @@ TEST_F(Mouse, ATreeHearsOfTheClickBeforeItsSelectionMovesAndOpensItemsOnADoubleC
         {"a double click, then the item's first child, then a double click closes it",
          {act::doubleClickRow(kTree, 0), act::clickRow(kTree, 1), act::doubleClickRow(kTree, 0)},
          {"click", "selchanging", "selchanged", "dblclk", "expanding", "expanded", "click",
-          "selchanging", "selchanged", "click", "selchanging", "selchanged", "dblclk",
-          "expanding", "expanded"},
+          "selchanging", "selchanged", "click", "selchanging", "selchanged", "dblclk", "expanding",
+          "expanded"},
          "Корпуса",
          false},
         {"an opening the dialog refuses",

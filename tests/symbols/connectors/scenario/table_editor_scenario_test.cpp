@@ -68,7 +68,8 @@ Cells cellsOf(const fs::path& document, std::string* why) {
         for (std::uint32_t r = 0; r < rows; ++r) {
             std::string row;
             for (std::uint32_t c = 0; c < columns; ++c) {
-                const char* cell = reinterpret_cast<const char*>(record + 68) + (c * rows + r) * size;
+                const char* cell =
+                    reinterpret_cast<const char*>(record + 68) + (c * rows + r) * size;
                 row += (c ? "|" : "") + plat::text::u8(std::string(cell, strnlen(cell, size)));
             }
             out.push_back(row);
@@ -81,11 +82,11 @@ Cells cellsOf(const fs::path& document, std::string* why) {
 
 struct Case {
     const char* name;
-    const char* does;         // what the person does after the head
-    Cells cells;              // the rows of the placed table
-    const char* pickList;     // the pick list file before the run (nullptr: none)
-    const char* logHas;       // a line part the log must hold (nullptr: nothing asked)
-    const char* pickAfter;    // the pick list file after the run (nullptr: as it was)
+    const char* does;       // what the person does after the head
+    Cells cells;            // the rows of the placed table
+    const char* pickList;   // the pick list file before the run (nullptr: none)
+    const char* logHas;     // a line part the log must hold (nullptr: nothing asked)
+    const char* pickAfter;  // the pick list file after the run (nullptr: as it was)
 };
 
 // Plays the head, what the case does and the tail in a home of its own, with the case's pick
@@ -114,22 +115,36 @@ void check(const Case& c) {
 
 TEST(TableEditorScenario, TheCellsAreEditedWhereThePersonClicks) {
     const Case cases[] = {
-        {"second-click", "click 9938 1 1\nclick 9938 1 1\ndialog 10917\nedit 9960 X\nok\n",
-         {"A", "X", "C"}, nullptr, nullptr, nullptr},
+        {"second-click",
+         "click 9938 1 1\nclick 9938 1 1\ndialog 10917\nedit 9960 X\nok\n",
+         {"A", "X", "C"},
+         nullptr,
+         nullptr,
+         nullptr},
         // The row moved down shows that the click made it the current one, and the line after
         // the click fits the editor, not a cell editor.
-        {"first-click", "click 9938 0 1\npress 9907\n", {"B", "A", "C"}, nullptr, nullptr,
-         nullptr},
+        {"first-click", "click 9938 0 1\npress 9907\n", {"B", "A", "C"}, nullptr, nullptr, nullptr},
         // The row number is no cell to edit: clicks there select the row and open nothing.
-        {"number-column", "click 9938 1 0\nclick 9938 1 0\ndclick 9938 1 0\npress 9908\n",
-         {"A", "C"}, nullptr, nullptr, nullptr},
+        {"number-column",
+         "click 9938 1 0\nclick 9938 1 0\ndclick 9938 1 0\npress 9908\n",
+         {"A", "C"},
+         nullptr,
+         nullptr,
+         nullptr},
         // The column's texts are offered; the editor starts from the cell's own text.
         {"offered-texts",
          "dclick 9938 0 1\ndialog 10917\nselect 9960 \"C\"\nok\n"
          "dclick 9938 1 1\ndialog 10917\nok\n",
-         {"C", "B", "C"}, nullptr, nullptr, nullptr},
-        {"cancelled", "dclick 9938 1 1\ndialog 10917\nedit 9960 Q\ncancel\n", {"A", "B", "C"},
-         nullptr, nullptr, nullptr},
+         {"C", "B", "C"},
+         nullptr,
+         nullptr,
+         nullptr},
+        {"cancelled",
+         "dclick 9938 1 1\ndialog 10917\nedit 9960 Q\ncancel\n",
+         {"A", "B", "C"},
+         nullptr,
+         nullptr,
+         nullptr},
     };
     for (const Case& c : cases) check(c);
 }
@@ -137,15 +152,31 @@ TEST(TableEditorScenario, TheCellsAreEditedWhereThePersonClicks) {
 TEST(TableEditorScenario, ThePickListOffersItsLinesAndKeepsNewTexts) {
     const Case cases[] = {
         // The empty line is no item: the second item is the third line.
-        {"pick-chosen", "dclick 9938 1 1\ndialog 10917\npress 9901\npopup 11\nok\n",
-         {"A", "XS2", "C"}, "XP1\r\n\r\nXS2", "popup: chosen 11 \"XS2\"", nullptr},
-        {"pick-none", "dclick 9938 1 1\ndialog 10917\npress 9901\nok\n", {"A", "B", "C"},
-         nullptr, "beep: ", nullptr},
-        {"pick-kept", "dclick 9938 1 1\ndialog 10917\nedit 9960 NEW\npress 9902\nok\n",
-         {"A", "NEW", "C"}, "XP1", nullptr, "XP1\r\nNEW"},
+        {"pick-chosen",
+         "dclick 9938 1 1\ndialog 10917\npress 9901\npopup 11\nok\n",
+         {"A", "XS2", "C"},
+         "XP1\r\n\r\nXS2",
+         "popup: chosen 11 \"XS2\"",
+         nullptr},
+        {"pick-none",
+         "dclick 9938 1 1\ndialog 10917\npress 9901\nok\n",
+         {"A", "B", "C"},
+         nullptr,
+         "beep: ",
+         nullptr},
+        {"pick-kept",
+         "dclick 9938 1 1\ndialog 10917\nedit 9960 NEW\npress 9902\nok\n",
+         {"A", "NEW", "C"},
+         "XP1",
+         nullptr,
+         "XP1\r\nNEW"},
         // A text the list holds already is not written again.
-        {"pick-known", "dclick 9938 1 1\ndialog 10917\nedit 9960 XP1\npress 9902\nok\n",
-         {"A", "XP1", "C"}, "XP1", nullptr, "XP1"},
+        {"pick-known",
+         "dclick 9938 1 1\ndialog 10917\nedit 9960 XP1\npress 9902\nok\n",
+         {"A", "XP1", "C"},
+         "XP1",
+         nullptr,
+         "XP1"},
     };
     for (const Case& c : cases) check(c);
 }
@@ -155,13 +186,20 @@ TEST(TableEditorScenario, ARightClickOpensTheEditorsMenuAtTheRow) {
         // The row right-clicked becomes the current one, which the menu's Удалить deletes.
         {"menu-delete", "rclick 9938 1\npopup 3104\n", {"A", "C"}, nullptr, nullptr, nullptr},
         // Below the rows no row is current: Добавить adds at the end only.
-        {"menu-add", "rclick 9938\npopup 3101\ndialog 10916\nok\n", {"A", "B", "C", ""},
-         nullptr, nullptr, nullptr},
+        {"menu-add",
+         "rclick 9938\npopup 3101\ndialog 10916\nok\n",
+         {"A", "B", "C", ""},
+         nullptr,
+         nullptr,
+         nullptr},
         // Копировать and Восстановить are on the menu only: the copy is what comes back.
         {"menu-copy-restore",
          "rclick 9938 0\npopup 3110\ndclick 9938 0 1\ndialog 10917\nedit 9960 Z\nok\n"
          "rclick 9938 0\npopup 3111\n",
-         {"A", "B", "C"}, nullptr, nullptr, nullptr},
+         {"A", "B", "C"},
+         nullptr,
+         nullptr,
+         nullptr},
     };
     for (const Case& c : cases) check(c);
 }
@@ -176,12 +214,13 @@ TEST(TableEditorScenario, TheRowsListTheMouseLinesThatFitThem) {
         "limbor", {"run", scenario.string(), "--out", (home / "out").string(), "--explain"},
         {{"LIMBOR_HOME", home.string()}});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("explain:   listview 9938 = \"3\" items [\"1 | A\", \"2 | B\", *\"3 | C\"]"
-                            " (ownerdraw, columns 2): select 9938 <index> | select 9938 \"<text>\" | "
-                            "click 9938 <index> | click 9938 <index> <column> | "
-                            "dclick 9938 <index> | dclick 9938 <index> <column> | "
-                            "rclick 9938 <index> | rclick 9938 <index> <column> | rclick 9938"),
-              std::string::npos)
+    EXPECT_NE(
+        r.output.find("explain:   listview 9938 = \"3\" items [\"1 | A\", \"2 | B\", *\"3 | C\"]"
+                      " (ownerdraw, columns 2): select 9938 <index> | select 9938 \"<text>\" | "
+                      "click 9938 <index> | click 9938 <index> <column> | "
+                      "dclick 9938 <index> | dclick 9938 <index> <column> | "
+                      "rclick 9938 <index> | rclick 9938 <index> <column> | rclick 9938"),
+        std::string::npos)
         << r.output;
 }
 

@@ -112,12 +112,15 @@ void check(const Case& c) {
 TEST(RowListScenario, TheRowButtonsWorkOnTheRowClicked) {
     const Case cases[] = {
         // A new pin row goes in after the row clicked.
-        {"insert", "click 9938 1\nedit 9920 5\nedit 9922 6\npress 9908\n",
+        {"insert",
+         "click 9938 1\nedit 9920 5\nedit 9922 6\npress 9908\n",
          {"1", "0 1/3", "0 5/6", "0 2/4", "2"}},
-        {"replace", "click 9938 2\nedit 9920 7\nedit 9922 8\npress 9909\n",
+        {"replace",
+         "click 9938 2\nedit 9920 7\nedit 9922 8\npress 9909\n",
          {"1", "0 1/3", "0 7/8", "2"}},
         // Read back puts the clicked row's pins into the controls: its input pin stays.
-        {"read-back", "click 9938 1\npress 9910\nedit 9922 9\npress 9909\n",
+        {"read-back",
+         "click 9938 1\npress 9910\nedit 9922 9\npress 9909\n",
          {"1", "0 1/9", "0 2/4", "2"}},
         {"delete", "click 9938 1\npress 9911\n", {"1", "0 2/4", "2"}},
         // A double click selects the row as a click does and opens nothing.
@@ -131,18 +134,19 @@ TEST(RowListScenario, ARightClickOpensTheRowMenuForTheSelectedRow) {
         {"menu-delete", "click 9938 2\nrclick 9938 2\npopup 1543\n", {"1", "0 1/3", "2"}},
         // A list box keeps its selection under a right click: the menu acts on the row
         // selected before.
-        {"menu-keeps-selection", "click 9938 1\nrclick 9938 2\npopup 1543\n",
-         {"1", "0 2/4", "2"}},
+        {"menu-keeps-selection", "click 9938 1\nrclick 9938 2\npopup 1543\n", {"1", "0 2/4", "2"}},
         // The row's pins read back over what was typed, the row deleted, and inserted again
         // from the controls after the row then selected.
         {"menu-read-back-insert",
          "edit 9920 7\nedit 9922 8\nclick 9938 1\nrclick 9938 1\npopup 1542\n"
          "rclick 9938 1\npopup 1543\nrclick 9938 0\npopup 1540\n",
          {"1", "0 1/3", "0 2/4", "2"}},
-        {"menu-replace", "click 9938 2\nedit 9920 9\nedit 9922 10\nrclick 9938 2\npopup 1541\n",
+        {"menu-replace",
+         "click 9938 2\nedit 9920 9\nedit 9922 10\nrclick 9938 2\npopup 1541\n",
          {"1", "0 1/3", "0 9/10", "2"}},
         // Below the rows too; undo brings the deleted row back at its place.
-        {"menu-undo", "click 9938 1\npress 9911\nrclick 9938\npopup 1545\n",
+        {"menu-undo",
+         "click 9938 1\npress 9911\nrclick 9938\npopup 1545\n",
          {"1", "0 1/3", "0 2/4", "2"}},
         {"menu-delete-all",
          "rclick 9938 0\npopup 1544\npress 9901\nedit 9920 5\nedit 9922 6\npress 9908\n"
@@ -154,12 +158,19 @@ TEST(RowListScenario, ARightClickOpensTheRowMenuForTheSelectedRow) {
 
 TEST(RowListScenario, TheLabelPickListsOfferTheLabelsOfEarlierRunsAndKeepTheNewOnes) {
     const Case cases[] = {
-        {"history-chosen", "press 9917\npopup 11\nclick 9938 2\nedit 9920 5\nedit 9922 6\npress 9908\n",
-         {"1", "0 1/3", "0 2/4", "0 5/6 B/", "2"}, "A\r\nB", "popup: chosen 11 \"B\""},
+        {"history-chosen",
+         "press 9917\npopup 11\nclick 9938 2\nedit 9920 5\nedit 9922 6\npress 9908\n",
+         {"1", "0 1/3", "0 2/4", "0 5/6 B/", "2"},
+         "A\r\nB",
+         "popup: chosen 11 \"B\""},
         {"history-none", "press 9917\n", {"1", "0 1/3", "0 2/4", "2"}, nullptr, "beep: "},
         // OK writes the label typed into the history, after the ones it holds.
-        {"history-kept", "click 9938 2\nedit 9921 CLK\nedit 9920 5\nedit 9922 6\npress 9908\n",
-         {"1", "0 1/3", "0 2/4", "0 5/6 CLK/", "2"}, "A\r\nB", nullptr, "A\r\nB\r\nCLK"},
+        {"history-kept",
+         "click 9938 2\nedit 9921 CLK\nedit 9920 5\nedit 9922 6\npress 9908\n",
+         {"1", "0 1/3", "0 2/4", "0 5/6 CLK/", "2"},
+         "A\r\nB",
+         nullptr,
+         "A\r\nB\r\nCLK"},
     };
     for (const Case& c : cases) check(c);
 }
