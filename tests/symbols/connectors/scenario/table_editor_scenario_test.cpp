@@ -104,13 +104,16 @@ void check(const Case& c) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("refused"), std::string::npos) << r.output;
-    if (c.logHas) EXPECT_NE(r.output.find(c.logHas), std::string::npos) << r.output;
+    if (c.logHas) {
+        EXPECT_NE(r.output.find(c.logHas), std::string::npos) << r.output;
+    }
     std::string why;
     EXPECT_EQ(cellsOf(home / "out" / "table.lim", &why), c.cells) << why << "\n" << r.output;
-    if (c.pickAfter)
+    if (c.pickAfter) {
         EXPECT_EQ(readAll(pick), c.pickAfter);
-    else if (c.pickList)
+    } else if (c.pickList) {
         EXPECT_EQ(readAll(pick), c.pickList);
+    }
 }
 
 TEST(TableEditorScenario, TheCellsAreEditedWhereThePersonClicks) {

@@ -100,13 +100,16 @@ void check(const Case& c) {
     EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("refused"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;
-    if (c.logHas) EXPECT_NE(r.output.find(c.logHas), std::string::npos) << r.output;
+    if (c.logHas) {
+        EXPECT_NE(r.output.find(c.logHas), std::string::npos) << r.output;
+    }
     std::string why;
     EXPECT_EQ(rowsOf(home / "out" / "chip.lim", &why), c.rows) << why << "\n" << r.output;
-    if (c.historyAfter)
+    if (c.historyAfter) {
         EXPECT_EQ(readAll(history), c.historyAfter);
-    else if (c.history)
+    } else if (c.history) {
         EXPECT_EQ(readAll(history), c.history);
+    }
 }
 
 TEST(RowListScenario, TheRowButtonsWorkOnTheRowClicked) {
