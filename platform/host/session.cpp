@@ -70,6 +70,7 @@ void resetHost() {
     model().reset();
     session().reset();
     callLog().enable(false);
+    callLog().setExact(false);
     callLog().clear();
 }
 
