@@ -28,6 +28,7 @@
 #include "placement/obj_gr_seams.h"
 #include "records.h"
 #include "tools/common/headless_library.h"
+#include "user/journal.h"
 #include "user/programmable_person.h"
 #include "win/reset.h"
 #include "win/resource_module.h"
@@ -45,6 +46,10 @@ constexpr int kOpenRightGroup = 9901;
 // boundary, a pin row and a lower boundary, placed once (the editor's cycle off).
 constexpr int kMikrosDialog = 11302;
 constexpr int kMikrosId = 1402;
+
+// The logic gate dialogs (of several inputs, and of the one-input gate): their first buttons
+// are a keypad, and OK takes the gate as it opens.
+constexpr int kLogElemDialog = 11300, kLogElemNotDialog = 11301;
 
 DialogAction press(int control) {
     return DialogAction{DialogAction::Kind::Press, control, 0, {}};
@@ -69,7 +74,7 @@ DialogAction mikrosStep(bool empty) {
 
 // What a person presses in `view` to take the defaults: the first picture button of a chooser,
 // else OK; in the multi-contact button's dialog one contact group first, then OK; in the
-// microchip editor its three rows.
+// microchip editor its three rows; OK in a logic gate's dialog.
 DialogAction takeDefaults(const plat::user::DialogView& view) {
     const auto control = [&view](int id) -> const plat::user::ControlView* {
         for (const auto& c : view.controls)
@@ -84,6 +89,7 @@ DialogAction takeDefaults(const plat::user::DialogView& view) {
         const plat::user::ControlView* ok = control(1);
         return mikrosStep(!ok || !ok->enabled);
     }
+    if (view.templateId == kLogElemDialog || view.templateId == kLogElemNotDialog) return press(1);
     return press(control(9901) ? 9901 : 1);
 }
 
@@ -98,6 +104,7 @@ void setUp() {
     plat::win::resetModel();
     plat::win::setResourceModule("orvw");
     plat::host::resetHost();
+    plat::user::journal().clear();
     SetEnableTaskAccess(1);
     person = std::make_shared<plat::user::ProgrammablePerson>();
     person->onDialog = [](const plat::user::DialogView& view) -> std::optional<DialogAction> {
