@@ -126,7 +126,8 @@ HWND Control::create(HWND parent, const plat::res::ControlTemplate& t) {
     if (t.hasStyle("hidden")) ws &= ~WS_VISIBLE;
     if (t.hasStyle("group")) ws |= WS_GROUP;
     if (t.hasStyle("tabstop")) ws |= WS_TABSTOP;
-    HWND prev = GetChildren(parent).empty() ? 0 : GetChildren(parent).back();
+    const std::span<const HWND> siblings = childrenOf(parent);
+    const HWND prev = siblings.empty() ? 0 : siblings.back();
     HWND h = create(parent, t.id, t.kind, t.text, controlStyle(t) | ws, t.limit);
     if (!h) return 0;
     Control* c = controlOf(h);

@@ -14,7 +14,9 @@ namespace plat::win {
 using plat::user::DialogAction;
 
 void viewControls(HWND container, std::vector<plat::user::ControlView>& out) {
-    for (HWND h : GetChildren(container)) {
+    const std::span<const HWND> children = childrenOf(container);
+    out.reserve(out.size() + children.size());
+    for (HWND h : children) {
         Control* c = controlOf(h);
         if (!c) continue;
         plat::user::ControlView v;
@@ -138,7 +140,7 @@ std::vector<std::string> dialogLines(int templateId) {
 
 std::string controlsState(HWND container) {
     std::string out;
-    for (HWND h : GetChildren(container)) {
+    for (HWND h : childrenOf(container)) {
         Control* c = controlOf(h);
         if (!c) continue;
         out += std::to_string(GetDlgCtrlID(h)) + (IsWindowEnabled(h) ? " e" : " d") +

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,10 @@ bool IsWindow(HWND hwnd);
 HWND GetParent(HWND hwnd);  // the parent of a child, the owner of a top-level window
 HWND GetOwner(HWND hwnd);
 std::vector<HWND> GetChildren(HWND hwnd);  // in creation order
-HWND GetDlgItem(HWND parent, int id);      // a direct child with that id
+// The same without a copy, for a walk that makes and destroys no window: it holds until a
+// child of `hwnd` is made or destroyed.
+std::span<const HWND> childrenOf(HWND hwnd);
+HWND GetDlgItem(HWND parent, int id);  // the first direct child with that id
 int GetDlgCtrlID(HWND hwnd);
 void SetWindowId(HWND hwnd, int id);
 std::string GetClassName(HWND hwnd);
