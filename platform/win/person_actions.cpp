@@ -1,6 +1,7 @@
 #include "win/person_actions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "text/cp1251.h"
@@ -138,16 +139,26 @@ std::vector<std::string> dialogLines(int templateId) {
     return {"dialog " + std::to_string(templateId), "cancel", "picture dialog <path>"};
 }
 
+void appendControlsState(HWND container, std::string& out) {
+    const auto add = [&out](std::int32_t n) { out.append(reinterpret_cast<const char*>(&n), 4); };
+    for (HWND h : childrenOf(container)) {
+        const Control* c = controlOf(h);
+        if (!c) continue;
+        add(GetDlgCtrlID(h));
+        add((IsWindowEnabled(h) ? 1 : 0) | (IsWindowVisible(h) ? 2 : 0));
+        add(c->check());
+        add(c->items.count());
+        add(static_cast<std::int32_t>(c->tree.count()));
+        add(static_cast<std::int32_t>(c->rows.rows.size()));
+        const std::string text = c->viewText(h);
+        add(static_cast<std::int32_t>(text.size()));
+        out += text;
+    }
+}
+
 std::string controlsState(HWND container) {
     std::string out;
-    for (HWND h : childrenOf(container)) {
-        Control* c = controlOf(h);
-        if (!c) continue;
-        out += std::to_string(GetDlgCtrlID(h)) + (IsWindowEnabled(h) ? " e" : " d") +
-               (IsWindowVisible(h) ? "v " : "h ") + std::to_string(c->check()) + " " +
-               std::to_string(c->items.count()) + " " + std::to_string(c->tree.count()) + " " +
-               std::to_string(c->rows.rows.size()) + " " + c->viewText(h) + "\n";
-    }
+    appendControlsState(container, out);
     return out;
 }
 
