@@ -230,9 +230,11 @@ bool Dialog::validateControls() {
 
 void Dialog::runEnablers() {
     if (!hwnd_) return;
-    responses_.runEnablers([this](int id) -> CommandEnabler* {
-        HWND h = item(id);
-        return h ? new ControlEnabler(h, id) : nullptr;
+    responses_.forEachEnabler([this](int id, const ResponseTable::EnableHandler& handler) {
+        if (const HWND h = item(id)) {
+            ControlEnabler e(h, id);
+            handler(e);
+        }
     });
 }
 

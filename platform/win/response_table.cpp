@@ -19,7 +19,8 @@ void ResponseTable::onNotify(int id, UINT code, NotifyHandler h) {
     notifies_[{id, code}] = std::move(h);
 }
 void ResponseTable::onEnable(int id, EnableHandler h) {
-    enablers_[id] = std::move(h);
+    enablers_[id] = std::make_shared<const EnableHandler>(std::move(h));
+    enablerList_.reset();
 }
 
 bool ResponseTable::dispatch(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) const {
@@ -58,12 +59,17 @@ bool ResponseTable::dispatch(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) co
     return true;
 }
 
+std::shared_ptr<const ResponseTable::EnablerList> ResponseTable::enablerList() const {
+    if (!enablerList_)
+        enablerList_ = std::make_shared<const EnablerList>(enablers_.begin(), enablers_.end());
+    return enablerList_;
+}
+
 void ResponseTable::runEnablers(const std::function<CommandEnabler*(int id)>& make) const {
-    auto copy = enablers_;
-    for (auto& [id, h] : copy) {
+    forEachEnabler([&make](int id, const EnableHandler& h) {
         std::unique_ptr<CommandEnabler> e(make(id));
         if (e) h(*e);
-    }
+    });
 }
 
 }  // namespace plat::win

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "text/cp1251.h"
@@ -153,6 +154,39 @@ TEST_F(DialogRun, ModelessDialogRunsEnablersOnHostIdleAndJournalsItsEnd) {
     runIdle();
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(journalHas("dialog: closed modeless 700"));
+}
+
+// The enablers run in the order of their ids on the controls that have them, as the table stood
+// when the run began: one that sets an enabler sets it for the next run.
+TEST_F(DialogRun, EnablersRunInTheOrderOfTheirIdsAndChangesWaitForTheNextRun) {
+    Dialog d(listsDialog(), 0);
+    std::vector<std::string> ran;
+    ResponseTable& table = d.responses();
+    table.onEnable(9938,
+                   [&](CommandEnabler& e) { ran.push_back("list " + std::to_string(e.GetId())); });
+    table.onEnable(12345, [&](CommandEnabler&) { ran.push_back("no such control"); });
+    table.onEnable(9901, [&](CommandEnabler& e) {
+        ran.push_back("button");
+        e.Enable(false);
+        // A new enabler, and the list's replaced.
+        table.onEnable(9920, [&](CommandEnabler&) { ran.push_back("edit"); });
+        table.onEnable(9938, [&](CommandEnabler&) { ran.push_back("list again"); });
+    });
+    ASSERT_TRUE(d.create());
+    d.runEnablers();
+    EXPECT_EQ(ran, (std::vector<std::string>{"button", "list 9938"}));
+    EXPECT_FALSE(IsWindowEnabled(d.item(9901)));
+    ran.clear();
+    d.runEnablers();
+    EXPECT_EQ(ran, (std::vector<std::string>{"button", "edit", "list again"}));
+    EXPECT_TRUE(table.hasEnabler(9920));
+    EXPECT_FALSE(table.hasEnabler(9939));
+    // The same walk with enablers made by the caller: none for an id it answers null for.
+    ran.clear();
+    table.runEnablers(
+        [](int id) -> CommandEnabler* { return id == 9920 ? nullptr : new ControlEnabler(0, id); });
+    EXPECT_EQ(ran, (std::vector<std::string>{"button", "list again", "no such control"}));
+    d.endDialog(IDOK);
 }
 
 TEST_F(DialogRun, StateDumpNamesEveryControl) {
