@@ -171,10 +171,11 @@ double secondsSince(Clock::time_point start) {
 
 // The elements whose passes are timed beside their replay: the capacitor (no dialog), the two
 // parameter dialogs 2503 and 3803, the variant chooser 2601, the microchip editor with its three
-// rows (1402); and the first row of each creator form that places a symbol of its own (1113 no
-// record, 1101 a chooser drawn between two points, 1511 a parameter dialog, 2609 a dialog of its
-// own, the multi-contact button), and a logic gate, whose creator takes its id (1403).
-constexpr std::int32_t kReplayed[] = {1301, 2503, 2601, 3803, 1402, 1113, 1101, 1511, 2609, 1403};
+// rows (1402); and the first row of each creator form whose pass draws its symbol (1113 no
+// record, 1102 a chooser, 1511 a parameter dialog, 2609 a dialog of its own, the multi-contact
+// button; 1101, the first chooser, is drawn by the entry library between two points, after its
+// pass), and a logic gate, whose creator takes its id (1403).
+constexpr std::int32_t kReplayed[] = {1301, 2503, 2601, 3803, 1402, 1113, 1102, 1511, 2609, 1403};
 
 // The passes of a batch: symbols placed one after another into one document.
 constexpr int kBatch = 50;
