@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "win/control.h"
+#include "win/menu.h"
 #include "win/timer.h"
 
 namespace plat::win {
@@ -224,6 +225,7 @@ bool DestroyWindow(HWND hwnd) {
     }
     callWindowProc(hwnd, WM_NCDESTROY, 0, 0);
     killTimersOf(hwnd);
+    forgetMenusOf(hwnd);
     if (WindowRec* self = rec(hwnd)) {
         if (WindowRec* parent = rec(self->parent)) {
             const auto it = std::find(parent->children.begin(), parent->children.end(), hwnd);
