@@ -75,7 +75,7 @@ template <class... A>
 void logCall(const char* name, const A&... args) {
     CallLog& log = callLog();
     if (!log.on()) return;
-    const bool exact = log.exact();
+    [[maybe_unused]] const bool exact = log.exact();
     std::string line = name;
     ((line += ' ', appendArg(line, args, exact)), ...);
     log.add(std::move(line));

@@ -153,7 +153,12 @@ int Dialog::execute() {
                     loop.end(IDCANCEL);
                     return true;
                 }
-                plat::user::DialogAction a = plat::user::current().nextDialogAction(view());
+                const plat::user::DialogQuestion question(
+                    template_->id, GetWindowText(hwnd_),
+                    [this](std::vector<plat::user::ControlView>& out) {
+                        viewControls(hwnd_, out);
+                    });
+                plat::user::DialogAction a = plat::user::current().answerDialog(question);
                 state.clear();
                 appendControlsState(hwnd_, state);
                 return loop.personActs(describeAction(a), state) && apply(a);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "text/cp1251.h"
+#include "user/default_person.h"
 #include "win/control.h"
 #include "win/dialog.h"
 #include "win/idle.h"
@@ -49,6 +50,31 @@ TEST_F(DialogRun, ExecuteAnswersThePressedButtonAndJournalsOpenAndClose) {
     EXPECT_FALSE(IsWindow(d.hwnd()));
     EXPECT_EQ(journalWith("dialog: open 700 \"Списки\"").size(), 1u);
     EXPECT_EQ(journalWith("dialog: closed 700 result 9901").size(), 1u);
+}
+
+// The dialog asks with its template and caption; the view of its controls is built only when
+// the person looks at it, and then shows them as they stand.
+TEST_F(DialogRun, ThePersonIsAskedBeforeTheControlsAreViewedAndSeesThemWhenLooking) {
+    struct Looking : plat::user::DefaultPerson {
+        std::vector<bool> builtWhenAsked;
+        std::vector<std::size_t> controls;
+        plat::user::DialogAction answerDialog(const plat::user::DialogQuestion& q) override {
+            builtWhenAsked.push_back(q.viewBuilt());
+            // The first time it answers without a look; then it looks and presses OK.
+            if (builtWhenAsked.size() == 1) return wintest::typeText(9920, "abc");
+            controls.push_back(q.view().controls.size());
+            EXPECT_EQ(q.view().templateId, 700);
+            EXPECT_EQ(q.view().controls.at(0).text, "abc");
+            return wintest::press(IDOK);
+        }
+    };
+    auto looking = std::make_shared<Looking>();
+    const auto previous = plat::user::setCurrent(looking);
+    Dialog d(listsDialog(), 0);
+    EXPECT_EQ(d.execute(), IDOK);
+    plat::user::setCurrent(previous);
+    EXPECT_EQ(looking->builtWhenAsked, (std::vector<bool>{false, false}));
+    EXPECT_EQ(looking->controls, (std::vector<std::size_t>{7}));
 }
 
 TEST_F(DialogRun, ADialogThatNobodyAnswersEndsAsCancel) {

@@ -118,9 +118,10 @@ TEST_F(WindowModel, WindowsThatComeAndGoAroundLongLivedOnesLeaveThemFound) {
             ASSERT_TRUE(DestroyWindow(batch[k]));
             ASSERT_FALSE(IsWindow(batch[k]));
         }
-        if (round % 1000 == 0)
+        if (round % 1000 == 0) {
             for (std::size_t i = 0; i < lasting.size(); ++i)
                 ASSERT_EQ(GetDlgCtrlID(lasting[i]), static_cast<int>(i)) << round;
+        }
     }
     EXPECT_EQ(allWindows(), lasting);
 }
