@@ -1,5 +1,6 @@
 #include "win/response_table.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "win/messages.h"
@@ -19,8 +20,23 @@ void ResponseTable::onNotify(int id, UINT code, NotifyHandler h) {
     notifies_[{id, code}] = std::move(h);
 }
 void ResponseTable::onEnable(int id, EnableHandler h) {
-    enablers_[id] = std::make_shared<const EnableHandler>(std::move(h));
-    enablerList_.reset();
+    if (!enablers_)
+        enablers_ = std::make_shared<EnablerList>();
+    else if (enablers_.use_count() > 1)
+        enablers_ = std::make_shared<EnablerList>(*enablers_);  // a walk holds the list
+    const auto at = std::lower_bound(enablers_->begin(), enablers_->end(), id,
+                                     [](const auto& entry, int key) { return entry.first < key; });
+    if (at != enablers_->end() && at->first == id)
+        at->second = std::move(h);
+    else
+        enablers_->emplace(at, id, std::move(h));
+}
+
+bool ResponseTable::hasEnabler(int id) const {
+    if (!enablers_) return false;
+    const auto at = std::lower_bound(enablers_->begin(), enablers_->end(), id,
+                                     [](const auto& entry, int key) { return entry.first < key; });
+    return at != enablers_->end() && at->first == id;
 }
 
 bool ResponseTable::dispatch(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) const {
@@ -57,12 +73,6 @@ bool ResponseTable::dispatch(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) co
     auto h = it->second;
     result = h(wp, lp);
     return true;
-}
-
-std::shared_ptr<const ResponseTable::EnablerList> ResponseTable::enablerList() const {
-    if (!enablerList_)
-        enablerList_ = std::make_shared<const EnablerList>(enablers_.begin(), enablers_.end());
-    return enablerList_;
 }
 
 void ResponseTable::runEnablers(const std::function<CommandEnabler*(int id)>& make) const {

@@ -40,22 +40,22 @@ class ResponseTable {
     // stood when the walk began: a handler that changes the table changes the next walk.
     template <class F>
     void forEachEnabler(F&& f) const {
-        const std::shared_ptr<const EnablerList> list = enablerList();
-        for (const auto& [id, handler] : *list) f(id, *handler);
+        // The walk holds the list: a change meanwhile is made to a copy (onEnable).
+        const std::shared_ptr<const EnablerList> list = enablers_;
+        if (list)
+            for (const auto& [id, handler] : *list) f(id, handler);
     }
-    bool hasEnabler(int id) const { return enablers_.count(id) != 0; }
+    bool hasEnabler(int id) const;
 
   private:
-    using EnablerList = std::vector<std::pair<int, std::shared_ptr<const EnableHandler>>>;
-    // The handlers as a list to walk, made again only after the table changed.
-    std::shared_ptr<const EnablerList> enablerList() const;
+    // The update handlers in the order of their ids; null before the first.
+    using EnablerList = std::vector<std::pair<int, EnableHandler>>;
 
     std::map<UINT, MessageHandler> messages_;
     std::map<std::pair<int, UINT>, std::function<void()>> commands_;
     std::vector<std::tuple<int, int, std::function<void(int)>>> ranges_;
     std::map<std::pair<int, UINT>, NotifyHandler> notifies_;
-    std::map<int, std::shared_ptr<const EnableHandler>> enablers_;
-    mutable std::shared_ptr<const EnablerList> enablerList_;  // null after a change
+    std::shared_ptr<EnablerList> enablers_;
 };
 
 }  // namespace plat::win
