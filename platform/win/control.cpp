@@ -365,6 +365,19 @@ void Control::setPosition(HWND self, int pos, bool byPerson) {
     (void)byPerson;
 }
 
+bool Control::viewIsWindowText() const {
+    switch (kind_) {
+        case ControlKind::List:
+        case ControlKind::Tab:
+        case ControlKind::Tree:
+        case ControlKind::ListView:
+        case ControlKind::UpDown:
+            return false;
+        default:
+            return true;
+    }
+}
+
 std::string Control::viewText(HWND self) const {
     switch (kind_) {
         case ControlKind::List:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include "text/cp1251.h"
 #include "text/text.h"
@@ -14,20 +15,33 @@ namespace plat::win {
 
 using plat::user::DialogAction;
 
+namespace {
+
+// The children of `container` read at once, in a buffer kept for the walks; and whether the
+// container is shown, so that a child is shown when it is itself.
+const std::vector<ChildView>& childViews(HWND container, bool& shown) {
+    static std::vector<ChildView>& children = *new std::vector<ChildView>;
+    viewChildren(container, children);
+    shown = IsWindowVisible(container);
+    return children;
+}
+
+}  // namespace
+
 void viewControls(HWND container, std::vector<plat::user::ControlView>& out) {
-    const std::span<const HWND> children = childrenOf(container);
+    bool shown = false;
+    const std::vector<ChildView>& children = childViews(container, shown);
     out.reserve(out.size() + children.size());
-    for (HWND h : children) {
-        Control* c = controlOf(h);
+    for (const ChildView& k : children) {
+        const Control* c = k.control;
         if (!c) continue;
-        plat::user::ControlView v;
-        v.id = GetDlgCtrlID(h);
+        plat::user::ControlView& v = out.emplace_back();
+        v.id = k.id;
         v.kind = c->kindName();
-        v.text = c->viewText(h);
-        v.enabled = IsWindowEnabled(h);
-        v.visible = IsWindowVisible(h);
+        v.text = c->viewIsWindowText() ? *k.text : c->viewText(k.handle);
+        v.enabled = k.enabled;
+        v.visible = shown && k.visibleItself;
         v.checked = c->check();
-        out.push_back(std::move(v));
     }
 }
 
@@ -141,18 +155,24 @@ std::vector<std::string> dialogLines(int templateId) {
 
 void appendControlsState(HWND container, std::string& out) {
     const auto add = [&out](std::int32_t n) { out.append(reinterpret_cast<const char*>(&n), 4); };
-    for (HWND h : childrenOf(container)) {
-        const Control* c = controlOf(h);
+    const auto addText = [&](std::string_view text) {
+        add(static_cast<std::int32_t>(text.size()));
+        out += text;
+    };
+    bool shown = false;
+    for (const ChildView& k : childViews(container, shown)) {
+        const Control* c = k.control;
         if (!c) continue;
-        add(GetDlgCtrlID(h));
-        add((IsWindowEnabled(h) ? 1 : 0) | (IsWindowVisible(h) ? 2 : 0));
+        add(k.id);
+        add((k.enabled ? 1 : 0) | (shown && k.visibleItself ? 2 : 0));
         add(c->check());
         add(c->items.count());
         add(static_cast<std::int32_t>(c->tree.count()));
         add(static_cast<std::int32_t>(c->rows.rows.size()));
-        const std::string text = c->viewText(h);
-        add(static_cast<std::int32_t>(text.size()));
-        out += text;
+        if (c->viewIsWindowText())
+            addText(*k.text);
+        else
+            addText(c->viewText(k.handle));
     }
 }
 

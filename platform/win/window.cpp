@@ -264,6 +264,17 @@ std::span<const HWND> childrenOf(HWND hwnd) {
     WindowRec* r = rec(hwnd);
     return r ? std::span<const HWND>(r->children) : std::span<const HWND>();
 }
+void viewChildren(HWND parent, std::vector<ChildView>& out) {
+    out.clear();
+    const WindowRec* r = rec(parent);
+    if (!r) return;
+    out.reserve(r->children.size());
+    for (HWND k : r->children) {
+        const WindowRec* c = rec(k);
+        out.push_back({k, c->id, !(c->style & WS_DISABLED), (c->style & WS_VISIBLE) != 0, &c->text,
+                       c->control.get()});
+    }
+}
 HWND GetDlgItem(HWND parent, int id) {
     WindowRec* r = rec(parent);
     if (!r) return 0;
