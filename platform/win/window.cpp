@@ -34,55 +34,51 @@ struct WindowRec {
 
 // The live windows by handle. Handles are handed out in order and never again, so they are
 // near one another: a table of a power of two of slots, each handle at its low bits (the next
-// free slot after it when that one is taken), finds every window in about one step. A removed
-// window's slot is filled again by the entries after it that belong before it, so no search
-// runs longer than the entries that share its first slot.
+// free slot after it when that one is taken), finds every window in about one step. A window
+// that goes leaves a mark in its slot, which searches pass over and which the next handle of
+// that slot takes; the table is made again without marks when they fill a quarter of it.
 class HandleTable {
   public:
     WindowRec* find(HWND h) const {
-        if (h == 0 || slots_.empty()) return nullptr;
+        if (h == 0 || h == kGone || slots_.empty()) return nullptr;
         for (std::size_t i = h & mask(); slots_[i].handle; i = (i + 1) & mask())
             if (slots_[i].handle == h) return slots_[i].rec;
         return nullptr;
     }
     void insert(WindowRec* r) {
-        if ((count_ + 1) * 2 > slots_.size()) grow();
-        place(r);
+        if ((count_ + gone_ + 1) * 2 > slots_.size()) rebuild();
+        std::size_t i = r->handle & mask();
+        while (slots_[i].handle && slots_[i].handle != kGone) i = (i + 1) & mask();
+        if (slots_[i].handle == kGone) --gone_;
+        slots_[i] = {r->handle, r};
         ++count_;
     }
     void erase(HWND h) {
-        if (slots_.empty()) return;
-        std::size_t i = h & mask();
-        while (slots_[i].handle != h) {
-            if (!slots_[i].handle) return;
-            i = (i + 1) & mask();
-        }
-        slots_[i] = {};
-        --count_;
-        // The entries after the hole up to the next free slot that could stand in it move up.
-        for (std::size_t j = (i + 1) & mask(); slots_[j].handle; j = (j + 1) & mask()) {
-            const std::size_t home = slots_[j].handle & mask();
-            // j's entry may fill the hole at i when its home does not lie in (i, j].
-            const bool between = i <= j ? (home > i && home <= j) : (home > i || home <= j);
-            if (between) continue;
-            slots_[i] = slots_[j];
-            slots_[j] = {};
-            i = j;
-        }
+        if (h == 0 || h == kGone || slots_.empty()) return;
+        for (std::size_t i = h & mask(); slots_[i].handle; i = (i + 1) & mask())
+            if (slots_[i].handle == h) {
+                slots_[i] = {kGone, nullptr};
+                --count_;
+                ++gone_;
+                return;
+            }
     }
     void clear() {
         for (Slot& s : slots_) s = {};
-        count_ = 0;
+        count_ = gone_ = 0;
     }
     // Every handle, in order: the order of creation.
     std::vector<HWND> handles() const {
         std::vector<HWND> out;
         out.reserve(count_);
         for (const Slot& s : slots_)
-            if (s.handle) out.push_back(s.handle);
+            if (s.handle && s.handle != kGone) out.push_back(s.handle);
         std::sort(out.begin(), out.end());
         return out;
     }
+
+    // The mark of a slot whose window went; no window is given this handle (CreateWindow).
+    static constexpr HWND kGone = 0xFFFFFFFFu;
 
   private:
     struct Slot {
@@ -90,20 +86,24 @@ class HandleTable {
         WindowRec* rec = nullptr;
     };
     std::size_t mask() const { return slots_.size() - 1; }
-    void place(WindowRec* r) {
-        std::size_t i = r->handle & mask();
-        while (slots_[i].handle) i = (i + 1) & mask();
-        slots_[i] = {r->handle, r};
-    }
-    void grow() {
+    // Room for the windows without the marks: twice as many slots when they fill half of the
+    // table with the next one, as many when the marks took the room.
+    void rebuild() {
         std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 256 : old.size() * 2, Slot{});
+        std::size_t size = old.empty() ? 256 : old.size();
+        while ((count_ + 1) * 4 > size) size *= 2;
+        slots_.assign(size, Slot{});
+        gone_ = 0;
         for (const Slot& s : old)
-            if (s.handle) place(s.rec);
+            if (s.handle && s.handle != kGone) {
+                std::size_t i = s.handle & mask();
+                while (slots_[i].handle) i = (i + 1) & mask();
+                slots_[i] = s;
+            }
     }
 
     std::vector<Slot> slots_;
-    std::size_t count_ = 0;
+    std::size_t count_ = 0, gone_ = 0;
 };
 
 struct Table {
@@ -181,6 +181,7 @@ LRESULT callWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 HWND CreateWindow(const CreateParams& p) {
     auto& t = table();
     if (p.parent && !rec(p.parent)) return 0;
+    if (t.nextHandle == HandleTable::kGone) return 0;  // every handle was given out
     HWND h = t.nextHandle++;
     auto made = std::make_unique<WindowRec>();
     WindowRec& r = *made;
