@@ -133,6 +133,10 @@ std::filesystem::path toLinux(std::string_view path) {
     const auto parsed = parse(path);
     if (!parsed) return {};
     std::filesystem::path out = driveFolder(parsed->drive);
+    // A path that exists as it is written is its own answer: one look instead of one a name.
+    std::filesystem::path exact = out;
+    for (const std::string& name : parsed->names) exact /= text::toUtf8(name);
+    if (!parsed->names.empty() && existsExactly(exact)) return exact;
     bool found = true;  // everything so far exists, so the next name is worth looking up
     for (const std::string& name : parsed->names) {
         const std::string utf8 = text::toUtf8(name);

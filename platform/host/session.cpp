@@ -72,6 +72,7 @@ void resetHost() {
     session().reset();
     forgetEndedProcess();
     callLog().enable(false);
+    callLog().setExact(false);
     callLog().clear();
 }
 

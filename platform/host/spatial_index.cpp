@@ -133,9 +133,12 @@ void SpatialIndex::refresh(const Model& m, Ref doc) {
     }
     std::vector<Ref> touched;
     touched.swap(touched_);
+    // Each object is filed by its top-level object, which alone is searched: the tops of the
+    // touched objects are filed anew once each, however many of their contents were touched.
+    std::vector<Ref> tops;
+    tops.reserve(touched.size());
     for (Ref r : touched) {
         marked_[r] = false;
-        // The object is filed by its top-level object, which alone is searched.
         Ref top = r;
         for (std::size_t depth = 0; depth < m.objectCount() && m.exists(top); ++depth) {
             const Ref parent = m.obj(top).parent;
@@ -143,6 +146,11 @@ void SpatialIndex::refresh(const Model& m, Ref doc) {
             top = parent;
         }
         if (top != r) unfile(r);
+        tops.push_back(top);
+    }
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    for (Ref top : tops) {
         unfile(top);
         if (!m.exists(top) || m.obj(top).parent != 0 || orderOf(top) == 0) continue;
         const std::optional<Rect> e = extent(m, top);

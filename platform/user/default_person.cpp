@@ -19,6 +19,11 @@ DialogAction DefaultPerson::nextDialogAction(const DialogView& dialog) {
     return {};  // Kind::Cancel
 }
 
+DialogAction DefaultPerson::answerDialog(const DialogQuestion& dialog) {
+    unanswered(describe(dialog));
+    return {};
+}
+
 std::optional<std::string> DefaultPerson::chooseFile(const FileQuestion& q) {
     unanswered(describe(q));
     return std::nullopt;

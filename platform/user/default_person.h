@@ -13,6 +13,7 @@ class DefaultPerson : public Person {
 
     Button answerMessageBox(const MessageBoxQuestion& q) override;
     DialogAction nextDialogAction(const DialogView& dialog) override;
+    DialogAction answerDialog(const DialogQuestion& dialog) override;
     std::optional<std::string> chooseFile(const FileQuestion& q) override;
     std::optional<std::string> chooseFolder(const FolderQuestion& q) override;
     std::optional<std::uint32_t> chooseColour(std::uint32_t initial) override;

@@ -1,5 +1,7 @@
 #include "user/person.h"
 
+#include <utility>
+
 #include "default_person.h"
 
 namespace plat::user {
@@ -17,6 +19,20 @@ std::shared_ptr<Person>& installed() {
     return p;
 }
 }  // namespace
+
+DialogQuestion::DialogQuestion(int templateId, std::string caption, Controls controls)
+    : view_{templateId, std::move(caption), {}}, controls_(std::move(controls)) {}
+
+DialogQuestion::DialogQuestion(DialogView view) : view_(std::move(view)) {}
+
+const DialogView& DialogQuestion::view() const {
+    if (controls_) {
+        // Cleared first: the view is built once, whatever the builder does.
+        const Controls build = std::exchange(controls_, nullptr);
+        build(view_.controls);
+    }
+    return view_;
+}
 
 Person& current() {
     auto& p = installed();

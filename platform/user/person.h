@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,26 @@ struct DialogView {
     int templateId = 0;
     std::string caption;  // Windows-1251
     std::vector<ControlView> controls;
+};
+
+// An open dialog as the person is asked about it: its template and caption, which every person
+// reads, and the view of its controls, built the first time it is looked at (a person who
+// answers from a script never looks at it) and kept for the rest of the question.
+class DialogQuestion {
+  public:
+    using Controls = std::function<void(std::vector<ControlView>&)>;
+    DialogQuestion(int templateId, std::string caption, Controls controls);
+    // A view made already.
+    explicit DialogQuestion(DialogView view);
+
+    int templateId() const { return view_.templateId; }
+    const std::string& caption() const { return view_.caption; }
+    const DialogView& view() const;
+    bool viewBuilt() const { return !controls_; }
+
+  private:
+    mutable DialogView view_;
+    mutable Controls controls_;  // null once the view is built
 };
 
 // What a person does in an open dialog, one step at a time.
@@ -152,6 +173,11 @@ class Person {
 
     virtual Button answerMessageBox(const MessageBoxQuestion& q) = 0;
     virtual DialogAction nextDialogAction(const DialogView& dialog) = 0;
+    // What the dialogs ask, one action at a time: by default the person is shown the whole
+    // view; a person who does not look at the controls answers from the template and caption.
+    virtual DialogAction answerDialog(const DialogQuestion& dialog) {
+        return nextDialogAction(dialog.view());
+    }
     virtual std::optional<std::string> chooseFile(const FileQuestion& q) = 0;  // nullopt = Cancel
     virtual std::optional<std::string> chooseFolder(
         const FolderQuestion& q) = 0;  // nullopt = Cancel

@@ -65,6 +65,10 @@ std::string describe(const DialogView& dialog) {
     return "dialog " + std::to_string(dialog.templateId) + " " + quoted(dialog.caption);
 }
 
+std::string describe(const DialogQuestion& dialog) {
+    return "dialog " + std::to_string(dialog.templateId()) + " " + quoted(dialog.caption());
+}
+
 std::string describe(const FileQuestion& q) {
     return std::string(q.save ? "file chooser (save) " : "file chooser (open) ") + quoted(q.title);
 }

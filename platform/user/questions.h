@@ -12,6 +12,7 @@ namespace plat::user {
 
 std::string describe(const MessageBoxQuestion& q);
 std::string describe(const DialogView& dialog);
+std::string describe(const DialogQuestion& dialog);  // its template and caption alone
 std::string describe(const FileQuestion& q);
 std::string describe(const FolderQuestion& q);
 std::string describeColour(std::uint32_t initial);

@@ -96,13 +96,17 @@ Button ScriptPerson::answerMessageBox(const MessageBoxQuestion& q) {
 }
 
 DialogAction ScriptPerson::nextDialogAction(const DialogView& dialog) {
+    return answerDialog(DialogQuestion(dialog));
+}
+
+DialogAction ScriptPerson::answerDialog(const DialogQuestion& dialog) {
     const std::string waiting = describe(dialog);
     // `dialog <id>` lines assert which dialog is open and are taken on the way, as are
     // pictures.
     explain();
     for (takePictures(true); const ScenarioStep* step = peek(); takePictures(true)) {
         if (!step->dialogIs) break;
-        if (*step->dialogIs != dialog.templateId) {
+        if (*step->dialogIs != dialog.templateId()) {
             fail(step->where() + "`" + step->source + "` expects dialog " +
                      std::to_string(*step->dialogIs) + ", but " + waiting + " is open",
                  true);
@@ -111,7 +115,7 @@ DialogAction ScriptPerson::nextDialogAction(const DialogView& dialog) {
         ++next_;
     }
     if (auto a = take(&ScenarioStep::dialog, waiting)) return *a;
-    return fallback().nextDialogAction(dialog);
+    return fallback().answerDialog(dialog);
 }
 
 std::optional<std::string> ScriptPerson::onADrive(const ScenarioStep& step,

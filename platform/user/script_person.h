@@ -44,6 +44,8 @@ class ScriptPerson : public Person {
 
     Button answerMessageBox(const MessageBoxQuestion& q) override;
     DialogAction nextDialogAction(const DialogView& dialog) override;
+    // A script names the dialog it expects and the actions to take: it never looks at the view.
+    DialogAction answerDialog(const DialogQuestion& dialog) override;
     std::optional<std::string> chooseFile(const FileQuestion& q) override;
     std::optional<std::string> chooseFolder(const FolderQuestion& q) override;
     std::optional<std::uint32_t> chooseColour(std::uint32_t initial) override;

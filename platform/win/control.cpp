@@ -127,7 +127,8 @@ HWND Control::create(HWND parent, const plat::res::ControlTemplate& t) {
     if (t.hasStyle("hidden")) ws &= ~WS_VISIBLE;
     if (t.hasStyle("group")) ws |= WS_GROUP;
     if (t.hasStyle("tabstop")) ws |= WS_TABSTOP;
-    HWND prev = GetChildren(parent).empty() ? 0 : GetChildren(parent).back();
+    const std::span<const HWND> siblings = childrenOf(parent);
+    const HWND prev = siblings.empty() ? 0 : siblings.back();
     HWND h = create(parent, t.id, t.kind, t.text, controlStyle(t) | ws, t.limit);
     if (!h) return 0;
     Control* c = controlOf(h);
@@ -671,6 +672,19 @@ bool Control::expandTree(HWND self, HTREEITEM item, bool expand) {
             }
     }
     return true;
+}
+
+bool Control::viewIsWindowText() const {
+    switch (kind_) {
+        case ControlKind::List:
+        case ControlKind::Tab:
+        case ControlKind::Tree:
+        case ControlKind::ListView:
+        case ControlKind::UpDown:
+            return false;
+        default:
+            return true;
+    }
 }
 
 std::string Control::viewText(HWND self) const {

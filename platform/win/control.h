@@ -136,6 +136,8 @@ class Control : public WindowProc {
 
     // The view text: an edit's text, a list's selected item, an up-down's position.
     std::string viewText(HWND self) const;
+    // Whether the view text is the window's own text (not a list's item or a position).
+    bool viewIsWindowText() const;
 
     LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
 

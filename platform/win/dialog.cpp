@@ -25,12 +25,12 @@ std::string quoted(std::string_view cp1251) {
     return "\"" + plat::text::u8(cp1251) + "\"";
 }
 
-const plat::res::DialogTemplate& lookUp(std::string_view module, int id) {
-    const plat::res::DialogTemplate* t = plat::res::loadDialog(module, id);
+std::shared_ptr<const plat::res::DialogTemplate> lookUp(std::string_view module, int id) {
+    std::shared_ptr<const plat::res::DialogTemplate> t = moduleTemplate(module, id);
     if (!t)
         throw std::runtime_error("no dialog template " + std::to_string(id) + " in module " +
                                  std::string(module));
-    return *t;
+    return t;
 }
 
 }  // namespace
@@ -40,7 +40,19 @@ Rect dialogUnitsToPixels(int x, int y, int cx, int cy) {
     return {px, py, px + cx * 6 / 4, py + cy * 13 / 8};
 }
 
-Dialog::Dialog(const plat::res::DialogTemplate& t, HWND parent) : template_(t), parent_(parent) {}
+std::shared_ptr<const plat::res::DialogTemplate> moduleTemplate(std::string_view module, int id) {
+    // The template stays where its module keeps it: a module is registered as long as the
+    // library whose dialogs use it, so it is shared, not copied, and owned by no dialog.
+    const plat::res::DialogTemplate* t = plat::res::loadDialog(module, id);
+    return t ? std::shared_ptr<const plat::res::DialogTemplate>(
+                   std::shared_ptr<const plat::res::DialogTemplate>(), t)
+             : nullptr;
+}
+
+Dialog::Dialog(const plat::res::DialogTemplate& t, HWND parent)
+    : Dialog(std::make_shared<const plat::res::DialogTemplate>(t), parent) {}
+Dialog::Dialog(std::shared_ptr<const plat::res::DialogTemplate> t, HWND parent)
+    : template_(std::move(t)), parent_(parent) {}
 Dialog::Dialog(std::string_view module, int id, HWND parent) : Dialog(lookUp(module, id), parent) {
     module_ = module;
 }
@@ -56,7 +68,7 @@ Dialog::~Dialog() {
 }
 
 UINT Dialog::windowStyle() const {
-    const auto& s = template_.styles;
+    const auto& s = template_->styles;
     if (hasWord(s, "child")) return WS_CHILD;
     UINT st = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
     if (!hasWord(s, "nosysmenu")) st |= WS_SYSMENU;
@@ -70,15 +82,15 @@ bool Dialog::makeWindow(bool modal) {
     if (hwnd_) return true;
     CreateParams p;
     p.className = className_;
-    p.text = template_.caption;
+    p.text = template_->caption;
     p.style = windowStyle();
-    p.exStyle = hasWord(template_.styles, "contexthelp") ? WS_EX_CONTEXTHELP : 0;
-    if (hasWord(template_.styles, "toolwindow")) p.exStyle |= WS_EX_TOOLWINDOW;
+    p.exStyle = hasWord(template_->styles, "contexthelp") ? WS_EX_CONTEXTHELP : 0;
+    if (hasWord(template_->styles, "toolwindow")) p.exStyle |= WS_EX_TOOLWINDOW;
     if (p.style & WS_CHILD)
         p.parent = parent_;
     else
         p.owner = parent_;
-    p.rect = dialogUnitsToPixels(0, 0, template_.cx, template_.cy);
+    p.rect = dialogUnitsToPixels(0, 0, template_->cx, template_->cy);
     if (!(p.style & WS_CHILD) && parent_) {
         Rect o = GetWindowRect(parent_);
         p.rect = {o.left, o.top, o.left + p.rect.width(), o.top + p.rect.height()};
@@ -86,7 +98,7 @@ bool Dialog::makeWindow(bool modal) {
     p.proc = this;
     hwnd_ = CreateWindow(p);
     if (!hwnd_) return false;
-    for (const auto& c : template_.controls) {
+    for (const auto& c : template_->controls) {
         HWND h = Control::create(hwnd_, c);
         Rect r = dialogUnitsToPixels(c.x, c.y, c.cx, c.cy);
         SetWindowPos(h, 0, r.left, r.top, r.width(), r.height(), SWP_NOZORDER | SWP_NOACTIVATE);
@@ -100,7 +112,7 @@ bool Dialog::makeWindow(bool modal) {
             runEnablers();
             return false;
         });
-    if (!hasWord(template_.styles, "hidden")) ShowWindow(hwnd_, SW_SHOWNORMAL);
+    if (!hasWord(template_->styles, "hidden")) ShowWindow(hwnd_, SW_SHOWNORMAL);
     // The focus goes to the first enabled, visible control, as the platform's dialog does.
     for (HWND h : GetChildren(hwnd_)) {
         Control* c = controlOf(h);
@@ -123,37 +135,45 @@ int Dialog::execute() {
         if (!makeWindow(true)) {
             loop_ = nullptr;
             if (reenable) EnableWindow(parent_, true);
-            j.write(journalTopic(), "open " + std::to_string(template_.id) + " failed");
+            j.write(journalTopic(), "open " + std::to_string(template_->id) + " failed");
             return -1;
         }
         j.write(journalTopic(),
-                "open " + std::to_string(template_.id) + " " + quoted(GetWindowText(hwnd_)));
+                "open " + std::to_string(template_->id) + " " + quoted(GetWindowText(hwnd_)));
         const plat::user::WaitingScope waits(plat::user::WaitingKind::Dialog,
                                              [this] { return waiting(); });
+        std::string state;  // the controls' state before each action, in one buffer
         result_ = loop.run(
-            [this, &loop] {
+            [this, &loop, &state] {
                 // A dialog destroyed under its loop (with the window that owns it) has ended:
                 // the person is not asked about a dialog that is gone.
                 if (!hwnd_ || !IsWindow(hwnd_)) {
                     plat::user::journal().write(journalTopic(),
-                                                std::to_string(template_.id) + " destroyed");
+                                                std::to_string(template_->id) + " destroyed");
                     loop.end(IDCANCEL);
                     return true;
                 }
-                plat::user::DialogAction a = plat::user::current().nextDialogAction(view());
-                return loop.personActs(describeAction(a), controlsState(hwnd_)) && apply(a);
+                const plat::user::DialogQuestion question(
+                    template_->id, GetWindowText(hwnd_),
+                    [this](std::vector<plat::user::ControlView>& out) {
+                        viewControls(hwnd_, out);
+                    });
+                plat::user::DialogAction a = plat::user::current().answerDialog(question);
+                state.clear();
+                appendControlsState(hwnd_, state);
+                return loop.personActs(describeAction(a), state) && apply(a);
             },
             [this] { SendMessage(hwnd_, WM_KICKIDLE, 0, 0); });
     } catch (...) {
         // An exception of a handler or of the set-up ends the run on its way out: no loop that
         // is gone, no window and no disabled owner stay behind.
         endRun(reenable);
-        j.write(journalTopic(), std::to_string(template_.id) + " ended by an exception");
+        j.write(journalTopic(), std::to_string(template_->id) + " ended by an exception");
         throw;
     }
     endRun(reenable);
     j.write(journalTopic(),
-            "closed " + std::to_string(template_.id) + " result " + std::to_string(result_));
+            "closed " + std::to_string(template_->id) + " result " + std::to_string(result_));
     return result_;
 }
 
@@ -174,7 +194,7 @@ HWND Dialog::create() {
     // Pages are child windows of their sheet, not modeless dialogs of their own.
     std::string how = (windowStyle() & WS_CHILD) ? "open " : "open modeless ";
     plat::user::journal().write(
-        journalTopic(), how + std::to_string(template_.id) + " " + quoted(GetWindowText(hwnd_)));
+        journalTopic(), how + std::to_string(template_->id) + " " + quoted(GetWindowText(hwnd_)));
     return hwnd_;
 }
 
@@ -215,9 +235,11 @@ bool Dialog::validateControls() {
 
 void Dialog::runEnablers() {
     if (!hwnd_) return;
-    responses_.runEnablers([this](int id) -> CommandEnabler* {
-        HWND h = item(id);
-        return h ? new ControlEnabler(h, id) : nullptr;
+    responses_.forEachEnabler([this](int id, const ResponseTable::EnableHandler& handler) {
+        if (const HWND h = item(id)) {
+            ControlEnabler e(h, id);
+            handler(e);
+        }
     });
 }
 
@@ -250,7 +272,7 @@ bool Dialog::onCommand(int id, UINT code, HWND) {
 
 plat::user::DialogView Dialog::view() const {
     plat::user::DialogView v;
-    v.templateId = template_.id;
+    v.templateId = template_->id;
     v.caption = GetWindowText(hwnd_);
     viewControls(hwnd_, v.controls);
     return v;
@@ -259,12 +281,12 @@ plat::user::DialogView Dialog::view() const {
 plat::user::Waiting Dialog::waiting() const {
     plat::user::Waiting w;
     w.kind = plat::user::WaitingKind::Dialog;
-    w.what = plat::user::describe(plat::user::DialogView{template_.id, GetWindowText(hwnd_), {}});
+    w.what = plat::user::describe(plat::user::DialogView{template_->id, GetWindowText(hwnd_), {}});
     w.window = hwnd_;
-    w.templateId = template_.id;
+    w.templateId = template_->id;
     w.module = module_;
     waitingControls(hwnd_, w.entries);
-    w.lines = dialogLines(template_.id);
+    w.lines = dialogLines(template_->id);
     return w;
 }
 
@@ -276,12 +298,12 @@ bool Dialog::apply(const plat::user::DialogAction& a) {
         return false;
     }
     plat::user::journal().write(journalTopic(),
-                                std::to_string(template_.id) + " " + describeAction(a));
+                                std::to_string(template_->id) + " " + describeAction(a));
     return applyPersonAction(item(a.control), a, journalTopic());
 }
 
 std::string Dialog::dump() const {
-    std::string out = journalTopic() + " " + std::to_string(template_.id) + " " +
+    std::string out = journalTopic() + " " + std::to_string(template_->id) + " " +
                       quoted(GetWindowText(hwnd_)) + "\n";
     for (HWND h : GetChildren(hwnd_)) {
         Control* c = controlOf(h);
@@ -327,7 +349,7 @@ LRESULT Dialog::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             plat::user::journal().write(
                 journalTopic(),
                 std::string((windowStyle() & WS_CHILD) ? "closed " : "closed modeless ") +
-                    std::to_string(template_.id));
+                    std::to_string(template_->id));
         return 0;
     }
     LRESULT r = 0;

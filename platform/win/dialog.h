@@ -30,18 +30,20 @@ class Dialog : public WindowProc {
   public:
     // The template is copied; `parent` owns the dialog (it is disabled while a modal run lasts).
     Dialog(const plat::res::DialogTemplate& t, HWND parent);
+    // The template is shared (moduleTemplate).
+    Dialog(std::shared_ptr<const plat::res::DialogTemplate> t, HWND parent);
     // The template `id` of resource module `module`; throws std::runtime_error when missing.
     Dialog(std::string_view module, int id, HWND parent);
     ~Dialog() override;
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
-    int templateId() const { return template_.id; }
+    int templateId() const { return template_->id; }
     // The resource module the template came from ("" when it was given as a template); its
     // pictures are that module's.
     const std::string& module() const { return module_; }
     void setModule(std::string_view module) { module_ = module; }
-    const plat::res::DialogTemplate& dialogTemplate() const { return template_; }
+    const plat::res::DialogTemplate& dialogTemplate() const { return *template_; }
     HWND hwnd() const { return hwnd_; }
     HWND parent() const { return parent_; }
     HWND item(int id) const { return GetDlgItem(hwnd_, id); }
@@ -110,7 +112,7 @@ class Dialog : public WindowProc {
     bool makeWindow(bool modal);
     // The end of a modal run: the loop is left, the window destroyed, the owner enabled again.
     void endRun(bool reenableParent);
-    plat::res::DialogTemplate template_;
+    std::shared_ptr<const plat::res::DialogTemplate> template_;
     std::string module_;
     std::string className_ = "#32770";
     HWND parent_ = 0;
@@ -123,6 +125,9 @@ class Dialog : public WindowProc {
     int result_ = 0;
     int idleKey_ = 0;
 };
+
+// The template `id` of resource module `module` as a dialog shares it; null when missing.
+std::shared_ptr<const plat::res::DialogTemplate> moduleTemplate(std::string_view module, int id);
 
 // Dialog units to pixels with the base units of the platform's default dialog font (6 x 13).
 Rect dialogUnitsToPixels(int x, int y, int cx, int cy);

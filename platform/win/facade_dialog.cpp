@@ -2,12 +2,13 @@
 
 namespace plat::win {
 
-plat::res::DialogTemplate templateOrEmpty(std::string_view module, int id, bool& found) {
-    const plat::res::DialogTemplate* t = plat::res::loadDialog(module, id);
+std::shared_ptr<const plat::res::DialogTemplate> templateOrEmpty(std::string_view module, int id,
+                                                                 bool& found) {
+    std::shared_ptr<const plat::res::DialogTemplate> t = moduleTemplate(module, id);
     found = t != nullptr;
-    if (t) return *t;
-    plat::res::DialogTemplate empty;
-    empty.id = id;
+    if (t) return t;
+    auto empty = std::make_shared<plat::res::DialogTemplate>();
+    empty->id = id;
     return empty;
 }
 

@@ -27,8 +27,10 @@ struct PageHooks : FacadeHooks {
     virtual void help() = 0;
 };
 
-// The template `id` of the resource module, or an empty one when it is missing (`found` false).
-plat::res::DialogTemplate templateOrEmpty(std::string_view module, int id, bool& found);
+// The template `id` of the resource module (shared), or an empty one when it is missing
+// (`found` false).
+std::shared_ptr<const plat::res::DialogTemplate> templateOrEmpty(std::string_view module, int id,
+                                                                 bool& found);
 
 template <class Base, class Hooks = FacadeHooks>
 class FacadeCore : public Base {
@@ -62,7 +64,7 @@ class FacadeCore : public Base {
         int id;
     };
     struct Found {
-        plat::res::DialogTemplate t;
+        std::shared_ptr<const plat::res::DialogTemplate> t;
         bool found;
     };
     static Found find(Lookup l) {

@@ -314,17 +314,34 @@ HMENU GetSystemMenu(HWND hwnd, bool revert) {
     auto it = sys.find(hwnd);
     if (it != sys.end() && !revert) return it->second;
     if (it != sys.end()) DestroyMenu(it->second);
+    // The standard items, their texts in Windows-1251 made once.
+    struct Item {
+        UINT flags;
+        UINT command;
+        std::string text;
+    };
+    static const std::vector<Item>& standard = *new std::vector<Item>{
+        {MF_STRING, SC_RESTORE, plat::text::cp("&Восстановить")},
+        {MF_STRING, SC_MOVE, plat::text::cp("&Переместить")},
+        {MF_STRING, SC_SIZE, plat::text::cp("&Размер")},
+        {MF_STRING, SC_MINIMIZE, plat::text::cp("&Свернуть")},
+        {MF_STRING, SC_MAXIMIZE, plat::text::cp("Р&азвернуть")},
+        {MF_SEPARATOR, 0, ""},
+        {MF_STRING, SC_CLOSE, plat::text::cp("&Закрыть\tAlt+F4")},
+    };
     HMENU m = CreatePopupMenu();
-    using plat::text::cp;
-    AppendMenu(m, MF_STRING, SC_RESTORE, cp("&Восстановить"));
-    AppendMenu(m, MF_STRING, SC_MOVE, cp("&Переместить"));
-    AppendMenu(m, MF_STRING, SC_SIZE, cp("&Размер"));
-    AppendMenu(m, MF_STRING, SC_MINIMIZE, cp("&Свернуть"));
-    AppendMenu(m, MF_STRING, SC_MAXIMIZE, cp("Р&азвернуть"));
-    AppendMenu(m, MF_SEPARATOR, 0);
-    AppendMenu(m, MF_STRING, SC_CLOSE, cp("&Закрыть\tAlt+F4"));
+    for (const Item& item : standard) AppendMenu(m, item.flags, item.command, item.text);
     sys[hwnd] = m;
     return m;
+}
+
+void forgetMenusOf(HWND hwnd) {
+    auto& mm = menus();
+    if (const auto it = mm.system.find(hwnd); it != mm.system.end()) {
+        DestroyMenu(it->second);
+        mm.system.erase(it);
+    }
+    mm.bars.erase(hwnd);
 }
 
 int TrackPopupMenu(HMENU m, UINT flags, int x, int y, HWND owner) {

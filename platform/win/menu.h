@@ -74,6 +74,9 @@ HMENU GetMenu(HWND hwnd);
 // The window's system menu (made on first use with Restore, Move, Size, Minimise, Maximise, a
 // separator and Close); `revert` puts the standard one back.
 HMENU GetSystemMenu(HWND hwnd, bool revert);
+// A window that goes takes its system menu with it and has no menu bar any more (the bar's
+// menu stays, its maker's to destroy). Called by DestroyWindow.
+void forgetMenusOf(HWND hwnd);
 
 // Shows a pop-up menu owned by `owner`: the person chooses. With TPM_RETURNCMD the chosen
 // command is answered (0 = none); without it, the command is posted to the owner as

@@ -1,9 +1,11 @@
 #include "win/person_actions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "text/cp1251.h"
 #include "text/text.h"
@@ -16,18 +18,33 @@ namespace plat::win {
 
 using plat::user::DialogAction;
 
+namespace {
+
+// The children of `container` read at once, in a buffer kept for the walks; and whether the
+// container is shown, so that a child is shown when it is itself.
+const std::vector<ChildView>& childViews(HWND container, bool& shown) {
+    static std::vector<ChildView>& children = *new std::vector<ChildView>;
+    viewChildren(container, children);
+    shown = IsWindowVisible(container);
+    return children;
+}
+
+}  // namespace
+
 void viewControls(HWND container, std::vector<plat::user::ControlView>& out) {
-    for (HWND h : GetChildren(container)) {
-        Control* c = controlOf(h);
+    bool shown = false;
+    const std::vector<ChildView>& children = childViews(container, shown);
+    out.reserve(out.size() + children.size());
+    for (const ChildView& k : children) {
+        const Control* c = k.control;
         if (!c) continue;
-        plat::user::ControlView v;
-        v.id = GetDlgCtrlID(h);
+        plat::user::ControlView& v = out.emplace_back();
+        v.id = k.id;
         v.kind = c->kindName();
-        v.text = c->viewText(h);
-        v.enabled = IsWindowEnabled(h);
-        v.visible = IsWindowVisible(h);
+        v.text = c->viewIsWindowText() ? *k.text : c->viewText(k.handle);
+        v.enabled = k.enabled;
+        v.visible = shown && k.visibleItself;
         v.checked = c->check();
-        out.push_back(std::move(v));
     }
 }
 
@@ -148,16 +165,32 @@ std::vector<std::string> dialogLines(int templateId) {
     return {"dialog " + std::to_string(templateId), "cancel", "picture dialog <path>"};
 }
 
+void appendControlsState(HWND container, std::string& out) {
+    const auto add = [&out](std::int32_t n) { out.append(reinterpret_cast<const char*>(&n), 4); };
+    const auto addText = [&](std::string_view text) {
+        add(static_cast<std::int32_t>(text.size()));
+        out += text;
+    };
+    bool shown = false;
+    for (const ChildView& k : childViews(container, shown)) {
+        const Control* c = k.control;
+        if (!c) continue;
+        add(k.id);
+        add((k.enabled ? 1 : 0) | (shown && k.visibleItself ? 2 : 0));
+        add(c->check());
+        add(c->items.count());
+        add(static_cast<std::int32_t>(c->tree.count()));
+        add(static_cast<std::int32_t>(c->rows.rows.size()));
+        if (c->viewIsWindowText())
+            addText(*k.text);
+        else
+            addText(c->viewText(k.handle));
+    }
+}
+
 std::string controlsState(HWND container) {
     std::string out;
-    for (HWND h : GetChildren(container)) {
-        Control* c = controlOf(h);
-        if (!c) continue;
-        out += std::to_string(GetDlgCtrlID(h)) + (IsWindowEnabled(h) ? " e" : " d") +
-               (IsWindowVisible(h) ? "v " : "h ") + std::to_string(c->check()) + " " +
-               std::to_string(c->items.count()) + " " + std::to_string(c->tree.count()) + " " +
-               std::to_string(c->rows.rows.size()) + " " + c->viewText(h) + "\n";
-    }
+    appendControlsState(container, out);
     return out;
 }
 

@@ -20,8 +20,10 @@ void waitingControls(HWND container, std::vector<plat::user::WaitingEntry>& out)
 std::vector<std::string> dialogLines(int templateId);
 
 // What a person can tell apart of the direct child controls of `container` from one action to
-// the next: each control's view and the number of items of its lists, trees and rows. Cheap
-// enough for a modal loop to take every round, however long a list grows.
+// the next: each control's view and the number of items of its lists, trees and rows, in a form
+// made to be compared, not read. Cheap enough for a modal loop to take every round, however long
+// a list grows; appended to `out`, so that a loop reuses one buffer for it.
+void appendControlsState(HWND container, std::string& out);
 std::string controlsState(HWND container);
 
 // Applies one action (not Cancel) to control `control` as the person would do it: the focus

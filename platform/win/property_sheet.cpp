@@ -179,7 +179,15 @@ int PropertySheet::execute() {
                                              [this] { return waiting(); });
         result = loop.run(
             [this, &loop] {
-                plat::user::DialogAction a = plat::user::current().nextDialogAction(view());
+                PropertyPage* shown = page(active_);
+                const plat::user::DialogQuestion question(
+                    shown ? shown->templateId() : 0, caption_,
+                    [this](std::vector<plat::user::ControlView>& out) {
+                        viewControls(hwnd_, out);
+                        if (PropertyPage* p = page(active_); p && p->hwnd())
+                            viewControls(p->hwnd(), out);
+                    });
+                plat::user::DialogAction a = plat::user::current().answerDialog(question);
                 return loop.personActs(describeAction(a), state()) && apply(a);
             },
             [this] {

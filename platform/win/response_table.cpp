@@ -1,5 +1,6 @@
 #include "win/response_table.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "win/messages.h"
@@ -19,7 +20,23 @@ void ResponseTable::onNotify(int id, UINT code, NotifyHandler h) {
     notifies_[{id, code}] = std::move(h);
 }
 void ResponseTable::onEnable(int id, EnableHandler h) {
-    enablers_[id] = std::move(h);
+    if (!enablers_)
+        enablers_ = std::make_shared<EnablerList>();
+    else if (enablers_.use_count() > 1)
+        enablers_ = std::make_shared<EnablerList>(*enablers_);  // a walk holds the list
+    const auto at = std::lower_bound(enablers_->begin(), enablers_->end(), id,
+                                     [](const auto& entry, int key) { return entry.first < key; });
+    if (at != enablers_->end() && at->first == id)
+        at->second = std::move(h);
+    else
+        enablers_->emplace(at, id, std::move(h));
+}
+
+bool ResponseTable::hasEnabler(int id) const {
+    if (!enablers_) return false;
+    const auto at = std::lower_bound(enablers_->begin(), enablers_->end(), id,
+                                     [](const auto& entry, int key) { return entry.first < key; });
+    return at != enablers_->end() && at->first == id;
 }
 
 bool ResponseTable::dispatch(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) const {
@@ -59,11 +76,10 @@ bool ResponseTable::dispatch(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) co
 }
 
 void ResponseTable::runEnablers(const std::function<CommandEnabler*(int id)>& make) const {
-    auto copy = enablers_;
-    for (auto& [id, h] : copy) {
+    forEachEnabler([&make](int id, const EnableHandler& h) {
         std::unique_ptr<CommandEnabler> e(make(id));
         if (e) h(*e);
-    }
+    });
 }
 
 }  // namespace plat::win

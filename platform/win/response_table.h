@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -35,14 +36,26 @@ class ResponseTable {
     bool dispatch(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) const;
     // Runs the update handlers; `make` gives the enabler for an id (nullptr = skip).
     void runEnablers(const std::function<CommandEnabler*(int id)>& make) const;
-    bool hasEnabler(int id) const { return enablers_.count(id) != 0; }
+    // Calls `f(id, handler)` for every update handler in the order of the ids, as the table
+    // stood when the walk began: a handler that changes the table changes the next walk.
+    template <class F>
+    void forEachEnabler(F&& f) const {
+        // The walk holds the list: a change meanwhile is made to a copy (onEnable).
+        const std::shared_ptr<const EnablerList> list = enablers_;
+        if (list)
+            for (const auto& [id, handler] : *list) f(id, handler);
+    }
+    bool hasEnabler(int id) const;
 
   private:
+    // The update handlers in the order of their ids; null before the first.
+    using EnablerList = std::vector<std::pair<int, EnableHandler>>;
+
     std::map<UINT, MessageHandler> messages_;
     std::map<std::pair<int, UINT>, std::function<void()>> commands_;
     std::vector<std::tuple<int, int, std::function<void(int)>>> ranges_;
     std::map<std::pair<int, UINT>, NotifyHandler> notifies_;
-    std::map<int, EnableHandler> enablers_;
+    std::shared_ptr<EnablerList> enablers_;
 };
 
 }  // namespace plat::win

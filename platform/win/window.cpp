@@ -1,10 +1,11 @@
 #include "win/window.h"
 
 #include <algorithm>
-#include <map>
+#include <memory>
 #include <utility>
 
 #include "win/control.h"
+#include "win/menu.h"
 #include "win/timer.h"
 
 namespace plat::win {
@@ -23,12 +24,91 @@ struct WindowRec {
     bool minimised = false;
     bool destroying = false;
     WindowProc* proc = nullptr;
+    // The children in creation order, and beside each its control id: a control is found by
+    // its id in the parent's own list, without a look-up of every child.
     std::vector<HWND> children;
+    std::vector<int> childIds;
+    std::vector<HWND> owned;  // the top-level windows it owns, in creation order
     std::shared_ptr<Control> control;
 };
 
+// The live windows by handle. Handles are handed out in order and never again, so they are
+// near one another: a table of a power of two of slots, each handle at its low bits (the next
+// free slot after it when that one is taken), finds every window in about one step. A window
+// that goes leaves a mark in its slot, which searches pass over and which the next handle of
+// that slot takes; the table is made again without marks when they fill a quarter of it.
+class HandleTable {
+  public:
+    WindowRec* find(HWND h) const {
+        if (h == 0 || h == kGone || slots_.empty()) return nullptr;
+        for (std::size_t i = h & mask(); slots_[i].handle; i = (i + 1) & mask())
+            if (slots_[i].handle == h) return slots_[i].rec;
+        return nullptr;
+    }
+    void insert(WindowRec* r) {
+        if ((count_ + gone_ + 1) * 2 > slots_.size()) rebuild();
+        std::size_t i = r->handle & mask();
+        while (slots_[i].handle && slots_[i].handle != kGone) i = (i + 1) & mask();
+        if (slots_[i].handle == kGone) --gone_;
+        slots_[i] = {r->handle, r};
+        ++count_;
+    }
+    void erase(HWND h) {
+        if (h == 0 || h == kGone || slots_.empty()) return;
+        for (std::size_t i = h & mask(); slots_[i].handle; i = (i + 1) & mask())
+            if (slots_[i].handle == h) {
+                slots_[i] = {kGone, nullptr};
+                --count_;
+                ++gone_;
+                return;
+            }
+    }
+    void clear() {
+        for (Slot& s : slots_) s = {};
+        count_ = gone_ = 0;
+    }
+    // Every handle, in order: the order of creation.
+    std::vector<HWND> handles() const {
+        std::vector<HWND> out;
+        out.reserve(count_);
+        for (const Slot& s : slots_)
+            if (s.handle && s.handle != kGone) out.push_back(s.handle);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    // The mark of a slot whose window went; no window is given this handle (CreateWindow).
+    static constexpr HWND kGone = 0xFFFFFFFFu;
+
+  private:
+    struct Slot {
+        HWND handle = 0;
+        WindowRec* rec = nullptr;
+    };
+    std::size_t mask() const { return slots_.size() - 1; }
+    // Room for the windows without the marks: twice as many slots when they fill half of the
+    // table with the next one, as many when the marks took the room.
+    void rebuild() {
+        std::vector<Slot> old = std::move(slots_);
+        std::size_t size = old.empty() ? 256 : old.size();
+        while ((count_ + 1) * 4 > size) size *= 2;
+        slots_.assign(size, Slot{});
+        gone_ = 0;
+        for (const Slot& s : old)
+            if (s.handle && s.handle != kGone) {
+                std::size_t i = s.handle & mask();
+                while (slots_[i].handle) i = (i + 1) & mask();
+                slots_[i] = s;
+            }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0, gone_ = 0;
+};
+
 struct Table {
-    std::map<HWND, WindowRec> windows;  // handles grow, so map order is creation order
+    // Every live window, owned here. Handles grow, so their order is the order of creation.
+    HandleTable byHandle;
     HWND nextHandle = 0x10000;
     HWND active = 0, foreground = 0, focus = 0;
 };
@@ -40,9 +120,17 @@ Table& table() {
 }
 
 WindowRec* rec(HWND h) {
-    auto& w = table().windows;
-    auto it = w.find(h);
-    return it == w.end() ? nullptr : &it->second;
+    return table().byHandle.find(h);
+}
+
+// A child's new control id, in its parent's list too.
+void setChildId(WindowRec* r, int id) {
+    r->id = id;
+    if (WindowRec* parent = rec(r->parent)) {
+        const auto it = std::find(parent->children.begin(), parent->children.end(), r->handle);
+        if (it != parent->children.end())
+            parent->childIds[static_cast<std::size_t>(it - parent->children.begin())] = id;
+    }
 }
 
 WindowProc& defaultProc() {
@@ -108,8 +196,10 @@ LRESULT callWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 HWND CreateWindow(const CreateParams& p) {
     auto& t = table();
     if (p.parent && !rec(p.parent)) return 0;
+    if (t.nextHandle == HandleTable::kGone) return 0;  // every handle was given out
     HWND h = t.nextHandle++;
-    WindowRec r;
+    auto made = std::make_unique<WindowRec>();
+    WindowRec& r = *made;
     r.handle = h;
     r.className = p.className;
     r.text = p.text;
@@ -121,8 +211,12 @@ HWND CreateWindow(const CreateParams& p) {
     r.id = p.id;
     r.proc = p.proc;
     r.minimised = (p.style & WS_MINIMIZE) != 0;
-    t.windows.emplace(h, std::move(r));
-    if (p.parent) rec(p.parent)->children.push_back(h);
+    t.byHandle.insert(made.release());
+    if (WindowRec* parent = rec(p.parent)) {
+        parent->children.push_back(h);
+        parent->childIds.push_back(p.id);
+    }
+    if (WindowRec* owner = rec(r.owner)) owner->owned.push_back(h);
     if (callWindowProc(h, WM_CREATE, 0, 0) == -1) {
         DestroyWindow(h);
         return 0;
@@ -136,24 +230,33 @@ bool DestroyWindow(HWND hwnd) {
     r->destroying = true;
     auto& t = table();
     // Owned windows go first, as the platform destroys them before their owner.
-    std::vector<HWND> owned;
-    for (auto& [h, w] : t.windows)
-        if (w.owner == hwnd) owned.push_back(h);
-    for (HWND h : owned) DestroyWindow(h);
+    if (!r->owned.empty()) {
+        const std::vector<HWND> owned = r->owned;
+        for (HWND h : owned) DestroyWindow(h);
+    }
     callWindowProc(hwnd, WM_DESTROY, 0, 0);
-    if (WindowRec* self = rec(hwnd)) {
-        std::vector<HWND> kids = self->children;
+    if (WindowRec* self = rec(hwnd); self && !self->children.empty()) {
+        const std::vector<HWND> kids = self->children;
         for (HWND k : kids) DestroyWindow(k);
     }
     callWindowProc(hwnd, WM_NCDESTROY, 0, 0);
     killTimersOf(hwnd);
+    forgetMenusOf(hwnd);
     if (WindowRec* self = rec(hwnd)) {
-        if (WindowRec* parent = rec(self->parent)) std::erase(parent->children, hwnd);
+        if (WindowRec* parent = rec(self->parent)) {
+            const auto it = std::find(parent->children.begin(), parent->children.end(), hwnd);
+            if (it != parent->children.end()) {
+                parent->childIds.erase(parent->childIds.begin() + (it - parent->children.begin()));
+                parent->children.erase(it);
+            }
+        }
+        if (WindowRec* owner = rec(self->owner)) std::erase(owner->owned, hwnd);
     }
     if (t.focus == hwnd) t.focus = 0;
     if (t.active == hwnd) t.active = 0;
     if (t.foreground == hwnd) t.foreground = 0;
-    t.windows.erase(hwnd);
+    const std::unique_ptr<WindowRec> gone(rec(hwnd));
+    t.byHandle.erase(hwnd);
     return true;
 }
 
@@ -173,19 +276,35 @@ std::vector<HWND> GetChildren(HWND hwnd) {
     WindowRec* r = rec(hwnd);
     return r ? r->children : std::vector<HWND>{};
 }
+std::span<const HWND> childrenOf(HWND hwnd) {
+    WindowRec* r = rec(hwnd);
+    return r ? std::span<const HWND>(r->children) : std::span<const HWND>();
+}
+void viewChildren(HWND parent, std::vector<ChildView>& out) {
+    out.clear();
+    const WindowRec* r = rec(parent);
+    if (!r) return;
+    out.reserve(r->children.size());
+    for (HWND k : r->children) {
+        const WindowRec* c = rec(k);
+        out.push_back({k, c->id, !(c->style & WS_DISABLED), (c->style & WS_VISIBLE) != 0, &c->text,
+                       c->control.get()});
+    }
+}
 HWND GetDlgItem(HWND parent, int id) {
     WindowRec* r = rec(parent);
     if (!r) return 0;
-    for (HWND k : r->children)
-        if (rec(k)->id == id) return k;
-    return 0;
+    const auto it = std::find(r->childIds.begin(), r->childIds.end(), id);
+    return it == r->childIds.end()
+               ? 0
+               : r->children[static_cast<std::size_t>(it - r->childIds.begin())];
 }
 int GetDlgCtrlID(HWND hwnd) {
     WindowRec* r = rec(hwnd);
     return r ? r->id : 0;
 }
 void SetWindowId(HWND hwnd, int id) {
-    if (WindowRec* r = rec(hwnd)) r->id = id;
+    if (WindowRec* r = rec(hwnd)) setChildId(r, id);
 }
 std::string GetClassName(HWND hwnd) {
     WindowRec* r = rec(hwnd);
@@ -239,7 +358,7 @@ LPARAM SetWindowLong(HWND hwnd, int index, LPARAM value) {
             r->exStyle = static_cast<UINT>(value);
             break;
         case GWL_ID:
-            r->id = static_cast<int>(value);
+            setChildId(r, static_cast<int>(value));
             break;
         case GWL_USERDATA:
             r->userData = value;
@@ -363,9 +482,9 @@ HWND ChildWindowFromPoint(HWND parent, Point cp) {
     return parent;
 }
 HWND WindowFromPoint(Point sp) {
-    auto& w = table().windows;
-    for (auto it = w.rbegin(); it != w.rend(); ++it) {
-        const WindowRec& top = it->second;
+    const std::vector<HWND> all = table().byHandle.handles();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        const WindowRec& top = *rec(*it);
         if (top.parent || !(top.style & WS_VISIBLE) || top.minimised) continue;
         if (!top.rect.contains(sp)) continue;
         HWND h = top.handle;
@@ -436,9 +555,7 @@ bool EnumThreadWindows(std::uint32_t thread, const std::function<bool(HWND)>& f)
 }
 
 std::vector<HWND> allWindows() {
-    std::vector<HWND> out;
-    for (auto& [h, w] : table().windows) out.push_back(h);
-    return out;
+    return table().byHandle.handles();
 }
 
 Control* controlOf(HWND hwnd) {
@@ -464,8 +581,13 @@ WindowProc* getWindowProc(HWND hwnd) {
 
 void forgetAllWindows() {
     auto& t = table();
-    for (auto& [h, w] : t.windows) killTimersOf(h);
-    t.windows.clear();
+    std::vector<std::unique_ptr<WindowRec>> gone;
+    for (HWND h : t.byHandle.handles()) {
+        killTimersOf(h);
+        gone.emplace_back(rec(h));
+    }
+    t.byHandle.clear();
+    gone.clear();
     t.active = t.foreground = t.focus = 0;
 }
 

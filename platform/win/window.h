@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,21 @@ bool IsWindow(HWND hwnd);
 HWND GetParent(HWND hwnd);  // the parent of a child, the owner of a top-level window
 HWND GetOwner(HWND hwnd);
 std::vector<HWND> GetChildren(HWND hwnd);  // in creation order
-HWND GetDlgItem(HWND parent, int id);      // a direct child with that id
+// The same without a copy, for a walk that makes and destroys no window: it holds until a
+// child of `hwnd` is made or destroyed.
+std::span<const HWND> childrenOf(HWND hwnd);
+HWND GetDlgItem(HWND parent, int id);  // the first direct child with that id
+// A child window as the walks over a dialog's controls read it, found with one look-up.
+struct ChildView {
+    HWND handle = 0;
+    int id = 0;
+    bool enabled = false;
+    bool visibleItself = false;         // its own visible bit, whatever its parents show
+    const std::string* text = nullptr;  // its text, until the text changes
+    Control* control = nullptr;         // nullptr when it is no control
+};
+// The direct children of `parent` in creation order, into `out` (replaced).
+void viewChildren(HWND parent, std::vector<ChildView>& out);
 int GetDlgCtrlID(HWND hwnd);
 void SetWindowId(HWND hwnd, int id);
 std::string GetClassName(HWND hwnd);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/library_messages.h"
@@ -53,20 +55,28 @@ std::string funkMikrosPath() {
 void TParWinMikros::LoadFunkMikros() {
     pw::TComboBox box(this, kIdFunction);
     const std::string path = funkMikrosPath();
-    if (path.empty() || !plat::fs::exists(path)) {
-        MessageOrv2(kErrNoFunkMikrosFile, 1);
-        box.AddString("1");
+    // The file is read whole, its path found once; only when it cannot be read is it asked
+    // whether it is there at all.
+    const std::optional<std::string> file = path.empty() ? std::nullopt : plat::fs::readFile(path);
+    if (!file) {
+        if (path.empty() || !plat::fs::exists(path)) {
+            MessageOrv2(kErrNoFunkMikrosFile, 1);
+            box.AddString("1");
+        } else {
+            MessageOrv2(kErrFunkMikrosOpen, 0);
+        }
         return;
     }
-    std::ifstream in = plat::fs::openRead(path);
-    if (!in.is_open()) {
-        MessageOrv2(kErrFunkMikrosOpen, 0);
-        return;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        box.AddString(line);
+    // Line after line, each without the CR of its line break; a last line break ends the
+    // last line and begins none.
+    const std::string_view text = *file;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        box.AddString(std::string(line));
+        at = end + 1;
     }
 }
 

@@ -105,16 +105,35 @@ void answerWithDefaults(plat::user::ProgrammablePerson& person) {
     };
 }
 
-std::vector<std::uint32_t> macros() {
+namespace {
+
+// The top-level objects of the current document, in drawing order.
+const std::vector<plat::host::Ref>& topLevel() {
+    static const std::vector<plat::host::Ref> none;
+    const plat::host::Document* d = plat::host::model().document(lbGetCurrentDocument(0));
+    return d ? d->objects : none;
+}
+
+}  // namespace
+
+std::uint32_t lastObject() {
+    const std::vector<plat::host::Ref>& objects = topLevel();
+    return objects.empty() ? 0 : objects.back();
+}
+
+std::vector<std::uint32_t> macrosAfter(std::uint32_t last) {
+    const std::vector<plat::host::Ref>& objects = topLevel();
+    std::size_t from = objects.size();
+    while (from > 0 && objects[from - 1] != last) --from;
     std::vector<std::uint32_t> out;
-    const std::uint32_t it = CreateIterator(LT_MACRO, lbGetCurrentDocument(0));
-    for (std::uint32_t m = MoveIterator(it, 'F'); m; m = MoveIterator(it, 'N')) out.push_back(m);
-    DeleteIterator(it);
+    for (std::size_t k = from; k < objects.size(); ++k)
+        if (plat::host::model().obj(objects[k]).type == plat::host::ObjType::Macro)
+            out.push_back(objects[k]);
     return out;
 }
 
 std::uint32_t place(const Element& e, plat::user::ProgrammablePerson& person, double x, double y) {
-    const std::size_t before = macros().size();
+    const std::uint32_t last = lastObject();
     int questions = 0;
     // A symbol drawn by the entry library between two points takes a second one.
     const int fixes = e.row && e.row->drawnElsewhere ? 2 : 1;
@@ -128,8 +147,8 @@ std::uint32_t place(const Element& e, plat::user::ProgrammablePerson& person, do
         obj.CreateAndDraw(kModeCreate, static_cast<std::uint32_t>(e.id));
     }
     person.onCursor = nullptr;
-    const std::vector<std::uint32_t> after = macros();
-    return after.size() == before + 1 ? after.back() : 0;
+    const std::vector<std::uint32_t> placed = macrosAfter(last);
+    return placed.size() == 1 ? placed.front() : 0;
 }
 
 Layout::Layout(const std::vector<Element>& all) {

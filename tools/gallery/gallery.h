@@ -37,12 +37,16 @@ std::string catalogueName(std::int32_t catalogue);
 plat::user::DialogAction defaultAnswer(const plat::user::DialogView& view);
 void answerWithDefaults(plat::user::ProgrammablePerson& person);
 
-// The top-level macros of the current document, in drawing order.
-std::vector<std::uint32_t> macros();
+// The last top-level object of the current document (0 when it has none).
+std::uint32_t lastObject();
+// The top-level macros of the current document drawn after its top-level object `last` (all of
+// them for 0), in drawing order: what was placed since `last` was the last, found from the end
+// of the document without a walk of the rest.
+std::vector<std::uint32_t> macrosAfter(std::uint32_t last);
 
 // Places element `e` as a new symbol fixed at (x, y) (a symbol drawn between two points takes
 // its second one 10 mm to the right and 20 mm up); a symbol that repeats is ended after its
-// first copy. Answers the placed macro, 0 when none was placed.
+// first copy. Answers the macro it placed, 0 when it placed none (or more than one).
 std::uint32_t place(const Element& e, plat::user::ProgrammablePerson& person, double x, double y);
 
 // Where the elements and the catalogue names stand on the sheet.

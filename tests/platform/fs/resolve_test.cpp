@@ -33,6 +33,20 @@ TEST_F(FsTest, ExactNameWinsOverOtherCase) {
     EXPECT_EQ(toLinux("C:\\DIR\\name.txt"), lower);
 }
 
+// A path is resolved through a linked folder as the link names it, and past a file that stands
+// where a folder should the rest is kept as given, whether or not the whole path was written
+// in the case it exists in.
+TEST_F(FsTest, LinkedFoldersAndFilesInThePathAreTakenAsTheyStand) {
+    make("c/real/Data.txt", "x");
+    std::filesystem::create_directory_symlink(root_ / "c/real", root_ / "c/Link");
+    EXPECT_EQ(toLinux("C:\\Link\\Data.txt"), root_ / "c/Link/Data.txt");
+    EXPECT_EQ(toLinux("C:\\LINK\\data.TXT"), root_ / "c/Link/Data.txt");
+    EXPECT_EQ(readFile("C:\\link\\DATA.txt"), "x");
+    EXPECT_EQ(toLinux("C:\\real\\Data.txt\\Inner"), root_ / "c/real/Data.txt/Inner");
+    EXPECT_EQ(toLinux("C:\\REAL\\data.txt\\Inner"), root_ / "c/real/Data.txt/Inner");
+    EXPECT_EQ(toLinux("C:\\"), root_ / "c");
+}
+
 TEST_F(FsTest, MissingNamesKeepTheCaseGiven) {
     std::filesystem::create_directories(root_ / "c/Ёмкости");
     EXPECT_EQ(toLinux(W("C:\\ЁМКОСТИ\\Новый.TXT")), root_ / "c/Ёмкости/Новый.TXT");

@@ -83,3 +83,22 @@ TEST_F(HostTest, CallLogRecordsCallsAsPassedWhenOn) {
     EXPECT_EQ(plat::host::joinLines(log.lines()),
               "Mtr 5 0 90 1\nLineSeg 0 0 4.5 0 1\nText 0 0 0 5 1 0 \"Р1\"\nDeleteMtr\n");
 }
+
+TEST_F(HostTest, CallLogWritesNumbersExactlyWhenAsked) {
+    auto& log = plat::host::callLog();
+    log.enable(true);
+    LineSeg(0, -0.0, 1.0 / 3, 0.1 + 0.2, 1);
+    log.setExact(true);
+    LineSeg(0, -0.0, 1.0 / 3, 0.1 + 0.2, 1);
+    Circle(1e-7, 2.5e20, 1, 1);
+    log.setExact(false);
+    Circle(1e-7, 2.5e20, 1, 1);
+    log.enable(false);
+    EXPECT_EQ(plat::host::joinLines(log.lines()),
+              "LineSeg 0 0 0.3333 0.3 1\n"
+              "LineSeg 0 0 0.3333333333333333 0.30000000000000004 1\n"
+              "Circle 1e-07 2.5e+20 1 1\n"
+              "Circle 0 2.5e+20 1 1\n");
+    plat::host::resetHost();
+    EXPECT_FALSE(log.exact()) << "a reset host logs as the recorder writes";
+}

@@ -1,6 +1,8 @@
+#include <string>
 #include <vector>
 
 #include "text/cp1251.h"
+#include "user/default_person.h"
 #include "win/control.h"
 #include "win/dialog.h"
 #include "win/idle.h"
@@ -48,6 +50,31 @@ TEST_F(DialogRun, ExecuteAnswersThePressedButtonAndJournalsOpenAndClose) {
     EXPECT_FALSE(IsWindow(d.hwnd()));
     EXPECT_EQ(journalWith("dialog: open 700 \"Списки\"").size(), 1u);
     EXPECT_EQ(journalWith("dialog: closed 700 result 9901").size(), 1u);
+}
+
+// The dialog asks with its template and caption; the view of its controls is built only when
+// the person looks at it, and then shows them as they stand.
+TEST_F(DialogRun, ThePersonIsAskedBeforeTheControlsAreViewedAndSeesThemWhenLooking) {
+    struct Looking : plat::user::DefaultPerson {
+        std::vector<bool> builtWhenAsked;
+        std::vector<std::size_t> controls;
+        plat::user::DialogAction answerDialog(const plat::user::DialogQuestion& q) override {
+            builtWhenAsked.push_back(q.viewBuilt());
+            // The first time it answers without a look; then it looks and presses OK.
+            if (builtWhenAsked.size() == 1) return wintest::typeText(9920, "abc");
+            controls.push_back(q.view().controls.size());
+            EXPECT_EQ(q.view().templateId, 700);
+            EXPECT_EQ(q.view().controls.at(0).text, "abc");
+            return wintest::press(IDOK);
+        }
+    };
+    auto looking = std::make_shared<Looking>();
+    const auto previous = plat::user::setCurrent(looking);
+    Dialog d(listsDialog(), 0);
+    EXPECT_EQ(d.execute(), IDOK);
+    plat::user::setCurrent(previous);
+    EXPECT_EQ(looking->builtWhenAsked, (std::vector<bool>{false, false}));
+    EXPECT_EQ(looking->controls, (std::vector<std::size_t>{7}));
 }
 
 TEST_F(DialogRun, ADialogThatNobodyAnswersEndsAsCancel) {
@@ -153,6 +180,39 @@ TEST_F(DialogRun, ModelessDialogRunsEnablersOnHostIdleAndJournalsItsEnd) {
     runIdle();
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(journalHas("dialog: closed modeless 700"));
+}
+
+// The enablers run in the order of their ids on the controls that have them, as the table stood
+// when the run began: one that sets an enabler sets it for the next run.
+TEST_F(DialogRun, EnablersRunInTheOrderOfTheirIdsAndChangesWaitForTheNextRun) {
+    Dialog d(listsDialog(), 0);
+    std::vector<std::string> ran;
+    ResponseTable& table = d.responses();
+    table.onEnable(9938,
+                   [&](CommandEnabler& e) { ran.push_back("list " + std::to_string(e.GetId())); });
+    table.onEnable(12345, [&](CommandEnabler&) { ran.push_back("no such control"); });
+    table.onEnable(9901, [&](CommandEnabler& e) {
+        ran.push_back("button");
+        e.Enable(false);
+        // A new enabler, and the list's replaced.
+        table.onEnable(9920, [&](CommandEnabler&) { ran.push_back("edit"); });
+        table.onEnable(9938, [&](CommandEnabler&) { ran.push_back("list again"); });
+    });
+    ASSERT_TRUE(d.create());
+    d.runEnablers();
+    EXPECT_EQ(ran, (std::vector<std::string>{"button", "list 9938"}));
+    EXPECT_FALSE(IsWindowEnabled(d.item(9901)));
+    ran.clear();
+    d.runEnablers();
+    EXPECT_EQ(ran, (std::vector<std::string>{"button", "edit", "list again"}));
+    EXPECT_TRUE(table.hasEnabler(9920));
+    EXPECT_FALSE(table.hasEnabler(9939));
+    // The same walk with enablers made by the caller: none for an id it answers null for.
+    ran.clear();
+    table.runEnablers(
+        [](int id) -> CommandEnabler* { return id == 9920 ? nullptr : new ControlEnabler(0, id); });
+    EXPECT_EQ(ran, (std::vector<std::string>{"button", "list again", "no such control"}));
+    d.endDialog(IDOK);
 }
 
 TEST_F(DialogRun, StateDumpNamesEveryControl) {

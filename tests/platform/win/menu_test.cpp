@@ -128,4 +128,27 @@ TEST_F(Menus, SystemMenuCommandsArePostedAsSystemCommands) {
     EXPECT_TRUE(IsIconic(w));
 }
 
+// A window's copy of the system menu goes with the window, as every dialog's does when its run
+// ends; a menu bar it showed stays for its maker to destroy.
+TEST_F(Menus, AWindowThatGoesTakesItsSystemMenuAndLeavesItsBarToItsMaker) {
+    CreateParams p;
+    p.style = WS_VISIBLE | WS_SYSMENU;
+    HWND w = CreateWindow(p);
+    HWND other = CreateWindow(p);
+    const HMENU sys = GetSystemMenu(w, false);
+    const HMENU otherSys = GetSystemMenu(other, false);
+    const HMENU bar = LoadMenu(windowMenu());
+    ASSERT_TRUE(SetMenu(w, bar));
+    EXPECT_EQ(GetMenu(w), bar);
+    EXPECT_TRUE(DestroyWindow(w));
+    EXPECT_FALSE(IsMenu(sys));
+    EXPECT_TRUE(IsMenu(bar));
+    EXPECT_EQ(GetMenu(w), 0u);
+    EXPECT_TRUE(IsMenu(otherSys));
+    EXPECT_EQ(GetSystemMenu(other, false), otherSys);
+    EXPECT_TRUE(DestroyMenu(bar));
+    DestroyWindow(other);
+    EXPECT_FALSE(IsMenu(otherSys));
+}
+
 }  // namespace

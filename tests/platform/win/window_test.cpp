@@ -1,5 +1,6 @@
 #include "win/window.h"
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -67,6 +68,110 @@ TEST_F(WindowModel, HandlesAreNeverGivenOutTwice) {
         DestroyWindow(h);
     }
     EXPECT_EQ(seen.count(0), 0u);
+}
+
+// Thousands of windows made and destroyed in a mixed order, some living long beside many that
+// come and go (as the library's windows beside the controls of each dialog run): every live
+// window is found by its handle, none that is gone, and the windows stay in creation order.
+TEST_F(WindowModel, EveryLiveWindowIsFoundByItsHandleAmongThousandsMadeAndDestroyed) {
+    std::vector<HWND> live, dead;
+    std::map<HWND, int> made;  // the id each was made with
+    std::uint32_t seed = 12345;
+    const auto random = [&seed](std::size_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::size_t>(seed >> 8) % n;
+    };
+    for (int round = 0; round < 6000; ++round) {
+        if (live.empty() || random(3) != 0) {
+            live.push_back(make(nullptr, 0, 0, round));
+            made[live.back()] = round;
+        } else {
+            // Mostly the newest go, now and then an old one.
+            const std::size_t k = random(4) == 0 ? random(live.size()) : live.size() - 1;
+            ASSERT_TRUE(DestroyWindow(live[k]));
+            dead.push_back(live[k]);
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+        if (round % 500 == 0 || round == 5999) {
+            for (HWND h : live) ASSERT_TRUE(IsWindow(h)) << h;
+            for (HWND h : dead) ASSERT_FALSE(IsWindow(h)) << h;
+            ASSERT_EQ(allWindows(), live);
+        }
+    }
+    for (HWND h : live) EXPECT_EQ(GetDlgCtrlID(h), made.at(h)) << "each its own record";
+    EXPECT_FALSE(IsWindow(0));
+    for (HWND h : live) DestroyWindow(h);
+    EXPECT_TRUE(allWindows().empty());
+    EXPECT_NE(make(nullptr), 0u) << "the table takes windows again";
+}
+
+// Windows that live long fill part of the table, and the handles of the many that come and go
+// after them come round onto their places again and again.
+TEST_F(WindowModel, WindowsThatComeAndGoAroundLongLivedOnesLeaveThemFound) {
+    std::vector<HWND> lasting;
+    for (int i = 0; i < 200; ++i) lasting.push_back(make(nullptr, 0, 0, i));
+    for (int round = 0; round < 20000; ++round) {
+        HWND batch[4] = {make(nullptr), make(nullptr), make(nullptr), make(nullptr)};
+        // Destroyed in an order of the round's own: first, last, middle ones first.
+        static constexpr int kOrders[3][4] = {{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 2, 0, 3}};
+        for (int k : kOrders[round % 3]) {
+            ASSERT_TRUE(DestroyWindow(batch[k]));
+            ASSERT_FALSE(IsWindow(batch[k]));
+        }
+        if (round % 1000 == 0) {
+            for (std::size_t i = 0; i < lasting.size(); ++i)
+                ASSERT_EQ(GetDlgCtrlID(lasting[i]), static_cast<int>(i)) << round;
+        }
+    }
+    EXPECT_EQ(allWindows(), lasting);
+}
+
+// A dialog's controls are found by their id among its own children: the first in creation
+// order when two have the same id, the next once it goes, by its new id once it is changed.
+TEST_F(WindowModel, ChildrenAreFoundByTheirIdsAsTheyChange) {
+    HWND dialog = make(nullptr);
+    HWND other = make(nullptr);
+    std::vector<HWND> kids;
+    for (int id = 100; id < 140; ++id) kids.push_back(make(nullptr, dialog, 0, id));
+    HWND twin = make(nullptr, dialog, 0, 105);
+    HWND elsewhere = make(nullptr, other, 0, 777);
+    for (int id = 100; id < 140; ++id) EXPECT_EQ(GetDlgItem(dialog, id), kids[id - 100]) << id;
+    EXPECT_EQ(GetDlgItem(dialog, 777), 0u) << "a control of another window";
+    EXPECT_EQ(GetDlgItem(other, 777), elsewhere);
+    EXPECT_EQ(GetDlgItem(dialog, 99), 0u);
+    EXPECT_EQ(GetDlgItem(0, 100), 0u);
+
+    DestroyWindow(kids[5]);
+    EXPECT_EQ(GetDlgItem(dialog, 105), twin) << "the next with that id";
+    SetWindowId(twin, 200);
+    EXPECT_EQ(GetDlgItem(dialog, 105), 0u);
+    EXPECT_EQ(GetDlgItem(dialog, 200), twin);
+    EXPECT_EQ(SetWindowLong(kids[6], GWL_ID, 300), 106);
+    EXPECT_EQ(GetDlgItem(dialog, 106), 0u);
+    EXPECT_EQ(GetDlgItem(dialog, 300), kids[6]);
+    EXPECT_EQ(GetDlgCtrlID(kids[6]), 300);
+    EXPECT_EQ(GetDlgItem(dialog, 139), kids[39]);
+    const std::vector<HWND> children = GetChildren(dialog);
+    EXPECT_EQ(std::vector<HWND>(childrenOf(dialog).begin(), childrenOf(dialog).end()), children);
+    EXPECT_EQ(children.size(), 40u);
+    EXPECT_EQ(children.back(), twin);
+}
+
+// An owned window goes with its owner however many windows lie between them, and an owner
+// that lost an owned window to its own destruction keeps the others.
+TEST_F(WindowModel, OwnedWindowsGoWithTheirOwnerAlone) {
+    HWND owner = make(nullptr);
+    HWND first = make(nullptr, 0, owner);
+    std::vector<HWND> between;
+    for (int i = 0; i < 300; ++i) between.push_back(make(nullptr));
+    HWND second = make(nullptr, 0, owner);
+    HWND stranger = make(nullptr, 0, between.front());
+    DestroyWindow(first);
+    EXPECT_TRUE(IsWindow(second));
+    DestroyWindow(owner);
+    EXPECT_FALSE(IsWindow(second));
+    EXPECT_TRUE(IsWindow(stranger));
+    for (HWND h : between) EXPECT_TRUE(IsWindow(h));
 }
 
 TEST_F(WindowModel, CreationRefusedByTheHandlerLeavesNoWindow) {

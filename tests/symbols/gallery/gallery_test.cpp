@@ -57,6 +57,34 @@ class Gallery : public librarytest::LibraryTest {
     }
 };
 
+// What a placement added is what the document holds after its last object before: the one
+// macro placed, none when the person gave the dialog up, whatever the document held before.
+TEST_F(Gallery, APlacementAnswersTheOneMacroItAdded) {
+    const auto element = [](std::int32_t id) {
+        for (const gallery::Element& e : gallery::elements())
+            if (e.id == id) return e;
+        ADD_FAILURE() << "no element " << id;
+        return gallery::Element{};
+    };
+    EXPECT_EQ(gallery::lastObject(), 0u);
+    EXPECT_TRUE(gallery::macrosAfter(0).empty());
+    const std::uint32_t first = gallery::place(element(1301), *person_, 0, 0);
+    ASSERT_NE(first, 0u);
+    EXPECT_EQ(gallery::macrosAfter(0), std::vector<std::uint32_t>{first});
+    const std::uint32_t label = Text(0, -10, 0, 2.5, 1, 0, "C");
+    EXPECT_EQ(gallery::lastObject(), label);
+    EXPECT_TRUE(gallery::macrosAfter(label).empty());
+    const std::uint32_t second = gallery::place(element(2601), *person_, 40, 0);
+    ASSERT_NE(second, 0u);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(gallery::macrosAfter(first), std::vector<std::uint32_t>{second});
+    EXPECT_EQ(gallery::macrosAfter(0), (std::vector<std::uint32_t>{first, second}));
+    // The chooser given up places nothing.
+    person_->dialog(plat::user::DialogAction{});
+    EXPECT_EQ(gallery::place(element(2601), *person_, 80, 0), 0u);
+    EXPECT_EQ(gallery::lastObject(), second);
+}
+
 TEST_F(Gallery, EveryLandedElementDrawsItsSlideAndIsPlacedAndStoredWhole) {
     const std::vector<gallery::Element> all = gallery::elements();
     ASSERT_FALSE(all.empty());

@@ -1,5 +1,6 @@
 // The lists beside the rows: the designation list dialog, the part choice for drawing and for
 // writing, the label pick lists and their history files.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "editor_fixture.h"
 #include "fs/fs.h"
 #include "microchips/mikros_lists.h"
+#include "support/orvw2_strings.h"
 #include "user/actions.h"
 #include "win/control.h"
 #include "win/menu.h"
@@ -119,6 +121,44 @@ TEST_F(EditorTest, EditingAPlacedMicrochipChoosesExactlyOnePart) {
     EXPECT_FALSE(parts_.partItems[0].IsChecked());
     EXPECT_TRUE(parts_.partItems[1].IsChecked());
     EXPECT_FALSE(parts_.partItems[2].IsChecked());
+}
+
+// The function texts are the file's lines, whatever ends them, each once the list is sorted.
+TEST_F(EditorTest, TheFunctionTextsAreTheLinesOfTheirFile) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> list;
+    };
+    const Case cases[] = {
+        {"B\r\nA\r\nC", {"A", "B", "C"}},
+        {"B\r\nA\r\n", {"A", "B"}},  // a last line break begins no line
+        {"B\nA", {"A", "B"}},
+        {"B\r\n\r\nA", {"", "A", "B"}},
+        {"\r\n", {""}},
+        {"", {}},
+        {"A\rB", {"A\rB"}},  // a CR alone breaks no line
+        {"LONGER THAN TEN\r\nX", {"LONGER THAN TEN", "X"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(plat::fs::writeFileAtomic(funkPath(), c.file));
+        open();
+        EXPECT_EQ(listOf(9960), c.list);
+        EXPECT_TRUE(messages().empty());
+        orvw::DestroyModalDlg(dlg_);
+        dlg_ = nullptr;
+    }
+}
+
+// A function-text file that is there but cannot be read is told, and leaves the list empty.
+TEST_F(EditorTest, AFunctionTextFileThatCannotBeReadIsToldAndOffersNothing) {
+    ASSERT_TRUE(plat::fs::removeFile(funkPath()));
+    std::filesystem::create_directory(plat::fs::toLinux(funkPath()));
+    open();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], orvw::orvw2String(20209));
+    EXPECT_TRUE(listOf(9960).empty());
+    std::filesystem::remove(plat::fs::toLinux(funkPath()));
 }
 
 TEST_F(EditorTest, TheLabelPickListShowsTheHistoryInColumns) {
