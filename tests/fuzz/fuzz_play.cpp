@@ -27,6 +27,8 @@
 // found again and writes them when they write the same lines:
 //   FUZZ_PLAY_SEED=tests/fuzz/seeds/play/NAME.scn
 //   FUZZ_PLAY_SEED_OUT=tests/fuzz/corpus/play/NAME.bin build/bin/fuzz_play /dev/null
+// (the corpus runner of a build without ORVW_FUZZ; the libFuzzer program wants a file of any
+// bytes in place of /dev/null).
 #include <unistd.h>
 
 #include <cstddef>
@@ -34,8 +36,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -185,10 +187,11 @@ struct Home {
     Home() {
         const char* given = std::getenv("LIMBOR_HOME");
         std::error_code ec;
-        const stdfs::path base = stdfs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
-                                     ? stdfs::path("/dev/shm")
-                                 : given && *given ? stdfs::path(given)
-                                                   : stdfs::temp_directory_path();
+        const stdfs::path base =
+            stdfs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+                ? stdfs::path("/dev/shm")
+            : given && *given ? stdfs::path(given)
+                              : stdfs::temp_directory_path();
         folder = stdfs::absolute(base / ("fuzz-play-" + std::to_string(::getpid())));
         stdfs::remove_all(folder);
         stdfs::create_directories(folder);
@@ -313,9 +316,9 @@ static_assert(std::size(kTexts) < 0x80);
 // Letters of the texts made up from the bytes; no slash, so that no text the libraries take
 // as a file name reads as a Linux path out of the home.
 const std::string_view kLetters[] = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "+", ".", ",", " ", "a", "b", "x",
-    "z", "R", "K", "_", "\\", "\"", "*", "?", ":", "%", "(", "#", "А", "Б", "В", "К", "М", "Я",
-    "а", "б", "в", "к", "я", "ё", "№", "€",
+    "0", "1", "2", "3", "4", "5", "6", "7",  "8",  "9", "-", "+", ".", ",", " ",
+    "a", "b", "x", "z", "R", "K", "_", "\\", "\"", "*", "?", ":", "%", "(", "#",
+    "А", "Б", "В", "К", "М", "Я", "а", "б",  "в",  "к", "я", "ё", "№", "€",
 };
 // The most letters of a text made up.
 constexpr std::size_t kMaxLetters = 24;
@@ -325,9 +328,9 @@ constexpr std::size_t kMaxLetters = 24;
 const char* const kHostPaths[] = {"a.lim",     "b.lim", "a.svg", "w.svg",
                                   "sub/c.lim", "c.lim", "x.txt", "../out.lim"};
 // Paths a chooser answers with, on the drives of the home.
-const char* const kChooserPaths[] = {"C:\\a.lim",         "C:\\sub\\b.mqk", "L:\\orvw\\sys\\x.ept",
-                                     "L:\\orvw\\new.zqj", "a.txt",          "L:\\orvw",
-                                     "C:\\",              "Z:\\none\\f.mqk"};
+const char* const kChooserPaths[] = {
+    "C:\\a.lim", "C:\\sub\\b.mqk", "L:\\orvw\\sys\\x.ept", "L:\\orvw\\new.zqj", "a.txt",
+    "L:\\orvw",  "C:\\",           "Z:\\none\\f.mqk"};
 const char* const kNames[] = {"n", "doc", "Схема 1", "x.y"};
 const int kMilliseconds[] = {0, 1, 50, 100, 250, 500, 1000, 2000, 5000, 60000};
 
@@ -358,7 +361,9 @@ std::string quoted(const std::string& text) {
 class Line {
   public:
     Line(const WaitingEntry* entry, plat::user::WaitingKind kind, const std::string& pattern)
-        : entry_(entry), kind_(kind), pattern_(pattern),
+        : entry_(entry),
+          kind_(kind),
+          pattern_(pattern),
           verb_(pattern.substr(0, pattern.find(' '))) {}
 
     // The line with every placeholder filled from the next bytes.
@@ -398,9 +403,11 @@ class Line {
             }
             return {Part::Optional, inner, close + 1};
         }
-        if (pattern.compare(i, 8, "\"<text>\"") == 0) return {Part::Placeholder, "\"text\"", i + 8};
-        if (pattern.compare(i, 21, "<section>\\<fragment>") == 0)
-            return {Part::Placeholder, "section\\fragment", i + 21};
+        constexpr std::string_view kQuotedText = "\"<text>\"", kFragment = "<section>\\<fragment>";
+        if (pattern.compare(i, kQuotedText.size(), kQuotedText) == 0)
+            return {Part::Placeholder, "\"text\"", i + kQuotedText.size()};
+        if (pattern.compare(i, kFragment.size(), kFragment) == 0)
+            return {Part::Placeholder, "section\\fragment", i + kFragment.size()};
         if (pattern[i] != '<') return {Part::Letter, pattern.substr(i, 1), i + 1};
         const std::size_t close = pattern.find('>', i);
         if (close == std::string::npos) unknown(pattern_);
@@ -498,7 +505,9 @@ class Line {
         unknown(pattern_);
     }
 
-    std::size_t items() const { return entry_ && !entry_->items.empty() ? entry_->items.size() : 4; }
+    std::size_t items() const {
+        return entry_ && !entry_->items.empty() ? entry_->items.size() : 4;
+    }
 
     // A text: one of the telling ones, or one made of the next bytes' letters.
     static std::string text(Choices& c) {
@@ -632,8 +641,8 @@ class Line {
 
     // Whether the parts of the expanded `pattern` from `i` read `wanted` from `at` to its end;
     // the bytes that do it are appended to `bytes`.
-    bool match(const std::string& pattern, std::size_t i, const std::string& wanted,
-               std::size_t at, std::vector<std::uint8_t>& bytes) const {
+    bool match(const std::string& pattern, std::size_t i, const std::string& wanted, std::size_t at,
+               std::vector<std::uint8_t>& bytes) const {
         if (i >= pattern.size()) return at == wanted.size();
         const Part p = partAt(pattern, i);
         switch (p.kind) {
@@ -749,14 +758,15 @@ class SeedMaker {
 
 // What a failed run says when the line it failed on was one that what waited listed.
 bool misfit(const std::string& err) {
-    for (const char* words : {"does not fit what is waiting", "expects dialog", "unknown verb",
-                              "`: expected "})
+    for (const char* words :
+         {"does not fit what is waiting", "expects dialog", "unknown verb", "`: expected "})
         if (err.find(words) != std::string::npos) return true;
     return false;
 }
 
 // Plays the lines `source` writes from the clean start; answers the log and the errors.
-std::pair<std::string, std::string> playWritten(std::function<std::optional<std::string>()> source) {
+std::pair<std::string, std::string> playWritten(
+    std::function<std::optional<std::string>()> source) {
     cleanStart();
     limbor::PlayOptions options;
     options.scenario = playFolder() / "play.scn";
