@@ -43,8 +43,8 @@ void unloadLibrary() {
     orvw::theApp.ReleaseWindows();
 }
 
-const limbor::LinkedLibrary kLinked{&LIBRARYNAME, &LIBRARYID, &LIBRARYENTRY,
-                                    &LibObjInterfaceEntry, &unloadLibrary};
+const limbor::LinkedLibrary kLinked{&LIBRARYNAME, &LIBRARYID, &LIBRARYENTRY, &LibObjInterfaceEntry,
+                                    &unloadLibrary};
 
 // The lines a source writes, one a call while they last, and what waited at each call.
 struct Source {
@@ -149,8 +149,7 @@ TEST_F(WrittenLines, TheLinkedLibraryIsUnloadedLastWithTheSelectedSymbolLetGoBef
     ASSERT_LT(selected, atUnload.size()) << log_;
     ASSERT_LT(letGo, atUnload.size()) << log_;
     EXPECT_LT(selected, letGo);
-    EXPECT_LT(lineOf(atUnload, "host: end of work: the library window is closed"),
-              atUnload.size());
+    EXPECT_LT(lineOf(atUnload, "host: end of work: the library window is closed"), atUnload.size());
     // And the unload is the last the journal tells.
     const std::vector<std::string> all = plat::user::journal().lines();
     ASSERT_FALSE(all.empty());
