@@ -39,6 +39,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -212,13 +213,47 @@ stdfs::path playFolder() {
     return home().folder / "play";
 }
 
+// The build's copy of the shipped data, read once: each folder and file by its path below the
+// data folder, with the file's bytes.
+struct ShippedEntry {
+    stdfs::path relative;
+    bool folder;
+    std::string bytes;
+};
+
+const std::vector<ShippedEntry>& shippedData() {
+    static const std::vector<ShippedEntry> entries = [] {
+        std::vector<ShippedEntry> all;
+        const stdfs::path root = ORVW_SHIPPED_DATA;
+        for (const auto& e : stdfs::recursive_directory_iterator(root)) {
+            ShippedEntry entry{e.path().lexically_relative(root), e.is_directory(), {}};
+            if (!entry.folder) {
+                std::ifstream in(e.path(), std::ios::binary);
+                entry.bytes.assign(std::istreambuf_iterator<char>(in), {});
+            }
+            all.push_back(std::move(entry));
+        }
+        return all;
+    }();
+    return entries;
+}
+
 // Everything of earlier inputs is forgotten: the home holds its configuration, drive L: as
-// shipped and an empty scenario; the registry holds no key.
+// shipped and an empty scenario; the registry holds no key. The files are written by the
+// streams, which go on where the fuzzer's timer interrupts a call (the file system's own copy
+// gives up there).
 void cleanStart() {
     const stdfs::path& folder = home().folder;
     for (const auto& e : stdfs::directory_iterator(folder))
         if (e.path().filename() != "registry") stdfs::remove_all(e.path());
-    stdfs::copy(ORVW_SHIPPED_DATA, folder / "l", stdfs::copy_options::recursive);
+    stdfs::create_directories(folder / "l");
+    for (const ShippedEntry& e : shippedData()) {
+        if (e.folder)
+            stdfs::create_directories(folder / "l" / e.relative);
+        else
+            std::ofstream(folder / "l" / e.relative, std::ios::binary)
+                .write(e.bytes.data(), static_cast<std::streamsize>(e.bytes.size()));
+    }
     std::ofstream(folder / "limbor.ini") << "[drives]\nL = " << (folder / "l").string() << "\n";
     stdfs::create_directories(playFolder());
     std::ofstream(playFolder() / "play.scn").flush();
