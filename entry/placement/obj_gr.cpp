@@ -90,13 +90,14 @@ bool COrvwObjGR::SetDataToFantom(std::uint32_t flags, void* record, std::uint32_
 void COrvwObjGR::ShowVievWnd(bool end) {
     if (end) {
         if (m_bMacroCycle) m_refMacro = EndObj();
+        m_refOpenMacro = 0;
         if (m_refGroup) EndGroup();
         Reset();
         return;
     }
     Reset();
     m_refGroup = NewGroup(1);
-    if (m_bMacroCycle) Macro(1);
+    if (m_bMacroCycle) m_refOpenMacro = Macro(1);
 }
 
 }  // namespace orvw

@@ -94,9 +94,13 @@ class COrvwObjGR {
 
   private:
     bool RunPass(std::uint32_t passMode);
+    // Closes what a creator that failed by an exception left open, down to the pass's own macro
+    // and group: the host would collect everything drawn afterwards into them.
+    void CloseLeftOpen();
     bool DrawTerminal(double px, double py, double r, std::uint32_t kind, std::uint32_t* macro);
     void Align(std::uint32_t terminal, double px, double py, double* dx, double* dy);
     bool m_bAttached = false;
+    std::uint32_t m_refOpenMacro = 0;  // the pass's macro while it is open
 };
 
 // The current symbol object, or null.

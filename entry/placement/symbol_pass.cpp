@@ -121,22 +121,40 @@ bool COrvwObjGR::Pass(std::uint32_t passMode) {
     return false;
 }
 
+void COrvwObjGR::CloseLeftOpen() {
+    if (m_refOpenMacro)
+        for (std::uint32_t r = EndObj(); r && r != m_refOpenMacro; r = EndObj()) {
+        }
+    m_refOpenMacro = 0;
+    if (m_refGroup)
+        for (std::uint32_t g = EndGroup(); g && g != m_refGroup; g = EndGroup()) {
+        }
+    ResultNULL();
+}
+
 bool COrvwObjGR::RunPass(std::uint32_t passMode) {
     const std::uint32_t remembered = m_mode;
     Reset();
     m_errorId = 0;
     m_refGroup = NewGroup(1);
-    Macro(1);
+    m_refOpenMacro = Macro(1);
     m_mode = passMode;
-    if (const auto& create = symbolLibrarySeams().createFantomAndData)
-        create(static_cast<std::int32_t>(m_id));
-    else
+    if (const auto& create = symbolLibrarySeams().createFantomAndData) {
+        try {
+            create(static_cast<std::int32_t>(m_id));
+        } catch (...) {
+            CloseLeftOpen();
+            throw;
+        }
+    } else {
         m_errorId = static_cast<std::uint32_t>(-1);
+    }
     m_mode = remembered;
     if (m_bMacroCycle)
         m_refMacro = EndObj();
     else
         m_bMacroCycle = 1;
+    m_refOpenMacro = 0;
     // The pins, as collected, for the terminals: storing them may empty the set.
     const std::vector<CHotPoint> pins = m_hp.points;
     const double xOrigin = m_hp.xOrigin, yOrigin = m_hp.yOrigin;

@@ -19,27 +19,31 @@ bool isDriveLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// Appends the names of `path` to `names`, taking "." and ".." as Windows does: lexically,
-// ".." at the root staying at the root.
-void appendNames(std::vector<std::string>& names, std::string_view path) {
+struct WindowsPath {
+    char drive = 'C';
+    std::vector<std::string> names;
+    bool aboveRoot = false;  // a ".." climbed above the drive's root
+};
+
+// Appends the names of `path` to those of `out`, taking "." and ".." as Windows does:
+// lexically, ".." at the root staying at the root (and noted in `aboveRoot`).
+void appendNames(WindowsPath& out, std::string_view path) {
     std::size_t pos = 0;
     while (pos <= path.size()) {
         std::size_t end = pos;
         while (end < path.size() && !isSeparator(path[end])) ++end;
         const std::string_view name = path.substr(pos, end - pos);
         if (name == "..") {
-            if (!names.empty()) names.pop_back();
+            if (out.names.empty())
+                out.aboveRoot = true;
+            else
+                out.names.pop_back();
         } else if (!name.empty() && name != ".") {
-            names.emplace_back(name);
+            out.names.emplace_back(name);
         }
         pos = end + 1;
     }
 }
-
-struct WindowsPath {
-    char drive = 'C';
-    std::vector<std::string> names;
-};
 
 std::optional<WindowsPath> parse(std::string_view path) {
     if (path.empty() || path.front() == '/') return std::nullopt;
@@ -56,8 +60,8 @@ std::optional<WindowsPath> parse(std::string_view path) {
         fromRoot = out.drive != current[0];
     }
     if (!rest.empty() && isSeparator(rest.front())) fromRoot = true;
-    if (!fromRoot) appendNames(out.names, std::string_view(current).substr(3));
-    appendNames(out.names, rest);
+    if (!fromRoot) appendNames(out, std::string_view(current).substr(3));
+    appendNames(out, rest);
     return out;
 }
 
@@ -142,6 +146,60 @@ std::filesystem::path toLinux(std::string_view path) {
         out /= utf8;
     }
     return out;
+}
+
+namespace {
+
+// Links followed on the way to one place before it counts as a loop, as Linux counts them.
+constexpr int kMostLinks = 40;
+
+// `p` (absolute) with every link on its way followed, a last one whose target does not exist
+// yet too, and ".." taken after the links before it; names that do not exist are kept as they
+// are. nullopt when the links do not end.
+std::optional<std::filesystem::path> followLinks(const std::filesystem::path& p, int& links) {
+    namespace stdfs = std::filesystem;
+    stdfs::path out = p.root_path();
+    for (const stdfs::path& part : p.relative_path()) {
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            out = out.parent_path();
+            continue;
+        }
+        stdfs::path next = out / part;
+        std::error_code ec;
+        if (stdfs::is_symlink(stdfs::symlink_status(next, ec))) {
+            const stdfs::path target = stdfs::read_symlink(next, ec);
+            if (ec || ++links > kMostLinks) return std::nullopt;
+            const auto followed = followLinks(target.is_absolute() ? target : out / target, links);
+            if (!followed) return std::nullopt;
+            next = *followed;
+        }
+        out = next;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> offTheDrives(std::string_view path) {
+    if (path.empty()) return std::nullopt;
+    if (path.front() == '/') return "is a Linux path; the answer is a Windows path on a drive";
+    const auto parsed = parse(path);
+    if (!parsed) return "is a network path; the answer is a Windows path on a drive";
+    const std::string drive{parsed->drive, ':'};
+    if (parsed->aboveRoot) return "climbs above the root of drive " + drive;
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::absolute(driveFolder(parsed->drive), ec);
+    const std::filesystem::path place = std::filesystem::absolute(toLinux(path), ec);
+    int links = 0;
+    const auto realRoot = followLinks(root, links);
+    links = 0;
+    const auto realPlace = followLinks(place, links);
+    if (!realRoot || !realPlace) return "leads through links that do not end";
+    const std::filesystem::path rel = realPlace->lexically_relative(*realRoot);
+    if (rel.empty() || *rel.begin() == "..")
+        return "leads out of drive " + drive + " (" + root.string() + ") through a link";
+    return std::nullopt;
 }
 
 std::string toWindows(const std::filesystem::path& linuxPath) {

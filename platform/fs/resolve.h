@@ -26,6 +26,12 @@ std::filesystem::path toLinux(std::string_view path);
 // the libraries' Windows-1251 and converted.
 std::string utf8Path(std::string_view path);
 
+// Why `path` (Windows-1251) names no place on a drive, as the answer to a chooser must: a Linux
+// path, a network path, a ".." above the drive's root (which Windows would silently keep at the
+// root), or a link on the way that leads out of the drive's folder; nullopt when it names a
+// place on a drive (one that does not exist yet too) or is empty.
+std::optional<std::string> offTheDrives(std::string_view path);
+
 // The other way: a Linux path inside one of the drive folders as a Windows path ("C:\...", names
 // in Windows-1251); a Linux path outside them comes back unchanged (UTF-8), which toLinux takes
 // as it is.

@@ -7,6 +7,7 @@
 #include "fs/fs.h"
 #include "host/api_util.h"
 #include "host/persist.h"
+#include "host/protocol.h"
 #include "text/letter_case.h"
 #include "text/text.h"
 #include "user/journal.h"
@@ -172,6 +173,9 @@ uint32_t lbGetWorkWindowColor(void) {
 uint32_t lbDrawLimborGroup(uint32_t window, uint32_t group) {
     logCall("lbDrawLimborGroup", window, group);
     if (!M().exists(group, ObjType::Group)) return noObject();
+    if (groupStillOpen(group))
+        protocolBreach("lbDrawLimborGroup: group " + std::to_string(group) +
+                       " is drawn into a window while it is still open");
     S().settings.drawnGroups[window] = group;
     return 1;
 }
@@ -256,6 +260,7 @@ uint32_t lbChoiceFragmentFromLib(const char* path, char* buffer, uint32_t size) 
     plat::user::FileQuestion q;
     q.title = plat::text::cp("Выбор фрагмента");
     q.initialFolder = library;
+    q.libraryEntry = true;
     // The person names a fragment by the path of its sections in the library.
     const plat::user::WaitingScope waits(plat::user::WaitingKind::FileChooser, [&q, &library] {
         std::vector<std::string> fragments;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "host/api_util.h"
+#include "host/protocol.h"
 
 using namespace plat::host;
 using namespace plat::host::api;
@@ -13,6 +14,14 @@ Ref lastTemporaryGroup() {
     for (Ref r = static_cast<Ref>(m.objectCount()); r-- > 1;)
         if (m.exists(r, ObjType::Group) && m.obj(r).i == 1) return r;
     return 0;
+}
+
+// A group that still collects is discarded: a real host would go on collecting into a group
+// that is gone. The stand-in forgets it as an open group too, and reports the breach.
+void checkNotOpen(const char* call, Ref group) {
+    if (groupStillOpen(group))
+        protocolBreach(std::string(call) + ": group " + std::to_string(group) +
+                       " is discarded while it is still open");
 }
 
 void clearTemporary(Model& m, Ref r) {
@@ -50,6 +59,7 @@ uint32_t ClearGroup(uint32_t group) {
     Model& m = M();
     if (group == 0) group = lastTemporaryGroup();
     if (!m.exists(group, ObjType::Group)) return noObject();
+    checkNotOpen("ClearGroup", group);
     if (m.obj(group).i == 1) {
         // The objects of a temporary group were never part of the document.
         const std::vector<Ref> members = m.children(group);
@@ -64,6 +74,7 @@ uint32_t DeleteGroup(uint32_t group) {
     logCall("DeleteGroup", group);
     Model& m = M();
     if (!m.exists(group, ObjType::Group)) return noObject();
+    checkNotOpen("DeleteGroup", group);
     const std::vector<Ref> members = m.children(group);
     for (Ref r : members) m.remove(r);
     m.remove(group);
@@ -84,6 +95,7 @@ uint32_t StoreTempGroup(uint32_t group) {
     if (group == 0) group = lastTemporaryGroup();
     if (!m.exists(group, ObjType::Group)) return noObject();
     if (m.obj(group).i != 1) return fail(LR_CANNOT, "Группа не временная");
+    checkNotOpen("StoreTempGroup", group);
     Document* d = m.document(S().document());
     const std::vector<Ref> members = m.children(group);
     for (Ref r : members) {

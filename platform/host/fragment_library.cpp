@@ -21,7 +21,10 @@ std::vector<Line> linesOf(const std::string& text) {
     std::vector<Line> out;
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
+        // Carriage returns at a line's end are its line end, however many there are: the writer
+        // ends every line with a line feed alone, so a name or document line read with one of
+        // them would come back without it from the library written again.
+        while (!l.empty() && l.back() == '\r') l.pop_back();
         const std::size_t first = l.find_first_not_of(' ');
         if (first == std::string::npos) continue;
         Line line{first, {}, {}, l};

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "host/protocol.h"
 #include "host/session.h"
 #include "text/text.h"
 #include "user/journal.h"
@@ -28,6 +29,17 @@ void say(const std::string& text) {
     plat::user::journal().write("host", text);
 }
 
+// The host lets go of its one reference; a count left that went below zero (seen unsigned)
+// means the interface was released more often than it was referenced.
+std::uint32_t releaseOnce(LibObjInterface* object, std::uint32_t ref) {
+    const std::uint32_t left = object->Release();
+    if (left >= 0x80000000u)
+        protocolBreach("the object interface of object " + std::to_string(ref) +
+                       " is released more often than it was referenced (count left " +
+                       std::to_string(left) + ")");
+    return left;
+}
+
 }  // namespace
 
 ObjectEdit::~ObjectEdit() {
@@ -52,7 +64,7 @@ bool ObjectEdit::select(ObjInterfaceEntry entry, std::uint32_t object, std::uint
     // The query adds no reference: the one the entry point gave is the host's only one.
     if (offered->QueryInterface(kLibObjInterfaceId.data(), &queried) != 0 || !queried) {
         say("object " + std::to_string(object) + " answers no hot points");
-        offered->Release();
+        releaseOnce(offered, object);
         return false;
     }
     object_ = static_cast<LibObjInterface*>(queried);
@@ -117,7 +129,7 @@ std::uint32_t ObjectEdit::deselect() {
     if (grabbed_ >= 0) drop(false);
     LibObjInterface* object = object_;
     object_ = nullptr;
-    const std::uint32_t left = object->Release();
+    const std::uint32_t left = releaseOnce(object, ref_);
     say("let go of object " + std::to_string(ref_) + ", references left " + std::to_string(left));
     ref_ = 0;
     return left;

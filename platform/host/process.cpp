@@ -4,6 +4,7 @@
 #include "host/format.h"
 #include "host/lapi2d5.h"
 #include "host/process_hooks.h"
+#include "host/protocol.h"
 #include "host/session.h"
 #include "text/text.h"
 #include "user/journal.h"
@@ -23,6 +24,8 @@ struct Running {
 };
 
 Running g_process;
+// A process ran and ended, and none has started since: a further end is a second one.
+bool g_lastEnded = false;
 ProcessCommandHook g_commandHook;
 ProcessRightClickHook g_rightClickHook;
 ProcessIdleHook g_idleHook;
@@ -30,8 +33,25 @@ ProcessWaitingHook g_waitingHook;
 
 // Clears the running state however the process leaves (a callback may throw).
 struct RunGuard {
-    ~RunGuard() { g_process = Running{}; }
+    ~RunGuard() {
+        g_process = Running{};
+        g_lastEnded = true;
+    }
 };
+
+// Ends the running process from `call`. A process that was ended already, by an earlier call
+// while it ran or by its own end, is not ended again: a real host would end its next process or
+// command instead, so it is a breach of the protocol.
+uint32_t endRunning(const char* call) {
+    if (g_process.view.running ? g_process.ended : g_lastEnded) {
+        protocolBreach(std::string(call) + ": the process is ended twice");
+        if (!g_process.view.running) return session().fail(LR_CANNOT, "Процесс не выполняется");
+        return 1;
+    }
+    if (!g_process.view.running) return session().fail(LR_CANNOT, "Процесс не выполняется");
+    g_process.ended = true;
+    return 1;
+}
 
 std::string promptOf(const lbRequestRecord* r) {
     return r && r->prompt ? r->prompt : "";
@@ -96,6 +116,7 @@ int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* an
     if (!request)
         return static_cast<int32_t>(session().fail(LR_BAD_ARGUMENT, "Нет записи запроса процесса"));
     RunGuard guard;
+    g_lastEnded = false;
     g_process.view.running = true;
     g_process.view.kind = kind;
     g_process.document = model().currentDocument();
@@ -202,6 +223,10 @@ ProcessIdleHook setProcessIdleHook(ProcessIdleHook hook) {
     return hook;
 }
 
+void forgetEndedProcess() {
+    g_lastEnded = false;
+}
+
 ProcessState processState() {
     ProcessState s = g_process.view;
     s.request = g_process.request;
@@ -227,20 +252,15 @@ int32_t lbPlacementProcess(lbRequestRecord* request, double* x, double* y, doubl
 }
 
 uint32_t lbChangeProcess(lbRequestRecord* request, lbFantomRecord* fantom) {
+    if (!request && !fantom) return plat::host::endRunning("lbChangeProcess");
     if (!g_process.view.running) return session().fail(LR_CANNOT, "Процесс не выполняется");
-    if (!request && !fantom) {
-        g_process.ended = true;
-        return 1;
-    }
     if (request) g_process.request = request;
     if (fantom) g_process.fantom = fantom;
     return 1;
 }
 
 uint32_t lbEndProcess(void) {
-    if (!g_process.view.running) return session().fail(LR_CANNOT, "Процесс не выполняется");
-    g_process.ended = true;
-    return 1;
+    return plat::host::endRunning("lbEndProcess");
 }
 
 uint32_t lbGetProcessPoint(double* x, double* y) {
@@ -261,10 +281,9 @@ uint32_t lbIsDocumentProcess(void) {
 }
 
 uint32_t lbEndDocumentProcess(void) {
-    if (!lbIsDocumentProcess())
+    if (!lbIsDocumentProcess() && !plat::host::g_lastEnded)
         return session().fail(LR_CANNOT, "В текущем документе процесс не выполняется");
-    g_process.ended = true;
-    return 1;
+    return plat::host::endRunning("lbEndDocumentProcess");
 }
 
 uint32_t lbFantomDrawing(int32_t on) {

@@ -49,4 +49,8 @@ struct ProcessState {
 // The running process (running == false when there is none).
 ProcessState processState();
 
+// Forgets the process that ended last, so that no end call counts as its second end: the host
+// started afresh (resetHost).
+void forgetEndedProcess();
+
 }  // namespace plat::host

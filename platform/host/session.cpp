@@ -2,6 +2,7 @@
 #include "host/session.h"
 
 #include "host/calllog.h"
+#include "host/process_hooks.h"
 #include "text/text.h"
 
 namespace plat::host {
@@ -69,6 +70,7 @@ Session& session() {
 void resetHost() {
     model().reset();
     session().reset();
+    forgetEndedProcess();
     callLog().enable(false);
     callLog().clear();
 }

@@ -7,6 +7,7 @@
 
 #include "fs/fs.h"
 #include "host/format.h"
+#include "host/geometry.h"
 #include "host/svg.h"
 #include "host/svg_geometry.h"
 #include "text/text.h"
@@ -17,6 +18,10 @@ namespace {
 
 using svg::Edge;
 using svg::Pt;
+
+// A drawing's text height is the height of its capitals, about 0.7 of the font size; a
+// character of a monospaced font is 0.6 of the font size wide.
+constexpr double kCapitalHeight = 0.7, kMonospacedWidth = 0.6;
 
 void num(std::string& out, double v) {
     appendNum(out, std::isfinite(v) ? v : 0.0);
@@ -139,7 +144,8 @@ class Writer {
         out += "\">\n<style>\n";
         for (int s : usedStyles_) out += styleRule(s);
         out += "  .pt { fill: #808080; stroke: none; }\n";
-        out += "  text { fill: #000000; font-family: sans-serif; }\n</style>\n";
+        out +=
+            "  text { fill: #000000; font-family: \"DejaVu Sans Mono\", monospace; }\n</style>\n";
         if (!defs_.empty()) out += "<defs>\n" + defs_ + "</defs>\n";
         out += "<rect";
         attr(out, "x", x);
@@ -239,8 +245,7 @@ class Writer {
                 break;
             case ObjType::Text: {
                 const Extra* e = m_.findExtra(r);
-                textElement(depth, {o.v[0], o.v[1]}, o.v[2], o.v[3], o.v[4], "start",
-                            e ? e->text : "");
+                textElement(depth, {o.v[0], o.v[1]}, o.v[2], o.v[3], o.v[4], 0, e ? e->text : "");
                 break;
             }
             case ObjType::Paragraph:
@@ -285,31 +290,44 @@ class Writer {
         }
     }
 
-    void textElement(int depth, Pt at, double angle, double height, double narrowing,
-                     const char* anchor, std::string_view cp1251) {
+    // A text as long as the host measures it (textLength of geometry.h: every character 0.7 x
+    // height x narrowing), so that it stands in the box the drawing made for it. A monospaced
+    // font sets every character alike too: its characters are narrowed to the host's width,
+    // and textLength with lengthAdjust makes a renderer that picks a monospaced font of other
+    // widths stretch the text to the same length. `at` is the text's start, its middle or its
+    // end as `anchor` says (0, 1, 2); the element is placed by its start, which the host's
+    // length gives, since renderers differ on where a narrowed text's middle or end lies.
+    void textElement(int depth, Pt at, double angle, double height, double narrowing, int anchor,
+                     std::string_view cp1251) {
+        if (!(narrowing > 0)) narrowing = 1.0;
+        const double length = textLength(cp1251.size(), height, narrowing);
+        const double back = anchor == 1 ? length / 2 : anchor == 2 ? length : 0.0;
+        const Pt start{at.x - back * cosD(angle), at.y - back * sinD(angle)};
+        const double fontSize = height / kCapitalHeight;
+        // The host's width of a character over the font's, as a horizontal scale.
+        const double widthScale =
+            narrowing * textLength(1, 1.0, 1.0) * kCapitalHeight / kMonospacedWidth;
         indent(depth);
         body_ += "<text transform=\"translate(";
-        num(body_, at.x);
+        num(body_, start.x);
         body_ += ',';
-        num(body_, -at.y);
+        num(body_, -start.y);
         body_ += ')';
         if (std::fabs(angle) > 1e-9) {
             body_ += " rotate(";
             num(body_, -angle);
             body_ += ')';
         }
-        if (std::fabs(narrowing - 1.0) > 1e-9 && narrowing > 0) {
-            body_ += " scale(";
-            num(body_, narrowing);
-            body_ += ",1)";
-        }
-        // A drawing's text height is the height of its capitals; those of SVG's sans-serif
-        // fonts are about 0.7 of the font size.
-        body_ += "\" font-size=\"";
-        num(body_, height / 0.7);
+        body_ += " scale(";
+        num(body_, widthScale);
+        body_ += ",1)\" font-size=\"";
+        num(body_, fontSize);
         body_ += '"';
-        if (std::string_view(anchor) != "start")
-            body_ += std::string(" text-anchor=\"") + anchor + '"';
+        if (!cp1251.empty()) {
+            // In the text's own frame, before its horizontal scale.
+            attr(body_, "textLength", length / widthScale);
+            body_ += " lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\"";
+        }
         body_ += '>' + xmlText(cp1251) + "</text>\n";
     }
 
@@ -329,7 +347,7 @@ class Writer {
         if (!std::isfinite(w)) w = 0;
         if (!std::isfinite(boxHeight)) boxHeight = 0;
         const std::uint8_t align = ts.record[284];
-        const char* anchor = align == 1 ? "middle" : align == 2 ? "end" : "start";
+        const int anchor = align == 1 || align == 2 ? align : 0;
         double dx = align == 1 ? 0 : align == 2 ? w / 2 : -w / 2;
         // A paragraph with a box of its lines stands in it, inside the style's side indents:
         // with the u32 at 26 set to 1, (x, y) is the box's centre and the lines are stacked

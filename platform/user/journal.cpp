@@ -21,12 +21,32 @@ std::string oneLine(std::string_view text) {
     }
     return out;
 }
-}  // namespace
 
-void Journal::write(std::string_view topic, std::string_view text) {
+std::string lineOf(std::string_view topic, std::string_view text) {
     std::string line(topic);
     line += ": ";
     line += oneLine(text);
+    return line;
+}
+}  // namespace
+
+void Journal::write(std::string_view topic, std::string_view text) {
+    flushPending();
+    append(lineOf(topic, text));
+}
+
+void Journal::setPending(std::string_view topic, std::string_view text) {
+    pending_ = lineOf(topic, text);
+}
+
+void Journal::flushPending() {
+    if (!pending_) return;
+    std::string line = std::move(*pending_);
+    pending_.reset();
+    append(std::move(line));
+}
+
+void Journal::append(std::string line) {
     lines_.push_back(std::move(line));
     if (echo_) echo_(lines_.back());
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +20,26 @@ class Journal {
     void write(std::string_view topic, std::string_view text);
     // The lines so far, each "topic: text".
     const std::vector<std::string>& lines() const { return lines_; }
-    void clear() { lines_.clear(); }
+    void clear() {
+        lines_.clear();
+        pending_.reset();
+    }
+    // A line that is written only when something follows it: just before the next line
+    // written, or when flushed. The host notes so the virtual time it lets pass for the
+    // library: the time belongs before what it led to, which is not known while it passes.
+    // Setting it again replaces the line still held.
+    void setPending(std::string_view topic, std::string_view text);
+    bool hasPending() const { return pending_.has_value(); }
+    // Writes the held line now, if there is one.
+    void flushPending();
     // Called with every new line as it is written (the host program echoes them).
     void setEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
 
   private:
+    void append(std::string line);
+
     std::vector<std::string> lines_;
+    std::optional<std::string> pending_;
     std::function<void(const std::string&)> echo_;
 };
 

@@ -65,6 +65,7 @@ struct FileQuestion {
     std::string filter;         // "description|pattern|..." as the caller gives it
     std::string initialFolder;  // Windows path
     std::string initialName;
+    bool libraryEntry = false;  // the answer names an entry of a fragment library, not a file
 };
 
 struct FolderQuestion {
@@ -117,12 +118,14 @@ struct HostAction {
         Wait,              // let `number` milliseconds pass (timers fire, idle runs)
         NewDocument,       // open a new empty document named `text`
         OpenDocument,      // open the document `text` (path)
-        EditSymbol,        // ask the library to edit the placed object `number` (0 = last placed)
+        EditSymbol,        // ask the library to edit the placed object `number` (0 = last placed),
+                           // or with `at` the one under (x, y)
         Save,              // save the current document to `text` (path)
         Svg,               // write the current document as SVG to `text` (path)
         WindowPicture,     // write the library window with id `window` as SVG to `text` (path)
         Host,              // a host-specific verb: `text` holds the verb and its arguments
-        SelectSymbol,      // select placed symbol `number` (0 = last placed) for hot-point editing
+        SelectSymbol,      // select placed symbol `number` (0 = last placed), or with `at` the
+                           // one under (x, y), for hot-point editing
         GrabHotPoint,      // start dragging hot point `number` of the selected symbol
         DragHotPoint,      // drag the grabbed hot point to (x, y)
         DropHotPoint,      // end the drag; `number` 1 keeps what it made, 0 gives it up
@@ -132,7 +135,8 @@ struct HostAction {
     int number = 0;
     int window = 0;
     std::string text;     // UTF-8 for paths and names given by the person
-    double x = 0, y = 0;  // DragHotPoint
+    double x = 0, y = 0;  // DragHotPoint, and EditSymbol and SelectSymbol with `at`
+    bool at = false;      // EditSymbol, SelectSymbol: the symbol under (x, y), not `number`
 };
 
 class Person {

@@ -141,6 +141,16 @@ HostAction hostText(H kind, std::string utf8) {
     return act::host(kind, 0, std::move(utf8));
 }
 
+// `edit at <x> <y>`, `select at <x> <y>`: the symbol under the point.
+HostAction symbolAt(H kind, Args& a, const char* usage) {
+    HostAction h = act::host(kind);
+    h.at = true;
+    h.x = a.number(usage);
+    h.y = a.number(usage);
+    a.end(usage);
+    return h;
+}
+
 // `<verb> <path>|cancel` of the choosers: the path goes to the library as Windows-1251.
 std::optional<std::string> pathOrCancel(Args& a, const std::string& usage) {
     bool quoted = a.quotedNext();
@@ -254,10 +264,14 @@ const std::map<std::string, Reader>& verbs() {
              a.end("deselect");
              s.host = act::host(H::Deselect);
          }},
-        // `edit [n]` at the host, `edit <id> <text>` in a dialog.
+        // `edit [n]` and `edit at <x> <y>` at the host, `edit <id> <text>` in a dialog.
         {"edit",
          [](ScenarioStep& s, Args& a) {
-             const char* u = "edit [<object>] or edit <control> <text>";
+             const char* u = "edit [<object>], edit at <x> <y> or edit <control> <text>";
+             if (a.take("at")) {
+                 s.host = symbolAt(H::EditSymbol, a, "edit at <x> <y>");
+                 return;
+             }
              if (a.atEnd()) {
                  s.host = act::host(H::EditSymbol, 0);
                  return;
@@ -278,10 +292,14 @@ const std::map<std::string, Reader>& verbs() {
              s.dialog = act::check(id, check(a, u));
              a.end(u);
          }},
-        // `select [n]` at the host, `select <control> ...` in a dialog.
+        // `select [n]` and `select at <x> <y>` at the host, `select <control> ...` in a dialog.
         {"select",
          [](ScenarioStep& s, Args& a) {
              const char* u = "select <control> <index> or select <control> \"<text>\"";
+             if (a.take("at")) {
+                 s.host = symbolAt(H::SelectSymbol, a, "select at <x> <y>");
+                 return;
+             }
              if (a.atEnd()) {
                  s.host = act::host(H::SelectSymbol, 0);
                  return;

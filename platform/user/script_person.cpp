@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fs/resolve.h"
 #include "questions.h"
 #include "user/journal.h"
 #include "user/waiting.h"
@@ -134,15 +135,28 @@ DialogAction ScriptPerson::nextDialogAction(const DialogView& dialog) {
     return fallback().nextDialogAction(dialog);
 }
 
+std::optional<std::string> ScriptPerson::onADrive(const ScenarioStep& step,
+                                                  const std::optional<std::string>& path) {
+    if (!path) return path;
+    if (const auto why = plat::fs::offTheDrives(*path)) {
+        fail(step.where() + "`" + step.source + "`: the path " + *why);
+        return std::nullopt;
+    }
+    return path;
+}
+
 std::optional<std::string> ScriptPerson::chooseFile(const FileQuestion& q) {
     explain();
-    if (auto a = take(&ScenarioStep::file, describe(q))) return *a;
+    const ScenarioStep* step = peek();
+    if (auto a = take(&ScenarioStep::file, describe(q)))
+        return q.libraryEntry ? *a : onADrive(*step, *a);
     return fallback().chooseFile(q);
 }
 
 std::optional<std::string> ScriptPerson::chooseFolder(const FolderQuestion& q) {
     explain();
-    if (auto a = take(&ScenarioStep::folder, describe(q))) return *a;
+    const ScenarioStep* step = peek();
+    if (auto a = take(&ScenarioStep::folder, describe(q))) return onADrive(*step, *a);
     return fallback().chooseFolder(q);
 }
 

@@ -80,6 +80,12 @@ class ScriptPerson : public Person {
     void explain();
     // Takes the picture lines that come next: of the open dialog, or of library windows.
     void takePictures(bool ofDialog);
+    // A chooser's answer `path` as `step` gives it, when it names a place on a drive (or is
+    // Cancel). A path that leads elsewhere ends the play at the step and is given up as Cancel,
+    // before any library sees it: a scenario from someone else then writes and reads nothing
+    // of the person's beyond the drives of the host's configuration.
+    std::optional<std::string> onADrive(const ScenarioStep& step,
+                                        const std::optional<std::string>& path);
     // Who answers when the script does not: the journaling give-up, or a silent one once the
     // scenario has failed.
     Person& fallback() { return error_ ? static_cast<Person&>(silent_) : giveUp_; }

@@ -24,7 +24,8 @@
 //   <section>\<fragment>  a fragment of a fragment library by the path of its sections
 //   <milliseconds>  a time of the virtual clock
 //   <r> <g> <b>     the components of a colour, 0 to 255
-//   <n>             a placed library symbol, counted from 1 in drawing order
+//   <n>             a placed library symbol, counted from 1 in the order the symbols came
+//                   into the document (an edited one keeps its number)
 //
 // An entry that is disabled or hidden takes no line (the person cannot reach it), yet it is
 // listed. The description is deterministic: the same state gives the same description, entries
@@ -75,7 +76,8 @@ struct WaitingEntry {
     // indent a level; a list view's rows, their columns joined by " | ".
     std::vector<std::string> items;
     // Words the person can see of the entry's make: "default", "readonly", "droplist",
-    // "3state", "multiline", "limit 6", "icon 10517", "picture 11800", "range 0..10", "at 5 10".
+    // "3state", "multiline", "limit 6", "icon 10517", "picture 11800", "range 0..10", "at 5 10",
+    // "in a group" (a placed symbol joined with others).
     std::vector<std::string> flags;
     bool enabled = true;
     bool visible = true;

@@ -93,6 +93,14 @@ int advance(std::uint64_t ms) {
     return fired;
 }
 
+std::optional<std::uint64_t> nextDue() {
+    const auto& t = clock().timers;
+    if (t.empty()) return std::nullopt;
+    return std::min_element(t.begin(), t.end(),
+                            [](const Timer& a, const Timer& b) { return a.due < b.due; })
+        ->due;
+}
+
 void resetTimers() {
     auto& c = clock();
     c.timers.clear();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "win/types.h"
 
@@ -27,6 +28,8 @@ std::uint64_t now();
 // Moves the clock forward by `ms`, firing every timer that falls due on the way; answers the
 // number of WM_TIMER messages delivered.
 int advance(std::uint64_t ms);
+// The clock time at which the next timer falls due; nullopt when no timer is set.
+std::optional<std::uint64_t> nextDue();
 // Drops every timer and sets the clock back to 0.
 void resetTimers();
 

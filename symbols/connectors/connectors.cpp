@@ -246,6 +246,18 @@ constexpr CreatorRow chooser(std::int32_t id, std::uint32_t flags, std::int32_t 
             .setpf = setpf};
 }
 
+// The jumper: a chooser row whose slide is its first shape shifted by 1 mm (offset 1), so that
+// the catalogue shows it 1 mm right of the insertion point; a placed jumper has offset 0, the
+// edge of its left circle on the insertion point.
+constexpr CreatorRow jumper(std::int32_t id, std::uint32_t flags, std::int32_t dialogId,
+                            std::int32_t base) {
+    CreatorRow row = chooser(id, flags, dialogId, 4, drawVariantShape, base);
+    row.draw = drawRazem;
+    row.slide = {.subtype = base + 1, .variant = 1};
+    row.hasSlide = true;
+    return row;
+}
+
 constexpr CreatorRow plain(std::int32_t id, std::int32_t subtype, std::uint32_t flags) {
     return {.id = id,
             .form = CreatorForm::NoRecord,
@@ -302,7 +314,7 @@ constexpr CreatorRow kRows[] = {
     kontakt(3503, kFlagsKontakt, 0, 5, kKontaktFixedRecord),
     kontakt(3504, kFlagsKontakt | kFlagRedoWithDialog, kDlgKontaktRazbor, 4,
             kKontaktSeparableRecord),
-    chooser(3505, kFlagsKontakt | kFlagRedoWithDialog, kDlgPeremychka, 4, drawVariantShape, 5),
+    jumper(3505, kFlagsKontakt | kFlagRedoWithDialog, kDlgPeremychka, 5),
     chooser(3506, kFlags7, kDlgRazem, 3, drawOnLeads, 2, 10, setpfLeftOnVariant, 2),
     chooser(3507, kFlagRedoWithDialog, kDlgRazem, 3, drawOnLeads, 3, 15, setpfLeftOnVariant, 2),
     {.id = 3508,  // multi-contact connector

@@ -52,6 +52,13 @@ bool hasLineBreak(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// A record's style line follows its name line. A style whose name begins with "#" would read
+// as the name line of another record, and deleting one of its records could join the lines
+// around it into a record it never was: such a style keeps no named texts.
+bool styleRefused(std::string_view styleName) {
+    return startsRecord(styleName) || hasLineBreak(styleName);
+}
+
 std::string cut(std::string_view s, std::size_t max) {
     return std::string(s.substr(0, std::min(s.size(), max)));
 }
@@ -208,6 +215,7 @@ std::string TablRazTextFilePath() {
 
 std::vector<std::string> ReadTablRazTextNames(std::string_view path, std::string_view styleName) {
     std::vector<std::string> names;
+    if (styleRefused(styleName)) return names;
     const std::optional<std::string> bytes = plat::fs::readFile(path);
     if (!bytes) return names;
     const std::vector<std::string> lines = orvw::SplitTextLines(*bytes);
@@ -254,7 +262,7 @@ std::string TablRazTextRecord(std::string_view name, std::string_view styleName,
 TablRazTextResult AppendTablRazText(std::string_view path, std::string_view name,
                                     std::string_view styleName, const pw::ListViewItems& rows,
                                     int columnCount) {
-    if (nameRefused(name) || hasLineBreak(styleName) || !recordCells(rows, columnCount))
+    if (nameRefused(name) || styleRefused(styleName) || !recordCells(rows, columnCount))
         return TablRazTextResult::Refused;
     std::string bytes;
     if (plat::fs::exists(path)) {
@@ -272,6 +280,7 @@ TablRazTextResult ReadTablRazText(std::string_view path, std::string_view name,
                                   std::string_view styleName, pw::ListViewItems* rows,
                                   int columnCount) {
     if (!rows || columnCount < 1) return TablRazTextResult::Refused;
+    if (styleRefused(styleName)) return TablRazTextResult::NotFound;
     const std::optional<std::string> bytes = plat::fs::readFile(path);
     if (!bytes) return TablRazTextResult::OpenFailed;
     const std::vector<std::string> lines = orvw::SplitTextLines(*bytes);
@@ -299,6 +308,7 @@ TablRazTextResult ReadTablRazText(std::string_view path, std::string_view name,
 
 TablRazTextResult DeleteTablRazText(std::string_view path, std::string_view copyPath,
                                     std::string_view name, std::string_view styleName) {
+    if (styleRefused(styleName)) return TablRazTextResult::NotFound;
     // The copy is the file as it was: without it nothing is touched.
     if (copyPath.empty() || !plat::fs::copyFile(path, copyPath, false))
         return TablRazTextResult::CopyFailed;

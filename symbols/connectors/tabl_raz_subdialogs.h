@@ -121,6 +121,10 @@ enum class TablRazTextResult {
 // The file's path: the library's system folder and string kStrTablRazFileName (orvw_tr.ept).
 std::string TablRazTextFilePath();
 
+// A style whose name begins with "#" (or is not one line) keeps no named texts: its name line
+// would read as the name line of a record. The functions below find nothing of it and write
+// nothing for it.
+
 // The names of the records of style `styleName`, in file order; empty when the file cannot be
 // read.
 std::vector<std::string> ReadTablRazTextNames(std::string_view path, std::string_view styleName);

@@ -147,7 +147,9 @@ std::uint32_t DrawOboznMikrosKatalog(const std::string& path, std::int32_t offse
     orvw::StilData style{};
     orvw::InitStil(&style, orvw::kStilMikros);
     orvw::LoadStilMikros(&style);
-    return place(rows, head.extraMode, parts, head.functionText, record, style, block);
+    // The record's function text may fill its field without a zero; the drawing takes a string.
+    const std::string function(orvw::fieldText(head.functionText));
+    return place(rows, head.extraMode, parts, function.c_str(), record, style, block);
 }
 
 std::uint32_t ChooseFragmentMikros(bool cycleFromLibrary, const std::string& libraryPath,

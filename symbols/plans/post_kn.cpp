@@ -75,8 +75,10 @@ constexpr int kIdFirstLayout = orvw::kIdFirstRadio;  // 9971
 constexpr int kIdArbitrary = kIdFirstLayout + 5;     // 9976
 constexpr int kIdStructure = orvw::kIdFirstEdit;     // 9920
 constexpr int kIdStructureGroup = 9933;
-constexpr int kIdRowsLabel = 9941, kIdAcrossLabel = 9942, kIdColumns = 9943;
-constexpr int kIdDownLabel = 9944, kIdRows = 9945;
+// The counters: 9943, beside "По горизонтали:", counts the horizontal rows (the lines of the
+// text); 9945, beside "По вертикали:", the places of the longest row (its characters).
+constexpr int kIdRowsLabel = 9941, kIdAcrossLabel = 9942, kIdRows = 9943;
+constexpr int kIdDownLabel = 9944, kIdColumns = 9945;
 constexpr int kIdInsertButton = 9901, kIdInsertLamp = 9902, kIdInsertEmpty = 9903;
 // The edit's transfer: at most 499 characters and the terminating zero.
 constexpr int kStructureTransfer = 500;
@@ -100,13 +102,13 @@ class TParWinPlanPostkn : public orvw::TDialogBaza {
         for (int id : {kIdStructure, kIdInsertButton, kIdInsertLamp, kIdInsertEmpty,
                        kIdStructureGroup, kIdRowsLabel, kIdAcrossLabel, kIdDownLabel})
             r.onEnable(id, [this](pw::CommandEnabler& ce) { ce.Enable(arbitrary()); });
-        r.onEnable(kIdColumns, [this](pw::CommandEnabler& ce) {
-            ce.Enable(arbitrary());
-            ce.SetText(std::to_string(measure(structure_.GetText()).columns));
-        });
         r.onEnable(kIdRows, [this](pw::CommandEnabler& ce) {
             ce.Enable(arbitrary());
             ce.SetText(std::to_string(measure(structure_.GetText()).rows));
+        });
+        r.onEnable(kIdColumns, [this](pw::CommandEnabler& ce) {
+            ce.Enable(arbitrary());
+            ce.SetText(std::to_string(measure(structure_.GetText()).columns));
         });
         SetTransferBuffer(record);
     }
@@ -114,8 +116,9 @@ class TParWinPlanPostkn : public orvw::TDialogBaza {
     void SetupWindow() override {
         TDialogBaza::SetupWindow();
         if (arbitrary()) return;
-        for (int id : {kIdStructure, kIdRowsLabel, kIdAcrossLabel, kIdColumns, kIdDownLabel,
-                       kIdRows, kIdStructureGroup, kIdInsertButton, kIdInsertLamp, kIdInsertEmpty})
+        for (int id :
+             {kIdStructure, kIdRowsLabel, kIdAcrossLabel, kIdRows, kIdDownLabel, kIdColumns,
+              kIdStructureGroup, kIdInsertButton, kIdInsertLamp, kIdInsertEmpty})
             if (pw::HWND h = GetDlgItem(id)) pw::EnableWindow(h, false);
     }
 

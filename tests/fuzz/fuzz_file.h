@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace fuzzfile {
 
@@ -19,11 +21,20 @@ inline const std::string& writeInput(const std::string& path, const std::uint8_t
     return path;
 }
 
-// A file name of this process in the temporary folder.
+// A file name of this process in the temporary folder; the file goes when the process ends.
 inline std::string tempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("fuzz-" + std::to_string(::getpid()) + "-" + name))
-        .string();
+    struct Files {
+        std::vector<std::string> paths;
+        ~Files() {
+            std::error_code ec;
+            for (const std::string& p : paths) std::filesystem::remove(p, ec);
+        }
+    };
+    static Files files;
+    files.paths.push_back((std::filesystem::temp_directory_path() /
+                           ("fuzz-" + std::to_string(::getpid()) + "-" + name))
+                              .string());
+    return files.paths.back();
 }
 
 }  // namespace fuzzfile

@@ -10,71 +10,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <map>
-#include <memory>
 #include <vector>
 
-#include "app/orvw_app.h"
 #include "dispatch/element_ids.h"
-#include "fs/drives.h"
-#include "host/lapi2d5.h"
-#include "host/session.h"
-#include "hotpoints/hot_point_attr_types.h"
+#include "fuzz_library.h"
 #include "orvw_placement.h"
 #include "placement/obj_gr.h"
 #include "records.h"
-#include "user/actions.h"
-#include "user/programmable_person.h"
-#include "win/reset.h"
-#include "win/resource_module.h"
-
-namespace {
-
-namespace act = plat::user::act;
-
-// A person who confirms every dialog once and gives up after that, and gives up every other
-// question, so that no edit can keep the run waiting.
-std::shared_ptr<plat::user::ProgrammablePerson> patientPerson() {
-    auto person = std::make_shared<plat::user::ProgrammablePerson>();
-    auto seen = std::make_shared<std::map<int, int>>();
-    person->onDialog = [seen](const plat::user::DialogView& view) {
-        return std::optional<plat::user::DialogAction>(
-            ++(*seen)[view.templateId] == 1 ? act::ok() : act::cancel());
-    };
-    person->onCursor = [](const plat::user::CursorQuestion&) {
-        return std::optional<plat::user::CursorAction>(act::escape());
-    };
-    return person;
-}
-
-void freshLibrary() {
-    plat::win::resetModel();
-    plat::win::setResourceModule("orvw");
-    plat::host::resetHost();
-    SetEnableTaskAccess(1);
-    plat::user::setCurrent(patientPerson());
-    orvw::theApp.m_pObjGR = nullptr;
-    orvw::theApp.m_refMacroEdit = 0;
-    orvw::theApp.m_parData = {};
-    orvw::theApp.m_parData.parDrawObozn.scale = 1.0;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr std::size_t kHead = 7;
     if (size < kHead || size > kHead + 65536) return 0;
-    static const bool once = [] {
-        // The build's copy of the shipped data, read only: the attribute types, no value
-        // history written.
-        plat::fs::setDrive('S', ORVW_SHIPPED_DATA);
-        return true;
-    }();
-    (void)once;
-    freshLibrary();
-    orvw::theApp.m_strSysPath = "S:\\orvw\\sys\\";
-    orvw::theApp.m_bSysWritable = 0;
-    orvw::forgetAttrTypes();
+    fuzzlib::useShippedData();
+    fuzzlib::freshLibrary(fuzzlib::patientPerson());
 
     const int index = (data[0] | data[1] << 8) % orvw2::kElementCount;
     const auto id = static_cast<std::uint32_t>(orvw2::elementIdAt(index));

@@ -1,6 +1,7 @@
 // Outside input stays within its bounds: the scenario file, and the paths a scenario names.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -92,6 +93,74 @@ TEST_F(OutsideInput, ScenarioPathsStayInsideTheirFolders) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the person's own file\n");
     }
     EXPECT_TRUE(fs::exists(dir_ / "out" / "fine.lim"));
+}
+
+// The answers a scenario gives the library's file choosers name places on the drives of the
+// host's configuration. The microchip editor writes a part into a fragment file or a
+// catalogue through its writing dialog; an answer that is a Linux path, climbs above its
+// drive's root or leads out of the drive through a link ends the play at its line with the
+// scenario's file and line, the chooser is cancelled, and nothing is written where it
+// pointed: not the person's file beside the run, not a catalogue and its .bak. The same answer
+// on drive C: is written there.
+TEST_F(OutsideInput, AChoosersAnswerStaysOnTheDrives) {
+    const char* home = std::getenv("LIMBOR_HOME");
+    ASSERT_NE(home, nullptr);
+    const fs::path driveC = fs::path(home) / "c";
+    fs::create_directories(driveC / "Фрагменты");
+    fs::create_directory_symlink(dir_, driveC / "out");
+    const std::string victim = (dir_ / "victim.txt").string();
+    const std::string own = "the person's own file\n";
+    write(victim, own);
+    // The editor's microchip: a text designation and one part of one input and one output,
+    // written by "Запись..." with the writing dialog's target `target`, its designations chosen
+    // as they are offered.
+    const auto scenario = [](const char* target, const std::string& answer) {
+        return "menu 1\nwindow 1 1400\nwindow 1400 1402\ndialog 11302\npress 9907\n"
+               "dialog 11304\nedit 9960 К155ЛА3\npress 9901\nok\ndialog 11302\nedit 9960 &\n"
+               "press 9901\nedit 9920 1\nedit 9922 3\npress 9908\npress 9902\npress 9915\n"
+               "dialog 11307\nok\ndialog 11305\nradio " +
+               std::string(target) + "\nok\n" + answer + "\n";
+    };
+    constexpr int kAnswerLine = 23;
+    const char* fragment = "9973";
+    const char* katalog = "9971";
+    struct Case {
+        const char* target;
+        std::string answer;  // with the lines after it
+        const char* why;     // null: taken
+        fs::path written;    // where the answer lets the library write
+    } cases[] = {
+        {fragment, "file " + victim + "\nanswer yes", "the path is a Linux path", {}},
+        {katalog, "file " + (dir_ / "x.zqj").string(), "the path is a Linux path", {}},
+        {fragment,
+         "file C:\\..\\..\\victim.txt\nanswer yes",
+         "the path climbs above the root of drive C:",
+         {}},
+        {fragment, "file C:\\out\\victim.txt\nanswer yes", "the path leads out of drive C:", {}},
+        {katalog, "file C:\\OUT\\x.zqj", "the path leads out of drive C:", {}},
+        {fragment, "file C:\\Фрагменты\\dd1.mqh", nullptr, driveC / "Фрагменты" / "dd1.mqh"},
+        {katalog, "file C:\\Фрагменты\\x.zqj", nullptr, driveC / "Фрагменты" / "x.zqj"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const auto r = run(write(dir_ / "scenarios" / "write.scn", scenario(c.target, c.answer)));
+        const std::string line = c.answer.substr(0, c.answer.find('\n'));
+        if (c.why) {
+            EXPECT_EQ(r.exitCode, 1) << r.output;
+            EXPECT_NE(r.output.find("write.scn:" + std::to_string(kAnswerLine) + ": `" + line +
+                                    "`: " + c.why),
+                      std::string::npos)
+                << r.output;
+            EXPECT_NE(r.output.find("save-file: cancelled"), std::string::npos) << r.output;
+        } else {
+            EXPECT_EQ(r.exitCode, 0) << r.output;
+            EXPECT_TRUE(fs::is_regular_file(c.written)) << r.output;
+        }
+        std::ifstream in(victim);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), own);
+        EXPECT_FALSE(fs::exists(dir_ / "x.zqj"));
+        EXPECT_FALSE(fs::exists(dir_ / "x.bak"));
+    }
 }
 
 }  // namespace

@@ -14,10 +14,16 @@
 #include "host/model.h"
 #include "host/persist.h"
 #include "host/recorder.h"
+#include "host/session.h"
 #include "player.h"
 #include "run_program.h"
 #include "text/text.h"
 #include "user/journal.h"
+#include "win/messages.h"
+#include "win/msgbox.h"
+#include "win/reset.h"
+#include "win/timer.h"
+#include "win/window.h"
 
 namespace {
 
@@ -127,6 +133,72 @@ TEST_F(LimborPlay, ALibraryThatDoesNotLoadGetsAClearMessage) {
     }
 }
 
+// A library of the test whose window sets its timer again at every tick, for ever; at tick
+// `askAt` it asks the person.
+struct Ticker : plat::win::WindowProc {
+    int ticks = 0;
+    int askAt = 0;
+    plat::win::LRESULT windowProc(plat::win::HWND h, plat::win::UINT msg, plat::win::WPARAM wp,
+                                  plat::win::LPARAM lp) override {
+        if (msg == plat::win::WM_TIMER) {
+            plat::win::SetTimer(h, 1, 10);
+            if (++ticks == askAt) plat::win::MessageBox(h, "Go on?", "Ticker", plat::win::MB_YESNO);
+        }
+        return plat::win::DefWindowProc(h, msg, wp, lp);
+    }
+};
+Ticker ticker;
+
+const char* tickerName() {
+    return "Ticker";
+}
+std::int32_t tickerMenu() {
+    return 7;
+}
+void tickerEntry(std::uint32_t) {
+    plat::win::CreateParams p;
+    p.proc = &ticker;
+    plat::win::SetTimer(plat::win::CreateWindow(p), 1, 10);
+}
+
+// A line that no question takes while a library's timer ticks on: the host lets the clock run
+// for the library until something asks the person, at most 5 seconds of it, and tells the time
+// that passed before what it led to; a `wait` tells its time too.
+TEST_F(LimborPlay, TheClockRunsForTheLibraryUntilItAsksOrTheBoundHasPassed) {
+    static const limbor::LinkedLibrary linked{&tickerName, &tickerMenu, &tickerEntry, nullptr};
+    const auto playTicker = [&](const std::string& scenario) {
+        plat::win::resetModel();
+        ticker.ticks = 0;
+        std::ostringstream log, err;
+        limbor::PlayOptions o{write("ticker.scn", scenario), {}, &linked};
+        const int code = limbor::play(o, log, err);
+        return Played{code, log.str(), err.str()};
+    };
+    // Asked at the third tick: the answer is the next line, and the clock stops there.
+    ticker.askAt = 3;
+    Played r = playTicker("menu 1\nanswer yes\nwait 25\n");
+    EXPECT_EQ(r.code, 0) << r.err << r.log;
+    EXPECT_EQ(ticker.ticks, 5) << "three, then two in the wait";
+    const std::string asked = "host: 30 ms passed for the library, the clock at 30 ms\nmsgbox: ";
+    EXPECT_NE(r.log.find(asked), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("host: 25 ms passed (wait), the clock at 55 ms\n"), std::string::npos)
+        << r.log;
+
+    // Never asked: the clock stops at the bound and the line is one that does not fit.
+    ticker.askAt = 0;
+    r = playTicker("menu 1\nanswer yes\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(ticker.ticks, 500);
+    EXPECT_NE(r.err.find("ticker.scn:2: `answer yes` does not fit what is waiting: host"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.log.find("host: 5000 ms passed for the library, the clock at 5000 ms\n"
+                         "host: the library asked nothing for 5000 ms"),
+              std::string::npos)
+        << r.log;
+    plat::win::resetModel();
+}
+
 // The program itself: its exit status and where its messages go.
 int runLimbor(const std::vector<std::string>& args, std::string* output) {
     testsupport::ProgramRun r = testsupport::runProgram("limbor", args);
@@ -143,6 +215,75 @@ TEST_F(LimborPlay, TheProgramExitsWithTheScenarioOutcome) {
     EXPECT_NE(out.find("bad.scn:3:"), std::string::npos) << out;
     EXPECT_EQ(runLimbor({"frobnicate"}, &out), 64);
     EXPECT_NE(out.find("usage:"), std::string::npos) << out;
+}
+
+// A library played against in place of the real one, whose commands break the host's protocol
+// or keep it.
+namespace breaker {
+const char* name() {
+    return "Breaker";
+}
+std::int32_t menu() {
+    return 6100;
+}
+void entry(std::uint32_t command) {
+    switch (command) {
+        case 1:  // a group left open
+            NewGroup(1);
+            break;
+        case 2:  // a macro left open
+            Macro(1);
+            LineSeg(0, 0, 1, 1, 1);
+            break;
+        case 3:  // a group discarded while it collects
+            ClearGroup(NewGroup(1));
+            break;
+        default: {  // what it opens it closes
+            const std::uint32_t group = NewGroup(1);
+            LineSeg(0, 0, 1, 1, 1);
+            EndGroup();
+            ClearGroup(group);
+        }
+    }
+}
+}  // namespace breaker
+
+// A library that leaves a group or a macro open when its command ends, or discards a group that
+// still collects, breaks the host's protocol: the log says how, and the run fails with exit
+// status 3 although the scenario was played to its end.
+TEST_F(LimborPlay, ALibraryThatBreaksTheHostsProtocolFailsTheRun) {
+    static const limbor::LinkedLibrary linked{&breaker::name, &breaker::menu, &breaker::entry,
+                                              nullptr};
+    const struct {
+        const char* command;
+        const char* breach;  // null: none
+    } cases[] = {
+        {"menu 1", "is still open when the action of "},
+        {"menu 2", "is still open when the action of "},
+        {"menu 3", "ClearGroup: group "},
+        {"menu 4", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        plat::host::resetHost();
+        const fs::path scenario = write("breaker.scn", std::string(c.command) + "\n");
+        std::ostringstream log, err;
+        const int code = limbor::play({scenario, {}, &linked}, log, err);
+        if (!c.breach) {
+            EXPECT_EQ(code, 0) << err.str() << log.str();
+            EXPECT_EQ(log.str().find("protocol: "), std::string::npos) << log.str();
+            continue;
+        }
+        EXPECT_EQ(code, 3) << err.str() << log.str();
+        const std::string line = log.str().substr(log.str().find("protocol: "));
+        EXPECT_NE(line.find(c.breach), std::string::npos) << log.str();
+        if (std::string(c.breach).find("action") != std::string::npos) {
+            EXPECT_NE(line.find("breaker.scn:1 ends"), std::string::npos) << log.str();
+        }
+        EXPECT_NE(err.str().find("limbor: the library broke the host's protocol 1 time: "),
+                  std::string::npos)
+            << err.str();
+    }
 }
 
 TEST_F(LimborPlay, TheUsageAskedForIsTheOutputAndAWrongCommandLineAnErrorOnStandardError) {

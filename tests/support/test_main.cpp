@@ -10,6 +10,9 @@
 // whether the test plays in-process or runs the program) is kept aside and, when the test ends,
 // read back with `limbor dump` and opened and saved again byte for byte: a drawing that cannot be
 // reopened fails the test that made it, without any test asking for the check.
+//
+// A test in which a library broke the host's protocol fails as well.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -70,6 +73,21 @@ class HomePerTest : public ::testing::EmptyTestEventListener {
     std::string saved_;
 };
 
+// A test in which a library broke the host's protocol fails: the host stand-in reports each
+// breach, and when the host is loaded into the test program, its report is read at the end of
+// every test (and emptied, so that the next test starts without one).
+class HostProtocolPerTest : public ::testing::EmptyTestEventListener {
+  public:
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        using Take = const char* (*)();
+        static const auto take =
+            reinterpret_cast<Take>(::dlsym(RTLD_DEFAULT, "plat_host_take_protocol_breaches"));
+        if (!take) return;
+        const std::string breaches = take();
+        if (!breaches.empty()) ADD_FAILURE() << "the host's protocol was broken:\n" << breaches;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +98,10 @@ int main(int argc, char** argv) {
                                                 ("orvw-tests-" + std::to_string(::getpid())))
                                                    .string();
     clearHostVariables();
-    ::testing::UnitTest::GetInstance()->listeners().Append(new HomePerTest(base));
+    auto& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new HomePerTest(base));
+    // After the printer: the end of a test reaches the listeners last first, so the failure is
+    // the test's before the printer tells its result.
+    listeners.Append(new HostProtocolPerTest);
     return RUN_ALL_TESTS();
 }

@@ -4,15 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <sstream>
 
-#include "app/orvw_app.h"
 #include "fs/atomic_write.h"
 #include "gallery.h"
 #include "host/model.h"
 #include "host/session.h"
-#include "host_config.h"
 #include "host_entry.h"
 #include "host_windows.h"
 #include "orvw2_exports.h"
@@ -25,7 +22,6 @@
 #include "win/mfc/cbars.h"
 #include "win/property_sheet.h"
 #include "win/queue.h"
-#include "win/reset.h"
 #include "win/resource_module.h"
 #include "win/window.h"
 #include "win/window_svg.h"
@@ -258,35 +254,6 @@ void Atlas::showTheRest() {
     fromTemplate_ = false;
 }
 
-std::shared_ptr<plat::user::ProgrammablePerson> startHost(const fs::path& home,
-                                                          const fs::path& dataFolder) {
-    fs::remove_all(home);
-    fs::create_directories(home);
-    fs::copy(dataFolder, home / "l", fs::copy_options::recursive);
-    std::ofstream(home / "limbor.ini") << "[drives]\nL = " << (home / "l").string() << "\n";
-    setenv("LIMBOR_HOME", home.c_str(), 1);
-    plat::win::resetModel();
-    plat::win::setResourceModule(orvw::kModule);
-    plat::host::resetHost();
-    limbor::applyHostConfig(limbor::loadHostConfig());
-    limbor::makeMainWindow();
-    limbor::installProcessHooks();
-    plat::host::model().newDocument(plat::host::DocType::Sheet, "atlas");
-    auto person = std::make_shared<plat::user::ProgrammablePerson>();
-    plat::user::setCurrent(person);
-    return person;
-}
-
-void endHost() {
-    LIBRARYENTRY(2);
-    limbor::settle();
-    orvw::theApp.ExitInstance();
-    orvw::theApp.ReleaseWindows();
-    limbor::settle();
-    limbor::removeProcessHooks();
-    plat::user::setCurrent(nullptr);
-}
-
 namespace {
 
 // The commands of a menu and its sub-menus, in order.
@@ -396,7 +363,7 @@ std::vector<Sheet> sheets(const Atlas& atlas) {
         Sheet& s = byGroup[{key.module, key.id / 100}];
         if (s.file.empty()) {
             const int from = key.id / 100 * 100;
-            s.file = key.module + "-" + std::to_string(key.id / 100) + ".svg";
+            s.file = sheetFile(key);
             s.title = "Dialogs of " + key.module + ", templates " + std::to_string(from) + " to " +
                       std::to_string(from + 99);
         }

@@ -28,6 +28,12 @@ struct TemplateKey {
     auto operator<=>(const TemplateKey&) const = default;
 };
 
+// The sheet of the atlas a template is drawn on, one a module and hundred of template ids:
+// "orvw2-105.svg" for template 10504 of orvw2.
+inline std::string sheetFile(const TemplateKey& key) {
+    return key.module + "-" + std::to_string(key.id / 100) + ".svg";
+}
+
 // Every dialog template of `modules`, module by module in the order of the ids.
 std::vector<TemplateKey> templates(const std::vector<std::string>& modules);
 
@@ -97,17 +103,6 @@ class Atlas {
     // runs.
     std::vector<plat::user::CursorAction> windowActions_;
 };
-
-// The host as the library finds it in the host program, in-process: a home of its own at
-// `home` (made afresh: LIMBOR_HOME, the registry, drive L: a copy of `dataFolder`), the host's
-// configuration for it, its main window, the process hooks, a programmable person answering.
-std::shared_ptr<plat::user::ProgrammablePerson> startHost(const std::filesystem::path& home,
-                                                          const std::filesystem::path& dataFolder);
-
-// The end of work at the host, as the host program ends it when it unloads the library: the
-// library closed, its application ended (its windows save their places) while the registry,
-// the window layer and the host still stand; then the host's hooks taken back.
-void endHost();
 
 // Runs every way in: the library's menu, the library window's commands, every element's
 // placement, the element database program's exports; then the rest from their templates.

@@ -16,6 +16,7 @@
 #include "atlas.h"
 #include "orvw2_ids.h"
 #include "orvw_ids.h"
+#include "tools/common/in_process_host.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     }
     int code = 0;
     {
-        auto person = orvw::atlas::startHost(home, ORVW_SHIPPED_DATA);
+        auto person = orvw::tools::startHost(home, ORVW_SHIPPED_DATA);
         orvw::atlas::Atlas atlas(*person,
                                  {std::string(orvw::kModule), std::string(orvw2::kModule)});
         orvw::atlas::openEverything(atlas);
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
         for (const auto& [key, shown] : atlas.shown()) opened += shown.fromTemplate ? 0 : 1;
         std::cout << "orvw_dialogs: " << atlas.shown().size() << " dialog templates, " << opened
                   << " as they open in the library, written to " << out.string() << "\n";
-        orvw::atlas::endHost();
+        orvw::tools::endHost();
     }
     std::error_code ec;
     fs::remove_all(home, ec);

@@ -89,15 +89,19 @@ std::vector<Element> elements() {
     return out;
 }
 
+DialogAction defaultAnswer(const plat::user::DialogView& view) {
+    bool ok = false, first = false;
+    for (const auto& c : view.controls) {
+        if (c.id == 1 && c.enabled) ok = true;
+        if (c.id == 9901 && c.enabled) first = true;
+    }
+    if (!ok && first) return DialogAction{DialogAction::Kind::Press, 9901, 0, {}};
+    return DialogAction{DialogAction::Kind::Press, 1, 0, {}};
+}
+
 void answerWithDefaults(plat::user::ProgrammablePerson& person) {
     person.onDialog = [](const plat::user::DialogView& view) -> std::optional<DialogAction> {
-        bool ok = false, first = false;
-        for (const auto& c : view.controls) {
-            if (c.id == 1 && c.enabled) ok = true;
-            if (c.id == 9901 && c.enabled) first = true;
-        }
-        if (!ok && first) return DialogAction{DialogAction::Kind::Press, 9901, 0, {}};
-        return DialogAction{DialogAction::Kind::Press, 1, 0, {}};
+        return defaultAnswer(view);
     };
 }
 

@@ -34,6 +34,7 @@ std::string catalogueName(std::int32_t catalogue);
 
 // A dialog is answered with its defaults: OK where it can be pressed, else (a chooser, or a
 // dialog whose OK waits for a first entry) its first picture button.
+plat::user::DialogAction defaultAnswer(const plat::user::DialogView& view);
 void answerWithDefaults(plat::user::ProgrammablePerson& person);
 
 // The top-level macros of the current document, in drawing order.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -16,14 +17,17 @@
 #include <vector>
 
 #include "fs/fs.h"
+#include "host/format.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/obj_edit.h"
 #include "host/persist.h"
+#include "host/protocol.h"
 #include "host/session.h"
 #include "host/svg.h"
 #include "host_config.h"
 #include "host_windows.h"
+#include "pointing.h"
 #include "registry/registry.h"
 #include "res/resources.h"
 #include "text/letter_case.h"
@@ -51,6 +55,9 @@ constexpr const char* kPictureModule = "orvw";
 constexpr std::int32_t kWireStyle = 1;
 // The library command that closes the library.
 constexpr std::uint32_t kCloseLibrary = 2;
+// The virtual time the host lets pass at most for a line it cannot take yet (the library's
+// timers run meanwhile).
+constexpr std::uint64_t kClockBoundMs = 5000;
 using plat::user::HostAction;
 
 // A failure of the library or the host that ends the run.
@@ -104,11 +111,7 @@ class Player {
         // The host's loop waits for the person whenever nothing else does.
         const plat::user::WaitingScope waits(plat::user::WaitingKind::Host,
                                              [this] { return hostWaiting(); });
-        for (bool more = true; more;) {
-            more = step();
-            settle();
-            // A line that did not fit what was waiting ends the play here.
-            rethrowPersonFailure();
+        while (playAction()) {
         }
         finish();
         return 0;
@@ -138,10 +141,32 @@ class Player {
         say("library", "menu: " + std::to_string(library_.menuId()));
     }
 
+    // Plays the person's next action at the host and lets the window layer catch up; false at
+    // the end of the scenario. A line that did not fit what was waiting ends the play here.
+    // Once the action has ended, so has the library's command it ran: the library must have
+    // closed every group and compound object it opened.
+    bool playAction() {
+        const plat::user::ScenarioStep* next = person_->peek();
+        const std::string line = next ? next->fileName + ":" + std::to_string(next->line) : "";
+        const bool more = step();
+        settle();
+        rethrowPersonFailure();
+        if (!line.empty()) plat::host::checkNothingOpen("the action of " + line + " ends");
+        return more;
+    }
+
     // Runs what the person does next at the host; false at the end of the scenario.
     bool step() {
         // Failures name the scenario line that asked for the failing action.
         const plat::user::ScenarioStep* next = person_->peek();
+        // The symbols placed since the last action are counted in the order they came.
+        placedSymbols();
+        // A line the host cannot take yet may answer what the library has in hand: let it run.
+        while (next && !fitsHost(*next) && letLibraryRun(*next)) {
+            next = person_->peek();
+            placedSymbols();
+        }
+        rethrowLoopFailure();
         // The end of the scenario is the person's end of work at the host, not a question left
         // unanswered.
         if (!next) return false;
@@ -164,9 +189,13 @@ class Player {
             case HostAction::Kind::WindowRightClick:
                 toWindow(a);
                 return true;
-            case HostAction::Kind::Wait:
-                plat::win::advance(static_cast<std::uint64_t>(a.number));
+            case HostAction::Kind::Wait: {
+                // Told first: what the timers do comes after the time has passed.
+                const auto ms = static_cast<std::uint64_t>(a.number);
+                say("host", timePassed(ms, plat::win::now() + ms, " (wait)"));
+                plat::win::advance(ms);
                 return true;
+            }
             case HostAction::Kind::NewDocument:
                 document_ = plat::host::model().newDocument(plat::host::DocType::Sheet, a.text);
                 say("host", "new document " + a.text);
@@ -183,7 +212,7 @@ class Player {
                 return true;
             }
             case HostAction::Kind::EditSymbol:
-                editSymbol(a.number);
+                editSymbol(a);
                 return true;
             case HostAction::Kind::Save:
                 save(a.text);
@@ -208,6 +237,56 @@ class Player {
         return true;
     }
 
+    // Whether the host can take the line now: a host action, and when it is about a library
+    // window, that window is open.
+    static bool fitsHost(const plat::user::ScenarioStep& line) {
+        if (!line.host) return false;
+        switch (line.host->kind) {
+            case HostAction::Kind::WindowCommand:
+            case HostAction::Kind::CloseWindow:
+            case HostAction::Kind::WindowRightClick:
+            case HostAction::Kind::WindowPicture:
+                return findWindow(line.host->window) != 0;
+            default:
+                return true;
+        }
+    }
+
+    // The next line is not for the host as things stand; it may be for what the library has
+    // posted or set a timer for: a symbol command queued for the main window's timer, the start
+    // command posted to a new library window and the question or window it brings. The posted
+    // messages are delivered, then the virtual clock runs from timer to timer until something
+    // has taken the line (a question asked the person), the host can take it, or kClockBoundMs
+    // have passed: a timer that sets itself again for ever does not hold the play. The journal
+    // gets the time that passed before what it led to. True when the line was taken (or the
+    // play failed on it).
+    bool letLibraryRun(const plat::user::ScenarioStep& line) {
+        const auto taken = [&] { return person_->peek() != &line || person_->error(); };
+        settle();
+        const std::uint64_t start = plat::win::now();
+        std::uint64_t told = start;  // the clock's time the journal has been told of
+        while (!taken() && !fitsHost(line) && plat::win::now() - start < kClockBoundMs) {
+            const std::optional<std::uint64_t> due = plat::win::nextDue();
+            if (!due) break;
+            const std::uint64_t to = std::min(*due, start + kClockBoundMs);
+            plat::user::journal().setPending("host", timePassed(to - told, to, " for the library"));
+            plat::win::advance(to - plat::win::now());
+            settle();
+            if (!plat::user::journal().hasPending()) told = to;
+        }
+        plat::user::journal().flushPending();
+        if (!taken() && !fitsHost(line) && plat::win::now() - start >= kClockBoundMs)
+            say("host", "the library asked nothing for " + std::to_string(kClockBoundMs) +
+                            " ms, the most the host waits for it");
+        return taken();
+    }
+
+    // "400 ms passed for the library, the clock at 2400 ms".
+    static std::string timePassed(std::uint64_t ms, std::uint64_t clock, const char* why) {
+        return std::to_string(ms) + " ms passed" + why + ", the clock at " + std::to_string(clock) +
+               " ms";
+    }
+
     // While a library window is open, the host goes on taking the person's host actions until
     // the window's close handler ends the loop; the end of the scenario closes it too.
     void installLibraryLoop() {
@@ -218,10 +297,7 @@ class Player {
             // and the host raises it again once the library's command has returned.
             try {
                 while (!plat::host::libraryLoopEndRequested()) {
-                    const bool more = step();
-                    settle();
-                    rethrowPersonFailure();
-                    if (!more) {
+                    if (!playAction()) {
                         say("host", "end of work: the library window is closed");
                         closeLibraryWindow(false);
                         break;
@@ -293,21 +369,24 @@ class Player {
         }
     }
 
-    // The document's top-level symbols that carry the library's parameters, in drawing order.
-    std::vector<plat::host::Ref> placedSymbols() const {
-        const plat::host::Document* doc = plat::host::model().document(document_);
-        std::vector<plat::host::Ref> symbols;
-        if (doc)
-            for (plat::host::Ref r : doc->objects) {
-                const plat::host::Extra* e = plat::host::model().findExtra(r);
-                if (plat::host::model().exists(r) && e && e->macroParams) symbols.push_back(r);
-            }
-        return symbols;
+    // The placed library symbols as the person counts them (see SymbolCount).
+    const std::vector<plat::host::Ref>& placedSymbols(plat::host::Ref replaced = 0) {
+        return count_.update(plat::host::model(), document_, replaced);
     }
 
-    // The `number`-th of the placed symbols (0: the last).
-    plat::host::Ref placedSymbol(int number) const {
-        const std::vector<plat::host::Ref> symbols = placedSymbols();
+    // The symbol a host action is about: the `number`-th of the placed symbols (0: the last),
+    // or with `at` the one under the point.
+    plat::host::Ref placedSymbol(const HostAction& a) {
+        if (a.at) {
+            const plat::host::Ref r = symbolAt(plat::host::model(), document_, a.x, a.y);
+            if (!r)
+                throw RunError(1, at_ + "no placed library symbol within " +
+                                      plat::host::num(kPickRadius) + " mm of " +
+                                      plat::host::num(a.x) + " " + plat::host::num(a.y));
+            return r;
+        }
+        const std::vector<plat::host::Ref>& symbols = placedSymbols();
+        const int number = a.number;
         if (symbols.empty() || number < 0 || number > static_cast<int>(symbols.size()))
             throw RunError(1, at_ + "the document has no placed library symbol " +
                                   (number ? std::to_string(number) : std::string("to edit")));
@@ -316,8 +395,8 @@ class Player {
 
     // The host asks the library to edit a placed library symbol, handed over as the object to
     // edit with the element command of its id.
-    void editSymbol(int number) {
-        const plat::host::Ref target = placedSymbol(number);
+    void editSymbol(const HostAction& a) {
+        const plat::host::Ref target = placedSymbol(a);
         const std::uint32_t id = plat::host::model().findExtra(target)->macroParams->elementId;
         if (!library_.entry)
             throw RunError(2, at_ + "the library has no entry point LIBRARYENTRY for editing");
@@ -325,6 +404,8 @@ class Player {
         plat::host::session().settings.editObject = target;
         library_.entry(id);
         plat::host::session().settings.editObject = 0;
+        // The library draws the edited symbol anew: the new one takes the old one's number.
+        placedSymbols(target);
     }
 
     // Hot-point editing: the person selects a placed symbol, grabs one of its hot points,
@@ -334,7 +415,7 @@ class Player {
         if (a.kind == K::SelectSymbol) {
             if (!library_.objInterface)
                 throw RunError(2, at_ + "the library has no entry point LibObjInterfaceEntry");
-            const plat::host::Ref target = placedSymbol(a.number);
+            const plat::host::Ref target = placedSymbol(a);
             const std::uint32_t id = plat::host::model().findExtra(target)->macroParams->elementId;
             objectEdit_.select(library_.objInterface, target, id);
             return;
@@ -352,6 +433,8 @@ class Player {
             case K::DropHotPoint:
                 if (!objectEdit_.drop(a.number != 0))
                     throw RunError(1, at_ + "no hot point is grabbed");
+                // Should the library have drawn the symbol anew, the new one keeps its number.
+                placedSymbols(objectEdit_.object());
                 break;
             default:
                 objectEdit_.deselect();
@@ -454,6 +537,10 @@ class Player {
             say("host", "text " + text);
             return;
         }
+        if (verb == "change" || verb == "erase") {
+            changeAt(line, verb == "erase", in, number);
+            return;
+        }
         if (verb == "fragment") {
             std::string reference;
             std::getline(in >> std::ws, reference);
@@ -461,6 +548,39 @@ class Player {
             return;
         }
         throw RunError(1, at_ + "unknown host verb: " + line);
+    }
+
+    // `change at x y text` gives the host's text under the point a new text, as the person
+    // corrects a value label; `erase at x y` erases the host's text or line segment there.
+    template <class Number>
+    void changeAt(const std::string& line, bool erase, std::istringstream& in, Number& number) {
+        const char* usage = erase ? "host erase at <x> <y>" : "host change at <x> <y> <text>";
+        std::string word, text;
+        double x = 0, y = 0;
+        const bool read = (in >> word) && word == "at" && number(x) && number(y);
+        std::getline(in >> std::ws, text);
+        if (!read || erase != text.empty())
+            throw RunError(1, at_ + "`host " + line + "`: expected " + usage);
+        plat::host::Model& m = plat::host::model();
+        const plat::host::Ref r = hostObjectAt(m, document_, x, y, erase);
+        if (!r)
+            throw RunError(1, at_ + "`host " + line + "`: no host " +
+                                  (erase ? "text or line" : "text") + " within " +
+                                  plat::host::num(kPickRadius) + " mm of " + plat::host::num(x) +
+                                  " " + plat::host::num(y));
+        const plat::host::Object& o = m.obj(r);
+        std::string what = o.type == plat::host::ObjType::Text
+                               ? "text \"" + plat::text::u8(m.findExtra(r)->text) + "\""
+                               : "line " + plat::host::num(o.v[0]) + " " + plat::host::num(o.v[1]) +
+                                     " " + plat::host::num(o.v[2]) + " " + plat::host::num(o.v[3]);
+        if (erase) {
+            m.remove(r);
+            say("host", "erased " + what);
+            return;
+        }
+        m.extra(r).text = plat::text::cp(text);
+        if (plat::host::Document* d = m.document(o.doc)) d->modified = true;
+        say("host", "changed " + what + " to \"" + text + "\"");
     }
 
     // `host fragment LIBRARY|SECTION|...|NAME`: the drawing of the current document becomes the
@@ -546,7 +666,9 @@ class Player {
                     w.entries.push_back(std::move(e));
                 }
         addLibraryWindows(w, true);
-        const std::vector<plat::host::Ref> symbols = placedSymbols();
+        // Counted on a copy: telling what waits changes nothing.
+        const std::vector<plat::host::Ref> symbols =
+            SymbolCount(count_).update(plat::host::model(), document_);
         for (std::size_t i = 0; i < symbols.size(); ++i) {
             const std::uint32_t id =
                 plat::host::model().findExtra(symbols[i])->macroParams->elementId;
@@ -558,6 +680,7 @@ class Player {
             e.label = "element " + std::to_string(id) + " " +
                       plat::text::u8(name.substr(0, name.find('\n')));
             e.lines = {"edit " + std::to_string(i + 1), "select " + std::to_string(i + 1)};
+            if (plat::host::model().obj(symbols[i]).parent) e.flags = {"in a group"};
             w.entries.push_back(std::move(e));
         }
         if (objectEdit_.selected()) {
@@ -581,8 +704,12 @@ class Player {
                    "save <path>",
                    "svg <path>",
                    "host line <x1> <y1> <x2> <y2> [<x> <y> ...]",
-                   "host text <x> <y> <height> <text>"};
-        if (!symbols.empty()) w.lines.insert(w.lines.end(), {"edit", "select"});
+                   "host text <x> <y> <height> <text>",
+                   "host change at <x> <y> <text>",
+                   "host erase at <x> <y>"};
+        if (!symbols.empty())
+            w.lines.insert(w.lines.end(),
+                           {"edit", "select", "edit at <x> <y>", "select at <x> <y>"});
         if (objectEdit_.dragging())
             w.lines.insert(w.lines.end(), {"drag <x> <y>", "drop", "drop cancel"});
         if (objectEdit_.selected()) w.lines.push_back("deselect");
@@ -641,6 +768,7 @@ class Player {
     // The host's hold on a selected symbol: an interface of the library, let go at the end
     // of work before the library is unloaded.
     plat::host::ObjectEdit objectEdit_;
+    SymbolCount count_;
     plat::host::Ref document_ = 0;
     std::string at_;
     std::exception_ptr loopFailure_;
@@ -665,6 +793,13 @@ int play(const PlayOptions& options, std::ostream& log, std::ostream& err) {
         code = 2;
     }
     player.endWork();
+    // A library that broke the host's protocol fails the run, whatever else it did; the log's
+    // "protocol:" lines say how.
+    if (const auto breaches = plat::host::takeProtocolBreaches(); !breaches.empty() && code == 0) {
+        err << "limbor: the library broke the host's protocol " << breaches.size()
+            << (breaches.size() == 1 ? " time" : " times") << ": " << breaches.front() << '\n';
+        code = 3;
+    }
     return code;
 }
 

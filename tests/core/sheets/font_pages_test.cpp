@@ -138,6 +138,30 @@ TEST_F(FontPagesTest, ChoosingAFontStoresItsFaceNameAndMarksItAsOwn) {
     }
 }
 
+// The font name is taken from the first 126 characters of the chosen entry: a face name whose
+// entry is longer loses the suffix, or the end of the name itself, past them.
+TEST_F(FontPagesTest, AChosenEntryIsReadToItsFirst126Characters) {
+    const std::string a109(109, 'a'), b120(120, 'b'), c140(140, 'c');
+    pw::setFontFamilies({{a109, pw::TRUETYPE_FONTTYPE},
+                         {b120, pw::TRUETYPE_FONTTYPE},
+                         {c140, pw::TRUETYPE_FONTTYPE}});
+    const struct {
+        std::string face;
+        std::string font;
+    } cases[] = {
+        {a109, a109},                        // the entry is 126 characters: the suffix goes
+        {b120, b120 + std::string(6, ' ')},  // only the blanks of the suffix are read
+        {c140, c140.substr(0, 126)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face.size());
+        run(0, {act::selectText(9960, tt(c.face.c_str())), [&] { page->GetStilData(); }});
+        EXPECT_EQ(std::string(block.fontName), c.font);
+        EXPECT_EQ(own, 1);
+        std::strcpy(block.fontName, "Arial");
+    }
+}
+
 TEST_F(FontPagesTest, AHostDefaultThatIsNotInstalledSelectsNothingAndStaysTheFont) {
     pw::setFontFamilies({{"Arial", pw::TRUETYPE_FONTTYPE}});
     std::strcpy(block.fontName, hostDefault().c_str());

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <cstring>
+
 #include "fs_fixture.h"
 
 namespace {
@@ -107,6 +109,63 @@ TEST_F(FsTest, DefaultDrivesLieUnderTheHome) {
         ::setenv("LIMBOR_HOME", saved.c_str(), 1);
     } else {
         ::unsetenv("LIMBOR_HOME");
+    }
+}
+
+// A chooser's answer names a place on a drive, or is told why not: a Linux path, a network
+// path, a ".." above the drive's root, or a link on the way out of the drive's folder (also one
+// whose target does not exist yet, and one into another drive's folder). Links that stay in the
+// drive, places that do not exist yet, and ".." within the drive are places on it.
+TEST_F(FsTest, AnAnswerOffTheDrivesIsToldWhy) {
+    namespace stdfs = std::filesystem;
+    make("c/sub/a.txt");
+    make("elsewhere/victim.txt");
+    stdfs::create_directory_symlink(root_ / "c/sub", root_ / "c/in");
+    stdfs::create_directory_symlink("../elsewhere", root_ / "c/out");
+    stdfs::create_symlink(root_ / "elsewhere/new.txt", root_ / "c/dangling.txt");
+    stdfs::create_symlink(root_ / "c/loop2", root_ / "c/loop1");
+    stdfs::create_symlink(root_ / "c/loop1", root_ / "c/loop2");
+    stdfs::create_directory_symlink(root_ / "d", root_ / "c/to-d");
+    // A drive whose folder is itself a link: the places under it are on it.
+    stdfs::create_directory_symlink(root_ / "c/sub", root_ / "linked-drive");
+    setDrive('L', root_ / "linked-drive");
+    ASSERT_TRUE(setCurrentFolder("C:\\sub"));
+    const struct {
+        std::string path;
+        const char* why;  // the start of the reason; null: a place on a drive
+    } cases[] = {
+        {"C:\\sub\\a.txt", nullptr},
+        {"c:\\SUB\\new\\b.txt", nullptr},
+        {"C:\\sub\\..\\x.zqj", nullptr},
+        {"a.txt", nullptr},
+        {"..\\x.zqj", nullptr},
+        {"C:\\", nullptr},
+        {"C:\\in\\a.txt", nullptr},
+        {"C:\\in\\..\\sub\\a.txt", nullptr},
+        {"L:\\a.txt", nullptr},
+        {"D:\\", nullptr},
+        {"", nullptr},
+        {(root_ / "elsewhere/victim.txt").string(), "is a Linux path"},
+        {"/some/where/x.zqj", "is a Linux path"},
+        {"\\\\server\\share\\x.txt", "is a network path"},
+        {"C:\\..\\elsewhere\\victim.txt", "climbs above the root of drive C:"},
+        {"..\\..\\..\\victim.txt", "climbs above the root of drive C:"},
+        {"C:\\out\\victim.txt", "leads out of drive C:"},
+        {"C:\\OUT\\new.txt", "leads out of drive C:"},
+        {"C:\\dangling.txt", "leads out of drive C:"},
+        {"C:\\in\\..\\out\\victim.txt", "leads out of drive C:"},
+        {"C:\\to-d\\x.txt", "leads out of drive C:"},
+        {"C:\\loop1", "leads through links that do not end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::optional<std::string> why = offTheDrives(c.path);
+        if (!c.why) {
+            EXPECT_EQ(why, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(why.has_value());
+        EXPECT_EQ(why->substr(0, std::strlen(c.why)), c.why);
     }
 }
 

@@ -310,6 +310,30 @@ TEST_F(DocumentsTest, TheIndexNamesEveryFragmentWithItsSectionsAndRefusesADamage
     EXPECT_EQ(index.fragments[1].name, "X1");
 }
 
+// A library is read as it is written again: names and document lines end at their carriage
+// returns, one or several, as the line feed the writer puts after them makes them end.
+TEST_F(DocumentsTest, ALibraryWrittenAgainReadsAsItWasRead) {
+    const std::string text =
+        "limbor-fragment-library 1\r\nsection S\r\r\n  fragment DIP14\r\r\n"
+        "    seg 0 0 10 0 s1\r\r\r\n  end\r\nend\r\n";
+    makeFile("C:\\Lib\\crlf.mqk", text);
+    const auto read = plat::host::readFragmentLibrary("C:\\Lib\\crlf.mqk");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 1u);
+    EXPECT_EQ((*read)[0].name, "S");
+    ASSERT_EQ((*read)[0].children.size(), 1u);
+    EXPECT_EQ((*read)[0].children[0].name, "DIP14");
+    EXPECT_EQ((*read)[0].children[0].body, (std::vector<std::string>{"seg 0 0 10 0 s1"}));
+    const std::string written = plat::host::fragmentLibraryText(*read);
+    EXPECT_EQ(written,
+              "limbor-fragment-library 1\nsection S\n  fragment DIP14\n    seg 0 0 10 0 s1\n"
+              "  end\nend\n");
+    makeFile("C:\\Lib\\again.mqk", written);
+    const auto again = plat::host::readFragmentLibrary("C:\\Lib\\again.mqk");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(plat::host::fragmentLibraryText(*again), written);
+}
+
 TEST_F(DocumentsTest, TheWorkWindowIsWhiteUnlessTheHostSaysOtherwise) {
     EXPECT_EQ(lbGetWorkWindowColor(), 0xFFFFFFu);
     plat::host::session().settings.workWindowColour = 0x202020;

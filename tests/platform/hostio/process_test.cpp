@@ -6,6 +6,7 @@
 
 #include "host/lapi2d5.h"
 #include "host/process_hooks.h"
+#include "host/protocol.h"
 #include "hostio_fixture.h"
 #include "text/text.h"
 
@@ -181,6 +182,58 @@ TEST_F(ProcessTest, EndingFromTheCallbackAnswersZero) {
     EXPECT_EQ(runCursor(), 0);
     EXPECT_EQ(g_calls.size(), 1u);
     EXPECT_EQ(person().pending(), 1u);
+}
+
+// A process ends once. Each way of ending it a second time, while it still runs or after it
+// has returned, is a breach of the host's protocol that the host reports; a new process may be
+// ended again, and so may one after the host starts afresh.
+TEST_F(ProcessTest, AProcessEndedTwiceIsABreachOfTheProtocol) {
+    using End = std::function<uint32_t()>;
+    const struct {
+        const char* call;
+        End end;
+    } ends[] = {
+        {"lbEndProcess", [] { return lbEndProcess(); }},
+        {"lbChangeProcess", [] { return lbChangeProcess(nullptr, nullptr); }},
+        {"lbEndDocumentProcess", [] { return lbEndDocumentProcess(); }},
+    };
+    const std::string twice = ": the process is ended twice";
+    for (const auto& first : ends) {
+        for (const auto& second : ends) {
+            SCOPED_TRACE(std::string(first.call) + " then " + second.call);
+            takeProtocolBreaches();
+            // Twice while it runs: the process ends once, at the first.
+            person().cursor({fix(1, 1)});
+            g_answer = [&](const Call&) {
+                EXPECT_EQ(first.end(), 1u);
+                EXPECT_EQ(second.end(), 1u);
+                return 1;
+            };
+            EXPECT_EQ(runCursor(), 0);
+            EXPECT_EQ(takeProtocolBreaches(), std::vector<std::string>{second.call + twice});
+            EXPECT_TRUE(journalHas(std::string("protocol: ") + second.call + twice));
+            // Once more after it returned, and the host answers that none runs.
+            ResultNULL();
+            EXPECT_EQ(second.end(), 0u);
+            EXPECT_EQ(ReturnResult(), LR_CANNOT);
+            EXPECT_EQ(takeProtocolBreaches(), std::vector<std::string>{second.call + twice});
+        }
+    }
+    // A process that the person ended, and then the library.
+    person().cursor({escape()});
+    EXPECT_EQ(runCursor(), 0);
+    lbEndProcess();
+    EXPECT_EQ(takeProtocolBreaches(), std::vector<std::string>{"lbEndProcess" + twice});
+    // A new process is ended once without a breach; so is none after the host started afresh.
+    person().cursor({fix(1, 1)});
+    g_answer = [](const Call&) {
+        EXPECT_EQ(lbEndProcess(), 1u);
+        return 1;
+    };
+    EXPECT_EQ(runCursor(), 0);
+    resetHost();
+    EXPECT_EQ(lbEndProcess(), 0u);
+    EXPECT_TRUE(takeProtocolBreaches().empty());
 }
 
 TEST_F(ProcessTest, ChangingTheProcessSwapsItsRecordsAndNoneNoneEndsIt) {

@@ -9,6 +9,7 @@
 #include "hostio_fixture.h"
 #include "scene.h"
 #include "svg_lines.h"
+#include "text/text.h"
 
 namespace plat::host {
 namespace {
@@ -171,28 +172,53 @@ TEST_F(SvgTest, TheSameDrawingGivesTheSameBytes) {
 namespace plat::host {
 namespace {
 
-// The translate() of the first text element of a picture, and its anchor.
-std::string firstText(const std::string& svg) {
-    const auto at = svg.find("<text transform=\"translate(");
+// The first text element of a picture as it is laid out: where it starts, the angle of its
+// baseline, how wide it runs (its textLength times its horizontal scale), how it is adjusted to
+// that length, its font size and its characters.
+struct TextLaidOut {
+    double x = 0, y = 0, angle = 0, length = 0, fontSize = 0;
+    std::string adjust, space, text;
+};
+double numberAfter(const std::string& element, const std::string& key, double otherwise = 0) {
+    const auto at = element.find(key);
+    return at == std::string::npos ? otherwise : std::stod(element.substr(at + key.size()));
+}
+std::string wordAfter(const std::string& element, const std::string& key) {
+    const auto at = element.find(key);
     if (at == std::string::npos) return "";
-    const auto from = at + std::string("<text transform=\"translate(").size();
-    std::string out = svg.substr(from, svg.find(')', from) - from);
-    const auto anchor = svg.find("text-anchor=\"", at);
-    if (anchor != std::string::npos && anchor < svg.find('>', at))
-        out += " " + svg.substr(anchor + 13, svg.find('"', anchor + 13) - anchor - 13);
-    return out;
+    return element.substr(at + key.size(), element.find('"', at + key.size()) - at - key.size());
+}
+TextLaidOut firstText(const std::string& svg) {
+    TextLaidOut t;
+    const auto at = svg.find("<text ");
+    if (at == std::string::npos) return t;
+    const std::string head = svg.substr(at, svg.find('>', at) - at);
+    const auto translate = head.find("translate(");
+    EXPECT_NE(translate, std::string::npos) << head;
+    t.x = numberAfter(head, "translate(");
+    t.y = numberAfter(head, ",", 0);
+    t.angle = -numberAfter(head, "rotate(");
+    t.length = numberAfter(head, "scale(", 1) * numberAfter(head, "textLength=\"");
+    t.fontSize = numberAfter(head, "font-size=\"");
+    t.adjust = wordAfter(head, "lengthAdjust=\"");
+    t.space = wordAfter(head, "xml:space=\"");
+    const auto body = svg.find('>', at) + 1;
+    t.text = svg.substr(body, svg.find("</text>", body) - body);
+    return t;
 }
 
 // A box given by its lower left corner (10, 20) puts the line's baseline on its bottom; a box
 // given by its centre (the record's u32 at 26 set to 1) is the same box moved half its width
-// left, and the line is set about its middle (the baseline half the text height below y).
+// left, and the line is set about its middle (the baseline half the text height below y). The
+// line "12" is as long as the host measures it, 4.9 mm: aligned left it starts at the left
+// indent, centred its middle is the box's, aligned right it ends at the right indent.
 TEST_F(SvgTest, AParagraphWithABoxStandsInItInsideItsStylesIndents) {
     const struct Case {
         std::uint32_t centred;
         std::uint8_t align;
-        const char* expected;
-    } cases[] = {{0, 0, "11,-20"},     {0, 2, "14.5,-20 end"},  {0, 1, "12.5,-20 middle"},
-                 {1, 0, "8.5,-18.25"}, {1, 2, "12,-18.25 end"}, {1, 1, "10,-18.25 middle"}};
+        double left, right, baseline;
+    } cases[] = {{0, 0, 11, 15.9, 20},     {0, 2, 9.6, 14.5, 20},  {0, 1, 10.05, 14.95, 20},
+                 {1, 0, 8.5, 13.4, 18.25}, {1, 2, 7.1, 12, 18.25}, {1, 1, 7.55, 12.45, 18.25}};
     for (const Case& c : cases) {
         resetHost();
         std::uint8_t style[328] = {};
@@ -216,8 +242,73 @@ TEST_F(SvgTest, AParagraphWithABoxStandsInItInsideItsStylesIndents) {
         Paragraph(para);
         ::TextLine(0x1000, 0, nullptr, "12");
         EndObj();
-        EXPECT_EQ(firstText(svgOf(0)), c.expected) << c.centred << " " << int(c.align);
+        SCOPED_TRACE(testing::Message() << c.centred << " " << int(c.align));
+        const TextLaidOut t = firstText(svgOf(0));
+        EXPECT_NEAR(t.x, c.left, 1e-4);
+        EXPECT_NEAR(t.x + t.length, c.right, 1e-3);
+        EXPECT_NEAR(-t.y, c.baseline, 1e-4);
     }
+}
+
+// Every text is as long in the picture as the host measures it, 0.7 x height x narrowing a
+// character, with its glyphs stretched to that length and its blanks kept, whatever the font:
+// a header that fits its table cell in the drawing fits it in the picture too. A turned text
+// starts at its point and runs along its angle; a right-aligned paragraph line ends at its
+// point.
+TEST_F(SvgTest, EveryTextIsAsLongAsTheHostMeasuresIt) {
+    const struct Case {
+        const char* what;
+        double height, narrowing, angle;
+        const char* text;  // UTF-8
+    } cases[] = {
+        {"a connector table's header", 5, 1, 0, "Конт."},
+        {"narrowed", 3.5, 0.6, 0, "DD1.1"},
+        {"widened", 2.5, 1.5, 0, "K1"},
+        {"turned a quarter", 5, 1, 90, "+24 В"},
+        {"with blanks before, inside and after", 3.5, 1, 0, "  a  b  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetHost();
+        const std::string text = plat::text::cp(c.text);
+        Text(10, 20, c.angle, c.height, c.narrowing, 0, text.c_str());
+        const TextLaidOut t = firstText(svgOf(0));
+        EXPECT_NEAR(t.x, 10, 1e-4);
+        EXPECT_NEAR(t.y, -20, 1e-4);
+        EXPECT_NEAR(t.angle, c.angle, 1e-4);
+        EXPECT_NEAR(t.length, 0.7 * c.height * c.narrowing * static_cast<double>(text.size()),
+                    1e-3);
+        EXPECT_NEAR(t.fontSize, c.height / 0.7, 1e-3) << "capitals as high as the text";
+        EXPECT_EQ(t.adjust, "spacingAndGlyphs");
+        EXPECT_EQ(t.space, "preserve");
+        EXPECT_EQ(t.text, c.text);
+    }
+    // A paragraph line in a style of its own, aligned right at its point (no box).
+    resetHost();
+    std::uint8_t style[328] = {};
+    const double height = 2.5, narrowing = 0.8;
+    std::memcpy(style + 128, &height, 8);
+    std::memcpy(style + 136, &narrowing, 8);
+    style[284] = 2;
+    const std::uint32_t number = AddStyle(3, style, sizeof style, 0);
+    ASSERT_NE(number, 0u);
+    unsigned char para[50] = {};
+    const auto styleWord = static_cast<std::uint16_t>(number);
+    const double x = 30, y = 40;
+    std::memcpy(para, &styleWord, 2);
+    std::memcpy(para + 2, &x, 8);
+    std::memcpy(para + 10, &y, 8);
+    Paragraph(para);
+    ::TextLine(0x1000, 0, nullptr, "X1:12");
+    EndObj();
+    const TextLaidOut t = firstText(svgOf(0));
+    EXPECT_NEAR(t.length, 0.7 * height * narrowing * 5, 1e-3);
+    EXPECT_NEAR(t.x + t.length, x, 1e-3);
+    EXPECT_EQ(t.text, "X1:12");
+    // An empty text has no length to keep.
+    resetHost();
+    Text(0, 0, 0, 5, 1, 0, "");
+    EXPECT_EQ(firstText(svgOf(0)).adjust, "");
 }
 
 }  // namespace

@@ -18,6 +18,29 @@ TEST(Journal, WritesTopicAndTextOneLineAnEventAndEchoes) {
     EXPECT_TRUE(j.lines().empty());
 }
 
+TEST(Journal, APendingLineGoesInBeforeTheNextLineOrWhenFlushed) {
+    Journal j;
+    std::vector<std::string> echoed;
+    j.setEcho([&](const std::string& line) { echoed.push_back(line); });
+    // Replaced while held: only the last one is written, before what follows it.
+    j.setPending("host", "10 ms");
+    j.setPending("host", "20 ms");
+    EXPECT_TRUE(j.lines().empty());
+    j.write("dialog", "open 7");
+    EXPECT_FALSE(j.hasPending());
+    j.setPending("host", "30 ms");
+    j.flushPending();
+    j.flushPending();
+    const std::vector<std::string> want = {"host: 20 ms", "dialog: open 7", "host: 30 ms"};
+    EXPECT_EQ(j.lines(), want);
+    EXPECT_EQ(echoed, want);
+    // Clearing drops a held line too.
+    j.setPending("host", "40 ms");
+    j.clear();
+    j.write("help", "topic 1");
+    EXPECT_EQ(j.lines(), std::vector<std::string>{"help: topic 1"});
+}
+
 TEST(Journal, TheSharedJournalIsOne) {
     EXPECT_EQ(&journal(), &journal());
 }

@@ -43,10 +43,15 @@ const BadCase kBad[] = {
      "t.scn:1: `picture dialog`: expected picture <window id> <path> or "
      "picture dialog <path>"},
     {"host", "t.scn:1: `host`: expected host <verb>"},
-    {"edit x", "t.scn:1: `edit x`: expected edit [<object>] or edit <control> <text>"},
+    {"edit x",
+     "t.scn:1: `edit x`: expected edit [<object>], edit at <x> <y> or edit <control> <text>"},
+    {"edit at 5", "t.scn:1: `edit at 5`: expected edit at <x> <y>"},
+    {"edit at 5 x", "t.scn:1: `edit at 5 x`: expected edit at <x> <y>"},
+    {"select at 1 2 3", "t.scn:1: `select at 1 2 3`: expected select at <x> <y> (unexpected"},
+    {"select at", "t.scn:1: `select at`: expected select at <x> <y>"},
     {"edit 5 \"a\" b", "t.scn:1: `edit 5 \"a\" b`: expected edit"},
     {"edit 5 \"open",
-     "t.scn:1: `edit 5 \"open`: expected edit [<object>] or edit <control> "
+     "t.scn:1: `edit 5 \"open`: expected edit [<object>], edit at <x> <y> or edit <control> "
      "<text> (the closing quote is missing)"},
     {"radio", "t.scn:1: `radio`: expected radio <control>"},
     {"check 5 maybe", "t.scn:1: `check 5 maybe`: expected check <control> on|off|grey"},

@@ -25,7 +25,8 @@ std::string render(const HostAction& a) {
     std::string s = kinds[static_cast<int>(a.kind)];
     s += " " + std::to_string(a.window) + " " + std::to_string(a.number);
     if (!a.text.empty()) s += " " + a.text;
-    if (a.kind == HostAction::Kind::DragHotPoint) s += " " + num(a.x) + " " + num(a.y);
+    if (a.at) s += " at";
+    if (a.kind == HostAction::Kind::DragHotPoint || a.at) s += " " + num(a.x) + " " + num(a.y);
     return s;
 }
 

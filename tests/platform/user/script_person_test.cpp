@@ -7,6 +7,7 @@
 
 #include "person_fixture.h"
 #include "script_fixture.h"
+#include "text/cp1251.h"
 
 namespace plat::user {
 namespace {
@@ -31,6 +32,7 @@ const VerbCase kVerbs[] = {
     {"open /tmp/а б.lbd", {{Ask::Host, "open 0 0 /tmp/а б.lbd"}}},
     {"edit", {{Ask::Host, "edit 0 0"}}},
     {"edit 3", {{Ask::Host, "edit 0 3"}}},
+    {"edit at 12.5 -3", {{Ask::Host, "edit 0 0 at 12.5 -3"}}},
     {"save \"out/my demo.lbd\"", {{Ask::Host, "save 0 0 out/my demo.lbd"}}},
     {"svg out/demo.svg", {{Ask::Host, "svg 0 0 out/demo.svg"}}},
     {"picture 1 out/main window.svg", {{Ask::Host, "picture 1 0 out/main window.svg"}}},
@@ -44,6 +46,7 @@ const VerbCase kVerbs[] = {
     {"select 203 4", {{Ask::Dialog, "select 203 4"}}},
     {"select", {{Ask::Host, "select 0 0"}}},
     {"select 2", {{Ask::Host, "select 0 2"}}},
+    {"select at 40 7", {{Ask::Host, "select 0 0 at 40 7"}}},
     {"grab 1", {{Ask::Host, "grab 0 1"}}},
     {"drag 10.5 -2", {{Ask::Host, "drag 0 0 10.5 -2"}}},
     {"drop", {{Ask::Host, "drop 0 1"}}},
@@ -59,7 +62,7 @@ const VerbCase kVerbs[] = {
     {"file C:\\Схемы\\a.lbd", {{Ask::File, "\"C:\\Схемы\\a.lbd\""}}},
     {"file cancel", {{Ask::File, "cancel"}}},
     {"file \"cancel\"", {{Ask::File, "\"cancel\""}}},  // quoted: a file named so
-    {"folder /tmp/lib", {{Ask::Folder, "\"/tmp/lib\""}}},
+    {"folder C:\\Библиотеки", {{Ask::Folder, "\"C:\\Библиотеки\""}}},
     {"folder cancel", {{Ask::Folder, "cancel"}}},
     {"colour 255 128 0", {{Ask::Colour, "0080FF"}}},
     {"colour cancel", {{Ask::Colour, "cancel"}}},
@@ -123,6 +126,48 @@ TEST_F(ScriptPersonTest, EachVerbIsTakenByItsQuestionAndMisfitsTheOthers) {
         }
     }
     EXPECT_TRUE(journal().lines().empty());
+}
+
+// A chooser's answer is a Windows path on a drive: a Linux path, a network path or one that
+// climbs above its drive's root ends the play at its line, and the chooser is given up as
+// cancelled, so that the path never reaches the library. An entry of a fragment library is no
+// path and is taken as it stands.
+TEST_F(ScriptPersonTest, AChoosersAnswerOffTheDrivesEndsThePlayAtItsLine) {
+    const std::string notADrive = "; the answer is a Windows path on a drive";
+    const struct {
+        const char* line;
+        bool folder;
+        std::string why;
+    } cases[] = {
+        {"file /some/where/victim.txt", false, "the path is a Linux path" + notADrive},
+        {"folder /tmp/lib", true, "the path is a Linux path" + notADrive},
+        {"file \\\\server\\share\\x.zqj", false, "the path is a network path" + notADrive},
+        {"file C:\\..\\..\\etc\\x.zqj", false, "the path climbs above the root of drive C:"},
+        {"folder ..\\..", true, "the path climbs above the root of drive C:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto p = ScriptPerson::fromText(std::string("menu 1\n") + c.line + "\nmenu 2\n", "t.scn");
+        EXPECT_EQ(ask(*p, Ask::Host), "menu 0 1");
+        EXPECT_EQ(ask(*p, c.folder ? Ask::Folder : Ask::File), "cancel");
+        ASSERT_TRUE(p->error().has_value());
+        EXPECT_EQ(std::string(p->error()->what()),
+                  std::string("t.scn:2: `") + c.line + "`: " + c.why);
+        EXPECT_TRUE(p->finished()) << "the rest of the scenario is not played";
+    }
+    // The same answers on a drive are taken.
+    auto p =
+        ScriptPerson::fromText("file C:\\Схемы\\..\\a.zqj\nfolder D:\\\nfile x.mqh\n", "t.scn");
+    EXPECT_EQ(ask(*p, Ask::File), "\"C:\\Схемы\\..\\a.zqj\"");
+    EXPECT_EQ(ask(*p, Ask::Folder), "\"D:\\\"");
+    EXPECT_EQ(ask(*p, Ask::File), "\"x.mqh\"");
+    EXPECT_FALSE(p->error().has_value());
+    // A fragment of a library is named by its section and name, not by a path.
+    auto fragment = ScriptPerson::fromText("file /Реле/K1\n", "t.scn");
+    FileQuestion q;
+    q.libraryEntry = true;
+    EXPECT_EQ(fragment->chooseFile(q), plat::text::cp("/Реле/K1"));
+    EXPECT_FALSE(fragment->error().has_value());
 }
 
 TEST_F(ScriptPersonTest, LinesAreTakenInOrderAndErrorsNameTheirLine) {

@@ -150,6 +150,23 @@ TEST_F(Timers, EqualDueTimesFireInTheOrderTheTimersWereSetAndPeriodsHaveAFloor) 
               (std::vector<std::string>{"a timer 7 @200", "a timer 3 @200", "a timer 5 @200"}));
 }
 
+TEST_F(Timers, TheNextDueTimeIsTheEarliestOfTheTimersSet) {
+    Log log;
+    Noter a(&log, "a"), b(&log, "b");
+    HWND ha = window(&a), hb = window(&b);
+    EXPECT_EQ(nextDue(), std::nullopt);
+    SetTimer(ha, 1, 400);
+    SetTimer(hb, 2, 150);
+    EXPECT_EQ(nextDue(), 150u);
+    // After it fires, a periodic timer falls due again a period later.
+    advance(150);
+    EXPECT_EQ(nextDue(), 300u);
+    KillTimer(hb, 2);
+    EXPECT_EQ(nextDue(), 400u);
+    DestroyWindow(ha);
+    EXPECT_EQ(nextDue(), std::nullopt);
+}
+
 using Idle = WinTest;
 
 TEST_F(Idle, HandlersRunWithACounterUntilNoneHasMoreWork) {

@@ -16,6 +16,7 @@
 #include "orvw_placement.h"
 #include "records.h"
 #include "res/resources.h"
+#include "tests/symbols/components/family_support/family_support.h"
 #include "tests/symbols/switching/creators/creator_fixture.h"
 #include "text/text.h"
 #include "user/person.h"
@@ -44,7 +45,6 @@ struct Case {
     std::uint32_t size;                 // of the stored record
     std::vector<DialogAction> answers;  // for a new symbol and for an edit
     std::function<void()> drawing;      // what the new symbol draws
-    std::function<void()> slide;
 };
 
 std::function<void()> r(int subtype, double a = 0) {
@@ -55,33 +55,32 @@ std::function<void()> r(int subtype, double a = 0) {
 std::vector<Case> cases() {
     // clang-format off
     return {
-        {3501, 0x7 | 0x800, 4, {press(9901)}, r(1), r(1)},
-        {3502, 0x7, 4, {press(9902)}, r(0, 10), r(0)},
-        {3503, 0x118015, 32, {}, r(5, 1), r(5, 1)},
-        {3504, 0x118017, 36, {press(9902)}, r(47, 1), r(4, 1)},
-        {3505, 0x118017, 4, {press(9904)}, r(9), r(6)},
-        {3506, 0x7 | 0x800, 4, {press(9902)}, r(2, -10), r(2)},
-        {3507, 0x2, 4, {press(9903)}, r(3, 15), r(3)},
+        {3501, 0x7 | 0x800, 4, {press(9901)}, r(1)},
+        {3502, 0x7, 4, {press(9902)}, r(0, 10)},
+        {3503, 0x118015, 32, {}, r(5, 1)},
+        {3504, 0x118017, 36, {press(9902)}, r(47, 1)},
+        {3505, 0x118017, 4, {press(9904)}, r(9)},
+        {3506, 0x7 | 0x800, 4, {press(9902)}, r(2, -10)},
+        {3507, 0x2, 4, {press(9903)}, r(3, 15)},
         {3508, 0x2 | 0x800, 45, {radio(9975), radio(9979), setText(9920, "3"), press(kOk)},
-         [] { orvw2::DrawRazemMnogokont(0, 1, 2, 3, 10.0); },
-         [] { orvw2::DrawRazemMnogokont(0, 0, 0, 4, 10.0); }},
-        {3509, 0x200, 0, {}, r(13), r(13)},
-        {3510, 0x200, 0, {}, r(14), r(14)},
-        {3511, 0x200, 0, {}, r(10), r(10)},
-        {3512, 0x200, 0, {}, r(11), r(11)},
-        {3513, 0x200, 0, {}, r(12), r(12)},
-        {3514, 0x0, 0, {}, r(15), r(15)},
-        {3515, 0x0, 0, {}, r(16), r(16)},
-        {3516, 0x2, 4, {press(9902)}, r(20), r(19)},
-        {3517, 0x2, 4, {press(9903)}, r(25), r(23)},
-        {3518, 0x18002, 4, {press(9904)}, r(34), r(31)},
-        {3519, 0x2, 24, {radio(9972), radio(9976), press(kOk)}, r(40, 1), r(39)},
-        {3520, 0x0, 0, {}, r(17), r(17)},
-        {3521, 0x0, 0, {}, r(18), r(18)},
-        {3522, 0x2, 4, {press(9901)}, r(21), r(21)},
-        {3523, 0x2, 4, {press(9904)}, r(30), r(27)},
-        {3524, 0x18002, 4, {press(9902)}, r(36), r(35)},
-        {3525, 0x2, 24, {radio(9974), press(kOk)}, r(46), r(43)},
+         [] { orvw2::DrawRazemMnogokont(0, 1, 2, 3, 10.0); }},
+        {3509, 0x200, 0, {}, r(13)},
+        {3510, 0x200, 0, {}, r(14)},
+        {3511, 0x200, 0, {}, r(10)},
+        {3512, 0x200, 0, {}, r(11)},
+        {3513, 0x200, 0, {}, r(12)},
+        {3514, 0x0, 0, {}, r(15)},
+        {3515, 0x0, 0, {}, r(16)},
+        {3516, 0x2, 4, {press(9902)}, r(20)},
+        {3517, 0x2, 4, {press(9903)}, r(25)},
+        {3518, 0x18002, 4, {press(9904)}, r(34)},
+        {3519, 0x2, 24, {radio(9972), radio(9976), press(kOk)}, r(40, 1)},
+        {3520, 0x0, 0, {}, r(17)},
+        {3521, 0x0, 0, {}, r(18)},
+        {3522, 0x2, 4, {press(9901)}, r(21)},
+        {3523, 0x2, 4, {press(9904)}, r(30)},
+        {3524, 0x18002, 4, {press(9902)}, r(36)},
+        {3525, 0x2, 24, {radio(9974), press(kOk)}, r(46)},
     };
     // clang-format on
 }
@@ -131,14 +130,16 @@ TEST_F(ConnectorCreatorTest, EveryElementHasASoundRowAndACreatorInTheDispatcher)
     EXPECT_EQ(orvw2::CreatorRowOf(3527)->recordSize, 28u);
 }
 
-TEST_F(ConnectorCreatorTest, TheSlideDrawsTheDefaultVariantAndStoresNothing) {
+// Each element's slide is the drawing its slide table gives, the case <id> of the catalogue's
+// expected drawings: for most the first variant, for the jumper its first shape 1 mm right.
+TEST_F(ConnectorCreatorTest, TheSlideIsTheDrawingOfTheSlideTableAndStoresNothing) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.id);
         nextRow();
-        const Lines expected = expectedDrawing(c.slide);
         obj_->CreateAndDraw(orvw::kModeSlide, static_cast<std::uint32_t>(c.id));
         EXPECT_EQ(obj_->m_errorId, 0u);
-        EXPECT_EQ(joinLines(passDrawing()), joinLines(expected));
+        EXPECT_TRUE(
+            famtest::placedAsCase("connectors", std::to_string(c.id), obj_->m_refMacro, false));
         EXPECT_FALSE(passDrawing().empty());
         EXPECT_EQ(obj_->m_pBlock, nullptr);
         EXPECT_TRUE(person_->asked().empty()) << "no dialog, no message";
@@ -295,6 +296,18 @@ TEST_F(ConnectorCreatorTest, TheJumperOfItsFourthButtonFillsBothCircles) {
         std::count_if(drawn.begin(), drawn.end(),
                       [](const std::string& l) { return l.find("fill") != std::string::npos; }),
         2);
+}
+
+// The slide of the jumper is its first shape with offset 1; its first button places the same
+// shape with offset 0, the left circle's edge and the first hot point on the insertion point.
+TEST_F(ConnectorCreatorTest, TheJumpersSlideStandsOneMillimetreRightOfItsFirstVariant) {
+    obj_->CreateAndDraw(orvw::kModeSlide, 3505);
+    EXPECT_TRUE(famtest::placedAsCase("connectors", "3505", obj_->m_refMacro, false));
+    nextRow();
+    person_->dialog(press(9901));
+    ASSERT_TRUE(pass(3505, orvw::kModeCreate));
+    EXPECT_TRUE(famtest::placedAsCase("connectors", "subtype-6", obj_->m_refMacro));
+    EXPECT_DOUBLE_EQ(obj_->m_hp.xOrigin, 0.0);
 }
 
 TEST_F(ConnectorCreatorTest, TheMechanicalLinkRunsTheLinkProcessWithItsDialogAndFlags) {

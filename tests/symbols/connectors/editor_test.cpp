@@ -3,6 +3,7 @@
 // drawing of a list row. The dialog runs modeless; its sub-dialogs are answered by the person.
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -413,6 +414,50 @@ TEST_F(TablRazCellEditor, ADoubleClickEditsTheCellUnderTheCursorWithTheColumnsTe
     doubleClick(0, 0);
     doubleClick(7, 1);
     EXPECT_EQ(person_->askedOf<plat::user::DialogView>().size(), 4u) << "no editor opened";
+}
+
+// The cell under the cursor spans its column from its left edge to the pixel before the next
+// column: a double click on either edge of a data column edits that column's cell, one on the
+// last pixel of column 0 or right of the last column edits nothing.
+TEST_F(TablRazCellEditor, ACellRunsFromItsColumnsLeftEdgeToThePixelBeforeTheNext) {
+    open(3);
+    const pw::HWND list = dlg_->GetDlgItem(9938);
+    const struct {
+        const char* what;
+        int column;
+        bool rightEdge;
+        int edited;  // the list column edited; 0: none
+    } cases[] = {
+        {"left edge of column 1", 1, false, 1}, {"right edge of column 1", 1, true, 1},
+        {"left edge of column 2", 2, false, 2}, {"right edge of column 2", 2, true, 2},
+        {"left edge of column 3", 3, false, 3}, {"right edge of column 3", 3, true, 3},
+        {"right edge of column 0", 0, true, 0}, {"right of the last column", 4, false, 0},
+    };
+    std::size_t dialogs = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rows before = rows();
+        if (c.edited) person_->dialog({act::edit(9960, "E"), act::ok()});
+        const pw::Rect cell = dlg_->list().cellRect(0, c.column);
+        const int x = c.rightEdge ? cell.right - 1 : cell.left;
+        const pw::Point at = pw::ClientToScreen(list, {x, cell.top + 3});
+        pw::SetCursorPos(at.x, at.y);
+        pw::SendMessage(list, pw::WM_LBUTTONDBLCLK, 0, 0);
+        pw::pumpMessages();
+        // The cell editor asks twice: for the text and for OK.
+        if (c.edited) dialogs += 2;
+        EXPECT_EQ(person_->askedOf<plat::user::DialogView>().size(), dialogs);
+        Rows after = before;
+        if (c.edited) {
+            std::vector<std::string> cells;
+            std::string field;
+            for (std::istringstream in(after[0]); std::getline(in, field, '|');)
+                cells.push_back(field);
+            cells[static_cast<std::size_t>(c.edited)] = "E";
+            after[0] = cells[0] + "|" + cells[1] + "|" + cells[2] + "|" + cells[3];
+        }
+        EXPECT_EQ(rows(), after);
+    }
 }
 
 TEST_F(TablRazCellEditor, ThePickListAddsAndOffersTheFilesLinesWithoutEmptyOnes) {

@@ -384,6 +384,25 @@ TEST_F(TablRazText, DeletingDropsTheRecordOfTheStyleAndKeepsTheOtherStylesOne) {
     EXPECT_TRUE(orvw2::ReadTablRazTextNames(file(), "").empty());
 }
 
+// A style line that begins with "#" is also the name line of a record: deleting "A" of style
+// "#S" would leave the name line of the record before it followed by "#S", listing "A" again.
+// Such a style finds, reads, deletes and writes no named texts.
+TEST_F(TablRazText, AStyleWhoseNameBeginsARecordKeepsNoTexts) {
+    const std::string text = "#A\r\n#A\r\n#S\r\nx\r\n#S\r\n";
+    put(text);
+    EXPECT_TRUE(orvw2::ReadTablRazTextNames(file(), "#S").empty());
+    pw::ListViewItems rows = rowsOf({{"k"}});
+    EXPECT_EQ(orvw2::ReadTablRazText(file(), "A", "#S", &rows, 1), TablRazTextResult::NotFound);
+    EXPECT_EQ(textsOf(rows), (std::vector<std::vector<std::string>>{{"1", "k"}}));
+    EXPECT_EQ(orvw2::DeleteTablRazText(file(), copyFile(), "A", "#S"), TablRazTextResult::NotFound);
+    EXPECT_EQ(orvw2::AppendTablRazText(file(), "B", "#S", twoByThree_, 3),
+              TablRazTextResult::Refused);
+    EXPECT_EQ(bytes(), text);
+    // A style with a "#" further on is a style like any other.
+    ASSERT_EQ(orvw2::AppendTablRazText(file(), "B", "S#", twoByThree_, 3), TablRazTextResult::Ok);
+    EXPECT_EQ(orvw2::ReadTablRazTextNames(file(), "S#"), (std::vector<std::string>{"B"}));
+}
+
 TEST_F(TablRazText, ADeleteWhoseCopyOrNewFileFailsLeavesTheFileWhole) {
     const std::string text = "#A\r\nS\r\n1\r\n#B\r\nS\r\n2";
     put(text);

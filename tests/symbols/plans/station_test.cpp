@@ -89,20 +89,21 @@ TEST_F(Station, TheInsertButtonsReplaceTheSelectionAndTheCountersFollow) {
     // The text and the counters as the person saw them before each step.
     const auto views = dialogsSeen();
     ASSERT_EQ(views.size(), 8u);
+    // 9943 counts the lines of the text, 9945 the characters of its longest line.
     const struct {
         const char* text;
-        const char* columns;
         const char* rows;
+        const char* columns;
     } seen[] = {
         {"", "1", "1"},          {"", "1", "1"},           {"0", "1", "1"},
-        {"0$", "2", "1"},        {"0$_", "3", "1"},        {"0$_\r\n$", "3", "2"},
-        {"0$_\r\n$$", "3", "2"}, {"0$_\r\n$$$", "3", "2"},
+        {"0$", "1", "2"},        {"0$_", "1", "3"},        {"0$_\r\n$", "2", "3"},
+        {"0$_\r\n$$", "2", "3"}, {"0$_\r\n$$$", "2", "3"},
     };
     for (std::size_t i = 0; i < views.size(); ++i) {
         SCOPED_TRACE(i);
         const auto* edit = controlIn(views[i], 9920);
-        const auto* columns = controlIn(views[i], 9943);
-        const auto* rows = controlIn(views[i], 9945);
+        const auto* rows = controlIn(views[i], 9943);
+        const auto* columns = controlIn(views[i], 9945);
         ASSERT_TRUE(edit && columns && rows);
         EXPECT_EQ(edit->text, seen[i].text);
         EXPECT_EQ(columns->text, seen[i].columns);

@@ -18,6 +18,7 @@
 #include "res/resources.h"
 #include "run_program.h"
 #include "svg_controls.h"
+#include "tools/common/in_process_host.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ class DialogAtlas : public ::testing::Test {
         folder_ = new fs::path(base / ("atlas-out-" + own));
         fs::remove_all(*folder_);
         person_ = new std::shared_ptr<plat::user::ProgrammablePerson>(
-            orvw::atlas::startHost(*home_, testsupport::shippedData()));
+            orvw::tools::startHost(*home_, testsupport::shippedData()));
         atlas_ = new Atlas(**person_, {std::string(orvw::kModule), std::string(orvw2::kModule)});
         orvw::atlas::openEverything(*atlas_);
         written_ = orvw::atlas::write(*atlas_, *folder_);
-        orvw::atlas::endHost();
+        orvw::tools::endHost();
         setenv("LIMBOR_HOME", base.c_str(), 1);
     }
     static void TearDownTestSuite() {

@@ -252,6 +252,47 @@ TEST_F(ObjectScenario, AnEditAfterwardsRedrawsTheSymbolWhereItNowStands) {
     EXPECT_NE(dump.find("rec 05000000"), std::string::npos) << "the new power is stored";
 }
 
+// An edit places the symbol again through the placement window: it is drawn in the
+// orientation that window has now, however the placed symbol had been turned, by its hot point
+// or by the placement window when it was placed.
+TEST_F(ObjectScenario, AnEditDrawsTheSymbolInThePlacementWindowsOrientationNow) {
+    const std::string placedUp =
+        "menu 1\nwindow 1 2500\nwindow 2500 2502\ndialog 10501\npress 9903\nwindow 2 6642\n"
+        "fix 20 50\nescape\n";
+    const std::string turnedByHotPoint =
+        std::string(kResistor) + "select\nwindow 3 6732\ngrab 0\ndrag 20 70\ndrop\ndeselect\n";
+    const std::string edit = "edit\nwindow 2 6650\ndialog 10501\npress 9905\n";
+    const struct {
+        const char* what;
+        std::string placed, turnAtEdit;
+        const char* placedLead;  // the lead at the second pin, as placed
+        const char* editedLead;  // and as the edit draws it
+    } cases[] = {
+        {"turned by the placement window", placedUp, "", "seg 20 70 20 65 s1",
+         "seg 40 50 35 50 s1"},
+        {"turned by its hot point", turnedByHotPoint, "", "seg 20 70 20 65 s1",
+         "seg 40 50 35 50 s1"},
+        {"turned at the edit", placedUp, "window 2 6644\n", "seg 20 70 20 65 s1",
+         "seg 0 50 5 50 s1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        play(c.placed);
+        ASSERT_EQ(macros().size(), 1u);
+        EXPECT_EQ(segmentsOf(macros()[0]).front(), c.placedLead);
+        TearDown();
+        SetUp();
+        const std::string log = play(c.placed + edit + c.turnAtEdit + "fix 20 50\n");
+        const auto placed = macros();
+        ASSERT_EQ(placed.size(), 1u) << log;
+        EXPECT_EQ(segmentsOf(placed[0]).front(), c.editedLead);
+        EXPECT_NE(plat::host::joinLines(dumpOf(placed[0])).find("rec 05000000"), std::string::npos)
+            << "the edit stored its new record";
+        TearDown();
+    }
+}
+
 TEST_F(ObjectScenario, WhileASymbolIsSelectedTheHotPointWindowTakesTheButtons) {
     const std::string log = play(std::string(kResistor) + "select\npicture 3 hot.svg" +
                                  "\nwindow 3 32812\nwindow 3 6733\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "app/orvw_app.h"
@@ -39,6 +40,11 @@ void testCreator(std::int32_t) {
     if (GR_IsEditParam() && s.cancel) {
         GR_SeterrorID(static_cast<std::uint32_t>(-1));
         return;
+    }
+    if (s.throws) {
+        Macro(1);
+        LineSeg(0, 0, 1, 0, 1);
+        throw std::runtime_error("the drawing failed");
     }
     if (s.oneCycle) {
         GR_SetIDnfNullOneCikl();

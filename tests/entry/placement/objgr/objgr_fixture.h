@@ -32,6 +32,7 @@ struct TestSymbol {
     int calls = 0;
     bool oneCycle = false;  // draws a line in a pass without macro, no hot points
     bool cancel = false;    // the dialog is cancelled
+    bool throws = false;    // fails by an exception inside a macro of its own
     std::uint32_t recordSize = sizeof(TestRecord);
     std::int32_t firstType = 1;  // type of the first hot point added (1 pin at the lead's end)
     double pinX = 0.0;           // where the pin of type 1 lies

@@ -1,10 +1,12 @@
 // One pass and the cycle: a wrong-size stored record, a cancelled creator, slide mode.
 #include "app/orvw_app.h"
 #include "host/lapi2d5.h"
+#include "host/protocol.h"
 #include "objgr_fixture.h"
 #include "orvw_placement.h"
 #include "placement/obj_gr_seams.h"
 #include "records.h"
+#include "res/resources.h"
 
 namespace objgrtest {
 namespace {
@@ -52,6 +54,25 @@ TEST_F(ObjGRTest, ACancelledCreatorEndsThePassSilentlyAndLeavesNothing) {
     EXPECT_EQ(boxes(), 0u);
     EXPECT_EQ(obj.m_refGroup, 0u);
     EXPECT_EQ(count(LT_ALL, 0), 0);
+}
+
+// A creator that fails by an exception, with a macro of its own still open, ends the pass with
+// the program's error message; the pass closes what was left open and leaves nothing, so that
+// what is drawn next lies in the document and not in the dead pass's macro.
+TEST_F(ObjGRTest, ACreatorThatThrowsEndsThePassWithNothingLeftOpen) {
+    symbol().throws = true;
+    {
+        orvw::COrvwObjGR obj;
+        obj.m_id = kTestId;
+        EXPECT_FALSE(obj.Pass(orvw::kModeCreate));
+        EXPECT_EQ(obj.m_refGroup, 0u);
+    }
+    ASSERT_EQ(boxes(), 1u);
+    EXPECT_EQ(boxText(0), plat::res::stringOr("orvw", 20006));
+    EXPECT_EQ(plat::host::checkNothingOpen("the pass has failed"), 0);
+    EXPECT_EQ(count(LT_ALL, 0), 0);
+    LineSeg(0, 0, 1, 1, 1);
+    EXPECT_EQ(count(LT_ALL, 0), 1);
 }
 
 TEST_F(ObjGRTest, SlideModeRunsOnePassAndStoresNoHotPoints) {

@@ -340,5 +340,52 @@ TEST(MikrosRecords, SizesAndTheStoredBlockChecks) {
             << c.what;
 }
 
+// A stored block whose eight texts fill their fields to the last byte, each followed by
+// something other than a zero, is read with every text cut to its field: the four of the
+// designation record and the pin numbers and labels of each side of a row.
+TEST(MikrosRecords, EveryTextOfAStoredBlockIsCutToItsField) {
+    orvw2::TDataOboznMikros record = orvw2::EmptyOboznMikros();
+    record.leftExtra = 1;
+    TMikros pin = pins(3, 2);
+    pin.inBoundary = 1;
+    pin.outBoundary = 1;
+    const MikrosRows rows = rowsOf({row(1), pin, row(2)});
+    std::string bytes = orvw2::MikrosBlockBytes(record, rows);
+    const std::size_t row1 = orvw2::kOboznMikrosSize + orvw2::kMikrosRowSize;
+    const struct {
+        const char* field;
+        std::size_t at, size;
+        char fill;
+    } texts[] = {
+        {"styleName", offsetof(orvw2::TDataOboznMikros, styleName), 32, 'S'},
+        {"functionText", offsetof(orvw2::TDataOboznMikros, functionText), 12, 'F'},
+        {"designation", offsetof(orvw2::TDataOboznMikros, designation), 46, 'D'},
+        {"fragmentName", offsetof(orvw2::TDataOboznMikros, fragmentName), 128, 'N'},
+        {"inPin", row1 + offsetof(TMikros, inPin), 4, '1'},
+        {"inLabel", row1 + offsetof(TMikros, inLabel), 5, 'A'},
+        {"outPin", row1 + offsetof(TMikros, outPin), 4, '9'},
+        {"outLabel", row1 + offsetof(TMikros, outLabel), 5, 'B'},
+    };
+    for (const auto& t : texts) bytes.replace(t.at, t.size, t.size, t.fill);
+    // The zero after the designation is the record's own; everything else behind a text is not.
+    bytes[offsetof(orvw2::TDataOboznMikros, zero110)] = 'Z';
+    const orvw2::MikrosBlockCheck taken = orvw2::ReadMikrosBlock(bytes.data(), bytes.size());
+    ASSERT_TRUE(taken.block) << taken.problem;
+    const orvw2::TDataOboznMikros& r = taken.block->record;
+    const TMikros& p = taken.block->rows[1];
+    const char* read[] = {r.styleName, r.functionText, r.designation, r.fragmentName,
+                          p.inPin,     p.inLabel,      p.outPin,      p.outLabel};
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(std::string(read[i]), std::string(texts[i].size - 1, texts[i].fill))
+            << texts[i].field;
+    // The numbers beside the texts are read as stored (the packed row's fields by value).
+    const std::int32_t inKind = p.inKind, outKind = p.outKind, outBoundary = p.outBoundary;
+    const std::int32_t lastKind = taken.block->rows[2].kind;
+    EXPECT_EQ(inKind, 3);
+    EXPECT_EQ(outKind, 2);
+    EXPECT_EQ(outBoundary, 1);
+    EXPECT_EQ(lastKind, 2);
+}
+
 }  // namespace
 }  // namespace miktest

@@ -1,12 +1,16 @@
 // Element 1401: a microchip placed from a catalogue file, a fragment file or a fragment of a
 // library through the catalogue dialog (11310) and the designation choice (11312); what the
 // document holds afterwards, and nothing left in it when the catalogue or fragment is damaged.
+#include <gmock/gmock.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "fs/fs.h"
 #include "host/lapi2d5.h"
+#include "host/model.h"
+#include "host/recorder.h"
 #include "microchips/mikros_model.h"
 #include "placement/obj_gr.h"
 #include "records.h"
@@ -68,6 +72,27 @@ TEST_F(KatalogDrawTest, ASymbolOfACatalogueIsPlacedAndTheDialogComesBackOnIt) {
     for (const auto& c : again[0].controls)
         if (c.id == 9920) comment = c.text;
     EXPECT_EQ(comment, cp("Четыре 2И-НЕ")) << "the symbol drawn is selected again";
+}
+
+// A record's function text may fill its twelve bytes without a zero: the symbol is drawn with
+// those twelve characters, never with what lies behind the field.
+TEST_F(KatalogDrawTest, AFunctionTextThatFillsItsFieldIsDrawnAsItStands) {
+    const std::string function = "&1234567890&";
+    std::string bytes = preparedKatalog();
+    bytes.replace(30 + 6, function.size(), function);  // the record "ЛА3" at 30
+    ASSERT_TRUE(plat::fs::writeFileAtomic(path_, bytes));
+    chooseFolder(1);
+    person_->dialog({act::select(9937, 0), act::ok()});
+    person_->dialog({act::selectText(9938, cp("ЛА3")), act::ok()});
+    person_->dialog(act::ok());
+    person_->cursor(act::fix(10, 10));
+    person_->dialog(act::cancel());
+    run();
+    ASSERT_EQ(miked::placedMikros().size(), 1u);
+    std::vector<std::string> texts;
+    for (const std::string& line : plat::host::dumpDocument(plat::host::model()))
+        if (line.find("line 0x") != std::string::npos) texts.push_back(line);
+    EXPECT_THAT(texts, testing::Contains(testing::EndsWith(" - \"" + function + "\"")));
 }
 
 TEST_F(KatalogDrawTest, ADamagedCatalogueIsRefusedAndLeavesNothingInTheDocument) {

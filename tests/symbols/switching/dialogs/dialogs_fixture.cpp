@@ -5,6 +5,8 @@
 #include "app/app_modules.h"
 #include "app/orvw_app.h"
 #include "fs/drives.h"
+#include "host/lapi2d5.h"
+#include "host/protocol.h"
 #include "placement/obj_gr.h"
 #include "tests/entry/library_test.h"
 #include "tests/symbols/recording_preview.h"
@@ -31,6 +33,12 @@ void SwitchingDialogTest::SetUp() {
 }
 
 void SwitchingDialogTest::TearDown() {
+    // The multi-contact button's launcher hands the symbol's group (and macro) back open, as the
+    // pass that runs it expects; the pass closes them after its creator, and so does the test.
+    if (obj_ && obj_->m_refGroup && plat::host::groupStillOpen(obj_->m_refGroup)) {
+        if (obj_->m_bMacroCycle) EndObj();
+        EndGroup();
+    }
     obj_.reset();
     orvw::theApp.m_pVievWnd.reset();
     LibraryTest::TearDown();

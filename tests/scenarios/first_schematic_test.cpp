@@ -1,0 +1,116 @@
+// The walk-through of docs/FIRST_SCHEMATIC.md is played as a newcomer plays it: its scenario
+// blocks one after another, each time with every block before it, through the host program.
+// Every line must be taken (no line that does not fit, no question left unanswered), and the
+// whole scenario draws the circuit the page describes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fs/fs.h"
+#include "run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fenced blocks of `markdown` marked `scn`, in their order.
+std::vector<std::string> scenarioBlocks(const std::string& markdown) {
+    std::vector<std::string> blocks;
+    std::istringstream in(markdown);
+    std::string line;
+    std::string* open = nullptr;
+    bool fenced = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("```", 0) == 0) {
+            if (fenced) {
+                fenced = false;
+                open = nullptr;
+            } else {
+                fenced = true;
+                if (line == "```scn") open = &blocks.emplace_back();
+            }
+            continue;
+        }
+        if (open) *open += line + "\n";
+    }
+    return blocks;
+}
+
+std::vector<std::string> firstSchematicBlocks() {
+    std::ifstream in(fs::path(ORVW_SOURCE_DIR) / "docs" / "FIRST_SCHEMATIC.md");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return scenarioBlocks(text.str());
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class FirstSchematic : public ::testing::Test {
+  protected:
+    // Plays blocks 0 to `last` as one scenario "first.scn" in a home of its own.
+    testsupport::ProgramRun play(std::size_t last) {
+        const std::vector<std::string> blocks = firstSchematicBlocks();
+        const fs::path dir = plat::fs::limborHome() / ("upto-" + std::to_string(last));
+        home_ = dir / "home";
+        fs::create_directories(dir);
+        const fs::path scenario = dir / "first.scn";
+        std::ofstream out(scenario);
+        for (std::size_t i = 0; i <= last && i < blocks.size(); ++i) out << blocks[i];
+        out.close();
+        return testsupport::playInHome(home_, scenario);
+    }
+    fs::path home_;
+};
+
+TEST_F(FirstSchematic, EveryBlockPlaysWithTheBlocksBeforeIt) {
+    const std::vector<std::string> blocks = firstSchematicBlocks();
+    ASSERT_GE(blocks.size(), 5u) << "the page's scenario blocks were not found";
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        SCOPED_TRACE("blocks 1 to " + std::to_string(k + 1) + ", the last:\n" + blocks[k]);
+        const testsupport::ProgramRun run = play(k);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("unanswered:"), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(FirstSchematic, TheWholeScenarioDrawsTheCircuitOfThePage) {
+    const std::vector<std::string> blocks = firstSchematicBlocks();
+    ASSERT_FALSE(blocks.empty());
+    const testsupport::ProgramRun run = play(blocks.size() - 1);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::is_regular_file(home_ / "out" / "circuit.svg"));
+    const testsupport::ProgramRun dump =
+        testsupport::runProgram("limbor", {"dump", (home_ / "out" / "first.lim").string()});
+    ASSERT_EQ(dump.exitCode, 0) << dump.output;
+    const std::vector<std::string> lines = linesOf(dump.output);
+    const auto has = [&lines](const std::string& wanted) {
+        return std::find(lines.begin(), lines.end(), wanted) != lines.end();
+    };
+    // The four symbols, the resistor with the power chosen in its edit (the fifth button).
+    EXPECT_TRUE(has("macro 1 id 1901 flags 0x0")) << dump.output;
+    EXPECT_TRUE(has("macro 1 id 2601 flags 0x40003 rec 01000000")) << dump.output;
+    EXPECT_TRUE(has("macro 1 id 2502 flags 0x3 rec 05000000")) << dump.output;
+    EXPECT_TRUE(has("macro 1 id 2001 flags 0x1")) << dump.output;
+    // Their pins where the page's wires end: the upright battery, the resistor fixed again in
+    // its place, the lamp dragged by its first pin to the end of its wire.
+    for (const char* pin : {"  point 0 10 s0 l250 hp 1 1 \"\" \"\" \"\"",
+                            "  point 0 30 s0 l250 hp 2 1 \"\" \"\" \"\"",
+                            "  point 50 40 s0 l250 hp 1 1 \"\" \"\" \"\"",
+                            "  point 70 40 s0 l250 hp 2 1 \"\" \"\" \"\"",
+                            "  point 90 25 s0 l250 hp 1 1 \"\" \"\" \"\"",
+                            "  point 90 10 s0 l250 hp 2 1 \"\" \"\" \"\""})
+        EXPECT_TRUE(has(pin)) << pin << "\n" << dump.output;
+    EXPECT_TRUE(has("text 96 16 0 3.5 1 0 t0 \"HL1\"")) << dump.output;
+}
+
+}  // namespace

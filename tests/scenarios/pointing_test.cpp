@@ -1,0 +1,184 @@
+// The person points at the drawing: `select at` and `edit at` take the library symbol under the
+// point as a click does, a symbol joined into a group with others too (a transistor with its
+// housing fitted); the counted forms count those as well and keep their numbers through an
+// edit; the host's own texts and lines are changed and erased where the person points.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "journal_lines.h"
+#include "run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Pointing : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::ownDataDrive();
+        dir_ = fs::path(getenv("LIMBOR_HOME")) / "pointing";
+        fs::create_directories(dir_);
+    }
+
+    // Plays `scenario` as p.scn; the drawing is saved as out/p.lim.
+    testsupport::ProgramStreams play(const std::string& scenario, bool explain = false) {
+        const fs::path file = dir_ / "p.scn";
+        std::ofstream(file) << scenario;
+        std::vector<std::string> args{"run", file.string(), "--out", (dir_ / "out").string()};
+        if (explain) args.push_back("--explain");
+        return testsupport::runProgramApart("limbor", args);
+    }
+
+    // The saved drawing as `limbor dump` shows it, one line each.
+    std::vector<std::string> dump() const {
+        const auto r =
+            testsupport::runProgram("limbor", {"dump", (dir_ / "out" / "p.lim").string()});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        return linesOf(r.output);
+    }
+
+    static std::vector<std::string> linesOf(const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+
+    fs::path dir_;
+};
+
+// The transistor 3301 placed at (50, 50), its housing 3316 fitted onto it by pointing: the two
+// are joined into a group, the housing's circle about (57, 50) of radius 5 around the
+// transistor's lines.
+constexpr const char* kTransistorInItsHousing =
+    "menu 1\nwindow 1 3300\nwindow 3300 3301\nfix 50 50\nescape\n"
+    "window 3300 3316\ndialog 10708\nok\nfix 51 50\nwindow 1 close\n";
+
+TEST_F(Pointing, ATransistorInItsHousingIsSelectedWhereThePersonPointsAndMovedByAHotPoint) {
+    // Pointed at its base line, the transistor is taken out of the group and shifted by its
+    // first hot point to (80, 70).
+    const auto r = play(std::string(kTransistorInItsHousing) +
+                        "select at 55 51\nwindow 3 6731\ngrab 0\ndrag 80 70\ndrop\ndeselect\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_TRUE(testsupport::hasLine(linesOf(r.out), "host: selected object ", " of element 3301"))
+        << r.out;
+
+    // Both stay in their group; the housing stands where it was fitted, the transistor's
+    // drawing and hot points moved by 30 and 20.
+    const std::vector<std::string> doc = dump();
+    std::vector<std::string> top;
+    for (const std::string& line : doc)
+        if (line.rfind(' ', 0) != 0) top.push_back(line);
+    EXPECT_EQ(top, std::vector<std::string>{"macro 0"}) << ::testing::PrintToString(doc);
+    const auto find = [&](const std::string& line, std::size_t from) {
+        std::size_t i = from;
+        while (i < doc.size() && doc[i].rfind(line, 0) != 0) ++i;
+        EXPECT_LT(i, doc.size()) << line << " after line " << from << " in\n"
+                                 << ::testing::PrintToString(doc);
+        return i;
+    };
+    const std::size_t housing = find("  macro 1 id 3316 ", 0);
+    EXPECT_EQ(find("    circle 57 50 5 s1", housing), housing + 1);
+    EXPECT_EQ(find("    point 50 50 s0 l250 hp 0 3", housing), housing + 2);
+    const std::size_t transistor = find("  macro 1 id 3301 ", 0);
+    EXPECT_LT(housing, transistor);
+    find("    seg 85 70 80 70 s1", transistor);
+    find("    point 80 70 s0 l250 hp 1 1", transistor);
+    find("    point 90 77.5 s0 l250 hp 2 1", transistor);
+}
+
+TEST_F(Pointing, APointTakesTheSymbolWhoseDrawingIsNearestAndTheCountHoldsTheGroupsSymbols) {
+    struct Case {
+        const char* line;
+        const char* selected;  // the journal's words on what was selected, or the error
+    } cases[] = {
+        {"select at 55 51", "of element 3301, 3 hot points"},    // the transistor's base line
+        {"select at 57 56.5", "of element 3316, 1 hot points"},  // the housing's circle
+        {"select 1", "of element 3301,"},  // counted in the order they were placed
+        {"select 2", "of element 3316,"},
+        {"select", "of element 3316,"},  // the last placed
+        {"select at 57 58", "no placed library symbol within 2 mm of 57 58"},
+        {"edit at 90 90", "no placed library symbol within 2 mm of 90 90"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto r = play(std::string(kTransistorInItsHousing) + c.line + "\n");
+        if (std::string(c.selected).rfind("of element", 0) == 0) {
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_TRUE(testsupport::hasLine(linesOf(r.out), "host: selected object ", c.selected))
+                << r.out;
+        } else {
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_NE(r.err.find("p.scn:11: " + std::string(c.selected)), std::string::npos)
+                << r.err;
+        }
+    }
+    // What waits at the host lists both, joined in a group, and the lines that point.
+    const auto r = play(kTransistorInItsHousing, true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = linesOf(r.out);
+    EXPECT_TRUE(testsupport::hasLine(log, "explain:   symbol 1 \"element 3301 ",
+                                     "(in a group): edit 1 | select 1"))
+        << r.out;
+    EXPECT_TRUE(testsupport::hasLine(log, "explain:   symbol 2 \"element 3316 ",
+                                     "(in a group): edit 2 | select 2"));
+    EXPECT_TRUE(testsupport::hasLine(log, "explain:   also: ",
+                                     "| host change at <x> <y> <text> | host erase at <x> <y> | "
+                                     "edit | select | edit at <x> <y> | select at <x> <y>"));
+}
+
+TEST_F(Pointing, AnEditedSymbolKeepsItsNumberAndIsEditedWherePointedAt) {
+    // Two resistors, at (0, 0) and (0, 20). The first is edited twice by its number, moved
+    // each time; then the one pointed at, the second, is moved too.
+    const auto r = play(
+        "menu 1\nwindow 1 2500\nwindow 2500 2501\nfix 0 0\nfix 0 20\nescape\n"
+        "edit 1\nfix 40 0\nedit 1\nfix 80 0\nedit at 10 20\nfix 0 40\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    std::vector<std::string> points;
+    for (const std::string& line : dump())
+        if (line.find(" hp 1 ") != std::string::npos) points.push_back(line);
+    EXPECT_EQ(points, (std::vector<std::string>{"  point 80 0 s0 l250 hp 1 1 \"\" \"\" \"\"",
+                                                "  point 0 40 s0 l250 hp 1 1 \"\" \"\" \"\""}));
+}
+
+TEST_F(Pointing, TheHostsOwnTextsAndLinesAreChangedAndErasedWhereThePersonPoints) {
+    // A value label beside a wire, a second wire; the label corrected, the first wire erased.
+    const auto r = play(
+        "host text 10 10 3.5 R1 10k\nhost line 0 0 20 0\nhost line 0 -10 20 -10\n"
+        "host change at 11 11 R1 22 кОм\nhost erase at 5 0.5\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(dump(), (std::vector<std::string>{"text 10 10 0 3.5 1 0 t0 \"R1 22 кОм\"",
+                                                "seg 0 -10 20 -10 s1"}));
+    const std::vector<std::string> log = linesOf(r.out);
+    EXPECT_TRUE(testsupport::hasLine(log, "host: changed text \"R1 10k\" to \"R1 22 кОм\"", ""));
+    EXPECT_TRUE(testsupport::hasLine(log, "host: erased line 0 0 20 0", ""));
+
+    struct Case {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"host change at 30 30 X", "no host text within 2 mm of 30 30"},
+        {"host change at 5 0 X", "no host text within 2 mm of 5 0"},  // a line is no text
+        {"host erase at 5 5", "no host text or line within 2 mm of 5 5"},
+        {"host change at 11 11", "expected host change at <x> <y> <text>"},
+        {"host erase at 11 11 now", "expected host erase at <x> <y>"},
+        {"host erase 11 11", "expected host erase at <x> <y>"},
+        {"host change at 11 x R2", "expected host change at <x> <y> <text>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto bad =
+            play("host text 10 10 3.5 R1 10k\nhost line 0 0 20 0\n" + std::string(c.line) + "\n");
+        EXPECT_EQ(bad.exitCode, 1);
+        EXPECT_NE(bad.err.find("p.scn:3: `" + std::string(c.line) + "`: " + c.error),
+                  std::string::npos)
+            << bad.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// What the person points at in the drawing, as a click takes it: the placed library symbols,
+// by their number or under a point, and the host's own texts and lines under a point.
+#pragma once
+
+#include <vector>
+
+#include "host/model.h"
+
+namespace limbor {
+
+// How far from what an object draws a click still takes it, in millimetres of the sheet.
+inline constexpr double kPickRadius = 2.0;
+
+// The library symbols a person can point at in document `doc`, in drawing order: every object
+// that carries a library's parameters, at the top level or joined with others into a group (a
+// macro that carries none, as a transistor and the housing fitted onto it are). A symbol drawn
+// within another symbol is a part of that one, as the person sees it.
+std::vector<plat::host::Ref> pointableSymbols(const plat::host::Model& model, plat::host::Ref doc);
+
+// The symbol under (x, y): of the pointable symbols, the one whose drawing comes nearest to the
+// point, within kPickRadius; on a tie the one drawn later (on top). 0 when there is none.
+plat::host::Ref symbolAt(const plat::host::Model& model, plat::host::Ref doc, double x, double y);
+
+// The host's own text under (x, y), or with `linesToo` its text or line segment: a top-level
+// object of the document of that kind (no library symbol, nothing inside one), the nearest within
+// kPickRadius, on a tie the one drawn later. 0 when there is none.
+plat::host::Ref hostObjectAt(const plat::host::Model& model, plat::host::Ref doc, double x,
+                             double y, bool linesToo);
+
+// The placed symbols as the person counts them, from 1: in the order they came into the
+// document (drawing order for what it held when it was opened). A symbol keeps its number while
+// it stays in the document, wherever an edit puts it in drawing order; the symbol an edit draws
+// anew in place of the one edited takes that one's number; numbers after a symbol that is gone
+// move up by one.
+class SymbolCount {
+  public:
+    // The count of document `doc` now. `replaced` names the symbol an action of the person was
+    // about (edited, or dragged by a hot point): when it is gone, the first symbol new to the
+    // count takes its number.
+    const std::vector<plat::host::Ref>& update(const plat::host::Model& model, plat::host::Ref doc,
+                                               plat::host::Ref replaced = 0);
+
+  private:
+    plat::host::Ref doc_ = 0;
+    std::vector<plat::host::Ref> order_;
+};
+
+}  // namespace limbor

@@ -1,0 +1,59 @@
+// orvw_reference: the reference of every element of the library, written as Markdown.
+//
+//   orvw_reference <folder>
+//
+// Writes <folder>/ELEMENTS.md: for each element its id, name and catalogue, how it is placed,
+// the dialogs it opens and the hot points of the placed symbol, as placing it at a fresh install
+// with the defaults shows them. The libraries run in-process under a host of their own in a fresh
+// home (removed at the end), their data folder a copy of the build's copy of the shipped data:
+// nothing of the person's, nor of the checkout but the file written, is touched. Exit status 0;
+// 2 when the file cannot be written; 64 bad usage.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "fs/atomic_write.h"
+#include "markdown.h"
+#include "survey.h"
+#include "tools/common/in_process_host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int usage() {
+    std::cerr << "usage: orvw_reference <folder>\n";
+    return 64;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 || std::string(argv[1]).rfind("-", 0) == 0) return usage();
+    const fs::path out = fs::absolute(argv[1]);
+    std::string home = (fs::temp_directory_path() / "orvw_reference.XXXXXX").string();
+    if (!mkdtemp(home.data())) {
+        std::cerr << "orvw_reference: cannot make a home in " << fs::temp_directory_path() << "\n";
+        return 2;
+    }
+    int code = 0;
+    {
+        auto person = orvw::tools::startHost(home, ORVW_SHIPPED_DATA);
+        const std::vector<orvw::reference::Entry> entries = orvw::reference::surveyAll(*person);
+        orvw::tools::endHost();
+        std::error_code ec;
+        fs::create_directories(out, ec);
+        const fs::path file = out / orvw::reference::kFileName;
+        if (!plat::fs::writeFileAtomic(file.string(), orvw::reference::markdown(entries))) {
+            std::cerr << "orvw_reference: cannot write " << file.string() << "\n";
+            code = 2;
+        } else {
+            std::cout << "orvw_reference: " << entries.size() << " elements written to "
+                      << file.string() << "\n";
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(home, ec);
+    return code;
+}

@@ -1,0 +1,357 @@
+#include "survey.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "gallery.h"
+#include "host/model.h"
+#include "host/process_hooks.h"
+#include "host/session.h"
+#include "host_entry.h"
+#include "host_windows.h"
+#include "hotpoints/hot_point_attr_types.h"
+#include "hotpoints/hot_point_record.h"
+#include "orvw_callbacks.h"
+#include "res/resources.h"
+#include "text/text.h"
+#include "user/journal.h"
+#include "user/questions.h"
+#include "user/waiting.h"
+#include "win/messages.h"
+#include "win/queue.h"
+
+namespace orvw::reference {
+
+namespace {
+
+using plat::host::model;
+using plat::host::Ref;
+using plat::user::Button;
+using plat::user::CursorAction;
+using plat::user::CursorQuestion;
+using plat::user::DialogAction;
+using plat::user::DialogView;
+using plat::user::WaitingKind;
+
+// The points a placement is given, from the place it is made at: the base point or first corner,
+// and the second point of the processes that take two.
+constexpr double kSecondDx = 10, kSecondDy = 20;
+// A run that asks more is given up (a dialog that its defaults do not close, a process that
+// keeps asking); a dialog asked this often is cancelled.
+constexpr int kMostQuestions = 60, kMostAsksOfOneDialog = 4;
+
+template <class Callback>
+const void* callbackOf(Callback* callback) {
+    return reinterpret_cast<const void*>(callback);
+}
+
+// The process running now, by its callback and what follows the cursor.
+Process runningProcess(const CursorQuestion& q) {
+    const plat::host::ProcessState s = plat::host::processState();
+    const void* cb = s.request ? s.request->callback : nullptr;
+    if (cb == callbackOf(&CALLBACKORVC) || cb == callbackOf(&CALLBACKORVP))
+        return q.wantsAngle ? Process::BaseAndAngle : Process::BasePoint;
+    // Which of the two: the rubber band after the first point tells.
+    if (cb == callbackOf(&CALLBACKORVUSTR)) return Process::TwoPoints;
+    if (cb == callbackOf(&CALLBACKORVCMQH) || cb == callbackOf(&CALLBACKORVPMQH))
+        return Process::ReadyDrawing;
+    if (cb == callbackOf(&CALLBACKORVSVZUKAZOBJ)) return Process::LinkByParts;
+    if (cb == callbackOf(&CALLBACKORVSVZUKAZPOINT)) return Process::LinkByPoints;
+    if (cb == callbackOf(&CALLBACKORVMIK)) return Process::Microchip;
+    if (!cb && !s.fantom) return Process::Pointing;
+    return Process::Other;
+}
+
+// The points a process is given before it is left.
+int pointsOf(Process p) {
+    switch (p) {
+        case Process::TwoCorners:
+        case Process::TwoPoints:
+        case Process::LinkByParts:
+        case Process::LinkByPoints:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+// The top-level objects of the current document that show something: a compound still open,
+// or one closed without contents yet (a link opens its macro before its first line), is none.
+std::set<Ref> topObjects() {
+    std::set<Ref> out;
+    const plat::host::Model& m = model();
+    if (const plat::host::Document* doc = m.document())
+        for (Ref r : doc->objects) {
+            if (!m.exists(r) || (m.obj(r).flags & plat::host::Open)) continue;
+            if (plat::host::isCompound(m.obj(r).type) && m.children(r).empty()) continue;
+            out.insert(r);
+        }
+    return out;
+}
+
+// The hot points stored on a placed symbol: the point objects of its macro that carry the
+// hot-point attribute (key 76, one record of the five columns).
+std::vector<HotPoint> hotPointsOf(Ref symbol) {
+    std::vector<HotPoint> out;
+    const plat::host::Model& m = model();
+    if (!m.exists(symbol, plat::host::ObjType::Macro)) return out;
+    for (Ref c : m.children(symbol)) {
+        if (!m.exists(c, plat::host::ObjType::Point)) continue;
+        const plat::host::Extra* e = m.findExtra(c);
+        if (!e) continue;
+        for (Ref a : e->attributes) {
+            const plat::host::Extra* ae = m.exists(a) ? m.findExtra(a) : nullptr;
+            const plat::host::Attribute* at = ae ? ae->attribute.get() : nullptr;
+            if (!at || at->rowCount() != 1 || at->rowSize() != sizeof(HotPointRecord)) continue;
+            if (std::find(at->keys.begin(), at->keys.end(), kAttrKey) == at->keys.end()) continue;
+            HotPointRecord rec{};
+            at->copy(0, 0, sizeof rec, reinterpret_cast<std::uint8_t*>(&rec));
+            const plat::host::Object& point = m.obj(c);
+            out.push_back(
+                {rec.number, rec.type,
+                 plat::text::u8(std::string(rec.name, strnlen(rec.name, sizeof rec.name))),
+                 point.v[0], point.v[1]});
+            break;
+        }
+    }
+    return out;
+}
+
+std::string inQuotes(const std::string& cp1251) {
+    return "«" + plat::text::u8(cp1251) + "»";
+}
+
+void addOnce(std::vector<std::string>& list, const std::string& item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+// One placement of an element in the current document, made at (x, y): what it asks, answered as
+// a person going on with the defaults answers, until the first copy stands.
+class Run {
+  public:
+    Run(plat::user::ProgrammablePerson& person, std::int32_t id, double x, double y)
+        : person_(person), x_(x), y_(y) {
+        entry_.id = id;
+        before_ = topObjects();
+        person_.onDialog = [this](const DialogView& v) { return onDialog(v); };
+        person_.onMessageBox = [this](const plat::user::MessageBoxQuestion& q) {
+            return onMessageBox(q);
+        };
+        person_.onCursor = [this](const CursorQuestion& q) { return onCursor(q); };
+        person_.onFile = [this](const plat::user::FileQuestion& q) {
+            return onChooser(q.title, q.save ? std::string() : q.initialFolder, !q.save);
+        };
+        person_.onFolder = [this](const plat::user::FolderQuestion& q) {
+            return onChooser(q.title, q.initialFolder, false);
+        };
+        LIBRARYENTRY(static_cast<std::uint32_t>(id));
+        limbor::settle();
+        person_.onDialog = nullptr;
+        person_.onMessageBox = nullptr;
+        person_.onCursor = nullptr;
+        person_.onFile = nullptr;
+        person_.onFolder = nullptr;
+        plat::user::journal().clear();
+        for (Ref r : topObjects()) {
+            if (before_.contains(r)) continue;
+            entry_.placed = true;
+            const std::vector<HotPoint> points = hotPointsOf(r);
+            entry_.hotPoints.insert(entry_.hotPoints.end(), points.begin(), points.end());
+        }
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    const Entry& entry() const { return entry_; }
+
+  private:
+    bool placedNow() const {
+        for (Ref r : topObjects())
+            if (!before_.contains(r)) return true;
+        return false;
+    }
+    // What follows the first copy, from the first question after it.
+    void after(After what, std::string prompt = {}, DialogSeen dialog = {}) {
+        if (afterSeen_) return;
+        afterSeen_ = true;
+        entry_.after = what;
+        entry_.afterPrompt = std::move(prompt);
+        entry_.afterDialog = std::move(dialog);
+    }
+
+    std::optional<DialogAction> onDialog(const DialogView& view) {
+        if (++questions_ > kMostQuestions) return DialogAction{};
+        const auto w = plat::user::whatWaits({WaitingKind::Dialog, WaitingKind::Sheet});
+        DialogSeen seen{w ? w->module : std::string(), view.templateId, {}};
+        if (seen.module.empty())
+            for (const char* m : {"orvw", "orvw2"})
+                if (plat::res::loadDialog(m, view.templateId)) {
+                    seen.module = m;
+                    break;
+                }
+        // The caption as the dialog shows it (some set their own), else the template's.
+        seen.caption = plat::text::u8(view.caption);
+        if (seen.caption.empty())
+            if (const plat::res::DialogTemplate* t = plat::res::loadDialog(seen.module, seen.id))
+                seen.caption = plat::text::u8(t->caption);
+        if (placedNow()) {
+            after(After::Dialog, {}, seen);
+            return DialogAction{};
+        }
+        if (std::find(entry_.dialogs.begin(), entry_.dialogs.end(), seen) == entry_.dialogs.end())
+            entry_.dialogs.push_back(seen);
+        if (w && ++asks_[w->scope] > kMostAsksOfOneDialog) return DialogAction{};
+        return gallery::defaultAnswer(view);
+    }
+
+    // A message box is read and answered with its default button.
+    std::optional<Button> onMessageBox(const plat::user::MessageBoxQuestion& q) {
+        addOnce(entry_.messages, plat::text::u8(q.text));
+        const std::vector<Button> buttons = plat::user::buttonsOf(q.flags);
+        const std::size_t preset = (q.flags >> 8) & 0xF;
+        if (buttons.empty()) return std::nullopt;
+        return preset < buttons.size() ? buttons[preset] : buttons.front();
+    }
+
+    // An open-file chooser, the host's fragment chooser included, is answered with the first
+    // entry it offers, as a chooser dialog with its first picture; a save chooser and a folder
+    // chooser are given up.
+    std::optional<std::optional<std::string>> onChooser(const std::string& title,
+                                                        const std::string& folder, bool open) {
+        const auto w = plat::user::whatWaits({WaitingKind::FileChooser});
+        if (open && w)
+            for (const plat::user::WaitingEntry& e : w->entries) {
+                if (e.kind != "file" && e.kind != "fragment") continue;
+                std::string path = plat::text::cp(e.label);
+                if (e.kind == "file" && !folder.empty())
+                    path = folder + (folder.back() == '\\' ? "" : "\\") + path;
+                addOnce(entry_.choosers, inQuotes(title) + ": «" + e.label + "»");
+                return std::optional<std::string>(path);
+            }
+        addOnce(entry_.choosers, inQuotes(title) + ", given up");
+        return std::optional<std::string>();
+    }
+
+    std::optional<CursorAction> onCursor(const CursorQuestion& q) {
+        if (++questions_ > kMostQuestions) return CursorAction{};
+        const std::string prompt = plat::text::u8(q.prompt);
+        if (placedNow()) {
+            const auto seen = std::find(entry_.prompts.begin(), entry_.prompts.end(), prompt);
+            after(seen == entry_.prompts.end()     ? After::Prompt
+                  : seen == entry_.prompts.begin() ? After::Repeats
+                                                   : After::Goes,
+                  prompt);
+            return CursorAction{};
+        }
+        if (entry_.process == Process::None) entry_.process = runningProcess(q);
+        // The rubber band from the first point tells two corners from two points.
+        if (entry_.process == Process::TwoPoints && fixes_ == 1) {
+            const plat::host::ProcessState s = plat::host::processState();
+            if (s.fantom && s.fantom->type == LB_FANTOM_RECT) entry_.process = Process::TwoCorners;
+        }
+        addOnce(entry_.prompts, prompt);
+        if (fixes_ >= pointsOf(entry_.process)) return CursorAction{};
+        CursorAction fix{CursorAction::Kind::Fix, x_ + kSecondDx * fixes_, y_ + kSecondDy * fixes_};
+        fix.hasAngle = q.wantsAngle;
+        ++fixes_;
+        return fix;
+    }
+
+    plat::user::ProgrammablePerson& person_;
+    double x_, y_;
+    Entry entry_;
+    std::set<Ref> before_;
+    int questions_ = 0, fixes_ = 0;
+    bool afterSeen_ = false;
+    std::map<std::uint64_t, int> asks_;
+};
+
+// A document of its own for one element's placement.
+class OwnDocument {
+  public:
+    OwnDocument() : doc_(model().newDocument(plat::host::DocType::Sheet, "reference")) {}
+    ~OwnDocument() { model().closeDocument(doc_); }
+    OwnDocument(const OwnDocument&) = delete;
+    OwnDocument& operator=(const OwnDocument&) = delete;
+
+  private:
+    Ref doc_;
+};
+
+// The symbols an element drawn onto a placed one is tried on: those of its own catalogue, then
+// the first of each other catalogue.
+std::vector<std::int32_t> candidatesFor(std::int32_t id) {
+    const std::vector<gallery::Element> all = gallery::elements();
+    const std::int32_t own = gallery::catalogueOf(id);
+    std::vector<std::int32_t> out;
+    for (const gallery::Element& e : all)
+        if (gallery::catalogueOf(e.id) == own && e.id != id) out.push_back(e.id);
+    std::int32_t last = -1;
+    for (const gallery::Element& e : all) {
+        const std::int32_t c = gallery::catalogueOf(e.id);
+        if (c != own && c != last) out.push_back(e.id);
+        last = c;
+    }
+    return out;
+}
+
+bool drawnOntoPlaced(Process p) {
+    return p == Process::Pointing || p == Process::LinkByParts;
+}
+
+// The library started once, as the person first opens its window, so that no element's
+// placement carries the start-up.
+void startLibrary() {
+    plat::host::setLibraryLoopHook([](const std::string&) -> std::int32_t {
+        limbor::settle();
+        if (const plat::win::HWND w = limbor::findWindow(limbor::kMainLibraryWindowId)) {
+            plat::win::PostMessage(w, plat::win::WM_CLOSE);
+            limbor::settle();
+        }
+        return 0;
+    });
+    LIBRARYENTRY(1);
+    plat::host::setLibraryLoopHook(nullptr);
+    plat::user::journal().clear();
+}
+
+}  // namespace
+
+Entry survey(std::int32_t id, plat::user::ProgrammablePerson& person) {
+    Entry entry;
+    {
+        OwnDocument doc;
+        entry = Run(person, id, 0, 0).entry();
+    }
+    if (!entry.placed && drawnOntoPlaced(entry.process)) {
+        // Drawn onto a placed symbol: onto the first that takes it, placed at the origin (and a
+        // second copy at the second point, for a link between two parts).
+        for (std::int32_t candidate : candidatesFor(id)) {
+            OwnDocument doc;
+            if (!Run(person, candidate, 0, 0).entry().placed) continue;
+            Run(person, candidate, kSecondDx, kSecondDy);
+            const Run onto(person, id, 0, 0);
+            if (!onto.entry().placed) continue;
+            entry = onto.entry();
+            entry.onto = candidate;
+            break;
+        }
+    }
+    entry.id = id;
+    for (const gallery::Element& e : gallery::elements())
+        if (e.id == id) entry.name = plat::text::u8(e.name);
+    return entry;
+}
+
+std::vector<Entry> surveyAll(plat::user::ProgrammablePerson& person) {
+    startLibrary();
+    std::vector<Entry> out;
+    for (const gallery::Element& e : gallery::elements()) out.push_back(survey(e.id, person));
+    return out;
+}
+
+}  // namespace orvw::reference
