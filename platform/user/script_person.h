@@ -4,7 +4,9 @@
 // person.
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "user/default_person.h"
@@ -15,7 +17,8 @@ namespace plat::user {
 
 class ScriptPerson : public Person {
   public:
-    explicit ScriptPerson(std::vector<ScenarioStep> steps) : steps_(std::move(steps)) {}
+    explicit ScriptPerson(std::vector<ScenarioStep> steps)
+        : steps_(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end())) {}
     // Reads the whole scenario first; throws ScenarioError for a line that cannot be read.
     static std::shared_ptr<ScriptPerson> fromFile(const std::filesystem::path& path);
     static std::shared_ptr<ScriptPerson> fromText(std::string_view text, const std::string& name);
@@ -90,7 +93,8 @@ class ScriptPerson : public Person {
     // scenario has failed.
     Person& fallback() { return error_ ? static_cast<Person&>(silent_) : giveUp_; }
 
-    std::vector<ScenarioStep> steps_;
+    // A deque: the steps a line source adds leave the ones the host holds where they are.
+    std::deque<ScenarioStep> steps_;
     std::size_t next_ = 0;
     DefaultPerson giveUp_;
     DefaultPerson silent_{false};

@@ -274,6 +274,21 @@ TEST_F(ScriptPersonTest, LinesAreWrittenOnWhenTheScriptIsUsedUpAsQuestionsNeedTh
     EXPECT_EQ(journal().lines()[0].rfind("unanswered: pop-up menu", 0), 0u);
 }
 
+// The host holds the step it peeked at while the library runs, and the library's questions may
+// take it and have the source write many more meanwhile: the step stays where it is.
+TEST_F(ScriptPersonTest, AStepPeekedAtStaysWhereItIsWhileTheSourceWritesMore) {
+    auto p = ScriptPerson::fromText("", "s.scn");
+    Source source;
+    for (int i = 1; i <= 1000; ++i) source.lines.push_back("popup " + std::to_string(i));
+    p->setLineSource("w", source.function());
+    const WaitingScope popup(WaitingKind::Popup, [] { return described("the menu"); });
+    const ScenarioStep* held = p->peek();
+    ASSERT_NE(held, nullptr);
+    for (int i = 1; i <= 1000; ++i) ASSERT_EQ(ask(*p, Ask::Popup), std::to_string(i));
+    EXPECT_EQ(held->source, "popup 1");
+    EXPECT_EQ(held->where(), "w:1: ");
+}
+
 TEST_F(ScriptPersonTest, AWrittenLineThatCannotBeReadOrDoesNotFitEndsThePlay) {
     struct Case {
         std::vector<std::string> lines;
