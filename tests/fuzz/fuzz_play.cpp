@@ -14,7 +14,9 @@
 // message then, where the host program would crash.
 //
 // A line that what waits lists and that does not fit it stops the target as well: the
-// description and the person who plays it disagree.
+// description and the person who plays it disagree. So does a run the host program fails for a
+// breach of the host's protocol (a group left open when a command ends, an interface released
+// too often, ...), which a real host would not forgive.
 //
 // Every input plays from the same start: a home of the process's own made afresh (drive L: a
 // fresh copy of the shipped data, nothing else), an empty registry, the window model and the
@@ -179,20 +181,20 @@ const limbor::LinkedLibrary kLibrary{&guardedName, &guardedMenuId, &guardedEntry
 // ---- The clean start ----
 
 // The process's own home: the host, the registry and the library's drives all lie in it. It
-// goes when the process ends. Every file the host replaces is flushed to its disk, dozens a run
-// (each change of the registry rewrites its hive): the home lies in the memory file system
-// where there is one, which makes the flushes cost nothing; else below LIMBOR_HOME, else in the
-// temporary folder.
+// goes when the process ends. It lies below LIMBOR_HOME (scripts/fuzz gives each target one on
+// the memory file system), else in the memory file system where there is one, else in the
+// temporary folder: every file the host replaces is flushed to its disk, dozens a run (each
+// change of the registry rewrites its hive), which costs nothing in memory.
 struct Home {
     stdfs::path folder;
     Home() {
         const char* given = std::getenv("LIMBOR_HOME");
         std::error_code ec;
         const stdfs::path base =
-            stdfs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+            given && *given ? stdfs::path(given)
+            : stdfs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
                 ? stdfs::path("/dev/shm")
-            : given && *given ? stdfs::path(given)
-                              : stdfs::temp_directory_path();
+                : stdfs::temp_directory_path();
         folder = stdfs::absolute(base / ("fuzz-play-" + std::to_string(::getpid())));
         stdfs::remove_all(folder);
         stdfs::create_directories(folder);
@@ -862,6 +864,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (misfit(err)) {
             std::fprintf(stderr, "fuzz_play: a line that what waits listed did not fit it:\n%s",
                          err.c_str());
+            std::abort();
+        }
+        if (err.find("the library broke the host's protocol") != std::string::npos) {
+            std::fprintf(stderr, "fuzz_play: %s", err.c_str());
             std::abort();
         }
         return std::make_pair(writer.written(), log + err);
