@@ -24,9 +24,11 @@
 // run's log go to standard error, so that an input can be read as the scenario it plays (and
 // played by the host program).
 //
-// The seeds are made by the target from scenarios of what waits, seeds/play/*.scn: it plays
-// the scenario, finds for each line the choice and the filling that write it, plays the bytes
-// found again and writes them when they write the same lines:
+// The seeds are made by the target from scenarios of what waits, seeds/play/*.scn (where each
+// input that made the target fail is kept as the scenario it played, since the meaning of an
+// input's bytes changes with what waits): it plays the scenario, finds for each line the choice
+// and the filling that write it, plays the bytes found again and writes them when they write
+// the same lines. seeds/make-seeds makes them all; one is made by
 //   FUZZ_PLAY_SEED=tests/fuzz/seeds/play/NAME.scn
 //   FUZZ_PLAY_SEED_OUT=tests/fuzz/corpus/play/NAME.bin build/bin/fuzz_play /dev/null
 // (the corpus runner of a build without ORVW_FUZZ; the libFuzzer program wants a file of any
