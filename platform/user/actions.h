@@ -32,6 +32,16 @@ inline DialogAction ok() {
 inline DialogAction cancel() {
     return {};
 }
+inline DialogAction clickRow(int id, int row, int column = 0) {
+    return {DialogAction::Kind::Click, id, row, {}, column};
+}
+inline DialogAction doubleClickRow(int id, int row, int column = 0) {
+    return {DialogAction::Kind::DoubleClick, id, row, {}, column};
+}
+// Row -1: the blank area below the rows.
+inline DialogAction rightClickRow(int id, int row = -1, int column = 0) {
+    return {DialogAction::Kind::RightClick, id, row, {}, column};
+}
 
 inline CursorAction move(double x, double y) {
     CursorAction a;

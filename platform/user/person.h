@@ -52,11 +52,18 @@ struct DialogAction {
                    // whose text is `text` when `text` is not empty
         Press,     // press button `control` (1 OK, 2 Cancel included)
         Cancel,    // give up: the dialog's Cancel or Escape
+        // The mouse on row `value` (from 0; a tree's rows in display order) of list, tree or
+        // list view `control`, in column `column` of a list view; row -1 is the blank area
+        // below the rows (a right click only).
+        Click,
+        DoubleClick,
+        RightClick,
     };
     Kind kind = Kind::Cancel;
     int control = 0;
     int value = 0;
     std::string text;  // Windows-1251
+    int column = 0;    // Click, DoubleClick, RightClick: a list view's column
 };
 
 struct FileQuestion {

@@ -177,6 +177,25 @@ Button button(Args& a, const std::string& usage) {
     return it->second;
 }
 
+// `<verb> <control> <row> [<column>]`; a right click may leave out the row (the blank area
+// below the rows).
+DialogAction mouse(Args& a, DialogAction::Kind kind, const std::string& usage) {
+    DialogAction d;
+    d.kind = kind;
+    d.control = a.integer(usage);
+    d.value = -1;
+    if (kind != DialogAction::Kind::RightClick || !a.atEnd()) {
+        d.value = a.integer(usage);
+        if (d.value < 0) a.fail(usage);
+        if (!a.atEnd()) {
+            d.column = a.integer(usage);
+            if (d.column < 0) a.fail(usage);
+        }
+    }
+    a.end(usage);
+    return d;
+}
+
 const std::map<std::string, Reader>& verbs() {
     static const std::map<std::string, Reader> table = {
         // The host and the library's windows.
@@ -323,6 +342,21 @@ const std::map<std::string, Reader>& verbs() {
          }},
         {"press",
          [](ScenarioStep& s, Args& a) { s.dialog = act::press(a.onlyInteger("press <control>")); }},
+        // The mouse on a row of a list, tree or list view (a list view's cell by its column).
+        {"click",
+         [](ScenarioStep& s, Args& a) {
+             s.dialog = mouse(a, DialogAction::Kind::Click, "click <control> <row> [<column>]");
+         }},
+        {"dclick",
+         [](ScenarioStep& s, Args& a) {
+             s.dialog =
+                 mouse(a, DialogAction::Kind::DoubleClick, "dclick <control> <row> [<column>]");
+         }},
+        {"rclick",
+         [](ScenarioStep& s, Args& a) {
+             s.dialog =
+                 mouse(a, DialogAction::Kind::RightClick, "rclick <control> [<row> [<column>]]");
+         }},
         {"ok",
          [](ScenarioStep& s, Args& a) {
              a.end("ok");

@@ -1,6 +1,7 @@
 #include "user/waiting.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace plat::user {
@@ -84,6 +85,13 @@ std::string joined(const std::vector<std::string>& lines) {
     return s;
 }
 
+// The number of columns a list view's flag "columns N" gives; 0 without it.
+int columnsOf(const WaitingEntry& e) {
+    for (const std::string& f : e.flags)
+        if (f.rfind("columns ", 0) == 0) return std::atoi(f.c_str() + 8);
+    return 0;
+}
+
 }  // namespace
 
 const char* kindName(WaitingKind kind) {
@@ -126,6 +134,10 @@ WaitingScope::WaitingScope(WaitingKind kind, WaitingDescriber describe) : key_(s
 
 WaitingScope::~WaitingScope() {
     std::erase_if(scopes().open, [this](const OpenScope& s) { return s.key == key_; });
+}
+
+std::uint64_t waitsBegun() {
+    return scopes().next - 1;
 }
 
 Waiting whatWaits() {
@@ -190,7 +202,14 @@ void fitControl(WaitingEntry& e) {
         if (choices) {
             e.lines.push_back("select " + id + " <index>");
             e.lines.push_back("select " + id + " \"<text>\"");
+            // The mouse on a row, and on a cell of a list view of several columns.
+            const bool cells = e.kind == "listview" && columnsOf(e) > 1;
+            for (const char* verb : {"click ", "dclick ", "rclick "}) {
+                e.lines.push_back(verb + id + " <index>");
+                if (cells) e.lines.push_back(verb + id + " <index> <column>");
+            }
         }
+        e.lines.push_back("rclick " + id);
     } else if (e.kind == "tab") {
         if (choices) e.lines.push_back("select " + id + " <index>");
     }

@@ -17,6 +17,7 @@
 //
 //   <text>          any text; quoted when it has blanks at its ends or reads as a keyword
 //   <index>         an item's index, from 0 to the entry's items.size() - 1
+//   <column>        a list view's column, from 0 to one less than its flag "columns N" gives
 //   <number>        an integer (an up-down control's position: within the entry's range)
 //   <x> <y>         a point, millimetres of the sheet; <angle> degrees
 //   <height>        a text height, millimetres
@@ -76,8 +77,9 @@ struct WaitingEntry {
     // indent a level; a list view's rows, their columns joined by " | ".
     std::vector<std::string> items;
     // Words the person can see of the entry's make: "default", "readonly", "droplist",
-    // "3state", "multiline", "limit 6", "icon 10517", "picture 11800", "range 0..10", "at 5 10",
-    // "in a group" (a placed symbol joined with others).
+    // "3state", "multiline", "ownerdraw", "limit 6", "icon 10517", "picture 11800",
+    // "range 0..10", "columns 4" (a list view's), "at 5 10", "in a group" (a placed symbol
+    // joined with others).
     std::vector<std::string> flags;
     bool enabled = true;
     bool visible = true;
@@ -119,6 +121,10 @@ class WaitingScope {
   private:
     std::uint64_t key_;
 };
+
+// How many things have begun to wait for the person so far: two readings that differ tell that
+// something asked the person in between.
+std::uint64_t waitsBegun();
 
 // The innermost thing waiting now, described; kind None when nothing waits.
 Waiting whatWaits();

@@ -7,6 +7,7 @@
 
 #include "text/letter_case.h"
 #include "win/msgbox.h"
+#include "win/owner_draw.h"
 #include "win/queue.h"
 
 namespace plat::win {
@@ -157,6 +158,7 @@ HWND Control::create(HWND parent, int id, ControlKind kind, std::string_view tex
     if (c->limit_ > 0 && static_cast<int>(t.size()) > c->limit_)
         t.resize(static_cast<std::size_t>(c->limit_));
     detail::storeText(h, std::move(t));
+    c->measureItems(h);
     return h;
 }
 
@@ -362,6 +364,313 @@ void Control::setPosition(HWND self, int pos, bool byPerson) {
             b->setText(updown.buddy, std::to_string(updown.pos), false);
     }
     (void)byPerson;
+}
+
+// ---- the mouse on the rows
+
+namespace {
+
+Point pointOf(LPARAM lp) {
+    const auto packed = static_cast<std::uintptr_t>(lp);
+    return {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
+}
+
+LPARAM packedPoint(Point p) {
+    return static_cast<LPARAM>((static_cast<std::uint32_t>(p.y & 0xFFFF) << 16) |
+                               static_cast<std::uint32_t>(p.x & 0xFFFF));
+}
+
+// The indent of a tree item's text: a level's width per parent, one more with lines at the
+// root, and the image before the text.
+int treeTextLeft(const Control& c, HTREEITEM item) {
+    int depth = 0;
+    for (HTREEITEM p = c.tree.find(item)->parent; p; p = c.tree.find(p)->parent) ++depth;
+    int left = 4 + 16 * depth + ((c.style() & TVS_LINESATROOT) ? 16 : 0);
+    if (c.tree.normalImages && c.tree.normalImages->imageWidth > 0)
+        left += std::min(c.tree.normalImages->imageWidth, c.tree.rowHeight - 2) + 3;
+    return left;
+}
+
+}  // namespace
+
+bool Control::ownerDrawn() const {
+    return (kind_ == ControlKind::List && (style_ & LBS_OWNERDRAWFIXED)) ||
+           (kind_ == ControlKind::ListView && (style_ & LVS_OWNERDRAWFIXED));
+}
+
+void Control::measureItems(HWND self) {
+    if (!ownerDrawn()) return;
+    const HWND parent = GetParent(self);
+    if (!parent) return;
+    MEASUREITEMSTRUCT m;
+    m.CtlType = kind_ == ControlKind::List ? ODT_LISTBOX : ODT_LISTVIEW;
+    m.CtlID = static_cast<UINT>(GetDlgCtrlID(self));
+    m.itemWidth = static_cast<UINT>(std::max(0, GetClientRect(self).width()));
+    int& height = kind_ == ControlKind::List ? itemHeight : rows.rowHeight;
+    m.itemHeight = static_cast<UINT>(height);
+    SendMessage(parent, WM_MEASUREITEM, static_cast<WPARAM>(m.CtlID), reinterpret_cast<LPARAM>(&m));
+    // A height of nothing would hold no row: at least one pixel, at most a list's 255.
+    if (IsWindow(self)) height = std::clamp(static_cast<int>(m.itemHeight), 1, 255);
+}
+
+void Control::drawItem(HWND self, int item, UINT action) const {
+    if (!ownerDrawn()) return;
+    const HWND parent = GetParent(self);
+    if (!parent) return;
+    DRAWITEMSTRUCT d;
+    d.CtlID = static_cast<UINT>(GetDlgCtrlID(self));
+    d.itemID = static_cast<UINT>(item);
+    d.itemAction = action;
+    d.hwndItem = self;
+    const bool focused = GetFocus() == self;
+    if (kind_ == ControlKind::List) {
+        if (!items.valid(item)) return;
+        d.CtlType = ODT_LISTBOX;
+        const bool multiple = (style_ & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
+        if (multiple ? items.at(item).selected : items.current() == item)
+            d.itemState |= ODS_SELECTED;
+        if (focused && items.current() == item) d.itemState |= ODS_FOCUS;
+        d.rcItem = listItemRect(self, item);
+        d.itemData = static_cast<std::uintptr_t>(items.at(item).data);
+    } else {
+        if (item < 0 || item >= static_cast<int>(rows.rows.size())) return;
+        d.CtlType = ODT_LISTVIEW;
+        const unsigned state = rows.rows[static_cast<std::size_t>(item)].state;
+        if (state & ListViewItems::LVIS_SELECTED) d.itemState |= ODS_SELECTED;
+        if (focused && (state & ListViewItems::LVIS_FOCUSED)) d.itemState |= ODS_FOCUS;
+        d.rcItem = rows.cellRect(item, -1, GetClientRect(self).width());
+        d.itemData = static_cast<std::uintptr_t>(rows.rows[static_cast<std::size_t>(item)].data);
+    }
+    SendMessage(parent, WM_DRAWITEM, static_cast<WPARAM>(d.CtlID), reinterpret_cast<LPARAM>(&d));
+}
+
+Rect Control::listItemRect(HWND self, int index) const {
+    const int h = std::max(1, itemHeight);
+    return Rect{0, index * h, GetClientRect(self).width(), (index + 1) * h};
+}
+
+int Control::listItemAt(HWND self, Point p) const {
+    if (p.y < 0 || p.x < 0 || p.x >= GetClientRect(self).width()) return -1;
+    const int index = p.y / std::max(1, itemHeight);
+    return items.valid(index) ? index : -1;
+}
+
+HTREEITEM Control::treeItemAt(HWND self, Point p) const {
+    if (p.y < 0 || p.x < 0 || p.x >= GetClientRect(self).width() || tree.rowHeight <= 0) return 0;
+    const std::vector<HTREEITEM> shown = tree.visibleFromTop();
+    const std::size_t row = static_cast<std::size_t>(p.y / tree.rowHeight);
+    return row < shown.size() ? shown[row] : 0;
+}
+
+std::optional<Point> Control::rowPoint(HWND self, int row, int column) {
+    const Rect client = GetClientRect(self);
+    const int width = client.width();
+    if (width <= 0 || client.height() <= 0) return std::nullopt;
+    switch (kind_) {
+        case ControlKind::List: {
+            if (column != 0 || row >= items.count()) return std::nullopt;
+            const Rect r = listItemRect(self, row < 0 ? items.count() : row);
+            return Point{width / 2, r.top + r.height() / 2};
+        }
+        case ControlKind::Tree: {
+            const std::vector<HTREEITEM> shown = tree.walk(true);
+            const int count = static_cast<int>(shown.size());
+            if (column != 0 || row >= count || tree.rowHeight <= 0) return std::nullopt;
+            const int rh = tree.rowHeight;
+            if (row < 0) return Point{width / 2, (count - tree.topIndex) * rh + rh / 2};
+            const int fits = std::max(1, client.height() / rh);
+            if (row < tree.topIndex) tree.topIndex = row;
+            if (row >= tree.topIndex + fits) tree.topIndex = row - fits + 1;
+            const int x = treeTextLeft(*this, shown[static_cast<std::size_t>(row)]) + 2;
+            return Point{std::min(x, width - 1), (row - tree.topIndex) * rh + rh / 2};
+        }
+        case ControlKind::ListView: {
+            const int columns = std::max<int>(1, static_cast<int>(rows.columns.size()));
+            const int count = static_cast<int>(rows.rows.size());
+            if (column >= columns || row >= count || rows.rowHeight <= 0) return std::nullopt;
+            const int left = rows.columnLeft(column, width), w = rows.columnWidth(column, width);
+            if (w <= 0) return std::nullopt;
+            const int header = rows.columns.empty() ? 0 : rows.headerHeight;
+            const int rh = rows.rowHeight;
+            if (row < 0) return Point{left + w / 2, header + (count - rows.topIndex) * rh + rh / 2};
+            const int fits = std::max(1, (client.height() - header) / rh);
+            if (row < rows.topIndex) rows.topIndex = row;
+            if (row >= rows.topIndex + fits) rows.topIndex = row - fits + 1;
+            const Rect cell = rows.cellRect(row, column, width);
+            return Point{cell.left + std::min(4, w / 2), cell.top + rh / 2};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+LRESULT Control::mouse(HWND self, UINT msg, WPARAM wp, LPARAM lp) {
+    const Point p = pointOf(lp);
+    switch (kind_) {
+        case ControlKind::List:
+            return listMouse(self, msg, p);
+        case ControlKind::ListView:
+            return listViewMouse(self, msg, p);
+        case ControlKind::Tree:
+            return treeMouse(self, msg, p);
+        default:
+            return DefWindowProc(self, msg, wp, lp);
+    }
+}
+
+LRESULT Control::listMouse(HWND self, UINT msg, Point p) {
+    switch (msg) {
+        case WM_LBUTTONDOWN: {
+            const int index = listItemAt(self, p);
+            if (index < 0) return 0;
+            leftDown_ = true;
+            const int old = items.current();
+            if (style_ & LBS_MULTIPLESEL) {
+                items.at(index).selected = !items.at(index).selected;
+            } else if (style_ & LBS_EXTENDEDSEL) {
+                for (int i = 0; i < items.count(); ++i) items.at(i).selected = i == index;
+            }
+            items.setCurrent(index);
+            if (old != index) drawItem(self, old, ODA_SELECT);
+            drawItem(self, index, ODA_SELECT);
+            return 0;
+        }
+        case WM_LBUTTONUP:
+            // The selection is told when the button comes up, also when it stayed where it was.
+            if (std::exchange(leftDown_, false) && (style_ & LBS_NOTIFY) && items.count() > 0)
+                notify(self, LBN_SELCHANGE);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            if (style_ & LBS_NOTIFY) notify(self, LBN_DBLCLK);
+            return 0;
+        default:
+            return DefWindowProc(self, msg, 0, packedPoint(p));
+    }
+}
+
+LRESULT Control::itemActivate(HWND self, UINT code, Point p) const {
+    NMITEMACTIVATE nm;
+    nm.hdr = {self, static_cast<std::uintptr_t>(GetDlgCtrlID(self)), code};
+    rows.hitTest(p, GetClientRect(self).width(), &nm.iItem, &nm.iSubItem);
+    if (nm.iItem < 0) nm.iSubItem = 0;
+    nm.ptAction = p;
+    if (nm.iItem >= 0) nm.lParam = rows.rows[static_cast<std::size_t>(nm.iItem)].data;
+    return notify(self, nm.hdr);
+}
+
+LRESULT Control::listViewMouse(HWND self, UINT msg, Point p) {
+    const auto selectUnder = [&](bool keepSelected) {
+        int row = -1, column = -1;
+        rows.hitTest(p, GetClientRect(self).width(), &row, &column);
+        const int old = rows.selectedRow();
+        if (row >= 0 && keepSelected && old == row) return;
+        if (row >= 0) {
+            if (old != row ||
+                !(rows.rows[static_cast<std::size_t>(row)].state & ListViewItems::LVIS_FOCUSED))
+                select(self, row);
+        } else if (old >= 0) {
+            // A click beside the rows lets go of the selected one.
+            rows.select(-1);
+            NMLISTVIEW nm;
+            nm.hdr = {self, static_cast<std::uintptr_t>(GetDlgCtrlID(self)), LVN_ITEMCHANGED};
+            nm.iItem = old;
+            nm.uOldState = ListViewItems::LVIS_SELECTED | ListViewItems::LVIS_FOCUSED;
+            notify(self, nm.hdr);
+        }
+        if (!IsWindow(self)) return;
+        if (old >= 0 && old != row) drawItem(self, old, ODA_DRAWENTIRE);
+        if (row >= 0) drawItem(self, row, ODA_DRAWENTIRE);
+    };
+    switch (msg) {
+        case WM_LBUTTONDOWN:
+            leftDown_ = true;
+            selectUnder(false);
+            return 0;
+        case WM_LBUTTONUP:
+            if (std::exchange(leftDown_, false)) itemActivate(self, NM_CLICK, p);
+            return 0;
+        case WM_LBUTTONDBLCLK: {
+            itemActivate(self, NM_DBLCLK, p);
+            int row = -1, column = -1;
+            rows.hitTest(p, GetClientRect(self).width(), &row, &column);
+            if (row >= 0 && IsWindow(self)) itemActivate(self, LVN_ITEMACTIVATE, p);
+            return 0;
+        }
+        case WM_RBUTTONDOWN:
+            // A right click selects the row under it, unless it is selected already.
+            rightDown_ = true;
+            selectUnder(true);
+            return 0;
+        case WM_RBUTTONUP:
+            if (!std::exchange(rightDown_, false)) break;
+            if (!itemActivate(self, NM_RCLICK, p) && IsWindow(self))
+                SendMessage(self, WM_CONTEXTMENU, static_cast<WPARAM>(self),
+                            packedPoint(ClientToScreen(self, p)));
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProc(self, msg, 0, packedPoint(p));
+}
+
+LRESULT Control::treeMouse(HWND self, UINT msg, Point p) {
+    const HTREEITEM item = treeItemAt(self, p);
+    NMHDR hdr{self, static_cast<std::uintptr_t>(GetDlgCtrlID(self)), 0};
+    switch (msg) {
+        case WM_LBUTTONDOWN:
+            leftDown_ = true;
+            return 0;
+        case WM_LBUTTONUP:
+            if (!std::exchange(leftDown_, false)) return 0;
+            // The parent hears of the click first and may keep the selection where it is.
+            hdr.code = NM_CLICK;
+            if (notify(self, hdr) || !IsWindow(self)) return 0;
+            if (item && item != tree.selected) selectTree(self, item);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            // Unless the parent takes it, a double click opens or closes the item.
+            hdr.code = NM_DBLCLK;
+            if (notify(self, hdr) || !IsWindow(self)) return 0;
+            if (item && !tree.children(item).empty())
+                expandTree(self, item, !tree.find(item)->expanded);
+            return 0;
+        case WM_RBUTTONDOWN:
+            rightDown_ = true;
+            return 0;
+        case WM_RBUTTONUP:
+            if (!std::exchange(rightDown_, false)) break;
+            hdr.code = NM_RCLICK;
+            if (!notify(self, hdr) && IsWindow(self))
+                SendMessage(self, WM_CONTEXTMENU, static_cast<WPARAM>(self),
+                            packedPoint(ClientToScreen(self, p)));
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProc(self, msg, 0, packedPoint(p));
+}
+
+bool Control::expandTree(HWND self, HTREEITEM item, bool expand) {
+    NMTREEVIEW nm;
+    nm.hdr = {self, static_cast<std::uintptr_t>(GetDlgCtrlID(self)), TVN_ITEMEXPANDING};
+    nm.action = expand ? TVE_EXPAND : TVE_COLLAPSE;
+    nm.itemNew = item;
+    if (notify(self, nm.hdr) || !IsWindow(self)) return false;
+    TreeItems::Item* it = tree.find(item);
+    if (!it) return false;
+    it->expanded = expand;
+    nm.hdr.code = TVN_ITEMEXPANDED;
+    notify(self, nm.hdr);
+    // The selection hidden under a closed item goes to that item.
+    if (!expand && IsWindow(self)) {
+        for (HTREEITEM p = tree.selected ? tree.find(tree.selected)->parent : 0; p;
+             p = tree.find(p)->parent)
+            if (p == item) {
+                selectTree(self, item);
+                break;
+            }
+    }
+    return true;
 }
 
 std::string Control::viewText(HWND self) const {
@@ -598,6 +907,66 @@ LRESULT Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return updown.pos;
         case UDM_SETBUDDY:
             return static_cast<LRESULT>(std::exchange(updown.buddy, static_cast<HWND>(wp)));
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+            return mouse(hwnd, msg, wp, lp);
+        case LB_GETITEMHEIGHT:
+            return list ? itemHeight : LB_ERR;
+        case LB_SETITEMHEIGHT:
+            if (!list || static_cast<int>(lp) <= 0 || static_cast<int>(lp) > 255) return LB_ERR;
+            itemHeight = static_cast<int>(lp);
+            return 0;
+        case TVM_HITTEST: {
+            if (kind_ != ControlKind::Tree || !lp) return 0;
+            auto* ht = reinterpret_cast<TVHITTESTINFO*>(lp);
+            ht->hItem = treeItemAt(hwnd, ht->pt);
+            if (!ht->hItem) {
+                const Rect client = GetClientRect(hwnd);
+                ht->flags = ht->pt.y < 0                ? TVHT_ABOVE
+                            : ht->pt.y >= client.bottom ? TVHT_BELOW
+                            : ht->pt.x < 0              ? TVHT_TOLEFT
+                            : ht->pt.x >= client.right  ? TVHT_TORIGHT
+                                                        : TVHT_NOWHERE;
+            } else {
+                // Headless there is no font to measure the text by: the row from the text's
+                // left edge on counts as the text.
+                ht->flags = ht->pt.x < treeTextLeft(*this, ht->hItem) ? TVHT_ONITEMINDENT
+                                                                      : TVHT_ONITEMLABEL;
+            }
+            return static_cast<LRESULT>(ht->hItem);
+        }
+        case LVM_HITTEST:
+        case LVM_SUBITEMHITTEST: {
+            if (kind_ != ControlKind::ListView || !lp) return -1;
+            auto* ht = reinterpret_cast<LVHITTESTINFO*>(lp);
+            rows.hitTest(ht->pt, GetClientRect(hwnd).width(), &ht->iItem, &ht->iSubItem);
+            if (ht->iItem < 0) ht->iSubItem = 0;
+            if (msg == LVM_HITTEST) ht->iSubItem = 0;
+            const Rect client = GetClientRect(hwnd);
+            ht->flags = ht->iItem >= 0              ? LVHT_ONITEMLABEL
+                        : ht->pt.y < 0              ? LVHT_ABOVE
+                        : ht->pt.y >= client.bottom ? LVHT_BELOW
+                        : ht->pt.x < 0              ? LVHT_TOLEFT
+                        : ht->pt.x >= client.right  ? LVHT_TORIGHT
+                                                    : LVHT_NOWHERE;
+            return ht->iItem;
+        }
+        case LVM_GETITEMRECT:
+        case LVM_GETSUBITEMRECT: {
+            // The record brings the column in `top` and the part asked for in `left`.
+            if (kind_ != ControlKind::ListView || !lp) return 0;
+            auto* r = reinterpret_cast<Rect*>(lp);
+            const int column = msg == LVM_GETSUBITEMRECT ? r->top : -1;
+            const Rect cell = rows.cellRect(static_cast<int>(wp),
+                                            column == 0 && r->left == LVIR_BOUNDS ? -1 : column,
+                                            GetClientRect(hwnd).width());
+            if (cell.height() == 0) return 0;
+            *r = cell;
+            return 1;
+        }
         default:
             return DefWindowProc(hwnd, msg, wp, lp);
     }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,30 @@ struct NMLISTVIEW {
     NMHDR hdr;
     int iItem = -1, iSubItem = 0;
     UINT uNewState = 0, uOldState = 0;
+};
+
+// A list view's click notifications (NM_CLICK, NM_DBLCLK, NM_RCLICK, LVN_ITEMACTIVATE): the
+// row and column under the point (-1 for none) and the point, in the list's client area.
+struct NMITEMACTIVATE {
+    NMHDR hdr;
+    int iItem = -1, iSubItem = 0;
+    UINT uNewState = 0, uOldState = 0, uChanged = 0;
+    Point ptAction;
+    LPARAM lParam = 0;
+    UINT uKeyFlags = 0;
+};
+
+// The hit tests of list views (LVM_HITTEST, LVM_SUBITEMHITTEST) and tree views (TVM_HITTEST):
+// the caller gives the point, the control answers what lies there.
+struct LVHITTESTINFO {
+    Point pt;
+    UINT flags = 0;
+    int iItem = -1, iSubItem = 0;
+};
+struct TVHITTESTINFO {
+    Point pt;
+    UINT flags = 0;
+    HTREEITEM hItem = 0;
 };
 
 class Control : public WindowProc {
@@ -78,6 +103,19 @@ class Control : public WindowProc {
     // The person sets an up-down position (clamped); the buddy edit shows it.
     void setPosition(HWND self, int pos, bool byPerson);
 
+    // Where a person points to click row `row` of a list, tree (display order) or list view, in
+    // `column` of a list view (0 otherwise); row -1 is the blank area below the rows. A point
+    // of the client area, on the item's text; nullopt when there is no such row or column or
+    // the control has no room. A tree's or list view's row scrolled out of view is scrolled
+    // into it first, as the person would.
+    std::optional<Point> rowPoint(HWND self, int row, int column);
+    // The row of a list box, or the item of a tree, under a point of the client area; -1 or 0
+    // for none.
+    int listItemAt(HWND self, Point p) const;
+    HTREEITEM treeItemAt(HWND self, Point p) const;
+    // The rectangle of list box item `index` in the client area.
+    Rect listItemRect(HWND self, int index) const;
+
     std::shared_ptr<Validator> validator;
     ItemList items;
     TreeItems tree;
@@ -107,13 +145,30 @@ class Control : public WindowProc {
     // "-ING" notifications).
     LRESULT notify(HWND self, NMHDR& hdr) const;
 
+    // An owner-drawn list box or list view asks its owner for the height of its items
+    // (WM_MEASUREITEM), as the platform does when it makes one.
+    void measureItems(HWND self);
+
   private:
     void focusNotify(HWND self, bool gained) const;
     bool selectTree(HWND self, HTREEITEM item);
+    bool expandTree(HWND self, HTREEITEM item, bool expand);
+    // The mouse messages of lists, trees and list views (client coordinates in `lp`).
+    LRESULT mouse(HWND self, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT listMouse(HWND self, UINT msg, Point p);
+    LRESULT listViewMouse(HWND self, UINT msg, Point p);
+    LRESULT treeMouse(HWND self, UINT msg, Point p);
+    // A list view's click notification for the point, answering the parent's result.
+    LRESULT itemActivate(HWND self, UINT code, Point p) const;
+    // An owner-drawn list box or list view has its owner draw an item afresh (WM_DRAWITEM).
+    void drawItem(HWND self, int item, UINT action) const;
+    bool ownerDrawn() const;
     ControlKind kind_;
     UINT style_;
     int limit_ = 0;
     int check_ = 0;
+    // A button went down on the control and is not up yet.
+    bool leftDown_ = false, rightDown_ = false;
 };
 
 }  // namespace plat::win

@@ -17,8 +17,12 @@ inline constexpr UINT WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002,
                       WM_SYSCOMMAND = 0x0112, WM_TIMER = 0x0113, WM_INITMENUPOPUP = 0x0117,
                       WM_MENUSELECT = 0x011F, WM_ENTERIDLE = 0x0121, WM_MOUSEMOVE = 0x0200,
                       WM_LBUTTONDOWN = 0x0201, WM_LBUTTONUP = 0x0202, WM_LBUTTONDBLCLK = 0x0203,
-                      WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205, WM_ENTERMENULOOP = 0x0211,
-                      WM_EXITMENULOOP = 0x0212, WM_MOUSELEAVE = 0x02A3, WM_USER = 0x0400;
+                      WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205, WM_RBUTTONDBLCLK = 0x0206,
+                      WM_ENTERMENULOOP = 0x0211, WM_EXITMENULOOP = 0x0212, WM_MOUSELEAVE = 0x02A3,
+                      WM_USER = 0x0400;
+// The buttons held down, in the wParam of the mouse messages.
+inline constexpr WPARAM MK_LBUTTON = 0x1, MK_RBUTTON = 0x2;
+
 // The framework's own: sent to a modal dialog while its loop is idle.
 inline constexpr UINT WM_KICKIDLE = 0x036A;
 inline constexpr UINT DM_SETDEFID = WM_USER + 1;
@@ -56,7 +60,8 @@ inline constexpr UINT LB_ADDSTRING = 0x0180, LB_INSERTSTRING = 0x0181, LB_DELETE
                       LB_GETSEL = 0x0187, LB_GETCURSEL = 0x0188, LB_GETTEXT = 0x0189,
                       LB_GETTEXTLEN = 0x018A, LB_GETCOUNT = 0x018B, LB_SELECTSTRING = 0x018C,
                       LB_FINDSTRING = 0x018F, LB_GETSELCOUNT = 0x0190, LB_GETSELITEMS = 0x0191,
-                      LB_GETITEMDATA = 0x0199, LB_SETITEMDATA = 0x019A, LB_FINDSTRINGEXACT = 0x01A2;
+                      LB_GETITEMDATA = 0x0199, LB_SETITEMDATA = 0x019A, LB_SETITEMHEIGHT = 0x01A0,
+                      LB_GETITEMHEIGHT = 0x01A1, LB_FINDSTRINGEXACT = 0x01A2;
 inline constexpr UINT LBN_SELCHANGE = 1, LBN_DBLCLK = 2, LBN_SELCANCEL = 3, LBN_SETFOCUS = 4,
                       LBN_KILLFOCUS = 5;
 inline constexpr LRESULT LB_ERR = -1, CB_ERR = -1;
@@ -68,12 +73,25 @@ inline constexpr UINT UDM_SETRANGE = WM_USER + 101, UDM_GETRANGE = WM_USER + 102
                       UDM_GETRANGE32 = WM_USER + 112, UDM_SETPOS32 = WM_USER + 113,
                       UDM_GETPOS32 = WM_USER + 114;
 
+// Tree views and list views.
+inline constexpr UINT TVM_HITTEST = 0x1111;
+inline constexpr UINT LVM_GETITEMRECT = 0x100E, LVM_HITTEST = 0x1012, LVM_GETSUBITEMRECT = 0x1038,
+                      LVM_SUBITEMHITTEST = 0x1039;
+// Where a point lies (the flags of the hit-test records).
+inline constexpr UINT LVHT_NOWHERE = 0x1, LVHT_ONITEMLABEL = 0x4, LVHT_ABOVE = 0x8,
+                      LVHT_BELOW = 0x10, LVHT_TORIGHT = 0x20, LVHT_TOLEFT = 0x40;
+inline constexpr UINT TVHT_NOWHERE = 0x1, TVHT_ONITEMLABEL = 0x4, TVHT_ONITEMINDENT = 0x8,
+                      TVHT_ABOVE = 0x100, TVHT_BELOW = 0x200, TVHT_TORIGHT = 0x400,
+                      TVHT_TOLEFT = 0x800;
+inline constexpr int LVIR_BOUNDS = 0, LVIR_LABEL = 2;
+
 // WM_NOTIFY codes (negative numbers held in an unsigned code, as the platform does).
 inline constexpr UINT NM_CLICK = static_cast<UINT>(-2), NM_DBLCLK = static_cast<UINT>(-3),
                       NM_RETURN = static_cast<UINT>(-4), NM_RCLICK = static_cast<UINT>(-5),
                       NM_SETFOCUS = static_cast<UINT>(-7), NM_KILLFOCUS = static_cast<UINT>(-8);
 inline constexpr UINT LVN_ITEMCHANGING = static_cast<UINT>(-100),
-                      LVN_ITEMCHANGED = static_cast<UINT>(-101);
+                      LVN_ITEMCHANGED = static_cast<UINT>(-101),
+                      LVN_ITEMACTIVATE = static_cast<UINT>(-114);
 inline constexpr UINT PSN_SETACTIVE = static_cast<UINT>(-200),
                       PSN_KILLACTIVE = static_cast<UINT>(-201), PSN_APPLY = static_cast<UINT>(-202),
                       PSN_RESET = static_cast<UINT>(-203), PSN_HELP = static_cast<UINT>(-205);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include "text/cp1251.h"
 #include "text/text.h"
 #include "user/journal.h"
 #include "win/control.h"
 #include "win/queue.h"
+#include "win/system.h"
 
 namespace plat::win {
 
@@ -49,6 +52,15 @@ std::vector<std::string> controlFlags(const Control& c) {
             break;
         case ControlKind::Combo:
             if ((s & 0x3) == CBS_DROPDOWNLIST) f.push_back("droplist");
+            if (s & CBS_OWNERDRAWFIXED) f.push_back("ownerdraw");
+            break;
+        case ControlKind::List:
+            if (s & LBS_OWNERDRAWFIXED) f.push_back("ownerdraw");
+            break;
+        case ControlKind::ListView:
+            if (s & LVS_OWNERDRAWFIXED) f.push_back("ownerdraw");
+            if (!c.rows.columns.empty())
+                f.push_back("columns " + std::to_string(c.rows.columns.size()));
             break;
         case ControlKind::UpDown:
             f.push_back("range " + std::to_string(std::min(c.updown.lo, c.updown.hi)) + ".." +
@@ -166,9 +178,75 @@ std::string describeAction(const DialogAction& a) {
             return "press " + id;
         case DialogAction::Kind::Cancel:
             return "cancel";
+        case DialogAction::Kind::Click:
+        case DialogAction::Kind::DoubleClick:
+        case DialogAction::Kind::RightClick: {
+            std::string line = a.kind == DialogAction::Kind::Click         ? "click "
+                               : a.kind == DialogAction::Kind::DoubleClick ? "dclick "
+                                                                           : "rclick ";
+            line += id;
+            if (a.value >= 0) line += " " + std::to_string(a.value);
+            if (a.column != 0) line += " " + std::to_string(a.column);
+            return line;
+        }
     }
     return "?";
 }
+
+namespace {
+
+// The person's mouse on a row of a list, tree or list view: the cursor goes to the row's text
+// (the cell's, in a list view), then the buttons go down and up there, as the platform
+// delivers them to the control (whose owner may have taken its messages over). What the
+// control posts is handled before the next message, as the platform handles posted messages
+// before input; when that opens something that waits for the person (a cell editor opened by
+// the first click of two), the rest of the gesture lands there and is not delivered.
+bool mouseOnRow(HWND control, Control& c, const DialogAction& a,
+                const std::function<bool(const char*)>& refuse) {
+    using Kind = DialogAction::Kind;
+    if (c.kind() != ControlKind::List && c.kind() != ControlKind::Tree &&
+        c.kind() != ControlKind::ListView)
+        return refuse("not a list");
+    if (a.value < 0 && a.kind != Kind::RightClick) return refuse("no such row");
+    const std::optional<Point> at = c.rowPoint(control, a.value, a.column);
+    if (!at)
+        return refuse(a.column != 0 && c.kind() == ControlKind::ListView ? "no such cell"
+                      : a.column != 0                                    ? "no columns"
+                                                                         : "no such row");
+    const Point screen = ClientToScreen(control, *at);
+    SetCursorPos(screen.x, screen.y);
+    const LPARAM lp = static_cast<LPARAM>((static_cast<std::uint32_t>(at->y & 0xFFFF) << 16) |
+                                          static_cast<std::uint32_t>(at->x & 0xFFFF));
+    struct Press {
+        UINT msg;
+        WPARAM buttons;
+    };
+    std::vector<Press> gesture;
+    switch (a.kind) {
+        case Kind::Click:
+            gesture = {{WM_LBUTTONDOWN, MK_LBUTTON}, {WM_LBUTTONUP, 0}};
+            break;
+        case Kind::DoubleClick:
+            gesture = {{WM_LBUTTONDOWN, MK_LBUTTON},
+                       {WM_LBUTTONUP, 0},
+                       {WM_LBUTTONDBLCLK, MK_LBUTTON},
+                       {WM_LBUTTONUP, 0}};
+            break;
+        default:
+            gesture = {{WM_RBUTTONDOWN, MK_RBUTTON}, {WM_RBUTTONUP, 0}};
+            break;
+    }
+    const std::uint64_t asked = plat::user::waitsBegun();
+    for (const Press& press : gesture) {
+        if (!IsWindow(control)) break;
+        SendMessage(control, press.msg, press.buttons, lp);
+        pumpMessages();
+        if (plat::user::waitsBegun() != asked) break;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool applyPersonAction(HWND control, const DialogAction& a, const std::string& topic) {
     auto refuse = [&](const char* why) {
@@ -211,6 +289,10 @@ bool applyPersonAction(HWND control, const DialogAction& a, const std::string& t
                 c->kind() != ControlKind::Check && c->kind() != ControlKind::Radio)
                 return refuse("not a button");
             return c->click(control);
+        case DialogAction::Kind::Click:
+        case DialogAction::Kind::DoubleClick:
+        case DialogAction::Kind::RightClick:
+            return mouseOnRow(control, *c, a, refuse);
         case DialogAction::Kind::Cancel:
             return false;
     }

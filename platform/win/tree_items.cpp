@@ -112,6 +112,57 @@ int ListViewItems::selectedRow() const {
     return -1;
 }
 
+int ListViewItems::columnWidth(int column, int width) const {
+    const int count = std::max<int>(1, static_cast<int>(columns.size()));
+    if (column < 0 || column >= count) return 0;
+    if (static_cast<std::size_t>(column) < widths.size())
+        return std::max(0, widths[static_cast<std::size_t>(column)]);
+    // The columns without a width of their own share the rest equally.
+    int given = 0, shared = 0;
+    for (int k = 0; k < count; ++k) {
+        if (static_cast<std::size_t>(k) < widths.size())
+            given += std::max(0, widths[static_cast<std::size_t>(k)]);
+        else
+            ++shared;
+    }
+    return std::max(0, width - given) / shared;
+}
+
+int ListViewItems::columnLeft(int column, int width) const {
+    int left = 0;
+    for (int k = 0; k < column; ++k) left += columnWidth(k, width);
+    return left;
+}
+
+Rect ListViewItems::cellRect(int row, int column, int width) const {
+    if (row < topIndex || row >= static_cast<int>(rows.size())) return Rect{};
+    const int top = (columns.empty() ? 0 : headerHeight) + (row - topIndex) * rowHeight;
+    if (column < 0)
+        return Rect{0, top, columnLeft(std::max<int>(1, columns.size()), width), top + rowHeight};
+    const int w = columnWidth(column, width);
+    if (w <= 0) return Rect{};
+    const int left = columnLeft(column, width);
+    return Rect{left, top, left + w, top + rowHeight};
+}
+
+void ListViewItems::hitTest(Point p, int width, int* row, int* column) const {
+    *row = *column = -1;
+    const int top = columns.empty() ? 0 : headerHeight;
+    if (p.y < top || p.x < 0 || rowHeight <= 0) return;
+    const int r = topIndex + (p.y - top) / rowHeight;
+    if (r >= static_cast<int>(rows.size())) return;
+    const int count = std::max<int>(1, static_cast<int>(columns.size()));
+    for (int k = 0, left = 0; k < count; ++k) {
+        const int w = columnWidth(k, width);
+        if (p.x >= left && p.x < left + w) {
+            *row = r;
+            *column = k;
+            return;
+        }
+        left += w;
+    }
+}
+
 std::vector<HTREEITEM> TreeItems::visibleFromTop() const {
     std::vector<HTREEITEM> shown = walk(true);
     std::size_t top = topIndex > 0 ? static_cast<std::size_t>(topIndex) : 0;

@@ -87,6 +87,23 @@ class ListViewItems {
     std::vector<std::string> columns;
     std::vector<Row> rows;
 
+    // Rows as drawn in a report list: the column header `headerHeight` pixels high on top
+    // (while there are columns), then one row `rowHeight` pixels high per row, the first row
+    // holding row number `topIndex` (the scroll place). Column k is `widths[k]` pixels wide;
+    // columns without a width share what the others leave of the control's width.
+    std::vector<int> widths;
+    int rowHeight = 16;
+    int headerHeight = 18;
+    int topIndex = 0;
+    // The left edge and the width of `column` in a control `width` pixels wide.
+    int columnLeft(int column, int width) const;
+    int columnWidth(int column, int width) const;
+    // The rectangle of a row (`column` -1) or of one cell, in client coordinates; empty when
+    // there is no such row or column, or the row is scrolled out above.
+    Rect cellRect(int row, int column, int width) const;
+    // The row and column under a point of the client area; -1 for none.
+    void hitTest(Point p, int width, int* row, int* column) const;
+
     int insert(int index, std::string_view text, std::intptr_t data = 0);  // -1 = at the end
     bool setText(int row, int column, std::string_view text);
     std::string text(int row, int column) const;

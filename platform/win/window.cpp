@@ -77,6 +77,21 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                     break;
             }
             return 0;
+        case WM_RBUTTONUP: {
+            // The right button coming up asks for the context menu, at the point on the screen.
+            const auto packed = static_cast<std::uintptr_t>(lParam);
+            const Point at = ClientToScreen(
+                hwnd, {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))});
+            callWindowProc(hwnd, WM_CONTEXTMENU, static_cast<WPARAM>(hwnd),
+                           static_cast<LPARAM>((static_cast<std::uint32_t>(at.y & 0xFFFF) << 16) |
+                                               static_cast<std::uint32_t>(at.x & 0xFFFF)));
+            return 0;
+        }
+        case WM_CONTEXTMENU:
+            // A child that does not show a menu of its own leaves it to its parent.
+            if (const WindowRec* r = rec(hwnd); r && (r->style & WS_CHILD) && r->parent)
+                return callWindowProc(r->parent, WM_CONTEXTMENU, wParam, lParam);
+            return 0;
         default:
             return 0;
     }

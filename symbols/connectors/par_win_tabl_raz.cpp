@@ -18,6 +18,7 @@
 #include "sheets/style_sheets.h"
 #include "support/fixed_text.h"
 #include "text/text.h"
+#include "win/control.h"
 #include "win/menu.h"
 #include "win/messages.h"
 #include "win/msgbox.h"
@@ -134,6 +135,8 @@ const pw::ListViewItems& TListWindowTablRaz::items() const {
 void TListWindowTablRaz::setColumns(std::vector<std::string> titles, std::vector<int> widths,
                                     std::vector<int> aligns, std::vector<int> textAligns) {
     items().columns = std::move(titles);
+    // The list's columns are as wide as the style's columns; the list tells the cells apart.
+    items().widths = widths;
     widths_ = std::move(widths);
     aligns_ = std::move(aligns);
     textAligns_ = std::move(textAligns);
@@ -162,34 +165,32 @@ int TListWindowTablRaz::rowHeight() {
     return kDialogFontHeight + 2;
 }
 
-int TListWindowTablRaz::rowAt(int y) const {
-    if (y < rowHeight()) return -1;  // the header
-    const int row = y / rowHeight() - 1;
-    return row < static_cast<int>(items().rows.size()) ? row : -1;
+// The list answers which row and column lie under a point and where a cell lies: its rows
+// start below its header, as high as the owner measured them.
+int TListWindowTablRaz::rowAt(pw::Point p) const {
+    pw::LVHITTESTINFO hit;
+    hit.pt = p;
+    return static_cast<int>(
+        pw::SendMessage(GetHandle(), pw::LVM_HITTEST, 0, reinterpret_cast<pw::LPARAM>(&hit)));
 }
 
 bool TListWindowTablRaz::cellAt(pw::Point p, int* row, int* column) const {
-    *row = rowAt(p.y);
-    *column = -1;
-    int left = 0;
-    for (std::size_t c = 0; c < widths_.size(); ++c) {
-        if (p.x >= left && p.x < left + widths_[c]) {
-            *column = static_cast<int>(c);
-            break;
-        }
-        left += widths_[c];
-    }
+    pw::LVHITTESTINFO hit;
+    hit.pt = p;
+    pw::SendMessage(GetHandle(), pw::LVM_SUBITEMHITTEST, 0, reinterpret_cast<pw::LPARAM>(&hit));
+    *row = hit.iItem;
+    *column = hit.iItem >= 0 ? hit.iSubItem : -1;
     return *row >= 0 && *column >= 1 && *column <= columnCount_;
 }
 
 pw::Rect TListWindowTablRaz::cellRect(int row, int column) const {
-    int left = 0;
-    for (int c = 0; c < column && c < static_cast<int>(widths_.size()); ++c)
-        left += widths_[static_cast<std::size_t>(c)];
-    const int width =
-        column >= 0 && column < static_cast<int>(widths_.size()) ? widths_[column] : 0;
-    const int top = (row + 1) * rowHeight();
-    return pw::Rect{left, top, left + width, top + rowHeight()};
+    pw::Rect r;
+    r.top = column;
+    r.left = pw::LVIR_LABEL;
+    if (!pw::SendMessage(GetHandle(), pw::LVM_GETSUBITEMRECT, static_cast<pw::WPARAM>(row),
+                         reinterpret_cast<pw::LPARAM>(&r)))
+        return pw::Rect{};
+    return r;
 }
 
 pw::LRESULT TListWindowTablRaz::windowProc(pw::HWND hwnd, pw::UINT msg, pw::WPARAM wp,
@@ -197,7 +198,9 @@ pw::LRESULT TListWindowTablRaz::windowProc(pw::HWND hwnd, pw::UINT msg, pw::WPAR
     switch (msg) {
         case pw::WM_LBUTTONDOWN: {
             // A click on the row that was current already edits the cell under it.
-            const int row = rowAt(pw::HIWORD(static_cast<std::uintptr_t>(lp)));
+            const auto packed = static_cast<std::uintptr_t>(lp);
+            const int row = rowAt(
+                {static_cast<short>(pw::LOWORD(packed)), static_cast<short>(pw::HIWORD(packed))});
             const bool wasCurrent = row >= 0 && row == current();
             if (row >= 0) {
                 if (pw::Control* c = control()) c->select(hwnd, row);

@@ -84,17 +84,17 @@ class TListWindowTablRaz : public plat::win::TControl, private plat::win::Window
 
     // The row height in pixels: the dialog font's height + 2.
     static int rowHeight();
-    // The row and the data column (1 ...) under a point of the list's client area; -1 for none
-    // (column 0 cannot be edited). The rows start below the header, one row high.
+    // The row and the data column (1 ...) under a point of the list's client area, as the list
+    // finds them; -1 for none (column 0 cannot be edited).
     bool cellAt(plat::win::Point p, int* row, int* column) const;
-    // The rectangle of a cell in the list's client area.
+    // The rectangle of a cell in the list's client area (empty for none).
     plat::win::Rect cellRect(int row, int column) const;
 
   private:
     plat::win::LRESULT windowProc(plat::win::HWND hwnd, plat::win::UINT msg, plat::win::WPARAM wp,
                                   plat::win::LPARAM lp) override;
     void editCell();
-    int rowAt(int y) const;
+    int rowAt(plat::win::Point p) const;
     int columnCount_ = 0;
     std::vector<int> widths_;
     std::vector<int> aligns_;

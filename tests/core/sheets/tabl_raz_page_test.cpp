@@ -67,8 +67,9 @@ class TablRazPageTest : public StyleSheetsTest {
     void onPage(const std::string& name, const std::vector<Col>& cols, std::vector<Step> steps) {
         writeLibrary(styleBytes(name, cols));
         setCurrentName(orvw::kStilTablRazem, name);
-        steps.insert(steps.begin(), act::select(kTab, 1));
-        script(std::move(steps));
+        std::vector<Step> all{Step{act::select(kTab, 1)}};
+        for (Step& s : steps) all.push_back(std::move(s));
+        script(std::move(all));
     }
     static orvw::TPageWinTablRazStil* page() {
         return dynamic_cast<orvw::TPageWinTablRazStil*>(

@@ -66,6 +66,12 @@ const BadCase kBad[] = {
     {"select 4 Реле", "t.scn:1: `select 4 Реле`: expected select <control> <index>"},
     {"select 4 \"\"", "t.scn:1: `select 4 \"\"`: expected select"},
     {"press ok", "t.scn:1: `press ok`: expected press <control>"},
+    {"click 9938", "t.scn:1: `click 9938`: expected click <control> <row> [<column>]"},
+    {"click 9938 -1", "t.scn:1: `click 9938 -1`: expected click <control> <row> [<column>]"},
+    {"dclick 9938 0 -2", "t.scn:1: `dclick 9938 0 -2`: expected dclick <control> <row>"},
+    {"dclick 9938 0 1 2", "t.scn:1: `dclick 9938 0 1 2`: expected dclick"},
+    {"rclick", "t.scn:1: `rclick`: expected rclick <control> [<row> [<column>]]"},
+    {"rclick 9938 first", "t.scn:1: `rclick 9938 first`: expected rclick <control>"},
     {"ok now", "t.scn:1: `ok now`: expected ok (unexpected \"now\")"},
     {"cancel 2", "t.scn:1: `cancel 2`: expected cancel"},
     {"dialog", "t.scn:1: `dialog`: expected dialog <template id>"},
@@ -100,6 +106,32 @@ TEST(ScenarioReader, RejectsUnknownVerbsAndMalformedArgumentsAtLoad) {
     for (const BadCase& c : kBad) {
         std::string got = loadError(c.text);
         EXPECT_EQ(got.substr(0, std::string(c.error).size()), c.error) << c.text;
+    }
+}
+
+TEST(ScenarioReader, TheMouseOnARowTakesTheRowAndTheColumnAndARightClickNeedsNeither) {
+    using K = DialogAction::Kind;
+    const struct {
+        const char* line;
+        K kind;
+        int control, row, column;
+    } cases[] = {
+        {"click 9938 2", K::Click, 9938, 2, 0},
+        {"click 9938 2 3", K::Click, 9938, 2, 3},
+        {"dclick 9940 0", K::DoubleClick, 9940, 0, 0},
+        {"rclick 9938 1 2", K::RightClick, 9938, 1, 2},
+        {"rclick 9938", K::RightClick, 9938, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto steps = readScenario(c.line, "t.scn");
+        ASSERT_EQ(steps.size(), 1u);
+        ASSERT_TRUE(steps[0].dialog);
+        EXPECT_FALSE(steps[0].host) << "a line for dialogs only";
+        EXPECT_EQ(steps[0].dialog->kind, c.kind);
+        EXPECT_EQ(steps[0].dialog->control, c.control);
+        EXPECT_EQ(steps[0].dialog->value, c.row);
+        EXPECT_EQ(steps[0].dialog->column, c.column);
     }
 }
 

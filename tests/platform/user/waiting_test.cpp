@@ -85,6 +85,10 @@ TEST_F(WaitingTest, EachControlTakesTheLinesOfItsKindWhileThePersonCanReachIt) {
     WaitingEntry editCombo = entry("combo", 6);
     WaitingEntry list = entry("list", 7);
     list.items = {"a"};
+    WaitingEntry cells = entry("listview", 12, {}, {"ownerdraw", "columns 3"});
+    cells.items = {"1 | a | b"};
+    WaitingEntry rows = entry("listview", 13, {}, {"columns 1"});
+    rows.items = {"1"};
     WaitingEntry tab = entry("tab", 8);
     tab.items = {"Page 1", "Page 2"};
     WaitingEntry disabled = entry("edit", 9);
@@ -103,8 +107,19 @@ TEST_F(WaitingTest, EachControlTakesTheLinesOfItsKindWhileThePersonCanReachIt) {
         {entry("updown", 9965, {}, {"range 1..9"}), {"edit 9965 <number>"}},
         {combo, {"select 5 <index>", "select 5 \"<text>\""}},
         {editCombo, {"edit 6 <text>"}},
-        {list, {"select 7 <index>", "select 7 \"<text>\""}},
-        {entry("tree", 11), {}},  // no items: nothing to select
+        {list,
+         {"select 7 <index>", "select 7 \"<text>\"", "click 7 <index>", "dclick 7 <index>",
+          "rclick 7 <index>", "rclick 7"}},
+        // No items: nothing to select or click, but the blank area takes a right click.
+        {entry("tree", 11), {"rclick 11"}},
+        // A list view of several columns is clicked by its cells too.
+        {cells,
+         {"select 12 <index>", "select 12 \"<text>\"", "click 12 <index>",
+          "click 12 <index> <column>", "dclick 12 <index>", "dclick 12 <index> <column>",
+          "rclick 12 <index>", "rclick 12 <index> <column>", "rclick 12"}},
+        {rows,
+         {"select 13 <index>", "select 13 \"<text>\"", "click 13 <index>", "dclick 13 <index>",
+          "rclick 13 <index>", "rclick 13"}},
         {tab, {"select 8 <index>"}},
         {entry("static", -1, "Label"), {}},
         {entry("group", -1, "Group"), {}},
@@ -132,17 +147,20 @@ TEST_F(WaitingTest, TheListingShowsFactsEntriesAndTheirLinesAndItsChangesShowWha
     check.enabled = false;
     fitControl(check);
     w.entries.push_back(check);
-    EXPECT_EQ(listing(w), (std::vector<std::string>{
-                              "dialog 300 \"Параметры\" waits",
-                              "  page: \"1 of 2\"",
-                              "  static -1 \"Значение:\"",
-                              "  edit 101 \"Значение:\" = \"\" (limit 6): edit 101 <text>",
-                              "  button 1 \"OK\" (default): ok",
-                              "  list 102 \"Тип\" = \"Второй \\\"в\\\"\" items [\"Первый\", "
-                              "*\"Второй \\\"в\\\"\"]: select 102 <index> | select 102 \"<text>\"",
-                              "  check 103 \"Печать\" on disabled",
-                              "  also: dialog 300 | cancel",
-                          }));
+    EXPECT_EQ(listing(w),
+              (std::vector<std::string>{
+                  "dialog 300 \"Параметры\" waits",
+                  "  page: \"1 of 2\"",
+                  "  static -1 \"Значение:\"",
+                  "  edit 101 \"Значение:\" = \"\" (limit 6): edit 101 <text>",
+                  "  button 1 \"OK\" (default): ok",
+                  "  list 102 \"Тип\" = \"Второй \\\"в\\\"\" items [\"Первый\", "
+                  "*\"Второй \\\"в\\\"\"]: select 102 <index> | select 102 \"<text>\" | "
+                  "click 102 <index> | dclick 102 <index> | rclick 102 <index> | "
+                  "rclick 102",
+                  "  check 103 \"Печать\" on disabled",
+                  "  also: dialog 300 | cancel",
+              }));
 
     // Changes: a value typed, a control gone, one come, a fact changed; equal labels of one id
     // are told apart by their order.

@@ -113,13 +113,17 @@ TEST_F(DialogWaiting, EveryControlIsListedInTabOrderWithItsStateAndTheLinesThatF
               control(9965, ControlKind::UpDown)}),
          {"dialog 700 \"Списки\" waits", "  static -1 \"Элемент\"",
           "  list 9938 \"Элемент\" = \"Контакт\" items [\"Реле\", *\"Контакт\", \"Лампа\"]: "
-          "select 9938 <index> | select 9938 \"<text>\"",
+          "select 9938 <index> | select 9938 \"<text>\" | click 9938 <index> | "
+          "dclick 9938 <index> | rclick 9938 <index> | rclick 9938",
           "  combo 9960 = \"1:1\" items [*\"1:1\", \"1:2\"] (droplist): select 9960 <index> | "
           "select 9960 \"<text>\"",
           "  tree 9940 = \"DIP\" items [\"Корпуса\", *\"  DIP\"]: select 9940 <index> | "
-          "select 9940 \"<text>\"",
-          "  listview 9939 items [\"1 | X1\"]: select 9939 <index> | "
-          "select 9939 \"<text>\"",
+          "select 9940 \"<text>\" | click 9940 <index> | dclick 9940 <index> | "
+          "rclick 9940 <index> | rclick 9940",
+          "  listview 9939 items [\"1 | X1\"] (columns 2): select 9939 <index> | "
+          "select 9939 \"<text>\" | click 9939 <index> | click 9939 <index> <column> | "
+          "dclick 9939 <index> | dclick 9939 <index> <column> | rclick 9939 <index> | "
+          "rclick 9939 <index> <column> | rclick 9939",
           "  updown 9965 = \"0\" (range 0..100): edit 9965 <number>",
           "  also: dialog 700 | cancel | picture dialog <path>"}},
     };

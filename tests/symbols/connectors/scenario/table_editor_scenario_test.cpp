@@ -1,0 +1,230 @@
+// The connector table (element 3526) as a person edits its rows with the mouse: the host program
+// plays a scenario that adds three rows to the table of the system style (one data column),
+// fills their cells by double clicks in the cell editor, then does one thing more with the
+// mouse; the placed table's record holds the cells as the editor left them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "fs/drives.h"
+#include "host/model.h"
+#include "host/persist.h"
+#include "run_program.h"
+#include "shipped_data.h"
+#include "text/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Cells = std::vector<std::string>;
+
+// Three rows added, then their cells A, B and C typed in the cell editor each opens by a double
+// click; the third row is the current one.
+constexpr const char* kHead =
+    "menu 1\nwindow 1 3500\nwindow 3500 3526\ndialog 10915\n"
+    "press 9905\ndialog 10916\nedit 9920 3\nok\ndialog 10915\n"
+    "dclick 9938 0 1\ndialog 10917\nedit 9960 A\nok\n"
+    "dclick 9938 1 1\ndialog 10917\nedit 9960 B\nok\n"
+    "dclick 9938 2 1\ndialog 10917\nedit 9960 C\nok\n"
+    "dialog 10915\n";
+constexpr const char* kTail = "dialog 10915\nok\nfix 20 100\n";
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::uint32_t word(const std::uint8_t* at) {
+    std::uint32_t w = 0;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+}
+
+// The cells of the one connector table of a saved drawing, row by row (UTF-8); the record
+// holds them column by column, each in a field as long as the longest text and 2.
+Cells cellsOf(const fs::path& document, std::string* why) {
+    const auto loaded = plat::host::loadDocument(document.string());
+    if (!loaded) {
+        *why = loaded.error;
+        return {};
+    }
+    const plat::host::Model& m = plat::host::model();
+    for (plat::host::Ref obj : m.document(loaded.doc)->objects) {
+        const plat::host::Extra* e = m.findExtra(obj);
+        if (!e || !e->macroParams || e->macroParams->elementId != 3526u) continue;
+        const std::vector<std::uint8_t>& block = e->macroParams->block;
+        if (block.size() < 12 + 68) break;
+        const std::uint8_t* record = block.data() + 12;
+        const std::uint32_t size = word(record + 48), rows = word(record + 52),
+                            columns = word(record + 56);
+        if (block.size() != 12 + 68 + std::size_t{size} * rows * columns) break;
+        Cells out;
+        for (std::uint32_t r = 0; r < rows; ++r) {
+            std::string row;
+            for (std::uint32_t c = 0; c < columns; ++c) {
+                const char* cell =
+                    reinterpret_cast<const char*>(record + 68) + (c * rows + r) * size;
+                row += (c ? "|" : "") + plat::text::u8(std::string(cell, strnlen(cell, size)));
+            }
+            out.push_back(row);
+        }
+        return out;
+    }
+    *why = "no connector table in " + document.string();
+    return {};
+}
+
+struct Case {
+    const char* name;
+    const char* does;       // what the person does after the head
+    Cells cells;            // the rows of the placed table
+    const char* pickList;   // the pick list file before the run (nullptr: none)
+    const char* logHas;     // a line part the log must hold (nullptr: nothing asked)
+    const char* pickAfter;  // the pick list file after the run (nullptr: as it was)
+};
+
+// Plays the head, what the case does and the tail in a home of its own, with the case's pick
+// list in the library's system folder.
+void check(const Case& c) {
+    SCOPED_TRACE(c.name);
+    const fs::path home = plat::fs::limborHome() / c.name;
+    fs::remove_all(home);
+    const fs::path sys = testsupport::ownDataDrive(home) / "orvw" / "sys";
+    const fs::path pick = sys / "orvw_mtr.ept";
+    if (c.pickList) std::ofstream(pick, std::ios::binary) << c.pickList;
+    const fs::path scenario = home / "table.scn";
+    std::ofstream(scenario) << kHead << c.does << kTail;
+    const testsupport::ProgramRun r = testsupport::playIn(home, scenario);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("refused"), std::string::npos) << r.output;
+    if (c.logHas) {
+        EXPECT_NE(r.output.find(c.logHas), std::string::npos) << r.output;
+    }
+    std::string why;
+    EXPECT_EQ(cellsOf(home / "out" / "table.lim", &why), c.cells) << why << "\n" << r.output;
+    if (c.pickAfter) {
+        EXPECT_EQ(readAll(pick), c.pickAfter);
+    } else if (c.pickList) {
+        EXPECT_EQ(readAll(pick), c.pickList);
+    }
+}
+
+TEST(TableEditorScenario, TheCellsAreEditedWhereThePersonClicks) {
+    const Case cases[] = {
+        {"second-click",
+         "click 9938 1 1\nclick 9938 1 1\ndialog 10917\nedit 9960 X\nok\n",
+         {"A", "X", "C"},
+         nullptr,
+         nullptr,
+         nullptr},
+        // The row moved down shows that the click made it the current one, and the line after
+        // the click fits the editor, not a cell editor.
+        {"first-click", "click 9938 0 1\npress 9907\n", {"B", "A", "C"}, nullptr, nullptr, nullptr},
+        // The row number is no cell to edit: clicks there select the row and open nothing.
+        {"number-column",
+         "click 9938 1 0\nclick 9938 1 0\ndclick 9938 1 0\npress 9908\n",
+         {"A", "C"},
+         nullptr,
+         nullptr,
+         nullptr},
+        // The column's texts are offered; the editor starts from the cell's own text.
+        {"offered-texts",
+         "dclick 9938 0 1\ndialog 10917\nselect 9960 \"C\"\nok\n"
+         "dclick 9938 1 1\ndialog 10917\nok\n",
+         {"C", "B", "C"},
+         nullptr,
+         nullptr,
+         nullptr},
+        {"cancelled",
+         "dclick 9938 1 1\ndialog 10917\nedit 9960 Q\ncancel\n",
+         {"A", "B", "C"},
+         nullptr,
+         nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST(TableEditorScenario, ThePickListOffersItsLinesAndKeepsNewTexts) {
+    const Case cases[] = {
+        // The empty line is no item: the second item is the third line.
+        {"pick-chosen",
+         "dclick 9938 1 1\ndialog 10917\npress 9901\npopup 11\nok\n",
+         {"A", "XS2", "C"},
+         "XP1\r\n\r\nXS2",
+         "popup: chosen 11 \"XS2\"",
+         nullptr},
+        {"pick-none",
+         "dclick 9938 1 1\ndialog 10917\npress 9901\nok\n",
+         {"A", "B", "C"},
+         nullptr,
+         "beep: ",
+         nullptr},
+        {"pick-kept",
+         "dclick 9938 1 1\ndialog 10917\nedit 9960 NEW\npress 9902\nok\n",
+         {"A", "NEW", "C"},
+         "XP1",
+         nullptr,
+         "XP1\r\nNEW"},
+        // A text the list holds already is not written again.
+        {"pick-known",
+         "dclick 9938 1 1\ndialog 10917\nedit 9960 XP1\npress 9902\nok\n",
+         {"A", "XP1", "C"},
+         "XP1",
+         nullptr,
+         "XP1"},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST(TableEditorScenario, ARightClickOpensTheEditorsMenuAtTheRow) {
+    const Case cases[] = {
+        // The row right-clicked becomes the current one, which the menu's Удалить deletes.
+        {"menu-delete", "rclick 9938 1\npopup 3104\n", {"A", "C"}, nullptr, nullptr, nullptr},
+        // Below the rows no row is current: Добавить adds at the end only.
+        {"menu-add",
+         "rclick 9938\npopup 3101\ndialog 10916\nok\n",
+         {"A", "B", "C", ""},
+         nullptr,
+         nullptr,
+         nullptr},
+        // Копировать and Восстановить are on the menu only: the copy is what comes back.
+        {"menu-copy-restore",
+         "rclick 9938 0\npopup 3110\ndclick 9938 0 1\ndialog 10917\nedit 9960 Z\nok\n"
+         "rclick 9938 0\npopup 3111\n",
+         {"A", "B", "C"},
+         nullptr,
+         nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST(TableEditorScenario, TheRowsListTheMouseLinesThatFitThem) {
+    const fs::path home = plat::fs::limborHome() / "explain";
+    fs::remove_all(home);
+    testsupport::ownDataDrive(home);
+    const fs::path scenario = home / "table.scn";
+    std::ofstream(scenario) << kHead;
+    const testsupport::ProgramRun r = testsupport::runProgram(
+        "limbor", {"run", scenario.string(), "--out", (home / "out").string(), "--explain"},
+        {{"LIMBOR_HOME", home.string()}});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(
+        r.output.find("explain:   listview 9938 = \"3\" items [\"1 | A\", \"2 | B\", *\"3 | C\"]"
+                      " (ownerdraw, columns 2): select 9938 <index> | select 9938 \"<text>\" | "
+                      "click 9938 <index> | click 9938 <index> <column> | "
+                      "dclick 9938 <index> | dclick 9938 <index> <column> | "
+                      "rclick 9938 <index> | rclick 9938 <index> <column> | rclick 9938"),
+        std::string::npos)
+        << r.output;
+}
+
+}  // namespace
