@@ -524,6 +524,7 @@ class Line {
         if (name == "section\\fragment")
             return plat::user::scenarioText(std::string(c.among(kNames)) + "\\" + c.among(kNames));
         if (name == "index") return std::to_string(c.pick(items()));
+        if (name == "column") return std::to_string(c.pick(columns()));
         if (name == "number") return std::to_string(rangeNumber(c));
         if (name == "x" || name == "y" || name == "x1" || name == "y1" || name == "x2" ||
             name == "y2")
@@ -546,6 +547,17 @@ class Line {
 
     std::size_t items() const {
         return entry_ && !entry_->items.empty() ? entry_->items.size() : 4;
+    }
+
+    // A list view's columns, as its flag "columns N" gives them.
+    std::size_t columns() const {
+        if (entry_)
+            for (const std::string& flag : entry_->flags)
+                if (flag.rfind("columns ", 0) == 0) {
+                    const long n = std::strtol(flag.c_str() + 8, nullptr, 10);
+                    if (n > 0) return static_cast<std::size_t>(n);
+                }
+        return 1;
     }
 
     // A text: one of the telling ones, or one made of the next bytes' letters.
@@ -635,8 +647,9 @@ class Line {
                     out.push_back({static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)});
             return out;
         }
-        if (name == "index") {
-            for (std::size_t k = 0; k < items(); ++k) out.push_back(picking(k, items()));
+        if (name == "index" || name == "column") {
+            const std::size_t n = name == "index" ? items() : columns();
+            for (std::size_t k = 0; k < n; ++k) out.push_back(picking(k, n));
             return out;
         }
         if (name == "number") {
