@@ -24,9 +24,15 @@ constexpr int kCancelId = 2;
 // The edit buffers of the checks hold 29 characters and the terminating zero.
 constexpr std::size_t kMaxEditChars = 29;
 
-// Checks are quiet while the dialog is hidden or the person is on the way out through Cancel.
+// A refusal under way: its message, and the focus it puts back into its field, take the focus
+// from wherever it is. The field the focus leaves then is not checked: with two wrong fields,
+// each one's refusal would otherwise send the person to the other one's message, without end.
+bool g_refusing = false;
+
+// Checks are quiet while the dialog is hidden, while another field refuses its text, or when
+// the person is on the way out through Cancel.
 bool checksSilenced(HWND dialog) {
-    if (!IsWindowVisible(dialog)) return true;
+    if (g_refusing || !IsWindowVisible(dialog)) return true;
     const HWND focus = GetFocus();
     if (focus == 0) return false;
     const HWND own = GetDlgItem(dialog, kCancelId);
@@ -77,6 +83,10 @@ void showRangeMessage(int messageId, Args... bounds) {
 // Shows the range message and keeps the person in the field.
 template <class... Args>
 bool refuse(HWND edit, int messageId, Args... bounds) {
+    struct Refusing {
+        Refusing() { g_refusing = true; }
+        ~Refusing() { g_refusing = false; }
+    } refusing;
     showRangeMessage(messageId, bounds...);
     SetFocus(edit);
     return false;

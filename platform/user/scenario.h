@@ -55,6 +55,10 @@ struct ScenarioStep {
 
 // Reads a scenario; throws ScenarioError at the first line that cannot be read.
 std::vector<ScenarioStep> readScenario(std::string_view text, const std::string& fileName);
+// Reads one line (without its line break), line `number` of `fileName`: nullopt for a blank
+// line or a comment; throws ScenarioError for a line that cannot be read.
+std::optional<ScenarioStep> readScenarioLine(std::string_view line, const std::string& fileName,
+                                             int number);
 // The file must be a regular one of at most kMaxScenarioBytes (a person's scenario is a few
 // kilobytes); anything else is refused with its path.
 inline constexpr std::size_t kMaxScenarioBytes = std::size_t{16} << 20;

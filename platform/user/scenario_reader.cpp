@@ -434,6 +434,24 @@ const std::map<std::string, Reader>& verbs() {
 
 }  // namespace
 
+std::optional<ScenarioStep> readScenarioLine(std::string_view line, const std::string& fileName,
+                                             int number) {
+    while (!line.empty() && isSpace(line.front())) line.remove_prefix(1);
+    while (!line.empty() && isSpace(line.back())) line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') return std::nullopt;
+
+    ScenarioStep step;
+    step.fileName = fileName;
+    step.line = number;
+    step.source = std::string(line);
+    Args args(step, line);
+    std::string verb = args.word();
+    auto it = verbs().find(verb);
+    if (it == verbs().end()) throw ScenarioError(step.where() + "unknown verb `" + verb + "`");
+    it->second(step, args);
+    return step;
+}
+
 std::vector<ScenarioStep> readScenario(std::string_view text, const std::string& fileName) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
     std::vector<ScenarioStep> steps;
@@ -443,21 +461,7 @@ std::vector<ScenarioStep> readScenario(std::string_view text, const std::string&
         std::size_t eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
         text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
-
-        while (!line.empty() && isSpace(line.front())) line.remove_prefix(1);
-        while (!line.empty() && isSpace(line.back())) line.remove_suffix(1);
-        if (line.empty() || line.front() == '#') continue;
-
-        ScenarioStep step;
-        step.fileName = fileName;
-        step.line = number;
-        step.source = std::string(line);
-        Args args(step, line);
-        std::string verb = args.word();
-        auto it = verbs().find(verb);
-        if (it == verbs().end()) throw ScenarioError(step.where() + "unknown verb `" + verb + "`");
-        it->second(step, args);
-        steps.push_back(std::move(step));
+        if (auto step = readScenarioLine(line, fileName, number)) steps.push_back(std::move(*step));
     }
     return steps;
 }

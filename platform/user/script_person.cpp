@@ -18,6 +18,27 @@ std::shared_ptr<ScriptPerson> ScriptPerson::fromText(std::string_view text,
     return std::make_shared<ScriptPerson>(readScenario(text, name));
 }
 
+bool ScriptPerson::more() {
+    while (next_ >= steps_.size() && source_ && !error_) {
+        std::optional<std::string> line = source_();
+        if (!line) {
+            source_ = nullptr;
+            break;
+        }
+        const int number = ++sourceLines_;
+        try {
+            if (line->find('\n') != std::string::npos)
+                throw ScenarioError(sourceName_ + ":" + std::to_string(number) +
+                                    ": a line with a line break in it");
+            if (auto step = readScenarioLine(*line, sourceName_, number))
+                steps_.push_back(std::move(*step));
+        } catch (const ScenarioError& e) {
+            fail(e.what());
+        }
+    }
+    return next_ < steps_.size();
+}
+
 void ScriptPerson::fail(std::string message, bool withListing) {
     if (error_) return;
     if (withListing)
@@ -71,7 +92,7 @@ void ScriptPerson::takePictures(bool ofDialog) {
 template <class T>
 std::optional<T> ScriptPerson::take(std::optional<T> ScenarioStep::*field,
                                     const std::string& waiting) {
-    if (finished()) return std::nullopt;
+    if (!more()) return std::nullopt;
     const ScenarioStep& step = steps_[next_];
     if (!(step.*field)) {
         misfit(step, waiting);

@@ -4,7 +4,9 @@
 // person.
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "user/default_person.h"
@@ -15,19 +17,34 @@ namespace plat::user {
 
 class ScriptPerson : public Person {
   public:
-    explicit ScriptPerson(std::vector<ScenarioStep> steps) : steps_(std::move(steps)) {}
+    explicit ScriptPerson(std::vector<ScenarioStep> steps)
+        : steps_(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end())) {}
     // Reads the whole scenario first; throws ScenarioError for a line that cannot be read.
     static std::shared_ptr<ScriptPerson> fromFile(const std::filesystem::path& path);
     static std::shared_ptr<ScriptPerson> fromText(std::string_view text, const std::string& name);
 
-    bool finished() const { return next_ >= steps_.size(); }
+    // Whether every line has been taken (and a line source, if any, has ended).
+    bool finished() { return !more(); }
     // The first line that did not fit what was waiting, if any. Such a line ends the play:
     // the error is kept here for the host rather than thrown, because between the question
     // and the host stand the libraries, whose catch-all handlers would swallow it. Every
     // later question is given up without a word.
     const std::optional<ScenarioError>& error() const { return error_; }
     // The step the next question will take, or nullptr at the end of the script.
-    const ScenarioStep* peek() const { return finished() ? nullptr : &steps_[next_]; }
+    const ScenarioStep* peek() { return more() ? &steps_[next_] : nullptr; }
+
+    // Where further lines come from once the script is used up: `source` writes each line
+    // (one, without a line break) when a question needs it, from what waits then (whatWaits()
+    // describes the question), for a program that plays scenarios it writes as it goes. It
+    // answers nullopt at its end, and is not asked again after that or after the play has
+    // failed. A line it writes that cannot be read fails the play as a line of the script
+    // would; `fileName` and the source's own count from 1 name its lines in errors.
+    using LineSource = std::function<std::optional<std::string>()>;
+    void setLineSource(std::string fileName, LineSource source) {
+        sourceName_ = std::move(fileName);
+        source_ = std::move(source);
+        sourceLines_ = 0;
+    }
 
     // With explain on, each time something waits for the person the journal gets what waits
     // and the lines that would fit it (topic "explain"): whole the first time, then what
@@ -55,6 +72,8 @@ class ScriptPerson : public Person {
     HostAction nextHostAction() override;
 
   private:
+    // Whether a step is left to take, asking the line source for one when the script is used up.
+    bool more();
     // Takes the next step's meaning `field` for a question described by `waiting`; nullopt at
     // the end of the script. Throws when the step has no such meaning.
     template <class T>
@@ -76,7 +95,8 @@ class ScriptPerson : public Person {
     // scenario has failed.
     Person& fallback() { return error_ ? static_cast<Person&>(silent_) : giveUp_; }
 
-    std::vector<ScenarioStep> steps_;
+    // A deque: the steps a line source adds leave the ones the host holds where they are.
+    std::deque<ScenarioStep> steps_;
     std::size_t next_ = 0;
     DefaultPerson giveUp_;
     DefaultPerson silent_{false};
@@ -84,6 +104,9 @@ class ScriptPerson : public Person {
     bool explain_ = false;
     std::map<std::string, Waiting> explained_;  // by heading: what was listed last
     PictureHandler pictures_;
+    LineSource source_;
+    std::string sourceName_;
+    int sourceLines_ = 0;
 };
 
 }  // namespace plat::user

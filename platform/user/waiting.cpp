@@ -49,6 +49,8 @@ std::string entryText(const WaitingEntry& e) {
     std::string s;
     if (e.kind == "window button")
         s = "window " + std::to_string(e.window) + " button " + std::to_string(e.id);
+    else if (e.kind == "window menu item")
+        s = "window " + std::to_string(e.window) + " menu item " + std::to_string(e.id);
     else if (e.kind == "file" || e.kind == "folder" || e.kind == "font" || e.kind == "fragment")
         s = e.kind;
     else

@@ -62,12 +62,13 @@ const char* kindName(WaitingKind kind);
 struct WaitingEntry {
     // Controls: "button", "radio", "check", "group", "static", "edit", "updown", "combo",
     // "list", "tree", "listview", "tab". Otherwise "box button" (a message box's), "window
-    // button" (a library window's tool bar button), "window" (a library window as a whole),
-    // "menu item", "file", "folder", "font", "fragment" (of a fragment library), "hot point",
-    // "symbol" (a placed library symbol).
+    // button" (a library window's tool bar button), "window menu item" (an item of a library
+    // window's menu bar), "window" (a library window as a whole), "menu item", "file",
+    // "folder", "font", "fragment" (of a fragment library), "hot point", "symbol" (a placed
+    // library symbol).
     std::string kind;
     int id = 0;         // control id, button id (IDOK ...), command, hot point index, symbol number
-    int window = 0;     // window buttons: the id of the library window they are on
+    int window = 0;     // window buttons and menu items: the id of the library window they are on
     std::string label;  // the control's text or the label before it, a button's tip, a name
     std::string value;  // the current value: an edit's text, the selected item's text
     int check = -1;     // check boxes, radio buttons, ticked items, pressed buttons: 0, 1, 2

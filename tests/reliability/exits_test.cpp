@@ -115,6 +115,30 @@ TEST_F(Exits, ASymbolStillSelectedIsLetGoBeforeTheLibraryIsUnloaded) {
 
 namespace {
 
+// Two button sizes out of range on the settings' first page: the person who leaves one for the
+// other is told of the first once and put back into it; the second keeps quiet until the person
+// leaves it. The refusals do not send the person from one to the other without end, where a
+// run whose scenario is used up would give up one message after the other until it crashed.
+TEST_F(Exits, TwoWrongNumbersOfASettingsPageAreRefusedOneAtATime) {
+    const auto r = testsupport::runProgram(
+        "limbor",
+        {"run",
+         write("sizes.scn",
+               "menu 1\nwindow 1 32803\nedit 6004 5\nedit 6030 5\nanswer ok\n"
+               "edit 6030 6\nanswer ok\nedit 6004 20\nedit 6030 7\ncheck 6048 off\nanswer ok\n")
+             .string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    std::size_t boxes = 0;
+    for (std::size_t at = 0; (at = r.output.find("msgbox: [exclamation]", at)) != std::string::npos;
+         ++at)
+        ++boxes;
+    // Left for the other field twice, the first is refused twice; mended, it is left, and the
+    // second, left in its turn, is refused once.
+    EXPECT_EQ(boxes, 3u) << r.output;
+    EXPECT_EQ(r.output.find("unanswered: message box"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("library: unloaded"), std::string::npos) << r.output;
+}
+
 TEST_F(Exits, AFailedSettingsSaveIsToldInTheLogAndByTheLibrary) {
     // A hive file that cannot be replaced, as on a read-only disk.
     const fs::path home = dir_ / "home";

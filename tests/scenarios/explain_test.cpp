@@ -100,6 +100,25 @@ TEST_F(Explain, ExplainingListsWhatWaitsAndLeavesTheRestOfTheJournalAsItIs) {
     EXPECT_FALSE(testsupport::hasLine(linesOf(plain.out), "explain:", ""));
 }
 
+TEST_F(Explain, TheLibraryWindowsMenuBarIsListedWithTheCommandsItTakes) {
+    const auto r = run("menu 1\nwait 1\nwindow 1 32794\n", true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = linesOf(r.out);
+    using testsupport::hasLine;
+    // The items of the pop-ups of its menu bar, with their checks, each a command of the window.
+    EXPECT_TRUE(hasLine(log, "explain:   window 1 menu item 32794 \"Стиль таблицы разъема ...\"",
+                        ": window 1 32794"))
+        << r.out;
+    EXPECT_TRUE(hasLine(log, "explain:   window 1 menu item 32773 \"Привязка обозначений\" on",
+                        ": window 1 32773"))
+        << r.out;
+    EXPECT_TRUE(
+        hasLine(log, "explain:   window 1 menu item 32853 \"О программе ...\"", ": window 1 32853"))
+        << r.out;
+    // The line listed plays: the command opens the connector-table style sheet.
+    EXPECT_TRUE(hasLine(log, "sheet: open \"Параметры стиля \"Таблицы разъема\"\"", "")) << r.out;
+}
+
 TEST_F(Explain, ALineThatDoesNotFitSaysWhatWouldHaveFitted) {
     struct Case {
         const char* scenario;

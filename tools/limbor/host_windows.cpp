@@ -7,6 +7,7 @@
 #include "text/text.h"
 #include "user/journal.h"
 #include "win/idle.h"
+#include "win/menu.h"
 #include "win/messages.h"
 #include "win/mfc/cbars.h"
 #include "win/queue.h"
@@ -21,6 +22,31 @@ void postContextMenu(plat::win::HWND window, plat::win::HWND under, plat::win::P
                         static_cast<std::uint32_t>(screen.x & 0xFFFF);
     plat::win::PostMessage(window, plat::win::WM_CONTEXTMENU, static_cast<plat::win::WPARAM>(under),
                            static_cast<plat::win::LPARAM>(packed));
+}
+
+// The command items of a library window's menu bar, its pop-ups' items in order: the person
+// clicks one as a command of the window.
+void addMenuBar(plat::user::Waiting& w, plat::win::HWND window, plat::win::HMENU menu) {
+    using namespace plat::win;
+    const std::vector<MenuItem>* items = menuItems(menu);
+    if (!items) return;
+    for (const MenuItem& item : *items) {
+        if (item.popup) {
+            addMenuBar(w, window, item.popup);
+            continue;
+        }
+        if ((item.flags & MF_SEPARATOR) || item.id == 0) continue;
+        plat::user::WaitingEntry e;
+        e.kind = "window menu item";
+        e.window = GetDlgCtrlID(window);
+        e.id = static_cast<int>(item.id);
+        e.label = plat::text::u8(item.text);
+        e.check = (item.flags & MF_CHECKED) ? 1 : -1;
+        e.enabled = !(item.flags & (MF_GRAYED | MF_DISABLED)) && IsWindowEnabled(window);
+        if (e.enabled)
+            e.lines = {"window " + std::to_string(e.window) + " " + std::to_string(e.id)};
+        w.entries.push_back(std::move(e));
+    }
 }
 
 void noSuchWindow(int window) {
@@ -155,6 +181,7 @@ void addLibraryWindows(plat::user::Waiting& w, bool atHost) {
                 k.lines = {"window " + id + " " + command, "window " + id + " rclick " + command};
             w.entries.push_back(std::move(k));
         }
+        addMenuBar(w, window, GetMenu(window));
     }
 }
 

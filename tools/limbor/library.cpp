@@ -17,12 +17,16 @@ Library::~Library() {
 }
 
 bool Library::unload() {
-    if (!handle_) return false;
-    void* handle = std::exchange(handle_, nullptr);
     name = nullptr;
     menuId = nullptr;
     entry = nullptr;
     objInterface = nullptr;
+    if (auto unloaded = std::exchange(unloaded_, nullptr)) {
+        unloaded();
+        return true;
+    }
+    if (!handle_) return false;
+    void* handle = std::exchange(handle_, nullptr);
     if (dlclose(handle) != 0) return false;
     // The library is gone only when no other part of the process holds it.
     void* still = dlopen(path_.c_str(), RTLD_NOW | RTLD_NOLOAD);
@@ -57,8 +61,10 @@ bool Library::load(const std::string& path) {
 }
 
 void Library::attach(const std::string& label, LIBRARYNAME_fn name_, LIBRARYID_fn menuId_,
-                     LIBRARYENTRY_fn entry_, LibObjInterfaceEntry_fn objInterface_) {
+                     LIBRARYENTRY_fn entry_, LibObjInterfaceEntry_fn objInterface_,
+                     void (*unloaded)()) {
     path_ = label;
+    unloaded_ = unloaded;
     name = name_;
     menuId = menuId_;
     entry = entry_;

@@ -18,11 +18,14 @@ class Library {
     // Loads the library at `path`. On failure answers false and `error()` says why.
     bool load(const std::string& path);
     // Takes the entry points of a library that is already part of the process (a test program
-    // linked with the libraries), named `label` in the log.
+    // linked with the libraries), named `label` in the log. `unloaded`, when given, does what
+    // unloading the library's file would do (its global objects end) and is what unload() does.
     void attach(const std::string& label, LIBRARYNAME_fn name, LIBRARYID_fn menuId,
-                LIBRARYENTRY_fn entry, LibObjInterfaceEntry_fn objInterface);
+                LIBRARYENTRY_fn entry, LibObjInterfaceEntry_fn objInterface,
+                void (*unloaded)() = nullptr);
     // Unloads a loaded library, as the host does at its end of work: its global objects end
-    // now. Answers whether it left the process; the entry points are forgotten either way.
+    // now. Answers whether it left the process (an attached library: whether it has a way to
+    // end); the entry points are forgotten either way.
     bool unload();
     const std::string& error() const { return error_; }
     const std::string& path() const { return path_; }
@@ -39,6 +42,7 @@ class Library {
 
   private:
     void* handle_ = nullptr;
+    void (*unloaded_)() = nullptr;
     std::string path_;
     std::string error_;
 };

@@ -79,6 +79,7 @@ class Player {
 
     int run() {
         auto person = plat::user::ScriptPerson::fromFile(options_.scenario);
+        if (options_.lines) person->setLineSource("written", options_.lines);
         person_ = person;
         person->setExplain(options_.explain);
         person->setPictureHandler(
@@ -123,7 +124,8 @@ class Player {
 
     void loadLibrary() {
         if (const LinkedLibrary* l = options_.linked) {
-            library_.attach("the program", l->name, l->menuId, l->entry, l->objInterface);
+            library_.attach("the program", l->name, l->menuId, l->entry, l->objInterface,
+                            l->unload);
             if (!library_.name || !library_.menuId)
                 throw RunError(2, "the linked library lacks LIBRARYNAME or LIBRARYID");
             say("library", "linked into the program");

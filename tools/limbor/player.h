@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -16,6 +18,9 @@ struct LinkedLibrary {
     LIBRARYID_fn menuId = nullptr;
     LIBRARYENTRY_fn entry = nullptr;
     LibObjInterfaceEntry_fn objInterface = nullptr;
+    // What unloading the library's file would do, when the host unloads it at its end of work:
+    // its global objects end. Without it a linked library stays as it is.
+    void (*unload)() = nullptr;
 };
 
 struct PlayOptions {
@@ -26,6 +31,11 @@ struct PlayOptions {
     // Each time something waits for the person, the log shows what waits and the lines that
     // would fit it.
     bool explain = false;
+    // When set, the lines that follow the scenario's are written while it plays: each time
+    // something waits for the person and the lines are used up, `lines` answers the next one
+    // (plat::user::whatWaits() describes what waits), or nullopt at its end. A program that
+    // writes scenarios as it plays them (the fuzz target that plays) gives it.
+    std::function<std::optional<std::string>()> lines = nullptr;
 };
 
 // Plays the whole scenario and answers the exit code: 0 done, 1 a bad scenario, 2 a library

@@ -139,6 +139,56 @@ TEST_F(EditChecks, ChecksAreQuietWhileHiddenOrOnTheWayOutThroughCancel) {
     EXPECT_EQ(boxes().size(), 1u);
 }
 
+// Checks an edit when it loses the focus, as the settings pages wire their number edits, and
+// counts the checks so that two checks sending the focus to each other cannot run for ever.
+class CheckOnFocusLoss : public WindowProc {
+  public:
+    CheckOnFocusLoss(HWND page, int id) : page_(page), id_(id) {}
+    void attach(HWND edit) { previous_ = setWindowProc(edit, this); }
+    void detach(HWND edit) { setWindowProc(edit, previous_); }
+    LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) override {
+        if (msg == WM_KILLFOCUS && ++checks < 10) CheckIntEdit(page_, id_, 1, 12, kStrButtonsInRow);
+        return previous_ ? previous_->windowProc(hwnd, msg, wp, lp) : 0;
+    }
+    int checks = 0;
+
+  private:
+    HWND page_;
+    int id_;
+    WindowProc* previous_ = nullptr;
+};
+
+TEST_F(EditChecks, OfTwoWrongEditsOnlyTheOneLeftIsRefusedAndThePersonStaysInIt) {
+    const HWND first = edit(), second = page_->item(kOther);
+    CheckOnFocusLoss firstChecks(dlg(), kEdit), secondChecks(dlg(), kOther);
+    firstChecks.attach(first);
+    secondChecks.attach(second);
+    SetWindowText(first, "0");
+    SetWindowText(second, "13");
+    SetFocus(first);
+    SetFocus(second);
+    // The first edit's refusal puts the person back into it, which takes the focus from the
+    // second one: that one keeps quiet until the person leaves it.
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(GetFocus(), first);
+    EXPECT_EQ(firstChecks.checks, 1);
+    EXPECT_EQ(secondChecks.checks, 1);
+    // Left again, the first is refused again, once.
+    SetFocus(second);
+    EXPECT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(GetFocus(), first);
+    // Mended, it lets the person go to the second, which is refused when the person leaves it.
+    SetWindowText(first, "5");
+    SetFocus(second);
+    EXPECT_EQ(GetFocus(), second);
+    EXPECT_EQ(boxes().size(), 2u);
+    SetFocus(first);
+    EXPECT_EQ(boxes().size(), 3u);
+    EXPECT_EQ(GetFocus(), second);
+    firstChecks.detach(first);
+    secondChecks.detach(second);
+}
+
 TEST_F(EditChecks, ARealOutsideItsBoundsIsRefusedWithBoundsOfTwoDecimals) {
     // clang-format off
     const std::vector<TextCase> cases = {

@@ -150,6 +150,27 @@ TEST(ScenarioReader, KeepsLineNumbersSourceAndConvertsLibraryTexts) {
     EXPECT_EQ(steps[1].line, 4);
 }
 
+TEST(ScenarioReader, OneLineReadsAsInAFileUnderTheNumberGiven) {
+    const auto step = readScenarioLine("  edit 7 Ёлка \r", "w", 12);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->where(), "w:12: ");
+    EXPECT_EQ(step->source, "edit 7 Ёлка");
+    ASSERT_TRUE(step->dialog);
+    EXPECT_EQ(step->dialog->text, text::cp("Ёлка"));
+    // Blank lines and comments are no step.
+    EXPECT_FALSE(readScenarioLine("", "w", 1));
+    EXPECT_FALSE(readScenarioLine(" \t ", "w", 1));
+    EXPECT_FALSE(readScenarioLine("  # menu 1", "w", 1));
+    // A line that cannot be read says so with its number.
+    try {
+        readScenarioLine("fix 1", "w", 7);
+        ADD_FAILURE() << "read";
+    } catch (const ScenarioError& e) {
+        EXPECT_EQ(std::string(e.what()).substr(0, 14), "w:7: `fix 1`: ");
+    }
+    EXPECT_THROW(readScenarioLine("clik", "w", 1), ScenarioError);
+}
+
 TEST(ScenarioReader, APictureIsTheHostsActionAndAPictureTakenOnTheWay) {
     const auto steps =
         readScenario("picture 2 out/placing.svg\npicture dialog \"a b.svg\"\n", "t.scn");

@@ -1,6 +1,9 @@
 #include "user/script_person.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "person_fixture.h"
 #include "script_fixture.h"
@@ -221,6 +224,98 @@ TEST_F(ScriptPersonTest, TheEndOfTheScriptGivesUpAndJournals) {
     for (const auto& [a, want] : giveUp) EXPECT_EQ(ask(*p, a), want) << name(a);
     ASSERT_EQ(journal().lines().size(), std::size(giveUp));
     EXPECT_EQ(journal().lines().front(), "unanswered: host");
+}
+
+// A source of further lines, which keeps what was waiting each time it was asked.
+struct Source {
+    std::vector<std::string> lines;
+    std::size_t given = 0;
+    std::vector<std::string> waiting;  // what waited at each call
+    ScriptPerson::LineSource function() {
+        return [this]() -> std::optional<std::string> {
+            waiting.push_back(listingHeading(whatWaits()));
+            if (given == lines.size()) return std::nullopt;
+            return lines[given++];
+        };
+    }
+};
+
+Waiting described(const std::string& what) {
+    Waiting w;
+    w.what = what;
+    return w;
+}
+
+TEST_F(ScriptPersonTest, LinesAreWrittenOnWhenTheScriptIsUsedUpAsQuestionsNeedThem) {
+    auto p = ScriptPerson::fromText("menu 1\n", "s.scn");
+    Source source;
+    source.lines = {"", "# a comment", "radio 5", "popup 7"};
+    p->setLineSource("w", source.function());
+    EXPECT_TRUE(source.waiting.empty());
+    EXPECT_EQ(ask(*p, Ask::Host), "menu 0 1");
+    // Nothing is written before a question needs it; blank lines and comments are written past.
+    EXPECT_TRUE(source.waiting.empty());
+    {
+        const WaitingScope dialog(WaitingKind::Dialog, [] { return described("the dialog"); });
+        EXPECT_EQ(ask(*p, Ask::Dialog), "radio 5 0");
+    }
+    EXPECT_EQ(source.waiting, std::vector<std::string>(3, "the dialog waits"));
+    {
+        const WaitingScope popup(WaitingKind::Popup, [] { return described("the menu"); });
+        EXPECT_EQ(ask(*p, Ask::Popup), "7");
+        // The source has ended: it is not asked again, and the person gives up.
+        EXPECT_TRUE(p->finished());
+        EXPECT_EQ(ask(*p, Ask::Popup), "0");
+    }
+    EXPECT_EQ(source.waiting.size(), 5u);
+    EXPECT_EQ(source.waiting.back(), "the menu waits");
+    EXPECT_FALSE(p->error());
+    ASSERT_EQ(journal().lines().size(), 1u);
+    EXPECT_EQ(journal().lines()[0].rfind("unanswered: pop-up menu", 0), 0u);
+}
+
+// The host holds the step it peeked at while the library runs, and the library's questions may
+// take it and have the source write many more meanwhile: the step stays where it is.
+TEST_F(ScriptPersonTest, AStepPeekedAtStaysWhereItIsWhileTheSourceWritesMore) {
+    auto p = ScriptPerson::fromText("", "s.scn");
+    Source source;
+    for (int i = 1; i <= 1000; ++i) source.lines.push_back("popup " + std::to_string(i));
+    p->setLineSource("w", source.function());
+    const WaitingScope popup(WaitingKind::Popup, [] { return described("the menu"); });
+    const ScenarioStep* held = p->peek();
+    ASSERT_NE(held, nullptr);
+    for (int i = 1; i <= 1000; ++i) ASSERT_EQ(ask(*p, Ask::Popup), std::to_string(i));
+    EXPECT_EQ(held->source, "popup 1");
+    EXPECT_EQ(held->where(), "w:1: ");
+}
+
+TEST_F(ScriptPersonTest, AWrittenLineThatCannotBeReadOrDoesNotFitEndsThePlay) {
+    struct Case {
+        std::vector<std::string> lines;
+        Ask asked;
+        std::string error;
+    } cases[] = {
+        {{"menu 1", "fix 1"}, Ask::Host, "w:2: `fix 1`: expected fix <x> <y> [<angle>]"},
+        {{"clik"}, Ask::Host, "w:1: unknown verb `clik`"},
+        {{"menu 1\nmenu 2"}, Ask::Host, "w:1: a line with a line break in it"},
+        {{"answer yes"}, Ask::Dialog, "w:1: `answer yes` does not fit what is waiting: dialog 300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        auto p = ScriptPerson::fromText("", "s.scn");
+        Source source;
+        source.lines = c.lines;
+        p->setLineSource("w", source.function());
+        while (!p->error() && source.given < c.lines.size()) ask(*p, c.asked);
+        if (!p->error()) ask(*p, c.asked);
+        ASSERT_TRUE(p->error());
+        EXPECT_EQ(std::string(p->error()->what()).substr(0, c.error.size()), c.error);
+        // After the failure the source is not asked again.
+        const std::size_t asked = source.waiting.size();
+        ask(*p, Ask::Host);
+        EXPECT_EQ(source.waiting.size(), asked);
+        EXPECT_TRUE(p->finished());
+    }
 }
 
 TEST_F(ScriptPersonTest, PlaysAsTheCurrentPerson) {
