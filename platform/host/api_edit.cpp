@@ -75,7 +75,8 @@ Ref copyTree(Ref r, const Placement& at, const Affine& m) {
         dst.record = src->record;
         if (src->macroParams) dst.macroParams = std::make_unique<MacroParams>(*src->macroParams);
         for (Ref a : model.findExtra(r)->attributes)
-            model.addAttribute(copy, std::make_unique<Attribute>(*model.findExtra(a)->attribute));
+            if (const Attribute* data = model.attribute(a))
+                model.addAttribute(copy, Attribute(*data));
     }
     mapObject(model.obj(copy), model.findExtra(copy), m);
     if (isCompound(proto.type)) {

@@ -114,6 +114,7 @@ void Model::reset() {
     objects_.assign(1, Object{});  // reference 0 is never an object
     extras_.clear();
     extras_.emplace_back();  // extra index 0 means "none"
+    attrs_.clear();
     docs_.clear();
     attrLibs_.clear();
     attrLayouts_.clear();
@@ -199,6 +200,7 @@ bool Model::closeDocument(Ref doc) {
         if (o.alive() && o.doc == doc && r != doc) {
             o.flags = 0;
             if (o.aux) extras_[o.aux].reset();
+            releaseAttribute(r);
         }
     }
     std::erase_if(groups_, [&](Ref g) { return !objects_[g].alive(); });
@@ -338,6 +340,7 @@ void Model::removeTree(Ref r) {
         for (Ref a : e->attributes) removeTree(a);
         extras_[objects_[r].aux].reset();
     }
+    releaseAttribute(r);
     objects_[r].aux = 0;
     objects_[r].flags = 0;
 }

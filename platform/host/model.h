@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -88,7 +89,8 @@ enum ObjFlag : std::uint8_t {
 //   Nurbs     i = degree; v = {second, third argument}; Extra::nurbs
 //   Layer     i = layer number; style = state; Extra::text = name
 //   Group     i = kind (1 temporary); Extra::children = members
-//   Attribute parent = the object it is attached to; Extra::attribute
+//   Attribute parent = the object it is attached to; i = the place of its data in the model's
+//             attribute table (Model::attribute)
 //   Iterator  Extra::children = the objects it walks; i = position
 //   Document  doc = itself; its `Document` is found with Model::document(ref)
 //   Array     Extra::record = the items one after another, i = item size
@@ -158,9 +160,16 @@ struct AttrLayout {
 // An attribute attached to an object: its layout, its keys and its rows. A row is the record:
 // the columns' bytes one after another. The attribute holds only its values: the rows one after
 // another, without the zero bytes that end the last (most of a hot point's record is zeros).
+// The keys and the values share one store, within the attribute itself while they are few (a
+// hot point's key and its kept bytes), on the heap beyond.
 class Attribute {
   public:
-    Attribute(std::shared_ptr<const AttrLayout> layout, std::vector<std::uint32_t> keys);
+    Attribute(std::shared_ptr<const AttrLayout> layout, std::span<const std::uint32_t> keys);
+    Attribute(const Attribute& other);
+    Attribute& operator=(const Attribute& other);
+    Attribute(Attribute&& other) noexcept;
+    Attribute& operator=(Attribute&& other) noexcept;
+    ~Attribute();
 
     const AttrLayout& layout() const { return *layout_; }
     const std::shared_ptr<const AttrLayout>& sharedLayout() const { return layout_; }
@@ -169,7 +178,10 @@ class Attribute {
     const std::vector<AttrColumn>& columns() const { return layout_->columns; }
     std::uint32_t rowSize() const { return layout_->rowSize; }
 
-    std::vector<std::uint32_t> keys;
+    std::span<const std::uint32_t> keys() const {
+        return {reinterpret_cast<const std::uint32_t*>(store()), keyCount_};
+    }
+    bool hasKey(std::uint32_t key) const;
 
     std::size_t rowCount() const { return rows_; }
     // Appends a row of rowSize() bytes.
@@ -182,9 +194,26 @@ class Attribute {
     std::vector<std::uint8_t> row(std::size_t row) const;
 
   private:
+    friend class Model;
+    // An empty slot of the model's attribute table: no layout, nothing held.
+    Attribute() = default;
+    static constexpr std::size_t kInline = 24;
+    const std::uint8_t* store() const { return room_ > kInline ? heap_ : inline_; }
+    std::uint8_t* store() { return room_ > kInline ? heap_ : inline_; }
+    std::size_t keyBytes() const { return std::size_t{keyCount_} * 4; }
+    // Room for `bytes` bytes of keys and values, those held kept.
+    void reserve(std::size_t bytes);
+    void release();
+
     std::shared_ptr<const AttrLayout> layout_;
-    std::vector<std::uint8_t> values_;
     std::uint32_t rows_ = 0;
+    std::uint32_t keyCount_ = 0;
+    std::size_t values_ = 0;      // the bytes of values held
+    std::size_t room_ = kInline;  // the bytes the store holds: within up to kInline
+    union {
+        alignas(8) std::uint8_t inline_[kInline];
+        std::uint8_t* heap_;
+    };
 };
 
 // The variable part of an object.
@@ -196,7 +225,6 @@ struct Extra {
     std::vector<std::uint8_t> record;  // Paragraph: the record as passed; Array: the items
     std::unique_ptr<MacroParams> macroParams;
     std::vector<Ref> attributes;  // attributes attached to this object, in order of creation
-    std::unique_ptr<Attribute> attribute;  // the data of an Attribute entry
 };
 
 // Line style: what GetStyleParam(1, n, ...) answers and the SVG writer draws.
@@ -288,6 +316,8 @@ struct DocumentSnapshot {
     Document document;
     std::vector<std::pair<Ref, Object>> entries;
     std::vector<std::unique_ptr<Extra>> extras;  // parallel to `entries`; null when none
+    // The data of the attribute entries: the place of the entry in `entries`, and the data.
+    std::vector<std::pair<std::size_t, Attribute>> attributes;
 };
 
 class Model {
@@ -353,7 +383,15 @@ class Model {
     Ref addEntry(const Object& proto);
     // Attaches an attribute to an object (after its others) as an entry of the object's
     // document; answers the entry.
+    Ref addAttribute(Ref owner, Attribute attribute);
     Ref addAttribute(Ref owner, std::unique_ptr<Attribute> attribute);
+    // Attaches an attribute whose data comes later (setAttribute); until then the entry holds
+    // none.
+    Ref addAttribute(Ref owner);
+    void setAttribute(Ref entry, Attribute attribute);
+    // The data of an attribute entry; nullptr for any other reference, or one without data.
+    const Attribute* attribute(Ref r) const;
+    Attribute* attribute(Ref r);
     // Deletes an object with its contents and attributes; it leaves its parent's contents,
     // its document's list and every group.
     void remove(Ref r);
@@ -427,6 +465,11 @@ class Model {
     void removeTree(Ref r);
     std::vector<Object> objects_;
     std::vector<std::unique_ptr<Extra>> extras_;
+    // The data of attribute entries, at the place each entry's `i` names; a deleted
+    // attribute's place stays, empty, as its entry does. A deque: places never move.
+    std::deque<Attribute> attrs_;
+    // Lets go of the data of an attribute entry.
+    void releaseAttribute(Ref r);
     std::vector<std::unique_ptr<Document>> docs_;
     std::vector<std::unique_ptr<AttrLibrary>> attrLibs_;
     struct LayoutOrder {

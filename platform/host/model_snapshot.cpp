@@ -16,7 +16,6 @@ std::unique_ptr<Extra> copyOf(const Extra& e) {
     c->record = e.record;
     if (e.macroParams) c->macroParams = std::make_unique<MacroParams>(*e.macroParams);
     c->attributes = e.attributes;
-    if (e.attribute) c->attribute = std::make_unique<Attribute>(*e.attribute);
     return c;
 }
 
@@ -46,6 +45,8 @@ DocumentSnapshot Model::snapshot(Ref doc) const {
     shot.doc = d->ref;
     shot.document = *d;
     for (Ref r : entriesOf(*d)) {
+        if (const Attribute* a = attribute(r))
+            shot.attributes.emplace_back(shot.entries.size(), *a);
         shot.entries.emplace_back(r, objects_[r]);
         const Extra* e = findExtra(r);
         shot.extras.push_back(e ? copyOf(*e) : nullptr);
@@ -62,17 +63,31 @@ bool Model::restore(const DocumentSnapshot& shot) {
     for (Ref r : entriesOf(*d)) {
         if (kept.count(r)) continue;
         if (objects_[r].aux) extras_[objects_[r].aux].reset();
+        releaseAttribute(r);
         objects_[r].aux = 0;
         objects_[r].flags = 0;
     }
+    // The data of the attribute entries goes back to new places of the table, as the variable
+    // parts do.
+    std::vector<const Attribute*> attributeAt(shot.entries.size(), nullptr);
+    for (const auto& [at, a] : shot.attributes) attributeAt[at] = &a;
     for (std::size_t i = 0; i < shot.entries.size(); ++i) {
         const auto& [r, o] = shot.entries[i];
         if (objects_[r].aux) extras_[objects_[r].aux].reset();
+        releaseAttribute(r);
         objects_[r] = o;
         objects_[r].aux = 0;
         if (shot.extras[i]) {
             objects_[r].aux = static_cast<std::uint32_t>(extras_.size());
             extras_.push_back(copyOf(*shot.extras[i]));
+        }
+        if (o.type == ObjType::Attribute) {
+            objects_[r].i = 0;
+            if (attributeAt[i]) {
+                if (attrs_.empty()) attrs_.push_back(Attribute());
+                objects_[r].i = static_cast<std::int32_t>(attrs_.size());
+                attrs_.push_back(*attributeAt[i]);
+            }
         }
     }
     *d = shot.document;

@@ -416,7 +416,7 @@ class FileReader {
             if (!integer(k, key, 0, 0xFFFFFFFF, "key")) return false;
             p.keys.push_back(key);
         }
-        p.entry = m_.addAttribute(owner, nullptr);
+        p.entry = m_.addAttribute(owner);
         open_.push_back({NodeKind::Attr, p.entry});
         return true;
     }
@@ -429,7 +429,7 @@ class FileReader {
         if (!last || last->type != p.type || last->library != p.library ||
             last->columns != p.columns)
             lastLayout_ = m_.attrLayout(p.type, p.library, p.columns);
-        m_.extra(p.entry).attribute = std::make_unique<Attribute>(lastLayout_, p.keys);
+        m_.setAttribute(p.entry, Attribute(lastLayout_, p.keys));
         p.entry = 0;
     }
 
@@ -446,7 +446,7 @@ class FileReader {
     bool row(Ref a) {
         std::vector<std::uint8_t>& rec = record_;
         if (!expect(2, "row HEX") || !bytes(1, rec)) return false;
-        Attribute& at = *m_.extra(a).attribute;
+        Attribute& at = *m_.attribute(a);
         if (rec.size() != at.rowSize())
             return bad("a row of " + std::to_string(rec.size()) + " bytes where the columns make " +
                        std::to_string(at.rowSize()));

@@ -217,14 +217,14 @@ class FileWriter {
             out_ += '\n';
         }
         for (Ref a : e.attributes) {
-            const Extra* ae = m_.findExtra(a);
-            if (!m_.exists(a) || !ae || !ae->attribute) continue;
-            const Attribute& at = *ae->attribute;
+            const Attribute* data = m_.attribute(a);
+            if (!data) continue;
+            const Attribute& at = *data;
             indent(depth);
             out_ += "attr";
             putInt(out_, at.type());
             putText(out_, at.library());
-            for (std::uint32_t k : at.keys) putInt(out_, k);
+            for (std::uint32_t k : at.keys()) putInt(out_, k);
             out_ += '\n';
             for (const AttrColumn& c : at.columns()) {
                 indent(depth + 1);

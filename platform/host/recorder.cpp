@@ -57,10 +57,9 @@ std::string cString(const std::uint8_t* p, std::size_t max) {
 const Attribute* hotPoint(const Model& model, const Extra* e, Ref& which) {
     if (!e) return nullptr;
     for (Ref a : e->attributes) {
-        if (!model.exists(a)) continue;
-        const Attribute* at = model.findExtra(a)->attribute.get();
+        const Attribute* at = model.attribute(a);
         if (!at || at->rowCount() != 1 || at->rowSize() != kHotPointRecord) continue;
-        for (auto k : at->keys)
+        for (auto k : at->keys())
             if (k == kHotPointKey) {
                 which = a;
                 return at;
@@ -223,15 +222,15 @@ class Dumper {
     }
 
     void attribute(Ref a, const std::string& indent) {
-        if (!model_.exists(a)) return;
-        const Attribute* at = model_.findExtra(a)->attribute.get();
+        const Attribute* at = model_.attribute(a);
         if (!at) return;
         std::string s = indent + "attr";
         integer(s, at->type());
         s += " key ";
-        for (std::size_t k = 0; k < at->keys.size(); ++k) {
+        const auto keys = at->keys();
+        for (std::size_t k = 0; k < keys.size(); ++k) {
             if (k) s += ',';
-            s += std::to_string(at->keys[k]);
+            s += std::to_string(keys[k]);
         }
         for (std::size_t k = 0; k < at->rowCount(); ++k) {
             const std::vector<std::uint8_t> row = at->row(k);

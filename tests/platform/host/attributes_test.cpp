@@ -220,9 +220,7 @@ TEST_F(AttributeTest, RowsOfATableReadBackWhicheverOfThemAreZeros) {
 }
 
 TEST_F(AttributeTest, AttributesOfOneTypeShareOneDescriptionOfTheirColumns) {
-    auto layout = [](uint32_t a) {
-        return plat::host::model().findExtra(a)->attribute->sharedLayout().get();
-    };
+    auto layout = [](uint32_t a) { return plat::host::model().attribute(a)->sharedLayout().get(); };
     const uint32_t p1 = PointObj(0, 0, 0), p2 = PointObj(5, 0, 0);
     const uint32_t a1 = hotPoint(p1, 1, "A"), a2 = hotPoint(p2, 2, "B");
     const uint32_t copied = FindAttr(CopyObj(p1, 0, 0, 5, 5, 1, 0), 7, 76);
@@ -235,4 +233,102 @@ TEST_F(AttributeTest, AttributesOfOneTypeShareOneDescriptionOfTheirColumns) {
     EXPECT_EQ(layout(a1)->columns.size(), 5u);
     EXPECT_EQ(layout(a1)->rowSize, 773u);
     EXPECT_EQ(layout(a1)->library, lib);
+}
+
+// An attribute keeps its keys and the kept bytes of its rows within itself while they are few and
+// on the heap beyond; copies and moves of either kind hold the same keys and rows.
+TEST_F(AttributeTest, KeysAndRowsReadBackWhereverTheAttributeKeepsThem) {
+    using plat::host::Attribute;
+    auto& m = plat::host::model();
+    const plat::host::AttrColumn columns[] = {{"A", 3}, {"B", 6}};
+    const auto layout = m.attrLayout(9, "lib", columns);
+    auto rowOf = [](std::uint8_t first, std::uint8_t last) {
+        std::vector<std::uint8_t> r(9, 0);
+        r[0] = first;
+        r[8] = last;
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> keys;
+        std::vector<std::vector<std::uint8_t>> rows;
+    };
+    const Case cases[] = {
+        {"one key, no rows", {76}, {}},
+        {"one key, a short row", {76}, {rowOf(1, 0)}},
+        {"keys and rows past the room within",
+         {1, 2, 3, 4, 5},
+         {rowOf(1, 2), rowOf(0, 0), rowOf(3, 4), rowOf(5, 0)}},
+        {"no keys, a row of zeros", {}, {rowOf(0, 0)}},
+        {"many rows", {7, 8}, std::vector<std::vector<std::uint8_t>>(40, rowOf(9, 9))},
+    };
+    auto expectHolds = [&](const Attribute& a, const Case& c, const char* how) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(std::vector<std::uint32_t>(a.keys().begin(), a.keys().end()), c.keys);
+        ASSERT_EQ(a.rowCount(), c.rows.size());
+        for (std::size_t k = 0; k < c.rows.size(); ++k) EXPECT_EQ(a.row(k), c.rows[k]) << k;
+        for (std::uint32_t key : c.keys) EXPECT_TRUE(a.hasKey(key));
+        EXPECT_FALSE(a.hasKey(99));
+        EXPECT_EQ(a.sharedLayout(), layout);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Attribute a(layout, c.keys);
+        for (const auto& r : c.rows) a.addRow(r.data());
+        expectHolds(a, c, "made");
+        Attribute copied(a);
+        expectHolds(copied, c, "copied");
+        expectHolds(a, c, "copied from");
+        Attribute assigned(layout, std::vector<std::uint32_t>(9, 1));
+        assigned.addRow(rowOf(4, 4).data());
+        assigned = a;
+        expectHolds(assigned, c, "assigned");
+        Attribute moved(std::move(copied));
+        expectHolds(moved, c, "moved");
+        Attribute moveAssigned(layout, std::vector<std::uint32_t>{});
+        moveAssigned = std::move(moved);
+        expectHolds(moveAssigned, c, "move-assigned");
+        moveAssigned = moveAssigned;
+        expectHolds(moveAssigned, c, "assigned to itself");
+        // An attribute attached to a point reads back through the host's calls alike.
+        const uint32_t p = PointObj(0, 0, 0);
+        const uint32_t entry = m.addAttribute(p, Attribute(a));
+        ASSERT_NE(m.attribute(entry), nullptr);
+        expectHolds(*m.attribute(entry), c, "attached");
+        for (std::uint32_t k = 0; k < c.rows.size(); ++k) {
+            std::vector<std::uint8_t> back(9, 0xaa);
+            ASSERT_EQ(GetAttrRecord(entry, k, back.data(), 9), 9u);
+            EXPECT_EQ(back, c.rows[k]);
+        }
+    }
+}
+
+// Attributes are part of the document's state kept before an edit: a deleted one comes back with
+// its rows, one made since goes, and rows added since go.
+TEST_F(AttributeTest, RestoredDocumentHasTheAttributesItHadWhenItWasKept) {
+    const uint32_t p = PointObj(0, 0, 0), q = PointObj(5, 0, 0);
+    const uint32_t kept = hotPoint(p, 3, "K");
+    const int32_t n = 7, more = 8;
+    const uint32_t table = CreateAttr(q, 9, 1402, 1, &n, 4, lib.c_str());
+    const std::string before = dumpOf(p) + dumpOf(q);
+    ASSERT_NE(lbPrepareEdit(0, 1), 0u);
+    const uint32_t state = lbGetEditState();
+    ASSERT_EQ(DeleteAttr(p, kept), 1u);
+    ASSERT_EQ(AddAttrRow(table, &more, 4), 2u);
+    const uint32_t made = CreateAttr(p, 9, 76, 1, &n, 4, lib.c_str());
+    ASSERT_NE(made, 0u);
+    ASSERT_NE(lbRestoreEditState(state), 0u);
+    EXPECT_EQ(dumpOf(p) + dumpOf(q), before);
+    EXPECT_EQ(FindAttr(p, 7, 76), kept);
+    EXPECT_EQ(ExistObj(made), 0u);
+    HotPointRecord r{};
+    ASSERT_EQ(GetAttrRecord(kept, 0, &r, sizeof r), sizeof r);
+    EXPECT_EQ(r.number, 3);
+    EXPECT_STREQ(r.name, "K");
+    uint32_t rows = 0, columns = 0;
+    ASSERT_EQ(GetAttrSize(table, &rows, &columns), 1u);
+    EXPECT_EQ(rows, 1u);
+    // Restoring twice gives the same again.
+    ASSERT_NE(lbRestoreEditState(state), 0u);
+    EXPECT_EQ(dumpOf(p) + dumpOf(q), before);
 }
