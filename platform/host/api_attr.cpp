@@ -97,11 +97,10 @@ uint32_t AddAttrRow(uint32_t attribute, const void* record, uint32_t size) {
 uint32_t FindAttr(uint32_t object, uint32_t type, uint32_t key) {
     logCall("FindAttr", object, type, key);
     if (!M().exists(object)) return noObject();
-    if (const Extra* e = M().findExtra(object))
-        for (Ref r : e->attributes) {
-            const Attribute* a = attrOf(r);
-            if (a && (type == 0 || a->type() == type) && a->hasKey(key)) return r;
-        }
+    for (Ref r : M().attributesOf(object)) {
+        const Attribute* a = attrOf(r);
+        if (a && (type == 0 || a->type() == type) && a->hasKey(key)) return r;
+    }
     return noAttr();
 }
 
@@ -145,10 +144,9 @@ uint32_t CreateAttrIterator(uint32_t object, uint32_t type) {
     logCall("CreateAttrIterator", object, type);
     if (!M().exists(object)) return noObject();
     std::vector<Ref> list;
-    if (const Extra* e = M().findExtra(object))
-        for (Ref r : e->attributes)
-            if (const Attribute* a = attrOf(r); a && (type == 0 || a->type() == type))
-                list.push_back(r);
+    for (Ref r : M().attributesOf(object))
+        if (const Attribute* a = attrOf(r); a && (type == 0 || a->type() == type))
+            list.push_back(r);
     return makeIterator(std::move(list));
 }
 

@@ -30,11 +30,10 @@ uint32_t lbCreateAttrKeyIterator(uint32_t object, uint32_t kind1, uint32_t key1,
     if (!M().exists(object)) return noObject();
     if (kind1 != kNumberKey || kind2 != kNumberKey) return badArgument("Неверный вид ключа");
     std::vector<Ref> list;
-    if (const Extra* e = M().findExtra(object))
-        for (Ref r : e->attributes)
-            if (const Attribute* a = attrOf(r);
-                a && (type == 0 || a->type() == type) && a->hasKey(key1) && a->hasKey(key2))
-                list.push_back(r);
+    for (Ref r : M().attributesOf(object))
+        if (const Attribute* a = attrOf(r);
+            a && (type == 0 || a->type() == type) && a->hasKey(key1) && a->hasKey(key2))
+            list.push_back(r);
     return makeIterator(std::move(list));
 }
 

@@ -126,12 +126,51 @@ Ref Model::addAttribute(Ref owner) {
     o.parent = owner;
     o.doc = objects_[owner].doc;
     // Place 0 of the table is never used: it stands for no data.
-    if (attrs_.empty()) attrs_.push_back(Attribute());
+    if (attrs_.empty()) attrs_.emplace_back(Attribute());
     o.i = static_cast<std::int32_t>(attrs_.size());
-    attrs_.push_back(Attribute());
+    attrs_.emplace_back(Attribute());
     const Ref r = addEntry(o);
-    extra(owner).attributes.push_back(r);
+    chainAttribute(owner, r);
     return r;
+}
+
+void Model::chainAttribute(Ref owner, Ref a) {
+    if (objects_[a].i == 0) return;
+    if (owner >= firstAttribute_.size()) firstAttribute_.resize(owner + 1, 0);
+    AttrSlot& slot = slotOf(a);
+    slot.next = 0;
+    const Ref first = firstAttribute_[owner];
+    if (first == 0) {
+        firstAttribute_[owner] = a;
+        slot.last = a;
+        return;
+    }
+    AttrSlot& head = slotOf(first);
+    slotOf(head.last).next = a;
+    head.last = a;
+}
+
+void Model::unchainAttribute(Ref owner, Ref a) {
+    if (owner >= firstAttribute_.size()) return;
+    const Ref first = firstAttribute_[owner];
+    Ref before = 0, at = first;
+    while (at != 0 && at != a) {
+        before = at;
+        at = nextAttribute(at);
+    }
+    if (at == 0) return;
+    AttrSlot& gone = slotOf(a);
+    const Ref after = gone.next;
+    if (before == 0) {
+        // The first goes: the next one heads the chain and knows its last.
+        firstAttribute_[owner] = after;
+        if (after) slotOf(after).last = gone.last;
+    } else {
+        slotOf(before).next = after;
+        AttrSlot& head = slotOf(first);
+        if (head.last == a) head.last = before;
+    }
+    gone.next = gone.last = 0;
 }
 
 Ref Model::addAttribute(Ref owner, Attribute attribute) {
@@ -149,14 +188,14 @@ Ref Model::addAttribute(Ref owner, std::unique_ptr<Attribute> attribute) {
 void Model::setAttribute(Ref entry, Attribute attribute) {
     if (!exists(entry, ObjType::Attribute)) return;
     const auto at = static_cast<std::size_t>(objects_[entry].i);
-    if (at != 0 && at < attrs_.size()) attrs_[at] = std::move(attribute);
+    if (at != 0 && at < attrs_.size()) attrs_[at].data = std::move(attribute);
 }
 
 const Attribute* Model::attribute(Ref r) const {
     if (!exists(r, ObjType::Attribute)) return nullptr;
     const auto at = static_cast<std::size_t>(objects_[r].i);
-    if (at == 0 || at >= attrs_.size() || !attrs_[at].layout_) return nullptr;
-    return &attrs_[at];
+    if (at == 0 || at >= attrs_.size() || !attrs_[at].data.layout_) return nullptr;
+    return &attrs_[at].data;
 }
 
 Attribute* Model::attribute(Ref r) {
@@ -167,7 +206,10 @@ void Model::releaseAttribute(Ref r) {
     Object& o = objects_[r];
     if (o.type != ObjType::Attribute) return;
     const auto at = static_cast<std::size_t>(o.i);
-    if (at != 0 && at < attrs_.size()) attrs_[at].release();
+    if (at != 0 && at < attrs_.size()) {
+        attrs_[at].data.release();
+        attrs_[at].next = attrs_[at].last = 0;
+    }
     o.i = 0;
 }
 

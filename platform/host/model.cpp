@@ -115,6 +115,7 @@ void Model::reset() {
     extras_.clear();
     extras_.emplace_back();  // extra index 0 means "none"
     attrs_.clear();
+    firstAttribute_.clear();
     docs_.clear();
     attrLibs_.clear();
     attrLayouts_.clear();
@@ -201,6 +202,7 @@ bool Model::closeDocument(Ref doc) {
             o.flags = 0;
             if (o.aux) extras_[o.aux].reset();
             releaseAttribute(r);
+            forgetAttributes(r);
         }
     }
     std::erase_if(groups_, [&](Ref g) { return !objects_[g].alive(); });
@@ -313,11 +315,10 @@ Ref Model::add(const Object& proto, const Placement& at) {
 
 void Model::unlink(Ref r) {
     Object& o = objects_[r];
-    if (o.parent) {
-        if (Extra* e = findExtra(o.parent)) {
-            eraseRef(e->children, r);
-            eraseRef(e->attributes, r);
-        }
+    if (o.type == ObjType::Attribute) {
+        unchainAttribute(o.parent, r);
+    } else if (o.parent) {
+        if (Extra* e = findExtra(o.parent)) eraseRef(e->children, r);
     } else if (Document* d = document(o.doc); d && isDrawable(o.type) && !(o.flags & Temporary)) {
         if (std::find(d->objects.begin(), d->objects.end(), r) != d->objects.end())
             index_.erased(d->ref, r);
@@ -337,9 +338,14 @@ void Model::removeTree(Ref r) {
     if (Extra* e = findExtra(r)) {
         if (isCompound(objects_[r].type))
             for (Ref c : e->children) removeTree(c);
-        for (Ref a : e->attributes) removeTree(a);
         extras_[objects_[r].aux].reset();
     }
+    for (Ref a = firstAttributeOf(r); a != 0;) {
+        const Ref next = nextAttribute(a);
+        removeTree(a);
+        a = next;
+    }
+    forgetAttributes(r);
     releaseAttribute(r);
     objects_[r].aux = 0;
     objects_[r].flags = 0;

@@ -11,8 +11,10 @@
 //
 // What lives where:
 // - `Object`: the fixed-size part of every entry (kind, style, layer, owner, numbers).
-// - `Extra`: the variable part (text, contents, text lines, spline points, macro parameters,
-//   attributes), created only for the entries that need it.
+// - `Extra`: the variable part (text, contents, text lines, spline points, macro parameters),
+//   created only for the entries that need it.
+// - the attribute table: the data of each attribute entry, and the chain of each object's
+//   attributes.
 // - `Document`: the top-level objects in drawing order, the layers, the styles, the view.
 //
 // This header is shared by the C interface, the recorder, the document files and the SVG
@@ -20,6 +22,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -224,7 +227,6 @@ struct Extra {
     std::vector<NurbsPoint> nurbs;     // Nurbs
     std::vector<std::uint8_t> record;  // Paragraph: the record as passed; Array: the items
     std::unique_ptr<MacroParams> macroParams;
-    std::vector<Ref> attributes;  // attributes attached to this object, in order of creation
 };
 
 // Line style: what GetStyleParam(1, n, ...) answers and the SVG writer draws.
@@ -318,6 +320,8 @@ struct DocumentSnapshot {
     std::vector<std::unique_ptr<Extra>> extras;  // parallel to `entries`; null when none
     // The data of the attribute entries: the place of the entry in `entries`, and the data.
     std::vector<std::pair<std::size_t, Attribute>> attributes;
+    // Every attribute entry, each object's in the order they are attached to it.
+    std::vector<Ref> attributeOrder;
 };
 
 class Model {
@@ -392,6 +396,42 @@ class Model {
     // The data of an attribute entry; nullptr for any other reference, or one without data.
     const Attribute* attribute(Ref r) const;
     Attribute* attribute(Ref r);
+    // The attributes attached to an object, in order of creation (attaching one more while
+    // walking them is fine; deleting one is not).
+    class AttributeChain {
+      public:
+        class iterator {
+          public:
+            using value_type = Ref;
+            using difference_type = std::ptrdiff_t;
+            iterator() = default;
+            iterator(const Model* m, Ref at) : m_(m), at_(at) {}
+            Ref operator*() const { return at_; }
+            iterator& operator++() {
+                at_ = m_->nextAttribute(at_);
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator was = *this;
+                ++*this;
+                return was;
+            }
+            bool operator==(const iterator& o) const { return at_ == o.at_; }
+
+          private:
+            const Model* m_ = nullptr;
+            Ref at_ = 0;
+        };
+        AttributeChain(const Model* m, Ref first) : m_(m), first_(first) {}
+        iterator begin() const { return {m_, first_}; }
+        iterator end() const { return {m_, 0}; }
+        bool empty() const { return first_ == 0; }
+
+      private:
+        const Model* m_;
+        Ref first_;
+    };
+    AttributeChain attributesOf(Ref owner) const { return {this, firstAttributeOf(owner)}; }
     // Deletes an object with its contents and attributes; it leaves its parent's contents,
     // its document's list and every group.
     void remove(Ref r);
@@ -466,8 +506,31 @@ class Model {
     std::vector<Object> objects_;
     std::vector<std::unique_ptr<Extra>> extras_;
     // The data of attribute entries, at the place each entry's `i` names; a deleted
-    // attribute's place stays, empty, as its entry does. A deque: places never move.
-    std::deque<Attribute> attrs_;
+    // attribute's place stays, empty, as its entry does. A deque: places never move. The
+    // attributes of an object are a chain from its first (firstAttribute_) through `next`; the
+    // first of a chain knows its last, where the next one attached joins.
+    struct AttrSlot {
+        explicit AttrSlot(Attribute a) : data(std::move(a)) {}
+        Attribute data;
+        Ref next = 0;
+        Ref last = 0;
+    };
+    std::deque<AttrSlot> attrs_;
+    std::vector<Ref> firstAttribute_;  // by the object's reference; 0: it has none
+    Ref firstAttributeOf(Ref owner) const {
+        return owner < firstAttribute_.size() ? firstAttribute_[owner] : 0;
+    }
+    AttrSlot& slotOf(Ref a) { return attrs_[static_cast<std::size_t>(objects_[a].i)]; }
+    Ref nextAttribute(Ref a) const {
+        const auto at = static_cast<std::size_t>(objects_[a].i);
+        return at < attrs_.size() ? attrs_[at].next : 0;
+    }
+    void chainAttribute(Ref owner, Ref a);
+    void unchainAttribute(Ref owner, Ref a);
+    // Forgets the chain of an object's attributes (it goes, or gets its chain anew).
+    void forgetAttributes(Ref owner) {
+        if (owner < firstAttribute_.size()) firstAttribute_[owner] = 0;
+    }
     // Lets go of the data of an attribute entry.
     void releaseAttribute(Ref r);
     std::vector<std::unique_ptr<Document>> docs_;

@@ -178,8 +178,8 @@ class FileWriter {
             written_ += out_.size();
             out_.clear();
         }
+        properties(r, e, depth + 1);
         if (!e) return;
-        properties(*e, depth + 1);
         for (const TextLine& l : e->lines) {
             indent(depth + 1);
             out_ += "line ";
@@ -205,8 +205,8 @@ class FileWriter {
             for (Ref c : e->children) object(c, depth + 1);
     }
 
-    void properties(const Extra& e, int depth) {
-        if (const MacroParams* p = e.macroParams.get()) {
+    void properties(Ref r, const Extra* e, int depth) {
+        if (const MacroParams* p = e ? e->macroParams.get() : nullptr) {
             indent(depth);
             out_ += "params";
             putInt(out_, p->elementId);
@@ -216,7 +216,7 @@ class FileWriter {
             record(p->block.data(), p->block.size());
             out_ += '\n';
         }
-        for (Ref a : e.attributes) {
+        for (Ref a : m_.attributesOf(r)) {
             const Attribute* data = m_.attribute(a);
             if (!data) continue;
             const Attribute& at = *data;

@@ -54,9 +54,8 @@ std::string cString(const std::uint8_t* p, std::size_t max) {
 }
 
 // The hot-point attribute of a point: key 76 and the 773-byte record of five columns.
-const Attribute* hotPoint(const Model& model, const Extra* e, Ref& which) {
-    if (!e) return nullptr;
-    for (Ref a : e->attributes) {
+const Attribute* hotPoint(const Model& model, Ref point, Ref& which) {
+    for (Ref a : model.attributesOf(point)) {
         const Attribute* at = model.attribute(a);
         if (!at || at->rowCount() != 1 || at->rowSize() != kHotPointRecord) continue;
         for (auto k : at->keys())
@@ -117,12 +116,12 @@ class Dumper {
         std::string s = indent;
         s += objTypeName(o.type);
         Ref hotAttr = 0;
-        line(s, o, e, hotAttr);
+        line(s, r, o, e, hotAttr);
         out_.push_back(std::move(s));
         const std::string inner = indent + "  ";
+        for (Ref a : model_.attributesOf(r))
+            if (a != hotAttr) attribute(a, inner);
         if (e) {
-            for (Ref a : e->attributes)
-                if (a != hotAttr) attribute(a, inner);
             for (const auto& l : e->lines) textLine(l, inner);
             for (const auto& p : nurbs) {
                 std::string n = inner + "np";
@@ -149,7 +148,7 @@ class Dumper {
         number(s, h);
     }
 
-    void line(std::string& s, const Object& o, const Extra* e, Ref& hotAttr) {
+    void line(std::string& s, Ref r, const Object& o, const Extra* e, Ref& hotAttr) {
         const auto& v = o.v;
         switch (o.type) {
             case ObjType::Segment:
@@ -218,7 +217,7 @@ class Dumper {
         }
         if (o.type == ObjType::Macro && e && e->macroParams) appendMacroBlock(s, *e->macroParams);
         if (o.type == ObjType::Point)
-            if (const Attribute* hp = hotPoint(model_, e, hotAttr)) appendHotPoint(s, *hp);
+            if (const Attribute* hp = hotPoint(model_, r, hotAttr)) appendHotPoint(s, *hp);
     }
 
     void attribute(Ref a, const std::string& indent) {

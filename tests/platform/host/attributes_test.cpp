@@ -332,3 +332,57 @@ TEST_F(AttributeTest, RestoredDocumentHasTheAttributesItHadWhenItWasKept) {
     ASSERT_NE(lbRestoreEditState(state), 0u);
     EXPECT_EQ(dumpOf(p) + dumpOf(q), before);
 }
+
+// An object's attributes are found in the order they were attached, whichever of them were
+// deleted since (the first, one between, the last) and however many were attached after; a copy
+// and a document put back from its kept state have them in the same order.
+TEST_F(AttributeTest, AttributesKeepTheirOrderThroughDeletionsCopiesAndRestoring) {
+    const uint32_t t = Text(0, 0, 0, 3.5, 1, 0, "1");
+    auto attach = [&](int32_t n) { return CreateAttr(t, 9, 76, 1, &n, 4, lib.c_str()); };
+    auto numbersOf = [&](uint32_t object) {
+        std::vector<int32_t> out;
+        const uint32_t it = CreateAttrIterator(object, 0);
+        for (uint32_t a = MoveIterator(it, 'F'); a != 0; a = MoveIterator(it, 'N')) {
+            int32_t n = 0;
+            EXPECT_EQ(GetAttrRecord(a, 0, &n, 4), 4u);
+            out.push_back(n);
+        }
+        DeleteIterator(it);
+        return out;
+    };
+    std::vector<uint32_t> a;
+    for (int32_t n = 1; n <= 6; ++n) a.push_back(attach(n));
+    ASSERT_EQ(numbersOf(t), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+    ASSERT_EQ(DeleteAttr(t, a[0]), 1u);  // the first
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{2, 3, 4, 5, 6}));
+    ASSERT_EQ(DeleteAttr(t, a[3]), 1u);  // one between
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{2, 3, 5, 6}));
+    ASSERT_EQ(DeleteAttr(t, a[5]), 1u);  // the last
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{2, 3, 5}));
+    attach(7);
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{2, 3, 5, 7}));
+    EXPECT_EQ(DeleteAttr(t, a[0]), 0u);  // gone already
+    EXPECT_EQ(FindAttr(t, 9, 76), a[1]);
+
+    const uint32_t copy = CopyObj(t, 0, 0, 1, 1, 1, 0);
+    EXPECT_EQ(numbersOf(copy), (std::vector<int32_t>{2, 3, 5, 7}));
+    ASSERT_NE(lbPrepareEdit(0, 1), 0u);
+    const uint32_t state = lbGetEditState();
+    ASSERT_EQ(DeleteAttr(t, a[1]), 1u);
+    ASSERT_EQ(DeleteAttr(t, a[4]), 1u);
+    attach(8);
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{3, 7, 8}));
+    ASSERT_NE(lbRestoreEditState(state), 0u);
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{2, 3, 5, 7}));
+    attach(9);
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{2, 3, 5, 7, 9}));
+    EXPECT_EQ(numbersOf(copy), (std::vector<int32_t>{2, 3, 5, 7}));
+    // Deleting them one by one from the first leaves none, and the object takes new ones.
+    const uint32_t it = CreateAttrIterator(t, 0);
+    std::vector<uint32_t> all;
+    for (uint32_t r = MoveIterator(it, 'F'); r != 0; r = MoveIterator(it, 'N')) all.push_back(r);
+    for (uint32_t r : all) EXPECT_EQ(DeleteAttr(t, r), 1u);
+    EXPECT_TRUE(numbersOf(t).empty());
+    attach(10);
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{10}));
+}
