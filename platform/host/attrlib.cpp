@@ -297,10 +297,10 @@ bool Attribute::hasKey(std::uint32_t key) const {
     return false;
 }
 
-void Attribute::addRow(const std::uint8_t* bytes) {
+void Attribute::addRow(const std::uint8_t* bytes, std::size_t n) {
     // Only up to the last byte that is not zero; the zeros between the bytes kept before and
     // these are filled in.
-    std::size_t used = rowSize();
+    std::size_t used = std::min<std::size_t>(n, rowSize());
     for (std::uint64_t word = 0; used >= sizeof word; used -= sizeof word) {
         std::memcpy(&word, bytes + used - sizeof word, sizeof word);
         if (word) break;

@@ -111,7 +111,8 @@ Model::Model() {
 Model::~Model() = default;
 
 void Model::reset() {
-    objects_.assign(1, Object{});  // reference 0 is never an object
+    objects_.clear();
+    objects_.push_back(Object{});  // reference 0 is never an object
     extras_.clear();
     extras_.emplace_back();  // extra index 0 means "none"
     attrs_.clear();
@@ -275,9 +276,8 @@ void Model::setLayerState(Ref layer, std::uint16_t state) {
 
 Ref Model::addEntry(const Object& proto) {
     Ref r = static_cast<Ref>(objects_.size());
-    objects_.push_back(proto);
+    Object& o = objects_.push_back(proto);
     index_.touch(r);
-    Object& o = objects_.back();
     o.flags |= Alive;
     o.aux = 0;
     if (o.type == ObjType::Group) groups_.push_back(r);
@@ -287,9 +287,8 @@ Ref Model::addEntry(const Object& proto) {
 Ref Model::add(const Object& proto, const Placement& at) {
     Ref docRef = at.doc ? at.doc : current_;
     Ref r = static_cast<Ref>(objects_.size());
-    objects_.push_back(proto);
+    Object& o = objects_.push_back(proto);
     index_.touch(r);
-    Object& o = objects_.back();
     o.flags = static_cast<std::uint8_t>((proto.flags & ~(Alive | Temporary)) | Alive);
     o.aux = 0;
     o.doc = docRef;

@@ -188,7 +188,9 @@ class Attribute {
 
     std::size_t rowCount() const { return rows_; }
     // Appends a row of rowSize() bytes.
-    void addRow(const std::uint8_t* bytes);
+    void addRow(const std::uint8_t* bytes) { addRow(bytes, rowSize()); }
+    // Appends a row of its first `n` bytes (n <= rowSize()), zeros after them.
+    void addRow(const std::uint8_t* bytes, std::size_t n);
     // The kept part of a row: its first bytes; the rest of its rowSize() bytes are zeros.
     std::pair<const std::uint8_t*, std::size_t> kept(std::size_t row) const;
     // Copies `n` bytes of a row from its byte `at` (at + n <= rowSize()) to `out`.
@@ -322,6 +324,34 @@ struct DocumentSnapshot {
     std::vector<std::pair<std::size_t, Attribute>> attributes;
     // Every attribute entry, each object's in the order they are attached to it.
     std::vector<Ref> attributeOrder;
+};
+
+// The table of entries: blocks of a fixed number of entries that never move, so that growing
+// the table copies nothing and holds no room beyond its last block.
+class EntryTable {
+  public:
+    static constexpr std::size_t kBlock = 1024;
+
+    Object& operator[](Ref r) { return blocks_[r / kBlock][r % kBlock]; }
+    const Object& operator[](Ref r) const { return blocks_[r / kBlock][r % kBlock]; }
+    std::size_t size() const { return size_; }
+    Object& push_back(const Object& o) {
+        if (size_ % kBlock == 0) blocks_.push_back(std::make_unique<Object[]>(kBlock));
+        Object& slot = blocks_.back()[size_ % kBlock];
+        slot = o;
+        ++size_;
+        return slot;
+    }
+    void clear() {
+        blocks_.clear();
+        size_ = 0;
+    }
+    // Room in the list of blocks for `n` entries.
+    void reserve(std::size_t n) { blocks_.reserve(n / kBlock + 1); }
+
+  private:
+    std::vector<std::unique_ptr<Object[]>> blocks_;
+    std::size_t size_ = 0;
 };
 
 class Model {
@@ -503,7 +533,7 @@ class Model {
     std::vector<Ref> entriesOf(const Document& d) const;
     void unlink(Ref r);
     void removeTree(Ref r);
-    std::vector<Object> objects_;
+    EntryTable objects_;
     std::vector<std::unique_ptr<Extra>> extras_;
     // The data of attribute entries, at the place each entry's `i` names; a deleted
     // attribute's place stays, empty, as its entry does. A deque: places never move. The

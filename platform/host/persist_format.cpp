@@ -273,25 +273,28 @@ namespace {
 std::optional<double> plainDecimal(std::string_view s) {
     static constexpr double kPow10[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t k = s.size() > 1 && s[0] == '-' ? 1 : 0;
+    auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const bool negative = p != end && *p == '-';
+    p += negative;
+    // Past 15 digits the whole number may wrap; such a number is refused below.
     std::uint64_t whole = 0;
-    int digits = 0, decimals = -1;  // -1: no point yet
-    for (; k < s.size(); ++k) {
-        const char c = s[k];
-        if (c >= '0' && c <= '9') {
-            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-            ++digits;
-            if (decimals >= 0) ++decimals;
-        } else if (c == '.' && decimals < 0 && digits > 0) {
-            decimals = 0;
-        } else {
-            return std::nullopt;
-        }
+    const char* const first = p;
+    for (; p != end && digit(*p); ++p) whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
+    const std::ptrdiff_t digits = p - first;
+    std::ptrdiff_t decimals = 0;
+    if (p != end && *p == '.' && digits > 0) {
+        const char* const point = ++p;
+        for (; p != end && digit(*p); ++p)
+            whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
+        decimals = p - point;
+        if (decimals == 0) return std::nullopt;
     }
-    if (digits == 0 || digits > 15 || decimals == 0) return std::nullopt;
+    if (p != end || digits == 0 || digits + decimals > 15) return std::nullopt;
     double v = static_cast<double>(whole);
     if (decimals > 0) v /= kPow10[decimals];
-    return s[0] == '-' ? -v : v;
+    return negative ? -v : v;
 }
 
 }  // namespace
@@ -324,12 +327,14 @@ std::optional<std::int64_t> parseInt(std::string_view s) {
     return v;
 }
 
-bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& out) {
+bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& out,
+                 std::size_t* trailing) {
     out.clear();
+    if (trailing) *trailing = 0;
     if (s == "-") return true;
     if (s.empty()) return false;
     // The size first, so that the bytes go into room made once; the runs' zeros are there then.
-    std::size_t size = 0, zeros = 0;
+    std::size_t size = 0, zeros = 0, last = 0;  // last: the run that ends the record
     for (std::size_t k = 0;;) {
         const std::size_t open = runs ? std::min(s.find('(', k), s.size()) : s.size();
         if ((open - k) % 2) return false;
@@ -344,8 +349,10 @@ bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& 
             return false;
         zeros += run;
         k = close + 1;
+        last = k == s.size() ? run : 0;
     }
-    out.resize(size + zeros);
+    if (!trailing) last = 0;
+    out.resize(size + zeros - last);
     std::uint8_t* at = out.data();
     for (std::size_t k = 0;;) {
         const std::size_t open = runs ? std::min(s.find('(', k), s.size()) : s.size();
@@ -354,8 +361,9 @@ bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& 
             return false;
         }
         at += (open - k) / 2;
-        if (open == s.size()) {
+        if (open == s.size() || (last && s.find(')', open) + 1 == s.size())) {
             if (runs) runs->used += zeros;
+            if (trailing) *trailing = last;
             return true;
         }
         const std::size_t close = s.find(')', open);

@@ -62,7 +62,9 @@ void splitLine(std::string_view line, Words& w);
 std::optional<double> parseNum(std::string_view s);
 std::optional<std::int64_t> parseInt(std::string_view s);  // decimal, or hex after "0x"
 // A record's bytes into `out`: hex digits ("-" = no bytes) and, with `runs`, "(COUNT)" for a run
-// of zero bytes that `runs` allows. False when the word is no record.
-bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& out);
+// of zero bytes that `runs` allows. False when the word is no record. With `trailing`, a run that
+// ends the record is not put into `out`: its count is answered there (0 when none).
+bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& out,
+                 std::size_t* trailing = nullptr);
 
 }  // namespace plat::host::persist

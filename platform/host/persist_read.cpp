@@ -83,7 +83,10 @@ class FileReader {
         // Objects stand at most kMaxNesting levels deep, their properties one level further.
         if (depth > kMaxNesting) return nestedTooDeep();
         open_.resize(depth);
-        splitLine(line.substr(spaces), words_);
+        const std::string_view body = line.substr(spaces);
+        line_ = body;
+        if (depth > 0 && repeated(body, open_[depth - 1])) return true;
+        splitLine(body, words_);
         if (!words_.error.empty()) return bad(words_.error);
         if (words_.quoted[0]) return bad("a line starts with its keyword, not a text");
         const std::string_view key = words_.items[0];
@@ -131,6 +134,40 @@ class FileReader {
             return bad("this object holds no other objects");
         if (depth >= kMaxNesting) return nestedTooDeep();
         return object(parent.ref);
+    }
+
+    // The lines that mostly repeat one read before (the columns of an attribute, its type and
+    // library, the macro parameters of a symbol) are taken from that one when they are the same
+    // text under the same kind of line: such a line reads to the same, having passed every
+    // check there. True when the line was taken so.
+    bool repeated(std::string_view body, const Node& parent) {
+        if (parent.kind == NodeKind::Attr) {
+            // The next column of the attribute whose columns are being read.
+            const std::size_t k = pending_.columns.size();
+            if (pending_.entry == 0 || parent.ref != pending_.entry || k >= seenColumns_.size() ||
+                seenColumns_[k].line != body)
+                return false;
+            pending_.columns.push_back(seenColumns_[k].column);
+            open_.push_back({NodeKind::Leaf, parent.ref});
+            return true;
+        }
+        if (parent.kind != NodeKind::Object) return false;
+        if (!seenAttribute_.empty() && body == seenAttribute_) {
+            finishAttribute();
+            pending_.columns.clear();
+            pending_.entry = m_.addAttribute(parent.ref);
+            open_.push_back({NodeKind::Attr, pending_.entry});
+            return true;
+        }
+        if (seenParams_ && body == seenParamsLine_) {
+            Extra& e = m_.extra(parent.ref);
+            if (e.macroParams) return false;  // read as it stands, to say what is wrong
+            finishAttribute();
+            e.macroParams = std::make_unique<MacroParams>(*seenParams_);
+            open_.push_back({NodeKind::Leaf, parent.ref});
+            return true;
+        }
+        return false;
     }
 
     bool nestedTooDeep() {
@@ -182,8 +219,10 @@ class FileReader {
     }
 
     // A record: hex digits, and from version 2 on runs of zero bytes.
-    bool bytes(std::size_t k, std::vector<std::uint8_t>& out) {
-        if (isText(k) || !parseRecord(word(k), version_ >= 2 ? &runs_ : nullptr, out))
+    // With `trailing`, the zeros of a run that ends the record are counted there, not put into
+    // `out`.
+    bool bytes(std::size_t k, std::vector<std::uint8_t>& out, std::size_t* trailing = nullptr) {
+        if (isText(k) || !parseRecord(word(k), version_ >= 2 ? &runs_ : nullptr, out, trailing))
             return bad("bad hex bytes");
         return true;
     }
@@ -397,6 +436,11 @@ class FileReader {
             return false;
         Extra& e = m_.extra(owner);
         if (e.macroParams) return bad("an object has one \"params\" line");
+        // A line with a run of zeros counts its zeros against the file's: it is read anew.
+        if (line_.find('(') == std::string_view::npos) {
+            seenParamsLine_.assign(line_);
+            seenParams_ = std::make_unique<MacroParams>(*p);
+        }
         e.macroParams = std::move(p);
         open_.push_back({NodeKind::Leaf, owner});
         return true;
@@ -418,6 +462,7 @@ class FileReader {
         }
         p.entry = m_.addAttribute(owner);
         open_.push_back({NodeKind::Attr, p.entry});
+        seenAttribute_.assign(line_);
         return true;
     }
 
@@ -440,17 +485,22 @@ class FileReader {
             !integer(2, c.width, 0, 1 << 20, "width"))
             return false;
         open_.push_back({NodeKind::Leaf, a});
+        const std::size_t k = pending_.columns.size() - 1;
+        if (k >= seenColumns_.size()) seenColumns_.resize(k + 1);
+        seenColumns_[k].line.assign(line_);
+        seenColumns_[k].column = c;
         return true;
     }
 
     bool row(Ref a) {
         std::vector<std::uint8_t>& rec = record_;
-        if (!expect(2, "row HEX") || !bytes(1, rec)) return false;
+        std::size_t zeros = 0;  // a hot point's row ends in hundreds of them
+        if (!expect(2, "row HEX") || !bytes(1, rec, &zeros)) return false;
         Attribute& at = *m_.attribute(a);
-        if (rec.size() != at.rowSize())
-            return bad("a row of " + std::to_string(rec.size()) + " bytes where the columns make " +
-                       std::to_string(at.rowSize()));
-        at.addRow(rec.data());
+        if (rec.size() + zeros != at.rowSize())
+            return bad("a row of " + std::to_string(rec.size() + zeros) +
+                       " bytes where the columns make " + std::to_string(at.rowSize()));
+        at.addRow(rec.data(), rec.size());
         open_.push_back({NodeKind::Leaf, a});
         return true;
     }
@@ -501,6 +551,18 @@ class FileReader {
     };
     Pending pending_;
     std::shared_ptr<const AttrLayout> lastLayout_;
+    // The line being read, without its indentation.
+    std::string_view line_;
+    // What `repeated` takes lines from: the columns by their place in their attribute, the last
+    // attribute's line (its type, library and keys stay in pending_), the last macro parameters.
+    struct SeenColumn {
+        std::string line;
+        AttrColumn column;
+    };
+    std::vector<SeenColumn> seenColumns_;
+    std::string seenAttribute_;
+    std::string seenParamsLine_;
+    std::unique_ptr<MacroParams> seenParams_;
     std::vector<Ref> savedGroups_;
 };
 
