@@ -27,10 +27,12 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <new>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/spatial_index.h"
@@ -327,20 +329,21 @@ struct DocumentSnapshot {
 };
 
 // The table of entries: blocks of a fixed number of entries that never move, so that growing
-// the table copies nothing and holds no room beyond its last block.
+// the table copies nothing and holds no room beyond its last block. An entry is made in its
+// block's room when it is appended (an Object is plain data: nothing to undo when it goes).
 class EntryTable {
   public:
     static constexpr std::size_t kBlock = 1024;
+    static_assert(std::is_trivially_destructible_v<Object> && std::is_trivially_copyable_v<Object>);
 
-    Object& operator[](Ref r) { return blocks_[r / kBlock][r % kBlock]; }
-    const Object& operator[](Ref r) const { return blocks_[r / kBlock][r % kBlock]; }
+    Object& operator[](Ref r) { return blocks_[r / kBlock].get()[r % kBlock]; }
+    const Object& operator[](Ref r) const { return blocks_[r / kBlock].get()[r % kBlock]; }
     std::size_t size() const { return size_; }
     Object& push_back(const Object& o) {
-        if (size_ % kBlock == 0) blocks_.push_back(std::make_unique<Object[]>(kBlock));
-        Object& slot = blocks_.back()[size_ % kBlock];
-        slot = o;
+        if (size_ % kBlock == 0) addBlock();
+        Object* slot = new (blocks_.back().get() + size_ % kBlock) Object(o);
         ++size_;
-        return slot;
+        return *slot;
     }
     void clear() {
         blocks_.clear();
@@ -350,7 +353,15 @@ class EntryTable {
     void reserve(std::size_t n) { blocks_.reserve(n / kBlock + 1); }
 
   private:
-    std::vector<std::unique_ptr<Object[]>> blocks_;
+    struct Release {
+        void operator()(Object* block) const { ::operator delete(block); }
+    };
+    void addBlock() {
+        std::unique_ptr<Object, Release> block(
+            static_cast<Object*>(::operator new(kBlock * sizeof(Object))));
+        blocks_.push_back(std::move(block));
+    }
+    std::vector<std::unique_ptr<Object, Release>> blocks_;
     std::size_t size_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // Reading a document file. Every line is checked before it changes the model; the first bad
 // line ends the reading and the half-built document is closed again.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <memory>
@@ -141,6 +142,7 @@ class FileReader {
     // text under the same kind of line: such a line reads to the same, having passed every
     // check there. True when the line was taken so.
     bool repeated(std::string_view body, const Node& parent) {
+        if (body.empty() || (body[0] != 'c' && body[0] != 'a' && body[0] != 'p')) return false;
         if (parent.kind == NodeKind::Attr) {
             // The next column of the attribute whose columns are being read.
             const std::size_t k = pending_.columns.size();
@@ -540,7 +542,20 @@ class FileReader {
     ZeroRuns runs_;  // from version 2 on
     Words words_;
     std::vector<std::uint8_t> record_;  // room for a record that is copied where it goes
-    std::vector<Node> open_;
+    // The lines that the next ones may stand under, one a level: objects stand at most
+    // kMaxNesting levels deep and their properties one further, so a fixed row of them holds all.
+    class OpenLines {
+      public:
+        std::size_t size() const { return size_; }
+        void resize(std::size_t n) { size_ = n; }  // never more than size()
+        const Node& operator[](std::size_t k) const { return nodes_[k]; }
+        void push_back(const Node& n) { nodes_[size_++] = n; }
+
+      private:
+        std::array<Node, kMaxNesting + 2> nodes_{};
+        std::size_t size_ = 0;
+    };
+    OpenLines open_;
     // The attribute whose columns are being read (its room is used again for the next one).
     struct Pending {
         Ref entry = 0;
