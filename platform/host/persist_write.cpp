@@ -55,7 +55,10 @@ class FileWriter {
     static constexpr std::size_t kPiece = std::size_t{1} << 20;
     using Sink = std::function<bool(std::string_view)>;
 
-    FileWriter(const Model& m, Sink sink = {}) : m_(m), sink_(std::move(sink)) {}
+    FileWriter(const Model& m, Sink sink = {}) : m_(m), sink_(std::move(sink)) {
+        // A piece and the longest line after it: room made once.
+        if (sink_) out_.room(2 * kPiece);
+    }
 
     // The text made since the last piece went to the sink.
     std::string_view text() const { return out_.text(); }
