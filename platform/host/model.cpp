@@ -288,7 +288,9 @@ Ref Model::add(const Object& proto, const Placement& at) {
     Ref docRef = at.doc ? at.doc : current_;
     Ref r = static_cast<Ref>(objects_.size());
     Object& o = objects_.push_back(proto);
-    index_.touch(r);
+    // The index files an object by its top-level one: the contents of a compound are found
+    // through the compound, which the change of its contents marks below.
+    if (!at.parent) index_.touch(r);
     o.flags = static_cast<std::uint8_t>((proto.flags & ~(Alive | Temporary)) | Alive);
     o.aux = 0;
     o.doc = docRef;
@@ -299,7 +301,11 @@ Ref Model::add(const Object& proto, const Placement& at) {
     }
     if (at.parent) {
         if (objects_[at.parent].flags & Temporary) o.flags |= Temporary;
-        extra(at.parent).children.push_back(r);
+        std::vector<Ref>& contents = extra(at.parent).children;
+        // The least room the heap gives holds six references: a symbol's contents mostly fit
+        // in it, with no room made again as it grows.
+        if (contents.capacity() == 0) contents.reserve(6);
+        contents.push_back(r);
         return r;
     }
     if (at.temporary) {
