@@ -32,6 +32,9 @@ void appendNonFinite(std::string& out, double v) {
 // digits, which is far faster. The decimals are found exactly: where such a form exists, v·10^d
 // lies far closer to a whole number than half of one. Nothing is written for every other
 // number (nullptr).
+constexpr std::uint32_t kPowers[] = {1,      10,      100,      1000,      10000,
+                                     100000, 1000000, 10000000, 100000000, 1000000000};
+
 // "00" to "99".
 constexpr auto kTwoDigits = [] {
     std::array<char[2], 100> t{};
@@ -55,13 +58,14 @@ char* putFewDecimals(char* out, double v) {
         if (std::fabs(scaled - static_cast<double>(whole)) > 1e-6) continue;
         if (d > 0 && static_cast<double>(whole) / kScale[d] != size) continue;
         if (d == 0 && static_cast<double>(whole) != size) continue;
-        // The digits from the right, two at a time: the decimals, the point, the whole part (at
-        // least "0"), at most 11 characters ending at buf + kEnd; copied out whole, as the room
-        // allows.
-        constexpr std::size_t kEnd = 16;
-        char buf[kEnd + 16];
-        char* p = buf + kEnd;
+        // The digits from the right, two at a time, straight where they go: the decimals, the
+        // point, the whole part (at least "0").
         auto rest = static_cast<std::uint32_t>(whole);
+        std::size_t digits = 1;
+        while (digits < 10 && rest >= kPowers[digits]) ++digits;
+        digits = std::max<std::size_t>(digits, static_cast<std::size_t>(d) + 1);
+        char* const end = out + (v < 0) + digits + (d > 0);
+        char* p = end;
         for (int k = 0; k < d;) {
             if (d - k >= 2) {
                 p -= 2;
@@ -86,9 +90,7 @@ char* putFewDecimals(char* out, double v) {
             *--p = static_cast<char>('0' + rest);
         }
         if (v < 0) *--p = '-';
-        static_assert(kExactRoom >= 16);
-        std::memcpy(out, p, 16);
-        return out + (buf + kEnd - p);
+        return end;
     }
     return nullptr;
 }
