@@ -3,7 +3,8 @@
 // Placed capacitors (element 1301, placed through the whole pass a person sees): the memory a
 // placed capacitor takes in the process, and saving and loading 10^4 and 10^5 of them, each
 // beside the least the same bytes cost, timed in the same iteration:
-// - a save beside one write(), fsync() and rename() of the bytes the save writes;
+// - a save beside one write(), fsync() and rename() of the bytes the save writes, and the
+//   fsync() of the folder that makes the rename last, as the save does;
 // - a load beside one read() of the file and a minimal parse of it (lines and words cut, every
 //   number converted, every text unescaped, every byte record decoded), which builds nothing.
 // The counters give the times, their ratio and the saved bytes per capacitor.
@@ -179,13 +180,19 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// One write(), fsync() and rename() of the bytes: the least a safe save costs.
+// One write(), fsync() and rename() of the bytes, and the fsync() of the folder after the
+// rename: the least a save costs that survives a crash, the same durable steps the save takes.
 bool rawSave(const std::string& path, std::string_view bytes) {
     const std::string temp = path + ".new";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), path.c_str()) != 0) return false;
+    const int folder =
+        ::open(stdfs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool synced = ::fsync(folder) == 0;
+    return ::close(folder) == 0 && synced;
 }
 
 void BM_SaveCapacitors(benchmark::State& state) {

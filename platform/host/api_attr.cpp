@@ -13,14 +13,7 @@ std::uint32_t noAttr() {
 }
 
 const Attribute* attrOf(Ref a) {
-    if (!M().exists(a, ObjType::Attribute)) return nullptr;
-    return M().findExtra(a)->attribute.get();
-}
-
-bool hasKey(const Attribute& a, std::uint32_t key) {
-    for (auto k : a.keys)
-        if (k == key) return true;
-    return false;
+    return M().attribute(a);
 }
 
 }  // namespace
@@ -85,17 +78,17 @@ uint32_t CreateAttr(uint32_t object, uint32_t type, uint32_t key, uint32_t colum
     for (const auto& candidate : m.attrLibrary(library)->types)
         if (candidate.number == type) t = &candidate;
     if (!t) return fail(LR_NOT_FOUND, "Не найден тип атрибута");
-    auto a = std::make_unique<Attribute>(m.attrLayout(type, library, t->columns),
-                                         std::vector<std::uint32_t>{key});
-    if (columns != a->columns().size() || size != a->rowSize() || !record) return wrongSize();
-    a->addRow(static_cast<const std::uint8_t*>(record));
+    Attribute a(m.attrLayout(type, library, t->columns), std::span(&key, 1));
+    if (columns != a.columns().size() || size != a.rowSize() || !record) return wrongSize();
+    a.addRow(static_cast<const std::uint8_t*>(record));
     return m.addAttribute(object, std::move(a));
 }
 
 uint32_t AddAttrRow(uint32_t attribute, const void* record, uint32_t size) {
     logCall("AddAttrRow", attribute, LogBytes{record, size}, size);
-    if (!attrOf(attribute)) return noAttr();
-    Attribute& a = *M().findExtra(attribute)->attribute;
+    Attribute* found = M().attribute(attribute);
+    if (!found) return noAttr();
+    Attribute& a = *found;
     if (size != a.rowSize() || !record) return wrongSize();
     a.addRow(static_cast<const std::uint8_t*>(record));
     return static_cast<uint32_t>(a.rowCount());
@@ -104,11 +97,10 @@ uint32_t AddAttrRow(uint32_t attribute, const void* record, uint32_t size) {
 uint32_t FindAttr(uint32_t object, uint32_t type, uint32_t key) {
     logCall("FindAttr", object, type, key);
     if (!M().exists(object)) return noObject();
-    if (const Extra* e = M().findExtra(object))
-        for (Ref r : e->attributes) {
-            const Attribute* a = attrOf(r);
-            if (a && (type == 0 || a->type() == type) && hasKey(*a, key)) return r;
-        }
+    for (Ref r : M().attributesOf(object)) {
+        const Attribute* a = attrOf(r);
+        if (a && (type == 0 || a->type() == type) && a->hasKey(key)) return r;
+    }
     return noAttr();
 }
 
@@ -152,10 +144,9 @@ uint32_t CreateAttrIterator(uint32_t object, uint32_t type) {
     logCall("CreateAttrIterator", object, type);
     if (!M().exists(object)) return noObject();
     std::vector<Ref> list;
-    if (const Extra* e = M().findExtra(object))
-        for (Ref r : e->attributes)
-            if (const Attribute* a = attrOf(r); a && (type == 0 || a->type() == type))
-                list.push_back(r);
+    for (Ref r : M().attributesOf(object))
+        if (const Attribute* a = attrOf(r); a && (type == 0 || a->type() == type))
+            list.push_back(r);
     return makeIterator(std::move(list));
 }
 

@@ -16,13 +16,8 @@ std::uint32_t noAttr() {
     return fail(LR_NOT_FOUND, "Атрибут не найден");
 }
 
-Attribute* attrOf(Ref a) {
-    if (!M().exists(a, ObjType::Attribute)) return nullptr;
-    return M().findExtra(a)->attribute.get();
-}
-
-bool hasKey(const Attribute& a, std::uint32_t key) {
-    return std::find(a.keys.begin(), a.keys.end(), key) != a.keys.end();
+const Attribute* attrOf(Ref a) {
+    return M().attribute(a);
 }
 
 }  // namespace
@@ -35,11 +30,10 @@ uint32_t lbCreateAttrKeyIterator(uint32_t object, uint32_t kind1, uint32_t key1,
     if (!M().exists(object)) return noObject();
     if (kind1 != kNumberKey || kind2 != kNumberKey) return badArgument("Неверный вид ключа");
     std::vector<Ref> list;
-    if (const Extra* e = M().findExtra(object))
-        for (Ref r : e->attributes)
-            if (const Attribute* a = attrOf(r);
-                a && (type == 0 || a->type() == type) && hasKey(*a, key1) && hasKey(*a, key2))
-                list.push_back(r);
+    for (Ref r : M().attributesOf(object))
+        if (const Attribute* a = attrOf(r);
+            a && (type == 0 || a->type() == type) && a->hasKey(key1) && a->hasKey(key2))
+            list.push_back(r);
     return makeIterator(std::move(list));
 }
 
@@ -101,10 +95,10 @@ uint32_t lbWriteAttr(uint32_t object, const lbAttrCreateRecord* record, uint32_t
     const std::uint32_t count = r.rowsSize / width;
     const bool table = r.table && *r.table == 1;
     if (count > 1 && (!table || t->kind != "table")) return badArgument("Атрибут не табличный");
-    auto a = std::make_unique<Attribute>(m.attrLayout(type, library, t->columns),
-                                         std::vector<std::uint32_t>{r.key1, r.key2});
+    const std::uint32_t keys[] = {r.key1, r.key2};
+    Attribute a(m.attrLayout(type, library, t->columns), keys);
     const auto* p = static_cast<const std::uint8_t*>(r.rows);
-    for (std::uint32_t i = 0; i < count; ++i) a->addRow(p + static_cast<std::size_t>(i) * width);
+    for (std::uint32_t i = 0; i < count; ++i) a.addRow(p + static_cast<std::size_t>(i) * width);
     return m.addAttribute(object, std::move(a));
 }
 

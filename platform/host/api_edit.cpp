@@ -74,9 +74,9 @@ Ref copyTree(Ref r, const Placement& at, const Affine& m) {
         dst.nurbs = src->nurbs;
         dst.record = src->record;
         if (src->macroParams) dst.macroParams = std::make_unique<MacroParams>(*src->macroParams);
-        for (Ref a : model.findExtra(r)->attributes)
-            model.addAttribute(copy, std::make_unique<Attribute>(*model.findExtra(a)->attribute));
     }
+    for (Ref a : model.attributesOf(r))
+        if (const Attribute* data = model.attribute(a)) model.addAttribute(copy, Attribute(*data));
     mapObject(model.obj(copy), model.findExtra(copy), m);
     if (isCompound(proto.type)) {
         Placement inner{at.doc, copy, false};

@@ -45,11 +45,9 @@ void setLayerTree(Model& m, Ref r, std::uint16_t layer) {
 // Attribute entries copied with a tree keep the document they were copied from: they belong to
 // the document of their object.
 void adoptAttributes(Model& m, Ref r) {
-    if (const Extra* e = m.findExtra(r)) {
-        for (Ref a : e->attributes) m.obj(a).doc = m.obj(r).doc;
-        if (isCompound(m.obj(r).type))
-            for (Ref c : e->children) adoptAttributes(m, c);
-    }
+    for (Ref a : m.attributesOf(r)) m.obj(a).doc = m.obj(r).doc;
+    if (const Extra* e = m.findExtra(r); e && isCompound(m.obj(r).type))
+        for (Ref c : e->children) adoptAttributes(m, c);
 }
 
 // The fragment file at `path`, or the fragment of a library that a reference

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 #include "fs/file_ops.h"
 #include "host/model.h"
@@ -119,40 +120,207 @@ std::shared_ptr<const AttrLayout> Model::attrLayout(std::uint32_t type, std::str
     return *attrLayouts_.insert(std::move(layout)).first;
 }
 
-Ref Model::addAttribute(Ref owner, std::unique_ptr<Attribute> attribute) {
+Ref Model::addAttribute(Ref owner) {
     Object o;
     o.type = ObjType::Attribute;
     o.parent = owner;
     o.doc = objects_[owner].doc;
+    // Place 0 of the table is never used: it stands for no data.
+    if (attrs_.empty()) attrs_.emplace_back(Attribute());
+    o.i = static_cast<std::int32_t>(attrs_.size());
+    attrs_.emplace_back(Attribute());
     const Ref r = addEntry(o);
-    extra(r).attribute = std::move(attribute);
-    extra(owner).attributes.push_back(r);
+    chainAttribute(owner, r);
     return r;
 }
 
-Attribute::Attribute(std::shared_ptr<const AttrLayout> layout, std::vector<std::uint32_t> keys)
-    : keys(std::move(keys)), layout_(std::move(layout)) {}
+void Model::chainAttribute(Ref owner, Ref a) {
+    if (objects_[a].i == 0) return;
+    if (owner >= firstAttribute_.size()) firstAttribute_.resize(owner + 1, 0);
+    AttrSlot& slot = slotOf(a);
+    slot.next = 0;
+    const Ref first = firstAttribute_[owner];
+    if (first == 0) {
+        firstAttribute_[owner] = a;
+        slot.last = a;
+        return;
+    }
+    AttrSlot& head = slotOf(first);
+    slotOf(head.last).next = a;
+    head.last = a;
+}
 
-void Attribute::addRow(const std::uint8_t* bytes) {
+void Model::unchainAttribute(Ref owner, Ref a) {
+    if (owner >= firstAttribute_.size()) return;
+    const Ref first = firstAttribute_[owner];
+    Ref before = 0, at = first;
+    while (at != 0 && at != a) {
+        before = at;
+        at = nextAttribute(at);
+    }
+    if (at == 0) return;
+    AttrSlot& gone = slotOf(a);
+    const Ref after = gone.next;
+    if (before == 0) {
+        // The first goes: the next one heads the chain and knows its last.
+        firstAttribute_[owner] = after;
+        if (after) slotOf(after).last = gone.last;
+    } else {
+        slotOf(before).next = after;
+        AttrSlot& head = slotOf(first);
+        if (head.last == a) head.last = before;
+    }
+    gone.next = gone.last = 0;
+}
+
+Ref Model::addAttribute(Ref owner, Attribute attribute) {
+    const Ref r = addAttribute(owner);
+    setAttribute(r, std::move(attribute));
+    return r;
+}
+
+Ref Model::addAttribute(Ref owner, std::unique_ptr<Attribute> attribute) {
+    const Ref r = addAttribute(owner);
+    if (attribute) setAttribute(r, std::move(*attribute));
+    return r;
+}
+
+void Model::setAttribute(Ref entry, Attribute attribute) {
+    if (!exists(entry, ObjType::Attribute)) return;
+    const auto at = static_cast<std::size_t>(objects_[entry].i);
+    if (at != 0 && at < attrs_.size()) attrs_[at].data = std::move(attribute);
+}
+
+const Attribute* Model::attribute(Ref r) const {
+    if (!exists(r, ObjType::Attribute)) return nullptr;
+    const auto at = static_cast<std::size_t>(objects_[r].i);
+    if (at == 0 || at >= attrs_.size() || !attrs_[at].data.layout_) return nullptr;
+    return &attrs_[at].data;
+}
+
+Attribute* Model::attribute(Ref r) {
+    return const_cast<Attribute*>(std::as_const(*this).attribute(r));
+}
+
+void Model::releaseAttribute(Ref r) {
+    Object& o = objects_[r];
+    if (o.type != ObjType::Attribute) return;
+    const auto at = static_cast<std::size_t>(o.i);
+    if (at != 0 && at < attrs_.size()) {
+        attrs_[at].data.release();
+        attrs_[at].next = attrs_[at].last = 0;
+    }
+    o.i = 0;
+}
+
+// --- the values of an attribute
+
+Attribute::Attribute(std::shared_ptr<const AttrLayout> layout, std::span<const std::uint32_t> keys)
+    : layout_(std::move(layout)) {
+    reserve(keys.size() * 4);
+    keyCount_ = static_cast<std::uint32_t>(keys.size());
+    if (!keys.empty()) std::memcpy(store(), keys.data(), keys.size() * 4);
+}
+
+Attribute::Attribute(const Attribute& other)
+    : layout_(other.layout_), rows_(other.rows_), keyCount_(other.keyCount_) {
+    const std::size_t bytes = other.keyBytes() + other.values_;
+    reserve(bytes);
+    if (bytes) std::memcpy(store(), other.store(), bytes);
+    values_ = other.values_;
+}
+
+Attribute& Attribute::operator=(const Attribute& other) {
+    if (this != &other) *this = Attribute(other);
+    return *this;
+}
+
+Attribute::Attribute(Attribute&& other) noexcept
+    : layout_(std::move(other.layout_)),
+      rows_(other.rows_),
+      keyCount_(other.keyCount_),
+      values_(other.values_),
+      room_(other.room_) {
+    if (room_ > kInline) {
+        heap_ = other.heap_;
+    } else {
+        std::memcpy(inline_, other.inline_, kInline);
+    }
+    other.room_ = kInline;
+    other.rows_ = other.keyCount_ = other.values_ = 0;
+}
+
+Attribute& Attribute::operator=(Attribute&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    layout_ = std::move(other.layout_);
+    rows_ = other.rows_;
+    keyCount_ = other.keyCount_;
+    values_ = other.values_;
+    room_ = other.room_;
+    if (room_ > kInline) {
+        heap_ = other.heap_;
+    } else {
+        std::memcpy(inline_, other.inline_, kInline);
+    }
+    other.room_ = kInline;
+    other.rows_ = other.keyCount_ = other.values_ = 0;
+    return *this;
+}
+
+Attribute::~Attribute() {
+    release();
+}
+
+void Attribute::release() {
+    if (room_ > kInline) delete[] heap_;
+    room_ = kInline;
+    rows_ = keyCount_ = values_ = 0;
+    layout_.reset();
+}
+
+void Attribute::reserve(std::size_t bytes) {
+    if (bytes <= room_) return;
+    // Room for the bytes, and as many again for the rows still to come.
+    const std::size_t room = std::max(bytes, 2 * room_);
+    auto* grown = new std::uint8_t[room];
+    const std::size_t held = keyBytes() + values_;
+    if (held) std::memcpy(grown, store(), held);
+    if (room_ > kInline) delete[] heap_;
+    heap_ = grown;
+    room_ = room;
+}
+
+bool Attribute::hasKey(std::uint32_t key) const {
+    for (const std::uint32_t k : keys())
+        if (k == key) return true;
+    return false;
+}
+
+void Attribute::addRow(const std::uint8_t* bytes, std::size_t n) {
     // Only up to the last byte that is not zero; the zeros between the bytes kept before and
     // these are filled in.
-    std::size_t used = rowSize();
+    std::size_t used = std::min<std::size_t>(n, rowSize());
     for (std::uint64_t word = 0; used >= sizeof word; used -= sizeof word) {
         std::memcpy(&word, bytes + used - sizeof word, sizeof word);
         if (word) break;
     }
     while (used > 0 && bytes[used - 1] == 0) --used;
     if (used > 0) {
-        values_.resize(static_cast<std::size_t>(rows_) * rowSize(), 0);
-        values_.insert(values_.end(), bytes, bytes + used);
+        const std::size_t start = static_cast<std::size_t>(rows_) * rowSize();
+        reserve(keyBytes() + start + used);
+        std::uint8_t* values = store() + keyBytes();
+        std::memset(values + values_, 0, start - values_);
+        std::memcpy(values + start, bytes, used);
+        values_ = start + used;
     }
     ++rows_;
 }
 
 std::pair<const std::uint8_t*, std::size_t> Attribute::kept(std::size_t row) const {
     const std::size_t start = row * rowSize();
-    if (start >= values_.size()) return {nullptr, 0};
-    return {values_.data() + start, std::min<std::size_t>(rowSize(), values_.size() - start)};
+    if (start >= values_) return {nullptr, 0};
+    return {store() + keyBytes() + start, std::min<std::size_t>(rowSize(), values_ - start)};
 }
 
 void Attribute::copy(std::size_t row, std::size_t at, std::size_t n, std::uint8_t* out) const {

@@ -16,50 +16,100 @@ namespace {
 // and the plain form would run to hundreds of digits: such numbers are written exactly.
 constexpr double kLargestRounded = 1e11;
 
+char* putNonFinite(char* out, double v) {
+    const std::string_view s = std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
+    std::memcpy(out, s.data(), s.size());
+    return out + s.size();
+}
+
 void appendNonFinite(std::string& out, double v) {
-    out += std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
+    char buf[8];
+    out.append(buf, static_cast<std::size_t>(putNonFinite(buf, v) - buf));
 }
 
 // Below 1e5 and from 0.001 on, a number of at most four decimals has no shorter form than its
 // fixed one with the fewest decimals that reads back as the number; written from integer
 // digits, which is far faster. The decimals are found exactly: where such a form exists, v·10^d
-// lies far closer to a whole number than half of one. False for every other number.
-bool appendFewDecimals(std::string& out, double v) {
+// lies far closer to a whole number than half of one. Nothing is written for every other
+// number (nullptr).
+constexpr std::uint32_t kPowers[] = {1,      10,      100,      1000,      10000,
+                                     100000, 1000000, 10000000, 100000000, 1000000000};
+
+// "00" to "99".
+constexpr auto kTwoDigits = [] {
+    std::array<char[2], 100> t{};
+    for (int n = 0; n < 100; ++n) {
+        t[n][0] = static_cast<char>('0' + n / 10);
+        t[n][1] = static_cast<char>('0' + n % 10);
+    }
+    return t;
+}();
+
+char* putFewDecimals(char* out, double v) {
     static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
     const double size = std::fabs(v);
-    if (!(size < 1e5) || (size < 1e-3 && v != 0)) return false;
+    if (!(size < 1e5) || (size < 1e-3 && v != 0)) return nullptr;
     for (int d = 0; d < 5; ++d) {
         // Below 1e9: the nearest whole number by adding a half, which is exact there.
-        const auto whole = static_cast<std::int64_t>(size * kScale[d] + 0.5);
-        if (static_cast<double>(whole) / kScale[d] != size) continue;
-        // The digits from the right: the decimals, the point, the whole part (at least "0").
-        char buf[24];
-        char* p = buf + sizeof buf;
-        std::int64_t rest = whole;
-        for (int k = 0; k < d; ++k, rest /= 10) *--p = static_cast<char>('0' + rest % 10);
+        const double scaled = size * kScale[d];
+        const auto whole = static_cast<std::int64_t>(scaled + 0.5);
+        // Where whole / 10^d is the number, the scaled number lies within a few units of its
+        // last place of the whole one: the division, which is slow, decides only then.
+        if (std::fabs(scaled - static_cast<double>(whole)) > 1e-6) continue;
+        if (d > 0 && static_cast<double>(whole) / kScale[d] != size) continue;
+        if (d == 0 && static_cast<double>(whole) != size) continue;
+        // The digits from the right, two at a time, straight where they go: the decimals, the
+        // point, the whole part (at least "0").
+        auto rest = static_cast<std::uint32_t>(whole);
+        std::size_t digits = 1;
+        while (digits < 10 && rest >= kPowers[digits]) ++digits;
+        digits = std::max<std::size_t>(digits, static_cast<std::size_t>(d) + 1);
+        char* const end = out + (v < 0) + digits + (d > 0);
+        char* p = end;
+        for (int k = 0; k < d;) {
+            if (d - k >= 2) {
+                p -= 2;
+                std::memcpy(p, kTwoDigits[rest % 100], 2);
+                rest /= 100;
+                k += 2;
+            } else {
+                *--p = static_cast<char>('0' + rest % 10);
+                rest /= 10;
+                ++k;
+            }
+        }
         if (d) *--p = '.';
-        do {
-            *--p = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        } while (rest);
+        for (; rest >= 100; rest /= 100) {
+            p -= 2;
+            std::memcpy(p, kTwoDigits[rest % 100], 2);
+        }
+        if (rest >= 10) {
+            p -= 2;
+            std::memcpy(p, kTwoDigits[rest], 2);
+        } else {
+            *--p = static_cast<char>('0' + rest);
+        }
         if (v < 0) *--p = '-';
-        out.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
-        return true;
+        return end;
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
 
-void appendExact(std::string& out, double v) {
-    if (!std::isfinite(v)) return appendNonFinite(out, v);
+char* putExact(char* out, double v) {
+    if (!std::isfinite(v)) return putNonFinite(out, v);
     if (v == 0) v = 0;  // no "-0"
-    if (appendFewDecimals(out, v)) return;
+    if (char* end = putFewDecimals(out, v)) return end;
     // The shortest form of a double is at most 24 characters long.
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    if (res.ec != std::errc()) return appendNonFinite(out, std::nan(""));
-    out.append(buf, static_cast<std::size_t>(res.ptr - buf));
+    const auto res = std::to_chars(out, out + kExactRoom, v);
+    if (res.ec != std::errc()) return putNonFinite(out, std::nan(""));
+    return res.ptr;
+}
+
+void appendExact(std::string& out, double v) {
+    char buf[kExactRoom];
+    out.append(buf, static_cast<std::size_t>(putExact(buf, v) - buf));
 }
 
 void appendNum(std::string& out, double v) {
@@ -83,16 +133,19 @@ std::string num(double v) {
     return s;
 }
 
-void appendQuoted(std::string& out, std::string_view cp1251) {
-    // What each byte becomes: itself, an escape, or the UTF-8 form of a letter from 0x80 on (at
-    // most four bytes each).
-    struct Form {
-        std::uint8_t size;
-        char bytes[4];
-    };
-    static const std::array<Form, 256> kForms = [] {
+namespace {
+
+// What each byte of a text becomes in quotes: itself, an escape, or the UTF-8 form of a letter
+// from 0x80 on (at most four bytes each).
+struct QuotedForm {
+    std::uint8_t size;
+    char bytes[4];
+};
+
+const std::array<QuotedForm, 256>& quotedForms() {
+    static const std::array<QuotedForm, 256> kForms = [] {
         static const char* hex = "0123456789abcdef";
-        std::array<Form, 256> t{};
+        std::array<QuotedForm, 256> t{};
         for (std::size_t b = 0; b < t.size(); ++b) {
             const char c = static_cast<char>(b);
             std::string form;
@@ -126,34 +179,51 @@ void appendQuoted(std::string& out, std::string_view cp1251) {
         }
         return t;
     }();
-    // Room for the longest form of every byte, made once and cut to what was written.
-    const std::size_t at = out.size();
-    out.resize(at + 2 + 4 * cp1251.size());
-    char* o = out.data() + at;
+    return kForms;
+}
+
+// The two digits of every byte.
+constexpr std::array<std::array<char, 2>, 256> kHexDigits = [] {
+    constexpr char hex[] = "0123456789abcdef";
+    std::array<std::array<char, 2>, 256> t{};
+    for (std::size_t b = 0; b < 256; ++b) t[b] = {hex[b >> 4], hex[b & 15]};
+    return t;
+}();
+
+}  // namespace
+
+char* putQuoted(char* o, std::string_view cp1251) {
+    const auto& forms = quotedForms();
     *o++ = '"';
     for (const char c : cp1251) {
-        const Form& f = kForms[static_cast<unsigned char>(c)];
+        const QuotedForm& f = forms[static_cast<unsigned char>(c)];
         std::memcpy(o, f.bytes, 4);
         o += f.size;
     }
     *o++ = '"';
-    out.resize(static_cast<std::size_t>(o - out.data()));
+    return o;
+}
+
+void appendQuoted(std::string& out, std::string_view cp1251) {
+    // Room for the longest form of every byte, made once and cut to what was written.
+    const std::size_t at = out.size();
+    out.resize(at + quotedRoom(cp1251.size()));
+    char* const end = putQuoted(out.data() + at, cp1251);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+char* putHex(char* o, const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t k = 0; k < size; ++k, o += 2) std::memcpy(o, kHexDigits[p[k]].data(), 2);
+    return o;
 }
 
 void appendHex(std::string& out, const void* data, std::size_t size) {
-    // The two digits of every byte, written into room made once.
-    static constexpr std::array<std::array<char, 2>, 256> kDigits = [] {
-        constexpr char hex[] = "0123456789abcdef";
-        std::array<std::array<char, 2>, 256> t{};
-        for (std::size_t b = 0; b < 256; ++b) t[b] = {hex[b >> 4], hex[b & 15]};
-        return t;
-    }();
+    // Written into room made once.
     if (size == 0) return;
-    const auto* p = static_cast<const unsigned char*>(data);
     const std::size_t at = out.size();
     out.resize(at + 2 * size);
-    char* o = out.data() + at;
-    for (std::size_t k = 0; k < size; ++k, o += 2) std::memcpy(o, kDigits[p[k]].data(), 2);
+    putHex(out.data() + at, data, size);
 }
 
 void appendHexWord(std::string& out, std::uint32_t v) {

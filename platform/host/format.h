@@ -20,6 +20,17 @@ std::string num(double v);
 void appendQuoted(std::string& out, std::string_view cp1251);
 // Bytes as lower-case hex, two digits a byte.
 void appendHex(std::string& out, const void* data, std::size_t size);
+
+// The same forms written at a cursor that has the room they take at most; each answers the end
+// of what it wrote. For writers that make much text.
+inline constexpr std::size_t kExactRoom = 32;  // the most putExact writes
+char* putExact(char* out, double v);
+// The most putQuoted writes for a text of `size` bytes.
+constexpr std::size_t quotedRoom(std::size_t size) {
+    return 2 + 4 * size;
+}
+char* putQuoted(char* out, std::string_view cp1251);
+char* putHex(char* out, const void* data, std::size_t size);
 // 0x followed by lower-case hex digits.
 void appendHexWord(std::string& out, std::uint32_t v);
 

@@ -111,9 +111,12 @@ Model::Model() {
 Model::~Model() = default;
 
 void Model::reset() {
-    objects_.assign(1, Object{});  // reference 0 is never an object
+    objects_.clear();
+    objects_.push_back(Object{});  // reference 0 is never an object
     extras_.clear();
     extras_.emplace_back();  // extra index 0 means "none"
+    attrs_.clear();
+    firstAttribute_.clear();
     docs_.clear();
     attrLibs_.clear();
     attrLayouts_.clear();
@@ -199,6 +202,8 @@ bool Model::closeDocument(Ref doc) {
         if (o.alive() && o.doc == doc && r != doc) {
             o.flags = 0;
             if (o.aux) extras_[o.aux].reset();
+            releaseAttribute(r);
+            forgetAttributes(r);
         }
     }
     std::erase_if(groups_, [&](Ref g) { return !objects_[g].alive(); });
@@ -271,9 +276,8 @@ void Model::setLayerState(Ref layer, std::uint16_t state) {
 
 Ref Model::addEntry(const Object& proto) {
     Ref r = static_cast<Ref>(objects_.size());
-    objects_.push_back(proto);
+    Object& o = objects_.push_back(proto);
     index_.touch(r);
-    Object& o = objects_.back();
     o.flags |= Alive;
     o.aux = 0;
     if (o.type == ObjType::Group) groups_.push_back(r);
@@ -283,9 +287,10 @@ Ref Model::addEntry(const Object& proto) {
 Ref Model::add(const Object& proto, const Placement& at) {
     Ref docRef = at.doc ? at.doc : current_;
     Ref r = static_cast<Ref>(objects_.size());
-    objects_.push_back(proto);
-    index_.touch(r);
-    Object& o = objects_.back();
+    Object& o = objects_.push_back(proto);
+    // The index files an object by its top-level one: the contents of a compound are found
+    // through the compound, which the change of its contents marks below.
+    if (!at.parent) index_.touch(r);
     o.flags = static_cast<std::uint8_t>((proto.flags & ~(Alive | Temporary)) | Alive);
     o.aux = 0;
     o.doc = docRef;
@@ -296,7 +301,11 @@ Ref Model::add(const Object& proto, const Placement& at) {
     }
     if (at.parent) {
         if (objects_[at.parent].flags & Temporary) o.flags |= Temporary;
-        extra(at.parent).children.push_back(r);
+        std::vector<Ref>& contents = extra(at.parent).children;
+        // The least room the heap gives holds six references: a symbol's contents mostly fit
+        // in it, with no room made again as it grows.
+        if (contents.capacity() == 0) contents.reserve(6);
+        contents.push_back(r);
         return r;
     }
     if (at.temporary) {
@@ -311,11 +320,10 @@ Ref Model::add(const Object& proto, const Placement& at) {
 
 void Model::unlink(Ref r) {
     Object& o = objects_[r];
-    if (o.parent) {
-        if (Extra* e = findExtra(o.parent)) {
-            eraseRef(e->children, r);
-            eraseRef(e->attributes, r);
-        }
+    if (o.type == ObjType::Attribute) {
+        unchainAttribute(o.parent, r);
+    } else if (o.parent) {
+        if (Extra* e = findExtra(o.parent)) eraseRef(e->children, r);
     } else if (Document* d = document(o.doc); d && isDrawable(o.type) && !(o.flags & Temporary)) {
         if (std::find(d->objects.begin(), d->objects.end(), r) != d->objects.end())
             index_.erased(d->ref, r);
@@ -335,9 +343,15 @@ void Model::removeTree(Ref r) {
     if (Extra* e = findExtra(r)) {
         if (isCompound(objects_[r].type))
             for (Ref c : e->children) removeTree(c);
-        for (Ref a : e->attributes) removeTree(a);
         extras_[objects_[r].aux].reset();
     }
+    for (Ref a = firstAttributeOf(r); a != 0;) {
+        const Ref next = nextAttribute(a);
+        removeTree(a);
+        a = next;
+    }
+    forgetAttributes(r);
+    releaseAttribute(r);
     objects_[r].aux = 0;
     objects_[r].flags = 0;
 }

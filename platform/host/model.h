@@ -11,8 +11,10 @@
 //
 // What lives where:
 // - `Object`: the fixed-size part of every entry (kind, style, layer, owner, numbers).
-// - `Extra`: the variable part (text, contents, text lines, spline points, macro parameters,
-//   attributes), created only for the entries that need it.
+// - `Extra`: the variable part (text, contents, text lines, spline points, macro parameters),
+//   created only for the entries that need it.
+// - the attribute table: the data of each attribute entry, and the chain of each object's
+//   attributes.
 // - `Document`: the top-level objects in drawing order, the layers, the styles, the view.
 //
 // This header is shared by the C interface, the recorder, the document files and the SVG
@@ -20,13 +22,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
+#include <new>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/spatial_index.h"
@@ -88,7 +94,8 @@ enum ObjFlag : std::uint8_t {
 //   Nurbs     i = degree; v = {second, third argument}; Extra::nurbs
 //   Layer     i = layer number; style = state; Extra::text = name
 //   Group     i = kind (1 temporary); Extra::children = members
-//   Attribute parent = the object it is attached to; Extra::attribute
+//   Attribute parent = the object it is attached to; i = the place of its data in the model's
+//             attribute table (Model::attribute)
 //   Iterator  Extra::children = the objects it walks; i = position
 //   Document  doc = itself; its `Document` is found with Model::document(ref)
 //   Array     Extra::record = the items one after another, i = item size
@@ -158,9 +165,16 @@ struct AttrLayout {
 // An attribute attached to an object: its layout, its keys and its rows. A row is the record:
 // the columns' bytes one after another. The attribute holds only its values: the rows one after
 // another, without the zero bytes that end the last (most of a hot point's record is zeros).
+// The keys and the values share one store, within the attribute itself while they are few (a
+// hot point's key and its kept bytes), on the heap beyond.
 class Attribute {
   public:
-    Attribute(std::shared_ptr<const AttrLayout> layout, std::vector<std::uint32_t> keys);
+    Attribute(std::shared_ptr<const AttrLayout> layout, std::span<const std::uint32_t> keys);
+    Attribute(const Attribute& other);
+    Attribute& operator=(const Attribute& other);
+    Attribute(Attribute&& other) noexcept;
+    Attribute& operator=(Attribute&& other) noexcept;
+    ~Attribute();
 
     const AttrLayout& layout() const { return *layout_; }
     const std::shared_ptr<const AttrLayout>& sharedLayout() const { return layout_; }
@@ -169,11 +183,16 @@ class Attribute {
     const std::vector<AttrColumn>& columns() const { return layout_->columns; }
     std::uint32_t rowSize() const { return layout_->rowSize; }
 
-    std::vector<std::uint32_t> keys;
+    std::span<const std::uint32_t> keys() const {
+        return {reinterpret_cast<const std::uint32_t*>(store()), keyCount_};
+    }
+    bool hasKey(std::uint32_t key) const;
 
     std::size_t rowCount() const { return rows_; }
     // Appends a row of rowSize() bytes.
-    void addRow(const std::uint8_t* bytes);
+    void addRow(const std::uint8_t* bytes) { addRow(bytes, rowSize()); }
+    // Appends a row of its first `n` bytes (n <= rowSize()), zeros after them.
+    void addRow(const std::uint8_t* bytes, std::size_t n);
     // The kept part of a row: its first bytes; the rest of its rowSize() bytes are zeros.
     std::pair<const std::uint8_t*, std::size_t> kept(std::size_t row) const;
     // Copies `n` bytes of a row from its byte `at` (at + n <= rowSize()) to `out`.
@@ -182,9 +201,26 @@ class Attribute {
     std::vector<std::uint8_t> row(std::size_t row) const;
 
   private:
+    friend class Model;
+    // An empty slot of the model's attribute table: no layout, nothing held.
+    Attribute() = default;
+    static constexpr std::size_t kInline = 24;
+    const std::uint8_t* store() const { return room_ > kInline ? heap_ : inline_; }
+    std::uint8_t* store() { return room_ > kInline ? heap_ : inline_; }
+    std::size_t keyBytes() const { return std::size_t{keyCount_} * 4; }
+    // Room for `bytes` bytes of keys and values, those held kept.
+    void reserve(std::size_t bytes);
+    void release();
+
     std::shared_ptr<const AttrLayout> layout_;
-    std::vector<std::uint8_t> values_;
     std::uint32_t rows_ = 0;
+    std::uint32_t keyCount_ = 0;
+    std::size_t values_ = 0;      // the bytes of values held
+    std::size_t room_ = kInline;  // the bytes the store holds: within up to kInline
+    union {
+        alignas(8) std::uint8_t inline_[kInline];
+        std::uint8_t* heap_;
+    };
 };
 
 // The variable part of an object.
@@ -195,8 +231,6 @@ struct Extra {
     std::vector<NurbsPoint> nurbs;     // Nurbs
     std::vector<std::uint8_t> record;  // Paragraph: the record as passed; Array: the items
     std::unique_ptr<MacroParams> macroParams;
-    std::vector<Ref> attributes;  // attributes attached to this object, in order of creation
-    std::unique_ptr<Attribute> attribute;  // the data of an Attribute entry
 };
 
 // Line style: what GetStyleParam(1, n, ...) answers and the SVG writer draws.
@@ -288,6 +322,47 @@ struct DocumentSnapshot {
     Document document;
     std::vector<std::pair<Ref, Object>> entries;
     std::vector<std::unique_ptr<Extra>> extras;  // parallel to `entries`; null when none
+    // The data of the attribute entries: the place of the entry in `entries`, and the data.
+    std::vector<std::pair<std::size_t, Attribute>> attributes;
+    // Every attribute entry, each object's in the order they are attached to it.
+    std::vector<Ref> attributeOrder;
+};
+
+// The table of entries: blocks of a fixed number of entries that never move, so that growing
+// the table copies nothing and holds no room beyond its last block. An entry is made in its
+// block's room when it is appended (an Object is plain data: nothing to undo when it goes).
+class EntryTable {
+  public:
+    static constexpr std::size_t kBlock = 1024;
+    static_assert(std::is_trivially_destructible_v<Object> && std::is_trivially_copyable_v<Object>);
+
+    Object& operator[](Ref r) { return blocks_[r / kBlock].get()[r % kBlock]; }
+    const Object& operator[](Ref r) const { return blocks_[r / kBlock].get()[r % kBlock]; }
+    std::size_t size() const { return size_; }
+    Object& push_back(const Object& o) {
+        if (size_ % kBlock == 0) addBlock();
+        Object* slot = new (blocks_.back().get() + size_ % kBlock) Object(o);
+        ++size_;
+        return *slot;
+    }
+    void clear() {
+        blocks_.clear();
+        size_ = 0;
+    }
+    // Room in the list of blocks for `n` entries.
+    void reserve(std::size_t n) { blocks_.reserve(n / kBlock + 1); }
+
+  private:
+    struct Release {
+        void operator()(Object* block) const { ::operator delete(block); }
+    };
+    void addBlock() {
+        std::unique_ptr<Object, Release> block(
+            static_cast<Object*>(::operator new(kBlock * sizeof(Object))));
+        blocks_.push_back(std::move(block));
+    }
+    std::vector<std::unique_ptr<Object, Release>> blocks_;
+    std::size_t size_ = 0;
 };
 
 class Model {
@@ -353,7 +428,51 @@ class Model {
     Ref addEntry(const Object& proto);
     // Attaches an attribute to an object (after its others) as an entry of the object's
     // document; answers the entry.
+    Ref addAttribute(Ref owner, Attribute attribute);
     Ref addAttribute(Ref owner, std::unique_ptr<Attribute> attribute);
+    // Attaches an attribute whose data comes later (setAttribute); until then the entry holds
+    // none.
+    Ref addAttribute(Ref owner);
+    void setAttribute(Ref entry, Attribute attribute);
+    // The data of an attribute entry; nullptr for any other reference, or one without data.
+    const Attribute* attribute(Ref r) const;
+    Attribute* attribute(Ref r);
+    // The attributes attached to an object, in order of creation (attaching one more while
+    // walking them is fine; deleting one is not).
+    class AttributeChain {
+      public:
+        class iterator {
+          public:
+            using value_type = Ref;
+            using difference_type = std::ptrdiff_t;
+            iterator() = default;
+            iterator(const Model* m, Ref at) : m_(m), at_(at) {}
+            Ref operator*() const { return at_; }
+            iterator& operator++() {
+                at_ = m_->nextAttribute(at_);
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator was = *this;
+                ++*this;
+                return was;
+            }
+            bool operator==(const iterator& o) const { return at_ == o.at_; }
+
+          private:
+            const Model* m_ = nullptr;
+            Ref at_ = 0;
+        };
+        AttributeChain(const Model* m, Ref first) : m_(m), first_(first) {}
+        iterator begin() const { return {m_, first_}; }
+        iterator end() const { return {m_, 0}; }
+        bool empty() const { return first_ == 0; }
+
+      private:
+        const Model* m_;
+        Ref first_;
+    };
+    AttributeChain attributesOf(Ref owner) const { return {this, firstAttributeOf(owner)}; }
     // Deletes an object with its contents and attributes; it leaves its parent's contents,
     // its document's list and every group.
     void remove(Ref r);
@@ -425,8 +544,36 @@ class Model {
     std::vector<Ref> entriesOf(const Document& d) const;
     void unlink(Ref r);
     void removeTree(Ref r);
-    std::vector<Object> objects_;
+    EntryTable objects_;
     std::vector<std::unique_ptr<Extra>> extras_;
+    // The data of attribute entries, at the place each entry's `i` names; a deleted
+    // attribute's place stays, empty, as its entry does. A deque: places never move. The
+    // attributes of an object are a chain from its first (firstAttribute_) through `next`; the
+    // first of a chain knows its last, where the next one attached joins.
+    struct AttrSlot {
+        explicit AttrSlot(Attribute a) : data(std::move(a)) {}
+        Attribute data;
+        Ref next = 0;
+        Ref last = 0;
+    };
+    std::deque<AttrSlot> attrs_;
+    std::vector<Ref> firstAttribute_;  // by the object's reference; 0: it has none
+    Ref firstAttributeOf(Ref owner) const {
+        return owner < firstAttribute_.size() ? firstAttribute_[owner] : 0;
+    }
+    AttrSlot& slotOf(Ref a) { return attrs_[static_cast<std::size_t>(objects_[a].i)]; }
+    Ref nextAttribute(Ref a) const {
+        const auto at = static_cast<std::size_t>(objects_[a].i);
+        return at < attrs_.size() ? attrs_[at].next : 0;
+    }
+    void chainAttribute(Ref owner, Ref a);
+    void unchainAttribute(Ref owner, Ref a);
+    // Forgets the chain of an object's attributes (it goes, or gets its chain anew).
+    void forgetAttributes(Ref owner) {
+        if (owner < firstAttribute_.size()) firstAttribute_[owner] = 0;
+    }
+    // Lets go of the data of an attribute entry.
+    void releaseAttribute(Ref r);
     std::vector<std::unique_ptr<Document>> docs_;
     std::vector<std::unique_ptr<AttrLibrary>> attrLibs_;
     struct LayoutOrder {

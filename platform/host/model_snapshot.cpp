@@ -15,8 +15,6 @@ std::unique_ptr<Extra> copyOf(const Extra& e) {
     c->nurbs = e.nurbs;
     c->record = e.record;
     if (e.macroParams) c->macroParams = std::make_unique<MacroParams>(*e.macroParams);
-    c->attributes = e.attributes;
-    if (e.attribute) c->attribute = std::make_unique<Attribute>(*e.attribute);
     return c;
 }
 
@@ -30,11 +28,10 @@ std::vector<Ref> Model::entriesOf(const Document& d) const {
         todo.pop_back();
         if (!exists(r)) continue;
         all.push_back(r);
-        if (const Extra* e = findExtra(r)) {
-            if (isCompound(objects_[r].type))
-                todo.insert(todo.end(), e->children.begin(), e->children.end());
-            todo.insert(todo.end(), e->attributes.begin(), e->attributes.end());
-        }
+        if (const Extra* e = findExtra(r); e && isCompound(objects_[r].type))
+            todo.insert(todo.end(), e->children.begin(), e->children.end());
+        const AttributeChain attributes = attributesOf(r);
+        todo.insert(todo.end(), attributes.begin(), attributes.end());
     }
     return all;
 }
@@ -46,9 +43,12 @@ DocumentSnapshot Model::snapshot(Ref doc) const {
     shot.doc = d->ref;
     shot.document = *d;
     for (Ref r : entriesOf(*d)) {
+        if (const Attribute* a = attribute(r))
+            shot.attributes.emplace_back(shot.entries.size(), *a);
         shot.entries.emplace_back(r, objects_[r]);
         const Extra* e = findExtra(r);
         shot.extras.push_back(e ? copyOf(*e) : nullptr);
+        for (Ref a : attributesOf(r)) shot.attributeOrder.push_back(a);
     }
     return shot;
 }
@@ -62,19 +62,33 @@ bool Model::restore(const DocumentSnapshot& shot) {
     for (Ref r : entriesOf(*d)) {
         if (kept.count(r)) continue;
         if (objects_[r].aux) extras_[objects_[r].aux].reset();
+        releaseAttribute(r);
+        forgetAttributes(r);
         objects_[r].aux = 0;
         objects_[r].flags = 0;
     }
+    // The data of the attribute entries goes back to new places of the table, as the variable
+    // parts do, and each object's attributes are chained again in their order.
+    std::vector<const Attribute*> attributeAt(shot.entries.size(), nullptr);
+    for (const auto& [at, a] : shot.attributes) attributeAt[at] = &a;
     for (std::size_t i = 0; i < shot.entries.size(); ++i) {
         const auto& [r, o] = shot.entries[i];
         if (objects_[r].aux) extras_[objects_[r].aux].reset();
+        releaseAttribute(r);
+        forgetAttributes(r);
         objects_[r] = o;
         objects_[r].aux = 0;
         if (shot.extras[i]) {
             objects_[r].aux = static_cast<std::uint32_t>(extras_.size());
             extras_.push_back(copyOf(*shot.extras[i]));
         }
+        if (o.type == ObjType::Attribute) {
+            if (attrs_.empty()) attrs_.emplace_back(Attribute());
+            objects_[r].i = static_cast<std::int32_t>(attrs_.size());
+            attrs_.emplace_back(attributeAt[i] ? *attributeAt[i] : Attribute());
+        }
     }
+    for (Ref a : shot.attributeOrder) chainAttribute(objects_[a].parent, a);
     *d = shot.document;
     d->modified = true;
     index_.resetDocument(shot.doc);

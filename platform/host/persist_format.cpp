@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "host/format.h"
@@ -57,12 +58,11 @@ bool russianToWindows1251(std::string& text) {
     return true;
 }
 
-void putZeroRun(std::string& out, std::size_t count) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, count);
-    out += '(';
-    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
-    out += ')';
+char* putZeroRun(char* out, std::size_t count) {
+    *out++ = '(';
+    out = std::to_chars(out, out + 20, count).ptr;
+    *out++ = ')';
+    return out;
 }
 
 // Decodes hex digits (an even number of them) to `out`; false at a character that is none.
@@ -135,19 +135,19 @@ void ZeroRuns::allowFor(std::size_t fileBytes) {
         fileBytes > kMost / kRunsPerByte ? kMost : std::max(kRunFloor, fileBytes * kRunsPerByte);
 }
 
-void putRecord(std::string& out, const std::uint8_t* bytes, std::size_t n, std::size_t zeros,
-               ZeroRuns& runs) {
-    out += ' ';
+char* putRecord(char* out, const std::uint8_t* bytes, std::size_t n, std::size_t zeros,
+                ZeroRuns& runs) {
+    *out++ = ' ';
     if (n + zeros == 0) {
-        out += '-';
-        return;
+        *out++ = '-';
+        return out;
     }
     auto isShort = [&](std::size_t run) {
         return run >= kZeroRun && run <= runs.allowed - runs.used;
     };
     auto putRun = [&](std::size_t run) {
         runs.used += run;
-        putZeroRun(out, run);
+        out = putZeroRun(out, run);
     };
     // The bytes from `plain` on are still to be written; a run of zeros that reaches the end of
     // `bytes` goes on into the zeros after them.
@@ -161,19 +161,29 @@ void putRecord(std::string& out, const std::uint8_t* bytes, std::size_t n, std::
         while (end < n && bytes[end] == 0) ++end;
         const std::size_t run = end - k + (end == n ? zeros : 0);
         if (isShort(run)) {
-            appendHex(out, bytes + plain, k - plain);
+            out = putHex(out, bytes + plain, k - plain);
             putRun(run);
             plain = end;
             if (end == n) zeros = 0;
         }
         k = end;
     }
-    appendHex(out, bytes + plain, n - plain);
+    out = putHex(out, bytes + plain, n - plain);
     if (isShort(zeros)) {
         putRun(zeros);
     } else {
-        out.append(2 * zeros, '0');
+        std::memset(out, '0', 2 * zeros);
+        out += 2 * zeros;
     }
+    return out;
+}
+
+void putRecord(std::string& out, const std::uint8_t* bytes, std::size_t n, std::size_t zeros,
+               ZeroRuns& runs) {
+    const std::size_t at = out.size();
+    out.resize(at + recordRoom(n, zeros));
+    char* const end = putRecord(out.data() + at, bytes, n, zeros, runs);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 void splitLine(std::string_view line, Words& w) {
@@ -264,40 +274,7 @@ void splitLine(std::string_view line, Words& w) {
     }
 }
 
-namespace {
-
-// A number of at most 15 digits with a point or none, in the plain form the writer writes:
-// its digits taken as a whole number (exact) divided by the power of ten of its decimals
-// (exact); the one rounding is that of the division, so the value is the correctly rounded
-// one, as the full conversion gives it. Nothing for every other form.
-std::optional<double> plainDecimal(std::string_view s) {
-    static constexpr double kPow10[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t k = s.size() > 1 && s[0] == '-' ? 1 : 0;
-    std::uint64_t whole = 0;
-    int digits = 0, decimals = -1;  // -1: no point yet
-    for (; k < s.size(); ++k) {
-        const char c = s[k];
-        if (c >= '0' && c <= '9') {
-            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-            ++digits;
-            if (decimals >= 0) ++decimals;
-        } else if (c == '.' && decimals < 0 && digits > 0) {
-            decimals = 0;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0 || digits > 15 || decimals == 0) return std::nullopt;
-    double v = static_cast<double>(whole);
-    if (decimals > 0) v /= kPow10[decimals];
-    return s[0] == '-' ? -v : v;
-}
-
-}  // namespace
-
-std::optional<double> parseNum(std::string_view s) {
-    if (const auto plain = plainDecimal(s)) return plain;
+std::optional<double> parseNumFully(std::string_view s) {
     double v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
@@ -305,14 +282,7 @@ std::optional<double> parseNum(std::string_view s) {
     return v;
 }
 
-std::optional<std::int64_t> parseInt(std::string_view s) {
-    // Decimal numbers of up to 18 digits at once; the others through the full conversion.
-    if (!s.empty() && s.size() <= 18 + (s[0] == '-')) {
-        std::size_t k = s[0] == '-' && s.size() > 1 ? 1 : 0;
-        std::int64_t v = 0;
-        for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) v = v * 10 + (s[k] - '0');
-        if (k == s.size() && s != "-") return s[0] == '-' ? -v : v;
-    }
+std::optional<std::int64_t> parseIntFully(std::string_view s) {
     int base = 10;
     if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         s.remove_prefix(2);
@@ -324,12 +294,14 @@ std::optional<std::int64_t> parseInt(std::string_view s) {
     return v;
 }
 
-bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& out) {
+bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& out,
+                 std::size_t* trailing) {
     out.clear();
+    if (trailing) *trailing = 0;
     if (s == "-") return true;
     if (s.empty()) return false;
     // The size first, so that the bytes go into room made once; the runs' zeros are there then.
-    std::size_t size = 0, zeros = 0;
+    std::size_t size = 0, zeros = 0, last = 0;  // last: the run that ends the record
     for (std::size_t k = 0;;) {
         const std::size_t open = runs ? std::min(s.find('(', k), s.size()) : s.size();
         if ((open - k) % 2) return false;
@@ -344,8 +316,10 @@ bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& 
             return false;
         zeros += run;
         k = close + 1;
+        last = k == s.size() ? run : 0;
     }
-    out.resize(size + zeros);
+    if (!trailing) last = 0;
+    out.resize(size + zeros - last);
     std::uint8_t* at = out.data();
     for (std::size_t k = 0;;) {
         const std::size_t open = runs ? std::min(s.find('(', k), s.size()) : s.size();
@@ -354,8 +328,9 @@ bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& 
             return false;
         }
         at += (open - k) / 2;
-        if (open == s.size()) {
+        if (open == s.size() || (last && s.find(')', open) + 1 == s.size())) {
             if (runs) runs->used += zeros;
+            if (trailing) *trailing = last;
             return true;
         }
         const std::size_t close = s.find(')', open);

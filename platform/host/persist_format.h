@@ -1,6 +1,7 @@
 // Pieces of the document file format shared by its writer and its reader.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -47,6 +48,13 @@ inline constexpr std::size_t kZeroRun = 8;
 // no bytes).
 void putRecord(std::string& out, const std::uint8_t* bytes, std::size_t n, std::size_t zeros,
                ZeroRuns& runs);
+// The same at a cursor with recordRoom(n, zeros) bytes of room; answers the end of what it wrote.
+// A run is never longer than the digits it stands for.
+constexpr std::size_t recordRoom(std::size_t n, std::size_t zeros) {
+    return 1 + (n + zeros == 0 ? 1 : 2 * (n + zeros));
+}
+char* putRecord(char* out, const std::uint8_t* bytes, std::size_t n, std::size_t zeros,
+                ZeroRuns& runs);
 
 // One line of a file cut into words: bare words (views into the line) and quoted texts
 // (unquoted and converted to Windows-1251, views into `texts`). `error` is set when the line
@@ -59,10 +67,60 @@ struct Words {
 };
 void splitLine(std::string_view line, Words& w);
 
-std::optional<double> parseNum(std::string_view s);
-std::optional<std::int64_t> parseInt(std::string_view s);  // decimal, or hex after "0x"
+// A number of at most 15 digits with a point or none, in the plain form the writer writes:
+// its digits taken as a whole number (exact) divided by the power of ten of its decimals
+// (exact); the one rounding is that of the division, so the value is the correctly rounded
+// one, as the full conversion gives it. Nothing for every other form.
+inline std::optional<double> plainDecimal(std::string_view s) {
+    static constexpr double kPow10[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const bool negative = p != end && *p == '-';
+    p += negative;
+    // Past 15 digits the whole number may wrap; such a number is refused below.
+    std::uint64_t whole = 0;
+    const char* const first = p;
+    for (; p != end && digit(*p); ++p) whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
+    const std::ptrdiff_t digits = p - first;
+    std::ptrdiff_t decimals = 0;
+    if (p != end && *p == '.' && digits > 0) {
+        const char* const point = ++p;
+        for (; p != end && digit(*p); ++p)
+            whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
+        decimals = p - point;
+        if (decimals == 0) return std::nullopt;
+    }
+    if (p != end || digits == 0 || digits + decimals > 15) return std::nullopt;
+    double v = static_cast<double>(whole);
+    if (decimals > 0) v /= kPow10[decimals];
+    return negative ? -v : v;
+}
+
+// Any number a double reads from: the plain form at once, the others through the full
+// conversion.
+std::optional<double> parseNumFully(std::string_view s);
+inline std::optional<double> parseNum(std::string_view s) {
+    if (const auto plain = plainDecimal(s)) return plain;
+    return parseNumFully(s);
+}
+// A whole number, decimal or hex after "0x": decimal numbers of up to 18 digits at once, the
+// others through the full conversion.
+std::optional<std::int64_t> parseIntFully(std::string_view s);
+inline std::optional<std::int64_t> parseInt(std::string_view s) {
+    if (!s.empty() && s.size() <= 18 + (s[0] == '-')) {
+        std::size_t k = s[0] == '-' && s.size() > 1 ? 1 : 0;
+        std::int64_t v = 0;
+        for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) v = v * 10 + (s[k] - '0');
+        if (k == s.size() && s != "-") return s[0] == '-' ? -v : v;
+    }
+    return parseIntFully(s);
+}
 // A record's bytes into `out`: hex digits ("-" = no bytes) and, with `runs`, "(COUNT)" for a run
-// of zero bytes that `runs` allows. False when the word is no record.
-bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& out);
+// of zero bytes that `runs` allows. False when the word is no record. With `trailing`, a run that
+// ends the record is not put into `out`: its count is answered there (0 when none).
+bool parseRecord(std::string_view s, ZeroRuns* runs, std::vector<std::uint8_t>& out,
+                 std::size_t* trailing = nullptr);
 
 }  // namespace plat::host::persist

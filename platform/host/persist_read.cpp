@@ -1,6 +1,7 @@
 // Reading a document file. Every line is checked before it changes the model; the first bad
 // line ends the reading and the half-built document is closed again.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <memory>
@@ -83,7 +84,10 @@ class FileReader {
         // Objects stand at most kMaxNesting levels deep, their properties one level further.
         if (depth > kMaxNesting) return nestedTooDeep();
         open_.resize(depth);
-        splitLine(line.substr(spaces), words_);
+        const std::string_view body = line.substr(spaces);
+        line_ = body;
+        if (depth > 0 && repeated(body, open_[depth - 1])) return true;
+        splitLine(body, words_);
         if (!words_.error.empty()) return bad(words_.error);
         if (words_.quoted[0]) return bad("a line starts with its keyword, not a text");
         const std::string_view key = words_.items[0];
@@ -131,6 +135,41 @@ class FileReader {
             return bad("this object holds no other objects");
         if (depth >= kMaxNesting) return nestedTooDeep();
         return object(parent.ref);
+    }
+
+    // The lines that mostly repeat one read before (the columns of an attribute, its type and
+    // library, the macro parameters of a symbol) are taken from that one when they are the same
+    // text under the same kind of line: such a line reads to the same, having passed every
+    // check there. True when the line was taken so.
+    bool repeated(std::string_view body, const Node& parent) {
+        if (body.empty() || (body[0] != 'c' && body[0] != 'a' && body[0] != 'p')) return false;
+        if (parent.kind == NodeKind::Attr) {
+            // The next column of the attribute whose columns are being read.
+            const std::size_t k = pending_.columns.size();
+            if (pending_.entry == 0 || parent.ref != pending_.entry || k >= seenColumns_.size() ||
+                seenColumns_[k].line != body)
+                return false;
+            pending_.columns.push_back(seenColumns_[k].column);
+            open_.push_back({NodeKind::Leaf, parent.ref});
+            return true;
+        }
+        if (parent.kind != NodeKind::Object) return false;
+        if (!seenAttribute_.empty() && body == seenAttribute_) {
+            finishAttribute();
+            pending_.columns.clear();
+            pending_.entry = m_.addAttribute(parent.ref);
+            open_.push_back({NodeKind::Attr, pending_.entry});
+            return true;
+        }
+        if (seenParams_ && body == seenParamsLine_) {
+            Extra& e = m_.extra(parent.ref);
+            if (e.macroParams) return false;  // read as it stands, to say what is wrong
+            finishAttribute();
+            e.macroParams = std::make_unique<MacroParams>(*seenParams_);
+            open_.push_back({NodeKind::Leaf, parent.ref});
+            return true;
+        }
+        return false;
     }
 
     bool nestedTooDeep() {
@@ -182,8 +221,10 @@ class FileReader {
     }
 
     // A record: hex digits, and from version 2 on runs of zero bytes.
-    bool bytes(std::size_t k, std::vector<std::uint8_t>& out) {
-        if (isText(k) || !parseRecord(word(k), version_ >= 2 ? &runs_ : nullptr, out))
+    // With `trailing`, the zeros of a run that ends the record are counted there, not put into
+    // `out`.
+    bool bytes(std::size_t k, std::vector<std::uint8_t>& out, std::size_t* trailing = nullptr) {
+        if (isText(k) || !parseRecord(word(k), version_ >= 2 ? &runs_ : nullptr, out, trailing))
             return bad("bad hex bytes");
         return true;
     }
@@ -397,6 +438,11 @@ class FileReader {
             return false;
         Extra& e = m_.extra(owner);
         if (e.macroParams) return bad("an object has one \"params\" line");
+        // A line with a run of zeros counts its zeros against the file's: it is read anew.
+        if (line_.find('(') == std::string_view::npos) {
+            seenParamsLine_.assign(line_);
+            seenParams_ = std::make_unique<MacroParams>(*p);
+        }
         e.macroParams = std::move(p);
         open_.push_back({NodeKind::Leaf, owner});
         return true;
@@ -416,8 +462,9 @@ class FileReader {
             if (!integer(k, key, 0, 0xFFFFFFFF, "key")) return false;
             p.keys.push_back(key);
         }
-        p.entry = m_.addAttribute(owner, nullptr);
+        p.entry = m_.addAttribute(owner);
         open_.push_back({NodeKind::Attr, p.entry});
+        seenAttribute_.assign(line_);
         return true;
     }
 
@@ -429,7 +476,7 @@ class FileReader {
         if (!last || last->type != p.type || last->library != p.library ||
             last->columns != p.columns)
             lastLayout_ = m_.attrLayout(p.type, p.library, p.columns);
-        m_.extra(p.entry).attribute = std::make_unique<Attribute>(lastLayout_, p.keys);
+        m_.setAttribute(p.entry, Attribute(lastLayout_, p.keys));
         p.entry = 0;
     }
 
@@ -440,17 +487,22 @@ class FileReader {
             !integer(2, c.width, 0, 1 << 20, "width"))
             return false;
         open_.push_back({NodeKind::Leaf, a});
+        const std::size_t k = pending_.columns.size() - 1;
+        if (k >= seenColumns_.size()) seenColumns_.resize(k + 1);
+        seenColumns_[k].line.assign(line_);
+        seenColumns_[k].column = c;
         return true;
     }
 
     bool row(Ref a) {
         std::vector<std::uint8_t>& rec = record_;
-        if (!expect(2, "row HEX") || !bytes(1, rec)) return false;
-        Attribute& at = *m_.extra(a).attribute;
-        if (rec.size() != at.rowSize())
-            return bad("a row of " + std::to_string(rec.size()) + " bytes where the columns make " +
-                       std::to_string(at.rowSize()));
-        at.addRow(rec.data());
+        std::size_t zeros = 0;  // a hot point's row ends in hundreds of them
+        if (!expect(2, "row HEX") || !bytes(1, rec, &zeros)) return false;
+        Attribute& at = *m_.attribute(a);
+        if (rec.size() + zeros != at.rowSize())
+            return bad("a row of " + std::to_string(rec.size() + zeros) +
+                       " bytes where the columns make " + std::to_string(at.rowSize()));
+        at.addRow(rec.data(), rec.size());
         open_.push_back({NodeKind::Leaf, a});
         return true;
     }
@@ -490,7 +542,20 @@ class FileReader {
     ZeroRuns runs_;  // from version 2 on
     Words words_;
     std::vector<std::uint8_t> record_;  // room for a record that is copied where it goes
-    std::vector<Node> open_;
+    // The lines that the next ones may stand under, one a level: objects stand at most
+    // kMaxNesting levels deep and their properties one further, so a fixed row of them holds all.
+    class OpenLines {
+      public:
+        std::size_t size() const { return size_; }
+        void resize(std::size_t n) { size_ = n; }  // never more than size()
+        const Node& operator[](std::size_t k) const { return nodes_[k]; }
+        void push_back(const Node& n) { nodes_[size_++] = n; }
+
+      private:
+        std::array<Node, kMaxNesting + 2> nodes_{};
+        std::size_t size_ = 0;
+    };
+    OpenLines open_;
     // The attribute whose columns are being read (its room is used again for the next one).
     struct Pending {
         Ref entry = 0;
@@ -501,6 +566,18 @@ class FileReader {
     };
     Pending pending_;
     std::shared_ptr<const AttrLayout> lastLayout_;
+    // The line being read, without its indentation.
+    std::string_view line_;
+    // What `repeated` takes lines from: the columns by their place in their attribute, the last
+    // attribute's line (its type, library and keys stay in pending_), the last macro parameters.
+    struct SeenColumn {
+        std::string line;
+        AttrColumn column;
+    };
+    std::vector<SeenColumn> seenColumns_;
+    std::string seenAttribute_;
+    std::string seenParamsLine_;
+    std::unique_ptr<MacroParams> seenParams_;
     std::vector<Ref> savedGroups_;
 };
 

@@ -54,13 +54,11 @@ std::string cString(const std::uint8_t* p, std::size_t max) {
 }
 
 // The hot-point attribute of a point: key 76 and the 773-byte record of five columns.
-const Attribute* hotPoint(const Model& model, const Extra* e, Ref& which) {
-    if (!e) return nullptr;
-    for (Ref a : e->attributes) {
-        if (!model.exists(a)) continue;
-        const Attribute* at = model.findExtra(a)->attribute.get();
+const Attribute* hotPoint(const Model& model, Ref point, Ref& which) {
+    for (Ref a : model.attributesOf(point)) {
+        const Attribute* at = model.attribute(a);
         if (!at || at->rowCount() != 1 || at->rowSize() != kHotPointRecord) continue;
-        for (auto k : at->keys)
+        for (auto k : at->keys())
             if (k == kHotPointKey) {
                 which = a;
                 return at;
@@ -118,12 +116,12 @@ class Dumper {
         std::string s = indent;
         s += objTypeName(o.type);
         Ref hotAttr = 0;
-        line(s, o, e, hotAttr);
+        line(s, r, o, e, hotAttr);
         out_.push_back(std::move(s));
         const std::string inner = indent + "  ";
+        for (Ref a : model_.attributesOf(r))
+            if (a != hotAttr) attribute(a, inner);
         if (e) {
-            for (Ref a : e->attributes)
-                if (a != hotAttr) attribute(a, inner);
             for (const auto& l : e->lines) textLine(l, inner);
             for (const auto& p : nurbs) {
                 std::string n = inner + "np";
@@ -150,7 +148,7 @@ class Dumper {
         number(s, h);
     }
 
-    void line(std::string& s, const Object& o, const Extra* e, Ref& hotAttr) {
+    void line(std::string& s, Ref r, const Object& o, const Extra* e, Ref& hotAttr) {
         const auto& v = o.v;
         switch (o.type) {
             case ObjType::Segment:
@@ -219,19 +217,19 @@ class Dumper {
         }
         if (o.type == ObjType::Macro && e && e->macroParams) appendMacroBlock(s, *e->macroParams);
         if (o.type == ObjType::Point)
-            if (const Attribute* hp = hotPoint(model_, e, hotAttr)) appendHotPoint(s, *hp);
+            if (const Attribute* hp = hotPoint(model_, r, hotAttr)) appendHotPoint(s, *hp);
     }
 
     void attribute(Ref a, const std::string& indent) {
-        if (!model_.exists(a)) return;
-        const Attribute* at = model_.findExtra(a)->attribute.get();
+        const Attribute* at = model_.attribute(a);
         if (!at) return;
         std::string s = indent + "attr";
         integer(s, at->type());
         s += " key ";
-        for (std::size_t k = 0; k < at->keys.size(); ++k) {
+        const auto keys = at->keys();
+        for (std::size_t k = 0; k < keys.size(); ++k) {
             if (k) s += ',';
-            s += std::to_string(at->keys[k]);
+            s += std::to_string(keys[k]);
         }
         for (std::size_t k = 0; k < at->rowCount(); ++k) {
             const std::vector<std::uint8_t> row = at->row(k);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "host/geometry.h"
 #include "host/model.h"
@@ -50,21 +49,120 @@ bool cellRange(const IndexBox& b, std::int64_t& x1, std::int64_t& y1, std::int64
     return (x2 - x1 + 1) * (y2 - y1 + 1) <= kMaxCells;
 }
 
+// Spreads the bits of a cell's number over the whole word, so that the cells of a row or a
+// column of the sheet do not crowd into neighbouring slots of the table.
+std::uint64_t mixed(std::uint64_t v) {
+    v ^= v >> 33;
+    v *= 0xff51afd7ed558ccdULL;
+    v ^= v >> 33;
+    v *= 0xc4ceb9fe1a85ec53ULL;
+    v ^= v >> 33;
+    return v;
+}
+
+// The table of cells starts at this size and doubles when it would be more than half full.
+constexpr std::size_t kFirstCells = 1024;
+
 }  // namespace
 
 void SpatialIndex::clear() {
     marked_.clear();
     touched_.clear();
-    order_.clear();
+    placeOf_.clear();
+    places_.clear();
+    freePlaces_.clear();
     lastOrder_ = 0;
     docs_.clear();
-    filed_.clear();
     cells_.clear();
+    cellEntries_ = 0;
     wide_.clear();
 }
 
+SpatialIndex::Place& SpatialIndex::placeFor(Ref r) {
+    if (r >= placeOf_.size()) placeOf_.resize(r + 1, 0);
+    if (placeOf_[r] == 0) {
+        if (places_.empty()) places_.emplace_back();  // place 0 means "none"
+        std::uint32_t p;
+        if (!freePlaces_.empty()) {
+            p = freePlaces_.back();
+            freePlaces_.pop_back();
+        } else {
+            p = static_cast<std::uint32_t>(places_.size());
+            places_.emplace_back();
+        }
+        places_[p] = Place{};
+        places_[p].ref = r;
+        placeOf_[r] = p;
+    }
+    return places_[placeOf_[r]];
+}
+
+void SpatialIndex::dropIfUnused(Ref r) {
+    const std::uint32_t p = r < placeOf_.size() ? placeOf_[r] : 0;
+    if (p == 0 || places_[p].order != 0 || places_[p].filing != Filing::None) return;
+    places_[p] = Place{};
+    freePlaces_.push_back(p);
+    placeOf_[r] = 0;
+}
+
+void SpatialIndex::setOrder(Ref r, std::uint64_t order) {
+    if (order == 0) {
+        if (r < placeOf_.size() && placeOf_[r]) {
+            places_[placeOf_[r]].order = 0;
+            dropIfUnused(r);
+        }
+        return;
+    }
+    placeFor(r).order = order;
+}
+
+std::size_t SpatialIndex::slotOf(std::uint64_t cell) const {
+    return static_cast<std::size_t>(mixed(cell)) & (cells_.size() - 1);
+}
+
+void SpatialIndex::growCells() {
+    std::vector<CellEntry> old(cells_.empty() ? kFirstCells : 2 * cells_.size());
+    old.swap(cells_);
+    for (const CellEntry& e : old) {
+        if (e.ref == 0) continue;
+        std::size_t s = slotOf(e.cell);
+        while (cells_[s].ref != 0) s = (s + 1) & (cells_.size() - 1);
+        cells_[s] = e;
+    }
+}
+
+void SpatialIndex::addToCell(std::uint64_t cell, Ref r) {
+    if (2 * (cellEntries_ + 1) > cells_.size()) growCells();
+    std::size_t s = slotOf(cell);
+    while (cells_[s].ref != 0) s = (s + 1) & (cells_.size() - 1);
+    cells_[s] = {cell, r};
+    ++cellEntries_;
+}
+
+void SpatialIndex::removeFromCell(std::uint64_t cell, Ref r) {
+    if (cells_.empty()) return;
+    const std::size_t mask = cells_.size() - 1;
+    std::size_t hole = slotOf(cell);
+    for (; cells_[hole].ref != 0; hole = (hole + 1) & mask)
+        if (cells_[hole].cell == cell && cells_[hole].ref == r) break;
+    if (cells_[hole].ref == 0) return;
+    --cellEntries_;
+    // The entries after the hole that would no longer be found past it move into it, so that
+    // every run of the table stays unbroken from each entry's first slot to the entry.
+    for (std::size_t next = (hole + 1) & mask; cells_[next].ref != 0; next = (next + 1) & mask) {
+        const std::size_t home = slotOf(cells_[next].cell);
+        // Does `home` lie cyclically in (hole, next]? Then the entry stays where it is.
+        const bool stays =
+            hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
+        if (stays) continue;
+        cells_[hole] = cells_[next];
+        hole = next;
+    }
+    cells_[hole] = CellEntry{};
+}
+
 void SpatialIndex::erased(Ref doc, Ref r) {
-    if (r < order_.size()) order_[r] = 0;
+    setOrder(r, 0);
     if (auto it = docs_.find(doc); it != docs_.end() && it->second.sequenced > 0)
         --it->second.sequenced;
     touch(r);
@@ -74,44 +172,38 @@ void SpatialIndex::resetDocument(Ref doc) {
     // Its entries are ordered again from its list at the next search; the objects of the old
     // list that are no longer in it lose their place when they are filed anew.
     docs_.erase(doc);
-    for (auto& [r, f] : filed_) touch(r);
+    for (std::size_t p = 1; p < places_.size(); ++p)
+        if (places_[p].filing != Filing::None) touch(places_[p].ref);
 }
 
 void SpatialIndex::unfile(Ref r) {
-    auto it = filed_.find(r);
-    if (it == filed_.end()) return;
-    const Filed f = it->second;
-    filed_.erase(it);
-    if (f.wide) {
+    const std::uint32_t p = r < placeOf_.size() ? placeOf_[r] : 0;
+    if (p == 0 || places_[p].filing == Filing::None) return;
+    const Place f = places_[p];
+    places_[p].filing = Filing::None;
+    if (f.filing == Filing::Wide) {
         std::erase(wide_, r);
-        return;
+    } else {
+        std::int64_t x1, y1, x2, y2;
+        cellRange(f.box, x1, y1, x2, y2);
+        for (std::int64_t cx = x1; cx <= x2; ++cx)
+            for (std::int64_t cy = y1; cy <= y2; ++cy) removeFromCell(cellKey(cx, cy), r);
     }
-    std::int64_t x1, y1, x2, y2;
-    cellRange(f.box, x1, y1, x2, y2);
-    for (std::int64_t cx = x1; cx <= x2; ++cx)
-        for (std::int64_t cy = y1; cy <= y2; ++cy) {
-            auto cell = cells_.find(cellKey(cx, cy));
-            if (cell == cells_.end()) continue;
-            auto& refs = cell->second;
-            if (auto at = std::find(refs.begin(), refs.end(), r); at != refs.end()) {
-                *at = refs.back();
-                refs.pop_back();
-            }
-            if (refs.empty()) cells_.erase(cell);
-        }
+    dropIfUnused(r);
 }
 
 void SpatialIndex::file(Ref r, const IndexBox& box) {
-    Filed f{box, false};
+    Place& f = placeFor(r);
+    f.box = box;
     std::int64_t x1, y1, x2, y2;
     if (!cellRange(box, x1, y1, x2, y2)) {
-        f.wide = true;
+        f.filing = Filing::Wide;
         wide_.push_back(r);
-    } else {
-        for (std::int64_t cx = x1; cx <= x2; ++cx)
-            for (std::int64_t cy = y1; cy <= y2; ++cy) cells_[cellKey(cx, cy)].push_back(r);
+        return;
     }
-    filed_[r] = f;
+    f.filing = Filing::InCells;
+    for (std::int64_t cx = x1; cx <= x2; ++cx)
+        for (std::int64_t cy = y1; cy <= y2; ++cy) addToCell(cellKey(cx, cy), r);
 }
 
 void SpatialIndex::refresh(const Model& m, Ref doc) {
@@ -121,12 +213,10 @@ void SpatialIndex::refresh(const Model& m, Ref doc) {
         // than counted is one replaced behind the index's back, ordered again as a whole.
         if (d->objects.size() < state.sequenced) state.sequenced = 0;
         if (state.sequenced == 0)
-            for (Ref r : d->objects)
-                if (r < order_.size()) order_[r] = 0;
+            for (Ref r : d->objects) setOrder(r, 0);
         for (std::size_t i = state.sequenced; i < d->objects.size(); ++i) {
             const Ref r = d->objects[i];
-            if (r >= order_.size()) order_.resize(r + 1 + r / 2, 0);
-            order_[r] = ++lastOrder_;
+            setOrder(r, ++lastOrder_);
             touch(r);
         }
         state.sequenced = d->objects.size();
@@ -157,26 +247,37 @@ void SpatialIndex::refresh(const Model& m, Ref doc) {
         if (!e) continue;
         file(top, {e->x1 - kPad, e->y1 - kPad, e->x2 + kPad, e->y2 + kPad});
     }
+    // The room of a short list is kept for the next marks; that of a long one (a document
+    // read) goes.
+    touched.clear();
+    if (touched_.empty() && touched.capacity() <= 4096) touched_.swap(touched);
 }
 
 std::vector<Ref> SpatialIndex::near(const Model& m, Ref doc, const IndexBox& box) {
     refresh(m, doc);
     std::vector<Ref> found;
     const auto offer = [&](Ref r) {
-        const auto it = filed_.find(r);
-        if (it != filed_.end() && m.exists(r) && m.obj(r).doc == doc && meets(it->second.box, box))
+        const std::uint32_t p = r < placeOf_.size() ? placeOf_[r] : 0;
+        if (p && places_[p].filing != Filing::None && m.exists(r) && m.obj(r).doc == doc &&
+            meets(places_[p].box, box))
             found.push_back(r);
     };
     std::int64_t x1, y1, x2, y2;
     if (cellRange(box, x1, y1, x2, y2)) {
-        for (std::int64_t cx = x1; cx <= x2; ++cx)
-            for (std::int64_t cy = y1; cy <= y2; ++cy)
-                if (auto cell = cells_.find(cellKey(cx, cy)); cell != cells_.end())
-                    for (Ref r : cell->second) offer(r);
+        if (!cells_.empty()) {
+            const std::size_t mask = cells_.size() - 1;
+            for (std::int64_t cx = x1; cx <= x2; ++cx)
+                for (std::int64_t cy = y1; cy <= y2; ++cy) {
+                    const std::uint64_t cell = cellKey(cx, cy);
+                    for (std::size_t s = slotOf(cell); cells_[s].ref != 0; s = (s + 1) & mask)
+                        if (cells_[s].cell == cell) offer(cells_[s].ref);
+                }
+        }
         for (Ref r : wide_) offer(r);
     } else {
         // A search wider than the cells are worth looks at every filed object.
-        for (const auto& [r, f] : filed_) offer(r);
+        for (std::size_t p = 1; p < places_.size(); ++p)
+            if (places_[p].filing != Filing::None) offer(places_[p].ref);
     }
     std::sort(found.begin(), found.end(), [this](Ref a, Ref b) { return orderOf(a) < orderOf(b); });
     found.erase(std::unique(found.begin(), found.end()), found.end());

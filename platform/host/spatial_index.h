@@ -10,6 +10,10 @@
 // top-level object. Objects appended to a document's list are found by the list's growth;
 // removals from it are told (erased). What the index answers is a superset: the callers still
 // test every candidate exactly, so an extent filed too wide costs time, never a result.
+//
+// It is laid out for documents of many symbols: a place a top-level object (its order in its
+// document's list and its filed extent), one number a reference to find it, and the cells one
+// open table of (cell, object) pairs, with no allocation of its own for a cell or an object.
 #pragma once
 
 #include <cstdint>
@@ -46,28 +50,53 @@ class SpatialIndex {
     std::vector<Ref> near(const Model& m, Ref doc, const IndexBox& box);
 
   private:
-    struct Filed {
-        IndexBox box;
-        bool wide = false;
+    enum class Filing : std::uint8_t { None, InCells, Wide };
+    // What the index knows of a top-level object: its place in its document's list (0: in no
+    // list; removals keep the order of the rest, appends get the next number) and the extent
+    // it is filed by.
+    struct Place {
+        IndexBox box{};
+        std::uint64_t order = 0;
+        Ref ref = 0;
+        Filing filing = Filing::None;
     };
     struct DocState {
         std::size_t sequenced = 0;  // entries of the document's list given an order
+    };
+    // One object filed in one cell; ref 0 marks a free slot of the table.
+    struct CellEntry {
+        std::uint64_t cell = 0;
+        Ref ref = 0;
     };
 
     void refresh(const Model& m, Ref doc);
     void file(Ref r, const IndexBox& box);
     void unfile(Ref r);
-    std::uint64_t orderOf(Ref r) const { return r < order_.size() ? order_[r] : 0; }
+    std::uint64_t orderOf(Ref r) const {
+        const std::uint32_t p = r < placeOf_.size() ? placeOf_[r] : 0;
+        return p ? places_[p].order : 0;
+    }
+    void setOrder(Ref r, std::uint64_t order);
+    // The place of `r`, made when it has none.
+    Place& placeFor(Ref r);
+    // Lets the place of `r` go once it is in no list and filed nowhere.
+    void dropIfUnused(Ref r);
+
+    // The open table of cells: linear probing, at most half full, a power of two in size.
+    std::size_t slotOf(std::uint64_t cell) const;
+    void addToCell(std::uint64_t cell, Ref r);
+    void removeFromCell(std::uint64_t cell, Ref r);
+    void growCells();
 
     std::vector<bool> marked_;
     std::vector<Ref> touched_;
-    // The place of each top-level object in its document's list (0: in no list); removals
-    // keep the order of the rest, appends get the next number.
-    std::vector<std::uint64_t> order_;
+    std::vector<std::uint32_t> placeOf_;  // a reference's place (0: none)
+    std::vector<Place> places_;           // [0] unused
+    std::vector<std::uint32_t> freePlaces_;
     std::uint64_t lastOrder_ = 0;
     std::unordered_map<Ref, DocState> docs_;
-    std::unordered_map<Ref, Filed> filed_;
-    std::unordered_map<std::uint64_t, std::vector<Ref>> cells_;
+    std::vector<CellEntry> cells_;
+    std::size_t cellEntries_ = 0;
     std::vector<Ref> wide_;
 };
 

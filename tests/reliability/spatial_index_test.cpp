@@ -145,6 +145,48 @@ TEST_F(SpatialIndex, SearchesFindWhatAScanFindsThroughEveryKindOfChange) {
     }
 }
 
+// Thousands of small objects in a few cells: long runs of one cell's objects in the index, filed
+// anew and taken out again as they move, go and come back with a restored document.
+TEST_F(SpatialIndex, SearchesFindWhatAScanFindsWhereManyObjectsCrowdFewCells) {
+    auto nearby = [&] { return std::uniform_real_distribution<double>(-20, 20)(random_); };
+    auto compareCrowd = [&] {
+        for (int q = 0; q < 40; ++q) {
+            const double x = nearby(), y = nearby(), w = pick(3) == 0 ? 12 : 1.5;
+            const Ref group = NewGroup(0);
+            SelectByRect(group, 3, x, y, x + w, y + w);
+            EndGroup();
+            std::vector<Ref> selected;
+            for (Ref r : plat::host::model().children(group)) selected.push_back(r);
+            EXPECT_EQ(selected, scanSelect(3, x, y, x + w, y + w)) << x << ' ' << y << ' ' << w;
+            ClearGroup(group);
+            EXPECT_EQ(lbGetObjNearPoint(x, y, w / 3), scanNear(x, y, w / 3)) << x << ' ' << y;
+        }
+    };
+    std::vector<Ref> placed;
+    for (int k = 0; k < 3000; ++k) {
+        const double x = nearby(), y = nearby();
+        placed.push_back(pick(2) ? LineSeg(x, y, x + 1, y + 0.5, 1) : PointObj(x, y, 1));
+    }
+    compareCrowd();
+    ASSERT_NE(lbPrepareEdit(0, 1), 0u);
+    const uint32_t state = lbGetEditState();
+    for (int round = 0; round < 4; ++round) {
+        for (int k = 0; k < 600; ++k) {
+            const Ref r = placed[static_cast<std::size_t>(pick(static_cast<int>(placed.size())))];
+            if (pick(5) == 0) {
+                DeleteObj(r);
+            } else {
+                MoveObj(r, nearby() / 8, nearby() / 8);
+            }
+        }
+        compareCrowd();
+    }
+    ASSERT_NE(lbRestoreEditState(state), 0u);
+    compareCrowd();
+    for (int k = 0; k < 1500; ++k) DeleteObj(placed[static_cast<std::size_t>(k)]);
+    compareCrowd();
+}
+
 TEST_F(SpatialIndex, SearchesInATurnedLocalSystemFindWhatAScanFinds) {
     for (int k = 0; k < 300; ++k) drawSomething();
     ASSERT_EQ(Mtr(12, -7, 33, 1.5), 1u);

@@ -101,13 +101,10 @@ std::vector<HotPoint> hotPointsOf(Ref symbol) {
     if (!m.exists(symbol, plat::host::ObjType::Macro)) return out;
     for (Ref c : m.children(symbol)) {
         if (!m.exists(c, plat::host::ObjType::Point)) continue;
-        const plat::host::Extra* e = m.findExtra(c);
-        if (!e) continue;
-        for (Ref a : e->attributes) {
-            const plat::host::Extra* ae = m.exists(a) ? m.findExtra(a) : nullptr;
-            const plat::host::Attribute* at = ae ? ae->attribute.get() : nullptr;
+        for (Ref a : m.attributesOf(c)) {
+            const plat::host::Attribute* at = m.attribute(a);
             if (!at || at->rowCount() != 1 || at->rowSize() != sizeof(HotPointRecord)) continue;
-            if (std::find(at->keys.begin(), at->keys.end(), kAttrKey) == at->keys.end()) continue;
+            if (!at->hasKey(kAttrKey)) continue;
             HotPointRecord rec{};
             at->copy(0, 0, sizeof rec, reinterpret_cast<std::uint8_t*>(&rec));
             const plat::host::Object& point = m.obj(c);

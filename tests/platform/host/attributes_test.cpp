@@ -220,9 +220,7 @@ TEST_F(AttributeTest, RowsOfATableReadBackWhicheverOfThemAreZeros) {
 }
 
 TEST_F(AttributeTest, AttributesOfOneTypeShareOneDescriptionOfTheirColumns) {
-    auto layout = [](uint32_t a) {
-        return plat::host::model().findExtra(a)->attribute->sharedLayout().get();
-    };
+    auto layout = [](uint32_t a) { return plat::host::model().attribute(a)->sharedLayout().get(); };
     const uint32_t p1 = PointObj(0, 0, 0), p2 = PointObj(5, 0, 0);
     const uint32_t a1 = hotPoint(p1, 1, "A"), a2 = hotPoint(p2, 2, "B");
     const uint32_t copied = FindAttr(CopyObj(p1, 0, 0, 5, 5, 1, 0), 7, 76);
@@ -235,4 +233,156 @@ TEST_F(AttributeTest, AttributesOfOneTypeShareOneDescriptionOfTheirColumns) {
     EXPECT_EQ(layout(a1)->columns.size(), 5u);
     EXPECT_EQ(layout(a1)->rowSize, 773u);
     EXPECT_EQ(layout(a1)->library, lib);
+}
+
+// An attribute keeps its keys and the kept bytes of its rows within itself while they are few and
+// on the heap beyond; copies and moves of either kind hold the same keys and rows.
+TEST_F(AttributeTest, KeysAndRowsReadBackWhereverTheAttributeKeepsThem) {
+    using plat::host::Attribute;
+    auto& m = plat::host::model();
+    const plat::host::AttrColumn columns[] = {{"A", 3}, {"B", 6}};
+    const auto layout = m.attrLayout(9, "lib", columns);
+    auto rowOf = [](std::uint8_t first, std::uint8_t last) {
+        std::vector<std::uint8_t> r(9, 0);
+        r[0] = first;
+        r[8] = last;
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> keys;
+        std::vector<std::vector<std::uint8_t>> rows;
+    };
+    const Case cases[] = {
+        {"one key, no rows", {76}, {}},
+        {"one key, a short row", {76}, {rowOf(1, 0)}},
+        {"keys and rows past the room within",
+         {1, 2, 3, 4, 5},
+         {rowOf(1, 2), rowOf(0, 0), rowOf(3, 4), rowOf(5, 0)}},
+        {"no keys, a row of zeros", {}, {rowOf(0, 0)}},
+        {"many rows", {7, 8}, std::vector<std::vector<std::uint8_t>>(40, rowOf(9, 9))},
+    };
+    auto expectHolds = [&](const Attribute& a, const Case& c, const char* how) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(std::vector<std::uint32_t>(a.keys().begin(), a.keys().end()), c.keys);
+        ASSERT_EQ(a.rowCount(), c.rows.size());
+        for (std::size_t k = 0; k < c.rows.size(); ++k) EXPECT_EQ(a.row(k), c.rows[k]) << k;
+        for (std::uint32_t key : c.keys) EXPECT_TRUE(a.hasKey(key));
+        EXPECT_FALSE(a.hasKey(99));
+        EXPECT_EQ(a.sharedLayout(), layout);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Attribute a(layout, c.keys);
+        for (const auto& r : c.rows) a.addRow(r.data());
+        expectHolds(a, c, "made");
+        Attribute copied(a);
+        expectHolds(copied, c, "copied");
+        expectHolds(a, c, "copied from");
+        Attribute assigned(layout, std::vector<std::uint32_t>(9, 1));
+        assigned.addRow(rowOf(4, 4).data());
+        assigned = a;
+        expectHolds(assigned, c, "assigned");
+        Attribute moved(std::move(copied));
+        expectHolds(moved, c, "moved");
+        Attribute moveAssigned(layout, std::vector<std::uint32_t>{});
+        moveAssigned = std::move(moved);
+        expectHolds(moveAssigned, c, "move-assigned");
+        moveAssigned = moveAssigned;
+        expectHolds(moveAssigned, c, "assigned to itself");
+        // An attribute attached to a point reads back through the host's calls alike.
+        const uint32_t p = PointObj(0, 0, 0);
+        const uint32_t entry = m.addAttribute(p, Attribute(a));
+        ASSERT_NE(m.attribute(entry), nullptr);
+        expectHolds(*m.attribute(entry), c, "attached");
+        for (std::uint32_t k = 0; k < c.rows.size(); ++k) {
+            std::vector<std::uint8_t> back(9, 0xaa);
+            ASSERT_EQ(GetAttrRecord(entry, k, back.data(), 9), 9u);
+            EXPECT_EQ(back, c.rows[k]);
+        }
+    }
+}
+
+// Attributes are part of the document's state kept before an edit: a deleted one comes back with
+// its rows, one made since goes, and rows added since go.
+TEST_F(AttributeTest, RestoredDocumentHasTheAttributesItHadWhenItWasKept) {
+    const uint32_t p = PointObj(0, 0, 0), q = PointObj(5, 0, 0);
+    const uint32_t kept = hotPoint(p, 3, "K");
+    const int32_t n = 7, more = 8;
+    const uint32_t table = CreateAttr(q, 9, 1402, 1, &n, 4, lib.c_str());
+    const std::string before = dumpOf(p) + dumpOf(q);
+    ASSERT_NE(lbPrepareEdit(0, 1), 0u);
+    const uint32_t state = lbGetEditState();
+    ASSERT_EQ(DeleteAttr(p, kept), 1u);
+    ASSERT_EQ(AddAttrRow(table, &more, 4), 2u);
+    const uint32_t made = CreateAttr(p, 9, 76, 1, &n, 4, lib.c_str());
+    ASSERT_NE(made, 0u);
+    ASSERT_NE(lbRestoreEditState(state), 0u);
+    EXPECT_EQ(dumpOf(p) + dumpOf(q), before);
+    EXPECT_EQ(FindAttr(p, 7, 76), kept);
+    EXPECT_EQ(ExistObj(made), 0u);
+    HotPointRecord r{};
+    ASSERT_EQ(GetAttrRecord(kept, 0, &r, sizeof r), sizeof r);
+    EXPECT_EQ(r.number, 3);
+    EXPECT_STREQ(r.name, "K");
+    uint32_t rows = 0, columns = 0;
+    ASSERT_EQ(GetAttrSize(table, &rows, &columns), 1u);
+    EXPECT_EQ(rows, 1u);
+    // Restoring twice gives the same again.
+    ASSERT_NE(lbRestoreEditState(state), 0u);
+    EXPECT_EQ(dumpOf(p) + dumpOf(q), before);
+}
+
+// An object's attributes are found in the order they were attached, whichever of them were
+// deleted since (the first, one between, the last) and however many were attached after; a copy
+// and a document put back from its kept state have them in the same order.
+TEST_F(AttributeTest, AttributesKeepTheirOrderThroughDeletionsCopiesAndRestoring) {
+    const uint32_t t = Text(0, 0, 0, 3.5, 1, 0, "1");
+    auto attach = [&](int32_t n) { return CreateAttr(t, 9, 76, 1, &n, 4, lib.c_str()); };
+    auto numbersOf = [&](uint32_t object) {
+        std::vector<int32_t> out;
+        const uint32_t it = CreateAttrIterator(object, 0);
+        for (uint32_t a = MoveIterator(it, 'F'); a != 0; a = MoveIterator(it, 'N')) {
+            int32_t n = 0;
+            EXPECT_EQ(GetAttrRecord(a, 0, &n, 4), 4u);
+            out.push_back(n);
+        }
+        DeleteIterator(it);
+        return out;
+    };
+    std::vector<uint32_t> a;
+    for (int32_t n = 1; n <= 6; ++n) a.push_back(attach(n));
+    ASSERT_EQ(numbersOf(t), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+    ASSERT_EQ(DeleteAttr(t, a[0]), 1u);  // the first
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{2, 3, 4, 5, 6}));
+    ASSERT_EQ(DeleteAttr(t, a[3]), 1u);  // one between
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{2, 3, 5, 6}));
+    ASSERT_EQ(DeleteAttr(t, a[5]), 1u);  // the last
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{2, 3, 5}));
+    attach(7);
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{2, 3, 5, 7}));
+    EXPECT_EQ(DeleteAttr(t, a[0]), 0u);  // gone already
+    EXPECT_EQ(FindAttr(t, 9, 76), a[1]);
+
+    const uint32_t copy = CopyObj(t, 0, 0, 1, 1, 1, 0);
+    EXPECT_EQ(numbersOf(copy), (std::vector<int32_t>{2, 3, 5, 7}));
+    ASSERT_NE(lbPrepareEdit(0, 1), 0u);
+    const uint32_t state = lbGetEditState();
+    ASSERT_EQ(DeleteAttr(t, a[1]), 1u);
+    ASSERT_EQ(DeleteAttr(t, a[4]), 1u);
+    attach(8);
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{3, 7, 8}));
+    ASSERT_NE(lbRestoreEditState(state), 0u);
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{2, 3, 5, 7}));
+    attach(9);
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{2, 3, 5, 7, 9}));
+    EXPECT_EQ(numbersOf(copy), (std::vector<int32_t>{2, 3, 5, 7}));
+    // Deleting them one by one from the first leaves none, and the object takes new ones.
+    const uint32_t it = CreateAttrIterator(t, 0);
+    std::vector<uint32_t> all;
+    for (uint32_t r = MoveIterator(it, 'F'); r != 0; r = MoveIterator(it, 'N')) all.push_back(r);
+    for (uint32_t r : all) EXPECT_EQ(DeleteAttr(t, r), 1u);
+    EXPECT_TRUE(numbersOf(t).empty());
+    attach(10);
+    EXPECT_EQ(numbersOf(t), (std::vector<int32_t>{10}));
 }

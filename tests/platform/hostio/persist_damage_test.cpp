@@ -1,10 +1,12 @@
 // A damaged document file fails cleanly: the first bad line is named and nothing is left of
 // the half-read document.
 #include <random>
+#include <vector>
 
 #include "host/persist.h"
 #include "hostio_fixture.h"
 #include "scene.h"
+#include "text/text.h"
 
 namespace plat::host {
 namespace {
@@ -69,6 +71,119 @@ TEST_F(PersistDamageTest, TheFirstBadLineIsNamed) {
         EXPECT_FALSE(r.error.empty());
         EXPECT_EQ(model().documents().size(), docs);
         EXPECT_EQ(model().currentDocument(), current);
+    }
+}
+
+// A line that repeats one read well before fails where it stands as any other line there does.
+TEST_F(PersistDamageTest, ARepeatedLineFailsWhereItDoesNotFit) {
+    const std::string head = "limbor-document 2 sheet\n";
+    const std::string point =
+        "point 0 0 s0\n  attr 5 \"l\" 76\n    col \"A\" 2\n    col \"B\" 1\n    row 0102(1)\n";
+    const std::string macro = "macro 1\n  params 1 2 \"a\" \"b\" 00\n";
+    const struct {
+        const char* what;
+        std::string text;
+        int line;
+        const char* error;
+    } cases[] = {
+        {"a column after a row", head + point + point + "    col \"A\" 2\n", 12,
+         "an attribute's columns come before its rows"},
+        {"a column under a column",
+         head + point + "point 1 0 s0\n  attr 5 \"l\" 76\n    col \"A\" 2\n      col \"B\" 1\n", 10,
+         "nothing may stand under the line above"},
+        {"an attribute under a column",
+         head + point + "point 1 0 s0\n  attr 5 \"l\" 76\n    col \"A\" 2\n      attr 5 \"l\" 76\n",
+         10, "nothing may stand under the line above"},
+        {"an attribute under an attribute",
+         head + point + "point 1 0 s0\n  attr 5 \"l\" 76\n    attr 5 \"l\" 76\n", 9,
+         "an attribute holds only \"col\" and \"row\" lines"},
+        {"an attribute at the top", head + point + "attr 5 \"l\" 76\n", 7, "unknown line: attr"},
+        {"a row of the columns before, under fewer columns",
+         head + point + "point 1 0 s0\n  attr 5 \"l\" 76\n    col \"A\" 2\n    row 0102(1)\n", 10,
+         "a row of 3 bytes where the columns make 2"},
+        {"a second block", head + macro + macro + "  params 1 2 \"a\" \"b\" 00\n", 6,
+         "an object has one \"params\" line"},
+        {"a block under a block", head + macro + macro + "    params 1 2 \"a\" \"b\" 00\n", 6,
+         "nothing may stand under the line above"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoadResult r = parseDocument(c.text);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.error, c.error);
+    }
+}
+
+// Lines that repeat one read before read to what that one read, and lines that differ from it
+// to what they say, in whatever order they come.
+TEST_F(PersistDamageTest, RepeatedLinesReadAsTheOnesTheyRepeat) {
+    const std::string text =
+        "limbor-document 2 sheet\n"
+        "macro 1\n  params 1 2 \"f\" \"Библиотека\" 0102\n"
+        "  point 0 0 s0\n    attr 5 \"l\" 76\n      col \"A\" 2\n      col \"B\" 1\n"
+        "      row 0102(1)\n"
+        "macro 1\n  params 1 2 \"f\" \"Библиотека\" 0102\n"
+        "  point 1 0 s0\n    attr 6 \"m\" 1 2\n      col \"A\" 2\n      col \"C\" 4\n"
+        "      row 0304050607(1)\n"
+        "macro 1\n  params 3 4 \"g\" \"h\" 0a\n"
+        "  point 2 0 s0\n    attr 5 \"l\" 76\n      col \"A\" 2\n      col \"B\" 1\n"
+        "      row 0809(1)\n"
+        "macro 1\n  params 1 2 \"f\" \"Библиотека\" 0102\n"
+        "  point 3 0 s0\n    attr 5 \"l\" 76\n      col \"A\" 2\n      col \"B\" 1\n"
+        "    attr 5 \"l\" 76\n      col \"A\" 2\n      col \"B\" 1\n      row 0a0b0c\n";
+    const LoadResult r = parseDocument(text);
+    ASSERT_TRUE(r) << r.line << ": " << r.error;
+    const Model& m = model();
+    const std::vector<Ref>& macros = m.document(r.doc)->objects;
+    ASSERT_EQ(macros.size(), 4u);
+    struct Want {
+        std::uint32_t element;
+        std::int32_t mode;
+        std::string file, name;
+        std::vector<std::uint8_t> block;
+    };
+    const Want params[] = {{1, 2, "f", text::cp("Библиотека"), {1, 2}},
+                           {1, 2, "f", text::cp("Библиотека"), {1, 2}},
+                           {3, 4, "g", "h", {10}},
+                           {1, 2, "f", text::cp("Библиотека"), {1, 2}}};
+    struct Attr {
+        std::uint32_t type;
+        std::string library;
+        std::vector<std::uint32_t> keys;
+        std::vector<AttrColumn> columns;
+        std::vector<std::vector<std::uint8_t>> rows;
+    };
+    const std::vector<AttrColumn> ab = {{"A", 2}, {"B", 1}};
+    const std::vector<std::vector<Attr>> attrs = {
+        {{5, "l", {76}, ab, {{1, 2, 0}}}},
+        {{6, "m", {1, 2}, {{"A", 2}, {"C", 4}}, {{3, 4, 5, 6, 7, 0}}}},
+        {{5, "l", {76}, ab, {{8, 9, 0}}}},
+        {{5, "l", {76}, ab, {}}, {5, "l", {76}, ab, {{10, 11, 12}}}},
+    };
+    for (std::size_t k = 0; k < macros.size(); ++k) {
+        SCOPED_TRACE(k);
+        const MacroParams& p = *m.findExtra(macros[k])->macroParams;
+        EXPECT_EQ(p.elementId, params[k].element);
+        EXPECT_EQ(p.mode, params[k].mode);
+        EXPECT_EQ(p.libraryFile, params[k].file);
+        EXPECT_EQ(p.libraryName, params[k].name);
+        EXPECT_EQ(p.block, params[k].block);
+        const Ref point = m.children(macros[k]).at(0);
+        std::size_t n = 0;
+        for (Ref a : m.attributesOf(point)) {
+            ASSERT_LT(n, attrs[k].size());
+            const Attr& want = attrs[k][n++];
+            const Attribute& at = *m.attribute(a);
+            EXPECT_EQ(at.type(), want.type);
+            EXPECT_EQ(at.library(), want.library);
+            EXPECT_EQ(std::vector<std::uint32_t>(at.keys().begin(), at.keys().end()), want.keys);
+            EXPECT_EQ(at.columns(), want.columns);
+            ASSERT_EQ(at.rowCount(), want.rows.size());
+            for (std::size_t row = 0; row < want.rows.size(); ++row)
+                EXPECT_EQ(at.row(row), want.rows[row]);
+        }
+        EXPECT_EQ(n, attrs[k].size());
     }
 }
 

@@ -50,6 +50,72 @@ TEST_F(PersistTest, ADocumentSavedAndLoadedBackDumpsTheSame) {
     EXPECT_EQ(svgOf(loaded.doc), svgOf(original));
 }
 
+// Symbols of one library and attributes of one layout, one after another, at other depths and
+// with others between them: every line of each is written as it stands, and the file written
+// whole, in pieces or read back and written again is the same text.
+TEST_F(PersistTest, LinesOfSymbolsAndAttributesAlikeAreWrittenForEach) {
+    Model& m = model();
+    const AttrColumn hp[] = {{"N", 4}, {text::cp("ИМЯ"), 3}};
+    const AttrColumn table[] = {{"T", 2}};
+    const auto one = m.attrLayout(1, "L:\\a.mqa", hp);
+    const auto other = m.attrLayout(9, "L:\\b.mqa", table);
+    auto attach = [&](Ref point, const std::shared_ptr<const AttrLayout>& layout,
+                      std::vector<std::uint32_t> keys, std::vector<std::uint8_t> row) {
+        Attribute a(layout, keys);
+        a.addRow(row.data());
+        m.addAttribute(point, std::move(a));
+    };
+    const std::uint8_t block[] = {1, 0, 76, 0};
+    const std::string lib = text::cp("Библиотека");
+    auto symbol = [&](std::uint32_t element, const std::string& name) {
+        const Ref macro = Macro(1);
+        const Ref point = PointObj(0, 0, 0);
+        EndObj();
+        SetMacroParam(macro, block, sizeof block, "F\\f.mqx", name.c_str(), element, 2);
+        return point;
+    };
+    attach(symbol(1301, lib), one, {76}, {1, 0, 0, 0, 'A', 0, 0});
+    attach(PointObj(5, 0, 0), one, {76}, {2, 0, 0, 0, 'B', 'C', 0});
+    const Ref top = PointObj(6, 0, 0);
+    attach(top, other, {1, 2}, {3, 4});
+    attach(top, one, {76}, {0, 0, 0, 0, 0, 0, 0});
+    const Ref second = symbol(1302, lib);
+    attach(second, other, {5}, {0, 6});
+    attach(second, one, {76, 1}, {7, 0, 0, 0, 0, 0, 0});
+    attach(symbol(1301, lib), one, {76}, {8, 0, 0, 0, 0, 0, 9});
+    attach(symbol(1301, "other"), one, {76}, {10, 0, 0, 0, 0, 0, 0});
+
+    const std::string params = "  params 1301 2 \"F\\\\f.mqx\" \"Библиотека\" 01004c00\n";
+    const std::string expected =
+        "macro 1\n" + params +
+        "  point 0 0 s0\n    attr 1 \"L:\\\\a.mqa\" 76\n      col \"N\" 4\n      col \"ИМЯ\" 3\n"
+        "      row 01000000410000\n"
+        "point 5 0 s0\n  attr 1 \"L:\\\\a.mqa\" 76\n    col \"N\" 4\n    col \"ИМЯ\" 3\n"
+        "    row 02000000424300\n"
+        "point 6 0 s0\n  attr 9 \"L:\\\\b.mqa\" 1 2\n    col \"T\" 2\n    row 0304\n"
+        "  attr 1 \"L:\\\\a.mqa\" 76\n    col \"N\" 4\n    col \"ИМЯ\" 3\n    row 00000000000000\n"
+        "macro 1\n  params 1302 2 \"F\\\\f.mqx\" \"Библиотека\" 01004c00\n"
+        "  point 0 0 s0\n    attr 9 \"L:\\\\b.mqa\" 5\n      col \"T\" 2\n      row 0006\n"
+        "    attr 1 \"L:\\\\a.mqa\" 76 1\n      col \"N\" 4\n      col \"ИМЯ\" 3\n"
+        "      row 07000000000000\n"
+        "macro 1\n" +
+        params +
+        "  point 0 0 s0\n    attr 1 \"L:\\\\a.mqa\" 76\n      col \"N\" 4\n      col \"ИМЯ\" 3\n"
+        "      row 08000000000009\n"
+        "macro 1\n  params 1301 2 \"F\\\\f.mqx\" \"other\" 01004c00\n"
+        "  point 0 0 s0\n    attr 1 \"L:\\\\a.mqa\" 76\n      col \"N\" 4\n      col \"ИМЯ\" 3\n"
+        "      row 0a000000000000\n";
+    const std::string text = documentText(m.currentDocument());
+    const std::string body = text.substr(text.find("macro 1\n"));
+    EXPECT_EQ(body, expected);
+    const std::string path = file("alike.lim");
+    ASSERT_TRUE(saveDocument(m.currentDocument(), path));
+    EXPECT_EQ(fs::readFile(path).value_or(""), text);
+    const LoadResult loaded = parseDocument(text);
+    ASSERT_TRUE(loaded) << loaded.line << ": " << loaded.error;
+    EXPECT_EQ(documentText(loaded.doc), text);
+}
+
 TEST_F(PersistTest, ThePictureHoldsEveryObject) {
     const scene::Drawn drawn = scene::drawEverything();
     const std::string svg = svgOf(0);

@@ -149,6 +149,8 @@ TEST_F(PersistVersionsTest, ARunOfZerosReadsOnlyInVersion2AndOnlyWhole) {
         {2, "(67108865)", 0},
         {2, "(33554432)(33554433)", 0},
         {2, "(33554432) (33554433)", 0},
+        // Blocks of the same text count their zeros each.
+        {2, "(33554432) (33554432) (8)", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "version " << c.version << " " << c.records);
@@ -167,6 +169,30 @@ TEST_F(PersistVersionsTest, ARunOfZerosReadsOnlyInVersion2AndOnlyWhole) {
         EXPECT_EQ(GetMacroParamSize(first), c.size);
         model().closeDocument(loaded.doc);
     }
+}
+
+// The zeros that end a row count against the file's runs as every run does, though the row keeps
+// none of them.
+TEST_F(PersistVersionsTest, RunsThatEndRowsCountAgainstTheFile) {
+    std::string point = "point 0 0 s0\n  attr 5 \"l\" 76\n";
+    for (int k = 0; k < 40; ++k) point += "    col \"A\" 1048576\n";
+    const std::string row = "    row 07(41943039)\n";
+    const std::string text = "limbor-document 2 sheet\n" + point + row + point + row;
+    const LoadResult loaded = parseDocument(text);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(loaded.line, 1 + 43 + 43);
+    // One such row is within what the file allows, and reads back whole.
+    const LoadResult one = parseDocument("limbor-document 2 sheet\n" + point + row);
+    ASSERT_TRUE(one) << one.error;
+    const Ref p = model().document(one.doc)->objects.at(0);
+    const Attribute& a = *model().attribute(*model().attributesOf(p).begin());
+    EXPECT_EQ(a.rowSize(), 41943040u);
+    EXPECT_EQ(a.kept(0).second, 1u);
+    std::uint8_t tail[3] = {9, 9, 9};
+    a.copy(0, 41943037, 3, tail);
+    EXPECT_EQ(tail[0] | tail[1] | tail[2], 0);
+    a.copy(0, 0, 1, tail);
+    EXPECT_EQ(tail[0], 7);
 }
 
 // Texts read as Windows-1251 whatever their UTF-8 holds: Russian letters, other characters of
