@@ -17,6 +17,7 @@
 #include "host/persist.h"
 #include "run_program.h"
 #include "shipped_data.h"
+#include "system_file_play.h"
 #include "text/text.h"
 
 namespace {
@@ -34,11 +35,6 @@ constexpr const char* kHead =
     "dclick 9938 2 1\ndialog 10917\nedit 9960 C\nok\n"
     "dialog 10915\n";
 constexpr const char* kTail = "dialog 10915\nok\nfix 20 100\n";
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::uint32_t word(const std::uint8_t* at) {
     std::uint32_t w = 0;
@@ -94,26 +90,12 @@ struct Case {
 void check(const Case& c) {
     SCOPED_TRACE(c.name);
     const fs::path home = plat::fs::limborHome() / c.name;
-    fs::remove_all(home);
-    const fs::path sys = testsupport::ownDataDrive(home) / "orvw" / "sys";
-    const fs::path pick = sys / "orvw_mtr.ept";
-    if (c.pickList) std::ofstream(pick, std::ios::binary) << c.pickList;
-    const fs::path scenario = home / "table.scn";
-    std::ofstream(scenario) << kHead << c.does << kTail;
-    const testsupport::ProgramRun r = testsupport::playIn(home, scenario);
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("refused"), std::string::npos) << r.output;
-    if (c.logHas) {
-        EXPECT_NE(r.output.find(c.logHas), std::string::npos) << r.output;
-    }
+    const testsupport::ProgramRun r =
+        testsupport::playWithSystemFile(home, "table.scn", std::string(kHead) + c.does + kTail,
+                                        {"orvw_mtr.ept", c.pickList, c.logHas, c.pickAfter});
+    if (r.exitCode != 0) return;
     std::string why;
     EXPECT_EQ(cellsOf(home / "out" / "table.lim", &why), c.cells) << why << "\n" << r.output;
-    if (c.pickAfter) {
-        EXPECT_EQ(readAll(pick), c.pickAfter);
-    } else if (c.pickList) {
-        EXPECT_EQ(readAll(pick), c.pickList);
-    }
 }
 
 TEST(TableEditorScenario, TheCellsAreEditedWhereThePersonClicks) {

@@ -18,6 +18,7 @@
 #include "host/persist.h"
 #include "run_program.h"
 #include "shipped_data.h"
+#include "system_file_play.h"
 #include "text/text.h"
 
 namespace {
@@ -31,11 +32,6 @@ constexpr const char* kHead =
     "press 9901\nedit 9920 1\nedit 9922 3\npress 9908\n"
     "edit 9920 2\nedit 9922 4\npress 9908\npress 9902\n";
 constexpr const char* kTail = "dialog 11302\ncheck 9953 off\nok\nfix 30 80\n";
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string field(const std::uint8_t* at, std::size_t size) {
     const char* text = reinterpret_cast<const char*>(at);
@@ -90,26 +86,13 @@ struct Case {
 void check(const Case& c) {
     SCOPED_TRACE(c.name);
     const fs::path home = plat::fs::limborHome() / c.name;
-    fs::remove_all(home);
-    const fs::path history = testsupport::ownDataDrive(home) / "orvw" / "sys" / "11302_1.ept";
-    if (c.history) std::ofstream(history, std::ios::binary) << c.history;
-    const fs::path scenario = home / "chip.scn";
-    std::ofstream(scenario) << kHead << c.does << kTail;
-    const testsupport::ProgramRun r = testsupport::playIn(home, scenario);
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(r.output.find("unanswered"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("refused"), std::string::npos) << r.output;
+    const testsupport::ProgramRun r =
+        testsupport::playWithSystemFile(home, "chip.scn", std::string(kHead) + c.does + kTail,
+                                        {"11302_1.ept", c.history, c.logHas, c.historyAfter});
+    if (r.exitCode != 0) return;
     EXPECT_EQ(r.output.find("msgbox"), std::string::npos) << r.output;
-    if (c.logHas) {
-        EXPECT_NE(r.output.find(c.logHas), std::string::npos) << r.output;
-    }
     std::string why;
     EXPECT_EQ(rowsOf(home / "out" / "chip.lim", &why), c.rows) << why << "\n" << r.output;
-    if (c.historyAfter) {
-        EXPECT_EQ(readAll(history), c.historyAfter);
-    } else if (c.history) {
-        EXPECT_EQ(readAll(history), c.history);
-    }
 }
 
 TEST(RowListScenario, TheRowButtonsWorkOnTheRowClicked) {
