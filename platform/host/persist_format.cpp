@@ -27,10 +27,6 @@ constexpr std::array<std::int8_t, 256> kHexValue = [] {
     return t;
 }();
 
-int hexValue(char c) {
-    return kHexValue[static_cast<unsigned char>(c)];
-}
-
 // Converts UTF-8 text of ASCII and the Russian letters (А..я, Ё, ё), as most texts are, to
 // Windows-1251 in place; false, with the text untouched, for any other character.
 bool russianToWindows1251(std::string& text) {
@@ -76,6 +72,33 @@ bool decodeHex(std::string_view digits, std::uint8_t* out) {
 }
 
 }  // namespace
+
+int hexValue(char c) {
+    return kHexValue[static_cast<unsigned char>(c)];
+}
+
+int unescapeAt(std::string_view text, std::size_t& at) {
+    switch (text[at]) {
+        case '"':
+        case '\\':
+            return static_cast<unsigned char>(text[at]);
+        case 'n':
+            return '\n';
+        case 'r':
+            return '\r';
+        case 't':
+            return '\t';
+        case 'x': {
+            const int hi = at + 1 < text.size() ? hexValue(text[at + 1]) : -1;
+            const int lo = at + 2 < text.size() ? hexValue(text[at + 2]) : -1;
+            if (hi < 0 || lo < 0) return -1;
+            at += 2;
+            return hi * 16 + lo;
+        }
+        default:
+            return -1;
+    }
+}
 
 std::string_view docTypeWord(DocType t) {
     switch (t) {
@@ -225,38 +248,14 @@ void splitLine(std::string_view line, Words& w) {
                 break;
             }
             if (++i == line.size()) break;
-            switch (line[i]) {
-                case '"':
-                    utf8 += '"';
-                    break;
-                case '\\':
-                    utf8 += '\\';
-                    break;
-                case 'n':
-                    utf8 += '\n';
-                    break;
-                case 'r':
-                    utf8 += '\r';
-                    break;
-                case 't':
-                    utf8 += '\t';
-                    break;
-                case 'x': {
-                    const int hi = i + 1 < line.size() ? hexValue(line[i + 1]) : -1;
-                    const int lo = i + 2 < line.size() ? hexValue(line[i + 2]) : -1;
-                    if (hi < 0 || lo < 0) {
-                        w.error = "bad \\x escape";
-                        return;
-                    }
-                    utf8 += static_cast<char>(hi * 16 + lo);
-                    bits |= static_cast<unsigned char>(hi * 16);
-                    i += 2;
-                    break;
-                }
-                default:
-                    w.error = "unknown escape in a text";
-                    return;
+            const bool hex = line[i] == 'x';
+            const int byte = unescapeAt(line, i);
+            if (byte < 0) {
+                w.error = hex ? "bad \\x escape" : "unknown escape in a text";
+                return;
             }
+            utf8 += static_cast<char>(byte);
+            bits |= static_cast<unsigned char>(byte);
             ++i;
         }
         if (!closed) {

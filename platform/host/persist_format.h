@@ -26,6 +26,12 @@ void putInt(std::string& out, std::int64_t v);
 void putTagged(std::string& out, char tag, std::int64_t v);
 // Appends ' ' and a Windows-1251 text as a quoted UTF-8 string with escapes.
 void putText(std::string& out, std::string_view cp1251);
+// The value of a hex digit; -1 for any other character.
+int hexValue(char c);
+// Decodes the escape of a quoted text whose backslash stands just before text[at] (one of
+// n r t " \ as the writer writes them, or x with two hex digits): answers its byte and leaves
+// `at` on the escape's last character; -1 for anything else.
+int unescapeAt(std::string_view text, std::size_t& at);
 // The zero bytes that the runs of one file stand for, all its records together: at most
 // kRunsPerByte for each byte of the file and kRunFloor at least, so that a few bytes of a damaged
 // file never ask for gigabytes. The writer writes a run only where the file written so far

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "host/lapi2d5.h"
+#include "host/persist_format.h"
 #include "text/cp1251.h"
 
 namespace plat::host {
@@ -163,9 +164,9 @@ const std::unordered_map<std::string_view, Form>& forms() {
          {"iddddd", [](Call& c) { Hatch(I(c, 0), D(c, 1), D(c, 2), D(c, 3), D(c, 4), D(c, 5)); }}},
         {"lbColouring", {"i", [](Call& c) { lbColouring(U(c, 0)); }}},
         {"Paragraph", {"r", [](Call& c) { Paragraph(B(c, 0)); }, 50}},
-        {"TextLine", {"iirt", [](Call& c) { TextLine(U(c, 0), I(c, 1), B(c, 2), T(c, 3)); }, 4}},
+        {"TextLine", {"iirt", [](Call& c) { ::TextLine(U(c, 0), I(c, 1), B(c, 2), T(c, 3)); }, 4}},
         {"Nurbs", {"iii", [](Call& c) { Nurbs(I(c, 0), I(c, 1), I(c, 2)); }}},
-        {"NurbsPoint", {"r", [](Call& c) { NurbsPoint(B(c, 0)); }, 24}},
+        {"NurbsPoint", {"r", [](Call& c) { ::NurbsPoint(B(c, 0)); }, 24}},
         {"EndObj", {"", [](Call&) { EndObj(); }}},
         {"lbOpenMacro", {"i", [](Call& c) { lbOpenMacro(U(c, 0)); }}},
         // local systems
@@ -315,13 +316,6 @@ const char* unplayable(std::string_view name) {
     return nullptr;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Reads the arguments of one line after its name, as `kinds` says; an empty text answers
 // success, else what is wrong.
 class LineReader {
@@ -419,7 +413,7 @@ class LineReader {
         if (w.size() % 2) return "an odd number of hex digits";
         a.bytes.reserve(w.size() / 2);
         for (std::size_t k = 0; k < w.size(); k += 2) {
-            const int hi = hexValue(w[k]), lo = hexValue(w[k + 1]);
+            const int hi = persist::hexValue(w[k]), lo = persist::hexValue(w[k + 1]);
             if (hi < 0 || lo < 0) return "no hex digits";
             a.bytes.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
         }
@@ -442,31 +436,9 @@ class LineReader {
                 continue;
             }
             if (++k == rest_.size()) return "a text without its end";
-            switch (rest_[k]) {
-                case 'n':
-                    utf8 += '\n';
-                    break;
-                case 'r':
-                    utf8 += '\r';
-                    break;
-                case 't':
-                    utf8 += '\t';
-                    break;
-                case '"':
-                case '\\':
-                    utf8 += rest_[k];
-                    break;
-                case 'x': {
-                    if (k + 2 >= rest_.size()) return "a text without its end";
-                    const int hi = hexValue(rest_[k + 1]), lo = hexValue(rest_[k + 2]);
-                    if (hi < 0 || lo < 0) return "a bad escape in a text";
-                    utf8 += static_cast<char>(hi * 16 + lo);
-                    k += 2;
-                    break;
-                }
-                default:
-                    return "a bad escape in a text";
-            }
+            const int byte = persist::unescapeAt(rest_, k);
+            if (byte < 0) return "a bad escape in a text";
+            utf8 += static_cast<char>(byte);
         }
         if (k == rest_.size()) return "a text without its end";
         rest_.remove_prefix(k + 1);
