@@ -381,6 +381,12 @@ LPARAM packedPoint(Point p) {
                                static_cast<std::uint32_t>(p.x & 0xFFFF));
 }
 
+// A right click that nobody took asks for the context menu at the point, on the screen.
+void askForContextMenu(HWND self, Point p) {
+    SendMessage(self, WM_CONTEXTMENU, static_cast<WPARAM>(self),
+                packedPoint(ClientToScreen(self, p)));
+}
+
 // The indent of a tree item's text: a level's width per parent, one more with lines at the
 // root, and the image before the text.
 int treeTextLeft(const Control& c, HTREEITEM item) {
@@ -604,9 +610,7 @@ LRESULT Control::listViewMouse(HWND self, UINT msg, Point p) {
             return 0;
         case WM_RBUTTONUP:
             if (!std::exchange(rightDown_, false)) break;
-            if (!itemActivate(self, NM_RCLICK, p) && IsWindow(self))
-                SendMessage(self, WM_CONTEXTMENU, static_cast<WPARAM>(self),
-                            packedPoint(ClientToScreen(self, p)));
+            if (!itemActivate(self, NM_RCLICK, p) && IsWindow(self)) askForContextMenu(self, p);
             return 0;
         default:
             break;
@@ -641,9 +645,7 @@ LRESULT Control::treeMouse(HWND self, UINT msg, Point p) {
         case WM_RBUTTONUP:
             if (!std::exchange(rightDown_, false)) break;
             hdr.code = NM_RCLICK;
-            if (!notify(self, hdr) && IsWindow(self))
-                SendMessage(self, WM_CONTEXTMENU, static_cast<WPARAM>(self),
-                            packedPoint(ClientToScreen(self, p)));
+            if (!notify(self, hdr) && IsWindow(self)) askForContextMenu(self, p);
             return 0;
         default:
             break;
