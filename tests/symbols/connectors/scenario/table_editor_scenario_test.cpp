@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "fs/drives.h"
-#include "host/model.h"
-#include "host/persist.h"
+#include "placed_block.h"
 #include "run_program.h"
 #include "shipped_data.h"
 #include "system_file_play.h"
@@ -45,35 +44,29 @@ std::uint32_t word(const std::uint8_t* at) {
 // The cells of the one connector table of a saved drawing, row by row (UTF-8); the record
 // holds them column by column, each in a field as long as the longest text and 2.
 Cells cellsOf(const fs::path& document, std::string* why) {
-    const auto loaded = plat::host::loadDocument(document.string());
-    if (!loaded) {
-        *why = loaded.error;
+    const auto block = testsupport::placedBlock(document, 3526, why);
+    if (!block) return {};
+    if (block->size() < 12 + 68) {
+        *why = "a connector table's block of " + std::to_string(block->size()) + " bytes";
         return {};
     }
-    const plat::host::Model& m = plat::host::model();
-    for (plat::host::Ref obj : m.document(loaded.doc)->objects) {
-        const plat::host::Extra* e = m.findExtra(obj);
-        if (!e || !e->macroParams || e->macroParams->elementId != 3526u) continue;
-        const std::vector<std::uint8_t>& block = e->macroParams->block;
-        if (block.size() < 12 + 68) break;
-        const std::uint8_t* record = block.data() + 12;
-        const std::uint32_t size = word(record + 48), rows = word(record + 52),
-                            columns = word(record + 56);
-        if (block.size() != 12 + 68 + std::size_t{size} * rows * columns) break;
-        Cells out;
-        for (std::uint32_t r = 0; r < rows; ++r) {
-            std::string row;
-            for (std::uint32_t c = 0; c < columns; ++c) {
-                const char* cell =
-                    reinterpret_cast<const char*>(record + 68) + (c * rows + r) * size;
-                row += (c ? "|" : "") + plat::text::u8(std::string(cell, strnlen(cell, size)));
-            }
-            out.push_back(row);
-        }
-        return out;
+    const std::uint8_t* record = block->data() + 12;
+    const std::uint32_t size = word(record + 48), rows = word(record + 52),
+                        columns = word(record + 56);
+    if (block->size() != 12 + 68 + std::size_t{size} * rows * columns) {
+        *why = "a connector table's block that does not hold its cells";
+        return {};
     }
-    *why = "no connector table in " + document.string();
-    return {};
+    Cells out;
+    for (std::uint32_t r = 0; r < rows; ++r) {
+        std::string row;
+        for (std::uint32_t c = 0; c < columns; ++c) {
+            const char* cell = reinterpret_cast<const char*>(record + 68) + (c * rows + r) * size;
+            row += (c ? "|" : "") + plat::text::u8(std::string(cell, strnlen(cell, size)));
+        }
+        out.push_back(row);
+    }
+    return out;
 }
 
 struct Case {

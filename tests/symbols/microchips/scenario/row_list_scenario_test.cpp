@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "fs/drives.h"
-#include "host/model.h"
-#include "host/persist.h"
+#include "placed_block.h"
 #include "run_program.h"
 #include "shipped_data.h"
 #include "system_file_play.h"
@@ -41,35 +40,27 @@ std::string field(const std::uint8_t* at, std::size_t size) {
 // The rows of the placed microchip: a boundary or division by its kind, a pin row as
 // "0 in/out" with the labels after the pins when there are any ("0 5/6 B/").
 Rows rowsOf(const fs::path& document, std::string* why) {
-    const auto loaded = plat::host::loadDocument(document.string());
-    if (!loaded) {
-        *why = loaded.error;
+    const auto block = testsupport::placedBlock(document, 1402, why);
+    if (!block) return {};
+    // The 12-byte head, the 240-byte record, then 38 bytes a row.
+    if (block->size() < 12 + 240 || (block->size() - 12 - 240) % 38 != 0) {
+        *why = "a microchip's block of " + std::to_string(block->size()) + " bytes";
         return {};
     }
-    const plat::host::Model& m = plat::host::model();
-    for (plat::host::Ref obj : m.document(loaded.doc)->objects) {
-        const plat::host::Extra* e = m.findExtra(obj);
-        if (!e || !e->macroParams || e->macroParams->elementId != 1402u) continue;
-        // The 12-byte head, the 240-byte record, then 38 bytes a row.
-        const std::vector<std::uint8_t>& block = e->macroParams->block;
-        if (block.size() < 12 + 240 || (block.size() - 12 - 240) % 38 != 0) break;
-        Rows out;
-        for (std::size_t at = 12 + 240; at < block.size(); at += 38) {
-            const std::uint8_t* row = block.data() + at;
-            std::int32_t kind = 0;
-            std::memcpy(&kind, row, sizeof kind);
-            std::string text = std::to_string(kind);
-            if (kind == 0) {
-                text += " " + field(row + 4, 4) + "/" + field(row + 21, 4);
-                const std::string in = field(row + 16, 5), out = field(row + 33, 5);
-                if (!in.empty() || !out.empty()) text += " " + in + "/" + out;
-            }
-            out.push_back(text);
+    Rows out;
+    for (std::size_t at = 12 + 240; at < block->size(); at += 38) {
+        const std::uint8_t* row = block->data() + at;
+        std::int32_t kind = 0;
+        std::memcpy(&kind, row, sizeof kind);
+        std::string text = std::to_string(kind);
+        if (kind == 0) {
+            text += " " + field(row + 4, 4) + "/" + field(row + 21, 4);
+            const std::string in = field(row + 16, 5), out = field(row + 33, 5);
+            if (!in.empty() || !out.empty()) text += " " + in + "/" + out;
         }
-        return out;
+        out.push_back(text);
     }
-    *why = "no microchip in " + document.string();
-    return {};
+    return out;
 }
 
 struct Case {
