@@ -235,25 +235,7 @@ Attribute& Attribute::operator=(const Attribute& other) {
     return *this;
 }
 
-Attribute::Attribute(Attribute&& other) noexcept
-    : layout_(std::move(other.layout_)),
-      rows_(other.rows_),
-      keyCount_(other.keyCount_),
-      values_(other.values_),
-      room_(other.room_) {
-    if (room_ > kInline) {
-        heap_ = other.heap_;
-    } else {
-        std::memcpy(inline_, other.inline_, kInline);
-    }
-    other.room_ = kInline;
-    other.rows_ = other.keyCount_ = other.values_ = 0;
-}
-
-Attribute& Attribute::operator=(Attribute&& other) noexcept {
-    if (this == &other) return *this;
-    release();
-    layout_ = std::move(other.layout_);
+void Attribute::takeStore(Attribute& other) noexcept {
     rows_ = other.rows_;
     keyCount_ = other.keyCount_;
     values_ = other.values_;
@@ -265,6 +247,17 @@ Attribute& Attribute::operator=(Attribute&& other) noexcept {
     }
     other.room_ = kInline;
     other.rows_ = other.keyCount_ = other.values_ = 0;
+}
+
+Attribute::Attribute(Attribute&& other) noexcept : layout_(std::move(other.layout_)) {
+    takeStore(other);
+}
+
+Attribute& Attribute::operator=(Attribute&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    layout_ = std::move(other.layout_);
+    takeStore(other);
     return *this;
 }
 

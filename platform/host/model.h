@@ -211,6 +211,8 @@ class Attribute {
     // Room for `bytes` bytes of keys and values, those held kept.
     void reserve(std::size_t bytes);
     void release();
+    // Takes over the store of `other`, which is left empty; this one holds nothing before.
+    void takeStore(Attribute& other) noexcept;
 
     std::shared_ptr<const AttrLayout> layout_;
     std::uint32_t rows_ = 0;
