@@ -12,9 +12,18 @@
 
 namespace benchcap {
 
-// The capacitors lie 20 mm apart in rows of 300, their pins far from each other's.
-inline constexpr int kPerRow = 300;
-inline constexpr double kPitch = 20.0;
+// Where the capacitors lie: in rows of `perRow`, `pitch` mm apart.
+struct Layout {
+    long perRow;
+    double pitch;
+};
+// 20 mm apart in rows of 300, their pins far from each other's.
+inline constexpr Layout kSpread{300, 20.0};
+// 1 mm apart in rows of 300: each overlaps its neighbours, and every fix finds a few symbols
+// under its pins.
+inline constexpr Layout kFineGrid{300, 1.0};
+// All on one spot, stacked: every fix finds every symbol placed before it.
+inline constexpr Layout kOneSpot{1, 0.0};
 
 // Swallows the player's log.
 struct NullBuffer : std::streambuf {
@@ -22,12 +31,14 @@ struct NullBuffer : std::streambuf {
 };
 
 // A scenario that places `count` capacitors and ends the placement.
-inline std::filesystem::path writeScenario(const std::filesystem::path& dir, long count) {
+inline std::filesystem::path writeScenario(const std::filesystem::path& dir, long count,
+                                           const Layout& layout = kSpread) {
     const std::filesystem::path p = dir / ("place-" + std::to_string(count) + ".scn");
     std::ofstream out(p);
     out << "menu 1\nwindow 1 1300\nwindow 1300 1301\n";
     for (long i = 0; i < count; ++i)
-        out << "fix " << (i % kPerRow) * kPitch << ' ' << (i / kPerRow) * kPitch << '\n';
+        out << "fix " << static_cast<double>(i % layout.perRow) * layout.pitch << ' '
+            << static_cast<double>(i / layout.perRow) * layout.pitch << '\n';
     out << "escape\n";
     return p;
 }

@@ -2,6 +2,10 @@
 // row through the whole pass a person sees (the catalogue window's button, the placement
 // process, fixing with the search for junction nodes at its pins), as `limbor run` plays it.
 // The time per symbol should stay flat from 10^3 to 10^5 symbols, and the memory grow linearly.
+// Beside the capacitors 20 mm apart, the same counts are placed on a 1 mm grid, where each
+// overlaps its neighbours, and stacked on one spot, where the search at each fix finds every
+// symbol placed before: there a symbol costs what looking at the symbols under it costs, which
+// grows with their number, while finding them in the document's index does not.
 // Counters: the time per symbol (wall clock and processor, the cost of a run without symbols
 // taken off), the size of the saved document per symbol, and the peak
 // resident memory of the program after the run.
@@ -46,14 +50,14 @@ long peakResidentKiB() {
     return usage.ru_maxrss;
 }
 
-void BM_PlaceCapacitors(benchmark::State& state) {
+void placeCapacitors(benchmark::State& state, const benchcap::Layout& layout) {
     const long count = state.range(0);
     const fs::path dir = scratch();
     // The host's drive L: is made below that home from the build's copy of the shipped data.
     setenv("LIMBOR_HOME", (dir / "home").c_str(), 1);
     setenv("LIMBOR_DATA", ORVW_SHIPPED_DATA, 1);
     setenv("LIMBOR_LIBRARY", ORVW_BINARY_DIR "/bin/liborvw.so", 1);
-    const fs::path scenario = benchcap::writeScenario(dir, count);
+    const fs::path scenario = benchcap::writeScenario(dir, count, layout);
     benchcap::NullBuffer nothing;
     std::ostream log(&nothing), err(&nothing);
     // What a run costs without any symbol (loading the library, opening its windows) is
@@ -99,6 +103,18 @@ void BM_PlaceCapacitors(benchmark::State& state) {
     fs::remove_all(dir);
 }
 
+void BM_PlaceCapacitors(benchmark::State& state) {
+    placeCapacitors(state, benchcap::kSpread);
+}
+
+void BM_PlaceCapacitorsOnAFineGrid(benchmark::State& state) {
+    placeCapacitors(state, benchcap::kFineGrid);
+}
+
+void BM_PlaceCapacitorsOnOneSpot(benchmark::State& state) {
+    placeCapacitors(state, benchcap::kOneSpot);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlaceCapacitors)
@@ -106,5 +122,15 @@ BENCHMARK(BM_PlaceCapacitors)
     ->Arg(3000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_PlaceCapacitorsOnAFineGrid)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_PlaceCapacitorsOnOneSpot)
+    ->Arg(1000)
+    ->Arg(10000)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

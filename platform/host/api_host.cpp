@@ -149,7 +149,7 @@ uint32_t SetMacroParam(uint32_t object, const void* block, uint32_t size, const 
 uint32_t GetMacroParamSize(uint32_t object) {
     logCall("GetMacroParamSize", object);
     if (!M().exists(object)) return noObject();
-    const Extra* e = M().findExtra(object);
+    const Extra* e = CM().findExtra(object);
     if (!e || !e->macroParams) return fail(LR_NOT_FOUND, "У объекта нет параметров макрообъекта");
     return static_cast<uint32_t>(e->macroParams->block.size());
 }
@@ -157,7 +157,7 @@ uint32_t GetMacroParamSize(uint32_t object) {
 uint32_t GetMacroParam(uint32_t object, void* buffer, uint32_t size) {
     logCall("GetMacroParam", object, LogOut{}, size);
     if (!M().exists(object)) return noObject();
-    const Extra* e = M().findExtra(object);
+    const Extra* e = CM().findExtra(object);
     if (!e || !e->macroParams) return fail(LR_NOT_FOUND, "У объекта нет параметров макрообъекта");
     const auto& block = e->macroParams->block;
     if (size < block.size()) return wrongSize();

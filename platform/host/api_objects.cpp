@@ -22,14 +22,14 @@ Affine toSheet(const Object& o) {
 // What an iterator over `container` walks: documents, layers, a document's top-level objects,
 // the contents of a compound object or the members of a group.
 bool iteratorList(std::int32_t type, Ref container, std::vector<Ref>& out) {
-    Model& m = M();
+    const Model& m = CM();
     if (type == LT_DOCUMENT) {
         out = m.documents();
         return true;
     }
     const std::vector<Ref>* source = nullptr;
     if (container == 0 || m.exists(container, ObjType::Document)) {
-        Document* d = m.document(container ? container : S().document());
+        const Document* d = m.document(container ? container : S().document());
         if (!d) return false;
         source = type == LT_LAYER ? &d->layers : &d->objects;
     } else if (m.exists(container) &&

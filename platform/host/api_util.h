@@ -14,6 +14,11 @@ namespace plat::host::api {
 inline Model& M() {
     return model();
 }
+// The model for reading: an object looked at through it is not marked as changed, so that what
+// only reads a symbol (its parameter block) does not make the spatial index file it anew.
+inline const Model& CM() {
+    return model();
+}
 inline Session& S() {
     return session();
 }

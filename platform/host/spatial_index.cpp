@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "host/geometry.h"
 #include "host/model.h"
@@ -74,7 +75,9 @@ void SpatialIndex::clear() {
     lastOrder_ = 0;
     docs_.clear();
     cells_.clear();
-    cellEntries_ = 0;
+    usedCells_ = 0;
+    entries_.clear();
+    freeEntries_ = 0;
     wide_.clear();
 }
 
@@ -120,45 +123,72 @@ std::size_t SpatialIndex::slotOf(std::uint64_t cell) const {
     return static_cast<std::size_t>(mixed(cell)) & (cells_.size() - 1);
 }
 
-void SpatialIndex::growCells() {
-    std::vector<CellEntry> old(cells_.empty() ? kFirstCells : 2 * cells_.size());
-    old.swap(cells_);
-    for (const CellEntry& e : old) {
-        if (e.ref == 0) continue;
-        std::size_t s = slotOf(e.cell);
-        while (cells_[s].ref != 0) s = (s + 1) & (cells_.size() - 1);
-        cells_[s] = e;
-    }
-}
-
-void SpatialIndex::addToCell(std::uint64_t cell, Ref r) {
-    if (2 * (cellEntries_ + 1) > cells_.size()) growCells();
-    std::size_t s = slotOf(cell);
-    while (cells_[s].ref != 0) s = (s + 1) & (cells_.size() - 1);
-    cells_[s] = {cell, r};
-    ++cellEntries_;
-}
-
-void SpatialIndex::removeFromCell(std::uint64_t cell, Ref r) {
-    if (cells_.empty()) return;
+std::size_t SpatialIndex::findCell(std::uint64_t cell) const {
     const std::size_t mask = cells_.size() - 1;
-    std::size_t hole = slotOf(cell);
-    for (; cells_[hole].ref != 0; hole = (hole + 1) & mask)
-        if (cells_[hole].cell == cell && cells_[hole].ref == r) break;
-    if (cells_[hole].ref == 0) return;
-    --cellEntries_;
-    // The entries after the hole that would no longer be found past it move into it, so that
-    // every run of the table stays unbroken from each entry's first slot to the entry.
-    for (std::size_t next = (hole + 1) & mask; cells_[next].ref != 0; next = (next + 1) & mask) {
+    std::size_t s = slotOf(cell);
+    while (cells_[s].first != 0 && cells_[s].cell != cell) s = (s + 1) & mask;
+    return s;
+}
+
+void SpatialIndex::growCells() {
+    std::vector<CellHead> old(cells_.empty() ? kFirstCells : 2 * cells_.size());
+    old.swap(cells_);
+    for (const CellHead& h : old)
+        if (h.first != 0) cells_[findCell(h.cell)] = h;
+}
+
+void SpatialIndex::addToCell(std::uint64_t cell, Ref r, Place& place) {
+    if (2 * (usedCells_ + 1) > cells_.size()) growCells();
+    std::uint32_t e = freeEntries_;
+    if (e != 0) {
+        freeEntries_ = entries_[e].nextInCell;
+    } else {
+        if (entries_.empty()) entries_.emplace_back();  // entry 0 means "none"
+        e = static_cast<std::uint32_t>(entries_.size());
+        entries_.emplace_back();
+    }
+    CellHead& head = cells_[findCell(cell)];
+    if (head.first == 0) {
+        head.cell = cell;
+        ++usedCells_;
+    } else {
+        entries_[head.first].prevInCell = e;
+    }
+    entries_[e] = {cell, r, 0, head.first, place.firstEntry};
+    head.first = e;
+    place.firstEntry = e;
+}
+
+void SpatialIndex::removeEntry(std::uint32_t e) {
+    const CellEntry gone = entries_[e];
+    if (gone.prevInCell != 0) {
+        entries_[gone.prevInCell].nextInCell = gone.nextInCell;
+    } else {
+        const std::size_t slot = findCell(gone.cell);
+        cells_[slot].first = gone.nextInCell;
+        if (gone.nextInCell == 0) eraseCellAt(slot);
+    }
+    if (gone.nextInCell != 0) entries_[gone.nextInCell].prevInCell = gone.prevInCell;
+    entries_[e] = CellEntry{};
+    entries_[e].nextInCell = freeEntries_;
+    freeEntries_ = e;
+}
+
+void SpatialIndex::eraseCellAt(std::size_t hole) {
+    const std::size_t mask = cells_.size() - 1;
+    --usedCells_;
+    // The cells after the hole that would no longer be found past it move into it, so that
+    // every run of the table stays unbroken from each cell's first slot to the cell.
+    for (std::size_t next = (hole + 1) & mask; cells_[next].first != 0; next = (next + 1) & mask) {
         const std::size_t home = slotOf(cells_[next].cell);
-        // Does `home` lie cyclically in (hole, next]? Then the entry stays where it is.
+        // Does `home` lie cyclically in (hole, next]? Then the cell stays where it is.
         const bool stays =
             hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
         if (stays) continue;
         cells_[hole] = cells_[next];
         hole = next;
     }
-    cells_[hole] = CellEntry{};
+    cells_[hole] = CellHead{};
 }
 
 void SpatialIndex::erased(Ref doc, Ref r) {
@@ -179,16 +209,15 @@ void SpatialIndex::resetDocument(Ref doc) {
 void SpatialIndex::unfile(Ref r) {
     const std::uint32_t p = r < placeOf_.size() ? placeOf_[r] : 0;
     if (p == 0 || places_[p].filing == Filing::None) return;
-    const Place f = places_[p];
-    places_[p].filing = Filing::None;
-    if (f.filing == Filing::Wide) {
-        std::erase(wide_, r);
-    } else {
-        std::int64_t x1, y1, x2, y2;
-        cellRange(f.box, x1, y1, x2, y2);
-        for (std::int64_t cx = x1; cx <= x2; ++cx)
-            for (std::int64_t cy = y1; cy <= y2; ++cy) removeFromCell(cellKey(cx, cy), r);
+    Place& f = places_[p];
+    if (f.filing == Filing::Wide) std::erase(wide_, r);
+    for (std::uint32_t e = f.firstEntry; e != 0;) {
+        const std::uint32_t next = entries_[e].nextOfObject;
+        removeEntry(e);
+        e = next;
     }
+    f.firstEntry = 0;
+    f.filing = Filing::None;
     dropIfUnused(r);
 }
 
@@ -203,7 +232,7 @@ void SpatialIndex::file(Ref r, const IndexBox& box) {
     }
     f.filing = Filing::InCells;
     for (std::int64_t cx = x1; cx <= x2; ++cx)
-        for (std::int64_t cy = y1; cy <= y2; ++cy) addToCell(cellKey(cx, cy), r);
+        for (std::int64_t cy = y1; cy <= y2; ++cy) addToCell(cellKey(cx, cy), r, f);
 }
 
 void SpatialIndex::refresh(const Model& m, Ref doc) {
@@ -255,23 +284,23 @@ void SpatialIndex::refresh(const Model& m, Ref doc) {
 
 std::vector<Ref> SpatialIndex::near(const Model& m, Ref doc, const IndexBox& box) {
     refresh(m, doc);
-    std::vector<Ref> found;
+    // Each object found with its order, which sorts them: an object filed in several of the
+    // cells searched comes once for each.
+    std::vector<std::pair<std::uint64_t, Ref>> found;
     const auto offer = [&](Ref r) {
         const std::uint32_t p = r < placeOf_.size() ? placeOf_[r] : 0;
         if (p && places_[p].filing != Filing::None && m.exists(r) && m.obj(r).doc == doc &&
             meets(places_[p].box, box))
-            found.push_back(r);
+            found.emplace_back(places_[p].order, r);
     };
     std::int64_t x1, y1, x2, y2;
     if (cellRange(box, x1, y1, x2, y2)) {
         if (!cells_.empty()) {
-            const std::size_t mask = cells_.size() - 1;
             for (std::int64_t cx = x1; cx <= x2; ++cx)
-                for (std::int64_t cy = y1; cy <= y2; ++cy) {
-                    const std::uint64_t cell = cellKey(cx, cy);
-                    for (std::size_t s = slotOf(cell); cells_[s].ref != 0; s = (s + 1) & mask)
-                        if (cells_[s].cell == cell) offer(cells_[s].ref);
-                }
+                for (std::int64_t cy = y1; cy <= y2; ++cy)
+                    for (std::uint32_t e = cells_[findCell(cellKey(cx, cy))].first; e != 0;
+                         e = entries_[e].nextInCell)
+                        offer(entries_[e].ref);
         }
         for (Ref r : wide_) offer(r);
     } else {
@@ -279,9 +308,12 @@ std::vector<Ref> SpatialIndex::near(const Model& m, Ref doc, const IndexBox& box
         for (std::size_t p = 1; p < places_.size(); ++p)
             if (places_[p].filing != Filing::None) offer(places_[p].ref);
     }
-    std::sort(found.begin(), found.end(), [this](Ref a, Ref b) { return orderOf(a) < orderOf(b); });
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
+    std::sort(found.begin(), found.end());
+    std::vector<Ref> inOrder;
+    inOrder.reserve(found.size());
+    for (const auto& [order, r] : found)
+        if (inOrder.empty() || inOrder.back() != r) inOrder.push_back(r);
+    return inOrder;
 }
 
 }  // namespace plat::host

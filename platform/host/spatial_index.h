@@ -12,8 +12,11 @@
 // test every candidate exactly, so an extent filed too wide costs time, never a result.
 //
 // It is laid out for documents of many symbols: a place a top-level object (its order in its
-// document's list and its filed extent), one number a reference to find it, and the cells one
-// open table of (cell, object) pairs, with no allocation of its own for a cell or an object.
+// document's list and its filed extent), one number a reference to find it, and the cells an
+// open table whose entry for a cell heads the list of the objects filed there. An object's
+// entries in the lists are linked to each other as well, so that filing an object and taking it
+// out cost the number of its cells, however many objects share them (symbols stacked on one
+// spot), with no allocation of its own for a cell or an object.
 #pragma once
 
 #include <cstdint>
@@ -58,15 +61,24 @@ class SpatialIndex {
         IndexBox box{};
         std::uint64_t order = 0;
         Ref ref = 0;
+        std::uint32_t firstEntry = 0;  // its first entry in the lists of the cells (0: none)
         Filing filing = Filing::None;
     };
     struct DocState {
         std::size_t sequenced = 0;  // entries of the document's list given an order
     };
-    // One object filed in one cell; ref 0 marks a free slot of the table.
+    // One object filed in one cell: a link of the cell's list of objects and of the object's
+    // list of cells (entry 0 means none; a free entry is linked by `nextInCell`).
     struct CellEntry {
         std::uint64_t cell = 0;
         Ref ref = 0;
+        std::uint32_t prevInCell = 0, nextInCell = 0;
+        std::uint32_t nextOfObject = 0;
+    };
+    // A slot of the table of cells: the first entry of the cell's list; 0 marks a free slot.
+    struct CellHead {
+        std::uint64_t cell = 0;
+        std::uint32_t first = 0;
     };
 
     void refresh(const Model& m, Ref doc);
@@ -84,8 +96,11 @@ class SpatialIndex {
 
     // The open table of cells: linear probing, at most half full, a power of two in size.
     std::size_t slotOf(std::uint64_t cell) const;
-    void addToCell(std::uint64_t cell, Ref r);
-    void removeFromCell(std::uint64_t cell, Ref r);
+    // The slot of `cell`, or the free slot where it would go.
+    std::size_t findCell(std::uint64_t cell) const;
+    void addToCell(std::uint64_t cell, Ref r, Place& place);
+    void removeEntry(std::uint32_t e);
+    void eraseCellAt(std::size_t slot);
     void growCells();
 
     std::vector<bool> marked_;
@@ -95,8 +110,10 @@ class SpatialIndex {
     std::vector<std::uint32_t> freePlaces_;
     std::uint64_t lastOrder_ = 0;
     std::unordered_map<Ref, DocState> docs_;
-    std::vector<CellEntry> cells_;
-    std::size_t cellEntries_ = 0;
+    std::vector<CellHead> cells_;
+    std::size_t usedCells_ = 0;
+    std::vector<CellEntry> entries_;  // [0] unused
+    std::uint32_t freeEntries_ = 0;   // the first free entry (0: none)
     std::vector<Ref> wide_;
 };
 

@@ -187,6 +187,49 @@ TEST_F(SpatialIndex, SearchesFindWhatAScanFindsWhereManyObjectsCrowdFewCells) {
     compareCrowd();
 }
 
+// Macros stacked on one spot, as a person fixes one symbol after another at the same point: all
+// share their cells, and are read, taken out from the first, the last and between, moved away,
+// brought back and drawn again among the others.
+TEST_F(SpatialIndex, SearchesFindWhatAScanFindsWhereObjectsAreStackedOnOneSpot) {
+    const auto stackedMacro = [] {
+        const Ref m = Macro(0);
+        LineSeg(-3, 0, 3, 0, 1);
+        Circle(0, 0, 2, 1);
+        EndObj();
+        return m;
+    };
+    const auto compareAtTheSpot = [&] {
+        for (const double w : {0.5, 4.0, 30.0}) {
+            const Ref group = NewGroup(0);
+            SelectByRect(group, 3, -w, -w, w, w);
+            EndGroup();
+            // What only reads the stacked symbols changes nothing the searches find.
+            const uint32_t it = CreateIterator(LT_MACRO, group);
+            for (uint32_t m = MoveIterator(it, 'F'); m; m = MoveIterator(it, 'N'))
+                GetMacroParamSize(m);
+            DeleteIterator(it);
+            std::vector<Ref> selected;
+            for (Ref r : plat::host::model().children(group)) selected.push_back(r);
+            EXPECT_EQ(selected, scanSelect(3, -w, -w, w, w)) << w;
+            ClearGroup(group);
+        }
+    };
+    std::vector<Ref> stacked;
+    for (int k = 0; k < 2000; ++k) stacked.push_back(stackedMacro());
+    compareAtTheSpot();
+    // The two placed first and the two placed last, one after the other, then every third.
+    for (const std::size_t k :
+         {std::size_t{0}, std::size_t{1}, stacked.size() - 1, stacked.size() - 2})
+        DeleteObj(stacked[k]);
+    for (std::size_t k = 3; k + 2 < stacked.size(); k += 3) DeleteObj(stacked[k]);
+    compareAtTheSpot();
+    for (std::size_t k = 2; k + 2 < stacked.size(); k += 3) MoveObj(stacked[k], 500, 500);
+    compareAtTheSpot();
+    for (std::size_t k = 2; k + 2 < stacked.size(); k += 6) MoveObj(stacked[k], -500, -500);
+    for (int k = 0; k < 300; ++k) stackedMacro();
+    compareAtTheSpot();
+}
+
 TEST_F(SpatialIndex, SearchesInATurnedLocalSystemFindWhatAScanFinds) {
     for (int k = 0; k < 300; ++k) drawSomething();
     ASSERT_EQ(Mtr(12, -7, 33, 1.5), 1u);
