@@ -13,6 +13,7 @@
 
 #include "placement/obj_gr.h"
 #include "tests/symbols/symbol_object_test.h"
+#include "user/person.h"
 #include "user/programmable_person.h"
 
 namespace swtest {
@@ -45,6 +46,54 @@ class SwitchingTest : public componenttest::SymbolObjectTest {
 
     // Messages shown so far.
     std::size_t messages() const;
+};
+
+// ---- a catalogue's creators run from a table of cases
+
+inline plat::user::DialogAction press(int control) {
+    return {plat::user::DialogAction::Kind::Press, control, 0, {}};
+}
+inline plat::user::DialogAction radio(int control) {
+    return {plat::user::DialogAction::Kind::SetRadio, control, 0, {}};
+}
+inline plat::user::DialogAction check(int control, int on) {
+    return {plat::user::DialogAction::Kind::SetCheck, control, on, {}};
+}
+inline plat::user::DialogAction setText(int control, const char* text) {
+    return {plat::user::DialogAction::Kind::SetText, control, 0, text};
+}
+inline constexpr int kOk = 1;
+
+// One element of a catalogue's table of creators.
+struct CreatorCase {
+    std::int32_t id;
+    std::uint32_t flags;                            // after a new symbol with the answers below
+    std::uint32_t size;                             // of the stored record
+    std::vector<plat::user::DialogAction> answers;  // for a new symbol and for an edit
+    std::function<void()> drawing;                  // what the new symbol draws
+    std::function<void()> slide = {};               // what its slide draws (empty: not asked)
+    bool inMacro = true;                            // drawn into the pass's macro (a table is not)
+};
+
+class CreatorTableTest : public SwitchingTest {
+  protected:
+    void answer(const std::vector<plat::user::DialogAction>& steps);
+
+    // Element `first` to `last` but `skipped` (0: none) each have a creator and a sound row of
+    // the dispatcher.
+    static void expectSoundRows(std::int32_t first, std::int32_t last, std::int32_t skipped = 0);
+    // A new symbol of the case, its dialog answered: it stores its flags word and a record of
+    // its size, draws the case's drawing, takes every answer and shows no message.
+    void checkNewSymbol(const CreatorCase& c);
+    // The case's new symbol, then the placed one drawn again in `mode` (redraw or edit, the
+    // edit's dialog answered by `editAnswers`) with its stored flags word: the same drawing from
+    // the same record, the flags as stored, no question in a redraw, no message.
+    void checkDrawnAgain(const CreatorCase& c, std::uint32_t mode,
+                         const std::vector<plat::user::DialogAction>& editAnswers);
+    // The case's dialog cancelled: nothing placed, the error id of a cancel, no message.
+    void checkCancelled(const CreatorCase& c);
+    // A stored record of two bytes redrawn or edited in `mode`: refused with its message.
+    void checkRecordOfAnotherSizeRefused(const CreatorCase& c, std::uint32_t mode);
 };
 
 }  // namespace swtest

@@ -29,31 +29,12 @@ namespace {
 using plat::host::joinLines;
 using plat::user::DialogAction;
 
-DialogAction press(int control) {
-    return {DialogAction::Kind::Press, control, 0, {}};
-}
-DialogAction radio(int control) {
-    return {DialogAction::Kind::SetRadio, control, 0, {}};
-}
-DialogAction check(int control, int on) {
-    return {DialogAction::Kind::SetCheck, control, on, {}};
-}
-constexpr int kOk = 1;
-
 // The slide text of the multi-contact button, the link and the table.
 void slideText(int stringId) {
     Text(0, 0, 0, 5.0, 1.0, 0, plat::res::stringOr("orvw2", stringId).c_str());
 }
 
-struct Case {
-    std::int32_t id;
-    std::uint32_t flags;                // after a new symbol with the answers below
-    std::uint32_t size;                 // of the stored record
-    std::vector<DialogAction> answers;  // for a new symbol and for an edit
-    std::function<void()> drawing;      // what the new symbol draws
-    std::function<void()> slide;
-    bool inMacro = true;  // drawn into the pass's macro (the table is not)
-};
+using Case = CreatorCase;
 
 const orvw2::KontaktList& oneOpenRightGroup() {
     static const orvw2::KontaktList list{orvw2::TKontakt{1, 0.0}};
@@ -100,12 +81,7 @@ std::vector<Case> cases() {
     // clang-format on
 }
 
-class SwitchingCreatorTest : public SwitchingTest {
-  protected:
-    void answer(const std::vector<DialogAction>& steps) {
-        for (const DialogAction& a : steps) person_->dialog(a);
-    }
-};
+using SwitchingCreatorTest = CreatorTableTest;
 
 TEST_F(SwitchingCreatorTest, TheCatalogueAndItsElementsAreNamedInTheEntryLibrary) {
     EXPECT_EQ(plat::res::stringOr("orvw", 2600),
@@ -147,13 +123,7 @@ TEST_F(SwitchingCreatorTest, TheCatalogueAndItsElementsAreNamedInTheEntryLibrary
 }
 
 TEST_F(SwitchingCreatorTest, EveryElementHasASoundRowAndACreatorInTheDispatcher) {
-    for (std::int32_t id = 2601; id <= 2624; ++id) {
-        EXPECT_FALSE(orvw2::creatorOf(id).empty()) << id;
-        const orvw2::CreatorRow* row = orvw2::CreatorRowOf(id);
-        ASSERT_NE(row, nullptr) << id;
-        const char* problem = orvw2::CreatorRowProblem(*row);
-        EXPECT_EQ(problem, nullptr) << id << ": " << problem;
-    }
+    expectSoundRows(2601, 2624);
     for (const Case& c : cases())
         EXPECT_EQ(orvw2::CreatorRowOf(c.id)->recordSize == c.size, c.id != 2609) << c.id;
     EXPECT_EQ(orvw2::CreatorRowOf(2623)->recordSize, 28u);
@@ -175,83 +145,32 @@ TEST_F(SwitchingCreatorTest, TheSlideDrawsTheDefaultVariantAndStoresNothing) {
 }
 
 TEST_F(SwitchingCreatorTest, ANewSymbolStoresItsRecordAndFlagsWordAndDrawsTheChosenVariant) {
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.id);
-        nextRow();
-        const Lines expected = expectedDrawing(c.drawing, c.inMacro);
-        answer(c.answers);
-        ASSERT_TRUE(pass(c.id, orvw::kModeCreate));
-        EXPECT_EQ(obj_->m_errorId, 0u);
-        EXPECT_EQ(obj_->m_flags, c.flags) << std::hex << obj_->m_flags;
-        EXPECT_EQ(GR_GetsizedataF(), static_cast<std::int32_t>(c.size));
-        EXPECT_NE(obj_->m_pBlock, nullptr);
-        EXPECT_EQ(joinLines(passDrawing()), joinLines(expected));
-        EXPECT_EQ(person_->pending(), 0u) << "every answer was taken";
-        EXPECT_EQ(messages(), 0u);
-    }
+    for (const Case& c : cases()) checkNewSymbol(c);
 }
 
 TEST_F(SwitchingCreatorTest, RedrawingAndEditingDrawThePlacedSymbolAgainFromItsRecord) {
     for (const Case& c : cases()) {
+        // The edit shows the dialog again: a chooser is answered alike, the multi-contact
+        // button's dialog shows its group and is confirmed.
+        const std::vector<DialogAction> edit =
+            c.id == 2609 ? std::vector<DialogAction>{press(kOk)} : c.answers;
         for (std::uint32_t mode :
-             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
-            SCOPED_TRACE(testing::Message() << c.id << " mode " << mode);
-            nextRow();
-            answer(c.answers);
-            ASSERT_TRUE(pass(c.id, orvw::kModeCreate));
-            const Lines created = passDrawing();
-            const std::vector<std::uint8_t> record = storedRecord();
-            // The stored flags stay in these modes; a changed bit shows that nobody set it again.
-            const std::uint32_t stored = c.flags ^ 0x20000u;
-            obj_->m_flags = stored;
-
-            person_ = std::make_shared<plat::user::ProgrammablePerson>();
-            plat::user::setCurrent(person_);
-            // The edit shows the dialog again: a chooser is answered alike, the multi-contact
-            // button's dialog shows its group and is confirmed.
-            if (mode == orvw::kModeEdit)
-                answer(c.id == 2609 ? std::vector<DialogAction>{press(kOk)} : c.answers);
-            ASSERT_TRUE(pass(c.id, mode));
-            EXPECT_EQ(joinLines(passDrawing()), joinLines(created));
-            EXPECT_EQ(storedRecord(), record);
-            EXPECT_EQ(obj_->m_flags, stored) << std::hex << obj_->m_flags;
-            EXPECT_EQ(person_->pending(), 0u);
-            if (mode == orvw::kModeRedraw) {
-                EXPECT_TRUE(person_->asked().empty());
-            }
-            EXPECT_EQ(messages(), 0u);
-        }
+             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}})
+            checkDrawnAgain(c, mode, edit);
     }
 }
 
 TEST_F(SwitchingCreatorTest, ACancelledDialogPlacesNothingSilently) {
-    for (const Case& c : cases()) {
-        if (c.answers.empty()) continue;
-        SCOPED_TRACE(c.id);
-        nextRow();
-        person_->dialog(DialogAction{DialogAction::Kind::Cancel, 0, 0, {}});
-        EXPECT_FALSE(pass(c.id, orvw::kModeCreate));
-        EXPECT_EQ(obj_->m_errorId, static_cast<std::uint32_t>(-1));
-        EXPECT_EQ(GR_GetsizedataF(), 0);
-        EXPECT_EQ(messages(), 0u);
-    }
+    for (const Case& c : cases())
+        if (!c.answers.empty()) checkCancelled(c);
 }
 
 TEST_F(SwitchingCreatorTest, AStoredRecordOfAnotherSizeIsRefused) {
     for (const Case& c : cases()) {
         if (c.size == 0) continue;
         for (std::uint32_t mode :
-             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
-            SCOPED_TRACE(testing::Message() << c.id << " mode " << mode);
-            nextRow();
-            // Two bytes are no record of any of them (the multi-contact button's included).
-            const std::uint8_t record[2] = {1, 0};
-            GR_InitDataOrvwObjGR(record, sizeof record);
-            EXPECT_FALSE(pass(c.id, mode));
-            EXPECT_EQ(obj_->m_errorId, 20033u);
-            EXPECT_EQ(GR_GetsizedataF(), 2);
-            EXPECT_EQ(messages(), 1u);
-        }
+             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}})
+            checkRecordOfAnotherSizeRefused(c, mode);
     }
 }
 
