@@ -18,7 +18,6 @@
 #include "res/resources.h"
 #include "tests/symbols/components/family_support/family_support.h"
 #include "tests/symbols/switching/creators/creator_fixture.h"
-#include "text/text.h"
 #include "user/person.h"
 
 namespace conntest {
@@ -75,24 +74,16 @@ std::vector<Case> cases() {
 using ConnectorCreatorTest = swtest::CreatorTableTest;
 
 TEST_F(ConnectorCreatorTest, TheElementsAreNamedInTheEntryLibrary) {
-    EXPECT_EQ(plat::res::stringOr("orvw", 3500),
-              plat::text::cp("Каталог  СОЕДИНИТЕЛИ\nСОЕДИНИТЕЛИ"));
-    const struct {
-        int id;
-        const char* name;
-    } names[] = {
-        {3501, "Гнездо контактного соединения"},
-        {3503, "Контакт неразборного соединения"},
-        {3508, "Разъем многоконтактный"},
-        {3513, "Телефонный штепсель трехконтактный"},
-        {3519, "Тройник соединения"},
-        {3525, "Тройник коаксиальный"},
-        {3527, "Механическая связь контактов разъема"},
-    };
-    for (const auto& n : names) {
-        const std::string text = plat::res::stringOr("orvw", n.id);
-        EXPECT_EQ(text.substr(0, text.find('\n')), plat::text::cp(n.name)) << n.id;
-    }
+    expectNames(3500, "Каталог  СОЕДИНИТЕЛИ\nСОЕДИНИТЕЛИ",
+                {
+                    {3501, "Гнездо контактного соединения"},
+                    {3503, "Контакт неразборного соединения"},
+                    {3508, "Разъем многоконтактный"},
+                    {3513, "Телефонный штепсель трехконтактный"},
+                    {3519, "Тройник соединения"},
+                    {3525, "Тройник коаксиальный"},
+                    {3527, "Механическая связь контактов разъема"},
+                });
     for (int id = 3501; id <= 3527; ++id) {
         if (id == 3526) continue;
         EXPECT_NE(plat::res::stringOr("orvw", id).find('\n'), std::string::npos) << id;
@@ -108,48 +99,32 @@ TEST_F(ConnectorCreatorTest, EveryElementHasASoundRowAndACreatorInTheDispatcher)
 // Each element's slide is the drawing its slide table gives, the case <id> of the catalogue's
 // expected drawings: for most the first variant, for the jumper its first shape 1 mm right.
 TEST_F(ConnectorCreatorTest, TheSlideIsTheDrawingOfTheSlideTableAndStoresNothing) {
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.id);
-        nextRow();
-        obj_->CreateAndDraw(orvw::kModeSlide, static_cast<std::uint32_t>(c.id));
-        EXPECT_EQ(obj_->m_errorId, 0u);
+    checkSlides(cases(), [this](const Case& c) {
         EXPECT_TRUE(
             famtest::placedAsCase("connectors", std::to_string(c.id), obj_->m_refMacro, false));
-        EXPECT_FALSE(passDrawing().empty());
-        EXPECT_EQ(obj_->m_pBlock, nullptr);
-        EXPECT_TRUE(person_->asked().empty()) << "no dialog, no message";
-    }
+    });
 }
 
 TEST_F(ConnectorCreatorTest, ANewSymbolStoresItsRecordAndFlagsWordAndDrawsTheChosenVariant) {
-    for (const Case& c : cases()) checkNewSymbol(c);
+    checkNewSymbols(cases());
 }
 
 TEST_F(ConnectorCreatorTest, RedrawingAndEditingDrawThePlacedSymbolAgainFromItsRecord) {
-    for (const Case& c : cases()) {
-        // A chooser asks again and is answered alike; a parameter dialog shows the record and
-        // is confirmed.
-        const std::vector<DialogAction> edit = c.answers.empty() || c.size == 4 || c.id == 3504
-                                                   ? c.answers
-                                                   : std::vector<DialogAction>{press(kOk)};
-        for (std::uint32_t mode :
-             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}})
-            checkDrawnAgain(c, mode, edit);
-    }
+    // A chooser asks again and is answered alike; a parameter dialog shows the record and
+    // is confirmed.
+    checkDrawnAgain(cases(), [](const Case& c) {
+        return c.answers.empty() || c.size == 4 || c.id == 3504
+                   ? c.answers
+                   : std::vector<DialogAction>{press(kOk)};
+    });
 }
 
 TEST_F(ConnectorCreatorTest, ACancelledDialogPlacesNothingSilently) {
-    for (const Case& c : cases())
-        if (!c.answers.empty()) checkCancelled(c);
+    checkCancelled(cases());
 }
 
 TEST_F(ConnectorCreatorTest, AStoredRecordOfAnotherSizeIsRefused) {
-    for (const Case& c : cases()) {
-        if (c.size == 0) continue;
-        for (std::uint32_t mode :
-             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}})
-            checkRecordOfAnotherSizeRefused(c, mode);
-    }
+    checkRecordsOfAnotherSizeRefused(cases());
 }
 
 // A stored value that no dialog writes is drawn as the element's rule reads it, the same as the

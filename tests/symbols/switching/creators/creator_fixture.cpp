@@ -12,7 +12,9 @@
 #include "orvw_placement.h"
 #include "placement/obj_gr_seams.h"
 #include "records.h"
+#include "res/resources.h"
 #include "tests/entry/library_test.h"
+#include "text/text.h"
 #include "user/person.h"
 #include "win/reset.h"
 #include "win/resource_module.h"
@@ -76,6 +78,16 @@ void CreatorTableTest::answer(const std::vector<plat::user::DialogAction>& steps
     for (const plat::user::DialogAction& a : steps) person_->dialog(a);
 }
 
+void CreatorTableTest::expectNames(int catalogue, const char* text,
+                                   const std::vector<ElementName>& names) {
+    EXPECT_EQ(plat::res::stringOr("orvw", catalogue), plat::text::cp(text));
+    for (const ElementName& n : names) {
+        const std::string own = plat::res::stringOr("orvw", n.id);
+        EXPECT_EQ(own.substr(0, own.find('\n')), plat::text::cp(n.name)) << n.id;
+        EXPECT_NE(own.find('\n'), std::string::npos) << n.id << ": prompt and tooltip";
+    }
+}
+
 void CreatorTableTest::expectSoundRows(std::int32_t first, std::int32_t last,
                                        std::int32_t skipped) {
     for (std::int32_t id = first; id <= last; ++id) {
@@ -86,6 +98,52 @@ void CreatorTableTest::expectSoundRows(std::int32_t first, std::int32_t last,
         const char* problem = orvw2::CreatorRowProblem(*row);
         EXPECT_EQ(problem, nullptr) << id << ": " << problem;
     }
+}
+
+namespace {
+constexpr std::uint32_t kAgainModes[] = {orvw::kModeRedraw, orvw::kModeEdit};
+}  // namespace
+
+void CreatorTableTest::checkSlides(const std::vector<CreatorCase>& cases,
+                                   const std::function<void(const CreatorCase&)>& drawnAsExpected) {
+    for (const CreatorCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        nextRow();
+        const Lines expected = c.slide ? expectedDrawing(c.slide) : Lines{};
+        obj_->CreateAndDraw(orvw::kModeSlide, static_cast<std::uint32_t>(c.id));
+        EXPECT_EQ(obj_->m_errorId, 0u);
+        if (c.slide) {
+            EXPECT_EQ(plat::host::joinLines(passDrawing()), plat::host::joinLines(expected));
+        }
+        if (drawnAsExpected) drawnAsExpected(c);
+        EXPECT_FALSE(passDrawing().empty());
+        EXPECT_EQ(obj_->m_pBlock, nullptr);
+        EXPECT_EQ(obj_->m_flags, 0u);
+        EXPECT_TRUE(person_->asked().empty()) << "no dialog, no message";
+    }
+}
+
+void CreatorTableTest::checkNewSymbols(const std::vector<CreatorCase>& cases) {
+    for (const CreatorCase& c : cases) checkNewSymbol(c);
+}
+
+void CreatorTableTest::checkDrawnAgain(const std::vector<CreatorCase>& cases,
+                                       const EditAnswers& edit) {
+    for (const CreatorCase& c : cases) {
+        const std::vector<plat::user::DialogAction> answers = edit(c);
+        for (std::uint32_t mode : kAgainModes) checkDrawnAgain(c, mode, answers);
+    }
+}
+
+void CreatorTableTest::checkCancelled(const std::vector<CreatorCase>& cases) {
+    for (const CreatorCase& c : cases)
+        if (!c.answers.empty()) checkCancelled(c);
+}
+
+void CreatorTableTest::checkRecordsOfAnotherSizeRefused(const std::vector<CreatorCase>& cases) {
+    for (const CreatorCase& c : cases)
+        if (c.size != 0)
+            for (std::uint32_t mode : kAgainModes) checkRecordOfAnotherSizeRefused(c, mode);
 }
 
 void CreatorTableTest::checkNewSymbol(const CreatorCase& c) {

@@ -75,24 +75,50 @@ struct CreatorCase {
     bool inMacro = true;                            // drawn into the pass's macro (a table is not)
 };
 
+// An element's long name, the text of its string in the entry library before the line break.
+struct ElementName {
+    int id;
+    const char* name;  // UTF-8
+};
+
 class CreatorTableTest : public SwitchingTest {
   protected:
     void answer(const std::vector<plat::user::DialogAction>& steps);
 
+    // The entry library's string of catalogue `catalogue` is `text`, and each element's string
+    // its long name, a line break, and its prompt and tool tip.
+    static void expectNames(int catalogue, const char* text, const std::vector<ElementName>& names);
+
     // Element `first` to `last` but `skipped` (0: none) each have a creator and a sound row of
     // the dispatcher.
     static void expectSoundRows(std::int32_t first, std::int32_t last, std::int32_t skipped = 0);
-    // A new symbol of the case, its dialog answered: it stores its flags word and a record of
+    // The cases' edit answers: what the edit's dialog of a placed symbol is answered with.
+    using EditAnswers = std::function<std::vector<plat::user::DialogAction>(const CreatorCase&)>;
+
+    // The slide of each case: drawn without an error, a dialog or a message, storing nothing
+    // and setting no flag; drawn as the case's slide draws, where it has one, and as
+    // `drawnAsExpected` checks, where given.
+    void checkSlides(const std::vector<CreatorCase>& cases,
+                     const std::function<void(const CreatorCase&)>& drawnAsExpected = {});
+    // A new symbol of each case, its dialog answered: it stores its flags word and a record of
     // its size, draws the case's drawing, takes every answer and shows no message.
+    void checkNewSymbols(const std::vector<CreatorCase>& cases);
+    // Each case's new symbol, then the placed one drawn again, redrawn and edited (the edit's
+    // dialog answered by `edit`) with its stored flags word: the same drawing from the same
+    // record, the flags as stored, no question in a redraw, no message.
+    void checkDrawnAgain(const std::vector<CreatorCase>& cases, const EditAnswers& edit);
+    // The dialog of each case that has one cancelled: nothing placed, the error id of a
+    // cancel, no message.
+    void checkCancelled(const std::vector<CreatorCase>& cases);
+    // A stored record of two bytes redrawn and edited for each case that stores a record:
+    // refused with its message.
+    void checkRecordsOfAnotherSizeRefused(const std::vector<CreatorCase>& cases);
+
+  private:
     void checkNewSymbol(const CreatorCase& c);
-    // The case's new symbol, then the placed one drawn again in `mode` (redraw or edit, the
-    // edit's dialog answered by `editAnswers`) with its stored flags word: the same drawing from
-    // the same record, the flags as stored, no question in a redraw, no message.
     void checkDrawnAgain(const CreatorCase& c, std::uint32_t mode,
                          const std::vector<plat::user::DialogAction>& editAnswers);
-    // The case's dialog cancelled: nothing placed, the error id of a cancel, no message.
     void checkCancelled(const CreatorCase& c);
-    // A stored record of two bytes redrawn or edited in `mode`: refused with its message.
     void checkRecordOfAnotherSizeRefused(const CreatorCase& c, std::uint32_t mode);
 };
 

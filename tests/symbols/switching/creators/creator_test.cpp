@@ -20,7 +20,6 @@
 #include "res/resources.h"
 #include "switching/kontakt_draw.h"
 #include "switching/switching_records.h"
-#include "text/text.h"
 #include "user/person.h"
 
 namespace swtest {
@@ -84,42 +83,33 @@ std::vector<Case> cases() {
 using SwitchingCreatorTest = CreatorTableTest;
 
 TEST_F(SwitchingCreatorTest, TheCatalogueAndItsElementsAreNamedInTheEntryLibrary) {
-    EXPECT_EQ(plat::res::stringOr("orvw", 2600),
-              plat::text::cp("Каталог  КОММУТАЦИОННЫЕ УСТРОЙСТВА\nКОММУТАЦИОННЫЕ УСТРОЙСТВА"));
-    const struct {
-        int id;
-        const char* name;  // the long form, before the line break
-    } names[] = {
-        {2601, "Контакт"},
-        {2602, "Контакт с задержкой срабатывания и возврата"},
-        {2603, "Контакт с задержкой возврата"},
-        {2604, "Контакт с задержкой срабатывания"},
-        {2605, "Выключатель автоматический"},
-        {2606, "Кнопка без фиксации"},
-        {2607, "Кнопка с независимой фиксацией"},
-        {2608, "Кнопка с зависимой фиксацией"},
-        {2609, "Кнопка многоконтактная"},
-        {2610, "Кнопка с механическим воздействием"},
-        {2611, "Кнопка телефонная без фиксации"},
-        {2612, "Кнопка телефонная с фиксацией"},
-        {2613, "Тумблер"},
-        {2614, "Тумблер со средним положением"},
-        {2615, "Переключатель многопозиционный"},
-        {2616, "Контакт герконовый"},
-        {2617, "Контакт скользящий"},
-        {2618, "Контакт с двойным замыканием"},
-        {2619, "Контакт переключающий без размыкания цепей"},
-        {2620, "Переключатель независимых цепей"},
-        {2621, "Переключатель со сложной коммутацией"},
-        {2622, "Типы толкателей"},
-        {2623, "Механическая связь контактов"},
-        {2624, "Заготовка таблицы коммутации переключателя"},
-    };
-    for (const auto& n : names) {
-        const std::string text = plat::res::stringOr("orvw", n.id);
-        EXPECT_EQ(text.substr(0, text.find('\n')), plat::text::cp(n.name)) << n.id;
-        EXPECT_NE(text.find('\n'), std::string::npos) << n.id << ": prompt and tooltip";
-    }
+    expectNames(2600, "Каталог  КОММУТАЦИОННЫЕ УСТРОЙСТВА\nКОММУТАЦИОННЫЕ УСТРОЙСТВА",
+                {
+                    {2601, "Контакт"},
+                    {2602, "Контакт с задержкой срабатывания и возврата"},
+                    {2603, "Контакт с задержкой возврата"},
+                    {2604, "Контакт с задержкой срабатывания"},
+                    {2605, "Выключатель автоматический"},
+                    {2606, "Кнопка без фиксации"},
+                    {2607, "Кнопка с независимой фиксацией"},
+                    {2608, "Кнопка с зависимой фиксацией"},
+                    {2609, "Кнопка многоконтактная"},
+                    {2610, "Кнопка с механическим воздействием"},
+                    {2611, "Кнопка телефонная без фиксации"},
+                    {2612, "Кнопка телефонная с фиксацией"},
+                    {2613, "Тумблер"},
+                    {2614, "Тумблер со средним положением"},
+                    {2615, "Переключатель многопозиционный"},
+                    {2616, "Контакт герконовый"},
+                    {2617, "Контакт скользящий"},
+                    {2618, "Контакт с двойным замыканием"},
+                    {2619, "Контакт переключающий без размыкания цепей"},
+                    {2620, "Переключатель независимых цепей"},
+                    {2621, "Переключатель со сложной коммутацией"},
+                    {2622, "Типы толкателей"},
+                    {2623, "Механическая связь контактов"},
+                    {2624, "Заготовка таблицы коммутации переключателя"},
+                });
 }
 
 TEST_F(SwitchingCreatorTest, EveryElementHasASoundRowAndACreatorInTheDispatcher) {
@@ -130,48 +120,27 @@ TEST_F(SwitchingCreatorTest, EveryElementHasASoundRowAndACreatorInTheDispatcher)
 }
 
 TEST_F(SwitchingCreatorTest, TheSlideDrawsTheDefaultVariantAndStoresNothing) {
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.id);
-        nextRow();
-        const Lines expected = expectedDrawing(c.slide);
-        obj_->CreateAndDraw(orvw::kModeSlide, static_cast<std::uint32_t>(c.id));
-        EXPECT_EQ(obj_->m_errorId, 0u);
-        EXPECT_EQ(joinLines(passDrawing()), joinLines(expected));
-        EXPECT_FALSE(passDrawing().empty());
-        EXPECT_EQ(obj_->m_pBlock, nullptr);
-        EXPECT_EQ(obj_->m_flags, 0u);
-        EXPECT_TRUE(person_->asked().empty()) << "no dialog, no message";
-    }
+    checkSlides(cases());
 }
 
 TEST_F(SwitchingCreatorTest, ANewSymbolStoresItsRecordAndFlagsWordAndDrawsTheChosenVariant) {
-    for (const Case& c : cases()) checkNewSymbol(c);
+    checkNewSymbols(cases());
 }
 
 TEST_F(SwitchingCreatorTest, RedrawingAndEditingDrawThePlacedSymbolAgainFromItsRecord) {
-    for (const Case& c : cases()) {
-        // The edit shows the dialog again: a chooser is answered alike, the multi-contact
-        // button's dialog shows its group and is confirmed.
-        const std::vector<DialogAction> edit =
-            c.id == 2609 ? std::vector<DialogAction>{press(kOk)} : c.answers;
-        for (std::uint32_t mode :
-             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}})
-            checkDrawnAgain(c, mode, edit);
-    }
+    // The edit shows the dialog again: a chooser is answered alike, the multi-contact
+    // button's dialog shows its group and is confirmed.
+    checkDrawnAgain(cases(), [](const Case& c) {
+        return c.id == 2609 ? std::vector<DialogAction>{press(kOk)} : c.answers;
+    });
 }
 
 TEST_F(SwitchingCreatorTest, ACancelledDialogPlacesNothingSilently) {
-    for (const Case& c : cases())
-        if (!c.answers.empty()) checkCancelled(c);
+    checkCancelled(cases());
 }
 
 TEST_F(SwitchingCreatorTest, AStoredRecordOfAnotherSizeIsRefused) {
-    for (const Case& c : cases()) {
-        if (c.size == 0) continue;
-        for (std::uint32_t mode :
-             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}})
-            checkRecordOfAnotherSizeRefused(c, mode);
-    }
+    checkRecordsOfAnotherSizeRefused(cases());
 }
 
 // ---- the edge cases of the catalogue
