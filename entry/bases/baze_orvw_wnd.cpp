@@ -341,6 +341,27 @@ std::unique_ptr<CToolBar> CBazeOrvwWnd::NewButtonBar(
     return bar;
 }
 
+void CBazeOrvwWnd::LoadButtonPictures(std::span<std::unique_ptr<COrvwBitmap>> pictures,
+                                      std::span<const int> ids, std::int32_t buttonSize) {
+    const int size = buttonSize - 7;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        auto picture = std::make_unique<COrvwBitmap>();
+        if (i < ids.size() &&
+            picture->LoadScaled(static_cast<UINT>(ids[i]), size, greyTo(COLOR_BTNFACE)))
+            pictures[i] = std::move(picture);
+        else
+            pictures[i].reset();
+    }
+}
+
+void CBazeOrvwWnd::RegisterSwitchEnablers(const std::vector<SwitchButton>& switches,
+                                          const std::uint8_t& vertical) {
+    ResponseTable& t = responses();
+    for (const SwitchButton& s : switches)
+        t.onEnable(s.command, [on = s.on](CommandEnabler& e) { e.SetCheck(on() ? 1 : 0); });
+    t.onEnable(kCmdStatusBar, [&vertical](CommandEnabler& e) { e.Enable(!vertical); });
+}
+
 void CBazeOrvwWnd::ShowLayoutMenu(std::span<const std::pair<UINT, int>> pictures, bool vertical,
                                   bool statusBarOn, bool showLibrary) {
     CBazeOrvwMenu menu;

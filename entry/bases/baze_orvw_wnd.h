@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "bases/baze_orvw_menu.h"
 #include "bases/orvw_bitmap.h"
@@ -97,6 +98,22 @@ class CBazeOrvwWnd : public plat::win::CFrameWnd {
     // null when it cannot be made. The caller adds the buttons and makes it the button bar.
     std::unique_ptr<plat::win::CToolBar> NewButtonBar(
         std::int32_t size, bool tips, std::span<const std::unique_ptr<COrvwBitmap>> pictures);
+    // The pictures of the buttons of a bar of `buttonSize` pixels: bitmap `ids`[i] into
+    // `pictures`[i], scaled to the button less its frame with light grey drawn in the buttons'
+    // colour; one that does not load stays empty.
+    static void LoadButtonPictures(std::span<std::unique_ptr<COrvwBitmap>> pictures,
+                                   std::span<const int> ids, std::int32_t buttonSize);
+    // A switch of the placement and hot-point windows: its button's command and whether it is
+    // on.
+    struct SwitchButton {
+        int command;
+        std::function<bool()> on;
+    };
+    // The update handlers those windows share: each switch's button checked while the switch is
+    // on, and the window menu's status-bar item enabled only in the horizontal layout
+    // (`vertical`, the window's own layout switch).
+    void RegisterSwitchEnablers(const std::vector<SwitchButton>& switches,
+                                const std::uint8_t& vertical);
 
     // The window menu of the placement and hot-point windows, shown at the cursor and drawn by
     // its menu while it is shown: the items given `pictures` (command, bitmap), the layout item

@@ -194,37 +194,26 @@ std::uint32_t COrvwGRDrawWnd::Flags() const {
 }
 
 void COrvwGRDrawWnd::LoadPictures() {
-    const int size = m_sizeButton - 7;
-    for (std::size_t i = 0; i < m_pictures.size(); ++i) {
-        auto picture = std::make_unique<COrvwBitmap>();
-        if (picture->LoadScaled(static_cast<UINT>(kPictureIds[i]), size, greyTo(COLOR_BTNFACE)))
-            m_pictures[i] = std::move(picture);
-        else
-            m_pictures[i].reset();
-    }
+    LoadButtonPictures(m_pictures, kPictureIds, m_sizeButton);
 }
 
 void COrvwGRDrawWnd::RegisterEnablers() {
-    ResponseTable& t = responses();
     // A check button shows its switch; the rotate buttons are off while the angle is entered.
-    auto checkOf = [&t](int id, auto state) {
-        t.onEnable(id, [state](CommandEnabler& e) { e.SetCheck(state() ? 1 : 0); });
-    };
-    checkOf(kCmdMirrorX, [this] { return m_bMirrorX != 0; });
-    checkOf(kCmdMirrorY, [this] { return m_bMirrorY != 0; });
-    checkOf(kCmdAngleEntry, [this] { return m_bAngleEntry != 0; });
-    checkOf(kCmdCycle, [this] { return m_bCycle != 0; });
-    checkOf(kCmdListData, [this] { return m_bListData != 0; });
-    checkOf(kCmdJoin, [this] { return m_bJoin != 0; });
-    checkOf(kCmdSnap, [this] { return m_bSnap != 0; });
+    RegisterSwitchEnablers({{kCmdMirrorX, [this] { return m_bMirrorX != 0; }},
+                            {kCmdMirrorY, [this] { return m_bMirrorY != 0; }},
+                            {kCmdAngleEntry, [this] { return m_bAngleEntry != 0; }},
+                            {kCmdCycle, [this] { return m_bCycle != 0; }},
+                            {kCmdListData, [this] { return m_bListData != 0; }},
+                            {kCmdJoin, [this] { return m_bJoin != 0; }},
+                            {kCmdSnap, [this] { return m_bSnap != 0; }}},
+                           m_bVertical);
     const std::pair<int, int> rotations[] = {
         {kCmdRotateRight, 0}, {kCmdRotateUp, 1}, {kCmdRotateDown, 2}, {kCmdRotateLeft, 3}};
     for (const auto& [command, position] : rotations)
-        t.onEnable(command, [this, position = position](CommandEnabler& e) {
+        responses().onEnable(command, [this, position = position](CommandEnabler& e) {
             e.Enable(!m_bAngleEntry);
             e.SetCheck(m_nPosition == position ? 1 : 0);
         });
-    t.onEnable(kCmdStatusBar, [this](CommandEnabler& e) { e.Enable(!m_bVertical); });
 }
 
 int COrvwGRDrawWnd::OnCreate() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "app/idle_timer_wnd.h"
 #include "app/messages.h"
@@ -107,26 +108,18 @@ bool COrvwWndHP::Create(CHotPointSet* set) {
 }
 
 void COrvwWndHP::LoadPictures() {
-    const int size = m_sizeButton - 7;
-    for (std::size_t i = 0; i < m_pictures.size(); ++i) {
-        auto picture = std::make_unique<COrvwBitmap>();
-        if (picture->LoadScaled(static_cast<UINT>(kPictureIds[i]), size, greyTo(COLOR_BTNFACE)))
-            m_pictures[i] = std::move(picture);
-        else
-            m_pictures[i].reset();
-    }
+    LoadButtonPictures(m_pictures, kPictureIds, m_sizeButton);
 }
 
 void COrvwWndHP::RegisterEnablers() {
-    ResponseTable& t = responses();
+    // The operation's button shows the operation chosen, the switches' buttons their state.
+    std::vector<SwitchButton> switches;
     for (const OperationButton& b : kOperations)
-        t.onEnable(b.command, [this, op = b.operation](CommandEnabler& e) {
-            e.SetCheck(m_pSet && m_pSet->operation == op ? 1 : 0);
-        });
-    t.onEnable(kCmdHotTextPoints,
-               [this](CommandEnabler& e) { e.SetCheck(m_pSet && m_pSet->bTextPoints ? 1 : 0); });
-    t.onEnable(kCmdSnap, [this](CommandEnabler& e) { e.SetCheck(m_bSnapOn ? 1 : 0); });
-    t.onEnable(kCmdStatusBar, [this](CommandEnabler& e) { e.Enable(!m_bVertical); });
+        switches.push_back(
+            {b.command, [this, op = b.operation] { return m_pSet && m_pSet->operation == op; }});
+    switches.push_back({kCmdHotTextPoints, [this] { return m_pSet && m_pSet->bTextPoints; }});
+    switches.push_back({kCmdSnap, [this] { return m_bSnapOn != 0; }});
+    RegisterSwitchEnablers(switches, m_bVertical);
 }
 
 int COrvwWndHP::OnCreate() {

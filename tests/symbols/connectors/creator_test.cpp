@@ -18,7 +18,6 @@
 #include "res/resources.h"
 #include "tests/symbols/components/family_support/family_support.h"
 #include "tests/symbols/switching/creators/creator_fixture.h"
-#include "text/text.h"
 #include "user/person.h"
 
 namespace conntest {
@@ -28,24 +27,11 @@ using plat::host::joinLines;
 using plat::user::DialogAction;
 using Lines = std::vector<std::string>;
 
-DialogAction press(int control) {
-    return {DialogAction::Kind::Press, control, 0, {}};
-}
-DialogAction radio(int control) {
-    return {DialogAction::Kind::SetRadio, control, 0, {}};
-}
-DialogAction setText(int control, const char* text) {
-    return {DialogAction::Kind::SetText, control, 0, text};
-}
-constexpr int kOk = 1;
-
-struct Case {
-    std::int32_t id;
-    std::uint32_t flags;                // after a new symbol with the answers below
-    std::uint32_t size;                 // of the stored record
-    std::vector<DialogAction> answers;  // for a new symbol and for an edit
-    std::function<void()> drawing;      // what the new symbol draws
-};
+using swtest::kOk;
+using swtest::press;
+using swtest::radio;
+using swtest::setText;
+using Case = swtest::CreatorCase;
 
 std::function<void()> r(int subtype, double a = 0) {
     return [=] { orvw2::DrawRazem(subtype, a); };
@@ -85,32 +71,19 @@ std::vector<Case> cases() {
     // clang-format on
 }
 
-class ConnectorCreatorTest : public swtest::SwitchingTest {
-  protected:
-    void answer(const std::vector<DialogAction>& steps) {
-        for (const DialogAction& a : steps) person_->dialog(a);
-    }
-};
+using ConnectorCreatorTest = swtest::CreatorTableTest;
 
 TEST_F(ConnectorCreatorTest, TheElementsAreNamedInTheEntryLibrary) {
-    EXPECT_EQ(plat::res::stringOr("orvw", 3500),
-              plat::text::cp("Каталог  СОЕДИНИТЕЛИ\nСОЕДИНИТЕЛИ"));
-    const struct {
-        int id;
-        const char* name;
-    } names[] = {
-        {3501, "Гнездо контактного соединения"},
-        {3503, "Контакт неразборного соединения"},
-        {3508, "Разъем многоконтактный"},
-        {3513, "Телефонный штепсель трехконтактный"},
-        {3519, "Тройник соединения"},
-        {3525, "Тройник коаксиальный"},
-        {3527, "Механическая связь контактов разъема"},
-    };
-    for (const auto& n : names) {
-        const std::string text = plat::res::stringOr("orvw", n.id);
-        EXPECT_EQ(text.substr(0, text.find('\n')), plat::text::cp(n.name)) << n.id;
-    }
+    expectNames(3500, "Каталог  СОЕДИНИТЕЛИ\nСОЕДИНИТЕЛИ",
+                {
+                    {3501, "Гнездо контактного соединения"},
+                    {3503, "Контакт неразборного соединения"},
+                    {3508, "Разъем многоконтактный"},
+                    {3513, "Телефонный штепсель трехконтактный"},
+                    {3519, "Тройник соединения"},
+                    {3525, "Тройник коаксиальный"},
+                    {3527, "Механическая связь контактов разъема"},
+                });
     for (int id = 3501; id <= 3527; ++id) {
         if (id == 3526) continue;
         EXPECT_NE(plat::res::stringOr("orvw", id).find('\n'), std::string::npos) << id;
@@ -118,14 +91,7 @@ TEST_F(ConnectorCreatorTest, TheElementsAreNamedInTheEntryLibrary) {
 }
 
 TEST_F(ConnectorCreatorTest, EveryElementHasASoundRowAndACreatorInTheDispatcher) {
-    for (std::int32_t id = 3501; id <= 3527; ++id) {
-        if (id == 3526) continue;
-        EXPECT_FALSE(orvw2::creatorOf(id).empty()) << id;
-        const orvw2::CreatorRow* row = orvw2::CreatorRowOf(id);
-        ASSERT_NE(row, nullptr) << id;
-        const char* problem = orvw2::CreatorRowProblem(*row);
-        EXPECT_EQ(problem, nullptr) << id << ": " << problem;
-    }
+    expectSoundRows(3501, 3527, 3526);
     for (const Case& c : cases()) EXPECT_EQ(orvw2::CreatorRowOf(c.id)->recordSize, c.size) << c.id;
     EXPECT_EQ(orvw2::CreatorRowOf(3527)->recordSize, 28u);
 }
@@ -133,94 +99,32 @@ TEST_F(ConnectorCreatorTest, EveryElementHasASoundRowAndACreatorInTheDispatcher)
 // Each element's slide is the drawing its slide table gives, the case <id> of the catalogue's
 // expected drawings: for most the first variant, for the jumper its first shape 1 mm right.
 TEST_F(ConnectorCreatorTest, TheSlideIsTheDrawingOfTheSlideTableAndStoresNothing) {
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.id);
-        nextRow();
-        obj_->CreateAndDraw(orvw::kModeSlide, static_cast<std::uint32_t>(c.id));
-        EXPECT_EQ(obj_->m_errorId, 0u);
+    checkSlides(cases(), [this](const Case& c) {
         EXPECT_TRUE(
             famtest::placedAsCase("connectors", std::to_string(c.id), obj_->m_refMacro, false));
-        EXPECT_FALSE(passDrawing().empty());
-        EXPECT_EQ(obj_->m_pBlock, nullptr);
-        EXPECT_TRUE(person_->asked().empty()) << "no dialog, no message";
-    }
+    });
 }
 
 TEST_F(ConnectorCreatorTest, ANewSymbolStoresItsRecordAndFlagsWordAndDrawsTheChosenVariant) {
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.id);
-        nextRow();
-        const Lines expected = expectedDrawing(c.drawing);
-        answer(c.answers);
-        ASSERT_TRUE(pass(c.id, orvw::kModeCreate));
-        EXPECT_EQ(obj_->m_errorId, 0u);
-        EXPECT_EQ(obj_->m_flags, c.flags) << std::hex << obj_->m_flags;
-        EXPECT_EQ(GR_GetsizedataF(), static_cast<std::int32_t>(c.size));
-        EXPECT_EQ(joinLines(passDrawing()), joinLines(expected));
-        EXPECT_EQ(person_->pending(), 0u) << "every answer was taken";
-        EXPECT_EQ(messages(), 0u);
-    }
+    checkNewSymbols(cases());
 }
 
 TEST_F(ConnectorCreatorTest, RedrawingAndEditingDrawThePlacedSymbolAgainFromItsRecord) {
-    for (const Case& c : cases()) {
-        for (std::uint32_t mode :
-             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
-            SCOPED_TRACE(testing::Message() << c.id << " mode " << mode);
-            nextRow();
-            answer(c.answers);
-            ASSERT_TRUE(pass(c.id, orvw::kModeCreate));
-            const Lines created = passDrawing();
-            const std::vector<std::uint8_t> record = storedRecord();
-            const std::uint32_t stored = c.flags ^ 0x20000u;
-            obj_->m_flags = stored;
-
-            person_ = std::make_shared<plat::user::ProgrammablePerson>();
-            plat::user::setCurrent(person_);
-            // A chooser asks again and is answered alike; a parameter dialog shows the record
-            // and is confirmed.
-            if (mode == orvw::kModeEdit && !c.answers.empty())
-                answer(c.size == 4 || c.id == 3504 ? c.answers
-                                                   : std::vector<DialogAction>{press(kOk)});
-            ASSERT_TRUE(pass(c.id, mode));
-            EXPECT_EQ(joinLines(passDrawing()), joinLines(created));
-            EXPECT_EQ(storedRecord(), record);
-            EXPECT_EQ(person_->pending(), 0u);
-            if (mode == orvw::kModeRedraw) {
-                EXPECT_TRUE(person_->asked().empty());
-            }
-            EXPECT_EQ(messages(), 0u);
-        }
-    }
+    // A chooser asks again and is answered alike; a parameter dialog shows the record and
+    // is confirmed.
+    checkDrawnAgain(cases(), [](const Case& c) {
+        return c.answers.empty() || c.size == 4 || c.id == 3504
+                   ? c.answers
+                   : std::vector<DialogAction>{press(kOk)};
+    });
 }
 
 TEST_F(ConnectorCreatorTest, ACancelledDialogPlacesNothingSilently) {
-    for (const Case& c : cases()) {
-        if (c.answers.empty()) continue;
-        SCOPED_TRACE(c.id);
-        nextRow();
-        person_->dialog(DialogAction{DialogAction::Kind::Cancel, 0, 0, {}});
-        EXPECT_FALSE(pass(c.id, orvw::kModeCreate));
-        EXPECT_EQ(obj_->m_errorId, static_cast<std::uint32_t>(-1));
-        EXPECT_EQ(GR_GetsizedataF(), 0);
-        EXPECT_EQ(messages(), 0u);
-    }
+    checkCancelled(cases());
 }
 
 TEST_F(ConnectorCreatorTest, AStoredRecordOfAnotherSizeIsRefused) {
-    for (const Case& c : cases()) {
-        if (c.size == 0) continue;
-        const std::vector<std::uint8_t> record{1, 0};
-        for (std::uint32_t mode :
-             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
-            SCOPED_TRACE(testing::Message() << c.id << " mode " << mode);
-            nextRow();
-            GR_InitDataOrvwObjGR(record.data(), static_cast<std::uint32_t>(record.size()));
-            EXPECT_FALSE(pass(c.id, mode));
-            EXPECT_EQ(obj_->m_errorId, 20033u);
-            EXPECT_EQ(messages(), 1u);
-        }
-    }
+    checkRecordsOfAnotherSizeRefused(cases());
 }
 
 // A stored value that no dialog writes is drawn as the element's rule reads it, the same as the

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/app_modules.h"
 #include "app/orvw_app.h"
 #include "fs/drives.h"
+#include "host/calllog.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/persist.h"
@@ -104,6 +106,41 @@ TEST_F(PreviewTest, OneSourceAtATimeIsDrawnIntoThePicture) {
     EXPECT_EQ(viewOf(w.drawPane).source, "empty");
     ORV_SetGRMqhVievWnd(nullptr);
     EXPECT_EQ(viewOf(w.drawPane).source, "empty");
+}
+
+// A window just made shows nothing until it is fed: its own empty group goes into its picture
+// pane (and its blank pane), and no other object of the host, whatever its number.
+TEST_F(PreviewTest, AWindowJustMadeDrawsItsEmptyGroupBeforeItIsFed) {
+    for (const std::uint32_t layout : {orvw::kVievSingle, orvw::kVievSplit}) {
+        SCOPED_TRACE(layout == orvw::kVievSingle ? "single" : "split");
+        // Groups of the sheet made before the window, which it must not show.
+        const std::uint32_t before[] = {segmentGroup(7), segmentGroup(9)};
+        plat::host::callLog().clear();
+        plat::host::callLog().enable(true);
+        const bool made = ORV_CreateVievWnd(0, 40, layout);
+        plat::host::callLog().enable(false);
+        ASSERT_TRUE(made);
+        const COrvwVievWnd& w = preview();
+        ASSERT_NE(w.emptyGroup, 0u);
+        for (const std::uint32_t g : before) EXPECT_NE(w.emptyGroup, g);
+        const auto view = viewOf(w.drawPane);
+        EXPECT_TRUE(view.drawn);
+        EXPECT_EQ(view.source, "empty");
+        EXPECT_TRUE(view.lines.empty());
+        const auto drawn = [&](HWND pane) {
+            return "lbDrawGroupInWindow " + std::to_string(w.emptyGroup) + " " +
+                   std::to_string(static_cast<std::uintptr_t>(pane));
+        };
+        std::set<std::string> expected{drawn(w.drawPane)};
+        if (layout == orvw::kVievSplit) expected.insert(drawn(w.clearPane));
+        // Every draw of the window's making is the empty group's, into each pane.
+        std::set<std::string> draws;
+        for (const std::string& line : plat::host::callLog().lines())
+            if (line.rfind("lbDraw", 0) == 0) draws.insert(line);
+        EXPECT_EQ(draws, expected);
+        ORV_DeleteVievWnd();
+        plat::host::forgetWindowViews();
+    }
 }
 
 TEST_F(PreviewTest, ASymbolIsShownByItsSlide) {

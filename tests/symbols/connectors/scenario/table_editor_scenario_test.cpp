@@ -78,17 +78,24 @@ struct Case {
     const char* pickAfter;  // the pick list file after the run (nullptr: as it was)
 };
 
-// Plays the head, what the case does and the tail in a home of its own, with the case's pick
-// list in the library's system folder.
+// Plays the head, what the person does and the tail in a home of its own named `name`, with
+// the file of the library's system folder as `file` has it; the placed table holds `cells`.
+// Answers the run.
+testsupport::ProgramRun play(const char* name, const char* does, const Cells& cells,
+                             const testsupport::SystemFileCase& file) {
+    const fs::path home = plat::fs::limborHome() / name;
+    testsupport::ProgramRun r =
+        testsupport::playWithSystemFile(home, "table.scn", std::string(kHead) + does + kTail, file);
+    if (r.exitCode != 0) return r;
+    std::string why;
+    EXPECT_EQ(cellsOf(home / "out" / "table.lim", &why), cells) << why << "\n" << r.output;
+    return r;
+}
+
+// Plays the case with its pick list in the library's system folder.
 void check(const Case& c) {
     SCOPED_TRACE(c.name);
-    const fs::path home = plat::fs::limborHome() / c.name;
-    const testsupport::ProgramRun r =
-        testsupport::playWithSystemFile(home, "table.scn", std::string(kHead) + c.does + kTail,
-                                        {"orvw_mtr.ept", c.pickList, c.logHas, c.pickAfter});
-    if (r.exitCode != 0) return;
-    std::string why;
-    EXPECT_EQ(cellsOf(home / "out" / "table.lim", &why), c.cells) << why << "\n" << r.output;
+    play(c.name, c.does, c.cells, {"orvw_mtr.ept", c.pickList, c.logHas, c.pickAfter});
 }
 
 TEST(TableEditorScenario, TheCellsAreEditedWhereThePersonClicks) {
@@ -180,6 +187,63 @@ TEST(TableEditorScenario, ARightClickOpensTheEditorsMenuAtTheRow) {
          nullptr},
     };
     for (const Case& c : cases) check(c);
+}
+
+// "Чтение ..." and "Запись ..." of the editor keep rows under a name in the text file of the
+// system folder, a record a name and a style: its name line, the style's name, then the cells.
+TEST(TableEditorScenario, ReadAndWriteKeepTheRowsInTheTextFileUnderTheStylesName) {
+    const std::string style = plat::text::cp("Системный библиотеки ORV");
+    const std::string written = "#Typical\r\n" + style + "\r\nA\r\nB\r\nC";
+    // Another style's record of the same name, which the list of names does not offer.
+    const std::string other = "#Typical\r\nOther\r\nQ";
+    const std::string appended = other + "\r\n" + written;
+    const std::string stored = other + "\r\n#Typical\r\n" + style + "\r\nX1\r\nX2";
+    const char* const opened = "dialog: open 10904";
+    struct TextCase {
+        const char* name;
+        const char* does;
+        Cells cells;                       // the rows of the placed table
+        testsupport::SystemFileCase file;  // orvw_tr.ept before and after, the log
+        const char* logLacks;              // a line part the log must not hold (nullptr: none)
+    };
+    const TextCase cases[] = {
+        // Writing needs no file: the dialog opens and the file is made with the record.
+        {"write-new",
+         "press 9904\ndialog 10904\nedit 9960 Typical\npress 9901\n",
+         {"A", "B", "C"},
+         {"orvw_tr.ept", nullptr, opened, written.c_str()},
+         nullptr},
+        {"write-appended",
+         "press 9904\ndialog 10904\nedit 9960 Typical\npress 9901\n",
+         {"A", "B", "C"},
+         {"orvw_tr.ept", other.c_str(), opened, appended.c_str()},
+         nullptr},
+        // Reading without the file says so and opens no dialog: the line after the press is
+        // the message's answer.
+        {"read-missing",
+         "press 9903\nanswer ok\n",
+         {"A", "B", "C"},
+         {"orvw_tr.ept", nullptr, "Чтение невозможно, нет файла", nullptr},
+         opened},
+        // The record of the current style replaces the rows, the other style's is passed by.
+        {"read-record",
+         "press 9903\ndialog 10904\npress 9902\n",
+         {"X1", "X2"},
+         {"orvw_tr.ept", stored.c_str(), opened, nullptr},
+         nullptr},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::ProgramRun r = play(c.name, c.does, c.cells, c.file);
+        if (c.logLacks) {
+            EXPECT_EQ(r.output.find(c.logLacks), std::string::npos) << r.output;
+        }
+        if (!c.file.before && !c.file.after) {
+            EXPECT_FALSE(
+                fs::exists(plat::fs::limborHome() / c.name / "l" / "orvw" / "sys" / c.file.file))
+                << "a read makes no file";
+        }
+    }
 }
 
 TEST(TableEditorScenario, TheRowsListTheMouseLinesThatFitThem) {

@@ -13,6 +13,7 @@
 
 #include "placement/obj_gr.h"
 #include "tests/symbols/symbol_object_test.h"
+#include "user/person.h"
 #include "user/programmable_person.h"
 
 namespace swtest {
@@ -45,6 +46,80 @@ class SwitchingTest : public componenttest::SymbolObjectTest {
 
     // Messages shown so far.
     std::size_t messages() const;
+};
+
+// ---- a catalogue's creators run from a table of cases
+
+inline plat::user::DialogAction press(int control) {
+    return {plat::user::DialogAction::Kind::Press, control, 0, {}};
+}
+inline plat::user::DialogAction radio(int control) {
+    return {plat::user::DialogAction::Kind::SetRadio, control, 0, {}};
+}
+inline plat::user::DialogAction check(int control, int on) {
+    return {plat::user::DialogAction::Kind::SetCheck, control, on, {}};
+}
+inline plat::user::DialogAction setText(int control, const char* text) {
+    return {plat::user::DialogAction::Kind::SetText, control, 0, text};
+}
+inline constexpr int kOk = 1;
+
+// One element of a catalogue's table of creators.
+struct CreatorCase {
+    std::int32_t id;
+    std::uint32_t flags;                            // after a new symbol with the answers below
+    std::uint32_t size;                             // of the stored record
+    std::vector<plat::user::DialogAction> answers;  // for a new symbol and for an edit
+    std::function<void()> drawing;                  // what the new symbol draws
+    std::function<void()> slide = {};               // what its slide draws (empty: not asked)
+    bool inMacro = true;                            // drawn into the pass's macro (a table is not)
+};
+
+// An element's long name, the text of its string in the entry library before the line break.
+struct ElementName {
+    int id;
+    const char* name;  // UTF-8
+};
+
+class CreatorTableTest : public SwitchingTest {
+  protected:
+    void answer(const std::vector<plat::user::DialogAction>& steps);
+
+    // The entry library's string of catalogue `catalogue` is `text`, and each element's string
+    // its long name, a line break, and its prompt and tool tip.
+    static void expectNames(int catalogue, const char* text, const std::vector<ElementName>& names);
+
+    // Element `first` to `last` but `skipped` (0: none) each have a creator and a sound row of
+    // the dispatcher.
+    static void expectSoundRows(std::int32_t first, std::int32_t last, std::int32_t skipped = 0);
+    // The cases' edit answers: what the edit's dialog of a placed symbol is answered with.
+    using EditAnswers = std::function<std::vector<plat::user::DialogAction>(const CreatorCase&)>;
+
+    // The slide of each case: drawn without an error, a dialog or a message, storing nothing
+    // and setting no flag; drawn as the case's slide draws, where it has one, and as
+    // `drawnAsExpected` checks, where given.
+    void checkSlides(const std::vector<CreatorCase>& cases,
+                     const std::function<void(const CreatorCase&)>& drawnAsExpected = {});
+    // A new symbol of each case, its dialog answered: it stores its flags word and a record of
+    // its size, draws the case's drawing, takes every answer and shows no message.
+    void checkNewSymbols(const std::vector<CreatorCase>& cases);
+    // Each case's new symbol, then the placed one drawn again, redrawn and edited (the edit's
+    // dialog answered by `edit`) with its stored flags word: the same drawing from the same
+    // record, the flags as stored, no question in a redraw, no message.
+    void checkDrawnAgain(const std::vector<CreatorCase>& cases, const EditAnswers& edit);
+    // The dialog of each case that has one cancelled: nothing placed, the error id of a
+    // cancel, no message.
+    void checkCancelled(const std::vector<CreatorCase>& cases);
+    // A stored record of two bytes redrawn and edited for each case that stores a record:
+    // refused with its message.
+    void checkRecordsOfAnotherSizeRefused(const std::vector<CreatorCase>& cases);
+
+  private:
+    void checkNewSymbol(const CreatorCase& c);
+    void checkDrawnAgain(const CreatorCase& c, std::uint32_t mode,
+                         const std::vector<plat::user::DialogAction>& editAnswers);
+    void checkCancelled(const CreatorCase& c);
+    void checkRecordOfAnotherSizeRefused(const CreatorCase& c, std::uint32_t mode);
 };
 
 }  // namespace swtest

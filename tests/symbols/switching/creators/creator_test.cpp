@@ -20,7 +20,6 @@
 #include "res/resources.h"
 #include "switching/kontakt_draw.h"
 #include "switching/switching_records.h"
-#include "text/text.h"
 #include "user/person.h"
 
 namespace swtest {
@@ -29,31 +28,12 @@ namespace {
 using plat::host::joinLines;
 using plat::user::DialogAction;
 
-DialogAction press(int control) {
-    return {DialogAction::Kind::Press, control, 0, {}};
-}
-DialogAction radio(int control) {
-    return {DialogAction::Kind::SetRadio, control, 0, {}};
-}
-DialogAction check(int control, int on) {
-    return {DialogAction::Kind::SetCheck, control, on, {}};
-}
-constexpr int kOk = 1;
-
 // The slide text of the multi-contact button, the link and the table.
 void slideText(int stringId) {
     Text(0, 0, 0, 5.0, 1.0, 0, plat::res::stringOr("orvw2", stringId).c_str());
 }
 
-struct Case {
-    std::int32_t id;
-    std::uint32_t flags;                // after a new symbol with the answers below
-    std::uint32_t size;                 // of the stored record
-    std::vector<DialogAction> answers;  // for a new symbol and for an edit
-    std::function<void()> drawing;      // what the new symbol draws
-    std::function<void()> slide;
-    bool inMacro = true;  // drawn into the pass's macro (the table is not)
-};
+using Case = CreatorCase;
 
 const orvw2::KontaktList& oneOpenRightGroup() {
     static const orvw2::KontaktList list{orvw2::TKontakt{1, 0.0}};
@@ -100,159 +80,67 @@ std::vector<Case> cases() {
     // clang-format on
 }
 
-class SwitchingCreatorTest : public SwitchingTest {
-  protected:
-    void answer(const std::vector<DialogAction>& steps) {
-        for (const DialogAction& a : steps) person_->dialog(a);
-    }
-};
+using SwitchingCreatorTest = CreatorTableTest;
 
 TEST_F(SwitchingCreatorTest, TheCatalogueAndItsElementsAreNamedInTheEntryLibrary) {
-    EXPECT_EQ(plat::res::stringOr("orvw", 2600),
-              plat::text::cp("Каталог  КОММУТАЦИОННЫЕ УСТРОЙСТВА\nКОММУТАЦИОННЫЕ УСТРОЙСТВА"));
-    const struct {
-        int id;
-        const char* name;  // the long form, before the line break
-    } names[] = {
-        {2601, "Контакт"},
-        {2602, "Контакт с задержкой срабатывания и возврата"},
-        {2603, "Контакт с задержкой возврата"},
-        {2604, "Контакт с задержкой срабатывания"},
-        {2605, "Выключатель автоматический"},
-        {2606, "Кнопка без фиксации"},
-        {2607, "Кнопка с независимой фиксацией"},
-        {2608, "Кнопка с зависимой фиксацией"},
-        {2609, "Кнопка многоконтактная"},
-        {2610, "Кнопка с механическим воздействием"},
-        {2611, "Кнопка телефонная без фиксации"},
-        {2612, "Кнопка телефонная с фиксацией"},
-        {2613, "Тумблер"},
-        {2614, "Тумблер со средним положением"},
-        {2615, "Переключатель многопозиционный"},
-        {2616, "Контакт герконовый"},
-        {2617, "Контакт скользящий"},
-        {2618, "Контакт с двойным замыканием"},
-        {2619, "Контакт переключающий без размыкания цепей"},
-        {2620, "Переключатель независимых цепей"},
-        {2621, "Переключатель со сложной коммутацией"},
-        {2622, "Типы толкателей"},
-        {2623, "Механическая связь контактов"},
-        {2624, "Заготовка таблицы коммутации переключателя"},
-    };
-    for (const auto& n : names) {
-        const std::string text = plat::res::stringOr("orvw", n.id);
-        EXPECT_EQ(text.substr(0, text.find('\n')), plat::text::cp(n.name)) << n.id;
-        EXPECT_NE(text.find('\n'), std::string::npos) << n.id << ": prompt and tooltip";
-    }
+    expectNames(2600, "Каталог  КОММУТАЦИОННЫЕ УСТРОЙСТВА\nКОММУТАЦИОННЫЕ УСТРОЙСТВА",
+                {
+                    {2601, "Контакт"},
+                    {2602, "Контакт с задержкой срабатывания и возврата"},
+                    {2603, "Контакт с задержкой возврата"},
+                    {2604, "Контакт с задержкой срабатывания"},
+                    {2605, "Выключатель автоматический"},
+                    {2606, "Кнопка без фиксации"},
+                    {2607, "Кнопка с независимой фиксацией"},
+                    {2608, "Кнопка с зависимой фиксацией"},
+                    {2609, "Кнопка многоконтактная"},
+                    {2610, "Кнопка с механическим воздействием"},
+                    {2611, "Кнопка телефонная без фиксации"},
+                    {2612, "Кнопка телефонная с фиксацией"},
+                    {2613, "Тумблер"},
+                    {2614, "Тумблер со средним положением"},
+                    {2615, "Переключатель многопозиционный"},
+                    {2616, "Контакт герконовый"},
+                    {2617, "Контакт скользящий"},
+                    {2618, "Контакт с двойным замыканием"},
+                    {2619, "Контакт переключающий без размыкания цепей"},
+                    {2620, "Переключатель независимых цепей"},
+                    {2621, "Переключатель со сложной коммутацией"},
+                    {2622, "Типы толкателей"},
+                    {2623, "Механическая связь контактов"},
+                    {2624, "Заготовка таблицы коммутации переключателя"},
+                });
 }
 
 TEST_F(SwitchingCreatorTest, EveryElementHasASoundRowAndACreatorInTheDispatcher) {
-    for (std::int32_t id = 2601; id <= 2624; ++id) {
-        EXPECT_FALSE(orvw2::creatorOf(id).empty()) << id;
-        const orvw2::CreatorRow* row = orvw2::CreatorRowOf(id);
-        ASSERT_NE(row, nullptr) << id;
-        const char* problem = orvw2::CreatorRowProblem(*row);
-        EXPECT_EQ(problem, nullptr) << id << ": " << problem;
-    }
+    expectSoundRows(2601, 2624);
     for (const Case& c : cases())
         EXPECT_EQ(orvw2::CreatorRowOf(c.id)->recordSize == c.size, c.id != 2609) << c.id;
     EXPECT_EQ(orvw2::CreatorRowOf(2623)->recordSize, 28u);
 }
 
 TEST_F(SwitchingCreatorTest, TheSlideDrawsTheDefaultVariantAndStoresNothing) {
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.id);
-        nextRow();
-        const Lines expected = expectedDrawing(c.slide);
-        obj_->CreateAndDraw(orvw::kModeSlide, static_cast<std::uint32_t>(c.id));
-        EXPECT_EQ(obj_->m_errorId, 0u);
-        EXPECT_EQ(joinLines(passDrawing()), joinLines(expected));
-        EXPECT_FALSE(passDrawing().empty());
-        EXPECT_EQ(obj_->m_pBlock, nullptr);
-        EXPECT_EQ(obj_->m_flags, 0u);
-        EXPECT_TRUE(person_->asked().empty()) << "no dialog, no message";
-    }
+    checkSlides(cases());
 }
 
 TEST_F(SwitchingCreatorTest, ANewSymbolStoresItsRecordAndFlagsWordAndDrawsTheChosenVariant) {
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.id);
-        nextRow();
-        const Lines expected = expectedDrawing(c.drawing, c.inMacro);
-        answer(c.answers);
-        ASSERT_TRUE(pass(c.id, orvw::kModeCreate));
-        EXPECT_EQ(obj_->m_errorId, 0u);
-        EXPECT_EQ(obj_->m_flags, c.flags) << std::hex << obj_->m_flags;
-        EXPECT_EQ(GR_GetsizedataF(), static_cast<std::int32_t>(c.size));
-        EXPECT_NE(obj_->m_pBlock, nullptr);
-        EXPECT_EQ(joinLines(passDrawing()), joinLines(expected));
-        EXPECT_EQ(person_->pending(), 0u) << "every answer was taken";
-        EXPECT_EQ(messages(), 0u);
-    }
+    checkNewSymbols(cases());
 }
 
 TEST_F(SwitchingCreatorTest, RedrawingAndEditingDrawThePlacedSymbolAgainFromItsRecord) {
-    for (const Case& c : cases()) {
-        for (std::uint32_t mode :
-             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
-            SCOPED_TRACE(testing::Message() << c.id << " mode " << mode);
-            nextRow();
-            answer(c.answers);
-            ASSERT_TRUE(pass(c.id, orvw::kModeCreate));
-            const Lines created = passDrawing();
-            const std::vector<std::uint8_t> record = storedRecord();
-            // The stored flags stay in these modes; a changed bit shows that nobody set it again.
-            const std::uint32_t stored = c.flags ^ 0x20000u;
-            obj_->m_flags = stored;
-
-            person_ = std::make_shared<plat::user::ProgrammablePerson>();
-            plat::user::setCurrent(person_);
-            // The edit shows the dialog again: a chooser is answered alike, the multi-contact
-            // button's dialog shows its group and is confirmed.
-            if (mode == orvw::kModeEdit)
-                answer(c.id == 2609 ? std::vector<DialogAction>{press(kOk)} : c.answers);
-            ASSERT_TRUE(pass(c.id, mode));
-            EXPECT_EQ(joinLines(passDrawing()), joinLines(created));
-            EXPECT_EQ(storedRecord(), record);
-            EXPECT_EQ(obj_->m_flags, stored) << std::hex << obj_->m_flags;
-            EXPECT_EQ(person_->pending(), 0u);
-            if (mode == orvw::kModeRedraw) {
-                EXPECT_TRUE(person_->asked().empty());
-            }
-            EXPECT_EQ(messages(), 0u);
-        }
-    }
+    // The edit shows the dialog again: a chooser is answered alike, the multi-contact
+    // button's dialog shows its group and is confirmed.
+    checkDrawnAgain(cases(), [](const Case& c) {
+        return c.id == 2609 ? std::vector<DialogAction>{press(kOk)} : c.answers;
+    });
 }
 
 TEST_F(SwitchingCreatorTest, ACancelledDialogPlacesNothingSilently) {
-    for (const Case& c : cases()) {
-        if (c.answers.empty()) continue;
-        SCOPED_TRACE(c.id);
-        nextRow();
-        person_->dialog(DialogAction{DialogAction::Kind::Cancel, 0, 0, {}});
-        EXPECT_FALSE(pass(c.id, orvw::kModeCreate));
-        EXPECT_EQ(obj_->m_errorId, static_cast<std::uint32_t>(-1));
-        EXPECT_EQ(GR_GetsizedataF(), 0);
-        EXPECT_EQ(messages(), 0u);
-    }
+    checkCancelled(cases());
 }
 
 TEST_F(SwitchingCreatorTest, AStoredRecordOfAnotherSizeIsRefused) {
-    for (const Case& c : cases()) {
-        if (c.size == 0) continue;
-        for (std::uint32_t mode :
-             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
-            SCOPED_TRACE(testing::Message() << c.id << " mode " << mode);
-            nextRow();
-            // Two bytes are no record of any of them (the multi-contact button's included).
-            const std::uint8_t record[2] = {1, 0};
-            GR_InitDataOrvwObjGR(record, sizeof record);
-            EXPECT_FALSE(pass(c.id, mode));
-            EXPECT_EQ(obj_->m_errorId, 20033u);
-            EXPECT_EQ(GR_GetsizedataF(), 2);
-            EXPECT_EQ(messages(), 1u);
-        }
-    }
+    checkRecordsOfAnotherSizeRefused(cases());
 }
 
 // ---- the edge cases of the catalogue

@@ -50,16 +50,53 @@ std::string textOf(const plat::user::DialogView& v, int id) {
     return c ? c->text : std::string("<none>");
 }
 
+// Which of the count's controls (its edit, label and up-down), the step's and the group are
+// enabled.
+struct Enabled {
+    bool count, step, group;
+};
+constexpr Enabled kAllOn{true, true, true}, kNoStep{true, false, true},
+    kAllOff{false, false, false};
+
 struct ShownCase {
     const char* name;
     SkolzRun record;
     std::vector<plat::user::DialogAction> steps;
-    int checkedRadio;
+    int checkedRadio;  // 0: none
     const char* count;
     const char* step;
-    bool countEnabled, stepEnabled, groupEnabled;
-    UpDownState countUpDown, stepUpDown;
+    Enabled on;
+    UpDownState countUpDown, stepUpDown;  // all 0 while off
 };
+
+// The record opened, then a form's radio clicked: a case a name, the record and the steps,
+// then what the dialog shows.
+std::vector<ShownCase> shownCases() {
+    // clang-format off
+    return {
+        {"LinearOverNSurfaces", {2, 12, 10.0}, {},
+         9972, "12", "10", kAllOn, {2, 15, 12}, {6, 12, 10}},
+        {"LinearOverNWithAFractionalStep", {2, 3, 6.5}, {},
+         9972, "3", "6.5", kAllOn, {2, 15, 3}, {6, 12, 6}},
+        {"RingOverNSurfaces", {4, 5, 0.0}, {},
+         9974, "5", "0", kNoStep, {2, 8, 5}, {}},
+        {"LinearOverOneSurface", {1, 0, 0.0}, {},
+         9971, "0", "0", kAllOff, {}, {}},
+        {"RingOverOneSurface", {3, 0, 0.0}, {},
+         9973, "0", "0", kAllOff, {}, {}},
+        {"AFormOutsideItsRangeOpensWithNoFormOn", {9, 0, 0.0}, {},
+         0, "0", "0", kAllOff, {}, {}},
+        {"SwitchedToRingOverN", {2, 12, 10.0}, {act::radio(9974)},
+         9974, "2", "", kNoStep, {2, 8, 2}, {}},
+        {"SwitchedToLinearOverN", {1, 0, 0.0}, {act::radio(9972)},
+         9972, "2", "6", kAllOn, {2, 15, 2}, {6, 12, 6}},
+        {"SwitchedToRingOverOne", {2, 12, 10.0}, {act::radio(9973)},
+         9973, "", "", kAllOff, {}, {}},
+        {"SwitchedToLinearOverOne", {4, 5, 0.0}, {act::radio(9971)},
+         9971, "", "", kAllOff, {}, {}},
+    };
+    // clang-format on
+}
 
 class SkolzShown : public SwitchingDialogTest, public ::testing::WithParamInterface<ShownCase> {};
 
@@ -73,128 +110,18 @@ TEST_P(SkolzShown, TheRecordAndTheFormGiveTheTextsAndControls) {
     EXPECT_EQ(textOf(s.view, 9920), c.count);
     EXPECT_EQ(textOf(s.view, 9921), c.step);
     auto on = enabledOf(s.view);
-    EXPECT_EQ(on[9920], c.countEnabled);
-    EXPECT_EQ(on[9941], c.countEnabled);
-    EXPECT_EQ(on[9965], c.countEnabled);
-    EXPECT_EQ(on[9921], c.stepEnabled);
-    EXPECT_EQ(on[9942], c.stepEnabled);
-    EXPECT_EQ(on[9966], c.stepEnabled);
-    EXPECT_EQ(on[9934], c.groupEnabled);
+    EXPECT_EQ(on[9920], c.on.count);
+    EXPECT_EQ(on[9941], c.on.count);
+    EXPECT_EQ(on[9965], c.on.count);
+    EXPECT_EQ(on[9921], c.on.step);
+    EXPECT_EQ(on[9942], c.on.step);
+    EXPECT_EQ(on[9966], c.on.step);
+    EXPECT_EQ(on[9934], c.on.group);
     EXPECT_EQ(s.count, c.countUpDown);
     EXPECT_EQ(s.step, c.stepUpDown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SkolzShown,
-                         ::testing::Values(ShownCase{"LinearOverNSurfaces",
-                                                     {2, 12, 10.0},
-                                                     {},
-                                                     9972,
-                                                     "12",
-                                                     "10",
-                                                     true,
-                                                     true,
-                                                     true,
-                                                     {2, 15, 12},
-                                                     {6, 12, 10}},
-                                           ShownCase{"LinearOverNWithAFractionalStep",
-                                                     {2, 3, 6.5},
-                                                     {},
-                                                     9972,
-                                                     "3",
-                                                     "6.5",
-                                                     true,
-                                                     true,
-                                                     true,
-                                                     {2, 15, 3},
-                                                     {6, 12, 6}},
-                                           ShownCase{"RingOverNSurfaces",
-                                                     {4, 5, 0.0},
-                                                     {},
-                                                     9974,
-                                                     "5",
-                                                     "0",
-                                                     true,
-                                                     false,
-                                                     true,
-                                                     {2, 8, 5},
-                                                     {0, 0, 0}},
-                                           ShownCase{"LinearOverOneSurface",
-                                                     {1, 0, 0.0},
-                                                     {},
-                                                     9971,
-                                                     "0",
-                                                     "0",
-                                                     false,
-                                                     false,
-                                                     false,
-                                                     {0, 0, 0},
-                                                     {0, 0, 0}},
-                                           ShownCase{"RingOverOneSurface",
-                                                     {3, 0, 0.0},
-                                                     {},
-                                                     9973,
-                                                     "0",
-                                                     "0",
-                                                     false,
-                                                     false,
-                                                     false,
-                                                     {0, 0, 0},
-                                                     {0, 0, 0}},
-                                           ShownCase{"AFormOutsideItsRangeOpensWithNoFormOn",
-                                                     {9, 0, 0.0},
-                                                     {},
-                                                     0,
-                                                     "0",
-                                                     "0",
-                                                     false,
-                                                     false,
-                                                     false,
-                                                     {0, 0, 0},
-                                                     {0, 0, 0}},
-                                           ShownCase{"SwitchedToRingOverN",
-                                                     {2, 12, 10.0},
-                                                     {act::radio(9974)},
-                                                     9974,
-                                                     "2",
-                                                     "",
-                                                     true,
-                                                     false,
-                                                     true,
-                                                     {2, 8, 2},
-                                                     {0, 0, 0}},
-                                           ShownCase{"SwitchedToLinearOverN",
-                                                     {1, 0, 0.0},
-                                                     {act::radio(9972)},
-                                                     9972,
-                                                     "2",
-                                                     "6",
-                                                     true,
-                                                     true,
-                                                     true,
-                                                     {2, 15, 2},
-                                                     {6, 12, 6}},
-                                           ShownCase{"SwitchedToRingOverOne",
-                                                     {2, 12, 10.0},
-                                                     {act::radio(9973)},
-                                                     9973,
-                                                     "",
-                                                     "",
-                                                     false,
-                                                     false,
-                                                     false,
-                                                     {0, 0, 0},
-                                                     {0, 0, 0}},
-                                           ShownCase{"SwitchedToLinearOverOne",
-                                                     {4, 5, 0.0},
-                                                     {act::radio(9971)},
-                                                     9971,
-                                                     "",
-                                                     "",
-                                                     false,
-                                                     false,
-                                                     false,
-                                                     {0, 0, 0},
-                                                     {0, 0, 0}}),
+INSTANTIATE_TEST_SUITE_P(Cases, SkolzShown, ::testing::ValuesIn(shownCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct StoredCase {
@@ -205,6 +132,35 @@ struct StoredCase {
     SkolzRun stored;      // the record after the dialog (the old one when it did not close)
     const char* message;  // part of the validator's message (UTF-8), "" for none
 };
+
+// A case a name, the record and the steps after which OK is pressed, then whether the dialog
+// closes, the record after it and the validator's message.
+std::vector<StoredCase> storedCases() {
+    // clang-format off
+    return {
+        {"Unchanged", {2, 12, 10.0}, {},
+         true, {2, 12, 10.0}, ""},
+        {"CountUpTo15ForLinearOverN", {2, 12, 10.0}, {act::edit(9920, "15")},
+         true, {2, 15, 10.0}, ""},
+        {"CountAbove15Refused", {2, 12, 10.0}, {act::edit(9920, "16")},
+         false, {2, 12, 10.0}, "от 2 до 15"},
+        {"StepWithFraction", {2, 4, 10.0}, {act::edit(9921, "7.25")},
+         true, {2, 4, 7.25}, ""},
+        {"StepBelowSixRefused", {2, 4, 10.0}, {act::edit(9921, "5.5")},
+         false, {2, 4, 10.0}, "от 6.000 до 12.000"},
+        {"RingOverNLimitsTheCountTo8", {2, 12, 10.0}, {act::radio(9974), act::edit(9920, "9")},
+         false, {2, 12, 10.0}, "от 2 до 8"},
+        {"RingOverNStoresNoStep", {2, 12, 10.0}, {act::radio(9974), act::edit(9920, "8")},
+         true, {4, 8, 0.0}, ""},
+        {"RingOverOneStoresNothingWhateverTheEditsHeld", {2, 12, 10.0}, {act::radio(9973)},
+         true, {3, 0, 0.0}, ""},
+        {"LinearOverOneFromRing", {4, 5, 0.0}, {act::radio(9971)},
+         true, {1, 0, 0.0}, ""},
+        {"FourSignificantDigitsOfTheStep", {2, 3, 7.123456}, {},
+         true, {2, 3, 7.123}, ""},
+    };
+    // clang-format on
+}
 
 class SkolzStored : public SwitchingDialogTest, public ::testing::WithParamInterface<StoredCase> {};
 
@@ -230,52 +186,8 @@ TEST_P(SkolzStored, OkWritesTheTextsBackAsTheFormWantsThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SkolzStored,
-    ::testing::Values(
-        StoredCase{"Unchanged", {2, 12, 10.0}, {}, true, {2, 12, 10.0}, ""},
-        StoredCase{"CountUpTo15ForLinearOverN",
-                   {2, 12, 10.0},
-                   {act::edit(9920, "15")},
-                   true,
-                   {2, 15, 10.0},
-                   ""},
-        StoredCase{"CountAbove15Refused",
-                   {2, 12, 10.0},
-                   {act::edit(9920, "16")},
-                   false,
-                   {2, 12, 10.0},
-                   "от 2 до 15"},
-        StoredCase{
-            "StepWithFraction", {2, 4, 10.0}, {act::edit(9921, "7.25")}, true, {2, 4, 7.25}, ""},
-        StoredCase{"StepBelowSixRefused",
-                   {2, 4, 10.0},
-                   {act::edit(9921, "5.5")},
-                   false,
-                   {2, 4, 10.0},
-                   "от 6.000 до 12.000"},
-        StoredCase{"RingOverNLimitsTheCountTo8",
-                   {2, 12, 10.0},
-                   {act::radio(9974), act::edit(9920, "9")},
-                   false,
-                   {2, 12, 10.0},
-                   "от 2 до 8"},
-        StoredCase{"RingOverNStoresNoStep",
-                   {2, 12, 10.0},
-                   {act::radio(9974), act::edit(9920, "8")},
-                   true,
-                   {4, 8, 0.0},
-                   ""},
-        StoredCase{"RingOverOneStoresNothingWhateverTheEditsHeld",
-                   {2, 12, 10.0},
-                   {act::radio(9973)},
-                   true,
-                   {3, 0, 0.0},
-                   ""},
-        StoredCase{"LinearOverOneFromRing", {4, 5, 0.0}, {act::radio(9971)}, true, {1, 0, 0.0}, ""},
-        StoredCase{
-            "FourSignificantDigitsOfTheStep", {2, 3, 7.123456}, {}, true, {2, 3, 7.123}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SkolzStored, ::testing::ValuesIn(storedCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SkolzDialog, CancelLeavesTheRecordAsItWas) {
     std::int32_t form = 2, count = 12;
