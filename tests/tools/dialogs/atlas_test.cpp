@@ -113,9 +113,69 @@ TEST_F(DialogAtlas, EveryTemplateOfBothLibrariesIsShownOnceOnItsSheetAndInTheInd
                          " of them as they open in the library"),
               std::string::npos)
         << index.substr(0, 300);
-    // Most open in the library; a few need what a person made first (a microchip composed and
-    // stored, a fragment chosen, a cell of a table clicked).
-    EXPECT_GT(opened, static_cast<int>(tables.size()) * 9 / 10);
+    // Every one opens in the library: those that need what a person did first (a cell of a
+    // table clicked, a microchip composed and stored, a fragment chosen) by the scenarios of
+    // the ways in, which all play.
+    EXPECT_TRUE(atlas_->failures().empty()) << atlas_->failures().front();
+    for (const auto& [key, s] : atlas_->shown())
+        EXPECT_FALSE(s.fromTemplate)
+            << key.module << " " << key.id << " is drawn from its template";
+    EXPECT_EQ(opened, static_cast<int>(tables.size()));
+}
+
+TEST_F(DialogAtlas, TheDialogsThatOpenOnWhatAPersonDidAreDrawnAsTheScenariosOpenThem) {
+    // The cell editor, on a double click in the table editor's list.
+    const auto& cell = shown("orvw2", 10917);
+    EXPECT_EQ(cell.how, "the scenario ways/cell_editor.scn");
+    EXPECT_NE(svgControl(cell.svg, 9960).find("control combo"), std::string::npos);
+    // The microchip's writing dialog as it opens: into the catalogue, with the designations and
+    // the default names, in the microchips' folder.
+    const auto& write = shown("orvw2", 11305);
+    EXPECT_EQ(write.how, "the scenario ways/microchip.scn");
+    EXPECT_NE(svgControl(write.svg, 9971).find("control radio checked"), std::string::npos);
+    EXPECT_NE(svgControl(write.svg, 9951).find("control check checked"), std::string::npos);
+    EXPECT_NE(svgControl(write.svg, 9952).find("control check checked"), std::string::npos);
+    EXPECT_NE(svgControl(write.svg, 9953).find("control check unchecked"), std::string::npos);
+    EXPECT_NE(svgControl(write.svg, 9920).find(">L:\\orvw\\Микросхемы</text>"), std::string::npos)
+        << svgControl(write.svg, 9920);
+    // The catalogue the scenario wrote, read back and drawn: its tree, and the designations.
+    EXPECT_NE(svgControl(shown("orvw2", 11309).svg, 9938).find(">ЛА3</text>"), std::string::npos);
+    EXPECT_NE(svgControl(shown("orvw2", 11312).svg, 9960).find(">К155ЛА3</text>"),
+              std::string::npos);
+    // A package outline taken into the document: its file named.
+    const auto& insert = shown("orvw2", 11921);
+    EXPECT_EQ(insert.how, "the scenario ways/package_fragment.scn");
+    EXPECT_NE(insert.svg.find("DIP-8.mqh</text>"), std::string::npos);
+}
+
+TEST(DialogAtlasWays, AScenarioShowsTheDialogsItPicturesAndOneThatFailsIsKept) {
+    const fs::path folder = plat::fs::limborHome() / "ways";
+    fs::create_directories(folder);
+    plat::user::ProgrammablePerson person;
+    Atlas atlas(person, {std::string(orvw2::kModule)});
+    // The cell editor pictured, and the table editor under it left unpictured.
+    const fs::path good = folder / "good.scn", bad = folder / "bad.scn";
+    std::ofstream(good) << "menu 1\nwindow 1 3500\nwindow 3500 3526\npress 9905\nok\n"
+                           "dclick 9938 0 1\ndialog 10917\npicture dialog cell.svg\ncancel\n"
+                           "cancel\n";
+    std::ofstream(bad) << "menu 1\nwindow 1 3500\nwindow 3500 3526\ndialog 10917\n";
+    atlas.play(good);
+    ASSERT_TRUE(atlas.failures().empty()) << atlas.failures().front();
+    ASSERT_EQ(atlas.shown().size(), 1u);
+    const orvw::atlas::Shown& cell = atlas.shown().begin()->second;
+    EXPECT_EQ(cell.key, (TemplateKey{"orvw2", 10917}));
+    EXPECT_EQ(cell.how, "the scenario ways/good.scn");
+    EXPECT_EQ(cell.caption, "Текст ячейки");
+    EXPECT_GT(cell.width, 200);
+    EXPECT_NE(svgControl(cell.svg, 1).find("control button"), std::string::npos);
+    // A scenario that does not fit what waits: kept with the host program's reason, and no
+    // dialog shown.
+    atlas.play(bad);
+    ASSERT_EQ(atlas.failures().size(), 1u);
+    EXPECT_NE(atlas.failures().front().find("ways/bad.scn"), std::string::npos);
+    EXPECT_NE(atlas.failures().front().find("bad.scn:4"), std::string::npos)
+        << atlas.failures().front();
+    EXPECT_EQ(atlas.shown().size(), 1u);
 }
 
 TEST_F(DialogAtlas, ADialogIsDrawnAsItOpensFilledByItsOwnSetUp) {
