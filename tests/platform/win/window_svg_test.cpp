@@ -239,4 +239,64 @@ TEST_F(WindowSvgTest, ADialogShowsEveryControlWithItsTextStateAndPictureAndGreys
     plat::res::unregisterModule(&pictures);
 }
 
+// The highlight of a control's selected row: its left edge and width; and the left edge of the
+// text it stands behind.
+struct Highlight {
+    int x = 0, width = 0, textX = 0;
+};
+Highlight highlightIn(const std::string& control, const std::string& text) {
+    Highlight h;
+    const std::size_t fill = control.find("fill=\"#0a246a\"");
+    const std::size_t rect = control.rfind("<rect", fill);
+    const std::size_t shown = control.find("fill=\"#ffffff\">" + text + "</text>");
+    if (fill == std::string::npos || shown == std::string::npos) return h;
+    h.x = std::atoi(control.c_str() + control.find("x=\"", rect) + 3);
+    h.width = std::atoi(control.c_str() + control.find("width=\"", rect) + 7);
+    // A text narrowed to its room is moved there.
+    const std::size_t start = control.rfind("<text ", shown);
+    const std::size_t moved = control.find("translate(", start);
+    h.textX = moved < shown ? std::atoi(control.c_str() + moved + 10)
+                            : std::atoi(control.c_str() + start + 9);
+    return h;
+}
+
+TEST_F(WindowSvgTest, ASelectedRowIsHighlightedAcrossItsWholeTextWithinItsField) {
+    using plat::res::ControlKind;
+    plat::res::DialogTemplate t = wintest::dialogTemplate(
+        11310, "Каталог",
+        {wintest::control(9938, ControlKind::Tree), wintest::control(9937, ControlKind::List)});
+    for (plat::res::ControlTemplate& c : t.controls) c.cy = 60;
+    t.controls[0].x = 5;
+    t.controls[1].x = 100;
+    const struct {
+        const char* text;
+        int width;  // of the control, dialog units
+    } cases[] = {{"ЛА3", 90}, {"Микросхемы [logic.zqj]", 90}, {"Микросхемы [logic.zqj]", 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+        for (plat::res::ControlTemplate& k : t.controls) k.cx = c.width;
+        Dialog d(t, 0);
+        ASSERT_TRUE(d.create());
+        TreeItems& tree = controlOf(d.item(9938))->tree;
+        tree.insert(0, TVI_LAST, plat::text::cp("Каталоги"));
+        tree.selected = tree.insert(0, TVI_LAST, plat::text::cp(c.text));
+        controlOf(d.item(9937))->items.add(plat::text::cp(c.text));
+        controlOf(d.item(9937))->items.setCurrent(0);
+        const std::string svg = windowSvg(d.hwnd(), "svgtest");
+        for (const int id : {9938, 9937}) {
+            SCOPED_TRACE(id);
+            const std::string control = svgControl(svg, id);
+            const int field = std::atoi(control.c_str() + control.find("width=\"") + 7);
+            const Highlight h = highlightIn(control, c.text);
+            ASSERT_GT(h.width, 0) << control;
+            const double text = textWidth(plat::text::cp(c.text), 11);
+            EXPECT_LE(h.x, h.textX - 2);
+            // Across the whole text, or to the field's edge where the text is narrowed to it.
+            EXPECT_GE(h.x + h.width, std::min<double>(h.textX + text + 2, field - 3));
+            EXPECT_LE(h.x + h.width, field - 2);
+        }
+        d.endDialog(IDCANCEL);
+    }
+}
+
 }  // namespace
