@@ -1,7 +1,11 @@
 #include "win/window_svg.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "resource_text.h"
 #include "svg_controls.h"
 #include "text/cp1251.h"
 #include "win/control.h"
@@ -297,6 +301,109 @@ TEST_F(WindowSvgTest, ASelectedRowIsHighlightedAcrossItsWholeTextWithinItsField)
         }
         d.endDialog(IDCANCEL);
     }
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The geometry of every kind of control in the picture: a dialog of every kind in the states the
+// picture tells apart (every_control_kind.txt) is drawn and compared byte for byte with the
+// committed picture, so that a frame moved by a pixel or an arrow drawn askew is seen.
+TEST_F(WindowSvgTest, EveryControlKindIsDrawnAsTheCommittedPictureShows) {
+    const std::filesystem::path here = std::filesystem::path(ORVW_SOURCE_DIR) / "tests" /
+                                       "platform" / "win",
+                                committed = here / "every_control_kind.svg";
+    static rescomp::ResourceTexts texts = rescomp::readResources(
+        "every_kind", {{"every_control_kind.txt", contentOf(here / "every_control_kind.txt")}});
+    plat::res::Module& m = texts.module;
+    const std::uint32_t k = 0x000000, r = 0xC00000, g = 0x00A000, b = 0x0000C0, s = 0xC0C0C0;
+    m.iconFiles[200] =
+        iconFile({{r, r, g}, {r, b, b}, {k, k, k}},
+                 {{false, false, true}, {false, false, false}, {true, false, false}});
+    m.bitmapFiles[201] = bitmapFile({{k, s, s, r}, {k, g, s, r}, {k, k, k, r}});
+    m.bitmapFiles[202] = bitmapFile({{s, g, s, s}, {g, s, g, s}, {s, s, s, g}, {s, s, s, s}});
+    // The tree's images, eight pixels square: a blue frame with a tab (a closed folder), and a
+    // red one open at its top right.
+    std::vector<std::vector<std::uint32_t>> folders(8, std::vector<std::uint32_t>(16, s));
+    for (int y = 1; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool edge = y == 1 || y == 7 || x == 0 || x == 7;
+            folders[y][x] = edge || (y == 2 && x < 4) ? b : s;
+            folders[y][8 + x] = edge && !(y == 1 && x > 4) ? r : s;
+        }
+    folders[0][1] = folders[0][2] = b;
+    m.bitmapFiles[203] = bitmapFile(folders);
+    plat::res::registerModule(&m);
+
+    Dialog d("every_kind", 9000, 0);
+    ASSERT_TRUE(d.create());
+    const auto cp = [](const char* utf8) { return plat::text::cp(utf8); };
+    controlOf(d.item(101))->setCheck(BST_CHECKED);
+    controlOf(d.item(103))->setCheck(BST_CHECKED);
+    controlOf(d.item(104))->setCheck(BST_INDETERMINATE);
+    SetWindowText(d.item(115), cp("Первая строка\r\nвторая строка"));
+    // The lists filled as their owners fill them.
+    const auto fill = [&](int id, std::initializer_list<const char*> items, int current) {
+        const bool combo = controlOf(d.item(id))->kind() == plat::res::ControlKind::Combo;
+        for (const char* item : items) {
+            const std::string text = cp(item);
+            SendMessage(d.item(id), combo ? CB_ADDSTRING : LB_ADDSTRING, 0,
+                        reinterpret_cast<LPARAM>(text.c_str()));
+        }
+        SendMessage(d.item(id), combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(current));
+    };
+    fill(117, {"Реле", "Лампа", "Диод"}, 1);
+    fill(118, {"Реле", "Лампа", "Диод"}, 2);
+    fill(120, {"Первая", "Вторая", "Третья", "Четвёртая", "Пятая"}, 1);
+    fill(121, {"Своя", "Рисует"}, 0);
+    TreeItems& tree = controlOf(d.item(122))->tree;
+    static const ImageList images{"every_kind", 203, 8, 0xC0C0C0};
+    tree.normalImages = &images;
+    const HTREEITEM top = tree.insert(0, TVI_LAST, cp("Каталоги"));
+    const HTREEITEM logic = tree.insert(top, TVI_LAST, cp("Логика"));
+    tree.selected = tree.insert(logic, TVI_LAST, cp("ЛА3"));
+    tree.insert(logic, TVI_LAST, cp("ЛЕ1"));
+    tree.insert(tree.insert(top, TVI_LAST, cp("Триггеры")), TVI_LAST, cp("ТМ2"));
+    for (const HTREEITEM open : {top, logic}) {
+        tree.find(open)->expanded = true;
+        tree.find(open)->image = 0;
+        tree.find(open)->selectedImage = 1;
+    }
+    tree.find(tree.selected)->selectedImage = 1;
+    ListViewItems& rows = controlOf(d.item(123))->rows;
+    rows.columns = {cp("№"), cp("Конт.")};
+    for (const char* text : {"XS1", "XS2"}) {
+        const int row = rows.insert(-1, std::to_string(rows.rows.size() + 1));
+        rows.setText(row, 1, cp(text));
+    }
+    rows.rows[1].state = ListViewItems::LVIS_SELECTED;
+    Control& pages = *controlOf(d.item(130));
+    for (const char* tab : {"Общие", "Вид", "Стиль"}) pages.items.add(cp(tab));
+    pages.items.setCurrent(1);
+    Control& many = *controlOf(d.item(132));
+    for (const char* tab : {"Первая", "Вторая", "Третья", "Четвёртая", "Пятая"})
+        many.items.add(cp(tab));
+    many.items.setCurrent(3);
+
+    const std::string svg = windowSvg(d.hwnd(), "every_kind");
+    d.endDialog(IDCANCEL);
+    plat::res::unregisterModule(&m);
+    // Every control is there, but the hidden label.
+    for (const plat::res::ControlTemplate& c : m.dialogs.at(9000).controls)
+        if (c.id != -1) EXPECT_EQ(svgControl(svg, c.id).empty(), c.hasStyle("hidden")) << c.id;
+    // The fresh picture lands in the build folder, for a person to look at and, where a change
+    // of the drawing is meant, to commit in place of the old one.
+    const std::filesystem::path fresh =
+        std::filesystem::path(ORVW_BINARY_DIR) / "pictures" / "every_control_kind.svg";
+    std::filesystem::create_directories(fresh.parent_path());
+    std::ofstream(fresh, std::ios::binary) << svg;
+    EXPECT_TRUE(svg == contentOf(committed))
+        << "the picture of every control kind differs from " << committed.string() << "; look at "
+        << fresh.string() << " and, if the change is meant, copy it there";
 }
 
 }  // namespace
