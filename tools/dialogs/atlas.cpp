@@ -1,5 +1,7 @@
 #include "atlas.h"
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -269,8 +271,10 @@ void Atlas::play(const fs::path& scenario) {
         " --out " + quoted(work / "out") + " >" + quoted(log) + " 2>" + quoted(err);
     const int status = std::system(command.c_str());
     if (status != 0) {
-        failures_.push_back(how + " did not play (status " + std::to_string(status) +
-                            "): " + contentOf(err));
+        const std::string why = WIFEXITED(status)
+                                    ? "exit status " + std::to_string(WEXITSTATUS(status))
+                                    : "no normal end";
+        failures_.push_back(how + " did not play (" + why + "): " + contentOf(err));
         return;
     }
     // The host tells each picture it took: "host: dialog 10917 written to <path>".

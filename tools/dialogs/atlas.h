@@ -64,10 +64,9 @@ class Atlas {
     // dialog and item of a menu not tried before is tried in a further run of the way. While a
     // placement runs, the placement window's buttons that open dialogs are pressed once.
     void explore(const std::string& how, const std::function<void()>& run);
-    // Plays `scenario` as the host program plays it, against the libraries linked into this
-    // program: each dialog it takes a picture of (`picture dialog <file>`) is shown as pictured
-    // there, if no way before showed it. A scenario that does not play to its end is kept
-    // among the failures.
+    // Has the host program play `scenario` (`limbor run`) in a fresh home: each dialog it takes
+    // a picture of (`picture dialog <file>`) is shown as pictured there, if no way before showed
+    // it. A scenario that does not play to its end is kept among the failures.
     void play(const std::filesystem::path& scenario);
     // Every template no way in opened, run from its template (a page in a sheet of its own).
     void showTheRest();

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
                                  {std::string(orvw::kModule), std::string(orvw2::kModule)});
         orvw::atlas::openEverything(atlas);
         for (const std::string& failure : atlas.failures()) {
-            std::cerr << "orvw_dialogs: " << failure;
+            std::cerr << "orvw_dialogs: " << failure << (failure.ends_with('\n') ? "" : "\n");
             code = 1;
         }
         for (const auto& key : atlas.missing()) {
