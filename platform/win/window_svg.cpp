@@ -1,6 +1,7 @@
 #include "win/window_svg.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "res/resources.h"
@@ -82,9 +83,8 @@ class Svg {
     // is narrowed to it, as the narrower dialog font of the platform keeps it in its control.
     void text(int x, int y, int size, std::string_view cp1251, std::uint32_t colour,
               const char* anchor = "start", int fit = 0) {
-        // Some 0.65 of its size a character in the picture's sans-serif font. A narrowed text
-        // starts at the left of the room it is given, whatever its anchor.
-        const double wide = static_cast<double>(cp1251.size()) * size * 0.65;
+        // A narrowed text starts at the left of the room it is given, whatever its anchor.
+        const double wide = textWidth(cp1251, size);
         std::string at = "x=\"" + num(x) + "\" y=\"" + num(y) + "\"";
         if (fit > 0 && wide > fit) {
             const std::string_view a = anchor;
@@ -286,10 +286,12 @@ void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>
             drawPicture(svg, *r.image, x, y + 1, side, side, disabled, r.imageX, r.imageWidth);
             x += side + 3;
         }
+        // The highlight runs 2 pixels beyond the text on either side, within the field.
         if (r.selected && !disabled)
-            svg.rect(x - 2, y,
-                     std::min(w - x - 1, kCharWidth * static_cast<int>(r.text.size()) + 4),
-                     rowHeight, kHighlight);
+            svg.rect(
+                x - 2, y,
+                std::min(w - x - 1, static_cast<int>(std::ceil(textWidth(r.text, kFontSize))) + 4),
+                rowHeight, kHighlight);
         svg.text(x, y + rowHeight - 4, kFontSize, r.text,
                  disabled     ? kGreyText
                  : r.selected ? kHighlightText
@@ -597,6 +599,10 @@ void drawChildren(Svg& svg, HWND parent, const Rect& wr, int caption, std::strin
 }
 
 }  // namespace
+
+double textWidth(std::string_view cp1251, int size) {
+    return static_cast<double>(cp1251.size()) * size * 0.65;
+}
 
 std::optional<BitmapPixels> decodeBitmap(std::string_view s) {
     if (s.size() < 54 || s[0] != 'B' || s[1] != 'M') return std::nullopt;

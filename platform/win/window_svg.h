@@ -31,6 +31,10 @@ std::optional<BitmapPixels> decodeBitmap(std::string_view file);
 // the pixels its mask leaves clear take the light grey surface.
 std::optional<BitmapPixels> decodeIcon(std::string_view file);
 
+// The width the picture gives a text of `size` pixels in its sans-serif font: some 0.65 of the
+// size a character. Where the room a control gives a text is narrower, the text is narrowed to it.
+double textWidth(std::string_view cp1251, int size);
+
 // The window as SVG: its frame and caption, its tool bars and status bar, and every control it
 // holds as the person sees it (a dialog's, a property sheet's tabs and shown page): buttons
 // with their pictures, check boxes and radio buttons in their states, edits and combos with

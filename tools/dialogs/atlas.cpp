@@ -1,12 +1,16 @@
 #include "atlas.h"
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <sstream>
 
 #include "fs/atomic_write.h"
+#include "fs/drives.h"
 #include "gallery.h"
 #include "host/model.h"
 #include "host/session.h"
@@ -68,6 +72,20 @@ int sizeIn(const std::string& svg, const char* attribute) {
     return at == std::string::npos ? 0 : std::atoi(svg.c_str() + at + key.size());
 }
 
+// A path as one word of the shell.
+std::string quoted(const fs::path& path) {
+    std::string out = "'";
+    for (char c : path.string()) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
 std::string escaped(const std::string& utf8) {
     std::string out;
     for (char c : utf8) {
@@ -123,23 +141,29 @@ std::vector<TemplateKey> Atlas::missing() const {
     return out;
 }
 
-TemplateKey Atlas::keyOf(const plat::user::Waiting& w) const {
-    if (!w.module.empty()) return {w.module, w.templateId};
+TemplateKey Atlas::keyOf(const std::string& module, int id) const {
+    if (!module.empty()) return {module, id};
     for (const std::string& m : modules_)
-        if (plat::res::loadDialog(m, w.templateId)) return {m, w.templateId};
-    return {"", w.templateId};
+        if (plat::res::loadDialog(m, id)) return {m, id};
+    return {"", id};
 }
 
 void Atlas::capture(const plat::user::Waiting& w, const TemplateKey& key, const std::string& how,
                     bool fromTemplate) {
+    keep(key, how, fromTemplate,
+         plat::win::windowSvg(static_cast<plat::win::HWND>(w.window),
+                              key.module.empty() ? orvw::kModule : key.module));
+}
+
+void Atlas::keep(const TemplateKey& key, const std::string& how, bool fromTemplate,
+                 std::string svg) {
     Shown s;
     s.key = key;
     if (const plat::res::DialogTemplate* t = plat::res::loadDialog(key.module, key.id))
         s.caption = plat::text::u8(t->caption);
     s.how = how;
     s.fromTemplate = fromTemplate;
-    s.svg = plat::win::windowSvg(static_cast<plat::win::HWND>(w.window),
-                                 key.module.empty() ? orvw::kModule : key.module);
+    s.svg = std::move(svg);
     s.width = sizeIn(s.svg, "width");
     s.height = sizeIn(s.svg, "height");
     shown_[key] = std::move(s);
@@ -150,7 +174,7 @@ std::optional<DialogAction> Atlas::onDialog() {
     if (q >= kQuestionsPerRun) return DialogAction{};
     const auto w = plat::user::whatWaits({WaitingKind::Dialog, WaitingKind::Sheet});
     if (!w) return DialogAction{};
-    const TemplateKey key = keyOf(*w);
+    const TemplateKey key = keyOf(w->module, w->templateId);
     if (!shown_.contains(key)) capture(*w, key, how_, fromTemplate_);
     if (const auto forced = plan_.find(q); forced != plan_.end() && !forced->second.popup)
         return forced->second.press;
@@ -228,6 +252,42 @@ void Atlas::explore(const std::string& how, const std::function<void()>& run) {
         }
     }
     plan_.clear();
+}
+
+void Atlas::play(const fs::path& scenario) {
+    const std::string how = "the scenario ways/" + scenario.filename().string();
+    // The host program plays it in a home of its own, made afresh: the scenario meets the
+    // libraries as at a fresh install, whatever the ways before it did to the settings and the
+    // data. None of the host's variables of this run reach it but that home.
+    const fs::path work = plat::fs::limborHome() / "atlas-ways" / scenario.stem();
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    fs::create_directories(work / "home", ec);
+    const fs::path log = work / "log", err = work / "err";
+    const std::string command =
+        "env -u LIMBOR_DATA -u LIMBOR_LIBRARY -u LIMBOR_FAIL_WRITE -u LIMBOR_KEEP_SAVED "
+        "LIMBOR_HOME=" +
+        quoted(work / "home") + " " + quoted(LIMBOR_PROGRAM) + " run " + quoted(scenario) +
+        " --out " + quoted(work / "out") + " >" + quoted(log) + " 2>" + quoted(err);
+    const int status = std::system(command.c_str());
+    if (status != 0) {
+        const std::string why = WIFEXITED(status)
+                                    ? "exit status " + std::to_string(WEXITSTATUS(status))
+                                    : "no normal end";
+        failures_.push_back(how + " did not play (" + why + "): " + contentOf(err));
+        return;
+    }
+    // The host tells each picture it took: "host: dialog 10917 written to <path>".
+    constexpr std::string_view kPicture = "host: dialog ", kWritten = " written to ";
+    std::istringstream lines(contentOf(log));
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(kWritten);
+        if (line.rfind(kPicture, 0) != 0 || at == std::string::npos) continue;
+        const TemplateKey key = keyOf("", std::atoi(line.c_str() + kPicture.size()));
+        if (!shown_.contains(key))
+            keep(key, how, false, contentOf(line.substr(at + kWritten.size())));
+    }
+    fs::remove_all(work, ec);
 }
 
 void Atlas::showTheRest() {
@@ -354,7 +414,19 @@ void openEverything(Atlas& atlas) {
     for (const auto& [how, call] : database) atlas.explore(how, call);
     plat::host::setLibraryLoopHook(nullptr);
 
+    // Last, as they store what a person made (a catalogue, a fragment library) in the home.
+    for (const fs::path& scenario : wayScenarios()) atlas.play(scenario);
+
     atlas.showTheRest();
+}
+
+std::vector<fs::path> wayScenarios() {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (const fs::directory_entry& f : fs::directory_iterator(ORVW_ATLAS_WAYS, ec))
+        if (f.path().extension() == ".scn") out.push_back(f.path());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 std::vector<Sheet> sheets(const Atlas& atlas) {
@@ -409,9 +481,10 @@ std::string sheetSvg(const Sheet& sheet) {
             std::string text;
             int size, charWidth;
             const char* style;
-        } parts[] = {{std::to_string(d->key.id) + " " + d->caption, 13, 8, "font-weight=\"bold\""},
-                     {d->fromTemplate ? "from its template" : "opened by " + d->how, 11, 6,
-                      "fill=\"#555555\""}};
+        } parts[] = {
+            {std::to_string(d->key.id) + " " + d->caption, 13, 8, "font-weight=\"bold\""},
+            {d->fromTemplate ? "from its template: no way in reaches it" : "opened by " + d->how,
+             11, 6, "fill=\"#555555\""}};
         for (const auto& part : parts)
             for (const std::string& line :
                  labelLines(part.text, static_cast<std::size_t>(w / part.charWidth))) {
@@ -452,7 +525,10 @@ std::string index(const Atlas& atlas, const std::vector<Sheet>& sheets) {
         "person sees it: " +
         std::to_string(atlas.shown().size()) + " templates, " + std::to_string(opened) +
         " of them as they open in the library (filled by their own set-up), " +
-        std::to_string(made) + " made from their templates.\n\n";
+        std::to_string(made) +
+        " made from their templates, where no way in reaches them. The dialogs that open only on "
+        "what a person did first are opened by the scenarios of `tools/dialogs/ways/`, which "
+        "`limbor run` plays as well.\n\n";
     out += "| module | template | caption | sheet | opened by |\n|---|---|---|---|---|\n";
     for (const Sheet& sheet : sheets)
         for (const Shown* d : sheet.dialogs) {
@@ -460,7 +536,8 @@ std::string index(const Atlas& atlas, const std::vector<Sheet>& sheets) {
             for (char c : d->caption) caption += c == '|' ? '/' : c;
             out += "| " + d->key.module + " | " + std::to_string(d->key.id) + " | " + caption +
                    " | [" + sheet.file + "](" + sheet.file + ") | " +
-                   (d->fromTemplate ? std::string("its template") : d->how) + " |\n";
+                   (d->fromTemplate ? std::string("its template: no way in reaches it") : d->how) +
+                   " |\n";
         }
     return out;
 }

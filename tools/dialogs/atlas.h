@@ -3,7 +3,9 @@
 // in reaches it: the library window's commands, the library's menu, the placement of every
 // element (with the other buttons of the dialogs it opens pressed in further runs, and the
 // placement window's buttons while it stands beside the cursor), the exports the element
-// database program calls. A template no way in reaches is run from its template. The program
+// database program calls, and the scenarios of ways/ beside this file for the dialogs that open
+// only on what a person did first (a cell of a table clicked, a microchip composed and stored,
+// a fragment chosen). A template no way in reaches is run from its template. The program
 // orvw_dialogs writes the atlas; its test checks that it covers every template.
 #pragma once
 
@@ -62,12 +64,18 @@ class Atlas {
     // dialog and item of a menu not tried before is tried in a further run of the way. While a
     // placement runs, the placement window's buttons that open dialogs are pressed once.
     void explore(const std::string& how, const std::function<void()>& run);
+    // Has the host program play `scenario` (`limbor run`) in a fresh home: each dialog it takes
+    // a picture of (`picture dialog <file>`) is shown as pictured there, if no way before showed
+    // it. A scenario that does not play to its end is kept among the failures.
+    void play(const std::filesystem::path& scenario);
     // Every template no way in opened, run from its template (a page in a sheet of its own).
     void showTheRest();
 
     const std::map<TemplateKey, Shown>& shown() const { return shown_; }
     // The templates of the modules not shown yet.
     std::vector<TemplateKey> missing() const;
+    // The scenarios that failed, each with the host program's reason.
+    const std::vector<std::string>& failures() const { return failures_; }
 
   private:
     // An answer of a further run: a button of a dialog, or an item of a pop-up menu.
@@ -86,11 +94,14 @@ class Atlas {
     std::optional<plat::user::CursorAction> onCursor();
     void capture(const plat::user::Waiting& w, const TemplateKey& key, const std::string& how,
                  bool fromTemplate);
-    TemplateKey keyOf(const plat::user::Waiting& w) const;
+    void keep(const TemplateKey& key, const std::string& how, bool fromTemplate, std::string svg);
+    // The template of a dialog of `module` (empty: of whichever module has template `id`).
+    TemplateKey keyOf(const std::string& module, int id) const;
 
     plat::user::ProgrammablePerson& person_;
     std::vector<std::string> modules_;
     std::map<TemplateKey, Shown> shown_;
+    std::vector<std::string> failures_;
     // The run going on: its forced answers by question, the questions asked, the offers seen.
     std::map<int, Answer> plan_;
     std::string how_;
@@ -104,8 +115,13 @@ class Atlas {
     std::vector<plat::user::CursorAction> windowActions_;
 };
 
+// The scenarios of the ways in that no button of another dialog is: ways/*.scn of the checkout,
+// in the order of their names.
+std::vector<std::filesystem::path> wayScenarios();
+
 // Runs every way in: the library's menu, the library window's commands, every element's
-// placement, the element database program's exports; then the rest from their templates.
+// placement, the element database program's exports, the scenarios of the ways in; then the
+// rest from their templates.
 void openEverything(Atlas& atlas);
 
 // The sheets: one a module and hundred of template ids, each dialog under its id, caption and

@@ -7,7 +7,8 @@
 // <folder>/index.md. The libraries run in-process under a host of their own in a fresh home
 // (removed at the end), their data folder a copy of the build's copy of the shipped data:
 // nothing of the person's, nor of the checkout, is touched. Exit status 0; 1 when a template could
-// not be shown; 2 when a file cannot be written; 64 bad usage.
+// not be shown or a scenario of the ways in did not play; 2 when a file cannot be written; 64
+// bad usage.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
         orvw::atlas::Atlas atlas(*person,
                                  {std::string(orvw::kModule), std::string(orvw2::kModule)});
         orvw::atlas::openEverything(atlas);
+        for (const std::string& failure : atlas.failures()) {
+            std::cerr << "orvw_dialogs: " << failure << (failure.ends_with('\n') ? "" : "\n");
+            code = 1;
+        }
         for (const auto& key : atlas.missing()) {
             std::cerr << "orvw_dialogs: template " << key.id << " of " << key.module
                       << " could not be shown\n";

@@ -1,7 +1,11 @@
 #include "win/window_svg.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "resource_text.h"
 #include "svg_controls.h"
 #include "text/cp1251.h"
 #include "win/control.h"
@@ -237,6 +241,169 @@ TEST_F(WindowSvgTest, ADialogShowsEveryControlWithItsTextStateAndPictureAndGreys
     EXPECT_EQ(icon.find("fill=\"#c0c0c0\""), std::string::npos);
     d.endDialog(IDCANCEL);
     plat::res::unregisterModule(&pictures);
+}
+
+// The highlight of a control's selected row: its left edge and width; and the left edge of the
+// text it stands behind.
+struct Highlight {
+    int x = 0, width = 0, textX = 0;
+};
+Highlight highlightIn(const std::string& control, const std::string& text) {
+    Highlight h;
+    const std::size_t fill = control.find("fill=\"#0a246a\"");
+    const std::size_t rect = control.rfind("<rect", fill);
+    const std::size_t shown = control.find("fill=\"#ffffff\">" + text + "</text>");
+    if (fill == std::string::npos || shown == std::string::npos) return h;
+    h.x = std::atoi(control.c_str() + control.find("x=\"", rect) + 3);
+    h.width = std::atoi(control.c_str() + control.find("width=\"", rect) + 7);
+    // A text narrowed to its room is moved there.
+    const std::size_t start = control.rfind("<text ", shown);
+    const std::size_t moved = control.find("translate(", start);
+    h.textX = moved < shown ? std::atoi(control.c_str() + moved + 10)
+                            : std::atoi(control.c_str() + start + 9);
+    return h;
+}
+
+TEST_F(WindowSvgTest, ASelectedRowIsHighlightedAcrossItsWholeTextWithinItsField) {
+    using plat::res::ControlKind;
+    plat::res::DialogTemplate t = wintest::dialogTemplate(
+        11310, "Каталог",
+        {wintest::control(9938, ControlKind::Tree), wintest::control(9937, ControlKind::List)});
+    for (plat::res::ControlTemplate& c : t.controls) c.cy = 60;
+    t.controls[0].x = 5;
+    t.controls[1].x = 100;
+    const struct {
+        const char* text;
+        int width;  // of the control, dialog units
+    } cases[] = {{"ЛА3", 90}, {"Микросхемы [logic.zqj]", 90}, {"Микросхемы [logic.zqj]", 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+        for (plat::res::ControlTemplate& k : t.controls) k.cx = c.width;
+        Dialog d(t, 0);
+        ASSERT_TRUE(d.create());
+        TreeItems& tree = controlOf(d.item(9938))->tree;
+        tree.insert(0, TVI_LAST, plat::text::cp("Каталоги"));
+        tree.selected = tree.insert(0, TVI_LAST, plat::text::cp(c.text));
+        controlOf(d.item(9937))->items.add(plat::text::cp(c.text));
+        controlOf(d.item(9937))->items.setCurrent(0);
+        const std::string svg = windowSvg(d.hwnd(), "svgtest");
+        for (const int id : {9938, 9937}) {
+            SCOPED_TRACE(id);
+            const std::string control = svgControl(svg, id);
+            const int field = std::atoi(control.c_str() + control.find("width=\"") + 7);
+            const Highlight h = highlightIn(control, c.text);
+            ASSERT_GT(h.width, 0) << control;
+            const double text = textWidth(plat::text::cp(c.text), 11);
+            EXPECT_LE(h.x, h.textX - 2);
+            // Across the whole text, or to the field's edge where the text is narrowed to it.
+            EXPECT_GE(h.x + h.width, std::min<double>(h.textX + text + 2, field - 3));
+            EXPECT_LE(h.x + h.width, field - 2);
+        }
+        d.endDialog(IDCANCEL);
+    }
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The geometry of every kind of control in the picture: a dialog of every kind in the states the
+// picture tells apart (every_control_kind.txt) is drawn and compared byte for byte with the
+// committed picture, so that a frame moved by a pixel or an arrow drawn askew is seen.
+TEST_F(WindowSvgTest, EveryControlKindIsDrawnAsTheCommittedPictureShows) {
+    const std::filesystem::path here = std::filesystem::path(ORVW_SOURCE_DIR) / "tests" /
+                                       "platform" / "win",
+                                committed = here / "every_control_kind.svg";
+    static rescomp::ResourceTexts texts = rescomp::readResources(
+        "every_kind", {{"every_control_kind.txt", contentOf(here / "every_control_kind.txt")}});
+    plat::res::Module& m = texts.module;
+    const std::uint32_t k = 0x000000, r = 0xC00000, g = 0x00A000, b = 0x0000C0, s = 0xC0C0C0;
+    m.iconFiles[200] =
+        iconFile({{r, r, g}, {r, b, b}, {k, k, k}},
+                 {{false, false, true}, {false, false, false}, {true, false, false}});
+    m.bitmapFiles[201] = bitmapFile({{k, s, s, r}, {k, g, s, r}, {k, k, k, r}});
+    m.bitmapFiles[202] = bitmapFile({{s, g, s, s}, {g, s, g, s}, {s, s, s, g}, {s, s, s, s}});
+    // The tree's images, eight pixels square: a blue frame with a tab (a closed folder), and a
+    // red one open at its top right.
+    std::vector<std::vector<std::uint32_t>> folders(8, std::vector<std::uint32_t>(16, s));
+    for (int y = 1; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool edge = y == 1 || y == 7 || x == 0 || x == 7;
+            folders[y][x] = edge || (y == 2 && x < 4) ? b : s;
+            folders[y][8 + x] = edge && !(y == 1 && x > 4) ? r : s;
+        }
+    folders[0][1] = folders[0][2] = b;
+    m.bitmapFiles[203] = bitmapFile(folders);
+    plat::res::registerModule(&m);
+
+    Dialog d("every_kind", 9000, 0);
+    ASSERT_TRUE(d.create());
+    const auto cp = [](const char* utf8) { return plat::text::cp(utf8); };
+    controlOf(d.item(101))->setCheck(BST_CHECKED);
+    controlOf(d.item(103))->setCheck(BST_CHECKED);
+    controlOf(d.item(104))->setCheck(BST_INDETERMINATE);
+    SetWindowText(d.item(115), cp("Первая строка\r\nвторая строка"));
+    // The lists filled as their owners fill them.
+    const auto fill = [&](int id, std::initializer_list<const char*> items, int current) {
+        const bool combo = controlOf(d.item(id))->kind() == plat::res::ControlKind::Combo;
+        for (const char* item : items) {
+            const std::string text = cp(item);
+            SendMessage(d.item(id), combo ? CB_ADDSTRING : LB_ADDSTRING, 0,
+                        reinterpret_cast<LPARAM>(text.c_str()));
+        }
+        SendMessage(d.item(id), combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(current));
+    };
+    fill(117, {"Реле", "Лампа", "Диод"}, 1);
+    fill(118, {"Реле", "Лампа", "Диод"}, 2);
+    fill(120, {"Первая", "Вторая", "Третья", "Четвёртая", "Пятая"}, 1);
+    fill(121, {"Своя", "Рисует"}, 0);
+    TreeItems& tree = controlOf(d.item(122))->tree;
+    static const ImageList images{"every_kind", 203, 8, 0xC0C0C0};
+    tree.normalImages = &images;
+    const HTREEITEM top = tree.insert(0, TVI_LAST, cp("Каталоги"));
+    const HTREEITEM logic = tree.insert(top, TVI_LAST, cp("Логика"));
+    tree.selected = tree.insert(logic, TVI_LAST, cp("ЛА3"));
+    tree.insert(logic, TVI_LAST, cp("ЛЕ1"));
+    tree.insert(tree.insert(top, TVI_LAST, cp("Триггеры")), TVI_LAST, cp("ТМ2"));
+    for (const HTREEITEM open : {top, logic}) {
+        tree.find(open)->expanded = true;
+        tree.find(open)->image = 0;
+        tree.find(open)->selectedImage = 1;
+    }
+    tree.find(tree.selected)->selectedImage = 1;
+    ListViewItems& rows = controlOf(d.item(123))->rows;
+    rows.columns = {cp("№"), cp("Конт.")};
+    for (const char* text : {"XS1", "XS2"}) {
+        const int row = rows.insert(-1, std::to_string(rows.rows.size() + 1));
+        rows.setText(row, 1, cp(text));
+    }
+    rows.rows[1].state = ListViewItems::LVIS_SELECTED;
+    Control& pages = *controlOf(d.item(130));
+    for (const char* tab : {"Общие", "Вид", "Стиль"}) pages.items.add(cp(tab));
+    pages.items.setCurrent(1);
+    Control& many = *controlOf(d.item(132));
+    for (const char* tab : {"Первая", "Вторая", "Третья", "Четвёртая", "Пятая"})
+        many.items.add(cp(tab));
+    many.items.setCurrent(3);
+
+    const std::string svg = windowSvg(d.hwnd(), "every_kind");
+    d.endDialog(IDCANCEL);
+    plat::res::unregisterModule(&m);
+    // Every control is there, but the hidden label.
+    for (const plat::res::ControlTemplate& c : m.dialogs.at(9000).controls)
+        if (c.id != -1) EXPECT_EQ(svgControl(svg, c.id).empty(), c.hasStyle("hidden")) << c.id;
+    // The fresh picture lands in the build folder, for a person to look at and, where a change
+    // of the drawing is meant, to commit in place of the old one.
+    const std::filesystem::path fresh =
+        std::filesystem::path(ORVW_BINARY_DIR) / "pictures" / "every_control_kind.svg";
+    std::filesystem::create_directories(fresh.parent_path());
+    std::ofstream(fresh, std::ios::binary) << svg;
+    EXPECT_TRUE(svg == contentOf(committed))
+        << "the picture of every control kind differs from " << committed.string() << "; look at "
+        << fresh.string() << " and, if the change is meant, copy it there";
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "res/resources.h"
 #include "run_program.h"
 #include "svg_controls.h"
+#include "text/text.h"
 #include "tools/common/in_process_host.h"
+#include "win/window_svg.h"
 
 namespace {
 
@@ -32,6 +34,58 @@ std::string contentOf(const fs::path& file) {
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
+}
+
+// The number after `name="` (or `name(`) in `tag`; 0 when it is not there.
+double numberAfter(const std::string& tag, const std::string& name) {
+    const std::size_t at = tag.find(name);
+    return at == std::string::npos ? 0 : std::atof(tag.c_str() + at + name.size());
+}
+
+std::string unescaped(std::string text) {
+    for (const auto& [entity, c] : {std::pair<std::string, std::string>{"&lt;", "<"},
+                                    {"&gt;", ">"},
+                                    {"&quot;", "\""},
+                                    {"&amp;", "&"}})
+        for (std::size_t at = text.find(entity); at != std::string::npos;
+             at = text.find(entity, at + 1))
+            text.replace(at, entity.size(), c);
+    return text;
+}
+
+// The texts of a window's picture that run out of their control's box, by the picture's own
+// measure of a text: the box clips them, as the platform clips a control's text. One line a text.
+std::vector<std::string> clippedTexts(const std::string& svg) {
+    std::vector<std::string> out;
+    for (std::size_t at = svg.find("class=\"control "); at != std::string::npos;
+         at = svg.find("class=\"control ", at + 1)) {
+        const std::size_t open = svg.rfind("<svg", at), end = svg.find("</svg>", at);
+        const double width = numberAfter(svg.substr(open, at - open), " width=\"");
+        const std::string id = svg.substr(at, svg.find('>', at) - at);
+        for (std::size_t t = svg.find("<text ", at); t < end; t = svg.find("<text ", t + 1)) {
+            const std::size_t close = svg.find('>', t);
+            const std::string tag = svg.substr(t, close - t);
+            const std::string text =
+                unescaped(svg.substr(close + 1, svg.find("</text>", t) - close - 1));
+            const double wide = plat::win::textWidth(
+                plat::text::cp(text), static_cast<int>(numberAfter(tag, "font-size=\"")));
+            double left = 0, right = 0;
+            if (tag.find("translate(") != std::string::npos) {
+                left = numberAfter(tag, "translate(");
+                right = left + wide * numberAfter(tag, ") scale(");
+            } else {
+                const double x = numberAfter(tag, " x=\"");
+                const std::string anchor = tag.substr(tag.find("text-anchor=\"") + 13, 3);
+                left = anchor == "sta" ? x : anchor == "mid" ? x - wide / 2 : x - wide;
+                right = left + wide;
+            }
+            if (left < -0.5 || right > width + 0.5)
+                out.push_back("\"" + text + "\" of " + id + ", " + std::to_string(width) +
+                              " pixels wide, from " + std::to_string(left) + " to " +
+                              std::to_string(right));
+        }
+    }
+    return out;
 }
 
 class DialogAtlas : public ::testing::Test {
@@ -113,9 +167,86 @@ TEST_F(DialogAtlas, EveryTemplateOfBothLibrariesIsShownOnceOnItsSheetAndInTheInd
                          " of them as they open in the library"),
               std::string::npos)
         << index.substr(0, 300);
-    // Most open in the library; a few need what a person made first (a microchip composed and
-    // stored, a fragment chosen, a cell of a table clicked).
-    EXPECT_GT(opened, static_cast<int>(tables.size()) * 9 / 10);
+    // Every one opens in the library: those that need what a person did first (a cell of a
+    // table clicked, a microchip composed and stored, a fragment chosen) by the scenarios of
+    // the ways in, which all play.
+    EXPECT_TRUE(atlas_->failures().empty()) << atlas_->failures().front();
+    for (const auto& [key, s] : atlas_->shown())
+        EXPECT_FALSE(s.fromTemplate)
+            << key.module << " " << key.id << " is drawn from its template";
+    EXPECT_EQ(opened, static_cast<int>(tables.size()));
+}
+
+TEST_F(DialogAtlas, TheDialogsThatOpenOnWhatAPersonDidAreDrawnAsTheScenariosOpenThem) {
+    // The cell editor, on a double click in the table editor's list.
+    const auto& cell = shown("orvw2", 10917);
+    EXPECT_EQ(cell.how, "the scenario ways/cell_editor.scn");
+    EXPECT_NE(svgControl(cell.svg, 9960).find("control combo"), std::string::npos);
+    // The microchip's writing dialog as it opens: into the catalogue, with the designations and
+    // the default names, in the microchips' folder.
+    const auto& write = shown("orvw2", 11305);
+    EXPECT_EQ(write.how, "the scenario ways/microchip.scn");
+    EXPECT_NE(svgControl(write.svg, 9971).find("control radio checked"), std::string::npos);
+    EXPECT_NE(svgControl(write.svg, 9951).find("control check checked"), std::string::npos);
+    EXPECT_NE(svgControl(write.svg, 9952).find("control check checked"), std::string::npos);
+    EXPECT_NE(svgControl(write.svg, 9953).find("control check unchecked"), std::string::npos);
+    EXPECT_NE(svgControl(write.svg, 9920).find(">L:\\orvw\\Микросхемы</text>"), std::string::npos)
+        << svgControl(write.svg, 9920);
+    // The catalogue the scenario wrote, read back and drawn: its tree, and the designations.
+    EXPECT_NE(svgControl(shown("orvw2", 11309).svg, 9938).find(">ЛА3</text>"), std::string::npos);
+    EXPECT_NE(svgControl(shown("orvw2", 11312).svg, 9960).find(">К155ЛА3</text>"),
+              std::string::npos);
+    // A package outline taken into the document: its file named.
+    const auto& insert = shown("orvw2", 11921);
+    EXPECT_EQ(insert.how, "the scenario ways/package_fragment.scn");
+    EXPECT_NE(insert.svg.find("DIP-8.mqh</text>"), std::string::npos);
+}
+
+TEST_F(DialogAtlas, NoControlOfADialogClipsItsText) {
+    // The cell editor's OK and Cancel keep their texts beside their faces.
+    for (const auto& [key, s] : atlas_->shown())
+        for (const std::string& clipped : clippedTexts(s.svg))
+            ADD_FAILURE() << key.module << " dialog " << key.id << ": " << clipped;
+    // The measure finds a text that runs out of its box.
+    const std::string narrow =
+        "<svg x=\"0\" y=\"0\" width=\"24\" height=\"21\" class=\"control button\" "
+        "data-control=\"2\">\n<text x=\"21\" y=\"14\" font-family=\"sans-serif\" "
+        "font-size=\"11\" text-anchor=\"middle\" fill=\"#000000\">Отмена</text>\n</svg>\n";
+    EXPECT_EQ(clippedTexts(narrow).size(), 1u);
+    std::string fits = narrow;
+    fits.replace(fits.find("width=\"24\""), 11, "width=\"90\"");
+    fits.replace(fits.find("x=\"21\""), 6, "x=\"45\"");
+    EXPECT_TRUE(clippedTexts(fits).empty()) << clippedTexts(fits).front();
+}
+
+TEST(DialogAtlasWays, AScenarioShowsTheDialogsItPicturesAndOneThatFailsIsKept) {
+    const fs::path folder = plat::fs::limborHome() / "ways";
+    fs::create_directories(folder);
+    plat::user::ProgrammablePerson person;
+    Atlas atlas(person, {std::string(orvw2::kModule)});
+    // The cell editor pictured, and the table editor under it left unpictured.
+    const fs::path good = folder / "good.scn", bad = folder / "bad.scn";
+    std::ofstream(good) << "menu 1\nwindow 1 3500\nwindow 3500 3526\npress 9905\nok\n"
+                           "dclick 9938 0 1\ndialog 10917\npicture dialog cell.svg\ncancel\n"
+                           "cancel\n";
+    std::ofstream(bad) << "menu 1\nwindow 1 3500\nwindow 3500 3526\ndialog 10917\n";
+    atlas.play(good);
+    ASSERT_TRUE(atlas.failures().empty()) << atlas.failures().front();
+    ASSERT_EQ(atlas.shown().size(), 1u);
+    const orvw::atlas::Shown& cell = atlas.shown().begin()->second;
+    EXPECT_EQ(cell.key, (TemplateKey{"orvw2", 10917}));
+    EXPECT_EQ(cell.how, "the scenario ways/good.scn");
+    EXPECT_EQ(cell.caption, "Текст ячейки");
+    EXPECT_GT(cell.width, 200);
+    EXPECT_NE(svgControl(cell.svg, 1).find("control button"), std::string::npos);
+    // A scenario that does not fit what waits: kept with the host program's reason, and no
+    // dialog shown.
+    atlas.play(bad);
+    ASSERT_EQ(atlas.failures().size(), 1u);
+    EXPECT_NE(atlas.failures().front().find("ways/bad.scn"), std::string::npos);
+    EXPECT_NE(atlas.failures().front().find("bad.scn:4"), std::string::npos)
+        << atlas.failures().front();
+    EXPECT_EQ(atlas.shown().size(), 1u);
 }
 
 TEST_F(DialogAtlas, ADialogIsDrawnAsItOpensFilledByItsOwnSetUp) {
