@@ -1,11 +1,12 @@
 // Telling what an edit did to an object from its drawing before and after: the host's own
 // moves, turns and mirrors are found again and said in words; a scaled copy or a changed
 // drawing is none of them.
+#include "host/rigid_change.h"
+
 #include <functional>
 #include <string>
 
 #include "host/model.h"
-#include "host/rigid_change.h"
 #include "host_fixture.h"
 
 namespace {
@@ -34,8 +35,8 @@ TEST_F(HostTest, TheHostsOwnEditsAreFoundAgainAndSaid) {
     } cases[] = {
         {"untouched", [](uint32_t) {}, "nothing changed", ""},
         {"moved", [](uint32_t m) { MoveObj(m, 5, -2.5); }, "moved by 5 -2.5", ""},
-        {"turned", [](uint32_t m) { RotateObj(m, 10, 20, 90); },
-         "turned by 90 degrees about 10 20", "turned by 90 degrees"},
+        {"turned", [](uint32_t m) { RotateObj(m, 10, 20, 90); }, "turned by 90 degrees about 10 20",
+         "turned by 90 degrees"},
         {"turned back", [](uint32_t m) { RotateObj(m, 3, 3, -90); },
          "turned by 270 degrees about 3 3", "turned by 270 degrees"},
         {"mirrored about a horizontal line", [](uint32_t m) { lbSymmetryObj(m, 0, 5, 1, 5, 0); },
@@ -58,7 +59,8 @@ TEST_F(HostTest, TheHostsOwnEditsAreFoundAgainAndSaid) {
              MoveObj(m, 0, 2);
          },
          "mirrored about the horizontal line y = 6", "mirrored about a horizontal line"},
-        {"turned there and back", [](uint32_t m) {
+        {"turned there and back",
+         [](uint32_t m) {
              RotateObj(m, 0, 0, 90);
              RotateObj(m, 0, 0, -90);
          },
