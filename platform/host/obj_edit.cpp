@@ -1,7 +1,9 @@
 #include "host/obj_edit.h"
 
+#include <algorithm>
 #include <sstream>
 
+#include "host/model.h"
 #include "host/protocol.h"
 #include "host/session.h"
 #include "text/text.h"
@@ -101,6 +103,7 @@ bool ObjectEdit::grab(std::int32_t index) {
     if (!object_ || grabbed_ >= 0) return false;
     HostHotPoint p;
     if (index < 0 || !object_->GetPoint(&p, index)) return false;
+    before_ = seen();
     object_->BeginDrag(index);
     grabbed_ = index;
     say("grabbed hot point " + std::to_string(index) + ": " + plat::text::u8(caption(index)));
@@ -120,8 +123,60 @@ bool ObjectEdit::drop(bool keep) {
     const std::int32_t index = grabbed_;
     grabbed_ = -1;
     object_->EndDrag(index, keep ? 1 : 0);
-    say("dropped hot point " + std::to_string(index) + (keep ? "" : ", nothing kept"));
+    say("dropped hot point " + std::to_string(index) + (keep ? "" : ", nothing kept") + ": " +
+        changedSince(before_));
+    before_ = {};
     return true;
+}
+
+ObjectEdit::Before ObjectEdit::seen() const {
+    const Model& m = model();
+    Before b;
+    if (!m.exists(ref_)) return b;
+    b.symbol = shapeOf(m, ref_);
+    for (Ref part : m.children(ref_)) b.parts.push_back({part, shapeOf(m, part)});
+    if (const Document* doc = m.document(m.obj(ref_).doc)) b.document = doc->objects;
+    return b;
+}
+
+std::string ObjectEdit::changedSince(const Before& before) const {
+    const Model& m = model();
+    std::vector<std::string> said;
+    if (!m.exists(ref_)) {
+        said.push_back("object " + std::to_string(ref_) + " is gone");
+    } else if (const auto map = rigidMap(before.symbol, shapeOf(m, ref_))) {
+        said.push_back(describeMove(*map));
+    } else {
+        // Not the symbol as a whole: a part of it (a text hot point) moved on its own.
+        for (const auto& [part, shape] : before.parts) {
+            const std::string name =
+                std::string(objTypeName(m.obj(part).type)) + " " + std::to_string(part);
+            if (!m.exists(part)) {
+                said.push_back(name + " is gone");
+                continue;
+            }
+            const auto map = rigidMap(shape, shapeOf(m, part));
+            const std::string what = map ? describeMove(*map) : "changed";
+            if (what != "nothing changed") said.push_back(name + " " + what);
+        }
+        if (said.empty()) said.push_back("its drawing changed");
+    }
+    // What the drag made beside it: a copy kept.
+    std::vector<std::string> made;
+    if (const Document* doc = m.exists(ref_) ? m.document(m.obj(ref_).doc) : nullptr)
+        for (Ref r : doc->objects) {
+            if (!m.exists(r) || std::find(before.document.begin(), before.document.end(), r) !=
+                                    before.document.end())
+                continue;
+            const auto map = rigidMap(shapeOf(m, ref_), shapeOf(m, r));
+            made.push_back(map ? "a copy " + describeMove(*map)
+                               : "object " + std::to_string(r) + " made");
+        }
+    if (!made.empty() && said == std::vector<std::string>{"nothing changed"}) said.clear();
+    said.insert(said.end(), made.begin(), made.end());
+    std::string out;
+    for (const std::string& s : said) out += (out.empty() ? "" : "; ") + s;
+    return out;
 }
 
 std::uint32_t ObjectEdit::deselect() {

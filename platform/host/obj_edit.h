@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/lib_obj_interface.h"
+#include "host/rigid_change.h"
 
 namespace plat::host {
 
@@ -41,14 +42,27 @@ class ObjectEdit {
     // Moves the grabbed point to (x, y); false when nothing is grabbed.
     bool drag(double x, double y);
     // Ends the drag; `keep` keeps what the drag made (a copy). False when nothing is grabbed.
+    // The journal says what the drag did to the symbol, as the host sees its drawing before the
+    // grab and after the drop: moved, turned or mirrored, a copy made, or nothing changed.
     bool drop(bool keep);
     // Lets go of the symbol: the host's one reference is released. Answers the count left.
     std::uint32_t deselect();
 
   private:
+    // What the host sees of the symbol when a hot point is grabbed.
+    struct Before {
+        Shape symbol;                              // its whole drawing
+        std::vector<std::pair<Ref, Shape>> parts;  // each object inside it
+        std::vector<Ref> document;                 // the document's top-level objects
+    };
+    Before seen() const;
+    // What changed since `before`, in words.
+    std::string changedSince(const Before& before) const;
+
     LibObjInterface* object_ = nullptr;
     std::uint32_t ref_ = 0;
     std::int32_t grabbed_ = -1;
+    Before before_;
 };
 
 }  // namespace plat::host

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,6 +112,39 @@ TEST_F(FirstSchematic, TheWholeScenarioDrawsTheCircuitOfThePage) {
                             "  point 90 10 s0 l250 hp 2 1 \"\" \"\" \"\""})
         EXPECT_TRUE(has(pin)) << pin << "\n" << dump.output;
     EXPECT_TRUE(has("text 96 16 0 3.5 1 0 t0 \"HL1\"")) << dump.output;
+}
+
+// The journal lines that the editing section quotes are what the host says: the drop of the
+// lamp's hot point, and the edit of the lamp that the text names (its object numbers aside).
+TEST_F(FirstSchematic, TheEditingSectionQuotesWhatTheJournalSays) {
+    std::ifstream in(fs::path(ORVW_SOURCE_DIR) / "docs" / "FIRST_SCHEMATIC.md");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string page = text.str();
+    const std::size_t from = page.find("\n## Editing\n"), to = page.find("\n## ", from + 1);
+    ASSERT_NE(from, std::string::npos);
+    const std::regex object("object [0-9]+");
+    std::vector<std::string> quoted;
+    for (const std::string& line : linesOf(page.substr(from, to - from)))
+        if (line.rfind("    host: ", 0) == 0)
+            quoted.push_back(std::regex_replace(line.substr(4), object, "object N"));
+    ASSERT_EQ(quoted.size(), 2u);
+
+    const std::vector<std::string> blocks = firstSchematicBlocks();
+    const fs::path dir = plat::fs::limborHome() / "editing-quotes";
+    fs::create_directories(dir);
+    const fs::path scenario = dir / "first.scn";
+    std::ofstream out(scenario);
+    for (const std::string& block : blocks) out << block;
+    out << "edit at 90 17.5\nfix 90 25\n";
+    out.close();
+    const testsupport::ProgramRun run = testsupport::playInHome(dir / "home", scenario);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> said;
+    for (const std::string& line : linesOf(run.output))
+        said.push_back(std::regex_replace(line, object, "object N"));
+    for (const std::string& q : quoted)
+        EXPECT_NE(std::find(said.begin(), said.end(), q), said.end()) << q << "\n" << run.output;
 }
 
 }  // namespace

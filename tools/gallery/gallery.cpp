@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -151,7 +152,7 @@ std::uint32_t place(const Element& e, plat::user::ProgrammablePerson& person, do
     return placed.size() == 1 ? placed.front() : 0;
 }
 
-Layout::Layout(const std::vector<Element>& all) {
+Layout::Layout(const std::vector<Element>& all, int columns) : columns_(columns) {
     for (const Element& e : all) {
         const std::int32_t c = catalogueOf(e.id);
         if (counts_.empty() || counts_.back().first != c) counts_.push_back({c, 0});
@@ -170,7 +171,7 @@ Place Layout::next(std::int32_t catalogue) {
             0.7 * kHeadingHeight * static_cast<double>(catalogueName(catalogue).size() + 4);
         const int nameCells = static_cast<int>(nameWidth / kCellWidth) + 1;
         const int block = std::max(count, nameCells);
-        const bool joins = catalogue_ != -1 && bandShared_ && end_ + block <= kColumns;
+        const bool joins = catalogue_ != -1 && bandShared_ && end_ + block <= columns_;
         if (!joins) {
             bandTop_ = catalogue_ == -1 ? 0 : bandBottom_;
             end_ = 0;
@@ -178,11 +179,11 @@ Place Layout::next(std::int32_t catalogue) {
             bandBottom_ = rowTop_ - kCellHeight;
         }
         column_ = end_;
-        end_ = std::min(kColumns, column_ + block);
-        bandShared_ = count <= kColumns;
+        end_ = std::min(columns_, column_ + block);
+        bandShared_ = count <= columns_;
         headings_.push_back({catalogue, {kCellWidth * column_, bandTop_ - 6}});
         catalogue_ = catalogue;
-    } else if (column_ == kColumns) {
+    } else if (column_ >= columns_) {
         rowTop_ = bandBottom_;
         bandBottom_ = rowTop_ - kCellHeight;
         column_ = 0;
@@ -194,6 +195,12 @@ Place Layout::next(std::int32_t catalogue) {
 
 void Layout::reach(double lowest) {
     bandBottom_ = std::min(bandBottom_, lowest - 4);
+}
+
+void Layout::reachRight(double right) {
+    // A cell's label starts 2 mm into it (10 mm left of the symbol's place).
+    const int clear = static_cast<int>(std::ceil((right + 4 - 2) / kCellWidth));
+    column_ = std::max(column_, clear);
 }
 
 double labelElement(const Element& e, Place at, std::uint32_t symbol) {

@@ -60,19 +60,24 @@ class Layout {
     static constexpr int kColumns = 20;
     static constexpr double kCellWidth = 45, kCellHeight = 42, kHeading = 12, kHeadingHeight = 4;
 
-    explicit Layout(const std::vector<Element>& all);
+    // `columns` cells a row (the gallery's 20 when not given).
+    explicit Layout(const std::vector<Element>& all, int columns = kColumns);
     // The place of the next element (its symbol's insertion point), of catalogue `catalogue`;
     // the elements come catalogue by catalogue.
     Place next(std::int32_t catalogue);
     // Something drawn in the current row (a symbol, its label) reaches down to `lowest`: the
     // next row or band starts below it.
     void reach(double lowest);
+    // The element just placed reaches right to `right`: the next one of its catalogue starts in
+    // the first cell clear of it (in the next row when none is left in this one).
+    void reachRight(double right);
     // The catalogue headings passed so far: (catalogue, where its name is written).
     const std::vector<std::pair<std::int32_t, Place>>& headings() const { return headings_; }
 
   private:
     std::vector<std::pair<std::int32_t, int>> counts_;  // elements a catalogue
     std::int32_t catalogue_ = -1;
+    int columns_ = kColumns;
     int column_ = 0, end_ = 0;  // the next cell; the first cell after the catalogue's block
     double bandTop_ = 0, rowTop_ = 0, bandBottom_ = 0;
     bool bandShared_ = true;  // whether a further catalogue may join the band

@@ -23,6 +23,7 @@
 #include "host/obj_edit.h"
 #include "host/persist.h"
 #include "host/protocol.h"
+#include "host/rigid_change.h"
 #include "host/session.h"
 #include "host/svg.h"
 #include "host_config.h"
@@ -401,11 +402,25 @@ class Player {
         if (!library_.entry)
             throw RunError(2, at_ + "the library has no entry point LIBRARYENTRY for editing");
         say("host", "edit object " + std::to_string(target) + " of element " + std::to_string(id));
+        const std::vector<plat::host::Ref>& before = placedSymbols();
+        const auto number = static_cast<std::size_t>(
+            std::find(before.begin(), before.end(), target) - before.begin());
+        const plat::host::Snapshot placed = plat::host::snapshotOf(plat::host::model(), target);
         plat::host::session().settings.editObject = target;
         library_.entry(id);
         plat::host::session().settings.editObject = 0;
-        // The library draws the edited symbol anew: the new one takes the old one's number.
-        placedSymbols(target);
+        // The library draws the edited symbol anew: the new one takes the old one's number. It
+        // is drawn as the placement window stands, not as the placed one was turned.
+        const std::vector<plat::host::Ref>& now = placedSymbols(target);
+        if (number < now.size() && now[number] != target) {
+            const std::string turn =
+                plat::host::turnSince(placed, plat::host::model(), now[number]);
+            if (!turn.empty())
+                say("host", "the edit drew object " + std::to_string(now[number]) +
+                                " in the placement window's orientation, " + turn +
+                                " from object " + std::to_string(target) +
+                                " as it stood: an edit does not keep the placed orientation");
+        }
     }
 
     // Hot-point editing: the person selects a placed symbol, grabs one of its hot points,

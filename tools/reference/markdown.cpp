@@ -6,8 +6,11 @@
 #include "atlas.h"
 #include "gallery.h"
 #include "host/format.h"
+#include "letter_codes.h"
 #include "orvw_ids.h"
+#include "pin_roles.h"
 #include "res/resources.h"
+#include "sheets.h"
 #include "text/text.h"
 
 namespace orvw::reference {
@@ -102,10 +105,11 @@ const char* kIntroduction =
     "# The elements of the library\n"
     "\n"
     "Every element of the library as it is placed at a fresh install: how it is placed, the "
-    "dialogs it opens and the hot points of the placed symbol, so that the wires can be drawn "
-    "to its pins without a trial run. Made by `build/bin/orvw_reference docs` "
-    "(`tools/reference/`), which places each element in the library under the host stand-in; "
-    "do not edit it by hand.\n"
+    "dialogs it opens and the hot points of the placed symbol with the roles of its pins, so "
+    "that the wires can be drawn to its pins without a trial run. Made by "
+    "`build/bin/orvw_reference docs` (`tools/reference/`), which places each element in the "
+    "library under the host stand-in; do not edit it by hand. The elements are also found by "
+    "the [letter code](#codes) of their position designation.\n"
     "\n"
     "How each element was placed: from its catalogue, in a document of its own, with the "
     "library's default settings; each dialog answered as it stands (OK, or where OK cannot be "
@@ -132,7 +136,127 @@ const char* kIntroduction =
     "FOLDER`).\n"
     "- **hot points**: read from the placed symbol in the document, in millimetres from its "
     "base point: *pins* (numbered; each takes a connection terminal and a wire), *points* "
-    "(numbered, without a terminal), *reference* (unnumbered points that move and turn it).\n";
+    "(numbered, without a terminal), *reference* (unnumbered points that move and turn it). "
+    "Beside a number, in italics, the role the symbol's drawing gives that pin at the "
+    "defaults: a transistor's *base*, *collector* and *emitter*, a diode's *anode* and "
+    "*cathode*, the *+* of a polar capacitor or a cell, a contact's *common (blade)* and "
+    "*switched* ends, the ends of each winding; a pin whose drawing gives it no role has "
+    "none.\n"
+    "\n"
+    "`scripts/demo` also draws each catalogue on a sheet of its own, every element placed as "
+    "here under its id and name, a red ring at each of its pins and points with the number "
+    "beside it and a red cross at each reference point: `@SHEETS@/catalogue-13.svg` and so "
+    "on, named in the table of the catalogues below (`build/bin/orvw_reference FOLDER "
+    "--sheets SHEETS` draws them into SHEETS).\n";
+
+// The first line of a text of the entry library's string table (the tool tip follows it).
+std::string caption(int id) {
+    const std::string s = plat::text::u8(plat::res::stringOr(kModule, id));
+    return s.substr(0, s.find('\n'));
+}
+
+// What the placement window's and the hot-point window's buttons do to a symbol's pins.
+std::string turningAndMirroring() {
+    const auto button = [](int id) { return std::to_string(id) + " " + inQuotes(caption(id)); };
+    return "\n## Turning and mirroring\n"
+           "\n"
+           "While a symbol follows the cursor, the placement window (window 2) turns and mirrors "
+           "it about its base point; the pins keep their numbers. Take the capacitor 1302: pin 1 "
+           "at the base point, pin 2 10 mm to the right, its + above the leads beside pin 1.\n"
+           "\n"
+           "- " +
+           button(6645) + ", " + button(6642) + ", " + button(6644) + " and " + button(6643) +
+           " turn the symbol about its base point so that it points right, up, left or down: "
+           "one drawn to the right, as most are, counter-clockwise by 0, 90, 180 or 270 "
+           "degrees; one drawn upwards, such as 1308, starts with 6642 pressed, and 6645 turns "
+           "it by 270 degrees. Pin 1 at the base point stays there and the other pins turn "
+           "about it; a polarity mark turns with them: the + of 1302 stands left of the leads "
+           "at 90 degrees, below them at 180, right of them at 270. While " +
+           button(6012) +
+           " is on, the four are disabled and the angle given with the fix turns the symbol.\n"
+           "- " +
+           button(6640) +
+           " mirrors the symbol about the horizontal line through its base point: the pins of "
+           "1302 stay where they are and its + goes below the leads, still beside pin 1.\n"
+           "- " +
+           button(6641) +
+           " mirrors it about the vertical line through its base point: pin 1 stays at the base "
+           "point, pin 2 goes to its left, at (-10, 0), and the + stays above the leads beside "
+           "pin 1. Turned to 180 degrees instead, pin 2 stands at the same place but the + is "
+           "below the leads.\n"
+           "- The mirrors act in the symbol's own frame before the turn, in whatever order the "
+           "buttons are pressed: 6640 and 6642 give 1302 upright, pin 2 above pin 1, its + right "
+           "of the leads.\n"
+           "\n"
+           "A placed symbol selected (`select`) is edited by its hot points through the "
+           "hot-point window (window 3); a drag reads the cursor against the grabbed hot "
+           "point:\n"
+           "\n"
+           "- 6731 " +
+           inQuotes(caption(kStrHotShift)) +
+           ": the symbol moves with the cursor.\n"
+           "- 6732 " +
+           inQuotes(caption(kStrHotRotate)) +
+           ": the symbol turns about the grabbed point a quarter turn at a time, so that the "
+           "side to which it reached farthest from the point when it was grabbed (right, up, "
+           "left or down) points into the cursor's quarter around the point: right or left where "
+           "the cursor is farther across than up or down, else up or down. 1302 grabbed by pin "
+           "1 and dragged above it turns by 90 degrees.\n"
+           "- 6640 " +
+           inQuotes(caption(kStrHotMirrorX)) + " and 6641 " + inQuotes(caption(kStrHotMirrorY)) +
+           ": the symbol is mirrored about the horizontal (vertical) line through the grabbed "
+           "point when the cursor crosses that line to the side away from the symbol: the side "
+           "the symbol reaches farther to when it is grabbed is its side, one that reaches as "
+           "far both ways lies below (left of) the line, and a cursor on the line is below (left "
+           "of) it. A drag that stays on the symbol's side changes nothing; crossing back "
+           "mirrors it back. A text hot point cannot be mirrored.\n"
+           "- 6733 " +
+           inQuotes(caption(kStrHotCopy)) +
+           ": a copy follows the cursor; `drop` keeps it, `drop cancel` gives it up.\n"
+           "\n"
+           "Each drop says in the journal what the drag did, as the host sees the symbol before "
+           "the grab and after the drop: `host: dropped hot point 0: turned by 90 degrees about "
+           "0 0` (*moved by*, *turned by ... about*, *mirrored about* a line, *a copy moved by*, "
+           "or *nothing changed*). An edit (`edit`) draws the symbol again in the placement "
+           "window's orientation, not in the one it was placed in or turned to by its hot "
+           "points; when the two differ the journal says so in one line, `host: the edit drew "
+           "object N in the placement window's orientation, turned by 270 degrees from object M "
+           "as it stood: ...`.\n";
+}
+
+// The index of the letter codes: each code with the catalogues that draw its devices.
+std::string letterCodeIndex() {
+    std::string out =
+        "\n<a id=\"codes\"></a>\n\n## The elements by letter code\n"
+        "\n"
+        "The library gives its symbols no position designation of its own: a placed symbol "
+        "carries no designation text and no dialog proposes a letter code. The codes below are "
+        "those of GOST 2.710 for the kind of device a catalogue draws, kept for each catalogue "
+        "as a whole (`tools/reference/letter_codes.cpp`), not made up for its single elements: "
+        "the code leads to the catalogues where its device is found. A relay's, contactor's "
+        "or starter's contacts take their device's code and are drawn from the switching "
+        "devices.\n"
+        "\n"
+        "| code | designates | catalogues |\n|---|---|---|\n";
+    for (const LetterCode& c : letterCodes()) {
+        std::string list;
+        for (std::int32_t catalogue : c.catalogues)
+            list += (list.empty() ? "" : ", ") + std::string("[") +
+                    cellText(catalogueTitle(catalogue)) + "](#c" + std::to_string(catalogue / 100) +
+                    ")";
+        out += "| " + std::string(c.code) + " | " + cellText(c.meaning) + " | " + list + " |\n";
+    }
+    return out;
+}
+
+// The letter codes of a catalogue, as the index gives them ("—" for none).
+std::string codesOf(std::int32_t catalogue) {
+    std::string out;
+    for (const LetterCode& c : letterCodes())
+        if (std::find(c.catalogues.begin(), c.catalogues.end(), catalogue) != c.catalogues.end())
+            out += (out.empty() ? "" : ", ") + std::string(c.code);
+    return out.empty() ? "—" : out;
+}
 
 }  // namespace
 
@@ -194,6 +318,9 @@ std::string hotPointsCell(const Entry& e) {
             if (!list.empty()) list += ", ";
             if (type != 3) list += std::to_string(p.number) + " ";
             if (!p.name.empty()) list += inQuotes(p.name) + " ";
+            if (const std::string role = type != 3 ? pinRole(e.id, p.number) : std::string();
+                !role.empty())
+                list += "*" + cellText(role) + "* ";
             list += point(p.x, p.y);
         }
         if (list.empty()) continue;
@@ -205,22 +332,21 @@ std::string hotPointsCell(const Entry& e) {
         if (p.type < 1 || p.type > 3)
             s += (s.empty() ? "" : "; ") + std::string("type ") + std::to_string(p.type) + " " +
                  std::to_string(p.number) + " " + point(p.x, p.y);
-    return s.empty() ? "—" : s;
+    if (s.empty()) s = "—";
+    if (const std::string note = pinNote(e.id); !note.empty()) s += "; " + cellText(note);
+    return s;
 }
 
 std::string markdown(const std::vector<Entry>& entries) {
-    std::vector<std::pair<std::int32_t, std::vector<const Entry*>>> catalogues;
-    for (const Entry& e : entries) {
-        const std::int32_t c = gallery::catalogueOf(e.id);
-        if (catalogues.empty() || catalogues.back().first != c) catalogues.push_back({c, {}});
-        catalogues.back().second.push_back(&e);
-    }
+    const CatalogueEntries catalogues = byCatalogue(entries);
 
     std::vector<std::string> notes;
     std::string tables;
     for (const auto& [catalogue, list] : catalogues) {
         tables += "\n<a id=\"c" + std::to_string(catalogue / 100) + "\"></a>\n\n## " +
                   cellText(catalogueTitle(catalogue)) + "\n\n";
+        tables += "Letter codes: " + codesOf(catalogue) + "; its sheet: `" + kSheetFolder + "/" +
+                  sheetFile(catalogue) + "`.\n\n";
         tables += "| id | name | placement | dialogs | hot points |\n|---|---|---|---|---|\n";
         for (const Entry* e : list)
             tables += "| " + std::to_string(e->id) + " | " + cellText(e->name) + " | " +
@@ -229,21 +355,24 @@ std::string markdown(const std::vector<Entry>& entries) {
     }
 
     std::string out = kIntroduction;
-    const std::string base = "@BASE@";
-    out.replace(out.find(base), base.size(),
-                cellText(plat::text::u8(plat::res::stringOr(kModule, kStrBasePoint))));
+    for (const auto& [mark, text] :
+         {std::pair<std::string, std::string>{
+              "@BASE@", cellText(plat::text::u8(plat::res::stringOr(kModule, kStrBasePoint)))},
+          {"@SHEETS@", kSheetFolder}})
+        out.replace(out.find(mark), mark.size(), text);
     out += "\n" + std::to_string(entries.size()) + " elements in " +
            std::to_string(catalogues.size()) +
-           " catalogues:\n\n| catalogue | elements |\n|---|---|\n";
+           " catalogues:\n\n| catalogue | elements | letter codes | sheet |\n|---|---|---|---|\n";
     for (const auto& [catalogue, list] : catalogues)
         out += "| [" + cellText(catalogueTitle(catalogue)) + "](#c" +
-               std::to_string(catalogue / 100) + ") | " + std::to_string(list.size()) + " |\n";
+               std::to_string(catalogue / 100) + ") | " + std::to_string(list.size()) + " | " +
+               codesOf(catalogue) + " | `" + sheetFile(catalogue) + "` |\n";
     if (!notes.empty()) {
         out += "\nThe prompts that follow the first copy:\n\n";
         for (std::size_t i = 0; i < notes.size(); ++i)
             out += "- P" + std::to_string(i + 1) + ": " + inQuotes(notes[i]) + "\n";
     }
-    return out + tables;
+    return out + turningAndMirroring() + letterCodeIndex() + tables;
 }
 
 }  // namespace orvw::reference

@@ -267,18 +267,6 @@ class Run {
     std::map<std::uint64_t, int> asks_;
 };
 
-// A document of its own for one element's placement.
-class OwnDocument {
-  public:
-    OwnDocument() : doc_(model().newDocument(plat::host::DocType::Sheet, "reference")) {}
-    ~OwnDocument() { model().closeDocument(doc_); }
-    OwnDocument(const OwnDocument&) = delete;
-    OwnDocument& operator=(const OwnDocument&) = delete;
-
-  private:
-    Ref doc_;
-};
-
 // The symbols an element drawn onto a placed one is tried on: those of its own catalogue, then
 // the first of each other catalogue.
 std::vector<std::int32_t> candidatesFor(std::int32_t id) {
@@ -318,6 +306,12 @@ void startLibrary() {
 
 }  // namespace
 
+OwnDocument::OwnDocument() : doc_(model().newDocument(plat::host::DocType::Sheet, "reference")) {}
+
+OwnDocument::~OwnDocument() {
+    model().closeDocument(doc_);
+}
+
 Entry survey(std::int32_t id, plat::user::ProgrammablePerson& person) {
     Entry entry;
     {
@@ -342,6 +336,28 @@ Entry survey(std::int32_t id, plat::user::ProgrammablePerson& person) {
     for (const gallery::Element& e : gallery::elements())
         if (e.id == id) entry.name = plat::text::u8(e.name);
     return entry;
+}
+
+CatalogueEntries byCatalogue(const std::vector<Entry>& entries) {
+    CatalogueEntries out;
+    for (const Entry& e : entries) {
+        const std::int32_t c = gallery::catalogueOf(e.id);
+        if (out.empty() || out.back().first != c) out.push_back({c, {}});
+        out.back().second.push_back(&e);
+    }
+    return out;
+}
+
+Entry placeAgain(const Entry& found, plat::user::ProgrammablePerson& person, double x, double y) {
+    if (found.onto) {
+        Run(person, found.onto, x, y);
+        if (found.process == Process::LinkByParts)
+            Run(person, found.onto, x + kSecondDx, y + kSecondDy);
+    }
+    Entry again = Run(person, found.id, x, y).entry();
+    again.name = found.name;
+    again.onto = found.onto;
+    return again;
 }
 
 std::vector<Entry> surveyAll(plat::user::ProgrammablePerson& person) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "user/programmable_person.h"
@@ -76,11 +77,32 @@ struct Entry {
     std::vector<HotPoint> hotPoints;  // in the order the macro holds them
 };
 
+// A document of its own, the current one while it lives.
+class OwnDocument {
+  public:
+    OwnDocument();
+    ~OwnDocument();
+    OwnDocument(const OwnDocument&) = delete;
+    OwnDocument& operator=(const OwnDocument&) = delete;
+    std::uint32_t ref() const { return doc_; }
+
+  private:
+    std::uint32_t doc_;
+};
+
+// The entries of each catalogue, the catalogues in the order the entries come.
+using CatalogueEntries = std::vector<std::pair<std::int32_t, std::vector<const Entry*>>>;
+CatalogueEntries byCatalogue(const std::vector<Entry>& entries);
+
 // Places every element of the library (as orvw_gallery lists them) in a document of its own
 // under the host that tools::startHost made, with `person` answering; the library is started
 // first, so that its start-up belongs to no element.
 std::vector<Entry> surveyAll(plat::user::ProgrammablePerson& person);
 // One element, the library started.
 Entry survey(std::int32_t id, plat::user::ProgrammablePerson& person);
+// The element that `found` describes placed again in the current document as the survey
+// placed it, at (x, y) in place of the origin (onto the symbol it was drawn onto, placed there
+// for it first); answers what this placement found, its hot points where they stand now.
+Entry placeAgain(const Entry& found, plat::user::ProgrammablePerson& person, double x, double y);
 
 }  // namespace orvw::reference

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,8 +14,13 @@
 
 #include "fs/drives.h"
 #include "gallery.h"
+#include "host/model.h"
+#include "host/recorder.h"
+#include "letter_codes.h"
 #include "markdown.h"
+#include "pin_roles.h"
 #include "run_program.h"
+#include "sheets.h"
 #include "survey.h"
 #include "tools/common/in_process_host.h"
 
@@ -60,10 +66,43 @@ TEST(ElementReference, TheCommittedReferenceIsWhatTheLibraryMakesNow) {
         << firstDifference(committed, made) << "\nrun build/bin/orvw_reference docs";
 }
 
-TEST(ElementReference, TheProgramTakesOneFolder) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{}, {"a", "b"}, {"--help"}})
+TEST(ElementReference, TheProgramTakesOneFolderAndOneForTheSheets) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                                 {"a", "b"},
+                                                 {"--help"},
+                                                 {"a", "--sheets"},
+                                                 {"a", "--other", "b"},
+                                                 {"a", "--sheets", ""},
+                                                 {"a", "--sheets", "b", "c"}})
         EXPECT_EQ(testsupport::runProgram("orvw_reference", args).exitCode, 64) << args.size();
+}
+
+// The README's main command writes a sheet for each catalogue beside the reference, under the
+// names the reference gives them.
+TEST(ElementReference, TheSheetsAreWrittenUnderTheNamesTheReferenceGives) {
+    const fs::path folder = plat::fs::limborHome() / "reference-sheets";
+    fs::remove_all(folder);
+    const testsupport::ProgramRun r = testsupport::runProgram(
+        "orvw_reference", {(folder / "doc").string(), "--sheets", (folder / "sheets").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::string doc = contentOf(folder / "doc" / orvw::reference::kFileName);
+    std::vector<std::int32_t> catalogues;
+    for (const orvw::gallery::Element& e : orvw::gallery::elements())
+        if (catalogues.empty() || catalogues.back() != orvw::gallery::catalogueOf(e.id))
+            catalogues.push_back(orvw::gallery::catalogueOf(e.id));
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(folder / "sheets")) {
+        ++files;
+        EXPECT_EQ(contentOf(entry.path()).rfind("<?xml", 0), 0u) << entry.path();
+    }
+    EXPECT_EQ(files, catalogues.size());
+    for (std::int32_t c : catalogues) {
+        SCOPED_TRACE(c);
+        const std::string name = orvw::reference::sheetFile(c);
+        EXPECT_TRUE(fs::exists(folder / "sheets" / name));
+        EXPECT_NE(doc.find(std::string(orvw::reference::kSheetFolder) + "/" + name),
+                  std::string::npos);
+    }
 }
 
 // Every element surveyed once, under a host of this process's own.
@@ -74,6 +113,16 @@ class Survey : public ::testing::Test {
         home_ = new fs::path(base / ("reference-home-" + std::to_string(getpid())));
         auto person = orvw::tools::startHost(*home_, testsupport::shippedData());
         entries_ = new std::vector<Entry>(orvw::reference::surveyAll(*person));
+        {
+            // The sheet of the transistors, as the host received it.
+            const orvw::reference::OwnDocument doc;
+            for (const auto& [catalogue, list] : orvw::reference::byCatalogue(*entries_))
+                if (catalogue == 3300) orvw::reference::drawSheet(catalogue, list, *person);
+            sheet_ = new std::vector<std::string>(
+                plat::host::dumpDocument(plat::host::model(), doc.ref()));
+            markStyle_ =
+                static_cast<int>(plat::host::model().document(doc.ref())->lineStyles.size() - 1);
+        }
         orvw::tools::endHost();
         setenv("LIMBOR_HOME", base.c_str(), 1);
     }
@@ -81,6 +130,7 @@ class Survey : public ::testing::Test {
         fs::remove_all(*home_);
         delete home_;
         delete entries_;
+        delete sheet_;
     }
     static const Entry& entry(std::int32_t id) {
         static const Entry none;
@@ -91,10 +141,14 @@ class Survey : public ::testing::Test {
 
     static fs::path* home_;
     static std::vector<Entry>* entries_;
+    static std::vector<std::string>* sheet_;
+    static int markStyle_;
 };
 
 fs::path* Survey::home_ = nullptr;
 std::vector<Entry>* Survey::entries_ = nullptr;
+std::vector<std::string>* Survey::sheet_ = nullptr;
+int Survey::markStyle_ = 0;
 
 TEST_F(Survey, EveryElementOnceInTheOrderOfItsIdWithItsName) {
     const std::vector<orvw::gallery::Element> all = orvw::gallery::elements();
@@ -173,6 +227,91 @@ TEST_F(Survey, ReadsTheHotPointsOfThePlacedSymbolWithTheirKindAndPlace) {
     EXPECT_TRUE(entry(3316).hotPoints.empty());
 }
 
+// The roles are data of their own: each names a numbered hot point that the element's placed
+// symbol has, so that a change of a symbol's pins cannot leave a role on a pin that is gone.
+TEST_F(Survey, EveryPinRoleNamesAHotPointTheElementHas) {
+    ASSERT_FALSE(orvw::reference::pinRoles().empty());
+    for (const auto& [key, role] : orvw::reference::pinRoles()) {
+        const auto& [id, number] = key;
+        SCOPED_TRACE(std::to_string(id) + " pin " + std::to_string(number) + " " + role);
+        EXPECT_EQ(entry(id).id, id) << "no such element";
+        EXPECT_FALSE(role.empty());
+        bool found = false;
+        for (const HotPoint& p : entry(id).hotPoints)
+            found = found || ((p.type == 1 || p.type == 2) && p.number == number);
+        EXPECT_TRUE(found) << "the placed symbol has no hot point with that number";
+    }
+    // A note on the pins stands only for an element that places no symbol at its defaults.
+    for (const auto& [id, note] : orvw::reference::pinNotes()) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(entry(id).id, id);
+        EXPECT_FALSE(entry(id).placed);
+    }
+}
+
+// The letter codes lead to catalogues that the library has, each code once.
+TEST_F(Survey, EveryLetterCodeLeadsToCataloguesTheLibraryHas) {
+    std::vector<std::int32_t> catalogues;
+    for (const auto& [catalogue, list] : orvw::reference::byCatalogue(*entries_))
+        catalogues.push_back(catalogue);
+    std::map<std::string, int> seen;
+    for (const orvw::reference::LetterCode& c : orvw::reference::letterCodes()) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(++seen[c.code], 1) << "twice";
+        EXPECT_FALSE(c.catalogues.empty());
+        for (std::int32_t catalogue : c.catalogues)
+            EXPECT_NE(std::find(catalogues.begin(), catalogues.end(), catalogue), catalogues.end())
+                << catalogue;
+    }
+}
+
+// The sheet of a catalogue holds each of its elements placed as the survey placed it: a ring
+// in the marks' style at every numbered hot point with its number beside it, a cross of two
+// strokes at every reference point, and each element's id.
+TEST_F(Survey, ASheetMarksEveryHotPointOfItsCatalogue) {
+    const std::string style = " s" + std::to_string(markStyle_);
+    int rings = 0, strokes = 0;
+    std::map<std::string, int> numbers;
+    for (std::size_t i = 0; i < sheet_->size(); ++i) {
+        const std::string& line = (*sheet_)[i];
+        if (line.size() < style.size() ||
+            line.compare(line.size() - style.size(), style.size(), style) != 0)
+            continue;
+        const std::string kind = line.substr(line.find_first_not_of(' '), 4);
+        if (kind == "circ") {
+            ++rings;
+            // The number follows its ring.
+            ASSERT_LT(i + 1, sheet_->size());
+            const std::string& text = (*sheet_)[i + 1];
+            ASSERT_NE(text.find("text"), std::string::npos) << text;
+            ++numbers[text.substr(text.find('"'))];
+        } else if (kind == "seg ") {
+            ++strokes;
+        }
+    }
+    int numbered = 0, reference = 0;
+    std::map<std::string, int> expected;
+    for (const Entry& e : *entries_) {
+        if (orvw::gallery::catalogueOf(e.id) != 3300) continue;
+        for (const HotPoint& p : e.hotPoints) {
+            if (p.type == 3) {
+                ++reference;
+                continue;
+            }
+            ++numbered;
+            ++expected["\"" + std::to_string(p.number) + "\""];
+        }
+    }
+    EXPECT_EQ(rings, numbered);
+    EXPECT_EQ(strokes, 2 * reference);
+    EXPECT_EQ(numbers, expected);
+    const std::string all = plat::host::joinLines(*sheet_);
+    for (const Entry& e : *entries_) {
+        if (orvw::gallery::catalogueOf(e.id) != 3300) continue;
+        EXPECT_NE(all.find("\"" + std::to_string(e.id) + "\""), std::string::npos) << e.id;
+    }
+}
+
 TEST(ReferenceMarkdown, ARowStaysFiveCellsWhateverItsTextsHold) {
     Entry e;
     e.id = 9999;
@@ -205,6 +344,16 @@ TEST(ReferenceMarkdown, CellsSayWhatTheSurveyFound) {
     EXPECT_EQ(orvw::reference::hotPointsCell(e),
               "pins 1 (0, 0), 2 «K» (20, -2.5); points 3 (10, 7); reference (5, 5)");
     EXPECT_EQ(orvw::reference::dialogsCell(e), "—");
+    // The roles of the pins beside their numbers; the microchip's note on its pins.
+    Entry transistor;
+    transistor.id = 3301;
+    transistor.hotPoints = {{1, 1, "", 0, 0}, {2, 1, "", 10, 7.5}, {3, 1, "", 10, -7.5}};
+    EXPECT_EQ(orvw::reference::hotPointsCell(transistor),
+              "pins 1 *base* (0, 0), 2 *collector* (10, 7.5), 3 *emitter* (10, -7.5)");
+    Entry microchip;
+    microchip.id = 1402;
+    EXPECT_EQ(orvw::reference::hotPointsCell(microchip).rfind("—; a microchip is composed", 0), 0u)
+        << orvw::reference::hotPointsCell(microchip);
 
     // The library's own base-point prompt says nothing more; what follows is numbered, the same
     // prompt under the same number.

@@ -1,0 +1,125 @@
+// What the journal says of an edit by hot points and of an edit by the library: each drop of a
+// grabbed hot point says what it did to the placed symbol (moved, turned, mirrored, a copy made,
+// or nothing changed, as a mirror drag to the side the symbol lies on does), and an edit that
+// draws a turned symbol in the placement window's orientation says so in one line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "journal_lines.h"
+#include "run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HotPointDrops : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::ownDataDrive();
+        dir_ = fs::path(getenv("LIMBOR_HOME")) / "drops";
+        fs::create_directories(dir_);
+    }
+
+    // Plays `scenario`; answers the journal's lines that start with `head`.
+    std::vector<std::string> play(const std::string& scenario, const std::string& head) {
+        const fs::path file = dir_ / "d.scn";
+        std::ofstream(file) << scenario;
+        const auto r = testsupport::runProgramApart(
+            "limbor", {"run", file.string(), "--out", (dir_ / "out").string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
+        all_ = r.out;
+        std::vector<std::string> out;
+        std::istringstream in(r.out);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(head, 0) == 0) out.push_back(line);
+        return out;
+    }
+
+    fs::path dir_;
+    std::string all_;
+};
+
+// The polar capacitor 1302 placed at the origin: pins at (0, 0) and (10, 0), its plates 4 mm
+// above and below the leads.
+constexpr const char* kCapacitor = "menu 1\nwindow 1 1300\nwindow 1300 1302\nfix 0 0\nescape\n";
+
+TEST_F(HotPointDrops, EachDropSaysWhatItDidToTheSymbol) {
+    const std::string drags =
+        // Shifted by its second pin to (15, 5).
+        "select\nwindow 3 6731\ngrab 1\ndrag 15 5\ndrop\n"
+        // Turned about its first pin, now at (5, 5), by the cursor above it: the capacitor, which
+        // reached to the right, now stands above the pin.
+        "window 3 6732\ngrab 0\ndrag 5 20\ndrop\n"
+        // Mirrored about the horizontal line through the pin: a drag to the side the symbol
+        // lies on changes nothing, one across the line mirrors it.
+        "window 3 6640\ngrab 0\ndrag 5 12\ndrop\n"
+        "grab 0\ndrag 5 -3\ndrop\n"
+        // About the vertical line: the symbol reaches as far to the left as to the right, which
+        // counts as lying on the left.
+        "window 3 6641\ngrab 0\ndrag 2 5\ndrop\n"
+        "grab 0\ndrag 8 5\ndrop\n"
+        // Turned away and back within one drag: nothing changed.
+        "window 3 6732\ngrab 0\ndrag 20 5\ndrag 5 -20\ndrop\n"
+        // A copy kept, one given up.
+        "window 3 6733\ngrab 0\ndrag 30 30\ndrop\n"
+        "grab 0\ndrag 40 40\ndrop cancel\n"
+        "deselect\n";
+    const std::vector<std::string> drops =
+        play(std::string(kCapacitor) + drags, "host: dropped hot point");
+    EXPECT_EQ(drops, (std::vector<std::string>{
+                         "host: dropped hot point 1: moved by 5 5",
+                         "host: dropped hot point 0: turned by 90 degrees about 5 5",
+                         "host: dropped hot point 0: nothing changed",
+                         "host: dropped hot point 0: mirrored about the horizontal line y = 5",
+                         "host: dropped hot point 0: nothing changed",
+                         "host: dropped hot point 0: mirrored about the vertical line x = 5",
+                         "host: dropped hot point 0: nothing changed",
+                         "host: dropped hot point 0: a copy moved by 25 25",
+                         "host: dropped hot point 0, nothing kept: nothing changed",
+                     }))
+        << all_;
+}
+
+// An edit draws the symbol again as the placement window stands: a resistor turned up when it
+// was placed, or turned by its hot point, comes back lying to the right, and the journal says
+// so once; an edit of a symbol that was never turned says nothing of it.
+TEST_F(HotPointDrops, AnEditOfATurnedSymbolSaysItIsDrawnInThePlacementWindowsOrientation) {
+    const std::string resistor = "menu 1\nwindow 1 2500\nwindow 2500 2502\npress 9903\n";
+    const std::string edit = "edit\nwindow 2 6650\npress 9905\nfix 20 50\n";
+    const struct {
+        const char* what;
+        std::string placed;
+        const char* said;  // empty: nothing said of the orientation
+    } cases[] = {
+        {"turned by the placement window", resistor + "window 2 6642\nfix 20 50\nescape\n",
+         "in the placement window's orientation, turned by 270 degrees from object "},
+        {"turned by its hot point",
+         resistor + "fix 20 50\nescape\nselect\nwindow 3 6732\ngrab 0\ndrag 20 70\ndrop\n"
+                    "deselect\n",
+         "in the placement window's orientation, turned by 270 degrees from object "},
+        {"mirrored by its hot point",
+         resistor + "fix 20 50\nescape\nselect\nwindow 3 6641\ngrab 0\ndrag 10 50\ndrop\n"
+                    "deselect\n",
+         "in the placement window's orientation, mirrored about a vertical line from object "},
+        {"never turned", resistor + "fix 20 50\nescape\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> said = play(c.placed + edit, "host: the edit drew object");
+        if (!*c.said) {
+            EXPECT_TRUE(said.empty()) << all_;
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1u) << all_;
+        EXPECT_NE(said[0].find(c.said), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find("an edit does not keep the placed orientation"), std::string::npos)
+            << said[0];
+    }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "letter_codes.h"
+
+namespace orvw::reference {
+
+const std::vector<LetterCode>& letterCodes() {
+    // The one-letter codes of the kinds of devices and the two-letter codes of their common
+    // devices, each with the catalogues whose symbols draw that kind. A relay's, contactor's or
+    // starter's contacts take their device's code and are drawn from the switching devices.
+    static const std::vector<LetterCode> codes = {
+        {"A", "device (general)", {1100, 4400}},
+        {"B", "transducer of a non-electrical quantity into an electrical one", {1200, 3600}},
+        {"BA", "loudspeaker", {1200}},
+        {"BF", "telephone (earpiece)", {1200}},
+        {"BM", "microphone", {1200}},
+        {"BQ", "piezoelectric element", {3600}},
+        {"C", "capacitor", {1300}},
+        {"D", "integrated circuit", {1400}},
+        {"DA", "analogue integrated circuit", {1400}},
+        {"DD", "digital integrated circuit, logic element", {1400}},
+        {"E", "miscellaneous elements", {1600, 1700}},
+        {"EK", "heating element", {1700}},
+        {"ET", "igniter", {1600}},
+        {"F", "arrester, fuse, protective device", {1800}},
+        {"FU", "fuse", {1800}},
+        {"FV", "arrester", {1800}},
+        {"G", "generator, power source", {1900}},
+        {"GB", "battery", {1900}},
+        {"H", "indicating and signalling device", {1200, 2000}},
+        {"HA", "sound signalling device", {1200}},
+        {"HL", "light signalling device", {2000}},
+        {"K", "relay, contactor, starter", {2100, 2600}},
+        {"KA", "current relay", {2100, 2600}},
+        {"KK", "electrothermal relay", {2100, 2600}},
+        {"KM", "contactor, magnetic starter", {2100, 2600}},
+        {"KT", "time relay", {2100, 2600}},
+        {"KV", "voltage relay", {2100, 2600}},
+        {"L", "inductor, choke", {2200}},
+        {"M", "motor", {2300}},
+        {"P", "measuring instrument", {2400}},
+        {"PA", "ammeter", {2400}},
+        {"PV", "voltmeter", {2400}},
+        {"PW", "wattmeter", {2400}},
+        {"Q", "switch or disconnector in a power circuit", {2600}},
+        {"QF", "circuit breaker", {2600}},
+        {"QS", "disconnector", {2600}},
+        {"R", "resistor", {2500}},
+        {"RK", "thermistor", {2500}},
+        {"RP", "potentiometer", {2500}},
+        {"RS", "measuring shunt", {2500}},
+        {"RU", "varistor", {2500}},
+        {"S", "switching device in a control, signalling or measuring circuit", {2600}},
+        {"SA", "switch", {2600}},
+        {"SB", "push-button switch", {2600}},
+        {"SF", "automatic switch", {2600}},
+        {"SQ", "position (limit) switch", {2600}},
+        {"T", "transformer, autotransformer", {2900}},
+        {"TA", "current transformer", {2900}},
+        {"TV", "voltage transformer", {2900}},
+        {"V", "electron-tube and semiconductor device", {2000, 3000, 3200, 3300}},
+        {"VD", "diode, Zener diode", {3000}},
+        {"VL", "electron tube", {2000}},
+        {"VS", "thyristor", {3200}},
+        {"VT", "transistor", {3300}},
+        {"W", "antenna, microwave line element", {3400}},
+        {"WA", "antenna", {3400}},
+        {"X", "contact connection", {2800, 3500}},
+        {"XA", "current collector, sliding contact", {2800}},
+        {"XP", "pin (plug)", {3500}},
+        {"XS", "socket", {3500}},
+        {"XT", "detachable connection", {3500}},
+        {"XW", "high-frequency connector", {3500}},
+    };
+    return codes;
+}
+
+}  // namespace orvw::reference
