@@ -479,7 +479,7 @@ void DrawKorpusTiristor(std::uint32_t vertical, double x0, double r) {
 }
 
 void DrawKorpusTranzistor(std::uint32_t shape, std::uint32_t onHousing, double r, std::int32_t n) {
-    if (shape > 5) return;
+    if (shape > 5) return;  // past the table of centres: a shape of none draws nothing
     double cx = r, cy = 0;
     if (!onHousing) {
         constexpr double kCentreX[] = {7, 5, 5, 5, 7, 5}, kCentreY[] = {0, 2, 3, 2.5, 2, 0};
