@@ -148,7 +148,8 @@ void setpfSprovveh(const CreatorRow& row, const std::uint8_t* record) {
              r.Fold(0, 6) <= 3 ? kFlagNoTerminals | kFlagNoJunction : 0u);
 }
 
-// 3818: the radios 0..3 (kind) and 4..5 (existing, projected), the text and two counts 0 to 9.
+// 3818: the radios 0..3 (kind) and 4..5 (existing, projected), the text and two counts 0 to 9
+// (a stored count is drawn as it stands: its field of one character bounds the row).
 constexpr int kMostAmplifiers = 9;
 constexpr SvyazText kOus("ОУС-1");
 constexpr DialogSpec kUsilstanDialog = {
@@ -253,9 +254,6 @@ void DrawRyadUsilSvyaz(int working, int reserve, double x, double step) {
 
 void DrawPssUsilstan(int variant, bool existing, const char* above, int working, int reserve) {
     if (variant < 0 || variant > 3) return;
-    // The dialog takes 0 to 9 amplifiers of each kind.
-    working = svyaz2::Bounded(working, kMostAmplifiers);
-    reserve = svyaz2::Bounded(reserve, kMostAmplifiers);
     const bool reference = variant <= 1;
     const double step = variant == 0 || variant == 2 ? kReferenceStep : kAmplifierStep;
     const int n = working + reserve;

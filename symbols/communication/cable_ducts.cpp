@@ -19,7 +19,8 @@ namespace {
 
 using namespace orvw;  // the flags bits
 
-// The dialogs' ranges: channels 1 to 99 each way, protective strips 1 to 50.
+// The dialogs' ranges: channels 1 to 99 each way, protective strips 1 to 50. A stored count is
+// drawn as it stands: its field of two characters bounds the loops.
 constexpr int kMostChannels = 99, kMostStrips = 50;
 constexpr double kCell = 5, kGapFrom = 1.75, kGapTo = 3.25;
 
@@ -255,8 +256,7 @@ bool ExecuteParWinPssHkafkab(orvw::ParWinOpcData* desc) {
 void DrawPssKnkabkan(int variant, bool existing, int columns, int rows, const char* number) {
     switch (variant) {
         case 0:
-            drawGrid(existing, svyaz2::Bounded(columns, kMostChannels),
-                     svyaz2::Bounded(rows, kMostChannels));
+            drawGrid(existing, columns, rows);
             break;
         case 1:
             DrawStrokes(kBusy);
@@ -337,7 +337,6 @@ void DrawPssHkafkab(int variant, bool projected, bool leads, int strips, const c
                 HatchSvyaz(variant == 0 ? Strokes(kCabinetCrossHatch) : Strokes(kIndoorHatch));
             return;
         case 2: {
-            strips = svyaz2::Bounded(strips, kMostStrips);
             const double W = kStrip * strips;
             const std::int32_t s = projected ? kLineThickDashed : kLineMain;
             LineSeg(0, 0, W, 0, s);

@@ -4,7 +4,6 @@
 // on four sides.
 #include "communication/channel_switching.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "common/creator_engine.h"
@@ -51,7 +50,8 @@ void feedPoint(bool projected) {
 
 constexpr double kPin = 10, kHead = 3, kHeadHalf = 0.8, kZone = 5, kStrip = 5;
 constexpr double kMinWidth = 20, kMinHeight = 15;
-// The dialog takes 1 to 50 pins a side.
+// The dialog takes 1 to 50 pins a side; a stored count is drawn as it stands (its field of two
+// characters bounds the loops).
 constexpr int kMostPins = 50;
 
 void line(double x1, double y1, double x2, double y2, std::int32_t style) {
@@ -77,7 +77,7 @@ void drawBlock(int variant, std::int32_t style, bool zoneTop, bool zoneBottom, b
     const double t = nTB * pitch + (type2 ? 0 : 10);
     const double W = t >= kMinWidth && (zoneTop || zoneBottom) ? t : kMinWidth;
     const double u = nLR * pitch + (type2 ? kZone * (int(zoneTop) + int(zoneBottom)) : 0);
-    const double H = std::max(u, kMinHeight);
+    const double H = u >= kMinHeight ? u : kMinHeight;
     line(0, 0, W, 0, style);
     line(W, 0, W, -H, style);
     line(W, -H, 0, -H, style);
@@ -313,7 +313,7 @@ void DrawPssPunklin(int variant, int style, bool zoneTop, bool zoneBottom, bool 
         case 0:
         case 1:
             drawBlock(variant, style, zoneTop, zoneBottom, pinsLeft, pinsRight, pinsTop, pinsBottom,
-                      svyaz2::Bounded(nLR, kMostPins), svyaz2::Bounded(nTB, kMostPins), pitch);
+                      nLR, nTB, pitch);
             return;
         case 2:
             svyaz2::DrawStrokesInStyle(kChannelSign, style);

@@ -28,7 +28,8 @@ using svyaz2::kHatchFine;
 using svyaz2::kHatchSmall;
 
 constexpr double kTextHeight = 3.5;
-// The pole profile's dialog takes 1 to 20 pins or hooks a side.
+// The pole profile's dialog takes 1 to 20 pins or hooks a side; a stored count is drawn as it
+// stands (its field of two characters bounds the loops).
 constexpr int kMostPins = 20;
 
 std::int32_t styleOf(bool projected) {
@@ -431,8 +432,6 @@ void DrawPssUstrelz(int variant, bool projected) {
 
 void DrawPssProfopor(int variant, bool projected, int left, int right, const char* abbreviation) {
     const std::int32_t s = styleOf(projected);
-    left = svyaz2::Bounded(left, kMostPins);
-    right = svyaz2::Bounded(right, kMostPins);
     switch (variant) {
         case 0:
             LineSeg(0, 0, 0, 15, kLineMain);

@@ -17,6 +17,8 @@ void DrawPssRasprustr(int variant, bool projected, char* text1, const char* text
 void DrawMuftaSvyaz(bool longLead);
 void DrawPssMuftkab(int variant, bool projected);
 void DrawPssUstrelz(int variant, bool projected);
+// `left` and `right` pins or hooks as given (none on a side of 0 or less), the cross-arm and the
+// hook post sized by them.
 void DrawPssProfopor(int variant, bool projected, int left, int right, const char* abbreviation);
 
 }  // namespace orvw2

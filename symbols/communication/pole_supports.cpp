@@ -25,7 +25,8 @@ using svyaz2::kHatchFine;
 using svyaz2::kHatchSmall;
 
 constexpr double kLabelHeight = 3.5;
-// The rack count's dialog takes 1 to 50.
+// The rack count's dialog takes 1 to 50; a stored count is drawn as it stands (its field of two
+// characters bounds the loops).
 constexpr int kMostRacks = 50;
 
 // ---- 3827, pole supports
@@ -409,7 +410,7 @@ void DrawPssKatyash(int variant, bool projected) {
 }
 
 void DrawPssProboz(int variant, bool projected, int count, const char* abbreviation) {
-    const int n = svyaz2::Bounded(count, kMostRacks);
+    const int n = count;
     const double w = 5.0 * n;
     const std::int32_t s7 = projected ? kLineThick : kLineMain;
     const std::int32_t s9 = projected ? kLineThickDashed : kLineMain;

@@ -1,7 +1,6 @@
 // Catalogue 38, the telegraph and data side of the network: the telegraph node (3811), the
 // stations and nodes that switch channels and messages (3812) and the equipment that forms
 // discrete channels, with rows of inputs and outputs (3813).
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -182,8 +181,6 @@ void DrawStoikaStoronaSvyaz(bool projected, double h, bool right) {
 
 namespace {
 constexpr SvyazText kRegenerator("Р");
-// The most inputs the dialog's validator lets through.
-constexpr std::int32_t kMostInputs = 50;
 
 void pinRow(std::int32_t count, double pitch, double x1, double x2) {
     const double m = pitch / 2;
@@ -197,7 +194,6 @@ void pinRow(std::int32_t count, double pitch, double x1, double x2) {
 
 void DrawPssApdisksig(std::int32_t variant, bool projected, bool inputs, bool outputs,
                       std::int32_t count, double pitch, const char* text) {
-    count = std::clamp(count, 0, kMostInputs);
     const double span = count * pitch, half = span / 2;
     switch (variant) {
         case 0:

@@ -1,7 +1,6 @@
 // Catalogue 38, transmission equipment: conversion apparatus with their inputs and output
 // (3803, full and simplified), transit equipment of group paths (3804), data transmission
 // channels and amplifiers (3807) and other communication apparatus (3808).
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -110,13 +109,9 @@ void drawMark(const KindMark& mark, double half) {
     }
 }
 
-// The most inputs the dialog's validator lets through.
-constexpr std::int32_t kMostInputs = 50;
-
 void drawAppreobr(bool simplified, std::int32_t variant, bool projected, bool inputs, bool output,
                   std::int32_t count, double pitch) {
     if (variant < 0 || variant > 12) return;
-    count = std::clamp(count, 0, kMostInputs);
     const bool tall = variant == 6 || variant == 7;
     const double h0 = tall ? (simplified ? 18 : 15) : 10;
     const double height = h0 > count * pitch ? h0 : (count - 1) * pitch + 10;

@@ -3,7 +3,6 @@
 // in the order that gives their running numbers. The module's diodes are counted, so it is code.
 #include "components/diodes.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -153,16 +152,15 @@ constexpr DialogSpec kModulDialog = {
                         .text = "3"}}},
 };
 
-// The module's drawing from its record: the common output, and the count bounded to what the
-// dialog allows, so that no record can make the loop longer.
+// The module's drawing from its record: the common output, and the count as it stands (its
+// field of two characters bounds the diodes' loop).
 void drawModul(const CreatorRow& row, const std::uint8_t* record) {
     std::uint32_t commonAnode = 0;
     std::memcpy(&commonAnode, record + kModulCommonAnode, sizeof commonAnode);
     char count[4] = {};
     std::memcpy(count, record + EditOffset(*row.dialog, 0), 3);
     const long n = std::strtol(count, nullptr, 10);
-    DrawModulDiod(commonAnode,
-                  static_cast<std::int32_t>(std::clamp<long>(n, kModulDiodMin, kModulDiodMax)));
+    DrawModulDiod(commonAnode, static_cast<std::int32_t>(n));
 }
 
 constexpr CreatorRow row(std::int32_t id, std::int32_t subtype, std::uint32_t flags) {
@@ -232,7 +230,6 @@ void DrawDiod(std::int32_t subtype) {
 }
 
 void DrawModulDiod(std::uint32_t commonAnode, std::int32_t n) {
-    n = std::min(n, kModulDiodMax);
     // h = (n - 1) / 2 and r = (n - 1) mod 2, both rounded down.
     const std::int32_t m = n - 1;
     const std::int32_t h = m >= 0 ? m / 2 : -((1 - m) / 2);

@@ -9,7 +9,7 @@ namespace orvw2 {
 
 // The subtypes of DrawDiod run from 0 to kDiodSubtypes - 1.
 inline constexpr std::int32_t kDiodSubtypes = 12;
-// The number of diodes of a module, as its dialog bounds it.
+// The number of diodes of a module that its dialog takes.
 inline constexpr std::int32_t kModulDiodMin = 2, kModulDiodMax = 50;
 
 // Draws diode `subtype` into the open host object in the symbol's frame (anode lead at the
@@ -17,9 +17,8 @@ inline constexpr std::int32_t kModulDiodMin = 2, kModulDiodMax = 50;
 void DrawDiod(std::int32_t subtype);
 
 // The diode module: n diodes between an input bus and a bar, each with its output lead to
-// x = 10, with a common anode or a common cathode; its pins are the input and the outputs. A
-// count above kModulDiodMax draws kModulDiodMax diodes; below 1 only the input, the bus, the bar
-// and the input pin.
+// x = 10, with a common anode or a common cathode; its pins are the input and the outputs. All
+// n diodes are drawn; below 1 only the input, the bus, the bar and the input pin.
 void DrawModulDiod(std::uint32_t commonAnode, std::int32_t n);
 
 // The shared bodies, without hot points.

@@ -119,7 +119,7 @@ std::uint32_t trnShape(const ParKorpTrn& r) {
     return r.shape[1] + 2 * r.shape[2] + 3 * r.shape[3] + 4 * r.shape[4] + 5 * r.shape[5];
 }
 
-// The emitters of housing shape 5 as its dialog bounds them.
+// The emitters of housing shape 5 that its dialog takes.
 constexpr long kHousingEmittersMin = 2, kHousingEmittersMax = 9;
 
 // ---- the dialogs
@@ -261,9 +261,9 @@ void drawTranzistorHousing(const CreatorRow&, const std::uint8_t* record) {
     const std::uint32_t shape = trnShape(r);
     const double radius =
         radiusOf(r.standardDiameter, StandardRadiusTrn(shape), decimalOf(r.diameter));
-    const long emitters =
-        std::clamp(integerOf(r.emitterCount), kHousingEmittersMin, kHousingEmittersMax);
-    DrawKorpusTranzistor(shape, r.onHousing, radius, static_cast<std::int32_t>(emitters));
+    // The emitters as they stand: a field of one character, and they only size the oblong.
+    DrawKorpusTranzistor(shape, r.onHousing, radius,
+                         static_cast<std::int32_t>(integerOf(r.emitterCount)));
 }
 
 // The slides: a circle of radius 5 round the symbol's place.
@@ -479,7 +479,7 @@ void DrawKorpusTiristor(std::uint32_t vertical, double x0, double r) {
 }
 
 void DrawKorpusTranzistor(std::uint32_t shape, std::uint32_t onHousing, double r, std::int32_t n) {
-    if (shape > 5) return;
+    if (shape > 5) return;  // past the table of centres: a shape of none draws nothing
     double cx = r, cy = 0;
     if (!onHousing) {
         constexpr double kCentreX[] = {7, 5, 5, 5, 7, 5}, kCentreY[] = {0, 2, 3, 2.5, 2, 0};
@@ -557,7 +557,9 @@ bool UkazKorpusTranzistor(void* record, std::uint32_t object, std::int32_t point
         // from the bar.
         a = a2;
         double t = 0.4 * (DistancePntPnt(s2.x1, s2.y1, s2.x2, s2.y2) - 6 * k) / k;
-        t = std::clamp(t, 0.0, static_cast<double>(kHousingEmittersMax - 1));
+        // Held within what a 32-bit count takes only so that its conversion is defined: the
+        // emitters size the oblong and drive no loop.
+        t = std::clamp(t, -1e9, 1e9);
         const double whole = std::floor(t);
         emitters = static_cast<std::int32_t>(t - whole > 0.5 ? whole + 1 : whole) + 1;
     }

@@ -7,11 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 
 #include "common/creator_engine.h"
 #include "common/stroke_list.h"
-#include "components/bounded_value.h"
 #include "host/lapi2d5.h"
 #include "orvw2_exports.h"
 #include "orvw2_ids.h"
@@ -147,10 +147,10 @@ constexpr DialogSpec kTrehfaznDialog = {
                         .text = "10.00"}}},
 };
 
-// The record's text is the pitch; the slide draws the default record, 10 mm.
+// The record's text is the pitch, as it stands; the slide draws the default record, 10 mm.
 void drawTrehfaznRow(const CreatorRow&, const std::uint8_t* record) {
     const char* text = reinterpret_cast<const char*>(record + EditOffset(kTrehfaznDialog, 0));
-    DrawInduktivn(kTrehfazn, 0, BoundedValue(text, kInduktivnPitchMin, kInduktivnPitchMax));
+    DrawInduktivn(kTrehfazn, 0, std::atof(text));
 }
 
 constexpr CreatorRow plain(std::int32_t id, std::int32_t subtype) {

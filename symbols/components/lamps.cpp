@@ -5,10 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 
 #include "common/creator_engine.h"
 #include "common/stroke_list.h"
-#include "components/bounded_value.h"
 #include "host/lapi2d5.h"
 #include "orvw2_ids.h"
 #include "orvw_placement.h"
@@ -183,10 +183,9 @@ constexpr DialogSpec kBallonDialog =
 constexpr DialogSpec kKineskopDialog =
     sizeDialog(kKineskopSizeMin, kKineskopSizeMax, kStrKineskopSize, "10.00");
 
-// The record's text is the size; the slide draws the default record.
+// The record's text is the size, as it stands; the slide draws the default record.
 double sizeOf(const std::uint8_t* record, const DialogSpec& dialog) {
-    const char* text = reinterpret_cast<const char*>(record + EditOffset(dialog, 0));
-    return BoundedValue(text, dialog.edits[0].min, dialog.edits[0].max);
+    return std::atof(reinterpret_cast<const char*>(record + EditOffset(dialog, 0)));
 }
 void drawBallonRow(const CreatorRow&, const std::uint8_t* record) {
     DrawLampa(kBallon, sizeOf(record, kBallonDialog));

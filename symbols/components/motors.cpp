@@ -86,11 +86,12 @@ void drawThreePhase(double d) {
     Circle(d, -15.5, 6, kLineMain);
 }
 
-// 1: `n` upper half circles of radius 2 end to end between two leads.
+// 1: `n` upper half circles of radius 2 end to end between two leads, n the whole part of the
+// size (none for n of 0 or less).
 void drawWinding(double size) {
-    const double held =
-        std::isfinite(size) ? std::clamp(size, 0.0, double(kDvigatelMostHalfCircles)) : 0;
-    const int n = static_cast<int>(held);
+    // Held within what a 32-bit count takes only so that its conversion is defined.
+    const int n =
+        std::isfinite(size) ? static_cast<int>(std::clamp(std::trunc(size), -1e9, 1e9)) : 0;
     LineSeg(0, 0, 4, 0, kLineMain);
     for (int i = 0; i < n; ++i) ArcByAngle(6 + 4.0 * i, 0, 2, 0, 180, 1, kLineMain);
     LineSeg(4 + 4.0 * n, 0, 8 + 4.0 * n, 0, kLineMain);
@@ -155,6 +156,11 @@ void drawThreePhaseMotor(const CreatorRow& row, const std::uint8_t* record) {
 }
 void drawMotorWinding(const CreatorRow&, const std::uint8_t* record) {
     DrawDvigatel(1, static_cast<double>(RecordWord(record, 0)));
+}
+// The half circles are the chooser's binary word, which no text field bounds: a stored number
+// beyond the last button is refused, as the winding's loop would otherwise run to four billion.
+bool windingSafe(const CreatorRow&, const std::uint8_t* record) {
+    return RecordWord(record, 0) <= static_cast<std::uint32_t>(kDvigatelMostHalfCircles);
 }
 void drawStator(const CreatorRow& row, const std::uint8_t* record) {
     DrawDvigatel(9, recordNumber(row, record) / 2);
@@ -250,7 +256,8 @@ constexpr CreatorRow kRows[] = {
      .dialogId = kDlgMotorWinding,
      .buttons = kDvigatelMostHalfCircles,
      .recordSize = 4,
-     .custom = drawMotorWinding},
+     .custom = drawMotorWinding,
+     .safe = windingSafe},
     parameter(2305, kDlgMotorRotor, 28, &kRotorDialog, drawRotor, 0x1A1A6),
     parameter(2306, kDlgMotorStator, 8, &kStatorDialog, drawStator, 0x181A6),
     plain(2307, 15, 0x181A0),             // asynchronous motor

@@ -5,7 +5,6 @@
 // marks their direction and mirror commands by variant.
 #include "components/transformers.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "common/creator_engine.h"
@@ -37,10 +36,6 @@ void connectionCircle(double x, double y, bool filled) {
     lbColouring(GetSysLineColor(kLineMain));
     Circle(x, y, 1, kLineMain);
     EndObj();
-}
-
-std::int32_t heldHalfCircles(std::int32_t n) {
-    return std::clamp(n, 0, kTransformatorMostHalfCircles);
 }
 
 // 1: a winding of n half circles of radius 2 down from the origin, leads to x = 0.
@@ -383,7 +378,7 @@ void DrawTransformator(std::int32_t subtype, std::int32_t variant, double distan
     switch (subtype) {
         case 0:
         case 1: {
-            const std::int32_t n = heldHalfCircles(variant);
+            const std::int32_t n = variant;
             if (subtype == 0) DrawStrokes(kTap);
             winding(n);
             pin(0, 0);

@@ -8,12 +8,12 @@
 
 namespace orvw2 {
 
-// The most half circles a transformer winding has: the end of its dialog's range.
+// The most half circles a transformer winding's dialog takes.
 inline constexpr std::int32_t kTransformatorMostHalfCircles = 99;
 
 // Draws transformer `subtype` (0 to 10) in `variant` into the open host object in the symbol's
 // frame and adds its hot points in order. `variant` is the number of half circles of the
-// windings 0 and 1 (held to 0 .. kTransformatorMostHalfCircles), the kind of the others;
+// windings 0 and 1 (none for 0 or less), the kind of the others;
 // `distance` is the spacing of the rows of the three-phase transformer (4). A subtype out of
 // range draws nothing and adds no hot point.
 void DrawTransformator(std::int32_t subtype, std::int32_t variant, double distance);

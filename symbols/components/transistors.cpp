@@ -5,7 +5,6 @@
 // emitters) have a custom rule.
 #include "components/transistors.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -158,7 +157,6 @@ void drawTwoBase(std::int32_t npn, std::int32_t side, std::int32_t subtype) {
 }
 
 void drawMultiEmitter(std::int32_t npn, std::int32_t side, std::int32_t count) {
-    count = std::min(count, kEmittersMax);
     DrawTranzistorMnogoemit(npn, side, count);
     addHotPoint(0, 0, kHotPin);
     addHotPoint(10, side < 0 ? 4 : -4, kHotNumbered);
@@ -217,12 +215,12 @@ void drawZatvorShotki(const CreatorRow&, const std::uint8_t* record) {
     DrawTranzistorZatvorShotki(word(record, 3), word(record, 0));
 }
 
-// 3314: npn, pnp, emitterDown, emitterUp, emitterCount[2]; the count bounded to the dialog's
-// range.
+// 3314: npn, pnp, emitterDown, emitterUp, emitterCount[2]; the count drawn as it stands (its
+// field of one character bounds the emitters' loop).
 void drawMultiEmitterRecord(const CreatorRow& row, const std::uint8_t* record) {
     char count[3] = {};
     std::memcpy(count, record + EditOffset(*row.dialog, 0), 2);
-    const long n = std::clamp<long>(std::strtol(count, nullptr, 10), kEmittersMin, kEmittersMax);
+    const long n = std::strtol(count, nullptr, 10);
     DrawTranzistor(subtypeOf(20, word(record, 0)), sideOf(word(record, 2)),
                    static_cast<std::int32_t>(n));
 }
@@ -342,7 +340,6 @@ void DrawTranzistorOdnoperehod() {
 }
 
 void DrawTranzistorMnogoemit(std::int32_t npn, std::int32_t side, std::int32_t n) {
-    n = std::min(n, kEmittersMax);
     LineSeg(5, 0, 0, 0, kLineMain);
     const double d = (n - 1) * 2.5;
     if (side < 0) {

@@ -492,6 +492,7 @@ void TParWinTablRaz::buildColumns() {
     const int align = listAlign(style_->tablRazem.headerFont.align);
     for (const orvw::TDataTablRaz& c : *columns_) {
         titles.push_back(TablRazColumnTitle(c));
+        // A list column takes no negative width; the column's text stays as stored.
         widths.push_back(std::max(0, std::atoi(std::string(c.widthText()).c_str())));
         aligns.push_back(align);
         textAligns.push_back(listAlign(c.textAlign));

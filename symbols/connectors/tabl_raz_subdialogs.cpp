@@ -83,8 +83,9 @@ void bindUpDown(pw::HWND upDown, pw::HWND edit) {
         value = value * 10 + (ch - '0');
         if (value > kNumberMax) break;
     }
+    // The up-down holds a position within its range only; the edit keeps the text as it was
+    // until an arrow is pressed.
     pw::SendMessage(upDown, pw::UDM_SETPOS32, 0, std::clamp(value, kNumberMin, kNumberMax));
-    // The edit keeps the text as it was until an arrow is pressed.
     pw::SetWindowText(edit, text);
 }
 

@@ -226,6 +226,7 @@ bool ExecViborObozMikOtrisov(TDataKatMikros* head) {
     const int result = dialog->Execute();
     dialog.reset();
     std::vector<TCheckListItem>& parts = *head->parts;
+    // No item is read past the list, whatever part count the head holds.
     const std::size_t count =
         std::min(parts.size(), static_cast<std::size_t>(std::max(head->partCount, 0)));
     const auto marked = [&](std::size_t n) {

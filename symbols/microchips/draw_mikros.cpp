@@ -445,7 +445,7 @@ std::uint32_t MikrosDrawing::draw(const char* functionText, const char* designat
     double t = 0;
     partTop_ = limit_ = 0;
     Macro(1);
-    if (currentRow < 0) currentRow = 0;
+    if (currentRow < 0) currentRow = 0;  // no row is read before the array's first
     while (currentRow < rows_.GetItemsInContainer()) {
         const TMikros& row = rows_[currentRow];
         if (row.kind >= kRowLower && row.kind <= kRowDouble && limit_ == partTop_) limit_ = t;

@@ -107,8 +107,10 @@ void DrawLogElem(const orvw::StilData& style, const TDataLogElem& r, bool invert
     const orvw::StilLogElem& s = style.logElem;
     const double a = number(s.distToInput), step = number(s.pinPitch), l = number(s.pinLength),
                  w = number(s.fieldWidth), d = number(s.outPointerDiam);
-    const int n = r.inputs < 1 ? 1 : r.inputs > kLogMaxInputs ? kLogMaxInputs : r.inputs;
-    const double h = (n - 1) * step, X = l + w;
+    // No more inputs than the record's table of pin texts holds (a stored record of more is
+    // refused); fewer than one draw no input and the field of a gate of that many.
+    const int n = r.inputs > kLogMaxInputs ? kLogMaxInputs : r.inputs;
+    const double h = (static_cast<double>(n) - 1) * step, X = l + w;
     const double yo = r.outputPos == 0 ? -h / 2 : -(static_cast<double>(r.outputPos) - 1) * step;
     const int t = s.inverseOutputType > 3 ? 0 : s.inverseOutputType;
 

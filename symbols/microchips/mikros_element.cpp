@@ -116,6 +116,7 @@ bool takeStoredBlock(CreatorData& c) {
     // Only the stored part is chosen: editing a part redraws that part alone.
     c.parts.Release();
     const std::int32_t storedParts = c.record.partCount;
+    // A count below 1 is one part, as the drawing reads 0 and 1, so that the symbol is not lost.
     c.parts.partCount = std::max(storedParts, 1);
     c.parts.currentPart = c.record.currentPart;
     const std::string item = orvw::orvw2String(kStrPartItem);
@@ -164,6 +165,7 @@ void runMikros(const CreatorRow&) {
         TDataFantomMikros context;
         context.rows = &c.rows;
         context.extraMode = 2 * c.record.rightExtra + c.record.leftExtra;
+        // No part is read past the part block's items.
         context.partCount = std::min<std::int32_t>(
             c.parts.partCount, static_cast<std::int32_t>(c.parts.partItems.size()));
         context.parts = c.parts.partItems.data();
@@ -202,6 +204,7 @@ std::uint32_t NextMikrosPart(TDataFantomMikros& c, void* recordOut, bool repeat)
     c.savedPart = c.currentPart;
     if (!c.rows || !c.record || !c.style || (c.partCount > 0 && !c.parts)) return 0;
     const MikrosRows& rows = *c.rows;
+    // No row is read past the row array, whatever count the context holds.
     const std::int32_t rowCount = std::min(c.rowCount, rows.GetItemsInContainer());
     while (c.currentPart < c.partCount && c.currentRow < rowCount) {
         if (c.parts[c.currentPart].IsChecked()) {

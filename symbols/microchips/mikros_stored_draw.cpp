@@ -252,6 +252,7 @@ std::uint32_t DrawFragmentMikros(const std::string& fragmentPath, bool exitAfter
     head.extraMode = 2 * record.rightExtra + record.leftExtra;
     std::memcpy(head.functionText, record.functionText, sizeof head.functionText);
     if (!ExecViborObozMikOtrisov(&head)) return kAfterFailure;
+    // A count below 1 is one part, as the drawing reads 0 and 1.
     const std::int32_t partCount = std::max(record.partCount, 1);
     std::vector<TCheckListItem> parts;
     for (std::int32_t k = 0; k < partCount; ++k)

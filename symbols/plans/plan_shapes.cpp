@@ -373,11 +373,10 @@ constexpr std::array<Strokes, kPlanShapes> kShapes = {{
 // clang-format on
 
 // Shapes 10 to 13: a row of n cabinets 6 by 6, with service lines along the rear (11, 13) and
-// the front (12, 13). The count is bounded to what the dialog admits.
+// the front (12, 13). The count is drawn as it stands (its field of two characters bounds the
+// loop): 0 or less gives no cabinet, the row's lines running to 6n.
 void drawCabinetRow(std::int32_t shape, const char* text) {
-    long n = std::strtol(text, nullptr, 10);
-    if (n < 0) n = 0;
-    if (n > kPlanMostCabinets) n = kPlanMostCabinets;
+    const long n = std::strtol(text, nullptr, 10);
     const double w = 6.0 * static_cast<double>(n);
     LineSeg(0, 3, w, 3, kLineMain);
     LineSeg(0, -3, w, -3, kLineMain);

@@ -11,7 +11,7 @@ namespace orvw2 {
 inline constexpr std::int32_t kPlanShapes = 89;
 // Shapes from this one on end with a reference hot point at the origin.
 inline constexpr std::int32_t kPlanFirstReferencedShape = 60;
-// The cabinet row draws at most this many cabinets (its dialog admits 1 to 99).
+// The most cabinets the cabinet row's dialog admits (from 1).
 inline constexpr int kPlanMostCabinets = 99;
 
 // Draws plan shape `shape` about the origin into the open host object and adds its hot points.

@@ -190,16 +190,12 @@ void FamilyTest::expectTextsDrawnAs(
     std::int32_t id, std::size_t size,
     std::initializer_list<std::pair<const char*, const char*>> texts) {
     for (const auto& [text, as] : texts) {
-        SCOPED_TRACE(testing::Message() << id << " \"" << text << "\" drawn as \"" << as << "\"");
-        nextRow();
-        store(textRecord(as, size));
-        ASSERT_TRUE(pass(id, orvw::kModeRedraw));
-        const Lines wanted = placed();
+        SCOPED_TRACE(testing::Message() << id << " \"" << text << "\" drawn as " << as);
         nextRow();
         const std::vector<std::uint8_t> stored = textRecord(text, size);
         store(stored);
         ASSERT_TRUE(pass(id, orvw::kModeRedraw));
-        EXPECT_EQ(placed(), wanted);
+        EXPECT_TRUE(placedAs(as));
         EXPECT_EQ(record(), stored) << "the record is kept as stored";
         EXPECT_EQ(boxes(), 0u);
         EXPECT_TRUE(dialogsSeen().empty());

@@ -113,8 +113,8 @@ class FamilyTest : public famcore::PassTest {
     // symbol drawn again from the record without the dialog.
     void expectTyped(std::span<const Typed> cases);
     // Stored texts of element `id` (a record of `size` bytes) that its dialog's validator would
-    // not have let through: each is drawn as the text paired with it (the value the drawing
-    // bounds it to), without a message, and the record is kept as stored.
+    // not have let through: each is drawn as the case paired with it (its number as it stands),
+    // without a message, and the record is kept as stored.
     void expectTextsDrawnAs(std::int32_t id, std::size_t size,
                             std::initializer_list<std::pair<const char*, const char*>> texts);
     // Cancel and closing the dialog of each element place nothing and show no message.

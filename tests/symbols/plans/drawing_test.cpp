@@ -98,15 +98,19 @@ TEST(PlanDrawings, TheFolderHoldsTheCasesOfTheTableAndNoOther) {
 
 class PlanShapes : public componenttest::SymbolObjectTest {};
 
-// The cabinet count comes from a document's record: a count past the dialog's range is drawn
-// as the most cabinets the dialog admits, not as a loop of any length.
-TEST_F(PlanShapes, TheCabinetRowIsBoundedToTheCountTheDialogAdmits) {
-    const auto big = drawingdata::drawnInMacro([] { orvw2::DrawOboznPlan(10, "4000000000"); });
+// The cabinet count comes from a document's record, whose field of two characters holds at
+// most 99: every count is drawn as its number gives it, w = 6n, walls for i from n down to 0.
+TEST_F(PlanShapes, TheCabinetRowDrawsTheCountItsTextGives) {
     const auto most = drawingdata::drawnInMacro([] { orvw2::DrawOboznPlan(10, "99"); });
-    EXPECT_EQ(big, most);
-    EXPECT_EQ(most.size(), 2u + 100u);  // the two long sides and 100 walls
+    ASSERT_EQ(most.size(), 2u + 100u);  // the two long sides and 100 walls
+    EXPECT_EQ(most[0], "seg 0 3 594 3 s1");
+    EXPECT_EQ(most[2], "seg 594 3 594 -3 s1");
+    EXPECT_EQ(most.back(), "seg 0 3 0 -3 s1");
     const auto none = drawingdata::drawnInMacro([] { orvw2::DrawOboznPlan(10, "x"); });
     EXPECT_EQ(none.size(), 3u);  // no cabinet: the sides of length 0 and the wall at 0
+    // A negative count: the sides run to 6n = -18 and no wall stands (i from -3 down to 0).
+    const auto negative = drawingdata::drawnInMacro([] { orvw2::DrawOboznPlan(10, "-3"); });
+    EXPECT_EQ(negative, (std::vector<std::string>{"seg 0 3 -18 3 s1", "seg 0 -3 -18 -3 s1"}));
 }
 
 // Without a text style for the mark (the host refuses a style of height 0, which texts scaled

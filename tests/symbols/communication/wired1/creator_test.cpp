@@ -273,8 +273,8 @@ TEST_F(SvyazCreators, TheDialogsStoreAndDrawWhatThePersonSets) {
 // or 1, is refused before anything is drawn; a text filling its field is cut within it.
 // A stored record that no dialog writes is drawn as it stands: a radio group gives the variant
 // its fold makes (no radio on: the first; two on: the sum of their numbers), a pair is projected
-// when its second word is not 0, a count or a height as its number gives it (a count of inputs
-// within the fifty the drawing takes). A text filling its field without its zero is refused.
+// when its second word is not 0, a count or a height as its number gives it (also a count of
+// inputs past the dialog's fifty). A text filling its field without its zero is refused.
 TEST_F(SvyazCreators, StoredRecordsNoDialogWritesAreDrawnAsTheyStand) {
     const std::string k = famtest::cp("К");
     const std::vector<std::pair<std::string, std::size_t>> abc = {{"A", 12}, {"B", 6}, {"C", 12}};
@@ -302,16 +302,19 @@ TEST_F(SvyazCreators, StoredRecordsNoDialogWritesAreDrawnAsTheyStand) {
     ASSERT_TRUE(pass(3805, orvw::kModeRedraw, &noMark, 0xA2));
     EXPECT_TRUE(famtest::placedAsCase(kCatalogue, "3805", obj_->m_refMacro, false));
 
-    // 99 inputs of a conversion apparatus: the fifty the drawing takes at most.
-    const auto apparatus = [](const char* count) {
-        return recordOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1},
-                        {{count, 3}, {"5.00", 6}}, 81);
-    };
-    const std::vector<std::uint8_t> fifty = apparatus("50"), ninetyNine = apparatus("99");
-    ASSERT_TRUE(pass(3803, orvw::kModeRedraw, &fifty, 0x8A2));
-    const std::vector<std::string> most = famcore::placedLines(obj_->m_refMacro);
+    // 99 inputs of a conversion apparatus, past the dialog's 50: all of them, on a rack
+    // 98 x 5 + 10 = 500 high whose local system lies at (-4, 250), the inputs from -6 to -10 at
+    // 250 - 5 - 5i, from 245 down to -245.
+    const std::vector<std::uint8_t> ninetyNine = recordOf(
+        {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1}, {{"99", 3}, {"5.00", 6}}, 81);
     ASSERT_TRUE(pass(3803, orvw::kModeRedraw, &ninetyNine, 0x8A2));
-    EXPECT_EQ(famcore::placedLines(obj_->m_refMacro), most);
+    const std::vector<std::string> inputs = famcore::placedLines(obj_->m_refMacro);
+    const auto input = [](const std::string& line) {
+        return line.rfind("seg -10 ", 0) == 0 && line.find(" -14 ") != std::string::npos;
+    };
+    EXPECT_EQ(std::count_if(inputs.begin(), inputs.end(), input), 99);
+    EXPECT_NE(std::find(inputs.begin(), inputs.end(), "seg -10 245 -14 245 s1"), inputs.end());
+    EXPECT_NE(std::find(inputs.begin(), inputs.end(), "seg -10 -245 -14 -245 s1"), inputs.end());
     EXPECT_EQ(record(), ninetyNine);
 
     // A station 300 high, above the dialog's 200: its box runs from 150 to -150.

@@ -329,8 +329,6 @@ TEST_F(Creators, TheDistributionDevicesQuantityIsEmptyOrAWholeNumberInRange) {
     }
 }
 
-// Records read back from a document that no dialog could have written: counts outside their
-// dialogs' ranges never reach a loop.
 // A stored record of another size is a wrong record; any other value is drawn as it stands: a
 // count or a pitch outside the dialog's range, a count that is no number, a radio group with
 // a word of 2 or two radios on, a pair with neither on.

@@ -197,19 +197,31 @@ TEST_F(Creators, TheModuleDialogTakesTwoToFiftyDiodes) {
 
 // A stored record of another size, or one its dialog could not have written, is refused with
 // 20033 and nothing is drawn.
-// A stored module record is drawn as it stands: its count within the bounds of the dialog's
-// range (the drawing's loop takes no more), its output from the anode's word. A record of
+// A stored module record is drawn as it stands: its count as its number gives it, also outside
+// the dialog's 2 to 50 (1, 0 for no number, 99), its output from the anode's word. A record of
 // another size is refused.
-TEST_F(Creators, AStoredModuleRecordIsDrawnWithItsCountBoundedAndOneOfAnotherSizeIsRefused) {
+TEST_F(Creators, AStoredModuleRecordIsDrawnWithItsCountAndOneOfAnotherSizeIsRefused) {
+    const struct {
+        const char* count;
+        const char* drawing;
+    } counts[] = {{"1", "module-cathode-1"}, {"x", "module-0"}, {"0", "module-0"}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.count << "\"");
+        EXPECT_TRUE(samePicture(redrawnFrom(3013, moduleRecord(1, 0, c.count)),
+                                expectedPicture(kCatalogue, c.drawing)));
+    }
+    // 99 diodes: the bus from -198 to 198, the last output at 196.
+    const Picture most = redrawnFrom(3013, moduleRecord(1, 0, "99"));
+    ASSERT_EQ(most.lines.size(), 3u + 3u * 99u);
+    EXPECT_EQ(most.lines[1], "seg 3 -198 3 198 s1");
+    EXPECT_EQ(most.lines.back(), "seg 3 196 10 196 s1");
+    EXPECT_EQ(most.points.size(), 100u);
     const struct {
         const char* what;
         std::vector<std::uint8_t> stored;
         std::vector<std::uint8_t> drawnAs;  // the record the dialog writes for the same drawing
     } cases[] = {
         {"50 diodes", moduleRecord(0, 1, "50"), moduleRecord(0, 1, "50")},
-        {"1 diode: the least, 2", moduleRecord(1, 0, "1"), moduleRecord(1, 0, "2")},
-        {"99 diodes: the most, 50", moduleRecord(1, 0, "99"), moduleRecord(1, 0, "50")},
-        {"no number: the least", moduleRecord(1, 0, "x"), moduleRecord(1, 0, "2")},
         {"a radio word of 2", moduleRecord(2, 0, "3"), moduleRecord(1, 0, "3")},
         {"both radios on: the anode's word", moduleRecord(1, 1, "3"), moduleRecord(0, 1, "3")},
     };

@@ -34,8 +34,11 @@ std::vector<Case> diodeCases() {
         const char* name;
         std::uint32_t commonAnode;
         std::int32_t n;
-    } modules[] = {
-        {"3013", 0, 3}, {"module-anode-2", 1, 2}, {"module-cathode-4", 0, 4}, {"module-0", 0, 0}};
+    } modules[] = {{"3013", 0, 3},
+                   {"module-anode-2", 1, 2},
+                   {"module-cathode-4", 0, 4},
+                   {"module-cathode-1", 0, 1},
+                   {"module-0", 0, 0}};
     for (const auto& m : modules)
         cases.push_back({m.name, [a = m.commonAnode, n = m.n] { orvw2::DrawModulDiod(a, n); }});
     cases.push_back({"baza-without-lead", [] { orvw2::DrawDiodBaza(0); }});
@@ -56,28 +59,33 @@ TEST(DiodeDrawings, TheFolderHoldsTheCasesOfTheTableAndNoOther) {
 }
 
 // The module with 50 diodes, the top of its dialog's range: h = 24, the outputs from y = -96 to
-// y = 100 every 4 mm, 51 pins; the bus and the bar run from -98 to 102.
-TEST_F(SemiconductorTest, AModuleOfFiftyDiodesHasItsOutputsFromMinus96To100) {
-    const std::vector<std::string> lines =
-        drawingdata::drawnInMacro([] { orvw2::DrawModulDiod(0, 50); });
-    ASSERT_EQ(lines.size(), 3u + 3u * 50u);
-    EXPECT_EQ(lines[1], "seg 3 -98 3 102 s1");
-    EXPECT_EQ(lines[2], "seg 7 -98 7 102 s1");
-    const std::vector<HotPointSeen> points = collected();
-    ASSERT_EQ(points.size(), 51u);
-    EXPECT_EQ(points.front(), (HotPointSeen{0, 0, 1}));
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(points[1 + i], (HotPointSeen{10, -96.0 + 4 * i, 1}));
-    EXPECT_EQ(lines.back(), "seg 3 100 10 100 s1");
-}
-
-// A count beyond the dialog's range never lengthens the loop: it draws 50 diodes.
-TEST_F(SemiconductorTest, AModuleCountAboveFiftyDrawsFifty) {
-    for (std::int32_t n : {51, 1000, 0x7FFFFFFF}) {
+// y = 100 every 4 mm, 51 pins; the bus and the bar run from -98 to 102. A count beyond the range
+// draws every diode it counts: 99 (the most a field of two characters holds), h = 49, the bus
+// from -198 to 198 and the outputs from -196 to 196.
+TEST_F(SemiconductorTest, AModuleDrawsEveryDiodeOfItsCountAlsoPastFifty) {
+    const struct {
+        std::uint32_t commonAnode;
+        std::int32_t n;
+        const char *bus, *bar, *lastOutput;
+        double firstOutput;
+    } cases[] = {
+        {0, 50, "seg 3 -98 3 102 s1", "seg 7 -98 7 102 s1", "seg 3 100 10 100 s1", -96},
+        {1, 99, "seg 3 -198 3 198 s1", "seg 7 -198 7 198 s1", "seg 3 196 10 196 s1", -196}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
         nextRow();
         const std::vector<std::string> lines =
-            drawingdata::drawnInMacro([n] { orvw2::DrawModulDiod(1, n); });
-        EXPECT_EQ(lines.size(), 3u + 3u * 50u) << n;
-        EXPECT_EQ(collected().size(), 51u) << n;
+            drawingdata::drawnInMacro([&c] { orvw2::DrawModulDiod(c.commonAnode, c.n); });
+        const auto n = static_cast<std::size_t>(c.n);
+        ASSERT_EQ(lines.size(), 3u + 3u * n);
+        EXPECT_EQ(lines[1], c.bus);
+        EXPECT_EQ(lines[2], c.bar);
+        EXPECT_EQ(lines.back(), c.lastOutput);
+        const std::vector<HotPointSeen> points = collected();
+        ASSERT_EQ(points.size(), n + 1);
+        EXPECT_EQ(points.front(), (HotPointSeen{0, 0, 1}));
+        for (std::size_t i = 0; i < n; ++i)
+            EXPECT_EQ(points[1 + i], (HotPointSeen{10, c.firstOutput + 4.0 * i, 1}));
     }
 }
 

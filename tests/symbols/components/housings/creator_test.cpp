@@ -369,8 +369,9 @@ TEST_F(HousingCreators, ACancelledDialogLeavesNothing) {
     }
 }
 
-// A stored housing is drawn as it stands, its diameter as its number gives it, its emitters
-// within what the dialog takes (2 to 9); a record of another size is refused.
+// A stored housing is drawn as it stands, its diameter as its number gives it, the oblong of the
+// multi-emitter housing as long as its emitters, also outside the dialog's 2 to 9; a record of
+// another size is refused.
 TEST_F(HousingCreators, AStoredRecordIsDrawnAsItStandsAndOneOfAnotherSizeIsRefused) {
     const auto diod = [](const char* diameter, std::uint32_t standard) {
         orvw2::ParKorpDiodTir r = diodDefaults();
@@ -380,8 +381,10 @@ TEST_F(HousingCreators, AStoredRecordIsDrawnAsItStandsAndOneOfAnotherSizeIsRefus
         std::memcpy(r.diameter, diameter, std::strlen(diameter));
         return bytesOf(r);
     };
-    const auto trn = [](const char* diameter, const char* emitters) {
+    const auto trn = [](const char* diameter, const char* emitters, std::uint32_t shape = 0) {
         orvw2::ParKorpTrn r = trnDefaults();
+        r.shape[0] = 0;
+        r.shape[shape] = 1;
         r.drawInPlace = 1;
         r.standardDiameter = 0;
         std::memset(r.diameter, 0, sizeof r.diameter);
@@ -410,23 +413,18 @@ TEST_F(HousingCreators, AStoredRecordIsDrawnAsItStandsAndOneOfAnotherSizeIsRefus
         SCOPED_TRACE(testing::Message() << c.id << " " << c.what);
         expectStoredRecord(c.id, c.record, c.sound);
     }
-    // One emitter is drawn as the two the dialog takes at the least.
-    Picture two;
-    {
-        fresh();
-        orvw::COrvwObjGR obj;
-        const std::vector<std::uint8_t> r = trn("10.00", "2");
-        GR_InitDataOrvwObjGR(r.data(), static_cast<std::uint32_t>(r.size()));
-        two = pass(obj, 3316, orvw::kModeRedraw);
+    // The multi-emitter housing of a stored count: 1 and 0 below the dialog's range, 9 its end.
+    const struct {
+        const char* emitters;
+        const char* drawing;
+    } counts[] = {{"1", "tranzistor-shape-5-emitters-1"},
+                  {"0", "tranzistor-shape-5-emitters-0"},
+                  {"9", "tranzistor-shape-5-emitters-9"}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(testing::Message() << c.emitters << " emitters");
+        EXPECT_TRUE(samePicture(redrawnFrom(3316, trn("10.00", c.emitters, 5)),
+                                expectedPicture(kCatalogue, c.drawing)));
     }
-    fresh();
-    orvw::COrvwObjGR obj;
-    const std::vector<std::uint8_t> one = trn("10.00", "1");
-    GR_InitDataOrvwObjGR(one.data(), static_cast<std::uint32_t>(one.size()));
-    bool ok = false;
-    EXPECT_TRUE(samePicture(pass(obj, 3316, orvw::kModeRedraw, &ok), two));
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(record(obj), one);
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ std::vector<Case> housingCases() {
         {"tranzistor-shape-4", [] { DrawKorpusTranzistor(4, 0, 5.4, 1); }},
         {"tranzistor-shape-0-on-housing", [] { DrawKorpusTranzistor(0, 1, 5, 1); }},
         {"tranzistor-shape-5-emitters-3", [] { DrawKorpusTranzistor(5, 0, 5, 3); }},
+        {"tranzistor-shape-5-emitters-0", [] { DrawKorpusTranzistor(5, 0, 5, 0); }},
+        {"tranzistor-shape-5-emitters-1", [] { DrawKorpusTranzistor(5, 0, 5, 1); }},
+        {"tranzistor-shape-5-emitters-9", [] { DrawKorpusTranzistor(5, 0, 5, 9); }},
         {"tranzistor-shape-5-on-housing-emitters-2", [] { DrawKorpusTranzistor(5, 1, 5, 2); }},
         {"tranzistor-shape-6", [] { DrawKorpusTranzistor(6, 0, 5, 1); }},
     };

@@ -214,7 +214,11 @@ TEST_F(Pointing, ATransistorHousingTakesItsShapeFromThePointedKind) {
 }
 
 // The multi-emitter transistor with 5 emitters: the oblong takes all five at any scale and is
-// mirrored about the transistor's axis so that it extends the way the emitters go.
+// mirrored about the transistor's axis so that it extends the way the emitters go. The emitters
+// are counted from the bar, t = 0.4 (L2 - 6) + 1, whatever the count the transistor was drawn
+// with: nine (a stored "9") make an oblong 8 x 2.5 longer than one, none (a stored "0", the bar
+// from 0.5 to -3) one of -1.5, which lies below the axis, where the bar's nearer end says the
+// emitters go.
 TEST_F(Pointing, AMultiEmitterHousingTakesItsEmittersAndFollowsThemUpOrDown) {
     const struct {
         const char* what;
@@ -222,6 +226,7 @@ TEST_F(Pointing, AMultiEmitterHousingTakesItsEmittersAndFollowsThemUpOrDown) {
         bool mirrored;
         double angle, scale;
         std::vector<double> extent;
+        std::int32_t emitters = 5;
     } cases[] = {
         {"emitters up", 1, false, 0, 1, {100, 45, 110, 69}},
         {"emitters up, scale 2", 1, false, 0, 2, {100, 40, 120, 88}},
@@ -231,19 +236,21 @@ TEST_F(Pointing, AMultiEmitterHousingTakesItsEmittersAndFollowsThemUpOrDown) {
         // Turned: the housing turns with the transistor's axis.
         {"emitters down, turned by 90", -1, false, 90, 1, {95, 50, 119, 60}},
         {"emitters up, turned by 90", 1, false, 90, 1.5, {71.5, 50, 107.5, 65}},
+        {"9 emitters up", 1, false, 0, 1, {100, 45, 110, 79}, 9},
+        {"no emitter", 1, false, 0, 1, {100, 43.5, 110, 55}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         nextRow();
-        const std::int32_t side = c.side;
+        const std::int32_t side = c.side, n = c.emitters;
         const std::uint32_t t = placed(
-            3314, [side] { orvw2::DrawTranzistor(21, side, 5); }, 100, 50, c.angle, c.scale,
+            3314, [side, n] { orvw2::DrawTranzistor(21, side, n); }, 100, 50, c.angle, c.scale,
             c.mirrored);
         bool answer = false;
         std::uint32_t housing = 0;
         const Picture p = fitted(3316, trnRecord(), t, 3314, &answer, &housing);
         EXPECT_TRUE(answer);
-        // Two half circles and the two sides: five emitters 2.5 mm apart.
+        // Two half circles and the two sides, the emitters 2.5 mm apart.
         ASSERT_EQ(p.lines.size(), 4u);
         EXPECT_EQ(extentOf(housing), c.extent);
         EXPECT_EQ(p.points, (std::vector<HotPointSeen>{{100, 50, 3}}));

@@ -82,14 +82,9 @@ TEST_F(Creators, CancellingADialogPlacesNothing) {
 
 TEST_F(Creators, StoredRecordsOfAnotherSizeAreRefusedAndOtherValuesAreDrawn) {
     expectStoredRecordsRead(kElements);
-    // The pitch outside 4 to 30, or no number: drawn with the bound it passes.
+    // The pitch outside 4 to 30 is drawn with its number, no number as 0.
     expectTextsDrawnAs(2207, 8,
-                       {{"3.99", "4"},
-                        {"30.01", "30"},
-                        {"100", "30"},
-                        {"-10", "4"},
-                        {"abc", "4"},
-                        {"1e300", "30"}});
+                       {{"100", "pitch-100"}, {"-10", "pitch-minus-10"}, {"abc", "pitch-0"}});
 }
 
 // The dialog of the three-phase choke: its prompt, edit 9920 of five characters with the up-down

@@ -3,7 +3,6 @@
 // expected drawings (tests/data/inductors).
 #include <vector>
 
-#include "components/bounded_value.h"
 #include "components/inductors.h"
 #include "tests/symbols/components/family_test.h"
 #include "tests/symbols/drawing_data.h"
@@ -35,6 +34,9 @@ std::vector<Case> inductorCases() {
         {"subtype-4-variant-2", 4, 2, 0},
         {"pitch-4", 6, 0, 4},
         {"pitch-30", 6, 0, 30},
+        {"pitch-100", 6, 0, 100},
+        {"pitch-minus-10", 6, 0, -10},
+        {"pitch-0", 6, 0, 0},
         {"subtype-8", 8, 1, 10},
     };
     std::vector<Case> cases;
@@ -56,18 +58,6 @@ INSTANTIATE_TEST_SUITE_P(Inductors, InductorDrawing, ::testing::ValuesIn(inducto
 
 TEST(InductorDrawings, TheFolderHoldsTheCasesOfTheTableAndNoOther) {
     EXPECT_TRUE(drawingdata::folderHoldsExactly(kCatalogue, inductorCases()));
-}
-
-// A size taken from a record's text is brought into its dialog's range before it is drawn.
-TEST(BoundedValue, ConvertsTheTextAndKeepsItWithinTheRange) {
-    const struct {
-        const char* text;
-        double want;
-    } cases[] = {{"10.00", 10}, {"4", 4},        {"30.00", 30}, {"3.99", 4}, {"30.5", 30},
-                 {"1e308", 30}, {"-7", 4},       {"", 4},       {"abc", 4},  {"nan", 4},
-                 {"inf", 30},   {"12.5x", 12.5}, {nullptr, 4}};
-    for (const auto& c : cases)
-        EXPECT_EQ(orvw2::BoundedValue(c.text, 4, 30), c.want) << (c.text ? c.text : "null");
 }
 
 }  // namespace

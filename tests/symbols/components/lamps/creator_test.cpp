@@ -79,10 +79,11 @@ TEST_F(Creators, CancellingADialogPlacesNothing) {
 
 TEST_F(Creators, StoredRecordsOfAnotherSizeAreRefusedAndOtherValuesAreDrawn) {
     expectStoredRecordsRead(kElements);
-    // A size outside the dialog's range, or no number, is drawn with the bound it passes.
-    expectTextsDrawnAs(2004, 8, {{"9.99", "10"}, {"100.1", "100"}});
-    expectTextsDrawnAs(2005, 8, {{"5", "10"}, {"1e300", "100"}});
-    expectTextsDrawnAs(2007, 8, {{"4.99", "5"}, {"31", "30"}, {"-5", "5"}, {"x", "5"}});
+    // A size outside the dialog's range is drawn with its number, no number as 0.
+    expectTextsDrawnAs(2004, 8, {{"5", "bulb-5"}, {"200", "bulb-200"}});
+    expectTextsDrawnAs(2005, 8, {{"150", "half-bulb-150"}});
+    expectTextsDrawnAs(2007, 8,
+                       {{"50", "kinescope-50"}, {"-5", "kinescope-minus-5"}, {"x", "kinescope-0"}});
 }
 
 TEST_F(Creators, TheSizeDialogsHaveTheControlsTheParameterDialogExpects) {

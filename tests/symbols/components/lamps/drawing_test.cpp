@@ -36,6 +36,12 @@ std::vector<Case> lampCases() {
         {"half-bulb-100", 6, 100},
         {"kinescope-5", 8, 5},
         {"kinescope-30", 8, 30},
+        {"bulb-200", 5, 200},
+        {"bulb-5", 5, 5},
+        {"half-bulb-150", 6, 150},
+        {"kinescope-50", 8, 50},
+        {"kinescope-minus-5", 8, -5},
+        {"kinescope-0", 8, 0},
         {"subtype-9", 9, 15},
     };
     const struct {

@@ -184,12 +184,10 @@ TEST_F(MotorCreators, TheDialogsRefuseValuesOutsideTheirRanges) {
     });
 }
 
-// Records read back from a document: a value within the dialog's range is drawn; a size outside
-// it, a count no button gives, a rotor or brush of no kind or of two kinds is refused (20033)
-// before anything is drawn.
-// Stored values outside the dialogs are drawn as they stand: a size as its number gives it
-// (the winding's half circles within the four of the last button), a radio group as the sum
-// its words give; a text filling its field without its zero is refused.
+// Stored values outside the dialogs are drawn as they stand: a size as its number gives it, a
+// radio group as the sum its words give. Refused: a text filling its field without its zero, and
+// a winding of more half circles than the chooser's last button gives (its count is a binary
+// word that no field bounds).
 TEST_F(MotorCreators, StoredValuesOutsideTheDialogsAreDrawnAsTheyStand) {
     const struct {
         std::int32_t id;
@@ -200,9 +198,9 @@ TEST_F(MotorCreators, StoredValuesOutsideTheDialogsAreDrawnAsTheyStand) {
         {2301, famtest::recordOf({}, {{"40", 6}}, 8), "subtype-0-size-40"},
         {2301, famtest::recordOf({}, {{"-10", 6}}, 8), "subtype-0-size-minus-10"},
         {2304, famtest::recordOf({4}, {}, 4), "subtype-1-size-4"},
-        {2304, famtest::recordOf({5}, {}, 4), "subtype-1-size-4"},
+        {2304, famtest::recordOf({5}, {}, 4), nullptr},
         {2304, famtest::recordOf({0}, {}, 4), "subtype-1-size-0"},
-        {2304, famtest::recordOf({0xFFFFFFFFu}, {}, 4), "subtype-1-size-4294967295"},
+        {2304, famtest::recordOf({0xFFFFFFFFu}, {}, 4), nullptr},
         {2305, famtest::recordOf({0, 1, 0, 0, 0}, {{"4", 6}}, 28), "subtype-11-size-2"},
         {2305, famtest::recordOf({0, 0, 0, 0, 0}, {{"12", 6}}, 28), "2306"},
         {2305, famtest::recordOf({1, 1, 0, 0, 0}, {{"9", 6}}, 28), "subtype-12-size-4.5"},

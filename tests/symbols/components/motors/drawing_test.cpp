@@ -32,7 +32,7 @@ std::vector<Case> motorCases() {
         {"subtype-1-size-3", 1, 3},
         {"subtype-1-size-4", 1, 4},
         {"subtype-1-size-0", 1, 0},
-        {"subtype-1-size-4294967295", 1, 4294967295.0},
+        {"subtype-1-size-5", 1, 5},
         {"subtype-1-size-minus-3", 1, -3},
         {"2305", 10, 4.5},
         {"subtype-11-size-2", 11, 2},

@@ -137,6 +137,18 @@ void CreatorTest::expectStoredRecord(std::int32_t id, const std::vector<std::uin
     EXPECT_NE(lastBoxText().find(cp("ОШИБКА ПАРАМЕТРОВ ОБОЗНАЧЕНИЯ!")), std::string::npos);
 }
 
+Picture CreatorTest::redrawnFrom(std::int32_t id, const std::vector<std::uint8_t>& stored) {
+    fresh();
+    orvw::COrvwObjGR obj;
+    GR_InitDataOrvwObjGR(stored.data(), static_cast<std::uint32_t>(stored.size()));
+    bool ok = false;
+    const Picture p = pass(obj, id, orvw::kModeRedraw, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(record(obj), stored) << "the record is kept as stored";
+    EXPECT_EQ(boxes(), 0u);
+    return p;
+}
+
 ::testing::AssertionResult samePicture(const Picture& got, const Picture& want) {
     const std::string g = plat::host::joinLines(got.lines), w = plat::host::joinLines(want.lines);
     if (g != w) return ::testing::AssertionFailure() << "drawn:\n" << g << "expected:\n" << w;

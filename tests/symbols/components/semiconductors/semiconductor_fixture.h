@@ -72,6 +72,9 @@ class CreatorTest : public SemiconductorTest {
     // Element `id` redrawn from the stored `record`: drawn when `sound`, else refused with
     // message 20033 and nothing left in the document.
     void expectStoredRecord(std::int32_t id, const std::vector<std::uint8_t>& record, bool sound);
+    // Element `id` redrawn from the stored `record`, which the pass keeps and draws without a
+    // message: the picture it drew.
+    Picture redrawnFrom(std::int32_t id, const std::vector<std::uint8_t>& record);
 };
 
 // Success when the two pictures hold the same lines and hot points.

@@ -222,9 +222,10 @@ TEST_F(TransformerCreators, TheDialogsRefuseValuesOutsideTheirRanges) {
 // Records read back from a document: the count of half circles and the spacing within their
 // dialogs' ranges are drawn, others refused (20033) before a single arc is drawn; so are a
 // connection of no kind or of two, and chooser answers no button gives.
-// Stored values outside the dialogs are drawn as they stand: a count of half circles within what
-// the drawing holds, a radio group as the sum its words give, a chooser's answer as the variant
-// it makes; a record of another size is refused.
+// Stored values outside the dialogs are drawn as they stand: a count of half circles as its
+// number gives it (a negative one draws none and puts the bottom lead above the origin), a radio
+// group as the sum its words give, a chooser's answer as the variant it makes; a record of
+// another size is refused.
 TEST_F(TransformerCreators, StoredValuesOutsideTheDialogsAreDrawnAsTheyStand) {
     const struct {
         std::int32_t id;

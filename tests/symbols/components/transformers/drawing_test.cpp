@@ -58,7 +58,6 @@ std::vector<Case> transformerCases() {
         {"obmotka-9", [] { orvw2::DrawObmotka(9); }},
         {"subtype-1-variant-0", [] { orvw2::DrawTransformator(1, 0, 0); }},
         {"subtype-1-variant-1", [] { orvw2::DrawTransformator(1, 1, 0); }},
-        {"subtype-1-variant-4000000", [] { orvw2::DrawTransformator(1, 4000000, 0); }},
         {"subtype-1-variant-99", [] { orvw2::DrawTransformator(1, 99, 0); }},
         {"subtype-1-variant-minus-5", [] { orvw2::DrawTransformator(1, -5, 0); }},
         {"subtype-10-variant-2", [] { orvw2::DrawTransformator(10, 2, 0); }},

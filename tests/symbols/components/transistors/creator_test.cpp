@@ -271,10 +271,26 @@ TEST_F(Creators, TheMultiEmitterDialogTakesTwoToEightEmitters) {
     }
 }
 
+// A stored emitter count outside the dialog's 2 to 8 is drawn as it stands: 9 emitters, 1, and
+// none for a count of 0 or no number (the bar and the collector alone).
+TEST_F(Creators, AStoredEmitterCountIsDrawnAsItStands) {
+    const struct {
+        const char* count;
+        const char* drawing;
+    } cases[] = {{"9", "tranzistor-20-side-1-count-9"},
+                 {"1", "tranzistor-20-side-1-count-1"},
+                 {"0", "tranzistor-20-side-1-count-0"},
+                 {"", "tranzistor-20-side-1-count-0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.count << "\"");
+        EXPECT_TRUE(samePicture(redrawnFrom(3314, withText(words({0, 1, 0, 1}, 24), 16, c.count)),
+                                expectedPicture(kCatalogue, c.drawing)));
+    }
+}
+
 // A stored record that its dialog could not have written is drawn as the record of the dialog
-// it is paired with: an emitter count within the dialog's 2 to 8, a radio or check word other
-// than 0 as set, a chooser answer other than 1 as the P-N-P one. A record of another size is
-// refused.
+// it is paired with: a radio or check word other than 0 as set, a chooser answer other than 1
+// as the P-N-P one. A record of another size is refused.
 TEST_F(Creators, AStoredRecordItsDialogCouldNotHaveWrittenIsDrawnAsItsRuleReadsIt) {
     const struct {
         std::int32_t id;
@@ -282,11 +298,6 @@ TEST_F(Creators, AStoredRecordItsDialogCouldNotHaveWrittenIsDrawnAsItsRuleReadsI
         std::vector<std::uint8_t> record;
         std::vector<std::uint8_t> drawnAs;
     } cases[] = {
-        {3314, "9 emitters", withText(words({0, 1, 0, 1}, 24), 16, "9"),
-         withText(words({0, 1, 0, 1}, 24), 16, "8")},
-        {3314, "1 emitter", withText(words({0, 1, 0, 1}, 24), 16, "1"),
-         withText(words({0, 1, 0, 1}, 24), 16, "2")},
-        {3314, "no count", words({0, 1, 0, 1}, 24), withText(words({0, 1, 0, 1}, 24), 16, "2")},
         {3305, "a radio word of 2", words({2, 0, 1, 0, 1, 0, 1, 0}, 32),
          words({1, 0, 1, 0, 1, 0, 1, 0}, 32)},
         {3315, "a check word of 7", words({1, 0, 1, 0, 7}, 20), words({1, 0, 1, 0, 1}, 20)},

@@ -63,8 +63,9 @@ std::vector<Case> transistorCases() {
             c.name ? c.name : "tranzistor-" + sideName(c.subtype) + "-side-" + sideName(c.side);
         cases.push_back({name, [c] { orvw2::DrawTranzistor(c.subtype, c.side, c.count); }});
     }
-    const Call counted[] = {
-        {nullptr, 21, -1, 8}, {nullptr, 20, 1, 5}, {nullptr, 21, 1, 2}, {nullptr, 20, -1, 0}};
+    const Call counted[] = {{nullptr, 21, -1, 8}, {nullptr, 20, 1, 5}, {nullptr, 21, 1, 2},
+                            {nullptr, 20, -1, 0}, {nullptr, 20, 1, 0}, {nullptr, 20, 1, 1},
+                            {nullptr, 20, 1, 9}};
     for (const Call& c : counted)
         cases.push_back({"tranzistor-" + sideName(c.subtype) + "-side-" + sideName(c.side) +
                              "-count-" + std::to_string(c.count),
@@ -90,20 +91,28 @@ TEST(TransistorDrawings, TheFolderHoldsTheCasesOfTheTableAndNoOther) {
     EXPECT_TRUE(drawingdata::folderHoldsExactly(kCatalogue, transistorCases()));
 }
 
-// Eight emitters drawn downwards: the bar runs from (5, 3) to (5, -20.5) and the last emitter's
-// point is at (10, -21.5); a count beyond eight draws eight.
-TEST_F(SemiconductorTest, TheMultiEmitterTransistorDrawsAtMostEightEmitters) {
-    for (std::int32_t count : {8, 9, 1000, 0x7FFFFFFF}) {
-        SCOPED_TRACE(count);
+// n emitters drawn downwards: the bar runs from (5, 3) to (5, -3 - 2.5 (n - 1)) and the last
+// emitter's point is at (10, -4 - 2.5 (n - 1)); eight, the most the dialog takes, and counts
+// beyond it alike (a stored "9" is the most a field of one character holds).
+TEST_F(SemiconductorTest, TheMultiEmitterTransistorDrawsEveryEmitterOfItsCount) {
+    const struct {
+        std::int32_t count;
+        const char* bar;
+        HotPointSeen last;
+    } cases[] = {{8, "seg 5 3 5 -20.5 s1", {10, -21.5, 2}},
+                 {9, "seg 5 3 5 -23 s1", {10, -24, 2}},
+                 {30, "seg 5 3 5 -75.5 s1", {10, -76.5, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
         nextRow();
         const std::vector<std::string> lines =
-            drawingdata::drawnInMacro([count] { orvw2::DrawTranzistor(21, -1, count); });
+            drawingdata::drawnInMacro([&c] { orvw2::DrawTranzistor(21, -1, c.count); });
         ASSERT_GE(lines.size(), 2u);
-        EXPECT_EQ(lines[1], "seg 5 3 5 -20.5 s1");
-        EXPECT_EQ(lines.size(), 3u + 8u * 3u);
+        EXPECT_EQ(lines[1], c.bar);
+        EXPECT_EQ(lines.size(), 3u + 3u * static_cast<std::size_t>(c.count));
         const std::vector<HotPointSeen> points = collected();
-        ASSERT_EQ(points.size(), 10u);
-        EXPECT_EQ(points.back(), (HotPointSeen{10, -21.5, 2}));
+        ASSERT_EQ(points.size(), 2u + static_cast<std::size_t>(c.count));
+        EXPECT_EQ(points.back(), c.last);
     }
 }
 

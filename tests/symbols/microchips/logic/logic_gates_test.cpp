@@ -83,6 +83,8 @@ std::vector<Case> gateCases() {
               2, true, 1),
         drawn("and-pin-zero-and-05", gate(2, 0, "&&", {"0", "05"}), false),
         drawn("not-numbered", gate(1, 1, "1", {"1"}, "2"), true),
+        drawn("or-0-inputs", gate(0, 0, "1"), false),
+        drawn("or-minus-1-inputs", gate(-1, 0, "1"), false),
     };
 }
 
@@ -217,20 +219,20 @@ TEST_F(GateTest, StoredRecordsThatWouldBeReadPastTheirFieldsAreRefusedWith20033)
         }
 }
 
-// Any other stored value is drawn as it stands: fewer than one input as one, an output position
-// that the dialog does not offer where its number puts it.
+// Any other stored value is drawn as it stands: fewer than one input as no input and the field
+// that count gives, an output position that the dialog does not offer where its number puts it.
 TEST_F(GateTest, StoredCountsAndPositionsTheDialogDoesNotOfferAreDrawnAsTheyStand) {
-    nextRow();
-    store(bytesOf(gate(1, 0, "1")));
-    ASSERT_TRUE(pass(1405, orvw::kModeRedraw));
-    const famtest::Lines one = placed();
-    for (const int inputs : {0, -1}) {
-        SCOPED_TRACE(inputs);
+    const struct {
+        int inputs;
+        const char* drawing;
+    } counts[] = {{0, "or-0-inputs"}, {-1, "or-minus-1-inputs"}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.inputs);
         nextRow();
-        store(bytesOf(gate(inputs, 0, "1")));
+        store(bytesOf(gate(c.inputs, 0, "1")));
         ASSERT_TRUE(pass(1405, orvw::kModeRedraw));
-        EXPECT_EQ(placed(), one);
-        EXPECT_EQ(recordOf(record()).inputs, inputs) << "kept as stored";
+        EXPECT_TRUE(placedAs(c.drawing));
+        EXPECT_EQ(recordOf(record()).inputs, c.inputs) << "kept as stored";
     }
     for (const int pos : {3, -1}) {
         SCOPED_TRACE(pos);
