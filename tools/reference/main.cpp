@@ -7,7 +7,7 @@
 // with the defaults shows them. The libraries run in-process under a host of their own in a fresh
 // home (removed at the end), their data folder a copy of the build's copy of the shipped data:
 // nothing of the person's, nor of the checkout but the file written, is touched. Exit status 0;
-// 2 when the file cannot be written; 64 bad usage.
+// 2 when the file cannot be written (the summary on standard output too); 64 bad usage.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +17,7 @@
 #include "markdown.h"
 #include "survey.h"
 #include "tools/common/in_process_host.h"
+#include "tools/common/standard_output.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orvw::tools::StandardOutput standardOutput("orvw_reference");
     if (argc != 2 || std::string(argv[1]).rfind("-", 0) == 0) return usage();
     const fs::path out = fs::absolute(argv[1]);
     std::string home = (fs::temp_directory_path() / "orvw_reference.XXXXXX").string();
@@ -55,5 +57,5 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     fs::remove_all(home, ec);
-    return code;
+    return standardOutput.status(code, "the summary");
 }
