@@ -82,8 +82,9 @@ TEST_F(HostProgram, APrintShowsNoPointObjectsAndThePictureStaysAsItWas) {
     ASSERT_GT(pointsIn(before), 40u);
     fs::copy_file(data / "version1/demo.lim", dir_ / "demo.lim");
 
-    const fs::path scenario = write("pictures.scn", "open demo.lim\nsvg shown.svg\nsvg printed.svg print\n"
-                                                    "svg \"in print.svg\" print\n");
+    const fs::path scenario = write("pictures.scn",
+                                    "open demo.lim\nsvg shown.svg\nsvg printed.svg print\n"
+                                    "svg \"in print.svg\" print\n");
     const testsupport::ProgramStreams run = testsupport::runProgramApart(
         "limbor", {"run", scenario.string(), "--out", (dir_ / "out").string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -160,8 +161,7 @@ TEST_F(HostProgram, ARecordOfTheShippedFilesThatIsAFolderStopsTheRunWithTheHosts
     const testsupport::ProgramStreams run = testsupport::runProgramApart(
         "limbor", {"run", scenario.string()}, {{"LIMBOR_HOME", home.string()}});
     EXPECT_EQ(run.exitCode, 2) << run.err;
-    EXPECT_EQ(run.err, "limbor: the record of the shipped data files received, " +
-                           record.string() +
+    EXPECT_EQ(run.err, "limbor: the record of the shipped data files received, " + record.string() +
                            ", is a folder: remove it, and the next run weighs every file afresh\n");
     EXPECT_TRUE(fs::is_directory(record / "inside"));
 }
@@ -196,8 +196,9 @@ TEST_F(HostProgram, TheHostsOwnTextOrLineUnderThePointMoves) {
     } misses[] = {
         {"host move at 40 40 5 5",
          "miss.scn:7: `host move at 40 40 5 5`: no host text or line within 2 mm of 40 40"},
-        {"host move at 0 0 5", "miss.scn:7: `host move at 0 0 5`: expected host move at <x> <y> "
-                               "<dx> <dy>"},
+        {"host move at 0 0 5",
+         "miss.scn:7: `host move at 0 0 5`: expected host move at <x> <y> "
+         "<dx> <dy>"},
     };
     for (const auto& m : misses) {
         SCOPED_TRACE(m.line);
@@ -258,8 +259,9 @@ TEST_F(HostProgram, DumpAndShowSayWhatTheirStandardOutputLost) {
     testsupport::ProgramStreams run =
         testsupport::runProgramInto(testsupport::Output::Full, "limbor", {"dump", lim.string()});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "limbor: the document's lines could not be written to standard output: No "
-                       "space left on device\n");
+    EXPECT_EQ(run.err,
+              "limbor: the document's lines could not be written to standard output: No "
+              "space left on device\n");
     run = testsupport::runProgramInto(testsupport::Output::Closed, "limbor",
                                       {"show", lim.string(), "--svg", (dir_ / "d.svg").string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -85,7 +85,6 @@ class Player {
         person->setExplain(options_.explain);
         person->setPictureHandler(
             [this](const plat::user::ScenarioStep& step) { return pictureOnTheWay(step); });
-        makeOutputFolder();
         plat::user::setCurrent(person);
         // Each line reaches the log as it is written, so that a run that ends abnormally
         // still leaves what it did until then.
@@ -102,6 +101,7 @@ class Player {
 
         HostConfig config = loadHostConfig();
         applyHostConfig(config);
+        makeOutputFolder();
         makeMainWindow();
         installProcessHooks();
         installLibraryLoop();
@@ -741,9 +741,9 @@ class Player {
                    "svg <path> [print]",
                    "host line <x1> <y1> <x2> <y2> [<x> <y> ...]",
                    "host text <x> <y> <height> <text>",
+                   "host move at <x> <y> <dx> <dy>",
                    "host change at <x> <y> <text>",
-                   "host erase at <x> <y>",
-                   "host move at <x> <y> <dx> <dy>"};
+                   "host erase at <x> <y>"};
         if (!symbols.empty())
             w.lines.insert(w.lines.end(),
                            {"edit", "select", "edit at <x> <y>", "select at <x> <y>"});
