@@ -9,16 +9,25 @@
 // Counters: the time per symbol (wall clock and processor, the cost of a run without symbols
 // taken off), the size of the saved document per symbol, and the peak
 // resident memory of the program after the run.
+// BM_PeakMemoryWithTheSvg runs `limbor run` itself, once saving the document alone and once
+// writing its SVG too: the peak resident memory of each run (its own process), which the SVG,
+// written as it is made, should leave as it is.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "capacitors.h"
 #include "host/model.h"
@@ -115,6 +124,66 @@ void BM_PlaceCapacitorsOnOneSpot(benchmark::State& state) {
     placeCapacitors(state, benchcap::kOneSpot);
 }
 
+// Plays `scenario` with the host program in a process of its own in the scenario's folder, the
+// journal thrown away; answers the peak resident memory of that process in KiB, or -1 when it
+// did not play.
+long peakOfRun(const fs::path& scenario, const fs::path& home) {
+    std::string exe = ORVW_BINARY_DIR "/bin/limbor", verb = "run", path = scenario.string();
+    std::vector<char*> argv{exe.data(), verb.data(), path.data(), nullptr};
+    std::vector<std::string> variables{"LIMBOR_HOME=" + home.string(),
+                                       "LIMBOR_DATA=" ORVW_SHIPPED_DATA,
+                                       "LIMBOR_LIBRARY=" ORVW_BINARY_DIR "/bin/liborvw.so"};
+    std::vector<char*> envp;
+    for (std::string& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, scenario.parent_path().c_str());
+    pid_t pid = 0;
+    const bool started =
+        posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started) return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+void BM_PeakMemoryWithTheSvg(benchmark::State& state) {
+    const long count = state.range(0);
+    const fs::path dir = scratch() / "svg";
+    fs::create_directories(dir);
+    const fs::path placing = benchcap::writeScenario(dir, count);
+    std::string text;
+    {
+        std::ifstream in(placing);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const fs::path saving = dir / "saving.scn", drawing = dir / "drawing.scn";
+    std::ofstream(saving) << text << "save placed.lim\n";
+    std::ofstream(drawing) << text << "save placed.lim\nsvg placed.svg\n";
+    // The first run makes the host's data folder.
+    if (peakOfRun(benchcap::writeScenario(dir, 0), dir / "home") < 0)
+        state.SkipWithError("the host program does not play");
+    long without = 0, with = 0;
+    for (auto _ : state) {
+        without = peakOfRun(saving, dir / "home");
+        with = peakOfRun(drawing, dir / "home");
+        if (without < 0 || with < 0) state.SkipWithError("the scenario failed");
+    }
+    std::error_code ec;
+    const double svgBytes = static_cast<double>(fs::file_size(dir / "placed.svg", ec));
+    const double n = static_cast<double>(count);
+    state.counters["peak_MiB_without_svg"] = static_cast<double>(without) / 1024.0;
+    state.counters["peak_MiB_with_svg"] = static_cast<double>(with) / 1024.0;
+    state.counters["peak_KiB_per_symbol_with_svg"] = static_cast<double>(with) / n;
+    state.counters["svg_bytes_per_symbol"] = svgBytes / n;
+    fs::remove_all(dir);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlaceCapacitors)
@@ -132,5 +201,11 @@ BENCHMARK(BM_PlaceCapacitorsOnAFineGrid)
 BENCHMARK(BM_PlaceCapacitorsOnOneSpot)
     ->Arg(1000)
     ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK(BM_PeakMemoryWithTheSvg)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

@@ -30,7 +30,10 @@ char upperLetter(char letter) {
 }  // namespace
 
 std::filesystem::path limborHome() {
-    if (const char* home = std::getenv("LIMBOR_HOME"); home && *home) return home;
+    if (const char* home = std::getenv("LIMBOR_HOME"); home && *home) {
+        const std::filesystem::path given(home);
+        return given.is_absolute() ? given : std::filesystem::absolute(given).lexically_normal();
+    }
     const char* user = std::getenv("HOME");
     return std::filesystem::path(user && *user ? user : "/tmp") / ".local/share/limbor";
 }

@@ -8,7 +8,8 @@
 namespace plat::fs {
 
 // The host's home folder: $LIMBOR_HOME, else ~/.local/share/limbor (read each call, so a test
-// that sets the variable sees it at once).
+// that sets the variable sees it at once), always an absolute Linux path: a relative one is
+// taken in the working folder, since the host's file calls would take it as a Windows path.
 std::filesystem::path limborHome();
 
 // Maps drive `letter` (either case) onto a Linux folder. By default every drive X is

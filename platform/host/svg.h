@@ -13,6 +13,7 @@
 // with at most four decimals, ids are numbered in drawing order).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,17 +22,31 @@
 namespace plat::host {
 
 struct SvgOptions {
-    double margin = 5.0;     // mm around the bounding rectangle
-    bool drawPoints = true;  // point objects as small dots (hot points included)
+    double margin = 5.0;  // mm around the bounding rectangle
+    // Point objects as small grey dots (the points of every symbol, hot points included), as
+    // the host shows them on the screen. A print leaves them out: its page is the same, its
+    // drawing has no dot and no rule for them.
+    bool drawPoints = true;
 };
 
-// The SVG text of `ref`: a document (0 = the current one) with all its top-level objects, a
-// group with its members, or one drawable object (a macro with its contents). Empty when
-// `ref` names none of these.
+// Takes the SVG text piece by piece as it is made, in order; false when a piece could not be
+// taken, which ends the writing.
+using SvgSink = std::function<bool(std::string_view piece)>;
+
+// Writes the SVG text of `ref` into `sink` as it is made, so that no drawing is ever held
+// whole: a document (0 = the current one) with all its top-level objects, a group with its
+// members, or one drawable object (a macro with its contents). False when `ref` names none of
+// these (the sink gets nothing) or the sink refused a piece.
+bool writeSvgTo(Ref ref, const SvgSink& sink, const SvgOptions& options = {});
+
+// The SVG text of `ref` whole (writeSvgTo into a string); empty when `ref` names nothing to
+// draw.
 std::string svgOf(Ref ref, const SvgOptions& options = {});
 
-// Writes svgOf(ref) to `path` (Windows-1251 or a Linux path, through plat::fs, replacing the
-// file atomically). False when there is nothing to write or the file cannot be written.
+// Writes the SVG of `ref` to `path` (Windows-1251 or a Linux path, through plat::fs) as it is
+// made, into a temporary file that then replaces the file atomically: a failed write leaves
+// the old file as it was. False when there is nothing to write (no file is touched then) or the
+// file cannot be written.
 bool writeSvg(Ref ref, std::string_view path, const SvgOptions& options = {});
 
 }  // namespace plat::host

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "fs/atomic_write.h"
 #include "fs/fs.h"
 #include "host/format.h"
 #include "host/geometry.h"
@@ -22,6 +23,10 @@ using svg::Pt;
 // A drawing's text height is the height of its capitals, about 0.7 of the font size; a
 // character of a monospaced font is 0.6 of the font size wide.
 constexpr double kCapitalHeight = 0.7, kMonospacedWidth = 0.6;
+
+// The writer hands its text to the sink in pieces of about this size, so that a drawing of any
+// size is never held whole.
+constexpr std::size_t kPiece = 64 * 1024;
 
 void num(std::string& out, double v) {
     appendNum(out, std::isfinite(v) ? v : 0.0);
@@ -114,10 +119,15 @@ class Writer {
             layerState_[static_cast<std::uint16_t>(m.obj(l).i)] = m.obj(l).style;
     }
 
-    std::string write(const std::vector<Ref>& top) {
+    // The header needs the drawing's bounding rectangle, the line styles it uses and the
+    // hatch patterns it defines: a first walk gathers them (it formats nothing), then the
+    // picture goes to `sink` piece by piece as it is made.
+    bool write(const std::vector<Ref>& top, const SvgSink& sink) {
+        sink_ = &sink;
         Rect box{0, 0, 0, 0};
         bool any = false;
         for (Ref r : top) {
+            gather(r);
             const auto b = visible(r) ? svg::boundsOf(m_, r) : std::nullopt;
             if (!b) continue;
             if (any)
@@ -126,39 +136,79 @@ class Writer {
                 box = *b;
             any = true;
         }
-        for (Ref r : top) object(r, 1);
         const double x = box.x1 - opt_.margin, y = -box.y2 - opt_.margin;
         const double w = box.x2 - box.x1 + 2 * opt_.margin, h = box.y2 - box.y1 + 2 * opt_.margin;
 
-        std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-        out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
-        num(out, w);
-        out += "mm\" height=\"";
-        num(out, h);
-        out += "mm\" viewBox=\"";
-        pt(out, {x, -y});
-        out += ' ';
-        num(out, w);
-        out += ' ';
-        num(out, h);
-        out += "\">\n<style>\n";
-        for (int s : usedStyles_) out += styleRule(s);
-        out += "  .pt { fill: #808080; stroke: none; }\n";
-        out +=
+        out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+        num(out_, w);
+        out_ += "mm\" height=\"";
+        num(out_, h);
+        out_ += "mm\" viewBox=\"";
+        pt(out_, {x, -y});
+        out_ += ' ';
+        num(out_, w);
+        out_ += ' ';
+        num(out_, h);
+        out_ += "\">\n<style>\n";
+        for (int s : usedStyles_) out_ += styleRule(s);
+        if (opt_.drawPoints) out_ += "  .pt { fill: #808080; stroke: none; }\n";
+        out_ +=
             "  text { fill: #000000; font-family: \"DejaVu Sans Mono\", monospace; }\n</style>\n";
-        if (!defs_.empty()) out += "<defs>\n" + defs_ + "</defs>\n";
-        out += "<rect";
-        attr(out, "x", x);
-        attr(out, "y", y);
-        attr(out, "width", w);
-        attr(out, "height", h);
-        out += " fill=\"#ffffff\"/>\n";
-        out += body_;
-        out += "</svg>\n";
-        return out;
+        if (!defs_.empty()) out_ += "<defs>\n" + defs_ + "</defs>\n";
+        out_ += "<rect";
+        attr(out_, "x", x);
+        attr(out_, "y", y);
+        attr(out_, "width", w);
+        attr(out_, "height", h);
+        out_ += " fill=\"#ffffff\"/>\n";
+        for (Ref r : top) {
+            object(r, 1);
+            if (!flush(kPiece)) return false;
+        }
+        out_ += "</svg>\n";
+        return flush(0);
     }
 
   private:
+    // What the header says of `r` and its contents: the line styles their elements are drawn
+    // in and the patterns of their hatches, in the order object() draws them.
+    void gather(Ref r) {
+        if (!visible(r)) return;
+        const Object& o = m_.obj(r);
+        switch (o.type) {
+            case ObjType::Segment:
+            case ObjType::Circle:
+            case ObjType::Arc:
+                usedStyles_.insert(styleIndex(o.style));
+                break;
+            case ObjType::Nurbs:
+                if (const Extra* e = m_.findExtra(r); e && !e->nurbs.empty())
+                    usedStyles_.insert(styleIndex(o.style));
+                break;
+            case ObjType::Hatch:
+                hatchPattern(o);
+                break;
+            case ObjType::Macro:
+            case ObjType::Table:
+            case ObjType::Group:
+                for (Ref c : m_.children(r)) gather(c);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // Hands what is made to the sink once it holds at least `least` bytes; false when the sink
+    // refused it.
+    bool flush(std::size_t least) {
+        if (refused_) return false;
+        if (out_.size() < least || out_.empty()) return true;
+        refused_ = !(*sink_)(out_);
+        out_.clear();
+        return !refused_;
+    }
+
     bool visible(Ref r) const {
         if (!m_.exists(r)) return false;
         auto it = layerState_.find(m_.obj(r).layer);
@@ -191,34 +241,31 @@ class Writer {
         return r + "; }\n";
     }
 
-    void indent(int depth) { body_.append(2 * static_cast<std::size_t>(depth), ' '); }
+    void indent(int depth) { out_.append(2 * static_cast<std::size_t>(depth), ' '); }
 
-    std::string cls(int s) {
-        const int k = styleIndex(s);
-        usedStyles_.insert(k);
-        return " class=\"s" + std::to_string(k) + "\"";
-    }
+    // The class of a line style that gather() has put in the header.
+    std::string cls(int s) const { return " class=\"s" + std::to_string(styleIndex(s)) + "\""; }
 
     void object(Ref r, int depth) {
-        if (!visible(r)) return;
+        if (refused_ || !visible(r)) return;
         const Object& o = m_.obj(r);
         switch (o.type) {
             case ObjType::Segment:
                 indent(depth);
-                body_ += "<line";
-                attr(body_, "x1", o.v[0]);
-                attr(body_, "y1", -o.v[1]);
-                attr(body_, "x2", o.v[2]);
-                attr(body_, "y2", -o.v[3]);
-                body_ += cls(o.style) + "/>\n";
+                out_ += "<line";
+                attr(out_, "x1", o.v[0]);
+                attr(out_, "y1", -o.v[1]);
+                attr(out_, "x2", o.v[2]);
+                attr(out_, "y2", -o.v[3]);
+                out_ += cls(o.style) + "/>\n";
                 break;
             case ObjType::Circle:
                 indent(depth);
-                body_ += "<circle";
-                attr(body_, "cx", o.v[0]);
-                attr(body_, "cy", -o.v[1]);
-                attr(body_, "r", o.v[2]);
-                body_ += cls(o.style) + "/>\n";
+                out_ += "<circle";
+                attr(out_, "cx", o.v[0]);
+                attr(out_, "cy", -o.v[1]);
+                attr(out_, "r", o.v[2]);
+                out_ += cls(o.style) + "/>\n";
                 break;
             case ObjType::Arc: {
                 const svg::ArcGeom g = svg::arcOf(o);
@@ -232,16 +279,16 @@ class Writer {
                     c = {{g.from(), g.to(), true, g.r, g.sweep}};
                 }
                 indent(depth);
-                body_ += "<path d=\"" + pathOf({c}) + "\"" + cls(o.style) + "/>\n";
+                out_ += "<path d=\"" + pathOf({c}) + "\"" + cls(o.style) + "/>\n";
                 break;
             }
             case ObjType::Point:
                 if (!opt_.drawPoints) break;
                 indent(depth);
-                body_ += "<circle";
-                attr(body_, "cx", o.v[0]);
-                attr(body_, "cy", -o.v[1]);
-                body_ += " r=\"0.3\" class=\"pt\"/>\n";
+                out_ += "<circle";
+                attr(out_, "cx", o.v[0]);
+                attr(out_, "cy", -o.v[1]);
+                out_ += " r=\"0.3\" class=\"pt\"/>\n";
                 break;
             case ObjType::Text: {
                 const Extra* e = m_.findExtra(r);
@@ -255,34 +302,37 @@ class Writer {
                 const Extra* e = m_.findExtra(r);
                 if (!e || e->nurbs.empty()) break;
                 indent(depth);
-                body_ += "<polyline points=\"";
+                out_ += "<polyline points=\"";
                 bool first = true;
                 for (const Pt& p : svg::splinePolyline(e->nurbs, o.i)) {
-                    if (!first) body_ += ' ';
+                    if (!first) out_ += ' ';
                     first = false;
-                    num(body_, p.x);
-                    body_ += ',';
-                    num(body_, -p.y);
+                    num(out_, p.x);
+                    out_ += ',';
+                    num(out_, -p.y);
                 }
-                body_ += "\"" + cls(o.style) + "/>\n";
+                out_ += "\"" + cls(o.style) + "/>\n";
                 break;
             }
             case ObjType::Fill:
                 area(r, depth, "fill=\"" + colourOf(static_cast<std::uint32_t>(o.i)) + "\"");
                 break;
             case ObjType::Hatch:
-                area(r, depth, "fill=\"url(#" + hatchPattern(o) + ")\"");
+                area(r, depth, "fill=\"url(#hatch" + std::to_string(++hatchesDrawn_) + ")\"");
                 break;
             case ObjType::Macro:
             case ObjType::Table:
             case ObjType::Group: {
                 indent(depth);
-                body_ += o.type == ObjType::Macro   ? "<g class=\"macro\">\n"
-                         : o.type == ObjType::Table ? "<g class=\"table\">\n"
-                                                    : "<g class=\"group\">\n";
-                for (Ref c : m_.children(r)) object(c, depth + 1);
+                out_ += o.type == ObjType::Macro   ? "<g class=\"macro\">\n"
+                        : o.type == ObjType::Table ? "<g class=\"table\">\n"
+                                                   : "<g class=\"group\">\n";
+                for (Ref c : m_.children(r)) {
+                    object(c, depth + 1);
+                    if (!flush(kPiece)) return;
+                }
                 indent(depth);
-                body_ += "</g>\n";
+                out_ += "</g>\n";
                 break;
             }
             default:
@@ -308,27 +358,27 @@ class Writer {
         const double widthScale =
             narrowing * textLength(1, 1.0, 1.0) * kCapitalHeight / kMonospacedWidth;
         indent(depth);
-        body_ += "<text transform=\"translate(";
-        num(body_, start.x);
-        body_ += ',';
-        num(body_, -start.y);
-        body_ += ')';
+        out_ += "<text transform=\"translate(";
+        num(out_, start.x);
+        out_ += ',';
+        num(out_, -start.y);
+        out_ += ')';
         if (std::fabs(angle) > 1e-9) {
-            body_ += " rotate(";
-            num(body_, -angle);
-            body_ += ')';
+            out_ += " rotate(";
+            num(out_, -angle);
+            out_ += ')';
         }
-        body_ += " scale(";
-        num(body_, widthScale);
-        body_ += ",1)\" font-size=\"";
-        num(body_, fontSize);
-        body_ += '"';
+        out_ += " scale(";
+        num(out_, widthScale);
+        out_ += ",1)\" font-size=\"";
+        num(out_, fontSize);
+        out_ += '"';
         if (!cp1251.empty()) {
             // In the text's own frame, before its horizontal scale.
-            attr(body_, "textLength", length / widthScale);
-            body_ += " lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\"";
+            attr(out_, "textLength", length / widthScale);
+            out_ += " lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\"";
         }
-        body_ += '>' + xmlText(cp1251) + "</text>\n";
+        out_ += '>' + xmlText(cp1251) + "</text>\n";
     }
 
     // Paragraph lines stacked around (x, y) in the record's width, or in the box of its lines,
@@ -384,11 +434,12 @@ class Writer {
         const std::string d = pathOf(svg::contoursOf(m_, m_.children(r)));
         if (d.empty()) return;
         indent(depth);
-        body_ += "<path d=\"" + d + "\" " + fill + " fill-rule=\"evenodd\" stroke=\"none\"/>\n";
+        out_ += "<path d=\"" + d + "\" " + fill + " fill-rule=\"evenodd\" stroke=\"none\"/>\n";
     }
 
-    // A pattern of parallel lines at the hatch's angle and step, in the thin-hatching style.
-    std::string hatchPattern(const Object& o) {
+    // A pattern of parallel lines at the hatch's angle and step, in the thin-hatching style,
+    // defined in the header; the hatches are numbered in drawing order.
+    void hatchPattern(const Object& o) {
         const std::string id = "hatch" + std::to_string(++hatches_);
         const double step = std::fabs(o.v[1]) >= 0.05 ? std::fabs(o.v[1]) : 0.05;
         const LineStyle& ls = style(11);
@@ -404,7 +455,6 @@ class Writer {
         defs_ += " stroke=\"" + colourOf(ls.colour) + "\"";
         attr(defs_, "stroke-width", ls.weight);
         defs_ += "/></pattern>\n";
-        return id;
     }
 
     const Model& m_;
@@ -412,36 +462,70 @@ class Writer {
     SvgOptions opt_;
     std::map<std::uint16_t, std::uint16_t> layerState_;
     std::set<int> usedStyles_;
-    std::string defs_, body_;
-    int hatches_ = 0;
+    std::string defs_;
+    int hatches_ = 0, hatchesDrawn_ = 0;
+    // What is made and not yet handed to the sink.
+    std::string out_;
+    const SvgSink* sink_ = nullptr;
+    bool refused_ = false;
 };
 
-}  // namespace
-
-std::string svgOf(Ref ref, const SvgOptions& options) {
-    const Model& m = model();
-    std::vector<Ref> top;
+// What `ref` draws: the document its objects belong to and the objects at the top of the
+// picture; no document when `ref` names nothing to draw.
+struct Drawn {
     const Document* doc = nullptr;
+    std::vector<Ref> top;
+};
+
+Drawn drawnBy(Ref ref) {
+    const Model& m = model();
+    Drawn d;
     if (ref == 0 || m.exists(ref, ObjType::Document)) {
-        doc = m.document(ref);
-        if (doc) top = doc->objects;
+        d.doc = m.document(ref);
+        if (d.doc) d.top = d.doc->objects;
     } else if (m.exists(ref) &&
                (isDrawable(m.obj(ref).type) || m.obj(ref).type == ObjType::Group)) {
         const Object& o = m.obj(ref);
-        doc = m.document(o.doc);
+        d.doc = m.document(o.doc);
         if (o.type == ObjType::Group) {
-            top = m.children(ref);
+            d.top = m.children(ref);
         } else {
-            top = {ref};
+            d.top = {ref};
         }
     }
-    if (!doc) return {};
-    return Writer(m, *doc, options).write(top);
+    return d;
+}
+
+bool write(const Drawn& d, const SvgSink& sink, const SvgOptions& options) {
+    return d.doc && Writer(model(), *d.doc, options).write(d.top, sink);
+}
+
+}  // namespace
+
+bool writeSvgTo(Ref ref, const SvgSink& sink, const SvgOptions& options) {
+    return write(drawnBy(ref), sink, options);
+}
+
+std::string svgOf(Ref ref, const SvgOptions& options) {
+    std::string s;
+    writeSvgTo(
+        ref,
+        [&](std::string_view piece) {
+            s += piece;
+            return true;
+        },
+        options);
+    return s;
 }
 
 bool writeSvg(Ref ref, std::string_view path, const SvgOptions& options) {
-    const std::string s = svgOf(ref, options);
-    return !s.empty() && fs::writeFileAtomic(path, s);
+    // Nothing to draw touches no file.
+    const Drawn d = drawnBy(ref);
+    if (!d.doc) return false;
+    fs::AtomicFile file(path);
+    return write(
+               d, [&](std::string_view piece) { return file.write(piece); }, options) &&
+           file.commit();
 }
 
 }  // namespace plat::host

@@ -149,7 +149,8 @@ struct HostAction {
         EditSymbol,        // ask the library to edit the placed object `number` (0 = last placed),
                            // or with `at` the one under (x, y)
         Save,              // save the current document to `text` (path)
-        Svg,               // write the current document as SVG to `text` (path)
+        Svg,               // write the current document as SVG to `text` (path); `number` 1:
+                           // as printed, without the host's point objects
         WindowPicture,     // write the library window with id `window` as SVG to `text` (path)
         Host,              // a host-specific verb: `text` holds the verb and its arguments
         SelectSymbol,      // select placed symbol `number` (0 = last placed), or with `at` the

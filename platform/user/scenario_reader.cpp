@@ -87,6 +87,15 @@ class Args {
         return true;
     }
 
+    // Takes the line's last word when it is `keyword` and something stands before it.
+    bool takeLast(std::string_view keyword) {
+        const std::size_t blank = rest_.find_last_of(" \t");
+        if (blank == std::string_view::npos || rest_.substr(blank + 1) != keyword) return false;
+        rest_.remove_suffix(rest_.size() - blank);
+        skip();
+        return true;
+    }
+
     // A line whose only argument is one integer.
     int onlyInteger(const std::string& usage) {
         int v = integer(usage);
@@ -236,8 +245,13 @@ const std::map<std::string, Reader>& verbs() {
          }},
         {"save", [](ScenarioStep& s,
                     Args& a) { s.host = hostText(H::Save, a.requiredText("save <path>")); }},
+        // `svg <path> print`: the drawing as printed, without the host's point objects.
         {"svg",
-         [](ScenarioStep& s, Args& a) { s.host = hostText(H::Svg, a.requiredText("svg <path>")); }},
+         [](ScenarioStep& s, Args& a) {
+             const bool print = a.takeLast("print");
+             s.host = hostText(H::Svg, a.requiredText("svg <path> [print]"));
+             s.host->number = print ? 1 : 0;
+         }},
         // `picture <window> <path>` at the host is its action, and taken on the way while a
         // host process runs; `picture dialog <path>` is taken on the way while a dialog waits.
         {"picture",

@@ -70,7 +70,9 @@ TEST_F(Exits, AFailedRunWithLibraryWindowsOpenEndsWithItsCode) {
 // run ends, the host lets go of it (giving up a drag in progress) while the library is still
 // loaded, and the whole journal reaches the output file.
 TEST_F(Exits, ASymbolStillSelectedIsLetGoBeforeTheLibraryIsUnloaded) {
-    const fs::path notAFolder = write("not-a-folder", "");
+    // The output folder is there, but a folder stands where the document is saved at the end.
+    const fs::path blocked = dir_ / "blocked";
+    fs::create_directories(blocked / "scenario.lim");
     const std::string selected =
         "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix 10 10\nescape\nselect\n";
     struct Case {
@@ -84,7 +86,7 @@ TEST_F(Exits, ASymbolStillSelectedIsLetGoBeforeTheLibraryIsUnloaded) {
          "host: end of work: the library window is closed"},
         {"a-line-that-does-not-fit", selected + "answer yes\n", dir_ / "out", 1,
          "scenario.scn:7: `answer yes` does not fit"},
-        {"unwritable-out", selected, notAFolder, 2, "limbor: filesystem error"},
+        {"unwritable-out", selected, blocked, 2, "limbor: cannot save the document to"},
         {"grab-in-progress", selected + "grab 1\ndrag 30 30\n", dir_ / "out", 0,
          "host: dropped hot point 1, nothing kept"},
         {"hot-point-window-closed", selected + "window 3 close\n", dir_ / "out", 0,

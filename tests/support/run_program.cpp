@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -54,10 +55,17 @@ std::vector<std::string> environmentFor(const Environment& env) {
     return all;
 }
 
+// Sets up the program's standard output in its file actions; called once the program has
+// started (with the parent's end of what it set up, if any) and before it is waited for.
+struct OutputSetup {
+    std::function<void(posix_spawn_file_actions_t*)> actions;
+    std::function<void()> started = [] {};
+};
+
 // Runs the program with standard output into `out` and standard error into `err` (the same
 // file when both are one); answers its exit status, -1 when it did not exit normally.
 int spawn(const std::string& program, const std::vector<std::string>& args, const Environment& env,
-          const fs::path& out, const fs::path& err) {
+          const fs::path& out, const fs::path& err, const OutputSetup* output = nullptr) {
     std::string exe = (fs::path(ORVW_BINARY_DIR) / "bin" / program).string();
     std::vector<std::string> own(args);
     std::vector<char*> argv{exe.data()};
@@ -70,7 +78,10 @@ int spawn(const std::string& program, const std::vector<std::string>& args, cons
 
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (output)
+        output->actions(&fa);
+    else
+        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (err == out)
         posix_spawn_file_actions_adddup2(&fa, 1, 2);
     else
@@ -79,6 +90,7 @@ int spawn(const std::string& program, const std::vector<std::string>& args, cons
     int status = -1;
     int exitCode = -1;
     if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), envp.data()) == 0) {
+        if (output) output->started();
         // A program that does not end within its time is a hung one: it is killed, and its
         // run did not exit normally.
         const auto deadline = std::chrono::steady_clock::now() + kProgramTimeLimit;
@@ -114,6 +126,49 @@ ProgramStreams runProgramApart(const std::string& program, const std::vector<std
     ProgramStreams run;
     run.exitCode = spawn(program, args, env, out, err);
     run.out = takeFile(out);
+    run.err = takeFile(err);
+    return run;
+}
+
+ProgramStreams runProgramInto(Output output, const std::string& program,
+                              const std::vector<std::string>& args, const Environment& env) {
+    const fs::path err = outputFile(program, "err");
+    ProgramStreams run;
+    int pipeEnds[2] = {-1, -1};
+    OutputSetup setup;
+    switch (output) {
+        case Output::Full:
+            setup.actions = [](posix_spawn_file_actions_t* fa) {
+                posix_spawn_file_actions_addopen(fa, 1, "/dev/full", O_WRONLY, 0);
+            };
+            break;
+        case Output::Closed:
+            setup.actions = [](posix_spawn_file_actions_t* fa) {
+                posix_spawn_file_actions_addclose(fa, 1);
+            };
+            break;
+        case Output::FirstLine:
+            if (pipe2(pipeEnds, O_CLOEXEC) != 0) return run;
+            setup.actions = [&](posix_spawn_file_actions_t* fa) {
+                posix_spawn_file_actions_adddup2(fa, pipeEnds[1], 1);
+            };
+            // The reader takes what comes until the end of the first line, and goes.
+            setup.started = [&] {
+                ::close(pipeEnds[1]);
+                pipeEnds[1] = -1;
+                char c = 0;
+                while (::read(pipeEnds[0], &c, 1) == 1) {
+                    run.out += c;
+                    if (c == '\n') break;
+                }
+                ::close(pipeEnds[0]);
+                pipeEnds[0] = -1;
+            };
+            break;
+    }
+    run.exitCode = spawn(program, args, env, fs::path(), err, &setup);
+    for (int end : pipeEnds)
+        if (end >= 0) ::close(end);
     run.err = takeFile(err);
     return run;
 }

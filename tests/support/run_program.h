@@ -36,6 +36,17 @@ struct ProgramStreams {
 ProgramStreams runProgramApart(const std::string& program, const std::vector<std::string>& args,
                                const Environment& env = {});
 
+// Where a program's standard output goes when its reader lets it down.
+enum class Output {
+    Full,       // /dev/full: every write fails as on a full disk
+    Closed,     // there is no standard output at all
+    FirstLine,  // a pipe whose reader takes the first line and goes, as `| head -1` does
+};
+
+// The same with standard output so; `out` holds what its reader took.
+ProgramStreams runProgramInto(Output output, const std::string& program,
+                              const std::vector<std::string>& args, const Environment& env = {});
+
 // Plays `scenario` with the host program in `home`, which is LIMBOR_HOME while the program
 // runs; the drawing goes to `home`/out.
 ProgramRun playIn(const std::filesystem::path& home, const std::filesystem::path& scenario,

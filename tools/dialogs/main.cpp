@@ -7,8 +7,8 @@
 // <folder>/index.md. The libraries run in-process under a host of their own in a fresh home
 // (removed at the end), their data folder a copy of the build's copy of the shipped data:
 // nothing of the person's, nor of the checkout, is touched. Exit status 0; 1 when a template could
-// not be shown or a scenario of the ways in did not play; 2 when a file cannot be written; 64
-// bad usage.
+// not be shown or a scenario of the ways in did not play; 2 when a file cannot be written (the
+// summary on standard output too); 64 bad usage.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -18,6 +18,7 @@
 #include "orvw2_ids.h"
 #include "orvw_ids.h"
 #include "tools/common/in_process_host.h"
+#include "tools/common/standard_output.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orvw::tools::StandardOutput standardOutput("orvw_dialogs");
     if (argc != 2 || std::string(argv[1]).rfind("-", 0) == 0) return usage();
     const fs::path out = fs::absolute(argv[1]);
     std::string home = (fs::temp_directory_path() / "orvw_dialogs.XXXXXX").string();
@@ -65,5 +67,5 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     fs::remove_all(home, ec);
-    return code;
+    return standardOutput.status(code, "the summary");
 }

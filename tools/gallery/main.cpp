@@ -14,6 +14,7 @@
 #include "host/lapi2d5.h"
 #include "host/svg.h"
 #include "tools/common/headless_library.h"
+#include "tools/common/standard_output.h"
 #include "user/person.h"
 
 namespace {
@@ -28,6 +29,9 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // It writes only to standard error, which may be a pipe closed early: the sheet is written
+    // all the same.
+    orvw::tools::StandardOutput standardOutput("orvw_gallery");
     if (argc != 2 || std::string(argv[1]).rfind("-", 0) == 0) return usage();
     const fs::path out = fs::absolute(argv[1]);
 

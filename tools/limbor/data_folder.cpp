@@ -36,12 +36,20 @@ Hash hashOf(const std::string& bytes) {
     return h;
 }
 
+// The bytes of a file; nullopt when it is missing, is no file (a folder) or cannot be read.
 std::optional<std::string> read(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    try {
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    } catch (const std::ios_base::failure&) {
+        // The stream library reports a failed read of the disk so, whatever the stream's mask.
+        return std::nullopt;
+    }
 }
 
 std::string mustRead(const fs::path& file) {
@@ -58,8 +66,17 @@ void write(const fs::path& file, const std::string& bytes) {
 }
 
 // A missing or damaged record is an empty one: every file is then weighed afresh, and a file of
-// the drive that differs from the shipped one is kept.
+// the drive that differs from the shipped one is kept. Something else in its place (a folder)
+// could not be replaced by the record written at the end: it stops the run before anything is
+// copied, saying how to mend it.
 Versions readRecord(const fs::path& record) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(record, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw std::runtime_error("the record of the shipped data files received, " +
+                                 record.string() + ", is " +
+                                 (fs::is_directory(status) ? "a folder" : "not a file") +
+                                 ": remove it, and the next run weighs every file afresh");
     Versions versions;
     std::istringstream lines(read(record).value_or(""));
     for (std::string line; std::getline(lines, line);) {

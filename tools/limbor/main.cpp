@@ -14,6 +14,7 @@
 #include "host/recorder.h"
 #include "host/svg.h"
 #include "player.h"
+#include "tools/common/standard_output.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ constexpr const char* kUsage =
     "                                         with --explain, show what waits and the lines that "
     "fit\n"
     "       limbor dump DOC                   print a saved document in canonical lines\n"
-    "       limbor show DOC --svg FILE        write a saved document as SVG\n"
+    "       limbor show DOC --svg FILE [--print]\n"
+    "                                         write a saved document as SVG; with --print, as "
+    "printed,\n"
+    "                                         without the host's point objects\n"
     "       limbor --help                     print this usage\n";
 
 constexpr int kUsageError = 64;
@@ -62,13 +66,15 @@ plat::host::Ref loadOrSay(const std::string& given) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Whatever becomes of standard output, the run plays to its end and writes its files.
+    orvw::tools::StandardOutput out("limbor");
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return usage();
     const std::string& verb = args[0];
     // Asked for, the usage is the program's output.
     if (args.size() == 1 && (verb == "--help" || verb == "-h")) {
         std::cout << kUsage;
-        return 0;
+        return out.status(0, "the usage");
     }
     if (verb == "run") {
         limbor::PlayOptions options;
@@ -101,19 +107,22 @@ int main(int argc, char** argv) {
         if (k && !plat::fs::writeFaultReached())
             std::cout << "host: write " << k << " to fail was not reached ("
                       << plat::fs::writesCounted() << " writes)\n";
-        return code;
+        return out.status(code, "the journal");
     }
     if (verb == "dump" && args.size() == 2) {
         plat::host::Ref doc = loadOrSay(args[1]);
         if (!doc) return 1;
         for (const auto& line : plat::host::dumpDocument(plat::host::model(), doc))
             std::cout << line << '\n';
-        return 0;
+        return out.status(0, "the document's lines");
     }
-    if (verb == "show" && args.size() == 4 && args[2] == "--svg") {
+    const bool print = args.size() == 5 && args[4] == "--print";
+    if (verb == "show" && (args.size() == 4 || print) && args[2] == "--svg") {
         plat::host::Ref doc = loadOrSay(args[1]);
         if (!doc) return 1;
-        if (!plat::host::writeSvg(doc, native(args[3]))) {
+        plat::host::SvgOptions options;
+        options.drawPoints = !print;
+        if (!plat::host::writeSvg(doc, native(args[3]), options)) {
             std::cerr << "limbor: cannot write " << args[3] << '\n';
             return 2;
         }

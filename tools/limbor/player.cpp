@@ -18,6 +18,7 @@
 
 #include "fs/fs.h"
 #include "host/format.h"
+#include "host/geometry.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
 #include "host/obj_edit.h"
@@ -101,6 +102,7 @@ class Player {
 
         HostConfig config = loadHostConfig();
         applyHostConfig(config);
+        makeOutputFolder();
         makeMainWindow();
         installProcessHooks();
         installLibraryLoop();
@@ -219,7 +221,7 @@ class Player {
                 save(a.text);
                 return true;
             case HostAction::Kind::Svg:
-                svg(a.text);
+                svg(a.text, a.number == 1);
                 return true;
             case HostAction::Kind::WindowPicture:
                 windowPicture(a.window, a.text);
@@ -485,11 +487,29 @@ class Player {
         return p;
     }
 
+    // The output folder is made before anything is played: one that cannot be made (a path
+    // too long, a file in its way, no permission) ends the run there, named, and not at the
+    // first line that writes into it.
+    void makeOutputFolder() const {
+        if (options_.outDir.empty()) return;
+        makeFolder(options_.outDir, "the output folder ");
+    }
+
+    // A folder the host writes into, made when it is missing; failing, it names the line that
+    // wrote, if any.
+    void makeFolder(const fs::path& folder, const char* what) const {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec || !fs::is_directory(folder, ec))
+            throw RunError(2, at_ + "cannot make " + std::string(what) + folder.string() + ": " +
+                                  (ec ? ec.message() : std::string("a file is in the way")));
+    }
+
     // Where the host writes: in the output folder, else in the working folder.
     fs::path outPath(const std::string& given) const {
         fs::path p = inside(options_.outDir.empty() ? fs::current_path() : options_.outDir, given,
                             options_.outDir.empty() ? "the working folder" : "the output folder");
-        fs::create_directories(p.parent_path());
+        makeFolder(p.parent_path(), "the folder ");
         return p;
     }
 
@@ -552,8 +572,8 @@ class Player {
             say("host", "text " + text);
             return;
         }
-        if (verb == "change" || verb == "erase") {
-            changeAt(line, verb == "erase", in, number);
+        if (verb == "change" || verb == "erase" || verb == "move") {
+            changeAt(line, verb, in, number);
             return;
         }
         if (verb == "fragment") {
@@ -566,21 +586,27 @@ class Player {
     }
 
     // `change at x y text` gives the host's text under the point a new text, as the person
-    // corrects a value label; `erase at x y` erases the host's text or line segment there.
+    // corrects a value label; `erase at x y` erases the host's text or line segment there, and
+    // `move at x y dx dy` moves it by (dx, dy), as the person tidies a label or a wire.
     template <class Number>
-    void changeAt(const std::string& line, bool erase, std::istringstream& in, Number& number) {
-        const char* usage = erase ? "host erase at <x> <y>" : "host change at <x> <y> <text>";
+    void changeAt(const std::string& line, const std::string& verb, std::istringstream& in,
+                  Number& number) {
+        const bool change = verb == "change", move = verb == "move";
+        const char* usage = change ? "host change at <x> <y> <text>"
+                            : move ? "host move at <x> <y> <dx> <dy>"
+                                   : "host erase at <x> <y>";
         std::string word, text;
-        double x = 0, y = 0;
-        const bool read = (in >> word) && word == "at" && number(x) && number(y);
+        double x = 0, y = 0, dx = 0, dy = 0;
+        const bool read = (in >> word) && word == "at" && number(x) && number(y) &&
+                          (!move || (number(dx) && number(dy)));
         std::getline(in >> std::ws, text);
-        if (!read || erase != text.empty())
+        if (!read || change == text.empty())
             throw RunError(1, at_ + "`host " + line + "`: expected " + usage);
         plat::host::Model& m = plat::host::model();
-        const plat::host::Ref r = hostObjectAt(m, document_, x, y, erase);
+        const plat::host::Ref r = hostObjectAt(m, document_, x, y, !change);
         if (!r)
             throw RunError(1, at_ + "`host " + line + "`: no host " +
-                                  (erase ? "text or line" : "text") + " within " +
+                                  (change ? "text" : "text or line") + " within " +
                                   plat::host::num(kPickRadius) + " mm of " + plat::host::num(x) +
                                   " " + plat::host::num(y));
         const plat::host::Object& o = m.obj(r);
@@ -588,14 +614,19 @@ class Player {
                                ? "text \"" + plat::text::u8(m.findExtra(r)->text) + "\""
                                : "line " + plat::host::num(o.v[0]) + " " + plat::host::num(o.v[1]) +
                                      " " + plat::host::num(o.v[2]) + " " + plat::host::num(o.v[3]);
-        if (erase) {
+        if (!change && !move) {
             m.remove(r);
             say("host", "erased " + what);
             return;
         }
-        m.extra(r).text = plat::text::cp(text);
+        if (move)
+            plat::host::mapTree(m, r, plat::host::Affine::shift(dx, dy));
+        else
+            m.extra(r).text = plat::text::cp(text);
         if (plat::host::Document* d = m.document(o.doc)) d->modified = true;
-        say("host", "changed " + what + " to \"" + text + "\"");
+        say("host", move
+                        ? "moved " + what + " by " + plat::host::num(dx) + " " + plat::host::num(dy)
+                        : "changed " + what + " to \"" + text + "\"");
     }
 
     // `host fragment LIBRARY|SECTION|...|NAME`: the drawing of the current document becomes the
@@ -642,11 +673,16 @@ class Player {
         say("host", "fragment " + reference + " added to " + library);
     }
 
-    void svg(const std::string& given) {
+    // The drawing as SVG; as printed (`print`), without the host's point objects.
+    void svg(const std::string& given, bool print = false) {
         fs::path p = outPath(given);
-        if (!plat::host::writeSvg(document_, p.string()))
+        plat::host::SvgOptions options;
+        options.drawPoints = !print;
+        if (!plat::host::writeSvg(document_, p.string(), options))
             throw RunError(2, "cannot write the drawing to " + p.string());
-        say("host", "drawing written to " + p.string());
+        say("host",
+            std::string(print ? "print of the drawing written to " : "drawing written to ") +
+                p.string());
     }
 
     // The library window as the person sees it, its pictures taken from the entry library's
@@ -717,9 +753,10 @@ class Player {
                    "new [<name>]",
                    "open <path>",
                    "save <path>",
-                   "svg <path>",
+                   "svg <path> [print]",
                    "host line <x1> <y1> <x2> <y2> [<x> <y> ...]",
                    "host text <x> <y> <height> <text>",
+                   "host move at <x> <y> <dx> <dy>",
                    "host change at <x> <y> <text>",
                    "host erase at <x> <y>"};
         if (!symbols.empty())

@@ -10,7 +10,7 @@
 // marked and numbered. The libraries run in-process under a host of their own in a fresh home
 // (removed at the end), their data folder a copy of the build's copy of the shipped data:
 // nothing of the person's, nor of the checkout but the files written, is touched. Exit status
-// 0; 2 when a file cannot be written; 64 bad usage.
+// 0; 2 when a file cannot be written (the summary on standard output too); 64 bad usage.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -21,6 +21,7 @@
 #include "sheets.h"
 #include "survey.h"
 #include "tools/common/in_process_host.h"
+#include "tools/common/standard_output.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orvw::tools::StandardOutput standardOutput("orvw_reference");
     if ((argc != 2 && argc != 4) || std::string(argv[1]).rfind("-", 0) == 0) return usage();
     if (argc == 4 && (std::string(argv[2]) != "--sheets" || std::string(argv[3]).empty()))
         return usage();
@@ -71,5 +73,5 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     fs::remove_all(home, ec);
-    return code;
+    return standardOutput.status(code, "the summary");
 }

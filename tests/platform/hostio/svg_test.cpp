@@ -1,11 +1,15 @@
 // The SVG picture: geometry turned into SVG's frame, styles, areas, what is drawn and what not.
 #include "host/svg.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 #include "fs/fs.h"
 #include "host/format.h"
 #include "host/lapi2d5.h"
+#include "host/persist.h"
 #include "hostio_fixture.h"
 #include "scene.h"
 #include "svg_lines.h"
@@ -154,6 +158,82 @@ TEST_F(SvgTest, AMacroOrAGroupAloneAndNothingForAStranger) {
     EXPECT_EQ(countElements(ofGroup, "<line "), 2u);
     EXPECT_TRUE(svgOf(987654).empty());
     EXPECT_FALSE(writeSvg(987654, file("x.svg")));
+}
+
+// A file of this folder's data.
+std::string data(const std::string& name) {
+    return (std::filesystem::path(ORVW_SOURCE_DIR) / "tests/platform/hostio/data" / name).string();
+}
+
+// A picture without its point objects: the lines of their dots and of their rule taken out.
+std::string withoutPoints(const std::string& svg) {
+    std::string out;
+    for (std::size_t at = 0; at < svg.size();) {
+        const std::size_t end = std::min(svg.find('\n', at), svg.size() - 1) + 1;
+        const std::string_view line(svg.data() + at, end - at);
+        if (line.find("class=\"pt\"") == std::string_view::npos &&
+            line.find(".pt {") == std::string_view::npos)
+            out += line;
+        at = end;
+    }
+    return out;
+}
+
+// The pictures of saved documents as the writer drew them when it still held a picture whole
+// before writing it (data/pictures, of the documents in data/version1): the writer that hands
+// a picture on as it makes it writes the same bytes, into a string and into a file. A print of
+// them is the same page with no point object.
+TEST_F(SvgTest, ASavedDocumentIsDrawnToTheSameBytesAsBeforeAndPrintedWithoutItsPoints) {
+    for (const std::string name : {"scene", "demo"}) {
+        SCOPED_TRACE(name);
+        resetHost();
+        const auto loaded = loadDocument(data("version1/" + name + ".lim"));
+        ASSERT_TRUE(loaded) << loaded.error;
+        const std::string before = fs::readFile(data("pictures/" + name + ".svg")).value_or("");
+        ASSERT_NE(countElements(before, "<circle", "class=\"pt\""), 0u);
+        EXPECT_EQ(svgOf(loaded.doc), before);
+        ASSERT_TRUE(writeSvg(loaded.doc, file(name + ".svg")));
+        EXPECT_EQ(fs::readFile(file(name + ".svg")).value_or(""), before);
+        SvgOptions print;
+        print.drawPoints = false;
+        const std::string printed = svgOf(loaded.doc, print);
+        EXPECT_EQ(printed, withoutPoints(before));
+        EXPECT_EQ(printed.find("class=\"pt\""), std::string::npos);
+        EXPECT_EQ(printed.find(".pt {"), std::string::npos);
+    }
+}
+
+// A drawing of any size goes to the sink in pieces of about 64 KiB as it is made, and is never
+// held whole; a sink that refuses a piece ends the writing, and a file whose write fails on the
+// way stays as it was.
+TEST_F(SvgTest, ALargeDrawingGoesOutInPiecesAndAFailedWriteLeavesTheOldFile) {
+    for (int i = 0; i < 10000; ++i) LineSeg(i, 0, i, 10, 1);
+    Macro(1);
+    for (int i = 0; i < 10000; ++i) LineSeg(i, 20, i, 30, 2);
+    EndObj();
+    std::vector<std::size_t> pieces;
+    std::string whole;
+    ASSERT_TRUE(writeSvgTo(0, [&](std::string_view piece) {
+        pieces.push_back(piece.size());
+        whole += piece;
+        return true;
+    }));
+    EXPECT_EQ(whole, svgOf(0));
+    EXPECT_GT(whole.size(), 1000000u);
+    EXPECT_GT(pieces.size(), 10u);
+    EXPECT_LE(*std::max_element(pieces.begin(), pieces.end()), 65536u + 256u);
+
+    int offered = 0;
+    EXPECT_FALSE(writeSvgTo(0, [&](std::string_view) { return ++offered < 3; }));
+    EXPECT_EQ(offered, 3);
+
+    ASSERT_TRUE(fs::writeFileAtomic(file("old.svg"), "the old picture"));
+    fs::failNextAtomicWriteAfter(200000);
+    EXPECT_FALSE(writeSvg(0, file("old.svg")));
+    EXPECT_EQ(fs::readFile(file("old.svg")).value_or(""), "the old picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file("")),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(SvgTest, TheSameDrawingGivesTheSameBytes) {

@@ -186,6 +186,33 @@ TEST(ScenarioReader, APictureIsTheHostsActionAndAPictureTakenOnTheWay) {
     EXPECT_EQ(steps[1].picture->path, "a b.svg");
 }
 
+// `svg <path> print` asks for the drawing as printed: the last word, after a path; a path
+// alone, or quoted, is the whole path.
+TEST(ScenarioReader, AnSvgLineEndingInPrintAsksForThePrint) {
+    const struct {
+        const char* line;
+        const char* path;
+        int print;
+    } cases[] = {
+        {"svg a.svg", "a.svg", 0},
+        {"svg a.svg print", "a.svg", 1},
+        {"svg my drawing.svg   print  ", "my drawing.svg", 1},
+        {"svg \"my print\"", "my print", 0},
+        {"svg \"a b.svg\" print", "a b.svg", 1},
+        {"svg print", "print", 0},
+        {"svg reprint", "reprint", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto steps = readScenario(c.line, "t.scn");
+        ASSERT_EQ(steps.size(), 1u);
+        ASSERT_TRUE(steps[0].host);
+        EXPECT_EQ(steps[0].host->kind, HostAction::Kind::Svg);
+        EXPECT_EQ(steps[0].host->text, c.path);
+        EXPECT_EQ(steps[0].host->number, c.print);
+    }
+}
+
 TEST(ScenarioReader, ReadsAFileAndNamesAMissingOne) {
     const std::string path = ::testing::TempDir() + "/reader_test.scn";
     {

@@ -66,6 +66,28 @@ TEST(ElementReference, TheCommittedReferenceIsWhatTheLibraryMakesNow) {
         << firstDifference(committed, made) << "\nrun build/bin/orvw_reference docs";
 }
 
+// The reference is written whatever becomes of standard output; a summary that could not be
+// written there makes the status 2, with one line on standard error.
+TEST(ElementReference, TheReferenceIsWrittenWhenTheSummaryCannotBe) {
+    const fs::path folder = plat::fs::limborHome() / "reference-unseen";
+    const struct {
+        testsupport::Output output;
+        const char* why;
+    } cases[] = {{testsupport::Output::Full, "No space left on device"},
+                 {testsupport::Output::Closed, "it is closed"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove_all(folder);
+        const testsupport::ProgramStreams r =
+            testsupport::runProgramInto(c.output, "orvw_reference", {folder.string()});
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_EQ(r.err, std::string("orvw_reference: the summary could not be written to "
+                                     "standard output: ") +
+                             c.why + "\n");
+        EXPECT_FALSE(contentOf(folder / orvw::reference::kFileName).empty());
+    }
+}
+
 TEST(ElementReference, TheProgramTakesOneFolderAndOneForTheSheets) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{},
                                                  {"a", "b"},
