@@ -63,17 +63,24 @@ std::size_t indentOf(const std::string& line) {
     return line.find_first_not_of(' ');
 }
 
-// The lines of the first object of the drawing whose line begins with `head` (after its
-// indent) at `indent`, with everything it holds, the indent taken off; empty when there is none.
-Lines objectAt(const Lines& doc, const std::string& head, std::size_t indent = 0) {
+// The lines of each object of the drawing whose line begins with `head` (after its indent) at
+// `indent`, with everything it holds, the indent taken off, in the order of the drawing.
+std::vector<Lines> objectsAt(const Lines& doc, const std::string& head, std::size_t indent = 0) {
+    std::vector<Lines> found;
     for (std::size_t i = 0; i < doc.size(); ++i) {
         if (indentOf(doc[i]) != indent || doc[i].compare(indent, head.size(), head) != 0) continue;
         Lines out{doc[i].substr(indent)};
         for (std::size_t j = i + 1; j < doc.size() && indentOf(doc[j]) > indent; ++j)
             out.push_back(doc[j].substr(indent));
-        return out;
+        found.push_back(out);
     }
-    return {};
+    return found;
+}
+
+// The first of them; empty when there is none.
+Lines objectAt(const Lines& doc, const std::string& head, std::size_t indent = 0) {
+    const std::vector<Lines> found = objectsAt(doc, head, indent);
+    return found.empty() ? Lines{} : found[0];
 }
 
 // The object that `object` (as objectAt gives it) holds directly whose line begins with `head`.
@@ -202,6 +209,18 @@ TEST_F(EditedSymbol, WhatWasJoinedIntoASymbolMovesTurnsAndMirrorsWithTheRedrawnS
         EXPECT_EQ(within(outer, c.joined[0].substr(0, 15)), c.joined)
             << ::testing::PrintToString(outer);
     }
+}
+
+TEST_F(EditedSymbol, OnlyTheSymbolThatTheEditStoresTakesWhatWasJoined) {
+    // The cycle switched on in the placement window while the contact is edited: the copy
+    // placed after the edited one is a new contact, with nothing in it after its hot points.
+    play(std::string(kLinkIncluded) +
+         "edit 1\nwindow 2 6011\nfix 0 0\nfix 0 -20\nescape\nsave after.lim\n");
+    const std::vector<Lines> contacts = objectsAt(dump("after.lim"), "macro 1 id 2601");
+    ASSERT_EQ(contacts.size(), 2u);
+    EXPECT_FALSE(within(contacts[0], "macro 1 id 2623").empty());
+    EXPECT_EQ(contacts[1].back(), "  point 15 -20 s0 l250 hp 2 1 \"\" \"\" \"\"")
+        << ::testing::PrintToString(contacts[1]);
 }
 
 TEST_F(EditedSymbol, AnEditGivenUpLeavesTheDocumentAsItWas) {
