@@ -23,6 +23,9 @@ ORVW_EXPORT bool GR_IsCreateSlide();
 ORVW_EXPORT bool GR_IsEditParam();
 ORVW_EXPORT void GR_SeterrorID(std::uint32_t id);
 ORVW_EXPORT void GR_Setpf(std::uint32_t mask, std::uint32_t bits);
+// The flags word of the current object: the creator's own in mode 0, the stored symbol's when it
+// is redrawn or edited (modes 2 and 3), with what GR_Setpf changed since.
+ORVW_EXPORT std::uint32_t GR_Getpf();
 ORVW_EXPORT std::int32_t GR_GetsizedataF();
 ORVW_EXPORT void GR_InitDataOrvwObjGR(const void* record, std::uint32_t size);
 ORVW_EXPORT bool GR_SetDataToFantomGR(std::uint32_t flags, void* record, std::uint32_t size);

@@ -60,6 +60,11 @@ enum ObjGRFlags : std::uint32_t {
     kFlagNoBasePoint = 0x80000,
     kFlagNoAddParams = 0x100000,
     kFlagNoPosition = 0x200000,
+    // Not tested by the placement machinery: the contactor's mark (element 2704) has its half
+    // circle drawn clockwise, the other way than its creator draws it by default, as the
+    // automatic drawing of contact functions draws it onto a contact. Its creator reads the
+    // bit back from the stored flags when it redraws or edits the mark.
+    kFlagArcClockwise = 0x400000,
 };
 
 // Kinds of hot points.

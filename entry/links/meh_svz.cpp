@@ -383,7 +383,7 @@ void finishLink(COrvwObjGR& obj, const LinkRun& run, bool join, bool include) {
     if (include && !obj.m_terminals.empty() && obj.m_terminals[0]) {
         if (!AddObjToMacro(obj.m_terminals[0], run.macro)) throw LinkFailure();
     }
-    theApp.m_refMacroEdit = 0;
+    EndEditWith(run.macro);
 }
 
 }  // namespace

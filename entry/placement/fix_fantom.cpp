@@ -94,7 +94,7 @@ std::int32_t COrvwGRDrawWnd::FixFantom(double x, double y, double angle) {
             s.DrawAutoNode(x, y);
         if (f & kFlagCorrectContact) s.CorrectContactUnder();
         // Once stored, the edited symbol is the new one.
-        theApp.m_refMacroEdit = 0;
+        EndEditWith(s.m_refMacro);
     }
     if (m_bJoin) return JoinToMacro(false, 0, 0, true) ? 1 : 0;
     if (m_bCycle && s.Pass(kModeRedraw)) {
@@ -144,7 +144,7 @@ std::int32_t COrvwGRDrawWnd::FixTwoPoints(double x, double y) {
     const std::uint32_t placed = s.m_refMacro;
     s.Reset();
     if (m_bJoin) s.m_refMacro = placed;
-    theApp.m_refMacroEdit = 0;
+    EndEditWith(placed);
 
     s.m_phantom.type = LB_FANTOM_GROUP;
     s.m_phantom.group = 0;

@@ -174,7 +174,7 @@ std::int32_t FixFantomMqh(COrvwGRDrawWnd& w, double x, double y, double angle) {
             // The service reports a failed write itself (message kErrWrite).
             GR_SaveDataOrvwObjGR(s.m_refMacro, s.m_id, s.m_flags, name, sizeof name);
         }
-        theApp.m_refMacroEdit = 0;
+        EndEditWith(s.m_refMacro);
     }
     if (w.m_bCycle && NextFantomMqh(s)) {
         w.RenewFantom();

@@ -46,6 +46,10 @@ void GR_Setpf(std::uint32_t mask, std::uint32_t bits) {
     });
 }
 
+std::uint32_t GR_Getpf() {
+    return guardExport(FailCurrentPass, 0u, [] { return CurrentObjGR()->m_flags; });
+}
+
 std::int32_t GR_GetsizedataF() {
     return guardExport(FailCurrentPass, 0,
                        [] { return static_cast<std::int32_t>(CurrentObjGR()->m_nDataSize); });

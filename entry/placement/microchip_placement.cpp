@@ -153,7 +153,7 @@ std::int32_t FixFantomMikros(COrvwGRDrawWnd& w, double x, double y, double angle
     if (!(s.m_flags & kFlagNoJunction) && w.m_bNodeAuto && !w.m_bTerminalFixed &&
         !w.m_bTerminalSeparable)
         s.DrawAutoNode(x, y);
-    theApp.m_refMacroEdit = 0;
+    EndEditWith(s.m_refMacro);
     try {
         if (NextFantomMikros(s, w.m_bCycle != 0)) {
             w.RenewFantom();

@@ -111,6 +111,12 @@ COrvwObjGR* CurrentObjGR();
 // service failed is never stored half made. Never throws.
 void FailCurrentPass() noexcept;
 
+// A symbol was stored as `macro` (0: none): it is the edited symbol now. When it ends the edit of
+// a placed symbol, what was joined into that one comes into it, moved as it moved, and, stored at
+// the top level, it takes that one's place in the macro that held it. The application's symbol
+// under edit is cleared in any case.
+void EndEditWith(std::uint32_t macro);
+
 // The scale of the phantom of element `elementId`.
 double FantomScale(std::uint32_t elementId);
 

@@ -337,7 +337,7 @@ void COrvwObjGR::RunPointing() {
                 lbJoinObjects(m_refMacro, pointed);
             }
             // Once drawn, the edited symbol is the new one.
-            theApp.m_refMacroEdit = 0;
+            EndEditWith(m_refMacro);
             if (m_pDrawWnd->IsCycle()) continue;
             if (m_flags & kFlagFinishAndDialog) m_nState = 2;
             break;

@@ -252,8 +252,8 @@ void DrawFunkcKontaktShape(std::int32_t code, double x, double s, std::int32_t a
     }
 }
 
-void DrawFunkcKontakt(std::int32_t code, double x, double s) {
-    DrawFunkcKontaktShape(code, x, s);
+void DrawFunkcKontakt(std::int32_t code, double x, double s, std::int32_t arcDirection) {
+    DrawFunkcKontaktShape(code, x, s, arcDirection);
     HP_AddHotPoint(0, 0, orvw::kHotReference, nullptr, 0, nullptr);
 }
 
@@ -475,7 +475,10 @@ Mark markOf(const CreatorRow& row, const std::uint8_t* record) {
 
 void drawMark(const CreatorRow& row, const std::uint8_t* record) {
     const Mark m = markOf(row, record);
-    DrawFunkcKontakt(m.code, m.x, m.s);
+    // A contactor's mark drawn onto a contact with its half circle the other way keeps it so
+    // when it is redrawn or edited: its stored flags word tells.
+    const bool clockwise = row.id == 2704 && (GR_Getpf() & orvw::kFlagArcClockwise) != 0;
+    DrawFunkcKontakt(m.code, m.x, m.s, clockwise ? -1 : 1);
 }
 
 // The flags bits that follow the dialog: where the base point lets the mark be snapped,

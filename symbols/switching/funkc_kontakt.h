@@ -51,8 +51,9 @@ inline constexpr std::int32_t kAvtoFunkcId = 2719;
 // Draws the mark of `code` (-15 .. 41) into the open host object with the main line, in the
 // current frame, then adds one reference hot point at the origin. `x` is by code a position
 // along the contact, a side sign or a height; `s` a side sign or a height. A code without a
-// mark draws only the hot point.
-void DrawFunkcKontakt(std::int32_t code, double x, double s);
+// mark draws only the hot point. `arcDirection` is the direction of the contactor's half circle
+// (code 1).
+void DrawFunkcKontakt(std::int32_t code, double x, double s, std::int32_t arcDirection = 1);
 
 // The marks' shapes alone, without the hot point; `arcDirection` is the direction of the
 // contactor's half circle (code 1).

@@ -241,6 +241,9 @@ bool DrawFunkcKontaktNaKontakte(std::int32_t functionId, std::int32_t contactTyp
                                 double scale, std::uint32_t contact, bool include) {
     const bool letter = functionId == 2715;
     std::uint32_t flags = kOnContactFlags | (include ? orvw::kFlagInMacro : 0u);
+    // A contactor's half circle drawn the other way than its creator draws it: the stored mark
+    // says so, so that an edit redraws it on the same side.
+    if (functionId == 2704 && !option) flags |= orvw::kFlagArcClockwise;
     if (letter) flags = (flags & ~orvw::kFlagRedoWithDialog) | orvw::kFlagNoBasePoint;
     if (newObject) *newObject = 0;
     std::int32_t status = 1;

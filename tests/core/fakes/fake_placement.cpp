@@ -51,6 +51,10 @@ void GR_Setpf(std::uint32_t mask, std::uint32_t bits) {
     p.flags = (p.flags & ~mask) | (bits & mask);
 }
 
+std::uint32_t GR_Getpf() {
+    return placement().flags;
+}
+
 std::int32_t GR_GetsizedataF() {
     return static_cast<std::int32_t>(placement().storedRecord.size());
 }

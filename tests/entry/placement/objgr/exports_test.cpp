@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "app/orvw_app.h"
+#include "host/lapi2d5.h"
 #include "objgr_fixture.h"
 #include "orvw_placement.h"
 #include "records.h"
@@ -22,13 +23,20 @@ TEST_F(ObjGRTest, ModesAnswerSlideAndEditParam) {
     }
 }
 
-TEST_F(ObjGRTest, SetpfClearsTheMaskAndSetsTheBits) {
+TEST_F(ObjGRTest, SetpfClearsTheMaskAndSetsTheBitsAndGetpfAnswersTheWord) {
     orvw::COrvwObjGR obj;
     obj.m_flags = 0xFFFFFFFFu;
     GR_Setpf(0x180, 0);
     EXPECT_EQ(obj.m_flags, 0xFFFFFE7Fu);
     GR_Setpf(0xF, 0x5);
     EXPECT_EQ(obj.m_flags, 0xFFFFFE75u);
+    EXPECT_EQ(GR_Getpf(), 0xFFFFFE75u);
+    // A placed symbol read back answers its stored word.
+    Macro(1);
+    const std::uint32_t placed = EndObj();
+    ASSERT_TRUE(GR_SaveDataOrvwObjGR(placed, kTestId, 0x51A017, nullptr, 0));
+    ASSERT_TRUE(obj.ReadBlock(placed));
+    EXPECT_EQ(GR_Getpf(), 0x51A017u);
     GR_SeterrorID(20033);
     EXPECT_EQ(obj.m_errorId, 20033u);
 }

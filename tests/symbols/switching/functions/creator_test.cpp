@@ -267,6 +267,36 @@ TEST_F(CreatorTest, TheFlagsBitsFollowTheBasePointTheDirectionAndTheContact) {
     }
 }
 
+// The contactor's mark draws its half circle counter-clockwise; one whose stored flags word says
+// it was drawn clockwise (onto a contact, by element 2719) is redrawn and edited so.
+TEST_F(CreatorTest, AContactorsMarkIsRedrawnWithItsHalfCircleAsItsStoredFlagsWordSays) {
+    const auto arcOf = [this] {
+        for (const std::string& line : passDrawing(*obj_))
+            if (line.find("arcp") != std::string::npos) return line;
+        return std::string();
+    };
+    person_->dialog(act::ok());
+    ASSERT_TRUE(pass(2704, orvw::kModeCreate));
+    EXPECT_EQ(obj_->m_flags, kMarkFlags);
+    EXPECT_EQ(arcOf(), "  arcp 11.5 0 1 10.5 0 12.5 0 1 s1");
+    for (const bool clockwise : {true, false}) {
+        obj_->m_flags = kMarkFlags | (clockwise ? orvw::kFlagArcClockwise : 0u);
+        const std::string arc = clockwise ? "  arcp 11.5 0 1 10.5 0 12.5 0 -1 s1"
+                                          : "  arcp 11.5 0 1 10.5 0 12.5 0 1 s1";
+        for (std::uint32_t mode :
+             {std::uint32_t{orvw::kModeRedraw}, std::uint32_t{orvw::kModeEdit}}) {
+            SCOPED_TRACE(testing::Message()
+                         << (clockwise ? "clockwise" : "counter-clockwise") << ", mode " << mode);
+            freshPerson();
+            if (mode == orvw::kModeEdit) person_->dialog(act::ok());
+            ASSERT_TRUE(pass(2704, mode));
+            EXPECT_EQ(arcOf(), arc);
+            EXPECT_EQ(obj_->m_flags & orvw::kFlagArcClockwise,
+                      clockwise ? orvw::kFlagArcClockwise : 0u);
+        }
+    }
+}
+
 // ---- element 2719
 
 TEST_F(CreatorTest, TheFunctionKindIsChosenAndKeptForThePointingAndNothingIsDrawn) {

@@ -178,6 +178,7 @@ TEST_F(PointedTest, TheMarkKeepsTheRecordOfItsKindOnThatContact) {
         bool include;
         std::uint32_t flags;
         std::vector<std::uint32_t> words;
+        bool contactorMirrored = false;  // "Функцию "Контактор" - зеркально"
     } cases[] = {
         {2701, 1, true, 0x11A017, {1, 0, 1, 0}},
         {2701, 6, false, 0x118017, {1, 0, 0, 1}},
@@ -188,12 +189,18 @@ TEST_F(PointedTest, TheMarkKeepsTheRecordOfItsKindOnThatContact) {
         {2718, 5, true, 0x11A017, {1, 0, 1, 0}},
         {2715, 1, true, 0x19A015, {}},
         {2715, 2, false, 0x198015, {}},
+        // The contactor's half circle drawn clockwise, the other way than its creator draws it,
+        // is kept in the flags word; drawn "mirrored" it is the creator's way.
+        {2704, 1, true, 0x51A017, {1, 0, 1, 0}},
+        {2704, 4, false, 0x518017, {1, 0, 0, 1}},
+        {2704, 1, true, 0x11A017, {1, 0, 1, 0}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " type " << c.type);
         nextRow();
         orvw2::ParAvtoFunkcKontakt r = avtoRecord(c.kind);
         r.includeInContact = c.include ? 1 : 0;
+        r.contactorMirrored = c.contactorMirrored ? 1 : 0;
         const Pointed p = pointOnto(placeContact(c.type, 0, 0, 0, 1, false), r, c.kind);
         ASSERT_NE(p.mark, 0u);
         std::uint32_t flags = 0, id = 0;
