@@ -315,6 +315,35 @@ TEST_F(Explain, ThePlacementWindowIsDrawnWhileAPlacementRunsAndErrorsNameTheirWi
         testsupport::hasLine(log, "host: no button 9999 on the library window (window 1)", ""));
 }
 
+TEST_F(Explain, AFileChooserListsTheFilesOfEveryEntryOfItsFilterAndItsFolders) {
+    // The editor's reader: catalogues, fragment libraries and fragments, in the microchips'
+    // folder, which holds the folder of the packages only.
+    const std::string scenario = "element 1402\ndialog 11302\npress 9914\n";
+    const auto none = run(scenario, true);
+    const std::vector<std::string> lines = explained(linesOf(none.out));
+    const std::vector<std::string> chooser = {
+        "  filter: \"ORV - каталоги микросхем (*.zqj)|*.zqj|Лимбор-библиотека фрагментов "
+        "(*.mqk)|*.mqk|Лимбор-Фрагменты чертежа (*.mqh)|*.mqh|\"",
+        "  name: \"\"", "  files: none",
+        "  folder \"Корпус\": file L:\\orvw\\Микросхемы\\Корпус\\<name>",
+        "  also: file <path> | file cancel"};
+    const auto at = std::find(lines.begin(), lines.end(), chooser[0]);
+    ASSERT_NE(at, lines.end()) << none.out;
+    EXPECT_EQ(std::vector<std::string>(at, std::min(lines.end(), at + 5)), chooser);
+    // A file of each entry beside them, and one that none takes.
+    for (const char* name : {"a.zqj", "b.mqk", "c.mqh", "d.txt"})
+        std::ofstream(drive_ / "orvw" / "Микросхемы" / name) << "x";
+    const std::vector<std::string> some = explained(linesOf(run(scenario, true).out));
+    const auto files = std::find(some.begin(), some.end(), "  name: \"\"");
+    ASSERT_NE(files, some.end());
+    EXPECT_EQ(std::vector<std::string>(std::next(files), std::min(some.end(), files + 5)),
+              (std::vector<std::string>{
+                  "  file \"a.zqj\": file L:\\orvw\\Микросхемы\\a.zqj",
+                  "  file \"b.mqk\": file L:\\orvw\\Микросхемы\\b.mqk",
+                  "  file \"c.mqh\": file L:\\orvw\\Микросхемы\\c.mqh",
+                  "  folder \"Корпус\": file L:\\orvw\\Микросхемы\\Корпус\\<name>"}));
+}
+
 TEST_F(Explain, AMisfitWritesAMessageBoxOnOneLineAndTellsTheLineBreaksOfATextApart) {
     // A resistor's function stored with a CR LF, a lone LF or a lone CR in it.
     ASSERT_EQ(run("element 2513\nedit 9920 ab\nok\nfix 0 0\n", false).exitCode, 0);

@@ -197,7 +197,7 @@ TEST_F(BoxWaiting, AMessageBoxListsItsTextAndButtonsAMenuItsItems) {
     DestroyMenu(m);
 }
 
-TEST_F(BoxWaiting, AChooserListsItsFolderFilterAndTheFilesThereThatTheFilterShows) {
+TEST_F(BoxWaiting, AChooserListsItsFolderFilterTheFilesOfEveryEntryOfItAndItsFolders) {
     const fs::path dir = freshFolder("win-waiting-chooser");
     fs::create_directories(dir / "Схемы");
     for (const char* name : {"b.lim", "a.lbd", "notes.txt"}) std::ofstream(dir / name) << "x";
@@ -221,7 +221,11 @@ TEST_F(BoxWaiting, AChooserListsItsFolderFilterAndTheFilesThereThatTheFilterShow
         (Lines{"file chooser (open) \"Открыть\" waits", "  kind: \"open\"", "  title: \"Открыть\"",
                "  folder: \"" + dir.string() + "\"", "  filter: \"Чертежи|*.lbd;*.lim|Все|*.*|\"",
                "  name: \"\"", "  file \"a.lbd\": file " + folder + "a.lbd",
-               "  file \"b.lim\": file " + folder + "b.lim", "  also: file <path> | file cancel"}));
+               "  file \"b.lim\": file " + folder + "b.lim",
+               // The files of the filter's second entry, and the folder that holds more.
+               "  file \"notes.txt\": file " + folder + "notes.txt",
+               "  folder \"Схемы\": file " + folder + "Схемы/<name>",
+               "  also: file <path> | file cancel"}));
     BROWSEINFO bi;
     bi.title = plat::text::cp("Папка");
     bi.initialFolder = dir.string();
