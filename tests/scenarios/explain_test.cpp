@@ -315,6 +315,25 @@ TEST_F(Explain, ThePlacementWindowIsDrawnWhileAPlacementRunsAndErrorsNameTheirWi
         testsupport::hasLine(log, "host: no button 9999 on the library window (window 1)", ""));
 }
 
+// The microchip editor's rows, which its owner draws: a boundary, a row of pins 1 and 3, and
+// the lower boundary.
+constexpr const char* kMicrochipRows =
+    "element 1402\ndialog 11302\npress 9901\nedit 9920 1\nedit 9922 3\npress 9908\npress 9902\n";
+
+TEST_F(Explain, AnOwnerDrawnListsRowsAreListedAndDrawnWithTheTextsItsOwnerDraws) {
+    // The row is selected by the text it shows; the picture and the listing then show it.
+    const auto r = run(std::string(kMicrochipRows) +
+                           "select 9938 \"1 | 3\"\npicture dialog rows.svg\nanswer yes\n",
+                       false);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("  list 9938 \"С границей\" items [\"\", *\"1 | 3\", \"\"] (ownerdraw)"),
+              std::string::npos)
+        << r.err;
+    const std::string list = testsupport::svgControl(picture("rows.svg"), 9938);
+    for (const char* pin : {">1</text>", ">3</text>"})
+        EXPECT_NE(list.find(pin), std::string::npos) << pin << "\n" << list;
+}
+
 TEST_F(Explain, AFileChooserListsTheFilesOfEveryEntryOfItsFilterAndItsFolders) {
     // The editor's reader: catalogues, fragment libraries and fragments, in the microchips'
     // folder, which holds the folder of the packages only.
@@ -342,6 +361,15 @@ TEST_F(Explain, AFileChooserListsTheFilesOfEveryEntryOfItsFilterAndItsFolders) {
                   "  file \"b.mqk\": file L:\\orvw\\Микросхемы\\b.mqk",
                   "  file \"c.mqh\": file L:\\orvw\\Микросхемы\\c.mqh",
                   "  folder \"Корпус\": file L:\\orvw\\Микросхемы\\Корпус\\<name>"}));
+}
+
+TEST_F(Explain, AListViewIsListedWithItsColumnHeaders) {
+    const auto r = run("element 3526\npress 9905\nedit 9920 2\nok\nanswer yes\n", false);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("  listview 9938 items [\"1\", \"2\"] headers [\"№\", \"Конт.\"] "
+                         "(ownerdraw, columns 2): "),
+              std::string::npos)
+        << r.err;
 }
 
 TEST_F(Explain, AMisfitWritesAMessageBoxOnOneLineAndTellsTheLineBreaksOfATextApart) {

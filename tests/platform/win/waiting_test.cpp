@@ -120,7 +120,8 @@ TEST_F(DialogWaiting, EveryControlIsListedInTabOrderWithItsStateAndTheLinesThatF
           "  tree 9940 = \"DIP\" items [\"Корпуса\", *\"  DIP\"]: select 9940 <index> | "
           "select 9940 \"<text>\" | click 9940 <index> | dclick 9940 <index> | "
           "rclick 9940 <index> | rclick 9940",
-          "  listview 9939 items [\"1 | X1\"] (columns 2): select 9939 <index> | "
+          "  listview 9939 items [\"1 | X1\"] headers [\"N\", \"Конт.\"] (columns 2): "
+          "select 9939 <index> | "
           "select 9939 \"<text>\" | click 9939 <index> | click 9939 <index> <column> | "
           "dclick 9939 <index> | dclick 9939 <index> <column> | rclick 9939 <index> | "
           "rclick 9939 <index> <column> | rclick 9939",
