@@ -1,4 +1,5 @@
 // The interactive processes, fed by the person.
+#include <optional>
 #include <string>
 
 #include "host/format.h"
@@ -127,8 +128,14 @@ int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* an
     const bool withAngle = kind == LB_PROCESS_PLACEMENT;
     user::journal().write("process", std::string(withAngle ? "placement" : "cursor") + " \"" +
                                          text::toUtf8(promptOf(request)) + "\"");
-    const user::WaitingScope waits(user::WaitingKind::Process,
-                                   [withAngle] { return processWaiting(withAngle); });
+    // After each point fixed that does not end the process the cursor waits anew.
+    std::optional<user::WaitingScope> waits;
+    const auto waitAnew = [&waits, withAngle] {
+        waits.reset();
+        waits.emplace(user::WaitingKind::Process,
+                      [withAngle] { return processWaiting(withAngle); });
+    };
+    waitAnew();
     double px = x ? *x : 0, py = y ? *y : 0;
     double pa = angle ? *angle : 0;
     int32_t result = 0;
@@ -193,6 +200,7 @@ int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* an
             result = 1;
             break;
         }
+        if (fix) waitAnew();
     }
     if (x) *x = px;
     if (y) *y = py;

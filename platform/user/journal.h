@@ -14,6 +14,21 @@
 
 namespace plat::user {
 
+// How line breaks are written by escapeControls.
+enum class LineBreaks {
+    Joined,     // CR LF, a lone LF and a lone CR each as the two characters "\n" (the journal)
+    ToldApart,  // CR as "\r", LF as "\n": a stored CR LF reads "\r\n" (listings, errors)
+    Kept,       // LF kept as a line break, CR as "\r" (a message of several lines)
+};
+
+// `utf8` with every control character written as an escape, so that a text a scenario or a
+// stored file brings along shows as text and cannot act on the terminal that shows the log
+// (an escape sequence setting its title, a bell, a carriage return overwriting the line): tab
+// as "\t", line breaks as `breaks` says, every other character below 0x20, DEL and the C1
+// controls U+0080 to U+009F as "\x1b", "\x7f", "\u009b", and a byte 0x80 to 0x9f that is no
+// part of a UTF-8 character as "\x9b". Everything else, backslashes too, is kept as it is.
+std::string escapeControls(std::string_view utf8, LineBreaks breaks);
+
 class Journal {
   public:
     // Appends one line (UTF-8). `topic` is a short word ("msgbox", "dialog", "help", ...).

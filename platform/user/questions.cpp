@@ -3,12 +3,15 @@
 #include <cstdio>
 
 #include "text/text.h"
+#include "user/journal.h"
 
 namespace plat::user {
 
 namespace {
+// A text of the library in quotes, on one line whatever it holds (a message box's text has line
+// breaks): the errors and the journal show it so.
 std::string quoted(const std::string& cp1251) {
-    return "\"" + text::u8(cp1251) + "\"";
+    return "\"" + escapeControls(text::u8(cp1251), LineBreaks::ToldApart) + "\"";
 }
 }  // namespace
 

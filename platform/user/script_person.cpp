@@ -41,6 +41,8 @@ bool ScriptPerson::more() {
 
 void ScriptPerson::fail(std::string message, bool withListing) {
     if (error_) return;
+    // The line as the scenario gives it may hold control characters: written as escapes.
+    message = escapeControls(message, LineBreaks::Kept);
     if (withListing)
         for (const std::string& line : listing(whatWaits())) message += "\n" + line;
     error_.emplace(message);
@@ -53,27 +55,7 @@ void ScriptPerson::misfit(const ScenarioStep& step, const std::string& waiting) 
 
 void ScriptPerson::explain() {
     if (!explain_ || error_) return;
-    Waiting now = whatWaits();
-    if (now.kind == WaitingKind::None) return;
-    // What waits is listed whole the first time; when it waits again, what changed since it
-    // was listed last: each time it starts to wait anew (the same dialog opened again, a further
-    // cursor with the same prompt), and while it goes on waiting when anything changed.
-    const std::string heading = listingHeading(now);
-    auto [last, fresh] = explained_.try_emplace(heading);
-    std::vector<std::string> lines;
-    if (fresh) {
-        lines = listing(now);
-    } else {
-        lines = listingChanges(last->second, now);
-        const bool again = last->second.scope != now.scope;
-        if (again || !lines.empty())
-            lines.insert(lines.begin(), heading + (again ? " again" : "") +
-                                            (lines.empty() ? ", as before"
-                                             : again       ? ", as before but:"
-                                                           : ", changed:"));
-    }
-    for (const std::string& line : lines) journal().write("explain", line);
-    last->second = std::move(now);
+    for (const std::string& line : explained_.tell(whatWaits())) journal().write("explain", line);
 }
 
 void ScriptPerson::takePictures(bool ofDialog) {

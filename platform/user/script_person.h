@@ -7,7 +7,6 @@
 #include <deque>
 #include <functional>
 #include <iterator>
-#include <map>
 
 #include "user/default_person.h"
 #include "user/scenario.h"
@@ -48,8 +47,11 @@ class ScriptPerson : public Person {
 
     // With explain on, each time something waits for the person the journal gets what waits
     // and the lines that would fit it (topic "explain"): whole the first time, then what
-    // changed since it was last listed.
+    // changed since it was last listed (see ListingMemory).
     void setExplain(bool on) { explain_ = on; }
+    // With explain on, the journal gets what waits now, as when it asks: the host tells so what
+    // waits when the scenario ends at its loop, which asks nothing more then.
+    void explainWhatWaits() { explain(); }
 
     // Draws a `picture` line taken on the way: `picture dialog <path>` while a dialog waits,
     // `picture <window> <path>` while a host process does (the host's loop takes it as its own
@@ -102,7 +104,7 @@ class ScriptPerson : public Person {
     DefaultPerson silent_{false};
     std::optional<ScenarioError> error_;
     bool explain_ = false;
-    std::map<std::string, Waiting> explained_;  // by heading: what was listed last
+    ListingMemory explained_;  // what has been listed
     PictureHandler pictures_;
     LineSource source_;
     std::string sourceName_;

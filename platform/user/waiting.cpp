@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "user/journal.h"
+
 namespace plat::user {
 
 namespace {
@@ -25,27 +27,34 @@ Scopes& scopes() {
 }
 
 // A text in double quotes, with the quote and the backslash escaped as a scenario writes them
-// and line breaks shown as \n (a listing keeps one line an entry).
+// and every control character written as an escape (a listing keeps one line an entry, and
+// tells a stored CR LF, a lone LF and a lone CR apart).
 std::string quote(const std::string& utf8) {
     std::string out = "\"";
     for (char c : utf8) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c != '\r') {
-            out += c;
-        }
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
     }
-    return out + "\"";
+    return escapeControls(out, LineBreaks::ToldApart) + "\"";
 }
 
 bool has(const std::vector<std::string>& words, const char* w) {
     return std::find(words.begin(), words.end(), w) != words.end();
 }
 
+// The texts in brackets, the `selected` one marked: ["a", *"b"].
+std::string bracketed(const std::vector<std::string>& texts, int selected = -1) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i) s += ", ";
+        if (static_cast<int>(i) == selected) s += "*";
+        s += quote(texts[i]);
+    }
+    return s + "]";
+}
+
 std::string entryText(const WaitingEntry& e) {
+    if (e.kind == "no files") return "files: none";
     std::string s;
     if (e.kind == "window button")
         s = "window " + std::to_string(e.window) + " button " + std::to_string(e.id);
@@ -61,14 +70,9 @@ std::string entryText(const WaitingEntry& e) {
     if (e.check >= 0) s += e.check == 0 ? " off" : e.check == 1 ? " on" : " grey";
     if (!e.items.empty() || e.kind == "list" || e.kind == "combo" || e.kind == "tree" ||
         e.kind == "listview") {
-        s += " items [";
-        for (std::size_t i = 0; i < e.items.size(); ++i) {
-            if (i) s += ", ";
-            if (static_cast<int>(i) == e.selected) s += "*";
-            s += quote(e.items[i]);
-        }
-        s += "]";
+        s += " items " + bracketed(e.items, e.selected);
     }
+    if (!e.headers.empty()) s += " headers " + bracketed(e.headers);
     if (!e.flags.empty()) {
         s += " (";
         for (std::size_t i = 0; i < e.flags.size(); ++i) s += (i ? ", " : "") + e.flags[i];
@@ -171,7 +175,7 @@ std::optional<Waiting> whatWaits(std::initializer_list<WaitingKind> kinds) {
 std::string scenarioText(const std::string& utf8) {
     const bool plain = !utf8.empty() && utf8.front() != ' ' && utf8.back() != ' ' &&
                        utf8.front() != '\t' && utf8.back() != '\t' && utf8.front() != '"' &&
-                       utf8 != "cancel" && utf8.find('\n') == std::string::npos;
+                       utf8 != "cancel" && escapeControls(utf8, LineBreaks::ToldApart) == utf8;
     return plain ? utf8 : quote(utf8);
 }
 
@@ -219,7 +223,8 @@ Waiting chooserWaiting(WaitingKind kind, std::string what,
                        std::vector<std::pair<std::string, std::string>> facts,
                        const std::string& verb, const std::string& argument,
                        const std::string& entryKind, const std::string& folder,
-                       const std::vector<std::string>& names) {
+                       const std::vector<std::string>& names,
+                       const std::vector<std::string>& subfolders) {
     Waiting w;
     w.kind = kind;
     w.what = std::move(what);
@@ -228,13 +233,26 @@ Waiting chooserWaiting(WaitingKind kind, std::string what,
     std::string prefix = folder;
     const bool slashes =
         folder.find('/') != std::string::npos && folder.find('\\') == std::string::npos;
-    if (!prefix.empty() && prefix.back() != '\\' && prefix.back() != '/')
-        prefix += slashes ? '/' : '\\';
+    const char separator = slashes ? '/' : '\\';
+    if (!prefix.empty() && prefix.back() != '\\' && prefix.back() != '/') prefix += separator;
     for (const std::string& name : names) {
         WaitingEntry e;
         e.kind = entryKind;
         e.label = name;
         e.lines = {verb + " " + scenarioText(prefix + name)};
+        w.entries.push_back(std::move(e));
+    }
+    if (entryKind == "file" && !folder.empty() && names.empty()) {
+        WaitingEntry none;
+        none.kind = "no files";
+        w.entries.push_back(std::move(none));
+    }
+    // A file in a folder below is chosen by its path there, as the person opens the folder.
+    for (const std::string& name : subfolders) {
+        WaitingEntry e;
+        e.kind = "folder";
+        e.label = name;
+        e.lines = {verb + " " + scenarioText(prefix + name + separator + "<name>")};
         w.entries.push_back(std::move(e));
     }
     w.lines = {verb + " " + argument, verb + " cancel"};
@@ -253,17 +271,101 @@ std::string entryLine(const WaitingEntry& e) {
     return line;
 }
 
-// The entries by what tells them apart for the person (kind, window, id; the name for those
-// without an id), the k-th of equal keys counted apart (labels of one id -1), with their lines.
-std::vector<std::pair<std::string, std::string>> keyedEntries(const Waiting& w) {
+// What tells an entry apart for the person (kind, window, id; the name for those without an
+// id), the k-th of equal keys counted apart in `seen` (labels of one id -1).
+std::string entryKey(const WaitingEntry& e, std::map<std::string, int>& seen) {
+    std::string key = e.kind + " " + std::to_string(e.window) + " " + std::to_string(e.id);
+    if (e.id == 0) key += " " + e.label;
+    return key + " #" + std::to_string(seen[key]++);
+}
+
+// Whether the entry is a library window's or one of its buttons and items.
+bool ofAWindow(const WaitingEntry& e) {
+    return e.kind == "window" || e.window != 0;
+}
+
+// The entries of `w` in order, by their keys, with their lines; with `ownOnly` those of no
+// library window.
+std::vector<std::pair<std::string, std::string>> keyedLines(const Waiting& w, bool ownOnly) {
     std::vector<std::pair<std::string, std::string>> out;
     std::map<std::string, int> seen;
-    for (const WaitingEntry& e : w.entries) {
-        std::string key = e.kind + " " + std::to_string(e.window) + " " + std::to_string(e.id);
-        if (e.id == 0) key += " " + e.label;
-        key += " #" + std::to_string(seen[key]++);
-        out.emplace_back(std::move(key), entryLine(e));
+    for (const WaitingEntry& e : w.entries)
+        if (!ownOnly || !ofAWindow(e)) out.emplace_back(entryKey(e, seen), entryLine(e));
+    return out;
+}
+
+using Windows = std::map<int, ListingMemory::Window>;
+
+// A library window's entry and those of its buttons and items, told against what `windows`
+// remembers of it, which then holds it as told.
+void tellWindow(const std::vector<const WaitingEntry*>& group, Windows& windows,
+                std::vector<std::string>& out) {
+    const WaitingEntry& window = *group.front();
+    const int id = window.kind == "window" ? window.id : window.window;
+    auto [listed, first] = windows.try_emplace(id);
+    ListingMemory::Window& w = listed->second;
+    const std::string text = entryText(window);
+    if (first || !w.open || w.text != text) out.push_back(entryLine(window));
+    w.text = text;
+    w.open = true;
+    std::map<std::string, std::string> items;
+    std::map<std::string, int> seen;
+    for (std::size_t i = 1; i < group.size(); ++i) {
+        const WaitingEntry& e = *group[i];
+        std::string key = entryKey(e, seen), itemText = entryText(e);
+        const auto was = w.items.find(key);
+        if (was == w.items.end() || was->second != itemText) out.push_back(entryLine(e));
+        items.emplace(std::move(key), std::move(itemText));
     }
+    for (const auto& [key, itemText] : w.items)
+        if (!items.contains(key)) out.push_back("  gone: " + itemText);
+    w.items = std::move(items);
+}
+
+// What changed from `before` to `now` in the listing's lines, as listingChanges says; with
+// `windows`, the library windows among the entries of `now` are told against what it remembers
+// of them (whatever `before` holds of them), each where its entry stands.
+std::vector<std::string> changedLines(const Waiting& before, const Waiting& now, Windows* windows) {
+    std::vector<std::string> out;
+    for (const auto& fact : now.facts)
+        if (std::find(before.facts.begin(), before.facts.end(), fact) == before.facts.end())
+            out.push_back(factLine(fact));
+    for (const auto& fact : before.facts)
+        if (!now.fact(fact.first)) out.push_back("  gone:" + factLine(fact).substr(1));
+    const bool apart = windows != nullptr;
+    const std::vector<std::pair<std::string, std::string>> was = keyedLines(before, apart);
+    const std::map<std::string, std::string> wasByKey(was.begin(), was.end());
+    std::map<std::string, std::string> is;
+    std::map<std::string, int> seen;
+    for (std::size_t i = 0; i < now.entries.size(); ++i) {
+        const WaitingEntry& e = now.entries[i];
+        if (apart && ofAWindow(e)) {
+            // A window with its buttons and items, which follow its entry.
+            if (e.kind != "window") continue;
+            std::vector<const WaitingEntry*> group{&e};
+            while (i + 1 < now.entries.size() && now.entries[i + 1].kind != "window" &&
+                   now.entries[i + 1].window == e.id)
+                group.push_back(&now.entries[++i]);
+            tellWindow(group, *windows, out);
+            continue;
+        }
+        std::string key = entryKey(e, seen), line = entryLine(e);
+        const auto old = wasByKey.find(key);
+        if (old == wasByKey.end() || old->second != line) out.push_back(line);
+        is.emplace(std::move(key), std::move(line));
+    }
+    for (const auto& [key, line] : was)
+        if (!is.contains(key)) out.push_back("  gone:" + line.substr(1));
+    if (apart && now.listsWindows)
+        for (auto& [id, w] : *windows) {
+            const bool shown = std::any_of(
+                now.entries.begin(), now.entries.end(),
+                [id = id](const WaitingEntry& e) { return e.kind == "window" && e.id == id; });
+            if (w.open && !shown) out.push_back("  closed: " + w.text);
+            if (!shown) w.open = false;
+        }
+    if (now.lines != before.lines && !now.lines.empty())
+        out.push_back("  also: " + joined(now.lines));
     return out;
 }
 
@@ -271,14 +373,9 @@ std::vector<std::pair<std::string, std::string>> keyedEntries(const Waiting& w) 
 
 std::string listingHeading(const Waiting& w) {
     // One line, whatever the description holds (a message box's text has line breaks).
-    std::string what;
-    for (char c : w.what.empty() ? std::string(kindName(w.kind)) : w.what) {
-        if (c == '\n')
-            what += "\\n";
-        else if (c != '\r')
-            what += c;
-    }
-    return what + " waits";
+    return escapeControls(w.what.empty() ? std::string(kindName(w.kind)) : w.what,
+                          LineBreaks::ToldApart) +
+           " waits";
 }
 
 std::vector<std::string> listing(const Waiting& w) {
@@ -292,22 +389,29 @@ std::vector<std::string> listing(const Waiting& w) {
 }
 
 std::vector<std::string> listingChanges(const Waiting& before, const Waiting& now) {
-    std::vector<std::string> out;
-    for (const auto& fact : now.facts)
-        if (std::find(before.facts.begin(), before.facts.end(), fact) == before.facts.end())
-            out.push_back(factLine(fact));
-    const auto was = keyedEntries(before), is = keyedEntries(now);
-    const std::map<std::string, std::string> wasByKey(was.begin(), was.end()),
-        isByKey(is.begin(), is.end());
-    for (const auto& [key, line] : is) {
-        const auto old = wasByKey.find(key);
-        if (old == wasByKey.end() || old->second != line) out.push_back(line);
+    return changedLines(before, now, nullptr);
+}
+
+std::vector<std::string> ListingMemory::tell(const Waiting& now) {
+    if (now.kind == WaitingKind::None) return {};
+    const std::string heading = listingHeading(now);
+    auto [last, fresh] = things_.try_emplace(heading);
+    std::vector<std::string> lines = changedLines(last->second, now, &windows_);
+    if (fresh) {
+        lines.insert(lines.begin(), heading);
+    } else {
+        const bool again = last->second.scope != now.scope;
+        if (again || !lines.empty())
+            lines.insert(lines.begin(), heading + (again ? " again" : "") +
+                                            (lines.empty() ? ", as before"
+                                             : again       ? ", as before but:"
+                                                           : ", changed:"));
     }
-    for (const auto& [key, line] : was)
-        if (!isByKey.contains(key)) out.push_back("  gone:" + line.substr(1));
-    if (now.lines != before.lines && !now.lines.empty())
-        out.push_back("  also: " + joined(now.lines));
-    return out;
+    // What is remembered of the thing itself: its windows are remembered apart.
+    Waiting& kept = last->second;
+    kept = now;
+    std::erase_if(kept.entries, ofAWindow);
+    return lines;
 }
 
 }  // namespace plat::user

@@ -29,12 +29,14 @@
 //                   into the document (an edited one keeps its number)
 //
 // An entry that is disabled or hidden takes no line (the person cannot reach it), yet it is
-// listed. The description is deterministic: the same state gives the same description, entries
-// in the order the person meets them. Texts are UTF-8.
+// listed; but a library window that the library keeps hidden a while takes the lines the host
+// hands it, as do its buttons. The description is deterministic: the same state gives the same
+// description, entries in the order the person meets them. Texts are UTF-8.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,8 +66,8 @@ struct WaitingEntry {
     // "list", "tree", "listview", "tab". Otherwise "box button" (a message box's), "window
     // button" (a library window's tool bar button), "window menu item" (an item of a library
     // window's menu bar), "window" (a library window as a whole), "menu item", "file",
-    // "folder", "font", "fragment" (of a fragment library), "hot point", "symbol" (a placed
-    // library symbol).
+    // "folder", "font", "fragment" (of a fragment library), "no files" (a file chooser whose
+    // folder holds none that its filter takes), "hot point", "symbol" (a placed library symbol).
     std::string kind;
     int id = 0;         // control id, button id (IDOK ...), command, hot point index, symbol number
     int window = 0;     // window buttons and menu items: the id of the library window they are on
@@ -76,6 +78,8 @@ struct WaitingEntry {
     // The items of a list, combo or tab; a tree's shown items in display order, two blanks of
     // indent a level; a list view's rows, their columns joined by " | ".
     std::vector<std::string> items;
+    // A list view's column headers, in order.
+    std::vector<std::string> headers;
     // Words the person can see of the entry's make: "default", "readonly", "droplist",
     // "3state", "multiline", "ownerdraw", "limit 6", "icon 10517", "picture 11800",
     // "range 0..10", "columns 4" (a list view's), "at 5 10", "in a group" (a placed symbol
@@ -103,6 +107,10 @@ struct Waiting {
     // Which wait this is: the same number while the same thing goes on waiting (a dialog from
     // one action of the person to the next), a new one for each thing that starts to wait.
     std::uint64_t scope = 0;
+    // The open library windows are among its entries, every one of them, shown or hidden (the
+    // host's loop and a running process list them): a window listed before and missing now has
+    // been closed.
+    bool listsWindows = false;
 
     const std::string* fact(const std::string& name) const;
 };
@@ -136,13 +144,16 @@ void fitControl(WaitingEntry& entry);
 
 // What waits while a chooser is open: `what` and `facts` as the chooser shows them, as entries
 // the `names` found in `folder` (files, folders or font families: `entryKind`), each with its
-// line `<verb> <folder>\<name>` (`<verb> <name>` without a folder), and the lines
-// `<verb> <argument>` and `<verb> cancel`. Texts are UTF-8.
+// line `<verb> <folder>\<name>` (`<verb> <name>` without a folder), then the `subfolders` of a
+// file chooser's folder, each with the line that enters it, `<verb> <folder>\<subfolder>\<name>`,
+// and the lines `<verb> <argument>` and `<verb> cancel`. A chooser of files that finds none in
+// its folder lists "files: none". Texts are UTF-8.
 Waiting chooserWaiting(WaitingKind kind, std::string what,
                        std::vector<std::pair<std::string, std::string>> facts,
                        const std::string& verb, const std::string& argument,
                        const std::string& entryKind, const std::string& folder,
-                       const std::vector<std::string>& names);
+                       const std::vector<std::string>& names,
+                       const std::vector<std::string>& subfolders = {});
 
 // A text as a scenario writes it: as it stands, or quoted when it must be.
 std::string scenarioText(const std::string& utf8);
@@ -154,8 +165,33 @@ std::vector<std::string> listing(const Waiting& w);
 // The heading of the listing: "<what> waits".
 std::string listingHeading(const Waiting& w);
 // What changed from `before` to `now`, the same thing waiting again, in the listing's lines:
-// the facts and entries that are new or changed, the entries that are gone, and the lines that
-// fit the whole when they changed. Empty when nothing changed.
+// the facts and entries that are new or changed, the facts and entries that are gone, and the
+// lines that fit the whole when they changed. Empty when nothing changed.
 std::vector<std::string> listingChanges(const Waiting& before, const Waiting& now);
+
+// What has been listed so far of what waited, so that each listing tells only what changed
+// (the host program's --explain). A thing that waits is listed whole the first time its heading
+// is met; when it waits again (the same heading: after an action of the person, or opened anew)
+// the heading says so ("again" when it began to wait anew) and what changed since it was listed
+// last follows. The library windows, which the host's loop and every running process list, are
+// remembered apart, whoever lists them: a window is listed with its buttons and menu items when
+// it first opens; after that its own line only when it is hidden, shown again, changed or opened
+// anew, a line "closed: ..." when it has been closed, and those of its buttons and items that
+// came, changed or went ("gone: ...").
+class ListingMemory {
+  public:
+    // The lines that tell `now`; none when it goes on waiting and nothing changed.
+    std::vector<std::string> tell(const Waiting& now);
+
+    struct Window {
+        std::string text;  // the window's entry as listed last, without its lines
+        bool open = false;
+        std::map<std::string, std::string> items;  // its buttons and items by key, the same
+    };
+
+  private:
+    std::map<std::string, Waiting> things_;  // by heading: what was listed last, windows apart
+    std::map<int, Window> windows_;          // by window id
+};
 
 }  // namespace plat::user

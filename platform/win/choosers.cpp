@@ -1,5 +1,6 @@
 #include "win/choosers.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "fs/file_ops.h"
@@ -35,20 +36,22 @@ std::string folderOf(const std::string& path) {
 using plat::text::u8;
 using plat::user::WaitingKind;
 
-// The patterns of filter `index` (from 1) of a chooser's filter "description|pattern|...";
-// every file when there is none.
-std::string filterPatterns(const std::string& filter, int index) {
-    std::vector<std::string> parts;
-    for (std::size_t at = 0; at < filter.size();) {
-        const std::size_t bar = filter.find('|', at);
-        parts.push_back(filter.substr(at, bar == std::string::npos ? bar : bar - at));
-        at = bar == std::string::npos ? filter.size() : bar + 1;
+// The patterns of every entry of a chooser's filter "description|pattern|...", separated by
+// ';': the person may show the files of any of them. Every file when there is none.
+std::string filterPatterns(const std::string& filter) {
+    std::string patterns;
+    bool pattern = false;  // the parts alternate: a description, then its patterns
+    for (std::size_t at = 0; at < filter.size(); pattern = !pattern) {
+        const std::size_t bar = std::min(filter.find('|', at), filter.size());
+        if (pattern && bar > at)
+            patterns += (patterns.empty() ? "" : ";") + filter.substr(at, bar - at);
+        at = bar + 1;
     }
-    const std::size_t i = static_cast<std::size_t>(index < 1 ? 1 : index) * 2 - 1;
-    return i < parts.size() && !parts[i].empty() ? parts[i] : "*";
+    return patterns.empty() ? "*" : patterns;
 }
 
 plat::user::Waiting fileWaiting(const OPENFILENAME& ofn, const plat::user::FileQuestion& q) {
+    const bool inAFolder = !ofn.initialDir.empty();
     return plat::user::chooserWaiting(
         WaitingKind::FileChooser, plat::user::describe(q),
         {{"kind", q.save ? "save" : "open"},
@@ -57,9 +60,9 @@ plat::user::Waiting fileWaiting(const OPENFILENAME& ofn, const plat::user::FileQ
          {"filter", u8(ofn.filter)},
          {"name", u8(ofn.file)}},
         "file", "<path>", "file", u8(ofn.initialDir),
-        ofn.initialDir.empty() ? std::vector<std::string>{}
-                               : utf8(plat::fs::listFiles(
-                                     ofn.initialDir, filterPatterns(ofn.filter, ofn.filterIndex))));
+        inAFolder ? utf8(plat::fs::listFiles(ofn.initialDir, filterPatterns(ofn.filter)))
+                  : std::vector<std::string>{},
+        inAFolder ? utf8(plat::fs::listFolders(ofn.initialDir)) : std::vector<std::string>{});
 }
 
 bool chooseFile(OPENFILENAME& ofn, bool save) {

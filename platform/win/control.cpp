@@ -354,6 +354,10 @@ bool Control::selectText(HWND self, std::string_view text) {
         return false;
     }
     int i = items.findExact(text);
+    if (i < 0 && ownerDrawn())
+        for (int k = 0; k < items.count() && i < 0; ++k)
+            if (items.at(k).text.empty() && plat::text::equalsNoCase(drawnText(self, k), text))
+                i = k;
     return i >= 0 && select(self, i);
 }
 
@@ -420,18 +424,19 @@ void Control::measureItems(HWND self) {
     if (IsWindow(self)) height = std::clamp(static_cast<int>(m.itemHeight), 1, 255);
 }
 
-void Control::drawItem(HWND self, int item, UINT action) const {
-    if (!ownerDrawn()) return;
+bool Control::drawItem(HWND self, int item, UINT action, DrawnItemContext* dc) const {
+    if (!ownerDrawn()) return false;
     const HWND parent = GetParent(self);
-    if (!parent) return;
+    if (!parent) return false;
     DRAWITEMSTRUCT d;
     d.CtlID = static_cast<UINT>(GetDlgCtrlID(self));
     d.itemID = static_cast<UINT>(item);
     d.itemAction = action;
     d.hwndItem = self;
+    if (dc) d.hDC = dc->handle();
     const bool focused = GetFocus() == self;
     if (kind_ == ControlKind::List) {
-        if (!items.valid(item)) return;
+        if (!items.valid(item)) return false;
         d.CtlType = ODT_LISTBOX;
         const bool multiple = (style_ & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
         if (multiple ? items.at(item).selected : items.current() == item)
@@ -440,7 +445,7 @@ void Control::drawItem(HWND self, int item, UINT action) const {
         d.rcItem = listItemRect(self, item);
         d.itemData = static_cast<std::uintptr_t>(items.at(item).data);
     } else {
-        if (item < 0 || item >= static_cast<int>(rows.rows.size())) return;
+        if (item < 0 || item >= static_cast<int>(rows.rows.size())) return false;
         d.CtlType = ODT_LISTVIEW;
         const unsigned state = rows.rows[static_cast<std::size_t>(item)].state;
         if (state & ListViewItems::LVIS_SELECTED) d.itemState |= ODS_SELECTED;
@@ -448,7 +453,22 @@ void Control::drawItem(HWND self, int item, UINT action) const {
         d.rcItem = rows.cellRect(item, -1, GetClientRect(self).width());
         d.itemData = static_cast<std::uintptr_t>(rows.rows[static_cast<std::size_t>(item)].data);
     }
+    if (dc) dc->drawn.item = d.rcItem;
     SendMessage(parent, WM_DRAWITEM, static_cast<WPARAM>(d.CtlID), reinterpret_cast<LPARAM>(&d));
+    return true;
+}
+
+std::optional<DrawnItem> Control::paintItem(HWND self, int item) const {
+    DrawnItemContext dc;
+    if (!drawItem(self, item, ODA_DRAWENTIRE, &dc)) return std::nullopt;
+    return std::move(dc.drawn);
+}
+
+std::string Control::drawnText(HWND self, int item) const {
+    std::string shown;
+    if (const std::optional<DrawnItem> drawn = paintItem(self, item))
+        for (const std::string& t : drawn->texts()) shown += (shown.empty() ? "" : " | ") + t;
+    return shown;
 }
 
 Rect Control::listItemRect(HWND self, int index) const {

@@ -16,6 +16,7 @@
 
 #include "res/resources.h"
 #include "win/item_list.h"
+#include "win/owner_draw.h"
 #include "win/tree_items.h"
 #include "win/validator.h"
 #include "win/window.h"
@@ -99,7 +100,8 @@ class Control : public WindowProc {
     // The person selects item `index` of a list, combo, tab, tree (display order) or list view;
     // answers false when the index is out of range or a notification refused it.
     bool select(HWND self, int index);
-    bool selectText(HWND self, std::string_view text);  // the item with that text
+    // The item with that text (an owner-drawn list's item without one: with the text drawn).
+    bool selectText(HWND self, std::string_view text);
     // The person sets an up-down position (clamped); the buddy edit shows it.
     void setPosition(HWND self, int pos, bool byPerson);
 
@@ -150,6 +152,17 @@ class Control : public WindowProc {
     // An owner-drawn list box or list view asks its owner for the height of its items
     // (WM_MEASUREITEM), as the platform does when it makes one.
     void measureItems(HWND self);
+    // Whether the owner draws the items of this list box or list view.
+    bool ownerDrawn() const;
+    // What the owner of an owner-drawn list box or list view draws for item `item` as it stands
+    // (WM_DRAWITEM, drawing it whole into a device context that keeps what is drawn), as the
+    // platform paints the control; nullopt when the control is not owner-drawn or has no such
+    // item.
+    std::optional<DrawnItem> paintItem(HWND self, int item) const;
+    // The texts the owner draws for item `item`, in drawing order, joined by " | "; empty when
+    // it draws none or the control is not owner-drawn. An item of an owner-drawn list that holds
+    // no text of its own is shown to the person so, and selected so by its text.
+    std::string drawnText(HWND self, int item) const;
 
   private:
     void focusNotify(HWND self, bool gained) const;
@@ -162,9 +175,9 @@ class Control : public WindowProc {
     LRESULT treeMouse(HWND self, UINT msg, Point p);
     // A list view's click notification for the point, answering the parent's result.
     LRESULT itemActivate(HWND self, UINT code, Point p) const;
-    // An owner-drawn list box or list view has its owner draw an item afresh (WM_DRAWITEM).
-    void drawItem(HWND self, int item, UINT action) const;
-    bool ownerDrawn() const;
+    // An owner-drawn list box or list view has its owner draw an item afresh (WM_DRAWITEM),
+    // into `dc` when one is given; false when the control has no such item.
+    bool drawItem(HWND self, int item, UINT action, DrawnItemContext* dc = nullptr) const;
     ControlKind kind_;
     UINT style_;
     int limit_ = 0;

@@ -93,13 +93,14 @@ std::vector<std::string> controlFlags(const Control& c) {
 }
 
 // The items a person sees in a list, combo, tab, tree or list view, and the selected one.
-void controlItems(const Control& c, plat::user::WaitingEntry& e) {
+void controlItems(HWND h, const Control& c, plat::user::WaitingEntry& e) {
     switch (c.kind()) {
         case ControlKind::List:
         case ControlKind::Combo:
         case ControlKind::Tab:
             for (int i = 0; i < c.items.count(); ++i)
-                e.items.push_back(text::u8(c.items.at(i).text));
+                e.items.push_back(
+                    text::u8(c.items.at(i).text.empty() ? c.drawnText(h, i) : c.items.at(i).text));
             e.selected = c.items.current();
             break;
         case ControlKind::Tree: {
@@ -115,13 +116,17 @@ void controlItems(const Control& c, plat::user::WaitingEntry& e) {
             break;
         }
         case ControlKind::ListView:
-            for (const auto& row : c.rows.rows) {
+            for (std::size_t r = 0; r < c.rows.rows.size(); ++r) {
+                const std::vector<std::string>& cells = c.rows.rows[r].texts;
                 std::string line;
-                for (std::size_t k = 0; k < row.texts.size(); ++k)
-                    line += (k ? " | " : "") + text::u8(row.texts[k]);
-                e.items.push_back(std::move(line));
+                for (std::size_t k = 0; k < cells.size(); ++k) line += (k ? " | " : "") + cells[k];
+                const bool blank = std::all_of(cells.begin(), cells.end(),
+                                               [](const std::string& t) { return t.empty(); });
+                const std::string drawn = blank ? c.drawnText(h, static_cast<int>(r)) : "";
+                e.items.push_back(text::u8(drawn.empty() ? line : drawn));
             }
             e.selected = c.rows.selectedRow();
+            for (const std::string& header : c.rows.columns) e.headers.push_back(text::u8(header));
             break;
         default:
             break;
@@ -151,7 +156,7 @@ void waitingControls(HWND container, std::vector<plat::user::WaitingEntry>& out)
             e.label = own;
         if (takesInput(k) || k == ControlKind::Tab) e.value = text::u8(c->viewText(h));
         if (k == ControlKind::Radio || k == ControlKind::Check) e.check = c->check();
-        controlItems(*c, e);
+        controlItems(h, *c, e);
         e.flags = controlFlags(*c);
         e.enabled = IsWindowEnabled(h);
         e.visible = IsWindowVisible(h);

@@ -310,6 +310,67 @@ void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>
     }
 }
 
+// A colour of the platform's (0x00bbggrr) as the picture writes colours (0xrrggbb).
+std::uint32_t rgbOf(COLORREF c) {
+    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+// The rows of an owner-drawn list box or list view whose rows hold no texts of their own, as
+// its owner draws them (each item's background, pictures and texts at their places), in its
+// field below `top`; false when the rows hold texts, or the owner draws none of them: the rows
+// are then drawn from the control's own texts.
+bool ownerDrawnRows(Svg& svg, HWND h, const Control& c, int w, int hgt, int top,
+                    std::string_view module, bool disabled) {
+    if (!c.ownerDrawn()) return false;
+    const bool list = c.kind() == ControlKind::List;
+    const int count = list ? c.items.count() : static_cast<int>(c.rows.rows.size());
+    const auto holdsText = [&](int i) {
+        if (list) return !c.items.at(i).text.empty();
+        const std::vector<std::string>& cells = c.rows.rows[static_cast<std::size_t>(i)].texts;
+        return std::any_of(cells.begin(), cells.end(), [](const auto& t) { return !t.empty(); });
+    };
+    for (int i = 0; i < count; ++i)
+        if (holdsText(i)) return false;
+    std::vector<DrawnItem> drawn;
+    bool any = false;
+    for (int i = 0; i < count; ++i)
+        if (std::optional<DrawnItem> d = c.paintItem(h, i)) {
+            any = any || d->filled || !d->pieces.empty();
+            drawn.push_back(std::move(*d));
+        }
+    if (!any) return false;
+    // The field's edge stays clear: what is drawn beyond its inside is cut off.
+    svg.raw("<svg x=\"2\" y=\"" + num(top) + "\" width=\"" + num(std::max(0, w - 4)) +
+            "\" height=\"" + num(std::max(0, hgt - 2 - top)) + "\">\n");
+    const int iconWidth = GetSystemMetrics(SM_CXICON), iconHeight = GetSystemMetrics(SM_CYICON);
+    for (const DrawnItem& d : drawn) {
+        // The client area starts inside the field's edge; a list view's rows below its header.
+        const int dy = list ? 0 : 2 - top;
+        const std::uint32_t background = d.filled ? rgbOf(d.background) : kWindow;
+        if (d.filled)
+            svg.rect(d.item.left, d.item.top + dy, d.item.width(), d.item.height(), background);
+        // Light text on a dark background (a selected row's highlight), dark text elsewhere.
+        const std::uint32_t r = background >> 16, g = (background >> 8) & 0xFF,
+                            b = background & 0xFF;
+        const std::uint32_t ink = disabled                   ? kGreyText
+                                  : r * 3 + g * 6 + b < 1280 ? kHighlightText
+                                                             : kText;
+        for (const DrawnItem::Piece& p : d.pieces) {
+            if (p.icon) {
+                if (auto pixels = picturePixels(module, p.icon))
+                    drawPicture(svg, *pixels, p.at.x, p.at.y + dy, iconWidth, iconHeight, disabled);
+            } else if (const std::size_t first = p.text.find_first_not_of(' ');
+                       first != std::string::npos) {
+                // The picture's text drops the blanks it starts with: they move it instead.
+                svg.text(p.at.x + kCharWidth * static_cast<int>(first), p.at.y + dy + kFontSize - 1,
+                         kFontSize, p.text.substr(first), ink);
+            }
+        }
+    }
+    svg.raw("</svg>\n");
+    return true;
+}
+
 // The picture a button shows: its template picture, or the image given it in code.
 std::optional<BitmapPixels> buttonPicture(const Control& c, std::string_view module) {
     if (c.picture)
@@ -424,6 +485,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
         }
         case ControlKind::List: {
             field(svg, w, hgt, disabled ? kFace : kWindow);
+            if (ownerDrawnRows(svg, h, c, w, hgt, 2, module, disabled)) break;
             std::vector<Row> list;
             const bool multiple = (style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
             for (int i = 0; i < c.items.count(); ++i)
@@ -481,6 +543,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                 }
                 top = 20;
             }
+            if (ownerDrawnRows(svg, h, c, w, hgt, top, module, disabled)) break;
             const int selected = c.rows.selectedRow();
             int y = top;
             for (std::size_t r = 0; r < c.rows.rows.size() && y + 16 <= hgt; ++r, y += 16) {

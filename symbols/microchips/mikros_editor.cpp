@@ -700,8 +700,19 @@ pw::LRESULT TParWinMikros::EvDrawItem(pw::LPARAM lp) {
     const bool focusOnly = d->itemAction == pw::ODA_FOCUS;
     if (!focusOnly && (i < 0 || i >= rows->GetItemsInContainer())) return 1;
     const TMikros row = i >= 0 && i < rows->GetItemsInContainer() ? (*rows)[i] : TMikros{};
-    if (auto& paint = mikrosItemPainter())
-        paint(MikrosItemDrawing(*d, row, extraFlags_, icons_, iconWidth_, textOffset_));
+    const MikrosItemPicture p =
+        MikrosItemDrawing(*d, row, extraFlags_, icons_, iconWidth_, textOffset_);
+    if (!p.focusOnly) {
+        pw::FillRect(d->hDC, p.item, p.background);
+        for (const MikrosItemPicture::Piece& piece : p.pieces) {
+            const int x = static_cast<int>(piece.x), y = static_cast<int>(piece.y);
+            if (piece.icon)
+                pw::DrawIcon(d->hDC, x, y, piece.icon);
+            else if (!piece.text.empty())
+                pw::TextOut(d->hDC, x, y, piece.text);
+        }
+    }
+    if (auto& paint = mikrosItemPainter()) paint(p);
     return 1;
 }
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ namespace fs = std::filesystem;
 class Explain : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::ownDataDrive();
+        drive_ = testsupport::ownDataDrive();
         dir_ = fs::path(getenv("LIMBOR_HOME")) / "explain";
         fs::create_directories(dir_);
     }
@@ -50,6 +52,7 @@ class Explain : public ::testing::Test {
     }
 
     fs::path dir_;
+    fs::path drive_;  // the drive L: of the test's home
 };
 
 // The resistor of element 2513: its parameter dialog, then its placement.
@@ -98,6 +101,127 @@ TEST_F(Explain, ExplainingListsWhatWaitsAndLeavesTheRestOfTheJournalAsItIs) {
         if (line.rfind("explain: ", 0) != 0) withoutExplaining.push_back(line);
     EXPECT_EQ(linesOf(plain.out), withoutExplaining);
     EXPECT_FALSE(testsupport::hasLine(linesOf(plain.out), "explain:", ""));
+}
+
+// The explaining lines of a log, without their topic.
+std::vector<std::string> explained(const std::vector<std::string>& log) {
+    std::vector<std::string> out;
+    for (const std::string& line : log)
+        if (line.rfind("explain: ", 0) == 0) out.push_back(line.substr(9));
+    return out;
+}
+
+// The log's lines that follow the first line starting with `after`, up to (not with) the first
+// after it that starts with `until`.
+std::vector<std::string> between(const std::vector<std::string>& log, const std::string& after,
+                                 const std::string& until) {
+    auto from = std::find_if(log.begin(), log.end(),
+                             [&](const std::string& l) { return l.rfind(after, 0) == 0; });
+    if (from == log.end()) return {};
+    auto to = std::find_if(std::next(from), log.end(),
+                           [&](const std::string& l) { return l.rfind(until, 0) == 0; });
+    return {std::next(from), to};
+}
+
+TEST_F(Explain, TheCursorOfAPlacementThatRepeatsWaitsAgainAfterEachFix) {
+    // The contact repeats until Escape: after each fix the cursor waits for the next copy.
+    const auto r = run("element 2601\npress 9901\nfix 0 0\nfix 20 0\nescape\n", true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = linesOf(r.out);
+    for (const char* fix : {"process: fix 0 0", "process: fix 20 0"}) {
+        const auto at = std::find(log.begin(), log.end(), fix);
+        ASSERT_NE(at, log.end()) << r.out;
+        ASSERT_NE(std::next(at), log.end());
+        EXPECT_EQ(*std::next(at),
+                  "explain: cursor \"Укажите базовую точку обозначения\" waits again, as before")
+            << fix << "\n"
+            << r.out;
+    }
+}
+
+// A motor's power circuit as a new user draws it: seven catalogue windows opened on the way,
+// three symbols placed that repeat, a symbol selected and let go twice, one edited, one dragged.
+TEST_F(Explain, AWindowIsListedWithItsButtonsOnceAndAfterwardsOnlyWhatChanged) {
+    std::ifstream in(fs::path(ORVW_SOURCE_DIR) / "tests" / "scenarios" / "motor_circuit.scn");
+    std::ostringstream scenario;
+    scenario << in.rdbuf();
+    ASSERT_FALSE(scenario.str().empty());
+    const auto r = run(scenario.str(), true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = linesOf(r.out);
+    const std::vector<std::string> lines = explained(log);
+    const auto count = [&lines](const std::string& start) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    // The library window's and the catalogue windows' buttons and items, once each, though the
+    // host and every placement list what waits.
+    for (const char* entry :
+         {"  window 1 button 1800 ", "  window 1 button 32773 ", "  window 1 menu item 32771 ",
+          "  window 1800 button 1801 ", "  window 2600 button 2601 ", "  window 2600 button 2606 ",
+          "  window 2100 button 2103 ", "  window 2000 button 2001 "})
+        EXPECT_EQ(count(entry), 1) << entry << "\n" << r.out;
+    // Neither those windows nor their buttons are ever gone: they stay open to the end.
+    const std::regex ofAnOpenWindow("  (gone|closed): window (1|[1-4][0-9]00) .*");
+    for (const std::string& l : lines) EXPECT_FALSE(std::regex_match(l, ofAnOpenWindow)) << l;
+    // A select adds what changed: the selection, the windows the library hides meanwhile (open
+    // still), the hot-point window, the hot points and the verbs it opens; a deselect what goes.
+    const std::vector<std::string> selected =
+        between(log, "host: hot point 1 at 55 0", "host: let go of");
+    EXPECT_EQ(std::count(selected.begin(), selected.end(), "explain:   selected: \"symbol 2\""), 1)
+        << r.out;
+    EXPECT_TRUE(testsupport::hasLine(
+        selected, "explain:   window 1 \"Библиотека ORV 6.1\" (the library window) hidden: ",
+        "window 1 rclick"))
+        << r.out;
+    EXPECT_TRUE(testsupport::hasLine(selected, "explain:   hot point 0 \"Сдвиг\" (at 35 0)", ""));
+    EXPECT_TRUE(testsupport::hasLine(selected, "explain:   window 3 button 6731 ", ""));
+    for (const std::string& l : selected)
+        EXPECT_TRUE(l.rfind("explain:   window 1 button", 0) != 0 &&
+                    l.rfind("explain:   window 1800 button", 0) != 0)
+            << l;
+    const std::vector<std::string> deselected =
+        between(log, "host: let go of object", "host: edit object");
+    EXPECT_EQ(
+        deselected,
+        (std::vector<std::string>{
+            "explain: host waits, changed:", "explain:   gone: selected: \"symbol 2\"",
+            "explain:   gone: hot point 0 \"Сдвиг\" (at 35 0): grab 0",
+            "explain:   gone: hot point 1 \"Сдвиг\" (at 55 0): grab 1",
+            "explain:   closed: window 3 \"Управление обозначением\" (the hot-point window)",
+            "explain:   also: element <id> | wait <milliseconds> | new [<name>] | open <path> "
+            "| save <path> | svg <path> | host line <x1> <y1> <x2> <y2> [<x> <y> ...] | "
+            "host text <x> <y> <height> <text> | host change at <x> <y> <text> | "
+            "host erase at <x> <y> | edit | select | edit at <x> <y> | select at <x> <y>"}))
+        << r.out;
+    // The placement window, opened anew for each placement, says so and lists what changed.
+    EXPECT_EQ(count("  window 2 button 6066 "), 1) << r.out;
+    EXPECT_GT(count("  window 2 \"Параметры отрисовки\" (the placement window): "), 1) << r.out;
+}
+
+TEST_F(Explain, WhenTheScenarioEndsAtTheHostWhatWaitsThereIsListed) {
+    // The library window is open when the scenario ends: what waits, then the end of work.
+    const auto r = run("menu 1\n", true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = linesOf(r.out);
+    const auto end =
+        std::find(log.begin(), log.end(), "host: end of work: the library window is closed");
+    ASSERT_NE(end, log.end()) << r.out;
+    const std::vector<std::string> before(log.begin(), end);
+    EXPECT_TRUE(testsupport::hasLine(before, "explain: host waits, changed:", "")) << r.out;
+    EXPECT_TRUE(testsupport::hasLine(
+        before, "explain:   window 1 \"Библиотека ORV 6.1\" (the library window): window 1 close",
+        ""))
+        << r.out;
+    EXPECT_TRUE(testsupport::hasLine(before,
+                                     "explain:   window 1 button 1900 \"ИСТОЧНИКИ ПИТАНИЯ\"",
+                                     ": window 1 1900 | window 1 rclick 1900"))
+        << r.out;
+    // Told once: nothing is listed after the end of work.
+    EXPECT_EQ(std::find_if(end, log.end(),
+                           [](const std::string& l) { return l.rfind("explain:", 0) == 0; }),
+              log.end())
+        << r.out;
 }
 
 TEST_F(Explain, TheLibraryWindowsMenuBarIsListedWithTheCommandsItTakes) {
@@ -189,6 +313,145 @@ TEST_F(Explain, ThePlacementWindowIsDrawnWhileAPlacementRunsAndErrorsNameTheirWi
         testsupport::hasLine(log, "host: no button 9999 on the placement window (window 2)", ""));
     EXPECT_TRUE(
         testsupport::hasLine(log, "host: no button 9999 on the library window (window 1)", ""));
+}
+
+// The microchip editor's rows, which its owner draws: a boundary, a row of pins 1 and 3, and
+// the lower boundary.
+constexpr const char* kMicrochipRows =
+    "element 1402\ndialog 11302\npress 9901\nedit 9920 1\nedit 9922 3\npress 9908\npress 9902\n";
+
+TEST_F(Explain, AnOwnerDrawnListsRowsAreListedAndDrawnWithTheTextsItsOwnerDraws) {
+    // The row is selected by the text it shows; the picture and the listing then show it.
+    const auto r = run(std::string(kMicrochipRows) +
+                           "select 9938 \"1 | 3\"\npicture dialog rows.svg\nanswer yes\n",
+                       false);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("  list 9938 \"С границей\" items [\"\", *\"1 | 3\", \"\"] (ownerdraw)"),
+              std::string::npos)
+        << r.err;
+    const std::string list = testsupport::svgControl(picture("rows.svg"), 9938);
+    for (const char* pin : {">1</text>", ">3</text>"})
+        EXPECT_NE(list.find(pin), std::string::npos) << pin << "\n" << list;
+}
+
+TEST_F(Explain, AFileChooserListsTheFilesOfEveryEntryOfItsFilterAndItsFolders) {
+    // The editor's reader: catalogues, fragment libraries and fragments, in the microchips'
+    // folder, which holds the folder of the packages only.
+    const std::string scenario = "element 1402\ndialog 11302\npress 9914\n";
+    const auto none = run(scenario, true);
+    const std::vector<std::string> lines = explained(linesOf(none.out));
+    const std::vector<std::string> chooser = {
+        "  filter: \"ORV - каталоги микросхем (*.zqj)|*.zqj|Лимбор-библиотека фрагментов "
+        "(*.mqk)|*.mqk|Лимбор-Фрагменты чертежа (*.mqh)|*.mqh|\"",
+        "  name: \"\"", "  files: none",
+        "  folder \"Корпус\": file L:\\orvw\\Микросхемы\\Корпус\\<name>",
+        "  also: file <path> | file cancel"};
+    const auto at = std::find(lines.begin(), lines.end(), chooser[0]);
+    ASSERT_NE(at, lines.end()) << none.out;
+    EXPECT_EQ(std::vector<std::string>(at, std::min(lines.end(), at + 5)), chooser);
+    // A file of each entry beside them, and one that none takes.
+    for (const char* name : {"a.zqj", "b.mqk", "c.mqh", "d.txt"})
+        std::ofstream(drive_ / "orvw" / "Микросхемы" / name) << "x";
+    const std::vector<std::string> some = explained(linesOf(run(scenario, true).out));
+    const auto files = std::find(some.begin(), some.end(), "  name: \"\"");
+    ASSERT_NE(files, some.end());
+    EXPECT_EQ(std::vector<std::string>(std::next(files), std::min(some.end(), files + 5)),
+              (std::vector<std::string>{
+                  "  file \"a.zqj\": file L:\\orvw\\Микросхемы\\a.zqj",
+                  "  file \"b.mqk\": file L:\\orvw\\Микросхемы\\b.mqk",
+                  "  file \"c.mqh\": file L:\\orvw\\Микросхемы\\c.mqh",
+                  "  folder \"Корпус\": file L:\\orvw\\Микросхемы\\Корпус\\<name>"}));
+}
+
+TEST_F(Explain, AListViewIsListedWithItsColumnHeaders) {
+    const auto r = run("element 3526\npress 9905\nedit 9920 2\nok\nanswer yes\n", false);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("  listview 9938 items [\"1\", \"2\"] headers [\"№\", \"Конт.\"] "
+                         "(ownerdraw, columns 2): "),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(Explain, AMisfitWritesAMessageBoxOnOneLineAndTellsTheLineBreaksOfATextApart) {
+    // A resistor's function stored with a CR LF, a lone LF or a lone CR in it.
+    ASSERT_EQ(run("element 2513\nedit 9920 ab\nok\nfix 0 0\n", false).exitCode, 0);
+    std::ifstream in(dir_ / "out" / "s.lim");
+    std::ostringstream saved;
+    saved << in.rdbuf();
+    const std::string ab = "6162000000000000";
+    ASSERT_NE(saved.str().find(ab), std::string::npos) << saved.str();
+    const struct {
+        const char* stored;
+        const char* listed;
+    } cases[] = {{"610d0a6200000000", "= \"a\\r\\nb\""},
+                 {"610a620000000000", "= \"a\\nb\""},
+                 {"610d620000000000", "= \"a\\rb\""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::string text = saved.str();
+        text.replace(text.find(ab), ab.size(), c.stored);
+        std::ofstream(dir_ / "t.lim") << text;
+        const auto r = run("open t.lim\nedit 1\nwindow 2 6650\nanswer yes\n", false);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("  edit 9920 \"Введите функцию регулирования резистора:\" " +
+                             std::string(c.listed) + " (limit 6)"),
+                  std::string::npos)
+            << r.err;
+    }
+
+    // Without its file of attribute types the library says so at its start, in two lines.
+    fs::remove(drive_ / "orvw" / "sys" / "orvw.mqa");
+    const auto box = run("menu 1\nok\n", false);
+    EXPECT_EQ(box.exitCode, 1);
+    const std::vector<std::string> err = linesOf(box.err);
+    const std::string what =
+        "message box \"Сообщение библиотеки ORV\" \"При подключении библиотеки ORV, возникли "
+        "конфликты:\\n- не найден файл типов атрибутов (orvw.mqa).\\n\" [ok]";
+    ASSERT_GE(err.size(), 2u) << box.err;
+    EXPECT_EQ(err[0], "limbor: " + (dir_ / "s.scn").string() +
+                          ":2: `ok` does not fit what is waiting: " + what);
+    EXPECT_EQ(err[1], what + " waits");
+}
+
+// Whether `text` holds a control character as it stands: a byte below 0x20 but the line
+// breaks, DEL, or a C1 control (U+0080 to U+009F).
+bool holdsAControl(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n') || c == 0x7F) return true;
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Explain, TheControlCharactersAScenarioBringsAreWrittenAsEscapes) {
+    // Into the journal: a text typed into a dialog, a text of the host's own drawing.
+    const auto played = run(
+        "element 2513\nedit 9920 a\x1b]0;T\x07\nok\nfix 0 0\nhost text 0 0 3.5 x\u009by\x1b[2J\n",
+        true);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_FALSE(holdsAControl(played.out)) << played.out;
+    const std::vector<std::string> log = linesOf(played.out);
+    EXPECT_TRUE(testsupport::hasLine(log, "dialog: 10504 edit 9920 \"a\\x1b]0;T\\x07\"", ""))
+        << played.out;
+    EXPECT_TRUE(testsupport::hasLine(log, "host: text x\\u009by\\x1b[2J", "")) << played.out;
+    // Into an error: a line that does not fit, a line that cannot be read.
+    const struct {
+        const char* scenario;
+        const char* error;
+    } cases[] = {
+        {"edit 5 \x1b[2J\r\n", "s.scn:1: `edit 5 \\x1b[2J` does not fit what is waiting: host"},
+        {"\x1b]0;pwned\x07\n", "s.scn:1: unknown verb `\\x1b]0;pwned\\x07`"},
+        {"host text 0 0 3.5 \x7f\nanswer \u0085\n", "s.scn:2: `answer \\u0085`: expected answer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        const auto r = run(c.scenario, false);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_FALSE(holdsAControl(r.err)) << r.err;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    }
 }
 
 }  // namespace

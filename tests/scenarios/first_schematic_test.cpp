@@ -42,11 +42,15 @@ std::vector<std::string> scenarioBlocks(const std::string& markdown) {
     return blocks;
 }
 
-std::vector<std::string> firstSchematicBlocks() {
+std::string firstSchematic() {
     std::ifstream in(fs::path(ORVW_SOURCE_DIR) / "docs" / "FIRST_SCHEMATIC.md");
     std::ostringstream text;
     text << in.rdbuf();
-    return scenarioBlocks(text.str());
+    return text.str();
+}
+
+std::vector<std::string> firstSchematicBlocks() {
+    return scenarioBlocks(firstSchematic());
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -58,8 +62,9 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 class FirstSchematic : public ::testing::Test {
   protected:
-    // Plays blocks 0 to `last` as one scenario "first.scn" in a home of its own.
-    testsupport::ProgramRun play(std::size_t last) {
+    // Plays blocks 0 to `last` as one scenario "first.scn" in a home of its own, followed by
+    // `more`.
+    testsupport::ProgramRun play(std::size_t last, const std::string& more = {}) {
         const std::vector<std::string> blocks = firstSchematicBlocks();
         const fs::path dir = plat::fs::limborHome() / ("upto-" + std::to_string(last));
         home_ = dir / "home";
@@ -67,8 +72,21 @@ class FirstSchematic : public ::testing::Test {
         const fs::path scenario = dir / "first.scn";
         std::ofstream out(scenario);
         for (std::size_t i = 0; i <= last && i < blocks.size(); ++i) out << blocks[i];
+        out << more;
         out.close();
         return testsupport::playInHome(home_, scenario);
+    }
+
+    // Plays `scenario` as "first.scn" with --explain in a home of its own, `name`.
+    static testsupport::ProgramRun explain(const std::string& name, const std::string& scenario) {
+        const fs::path home = plat::fs::limborHome() / name;
+        fs::remove_all(home);
+        testsupport::ownDataDrive(home);
+        std::ofstream(home / "first.scn") << scenario;
+        return testsupport::runProgram(
+            "limbor",
+            {"run", (home / "first.scn").string(), "--out", (home / "out").string(), "--explain"},
+            {{"LIMBOR_HOME", home.string()}});
     }
     fs::path home_;
 };
@@ -145,6 +163,43 @@ TEST_F(FirstSchematic, TheEditingSectionQuotesWhatTheJournalSays) {
         said.push_back(std::regex_replace(line, object, "object N"));
     for (const std::string& q : quoted)
         EXPECT_NE(std::find(said.begin(), said.end(), q), said.end()) << q << "\n" << run.output;
+}
+
+// The page's first steps, played as it says: `menu 1` alone, then the battery placed, with
+// --explain. The log shows what the page quotes of it, in the page's order ("..." stands for
+// lines left out, a line's "| ..." for the rest of it).
+TEST_F(FirstSchematic, TheFirstStepsShowWhatThePageQuotes) {
+    const std::string page = firstSchematic();
+    const std::size_t from = page.find("## Open the library and ask what waits");
+    ASSERT_NE(from, std::string::npos);
+    std::vector<std::string> quoted;
+    for (const std::string& line : linesOf(page.substr(from, page.find("```scn", from) - from)))
+        if (line.rfind("    explain:", 0) == 0) quoted.push_back(line.substr(4));
+    ASSERT_GE(quoted.size(), 4u);
+    // The first line of the first block alone: the library opened.
+    const testsupport::ProgramRun menu = explain("menu-1", "menu 1\n");
+    ASSERT_EQ(menu.exitCode, 0) << menu.output;
+    const std::vector<std::string> log = linesOf(menu.output);
+    auto at = log.begin();
+    for (const std::string& q : quoted) {
+        const bool cut = q.size() > 4 && q.compare(q.size() - 4, 4, " ...") == 0;
+        const std::string start = cut ? q.substr(0, q.size() - 4) : q;
+        at = std::find_if(at, log.end(), [&](const std::string& l) {
+            return cut ? l.rfind(start, 0) == 0 : l == start;
+        });
+        ASSERT_NE(at, log.end()) << q << "\n" << menu.output;
+        ++at;
+    }
+    // Then the battery placed: it is listed as the page says, and `select 1` lists its hot
+    // points.
+    const testsupport::ProgramRun placed = explain("battery", firstSchematicBlocks().at(0));
+    ASSERT_EQ(placed.exitCode, 0) << placed.output;
+    EXPECT_NE(placed.output.find("explain:   symbol 1 \"element 1901 Батарея\""), std::string::npos)
+        << placed.output;
+    const testsupport::ProgramRun selected = play(0, "select 1\ndeselect\n");
+    ASSERT_EQ(selected.exitCode, 0) << selected.output;
+    for (const char* point : {"host: hot point 0 at 0 10", "host: hot point 1 at 0 30"})
+        EXPECT_NE(selected.output.find(point), std::string::npos) << selected.output;
 }
 
 }  // namespace

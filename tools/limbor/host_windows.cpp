@@ -49,6 +49,19 @@ void addMenuBar(plat::user::Waiting& w, plat::win::HWND window, plat::win::HMENU
     }
 }
 
+// Whether the person sees the button when its window `window` is shown: shown now, or, while
+// the library keeps the window hidden, its bar and what holds the bar in the window are shown
+// and the button is not hidden.
+bool shownInItsWindow(const plat::win::WindowButton& b, plat::win::HWND window) {
+    using namespace plat::win;
+    if (b.shown) return true;
+    const Rect r = b.bar->bar.itemRect(b.index);
+    if (r.right <= r.left) return false;
+    for (HWND w = b.barWindow; w && w != window; w = GetParent(w))
+        if (!(static_cast<UINT>(GetWindowLong(w, GWL_STYLE)) & WS_VISIBLE)) return false;
+    return true;
+}
+
 void noSuchWindow(int window) {
     plat::user::journal().write("host",
                                 "no library window with id " + std::to_string(window) + " is open");
@@ -82,10 +95,7 @@ std::vector<plat::win::HWND> libraryWindows() {
     using namespace plat::win;
     std::vector<HWND> out;
     for (HWND w : allWindows())
-        if (GetDlgCtrlID(w) > 0 && IsWindowVisible(w) &&
-            (static_cast<UINT>(GetWindowLong(w, GWL_STYLE)) & WS_CHILD) == 0 &&
-            findWindow(GetDlgCtrlID(w)) == w)
-            out.push_back(w);
+        if (GetDlgCtrlID(w) > 0 && findWindow(GetDlgCtrlID(w)) == w) out.push_back(w);
     return out;
 }
 
@@ -152,6 +162,7 @@ void removeProcessHooks() {
 
 void addLibraryWindows(plat::user::Waiting& w, bool atHost) {
     using namespace plat::win;
+    w.listsWindows = true;
     for (const HWND window : libraryWindows()) {
         const std::string id = std::to_string(GetDlgCtrlID(window));
         plat::user::WaitingEntry e;
@@ -159,6 +170,9 @@ void addLibraryWindows(plat::user::Waiting& w, bool atHost) {
         e.id = GetDlgCtrlID(window);
         e.label = plat::text::u8(GetWindowText(window));
         e.enabled = IsWindowEnabled(window);
+        // A window the library keeps hidden (while a symbol is selected or edited) is open
+        // still, and the host hands it the person's lines as before.
+        e.visible = IsWindowVisible(window);
         e.flags = {windowName(e.id, false)};
         if (e.enabled) {
             if (atHost) e.lines.push_back("window " + id + " close");
@@ -167,7 +181,7 @@ void addLibraryWindows(plat::user::Waiting& w, bool atHost) {
         e.lines.push_back("picture " + id + " <path>");
         w.entries.push_back(std::move(e));
         for (const WindowButton& b : windowButtons(window)) {
-            if (!b.shown) continue;
+            if (!shownInItsWindow(b, window)) continue;
             plat::user::WaitingEntry k;
             k.kind = "window button";
             k.window = GetDlgCtrlID(window);

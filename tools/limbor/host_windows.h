@@ -23,7 +23,7 @@ void makeMainWindow();
 // The library window with id `windowId`, 0 when none is open. Only frames count: the buttons
 // and bars inside windows carry ids of their own (an OK button is 1, as the main window is).
 plat::win::HWND findWindow(int windowId);
-// The library windows shown on the screen, oldest first.
+// The library windows open, shown on the screen or hidden, oldest first.
 std::vector<plat::win::HWND> libraryWindows();
 // What the person knows a library window by: "the placement window", and with `withId`
 // " (window 2)".
@@ -44,8 +44,8 @@ void settle();
 void installProcessHooks();
 void removeProcessHooks();
 
-// The open library windows and their buttons as entries of what waits, with the lines that fit
-// them: at the host (`atHost`) a window is also closed by the host's own line.
+// The open library windows (shown or hidden) and their buttons as entries of what waits, with
+// the lines that fit them: at the host (`atHost`) a window is also closed by the host's own line.
 void addLibraryWindows(plat::user::Waiting& w, bool atHost);
 
 }  // namespace limbor

@@ -171,8 +171,12 @@ class Player {
         }
         rethrowLoopFailure();
         // The end of the scenario is the person's end of work at the host, not a question left
-        // unanswered.
-        if (!next) return false;
+        // unanswered; what waits then is told once, as for every other thing that waits.
+        if (!next) {
+            if (!endTold_) person_->explainWhatWaits();
+            endTold_ = true;
+            return false;
+        }
         at_ = next->where();
         HostAction a = person_->nextHostAction();
         switch (a.kind) {
@@ -721,6 +725,8 @@ class Player {
         const std::vector<plat::host::Ref> symbols =
             SymbolCount(count_).update(plat::host::model(), document_);
         for (std::size_t i = 0; i < symbols.size(); ++i) {
+            if (objectEdit_.selected() && symbols[i] == objectEdit_.object())
+                w.facts.emplace_back("selected", "symbol " + std::to_string(i + 1));
             const std::uint32_t id =
                 plat::host::model().findExtra(symbols[i])->macroParams->elementId;
             plat::user::WaitingEntry e;
@@ -825,6 +831,7 @@ class Player {
     std::string at_;
     std::exception_ptr loopFailure_;
     std::exception_ptr pictureFailure_;
+    bool endTold_ = false;  // what waits at the end of the scenario has been told
 };
 
 }  // namespace
@@ -832,16 +839,21 @@ class Player {
 int play(const PlayOptions& options, std::ostream& log, std::ostream& err) {
     Player player(options, log);
     int code = 0;
+    // An error may quote what the scenario holds: its control characters are written as escapes.
+    const auto tell = [&err](const std::exception& e) {
+        err << "limbor: " << plat::user::escapeControls(e.what(), plat::user::LineBreaks::Kept)
+            << '\n';
+    };
     try {
         code = player.run();
     } catch (const plat::user::ScenarioError& e) {
-        err << "limbor: " << e.what() << '\n';
+        tell(e);
         code = 1;
     } catch (const RunError& e) {
-        err << "limbor: " << e.what() << '\n';
+        tell(e);
         code = e.code;
     } catch (const std::exception& e) {
-        err << "limbor: " << e.what() << '\n';
+        tell(e);
         code = 2;
     }
     player.endWork();

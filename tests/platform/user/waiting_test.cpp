@@ -179,6 +179,62 @@ TEST_F(WaitingTest, TheListingShowsFactsEntriesAndTheirLinesAndItsChangesShowWha
     EXPECT_TRUE(listingChanges(before, before).empty());
 }
 
+// What the host's loop and a running process list of a library window: the window and a button.
+void addWindow(Waiting& w, int id, bool shown, const char* button = "Каталог") {
+    WaitingEntry window = entry("window", id, "Окно");
+    window.visible = shown;
+    window.lines = {"window " + std::to_string(id) + " rclick"};
+    w.entries.push_back(window);
+    WaitingEntry b = entry("window button", 1900, button);
+    b.window = id;
+    b.lines = {"window " + std::to_string(id) + " 1900"};
+    w.entries.push_back(b);
+    w.listsWindows = true;
+}
+
+TEST_F(WaitingTest, AListingMemoryTellsEachLibraryWindowOnceAndThenWhatChangedOfIt) {
+    ListingMemory memory;
+    Waiting host;
+    host.kind = WaitingKind::Host;
+    host.what = "host";
+    host.scope = 1;
+    addWindow(host, 1, true);
+    EXPECT_EQ(memory.tell(host),
+              (std::vector<std::string>{"host waits", "  window 1 \"Окно\": window 1 rclick",
+                                        "  window 1 button 1900 \"Каталог\": window 1 1900"}));
+    // A process lists the same window: nothing of it again.
+    Waiting cursor;
+    cursor.kind = WaitingKind::Process;
+    cursor.what = "cursor \"Точка\"";
+    cursor.scope = 2;
+    cursor.lines = {"escape"};
+    addWindow(cursor, 1, true);
+    EXPECT_EQ(memory.tell(cursor),
+              (std::vector<std::string>{"cursor \"Точка\" waits", "  also: escape"}));
+    // Hidden, it is open still: its line says so, its button is as it was.
+    Waiting hidden = host;
+    hidden.entries.clear();
+    addWindow(hidden, 1, false);
+    EXPECT_EQ(memory.tell(hidden),
+              (std::vector<std::string>{"host waits, changed:",
+                                        "  window 1 \"Окно\" hidden: window 1 rclick"}));
+    // Closed: one line; opened anew: its line, and of its buttons those that changed.
+    Waiting closed = host;
+    closed.entries.clear();
+    EXPECT_EQ(
+        memory.tell(closed),
+        (std::vector<std::string>{"host waits, changed:", "  closed: window 1 \"Окно\" hidden"}));
+    Waiting again = host;
+    again.scope = 3;
+    again.entries.clear();
+    addWindow(again, 1, true, "Другой");
+    EXPECT_EQ(memory.tell(again),
+              (std::vector<std::string>{
+                  "host waits again, as before but:", "  window 1 \"Окно\": window 1 rclick",
+                  "  window 1 button 1900 \"Другой\": window 1 1900"}));
+    EXPECT_TRUE(memory.tell(again).empty()) << "nothing changed";
+}
+
 TEST_F(WaitingTest, TextsAreWrittenAsAScenarioReadsThemBack) {
     struct Case {
         const char* text;

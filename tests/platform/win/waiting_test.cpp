@@ -120,7 +120,8 @@ TEST_F(DialogWaiting, EveryControlIsListedInTabOrderWithItsStateAndTheLinesThatF
           "  tree 9940 = \"DIP\" items [\"Корпуса\", *\"  DIP\"]: select 9940 <index> | "
           "select 9940 \"<text>\" | click 9940 <index> | dclick 9940 <index> | "
           "rclick 9940 <index> | rclick 9940",
-          "  listview 9939 items [\"1 | X1\"] (columns 2): select 9939 <index> | "
+          "  listview 9939 items [\"1 | X1\"] headers [\"N\", \"Конт.\"] (columns 2): "
+          "select 9939 <index> | "
           "select 9939 \"<text>\" | click 9939 <index> | click 9939 <index> <column> | "
           "dclick 9939 <index> | dclick 9939 <index> <column> | rclick 9939 <index> | "
           "rclick 9939 <index> <column> | rclick 9939",
@@ -197,7 +198,7 @@ TEST_F(BoxWaiting, AMessageBoxListsItsTextAndButtonsAMenuItsItems) {
     DestroyMenu(m);
 }
 
-TEST_F(BoxWaiting, AChooserListsItsFolderFilterAndTheFilesThereThatTheFilterShows) {
+TEST_F(BoxWaiting, AChooserListsItsFolderFilterTheFilesOfEveryEntryOfItAndItsFolders) {
     const fs::path dir = freshFolder("win-waiting-chooser");
     fs::create_directories(dir / "Схемы");
     for (const char* name : {"b.lim", "a.lbd", "notes.txt"}) std::ofstream(dir / name) << "x";
@@ -221,7 +222,11 @@ TEST_F(BoxWaiting, AChooserListsItsFolderFilterAndTheFilesThereThatTheFilterShow
         (Lines{"file chooser (open) \"Открыть\" waits", "  kind: \"open\"", "  title: \"Открыть\"",
                "  folder: \"" + dir.string() + "\"", "  filter: \"Чертежи|*.lbd;*.lim|Все|*.*|\"",
                "  name: \"\"", "  file \"a.lbd\": file " + folder + "a.lbd",
-               "  file \"b.lim\": file " + folder + "b.lim", "  also: file <path> | file cancel"}));
+               "  file \"b.lim\": file " + folder + "b.lim",
+               // The files of the filter's second entry, and the folder that holds more.
+               "  file \"notes.txt\": file " + folder + "notes.txt",
+               "  folder \"Схемы\": file " + folder + "Схемы/<name>",
+               "  also: file <path> | file cancel"}));
     BROWSEINFO bi;
     bi.title = plat::text::cp("Папка");
     bi.initialFolder = dir.string();

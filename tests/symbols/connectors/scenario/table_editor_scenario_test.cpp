@@ -258,7 +258,8 @@ TEST(TableEditorScenario, TheRowsListTheMouseLinesThatFitThem) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(
         r.output.find("explain:   listview 9938 = \"3\" items [\"1 | A\", \"2 | B\", *\"3 | C\"]"
-                      " (ownerdraw, columns 2): select 9938 <index> | select 9938 \"<text>\" | "
+                      " headers [\"№\", \"Конт.\"] (ownerdraw, columns 2): select 9938 <index> | "
+                      "select 9938 \"<text>\" | "
                       "click 9938 <index> | click 9938 <index> <column> | "
                       "dclick 9938 <index> | dclick 9938 <index> <column> | "
                       "rclick 9938 <index> | rclick 9938 <index> <column> | rclick 9938"),
