@@ -190,9 +190,10 @@ TEST_F(Explain, AWindowIsListedWithItsButtonsOnceAndAfterwardsOnlyWhatChanged) {
             "explain:   gone: hot point 1 \"Сдвиг\" (at 55 0): grab 1",
             "explain:   closed: window 3 \"Управление обозначением\" (the hot-point window)",
             "explain:   also: element <id> | wait <milliseconds> | new [<name>] | open <path> "
-            "| save <path> | svg <path> | host line <x1> <y1> <x2> <y2> [<x> <y> ...] | "
-            "host text <x> <y> <height> <text> | host change at <x> <y> <text> | "
-            "host erase at <x> <y> | edit | select | edit at <x> <y> | select at <x> <y>"}))
+            "| save <path> | svg <path> [print] | host line <x1> <y1> <x2> <y2> [<x> <y> ...] "
+            "| host text <x> <y> <height> <text> | host move at <x> <y> <dx> <dy> | "
+            "host change at <x> <y> <text> | host erase at <x> <y> | edit | select | "
+            "edit at <x> <y> | select at <x> <y>"}))
         << r.out;
     // The placement window, opened anew for each placement, says so and lists what changed.
     EXPECT_EQ(count("  window 2 button 6066 "), 1) << r.out;
