@@ -11,8 +11,8 @@
 namespace orvw::reference {
 
 struct LetterCode {
-    const char* code;     // "VT", "K", ... (Latin letters)
-    const char* meaning;  // what the standard designates by it, in English (UTF-8)
+    const char* code;                      // "VT", "K", ... (Latin letters)
+    const char* meaning;                   // what the standard designates by it, in English (UTF-8)
     std::vector<std::int32_t> catalogues;  // the catalogues (their ids, 1300, ...) that draw it
 };
 

@@ -63,15 +63,14 @@ const std::vector<SameRoles>& table() {
         // The toggle with a middle position: the blade between its two fixed contacts.
         {{2614}, {"common (blade)", "switched", "switched"}},
         // The multi-position switch: the common lead, then a lead for each position.
-        {{2615},
-         {"common", "position 1", "position 2", "position 3", "position 4", "position 5"}},
+        {{2615}, {"common", "position 1", "position 2", "position 3", "position 4", "position 5"}},
         {{2617}, {"track", "slider"}},
         // The changeover: the blade rests on the upper fixed contact.
         {{2619}, {"common (blade)", "switched, normally open", "switched, normally closed"}},
         // The switch of independent circuits: the two leads of each circuit.
         {{2620},
-         {"circuit 1", "circuit 1", "circuit 2", "circuit 2", "circuit 3", "circuit 3",
-          "circuit 4", "circuit 4", "circuit 5", "circuit 5"}},
+         {"circuit 1", "circuit 1", "circuit 2", "circuit 2", "circuit 3", "circuit 3", "circuit 4",
+          "circuit 4", "circuit 5", "circuit 5"}},
         // Windings: the tap of the autotransformer's winding; the two windings of a
         // transformer, left and right of its core; the current transformer's winding on the
         // primary line through it.

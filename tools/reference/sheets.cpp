@@ -71,8 +71,9 @@ void mark(const HotPoint& p, const Extent& symbol, int style) {
     const double width = 0.7 * kNumberHeight * static_cast<double>(number.size());
     const bool left = p.x < (symbol.x1 + symbol.x2) / 2;
     const bool below = p.y < (symbol.y1 + symbol.y2) / 2;
-    Text(left ? p.x - kRing - width : p.x + kRing, below ? p.y - kRing - kNumberHeight : p.y + kRing,
-         0, kNumberHeight, 1.0, 0, number.c_str());
+    Text(left ? p.x - kRing - width : p.x + kRing,
+         below ? p.y - kRing - kNumberHeight : p.y + kRing, 0, kNumberHeight, 1.0, 0,
+         number.c_str());
 }
 
 }  // namespace
