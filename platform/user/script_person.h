@@ -15,7 +15,7 @@
 
 namespace plat::user {
 
-class ScriptPerson : public Person {
+class ScriptPerson : public DefaultPerson {
   public:
     explicit ScriptPerson(std::vector<ScenarioStep> steps)
         : steps_(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end())) {}
@@ -59,17 +59,12 @@ class ScriptPerson : public Person {
     using PictureHandler = std::function<std::string(const ScenarioStep&)>;
     void setPictureHandler(PictureHandler handler) { pictures_ = std::move(handler); }
 
-    Button answerMessageBox(const MessageBoxQuestion& q) override;
-    DialogAction nextDialogAction(const DialogView& dialog) override;
-    // A script names the dialog it expects and the actions to take: it never looks at the view.
-    DialogAction answerDialog(const DialogQuestion& dialog) override;
-    std::optional<std::string> chooseFile(const FileQuestion& q) override;
-    std::optional<std::string> chooseFolder(const FolderQuestion& q) override;
-    std::optional<std::uint32_t> chooseColour(std::uint32_t initial) override;
-    std::optional<std::string> chooseFont(const std::string& initial) override;
-    int choosePopup(const PopupQuestion& q) override;
-    CursorAction nextCursorAction(const CursorQuestion& q) override;
-    HostAction nextHostAction() override;
+  protected:
+    // The next line, taken by the question it fits; a line that does not fit ends the play.
+    // The `dialog <id>` and `picture` lines are taken on the way.
+    std::optional<Answer> ownAnswer(const Question& q) override;
+    // Questions given up are journaled until the play has failed.
+    bool journalsGiveUp() const override { return !error_; }
 
   private:
     // Whether a step is left to take, asking the line source for one when the script is used up.
@@ -91,15 +86,14 @@ class ScriptPerson : public Person {
     // of the person's beyond the drives of the host's configuration.
     std::optional<std::string> onADrive(const ScenarioStep& step,
                                         const std::optional<std::string>& path);
-    // Who answers when the script does not: the journaling give-up, or a silent one once the
-    // scenario has failed.
-    Person& fallback() { return error_ ? static_cast<Person&>(silent_) : giveUp_; }
+    // The lines taken on the way while a dialog waits: the dialog that is open, the pictures.
+    void takeDialogAssertions(const DialogQuestion& dialog, const std::string& waiting);
+    // A message box's button as the next line gives it, when the box offers it.
+    std::optional<Answer> answerBox(const MessageBoxQuestion& q, const std::string& waiting);
 
     // A deque: the steps a line source adds leave the ones the host holds where they are.
     std::deque<ScenarioStep> steps_;
     std::size_t next_ = 0;
-    DefaultPerson giveUp_;
-    DefaultPerson silent_{false};
     std::optional<ScenarioError> error_;
     bool explain_ = false;
     std::map<std::string, Waiting> explained_;  // by heading: what was listed last
