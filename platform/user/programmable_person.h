@@ -62,6 +62,9 @@ class ProgrammablePerson : public DefaultPerson {
     }
     // Answers still queued, over all kinds (a test can check that all were taken).
     std::size_t pending() const;
+    // Why each action the platform refused was refused, in order (Person::refused).
+    const std::vector<std::string>& refusals() const { return refusals_; }
+    void refused(const std::string& why) override { refusals_.push_back(why); }
 
   protected:
     // Records the question, then answers from the queue of its kind, else from its handler.
@@ -76,6 +79,7 @@ class ProgrammablePerson : public DefaultPerson {
     std::deque<CursorAction> cursors_;
     std::deque<HostAction> hosts_;
     std::vector<Asked> asked_;
+    std::vector<std::string> refusals_;
 };
 
 }  // namespace plat::user

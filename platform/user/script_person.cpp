@@ -19,6 +19,12 @@ std::shared_ptr<ScriptPerson> ScriptPerson::fromText(std::string_view text,
 }
 
 bool ScriptPerson::more() {
+    // Something is asked again, or the play ends: the action of an `expect refused` line has
+    // been done without a refusal.
+    if (const std::optional<std::size_t> expected = std::exchange(expected_, std::nullopt)) {
+        const ScenarioStep& step = steps_[*expected];
+        fail(step.where() + "`" + step.source + "`: the line was not refused", true);
+    }
     while (next_ >= steps_.size() && source_ && !error_) {
         std::optional<std::string> line = source_();
         if (!line) {
@@ -98,8 +104,19 @@ std::optional<T> ScriptPerson::take(std::optional<T> ScenarioStep::*field,
         misfit(step, waiting);
         return std::nullopt;
     }
-    ++next_;
+    taken_ = next_++;
+    if (step.expectRefused) expected_ = taken_;
     return step.*field;
+}
+
+void ScriptPerson::refused(const std::string& why) {
+    if (error_ || !taken_) return;
+    if (expected_ == taken_) {
+        expected_.reset();
+        return;
+    }
+    const ScenarioStep& step = steps_[*taken_];
+    fail(step.where() + "`" + step.source + "` is refused: " + why, true);
 }
 
 std::optional<std::string> ScriptPerson::onADrive(const ScenarioStep& step,
@@ -134,6 +151,19 @@ void ScriptPerson::takeDialogAssertions(const DialogQuestion& dialog, const std:
                      true);
                 break;
             }
+        } else if (step->expectDisabled) {
+            const std::vector<ControlView>& controls = dialog.view().controls;
+            const auto control = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
+                return c.id == *step->expectDisabled;
+            });
+            if (control == controls.end() || control->enabled) {
+                fail(step->where() + "`" + step->source + "`: " + waiting +
+                         (control == controls.end() ? " has no control " : " has control ") +
+                         std::to_string(*step->expectDisabled) +
+                         (control == controls.end() ? "" : " enabled"),
+                     true);
+                break;
+            }
         } else {
             break;
         }
@@ -148,8 +178,8 @@ std::optional<Answer> ScriptPerson::ownAnswer(const Question& q) {
         case QuestionKind::MessageBox:
             return answerBox(*std::get<const MessageBoxQuestion*>(q.of), q.what);
         case QuestionKind::Dialog:
-            // `dialog <id>` lines assert which dialog is open and are taken on the way, as are
-            // pictures.
+            // `dialog <id>` and `expect disabled <id>` lines assert what is open and are taken
+            // on the way, as are pictures.
             takeDialogAssertions(*std::get<const DialogQuestion*>(q.of), q.what);
             if (auto a = take(&ScenarioStep::dialog, q.what)) return Answer(*a);
             return std::nullopt;
