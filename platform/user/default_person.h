@@ -41,9 +41,6 @@ using Answer = std::variant<Button, DialogAction, std::optional<std::string>,
 
 class DefaultPerson : public Person {
   public:
-    // A person who is not journaled gives up without a word.
-    explicit DefaultPerson(bool journaled = true) : journaled_(journaled) {}
-
     Button answerMessageBox(const MessageBoxQuestion& q) override;
     DialogAction nextDialogAction(const DialogView& dialog) override;
     DialogAction answerDialog(const DialogQuestion& dialog) override;
@@ -58,15 +55,14 @@ class DefaultPerson : public Person {
   protected:
     // The person's own answer to `q`, of the type its kind takes; nullopt gives it up.
     virtual std::optional<Answer> ownAnswer(const Question& q) { return std::nullopt; }
-    // Whether a question given up is journaled as unanswered.
-    virtual bool journalsGiveUp() const { return journaled_; }
+    // Whether a question given up is journaled as unanswered; a person who does not give up
+    // without a word.
+    virtual bool journalsGiveUp() const { return true; }
 
   private:
     // The answer to `q`, or `giveUp` when the person has none.
     template <class T>
     T ask(const Question& q, T giveUp);
-
-    bool journaled_;
 };
 
 }  // namespace plat::user
