@@ -5,58 +5,51 @@
 
 namespace plat::user {
 
-void DefaultPerson::unanswered(const std::string& what) const {
-    if (journaled_) journal().write("unanswered", what);
+template <class T>
+T DefaultPerson::ask(const Question& q, T giveUp) {
+    if (std::optional<Answer> a = ownAnswer(q)) return std::get<T>(std::move(*a));
+    if (journalsGiveUp()) journal().write("unanswered", q.what);
+    return giveUp;
 }
 
 Button DefaultPerson::answerMessageBox(const MessageBoxQuestion& q) {
-    unanswered(describe(q));
-    return Button::Cancel;
+    return ask({describe(q), &q}, Button::Cancel);
 }
 
 DialogAction DefaultPerson::nextDialogAction(const DialogView& dialog) {
-    unanswered(describe(dialog));
-    return {};  // Kind::Cancel
+    return answerDialog(DialogQuestion(dialog));
 }
 
 DialogAction DefaultPerson::answerDialog(const DialogQuestion& dialog) {
-    unanswered(describe(dialog));
-    return {};
+    return ask({describe(dialog), &dialog}, DialogAction{});  // Kind::Cancel
 }
 
 std::optional<std::string> DefaultPerson::chooseFile(const FileQuestion& q) {
-    unanswered(describe(q));
-    return std::nullopt;
+    return ask({describe(q), &q}, std::optional<std::string>{});
 }
 
 std::optional<std::string> DefaultPerson::chooseFolder(const FolderQuestion& q) {
-    unanswered(describe(q));
-    return std::nullopt;
+    return ask({describe(q), &q}, std::optional<std::string>{});
 }
 
 std::optional<std::uint32_t> DefaultPerson::chooseColour(std::uint32_t initial) {
-    unanswered(describeColour(initial));
-    return std::nullopt;
+    return ask({describeColour(initial), ColourQuestion{initial}}, std::optional<std::uint32_t>{});
 }
 
 std::optional<std::string> DefaultPerson::chooseFont(const std::string& initial) {
-    unanswered(describeFont(initial));
-    return std::nullopt;
+    return ask({describeFont(initial), FontQuestion{initial}}, std::optional<std::string>{});
 }
 
 int DefaultPerson::choosePopup(const PopupQuestion& q) {
-    unanswered(describe(q));
-    return 0;
+    return ask({describe(q), &q}, 0);
 }
 
 CursorAction DefaultPerson::nextCursorAction(const CursorQuestion& q) {
-    unanswered(describe(q));
-    return {};  // Kind::Escape
+    return ask({describe(q), &q}, CursorAction{});  // Kind::Escape
 }
 
 HostAction DefaultPerson::nextHostAction() {
-    unanswered(describeHost());
-    return {};  // Kind::End
+    return ask({describeHost(), HostQuestion{}}, HostAction{});  // Kind::End
 }
 
 }  // namespace plat::user

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "default_person.h"
+#include "user/journal.h"
 
 namespace plat::user {
 
@@ -44,6 +45,11 @@ std::shared_ptr<Person> setCurrent(std::shared_ptr<Person> p) {
     // restores exactly what was there.
     installed().swap(p);
     return p;
+}
+
+void refuse(const std::string& topic, const std::string& action, const std::string& why) {
+    journal().write(topic, action + " refused: " + why);
+    current().refused(why);
 }
 
 }  // namespace plat::user

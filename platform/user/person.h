@@ -187,7 +187,16 @@ class Person {
     virtual int choosePopup(const PopupQuestion& q) = 0;  // command of the chosen item, 0 = none
     virtual CursorAction nextCursorAction(const CursorQuestion& q) = 0;
     virtual HostAction nextHostAction() = 0;
+    // What the person's last answer asked could not be done: it named a control or a button
+    // that is not there, is disabled or hidden, or is of another kind (`why`, UTF-8, says
+    // which). By default nothing more comes of it than the journal's line; a person who plays
+    // a scenario ends the play there, unless the line expected the refusal.
+    virtual void refused(const std::string& why) {}
 };
+
+// Refuses what the current person's last answer asked: journals `<topic>: <action> refused:
+// <why>` and tells the person (Person::refused).
+void refuse(const std::string& topic, const std::string& action, const std::string& why);
 
 // The person every stand-in asks. There is always one: by default a person who answers
 // nothing (every question is journaled and given up).

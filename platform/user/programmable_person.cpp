@@ -7,14 +7,35 @@ namespace plat::user {
 namespace {
 // The next answer of one kind: the queue first, then the handler; nullopt when neither answers.
 template <class T, class Handler, class... Q>
-std::optional<T> take(std::deque<T>& queue, const Handler& handler, const Q&... q) {
+std::optional<Answer> answered(std::deque<T>& queue, const Handler& handler, const Q&... q) {
     if (!queue.empty()) {
         T a = std::move(queue.front());
         queue.pop_front();
-        return a;
+        return Answer(std::move(a));
     }
-    if (handler) return handler(q...);
+    if (handler)
+        if (std::optional<T> a = handler(q...)) return Answer(std::move(*a));
     return std::nullopt;
+}
+
+template <class... F>
+struct overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+overloaded(F...) -> overloaded<F...>;
+
+// What a question asked is kept as: the question itself, for a dialog the view of its controls.
+template <class Q>
+const Q& kept(const Q* q) {
+    return *q;
+}
+const DialogView& kept(const DialogQuestion* dialog) {
+    return dialog->view();
+}
+template <class Q>
+const Q& kept(const Q& q) {
+    return q;
 }
 }  // namespace
 
@@ -68,62 +89,27 @@ std::size_t ProgrammablePerson::pending() const {
            colours_.size() + popups_.size() + cursors_.size() + hosts_.size();
 }
 
-void ProgrammablePerson::record(Kind kind, std::string what, Question q) {
-    asked_.push_back({kind, std::move(what), std::move(q)});
-}
-
-Button ProgrammablePerson::answerMessageBox(const MessageBoxQuestion& q) {
-    record(Kind::MessageBox, describe(q), q);
-    if (auto a = take(boxes_, onMessageBox, q)) return *a;
-    return giveUp_.answerMessageBox(q);
-}
-
-DialogAction ProgrammablePerson::nextDialogAction(const DialogView& dialog) {
-    record(Kind::Dialog, describe(dialog), dialog);
-    if (auto a = take(dialogs_, onDialog, dialog)) return *a;
-    return giveUp_.nextDialogAction(dialog);
-}
-
-std::optional<std::string> ProgrammablePerson::chooseFile(const FileQuestion& q) {
-    record(Kind::File, describe(q), q);
-    if (auto a = take(files_, onFile, q)) return *a;
-    return giveUp_.chooseFile(q);
-}
-
-std::optional<std::string> ProgrammablePerson::chooseFolder(const FolderQuestion& q) {
-    record(Kind::Folder, describe(q), q);
-    if (auto a = take(folders_, onFolder, q)) return *a;
-    return giveUp_.chooseFolder(q);
-}
-
-std::optional<std::uint32_t> ProgrammablePerson::chooseColour(std::uint32_t initial) {
-    record(Kind::Colour, describeColour(initial), ColourQuestion{initial});
-    if (auto a = take(colours_, onColour, initial)) return *a;
-    return giveUp_.chooseColour(initial);
-}
-
-std::optional<std::string> ProgrammablePerson::chooseFont(const std::string& initial) {
-    record(Kind::Font, describeFont(initial), FontQuestion{initial});
-    if (auto a = take(fonts_, onFont, initial)) return *a;
-    return giveUp_.chooseFont(initial);
-}
-
-int ProgrammablePerson::choosePopup(const PopupQuestion& q) {
-    record(Kind::Popup, describe(q), q);
-    if (auto a = take(popups_, onPopup, q)) return *a;
-    return giveUp_.choosePopup(q);
-}
-
-CursorAction ProgrammablePerson::nextCursorAction(const CursorQuestion& q) {
-    record(Kind::Cursor, describe(q), q);
-    if (auto a = take(cursors_, onCursor, q)) return *a;
-    return giveUp_.nextCursorAction(q);
-}
-
-HostAction ProgrammablePerson::nextHostAction() {
-    record(Kind::Host, describeHost(), HostQuestion{});
-    if (auto a = take(hosts_, onHost)) return *a;
-    return giveUp_.nextHostAction();
+std::optional<Answer> ProgrammablePerson::ownAnswer(const plat::user::Question& q) {
+    const auto fromItsKind = overloaded{
+        [&](const MessageBoxQuestion& box) { return answered(boxes_, onMessageBox, box); },
+        [&](const DialogView& view) { return answered(dialogs_, onDialog, view); },
+        [&](const FileQuestion& file) { return answered(files_, onFile, file); },
+        [&](const FolderQuestion& folder) { return answered(folders_, onFolder, folder); },
+        [&](const ColourQuestion& colour) { return answered(colours_, onColour, colour.initial); },
+        [&](const FontQuestion& font) { return answered(fonts_, onFont, font.initial); },
+        [&](const PopupQuestion& popup) { return answered(popups_, onPopup, popup); },
+        [&](const CursorQuestion& cursor) { return answered(cursors_, onCursor, cursor); },
+        [&](const HostQuestion&) { return answered(hosts_, onHost); },
+    };
+    return std::visit(
+        [&](const auto& of) {
+            // Kept as it was asked; the handler gets the question itself, since it may ask
+            // further questions, which are kept too.
+            const auto& question = kept(of);
+            asked_.push_back({q.kind(), q.what, question});
+            return fromItsKind(question);
+        },
+        q.of);
 }
 
 }  // namespace plat::user

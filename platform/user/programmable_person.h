@@ -12,17 +12,10 @@
 
 namespace plat::user {
 
-struct ColourQuestion {
-    std::uint32_t initial = 0;
-};
-struct FontQuestion {
-    std::string initial;
-};
-struct HostQuestion {};
-
-class ProgrammablePerson : public Person {
+class ProgrammablePerson : public DefaultPerson {
   public:
-    enum class Kind { MessageBox, Dialog, File, Folder, Colour, Font, Popup, Cursor, Host };
+    using Kind = QuestionKind;
+    // A question as it was asked, kept: the alternatives in the order of the kinds.
     using Question =
         std::variant<MessageBoxQuestion, DialogView, FileQuestion, FolderQuestion, ColourQuestion,
                      FontQuestion, PopupQuestion, CursorQuestion, HostQuestion>;
@@ -69,20 +62,15 @@ class ProgrammablePerson : public Person {
     }
     // Answers still queued, over all kinds (a test can check that all were taken).
     std::size_t pending() const;
+    // Why each action the platform refused was refused, in order (Person::refused).
+    const std::vector<std::string>& refusals() const { return refusals_; }
+    void refused(const std::string& why) override { refusals_.push_back(why); }
 
-    Button answerMessageBox(const MessageBoxQuestion& q) override;
-    DialogAction nextDialogAction(const DialogView& dialog) override;
-    std::optional<std::string> chooseFile(const FileQuestion& q) override;
-    std::optional<std::string> chooseFolder(const FolderQuestion& q) override;
-    std::optional<std::uint32_t> chooseColour(std::uint32_t initial) override;
-    std::optional<std::string> chooseFont(const std::string& initial) override;
-    int choosePopup(const PopupQuestion& q) override;
-    CursorAction nextCursorAction(const CursorQuestion& q) override;
-    HostAction nextHostAction() override;
+  protected:
+    // Records the question, then answers from the queue of its kind, else from its handler.
+    std::optional<Answer> ownAnswer(const plat::user::Question& q) override;
 
   private:
-    void record(Kind kind, std::string what, Question q);
-
     std::deque<Button> boxes_;
     std::deque<DialogAction> dialogs_;
     std::deque<std::optional<std::string>> files_, folders_, fonts_;
@@ -91,7 +79,7 @@ class ProgrammablePerson : public Person {
     std::deque<CursorAction> cursors_;
     std::deque<HostAction> hosts_;
     std::vector<Asked> asked_;
-    DefaultPerson giveUp_;
+    std::vector<std::string> refusals_;
 };
 
 }  // namespace plat::user

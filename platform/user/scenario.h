@@ -48,6 +48,11 @@ struct ScenarioStep {
     std::optional<int> popup;  // 0 = cancel
     std::optional<CursorAction> cursor;
     std::optional<PictureRequest> picture;
+    // `expect refused <line>`: the line's meanings that can be refused (an action in a dialog,
+    // a library window's command, right click or close), and it must be refused.
+    bool expectRefused = false;
+    // `expect disabled <control>`: the control of the open dialog is disabled; taken on the way.
+    std::optional<int> expectDisabled;
 
     // "file:line: "
     std::string where() const;

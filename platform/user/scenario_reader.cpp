@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "text/text.h"
 #include "user/actions.h"
@@ -111,6 +112,9 @@ class Args {
 
     bool quotedNext() const { return !rest_.empty() && rest_.front() == '"'; }
 
+    // The rest of the line as it stands, which is then used up.
+    std::string_view rest() { return std::exchange(rest_, std::string_view{}); }
+
     // The rest of the line, or one double-quoted string with \" and \\ escapes.
     std::string text(const std::string& usage) {
         if (!quotedNext()) {
@@ -203,6 +207,40 @@ DialogAction mouse(Args& a, DialogAction::Kind kind, const std::string& usage) {
     }
     a.end(usage);
     return d;
+}
+
+const std::map<std::string, Reader>& verbs();
+
+// `expect disabled <control>`, and `expect refused <line>`, whose line is read as a line of its
+// own and keeps the meanings of it that can be refused.
+void expect(ScenarioStep& s, Args& a) {
+    const char* u = "expect disabled <control> or expect refused <line>";
+    if (a.take("disabled")) {
+        s.expectDisabled = a.onlyInteger("expect disabled <control>");
+        return;
+    }
+    if (!a.take("refused") || a.atEnd()) a.fail(u);
+    const std::string_view line = a.rest();
+    ScenarioStep inner = s;
+    inner.source = std::string(line);
+    Args args(inner, line);
+    const std::string word = args.word();
+    const auto verb = verbs().find(word);
+    if (verb == verbs().end()) throw ScenarioError(s.where() + "unknown verb `" + word + "`");
+    verb->second(inner, args);
+    using K = HostAction::Kind;
+    if (inner.host && (inner.host->kind == K::WindowCommand || inner.host->kind == K::CloseWindow ||
+                       inner.host->kind == K::WindowRightClick))
+        s.host = inner.host;
+    if (inner.cursor && (inner.cursor->kind == CursorAction::Kind::Command ||
+                         inner.cursor->kind == CursorAction::Kind::RightClick))
+        s.cursor = inner.cursor;
+    if (inner.dialog && inner.dialog->kind != DialogAction::Kind::Cancel) s.dialog = inner.dialog;
+    if (!s.host && !s.cursor && !s.dialog)
+        a.fail(
+            "expect refused <line>, a line of an action in a dialog or of a library "
+            "window's button");
+    s.expectRefused = true;
 }
 
 const std::map<std::string, Reader>& verbs() {
@@ -383,6 +421,7 @@ const std::map<std::string, Reader>& verbs() {
          }},
         {"dialog",
          [](ScenarioStep& s, Args& a) { s.dialogIs = a.onlyInteger("dialog <template id>"); }},
+        {"expect", expect},
         // Message boxes and choosers.
         {"answer",
          [](ScenarioStep& s, Args& a) {

@@ -19,6 +19,12 @@ std::shared_ptr<ScriptPerson> ScriptPerson::fromText(std::string_view text,
 }
 
 bool ScriptPerson::more() {
+    // Something is asked again, or the play ends: the action of an `expect refused` line has
+    // been done without a refusal.
+    if (const std::optional<std::size_t> expected = std::exchange(expected_, std::nullopt)) {
+        const ScenarioStep& step = steps_[*expected];
+        fail(step.where() + "`" + step.source + "`: the line was not refused", true);
+    }
     while (next_ >= steps_.size() && source_ && !error_) {
         std::optional<std::string> line = source_();
         if (!line) {
@@ -80,45 +86,19 @@ std::optional<T> ScriptPerson::take(std::optional<T> ScenarioStep::*field,
         misfit(step, waiting);
         return std::nullopt;
     }
-    ++next_;
+    taken_ = next_++;
+    if (step.expectRefused) expected_ = taken_;
     return step.*field;
 }
 
-Button ScriptPerson::answerMessageBox(const MessageBoxQuestion& q) {
-    explain();
-    const std::string waiting = describe(q);
-    const ScenarioStep* step = peek();
-    auto b = take(&ScenarioStep::button, waiting);
-    if (!b) return fallback().answerMessageBox(q);
-    auto offered = buttonsOf(q.flags);
-    if (std::find(offered.begin(), offered.end(), *b) == offered.end()) {
-        misfit(*step, waiting);
-        return fallback().answerMessageBox(q);
+void ScriptPerson::refused(const std::string& why) {
+    if (error_ || !taken_) return;
+    if (expected_ == taken_) {
+        expected_.reset();
+        return;
     }
-    return *b;
-}
-
-DialogAction ScriptPerson::nextDialogAction(const DialogView& dialog) {
-    return answerDialog(DialogQuestion(dialog));
-}
-
-DialogAction ScriptPerson::answerDialog(const DialogQuestion& dialog) {
-    const std::string waiting = describe(dialog);
-    // `dialog <id>` lines assert which dialog is open and are taken on the way, as are
-    // pictures.
-    explain();
-    for (takePictures(true); const ScenarioStep* step = peek(); takePictures(true)) {
-        if (!step->dialogIs) break;
-        if (*step->dialogIs != dialog.templateId()) {
-            fail(step->where() + "`" + step->source + "` expects dialog " +
-                     std::to_string(*step->dialogIs) + ", but " + waiting + " is open",
-                 true);
-            break;
-        }
-        ++next_;
-    }
-    if (auto a = take(&ScenarioStep::dialog, waiting)) return *a;
-    return fallback().answerDialog(dialog);
+    const ScenarioStep& step = steps_[*taken_];
+    fail(step.where() + "`" + step.source + "` is refused: " + why, true);
 }
 
 std::optional<std::string> ScriptPerson::onADrive(const ScenarioStep& step,
@@ -131,51 +111,87 @@ std::optional<std::string> ScriptPerson::onADrive(const ScenarioStep& step,
     return path;
 }
 
-std::optional<std::string> ScriptPerson::chooseFile(const FileQuestion& q) {
+std::optional<Answer> ScriptPerson::answerBox(const MessageBoxQuestion& q,
+                                              const std::string& waiting) {
+    const ScenarioStep* step = peek();
+    auto b = take(&ScenarioStep::button, waiting);
+    if (!b) return std::nullopt;
+    auto offered = buttonsOf(q.flags);
+    if (std::find(offered.begin(), offered.end(), *b) == offered.end()) {
+        misfit(*step, waiting);
+        return std::nullopt;
+    }
+    return Answer(*b);
+}
+
+void ScriptPerson::takeDialogAssertions(const DialogQuestion& dialog, const std::string& waiting) {
+    for (takePictures(true); const ScenarioStep* step = peek(); takePictures(true)) {
+        if (step->dialogIs) {
+            if (*step->dialogIs != dialog.templateId()) {
+                fail(step->where() + "`" + step->source + "` expects dialog " +
+                         std::to_string(*step->dialogIs) + ", but " + waiting + " is open",
+                     true);
+                break;
+            }
+        } else if (step->expectDisabled) {
+            const std::vector<ControlView>& controls = dialog.view().controls;
+            const auto control = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
+                return c.id == *step->expectDisabled;
+            });
+            if (control == controls.end() || control->enabled) {
+                fail(step->where() + "`" + step->source + "`: " + waiting +
+                         (control == controls.end() ? " has no control " : " has control ") +
+                         std::to_string(*step->expectDisabled) +
+                         (control == controls.end() ? "" : " enabled"),
+                     true);
+                break;
+            }
+        } else {
+            break;
+        }
+        ++next_;
+    }
+}
+
+std::optional<Answer> ScriptPerson::ownAnswer(const Question& q) {
     explain();
     const ScenarioStep* step = peek();
-    if (auto a = take(&ScenarioStep::file, describe(q)))
-        return q.libraryEntry ? *a : onADrive(*step, *a);
-    return fallback().chooseFile(q);
-}
-
-std::optional<std::string> ScriptPerson::chooseFolder(const FolderQuestion& q) {
-    explain();
-    const ScenarioStep* step = peek();
-    if (auto a = take(&ScenarioStep::folder, describe(q))) return onADrive(*step, *a);
-    return fallback().chooseFolder(q);
-}
-
-std::optional<std::uint32_t> ScriptPerson::chooseColour(std::uint32_t initial) {
-    explain();
-    if (auto a = take(&ScenarioStep::colour, describeColour(initial))) return *a;
-    return fallback().chooseColour(initial);
-}
-
-std::optional<std::string> ScriptPerson::chooseFont(const std::string& initial) {
-    explain();
-    if (auto a = take(&ScenarioStep::font, describeFont(initial))) return *a;
-    return fallback().chooseFont(initial);
-}
-
-int ScriptPerson::choosePopup(const PopupQuestion& q) {
-    explain();
-    if (auto a = take(&ScenarioStep::popup, describe(q))) return *a;
-    return fallback().choosePopup(q);
-}
-
-CursorAction ScriptPerson::nextCursorAction(const CursorQuestion& q) {
-    explain();
-    takePictures(false);
-    if (auto a = take(&ScenarioStep::cursor, describe(q))) return *a;
-    return fallback().nextCursorAction(q);
-}
-
-HostAction ScriptPerson::nextHostAction() {
-    // The host takes `picture <window>` as its own action.
-    explain();
-    if (auto a = take(&ScenarioStep::host, describeHost())) return *a;
-    return fallback().nextHostAction();
+    switch (q.kind()) {
+        case QuestionKind::MessageBox:
+            return answerBox(*std::get<const MessageBoxQuestion*>(q.of), q.what);
+        case QuestionKind::Dialog:
+            // `dialog <id>` and `expect disabled <id>` lines assert what is open and are taken
+            // on the way, as are pictures.
+            takeDialogAssertions(*std::get<const DialogQuestion*>(q.of), q.what);
+            if (auto a = take(&ScenarioStep::dialog, q.what)) return Answer(*a);
+            return std::nullopt;
+        case QuestionKind::File:
+            if (auto a = take(&ScenarioStep::file, q.what))
+                return Answer(
+                    std::get<const FileQuestion*>(q.of)->libraryEntry ? *a : onADrive(*step, *a));
+            return std::nullopt;
+        case QuestionKind::Folder:
+            if (auto a = take(&ScenarioStep::folder, q.what)) return Answer(onADrive(*step, *a));
+            return std::nullopt;
+        case QuestionKind::Colour:
+            if (auto a = take(&ScenarioStep::colour, q.what)) return Answer(*a);
+            return std::nullopt;
+        case QuestionKind::Font:
+            if (auto a = take(&ScenarioStep::font, q.what)) return Answer(*a);
+            return std::nullopt;
+        case QuestionKind::Popup:
+            if (auto a = take(&ScenarioStep::popup, q.what)) return Answer(*a);
+            return std::nullopt;
+        case QuestionKind::Cursor:
+            takePictures(false);
+            if (auto a = take(&ScenarioStep::cursor, q.what)) return Answer(*a);
+            return std::nullopt;
+        case QuestionKind::Host:
+            // The host takes `picture <window>` as its own action.
+            if (auto a = take(&ScenarioStep::host, q.what)) return Answer(*a);
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace plat::user

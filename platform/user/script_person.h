@@ -1,7 +1,8 @@
 // The person who plays a scenario: each question takes the next line of the script, which must
-// fit it; a line that does not fit is a ScenarioError naming the file, the line and what was
-// waiting. When the script is used up, questions are journaled and given up as by the default
-// person.
+// fit it; a line that does not fit, or that the platform refuses (a control or a button that is
+// not there, is disabled or hidden, or is of another kind), is a ScenarioError naming the file,
+// the line and what was waiting, unless the line said the refusal would come (`expect refused`).
+// When the script is used up, questions are journaled and given up as by the default person.
 #pragma once
 
 #include <deque>
@@ -14,7 +15,7 @@
 
 namespace plat::user {
 
-class ScriptPerson : public Person {
+class ScriptPerson : public DefaultPerson {
   public:
     explicit ScriptPerson(std::vector<ScenarioStep> steps)
         : steps_(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end())) {}
@@ -24,7 +25,8 @@ class ScriptPerson : public Person {
 
     // Whether every line has been taken (and a line source, if any, has ended).
     bool finished() { return !more(); }
-    // The first line that did not fit what was waiting, if any. Such a line ends the play:
+    // The first line that did not fit what was waiting or was refused, if any (or the first
+    // `expect` that did not hold). Such a line ends the play:
     // the error is kept here for the host rather than thrown, because between the question
     // and the host stand the libraries, whose catch-all handlers would swallow it. Every
     // later question is given up without a word.
@@ -61,17 +63,16 @@ class ScriptPerson : public Person {
     using PictureHandler = std::function<std::string(const ScenarioStep&)>;
     void setPictureHandler(PictureHandler handler) { pictures_ = std::move(handler); }
 
-    Button answerMessageBox(const MessageBoxQuestion& q) override;
-    DialogAction nextDialogAction(const DialogView& dialog) override;
-    // A script names the dialog it expects and the actions to take: it never looks at the view.
-    DialogAction answerDialog(const DialogQuestion& dialog) override;
-    std::optional<std::string> chooseFile(const FileQuestion& q) override;
-    std::optional<std::string> chooseFolder(const FolderQuestion& q) override;
-    std::optional<std::uint32_t> chooseColour(std::uint32_t initial) override;
-    std::optional<std::string> chooseFont(const std::string& initial) override;
-    int choosePopup(const PopupQuestion& q) override;
-    CursorAction nextCursorAction(const CursorQuestion& q) override;
-    HostAction nextHostAction() override;
+    // A line that the platform refused ends the play at the line, as one that does not fit
+    // does, unless it was `expect refused <line>`.
+    void refused(const std::string& why) override;
+
+  protected:
+    // The next line, taken by the question it fits; a line that does not fit ends the play.
+    // The `dialog <id>`, `expect disabled <id>` and `picture` lines are taken on the way.
+    std::optional<Answer> ownAnswer(const Question& q) override;
+    // Questions given up are journaled until the play has failed.
+    bool journalsGiveUp() const override { return !error_; }
 
   private:
     // Whether a step is left to take, asking the line source for one when the script is used up.
@@ -93,15 +94,18 @@ class ScriptPerson : public Person {
     // of the person's beyond the drives of the host's configuration.
     std::optional<std::string> onADrive(const ScenarioStep& step,
                                         const std::optional<std::string>& path);
-    // Who answers when the script does not: the journaling give-up, or a silent one once the
-    // scenario has failed.
-    Person& fallback() { return error_ ? static_cast<Person&>(silent_) : giveUp_; }
+    // The lines taken on the way while a dialog waits: the dialog that is open, the controls
+    // that are disabled, the pictures.
+    void takeDialogAssertions(const DialogQuestion& dialog, const std::string& waiting);
+    // A message box's button as the next line gives it, when the box offers it.
+    std::optional<Answer> answerBox(const MessageBoxQuestion& q, const std::string& waiting);
 
     // A deque: the steps a line source adds leave the ones the host holds where they are.
     std::deque<ScenarioStep> steps_;
     std::size_t next_ = 0;
-    DefaultPerson giveUp_;
-    DefaultPerson silent_{false};
+    // The step the last answer came from, which a refusal is of; and a step `expect refused`
+    // taken whose refusal has not come yet: the next line taken, or the end, fails it.
+    std::optional<std::size_t> taken_, expected_;
     std::optional<ScenarioError> error_;
     bool explain_ = false;
     ListingMemory explained_;  // what has been listed

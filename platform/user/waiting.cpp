@@ -181,7 +181,17 @@ std::string scenarioText(const std::string& utf8) {
 
 void fitControl(WaitingEntry& e) {
     e.lines.clear();
-    if (!e.enabled || !e.visible) return;
+    if (!e.visible) return;
+    if (!e.enabled) {
+        // The person cannot reach it; a scenario that means to show so says it.
+        WaitingEntry reachable = e;
+        reachable.enabled = true;
+        fitControl(reachable);
+        if (reachable.lines.empty()) return;
+        e.lines.push_back("expect disabled " + std::to_string(e.id));
+        for (const std::string& line : reachable.lines) e.lines.push_back("expect refused " + line);
+        return;
+    }
     const std::string id = std::to_string(e.id);
     const bool choices = !e.items.empty();
     if (e.kind == "button") {

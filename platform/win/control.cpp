@@ -227,30 +227,34 @@ bool Control::isAutoCheck() const {
     return t == BS_AUTOCHECKBOX || t == BS_AUTO3STATE || t == BS_AUTORADIOBUTTON;
 }
 
-bool Control::setText(HWND self, std::string text, bool byPerson) {
-    if (byPerson && kind_ == ControlKind::Edit && (style_ & ES_READONLY)) return false;
-    if (byPerson && kind_ == ControlKind::Edit && (style_ & ES_NUMBER)) {
-        // A digits-only edit takes the digits the person types and refuses every other
-        // character with a beep, as the platform does; when nothing typed is taken, the text
-        // stays as it was.
-        std::string digits;
-        for (const char ch : text) {
-            if (ch >= '0' && ch <= '9')
-                digits += ch;
-            else
-                MessageBeep(0);
-        }
-        if (!text.empty() && digits.empty()) return false;
-        text = std::move(digits);
-    }
-    if (limit_ > 0 && static_cast<int>(text.size()) > limit_)
-        text.resize(static_cast<std::size_t>(limit_));
-    if (byPerson) {
-        if (kind_ == ControlKind::Combo && (style_ & 0x3) == CBS_DROPDOWNLIST) return false;
-        if (validator && !validator->IsValidInput(text)) {
+std::optional<std::string> Control::typed(std::string_view text) const {
+    const bool digitsOnly = kind_ == ControlKind::Edit && (style_ & ES_NUMBER);
+    std::string kept;
+    bool taken = text.empty();  // typing nothing empties the selection, the whole text
+    for (const char ch : text) {
+        // The window's filter sees the text the key would make: the selection replaced by what
+        // was taken so far and the character.
+        if ((digitsOnly && (ch < '0' || ch > '9')) ||
+            (validator && !validator->IsValidInput(kept + ch))) {
             MessageBeep(0);
-            return false;
+            continue;
         }
+        taken = true;
+        if (limit_ <= 0 || static_cast<int>(kept.size()) < limit_) kept += ch;
+    }
+    if (!taken) return std::nullopt;
+    return kept;
+}
+
+bool Control::setText(HWND self, std::string text, bool byPerson) {
+    if (byPerson) {
+        if (kind_ == ControlKind::Edit && (style_ & ES_READONLY)) return false;
+        if (kind_ == ControlKind::Combo && (style_ & 0x3) == CBS_DROPDOWNLIST) return false;
+        std::optional<std::string> taken = typed(text);
+        if (!taken) return false;
+        text = std::move(*taken);
+    } else if (limit_ > 0 && static_cast<int>(text.size()) > limit_) {
+        text.resize(static_cast<std::size_t>(limit_));
     }
     bool changed = GetWindowText(self) != text;
     // A person leaves the caret after what was typed; a text set by code starts with it at 0.
@@ -342,23 +346,52 @@ bool Control::selectTree(HWND self, HTREEITEM item) {
     return true;
 }
 
+int Control::rowOfText(std::string_view text) const {
+    for (std::size_t i = 0; i < rows.rows.size(); ++i)
+        if (plat::text::equalsNoCase(rows.text(static_cast<int>(i), 0), text))
+            return static_cast<int>(i);
+    return -1;
+}
+
 bool Control::selectText(HWND self, std::string_view text) {
     if (kind_ == ControlKind::Tree) {
         HTREEITEM h = tree.findText(text);
         return h && selectTree(self, h);
     }
     if (kind_ == ControlKind::ListView) {
-        for (std::size_t i = 0; i < rows.rows.size(); ++i)
-            if (plat::text::equalsNoCase(rows.text(static_cast<int>(i), 0), text))
-                return select(self, static_cast<int>(i));
-        return false;
+        const int row = rowOfText(text);
+        return row >= 0 && select(self, row);
     }
+    const int i = itemOfText(self, text);
+    return i >= 0 && select(self, i);
+}
+
+int Control::itemOfText(HWND self, std::string_view text) const {
     int i = items.findExact(text);
     if (i < 0 && ownerDrawn())
         for (int k = 0; k < items.count() && i < 0; ++k)
             if (items.at(k).text.empty() && plat::text::equalsNoCase(drawnText(self, k), text))
                 i = k;
-    return i >= 0 && select(self, i);
+    return i;
+}
+
+bool Control::hasItem(HWND self, int index, std::string_view text) const {
+    switch (kind_) {
+        case ControlKind::List:
+        case ControlKind::Combo:
+        case ControlKind::Tab:
+            return text.empty() ? items.valid(index) : itemOfText(self, text) >= 0;
+        case ControlKind::Tree:
+            return text.empty() ? index >= 0 && index < static_cast<int>(tree.walk(true).size())
+                                : tree.findText(text) != 0;
+        case ControlKind::ListView:
+            return text.empty() ? index >= 0 && index < static_cast<int>(rows.rows.size())
+                                : rowOfText(text) >= 0;
+        case ControlKind::UpDown:
+            return text.empty();
+        default:
+            return false;
+    }
 }
 
 void Control::setPosition(HWND self, int pos, bool byPerson) {

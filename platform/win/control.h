@@ -84,9 +84,12 @@ class Control : public WindowProc {
     bool isIcon() const { return kind_ == ControlKind::Static && (style_ & 0x1F) == SS_ICON; }
 
     // Text of edits, combos and labels. The limit (characters, 0 none) cuts what is stored.
-    // Typed by the person: a digits-only edit (ES_NUMBER) takes only the digits, with a beep
-    // for every other character; the validator's input check may refuse it (then nothing
-    // changes and the person hears a beep). Text set by code is taken as it is.
+    // Typed by the person, the text replaces the whole text (selected first) a character at a
+    // time, as the platform takes keys: a character the window filters out (a digits-only edit,
+    // ES_NUMBER, takes digits alone; an edit with a validator what its input check takes) is
+    // dropped with a beep, one past the limit without. When nothing typed is taken, the text
+    // stays as it was and false is answered; so it is for a read-only edit and a drop-down
+    // list. Text set by code is taken as it is.
     bool setText(HWND self, std::string text, bool byPerson);
     int limit() const { return limit_; }
     void setLimit(int chars) { limit_ = chars < 0 ? 0 : chars; }
@@ -102,6 +105,11 @@ class Control : public WindowProc {
     bool select(HWND self, int index);
     // The item with that text (an owner-drawn list's item without one: with the text drawn).
     bool selectText(HWND self, std::string_view text);
+    // The item of a list, combo or tab with that text, -1 when none has it.
+    int itemOfText(HWND self, std::string_view text) const;
+    // Whether there is item `index` to select, or with a text the item whose text it is (as
+    // `selectText` finds it).
+    bool hasItem(HWND self, int index, std::string_view text) const;
     // The person sets an up-down position (clamped); the buddy edit shows it.
     void setPosition(HWND self, int pos, bool byPerson);
 
@@ -165,6 +173,11 @@ class Control : public WindowProc {
     std::string drawnText(HWND self, int item) const;
 
   private:
+    // What the person's typing of `text` leaves in the edit (see setText); nullopt when nothing
+    // of it is taken.
+    std::optional<std::string> typed(std::string_view text) const;
+    // The row of a list view whose first column reads `text` (letter case aside), or -1.
+    int rowOfText(std::string_view text) const;
     void focusNotify(HWND self, bool gained) const;
     bool selectTree(HWND self, HTREEITEM item);
     bool expandTree(HWND self, HTREEITEM item, bool expand);

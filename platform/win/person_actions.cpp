@@ -242,15 +242,8 @@ namespace {
 bool mouseOnRow(HWND control, Control& c, const DialogAction& a,
                 const std::function<bool(const char*)>& refuse) {
     using Kind = DialogAction::Kind;
-    if (c.kind() != ControlKind::List && c.kind() != ControlKind::Tree &&
-        c.kind() != ControlKind::ListView)
-        return refuse("not a list");
-    if (a.value < 0 && a.kind != Kind::RightClick) return refuse("no such row");
     const std::optional<Point> at = c.rowPoint(control, a.value, a.column);
-    if (!at)
-        return refuse(a.column != 0 && c.kind() == ControlKind::ListView ? "no such cell"
-                      : a.column != 0                                    ? "no columns"
-                                                                         : "no such row");
+    if (!at) return refuse("no such row");
     const Point screen = ClientToScreen(control, *at);
     SetCursorPos(screen.x, screen.y);
     const LPARAM lp = static_cast<LPARAM>((static_cast<std::uint32_t>(at->y & 0xFFFF) << 16) |
@@ -284,10 +277,62 @@ bool mouseOnRow(HWND control, Control& c, const DialogAction& a,
     return true;
 }
 
+bool isButton(ControlKind k) {
+    return k == ControlKind::Button || k == ControlKind::PictureButton || k == ControlKind::Check ||
+           k == ControlKind::Radio;
+}
+
+// Why control `c` cannot take action `a`, as the person sees before acting, or null: it is of
+// another kind, takes no typing, has no such state, item, row or cell.
+const char* whyNot(Control& c, HWND control, const DialogAction& a) {
+    using Kind = DialogAction::Kind;
+    const ControlKind k = c.kind();
+    switch (a.kind) {
+        case Kind::SetRadio:
+            return k == ControlKind::Radio ? nullptr : "not a radio button";
+        case Kind::SetCheck:
+            if (k != ControlKind::Check) return "not a check box";
+            if (a.value == BST_INDETERMINATE && c.isAutoCheck() &&
+                (c.style() & BS_TYPEMASK) != BS_AUTO3STATE)
+                return "not a three-state check box";
+            return nullptr;
+        case Kind::SetText:
+            if (k == ControlKind::UpDown) return nullptr;
+            if (k != ControlKind::Edit && k != ControlKind::Combo) return "not an edit";
+            if (k == ControlKind::Edit && (c.style() & ES_READONLY)) return "a read-only edit";
+            if (k == ControlKind::Combo && (c.style() & 0x3) == CBS_DROPDOWNLIST)
+                return "a drop-down list, which takes no typing";
+            return nullptr;
+        case Kind::Select:
+            return c.hasItem(control, a.value, a.text) ? nullptr : "no such item";
+        case Kind::Press:
+            return isButton(k) ? nullptr : "not a button";
+        case Kind::Click:
+        case Kind::DoubleClick:
+        case Kind::RightClick:
+            if (k != ControlKind::List && k != ControlKind::Tree && k != ControlKind::ListView)
+                return "not a list";
+            if (a.value < 0 && a.kind != Kind::RightClick) return "no such row";
+            if (c.rowPoint(control, a.value, a.column)) return nullptr;
+            if (a.column == 0) return "no such row";
+            return k == ControlKind::ListView ? "no such cell" : "no columns";
+        case Kind::Cancel:
+            return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool applyPersonAction(HWND control, const DialogAction& a, const std::string& topic) {
-    auto refuse = [&](const char* why) {
+    // A line that names a control that is not there, cannot be reached or is of another kind.
+    const auto refuse = [&](const char* why) {
+        plat::user::refuse(topic, describeAction(a), why);
+        return false;
+    };
+    // What the platform or the dialog answers the person who acts (a filter that takes nothing
+    // typed, a selection the dialog keeps): the journal tells it, and the person goes on.
+    const auto notTaken = [&](const char* why) {
         plat::user::journal().write(topic, describeAction(a) + " refused: " + why);
         return false;
     };
@@ -296,36 +341,30 @@ bool applyPersonAction(HWND control, const DialogAction& a, const std::string& t
     if (!c) return refuse("no such control");
     if (!IsWindowVisible(control)) return refuse("control hidden");
     if (!IsWindowEnabled(control)) return refuse("control disabled");
+    if (const char* why = whyNot(*c, control, a)) return refuse(why);
     SetFocus(control);
     // The kill-focus handler of the control left may have closed the dialog or changed this one.
     if (!IsWindow(control) || !IsWindowEnabled(control)) return true;
     switch (a.kind) {
         case DialogAction::Kind::SetRadio:
-            if (c->kind() != ControlKind::Radio) return refuse("not a radio button");
             if (c->isAutoCheck() && c->check() == BST_CHECKED) return true;
             return c->click(control);
         case DialogAction::Kind::SetCheck:
-            if (c->kind() != ControlKind::Check) return refuse("not a check box");
             if (!c->isAutoCheck()) return c->click(control);
             // A person clicks until the box shows the wanted state (at most three clicks).
             for (int i = 0; i < 3 && c->check() != a.value; ++i) c->click(control);
-            return c->check() == a.value ? true : refuse("state not reachable");
+            return c->check() == a.value ? true : notTaken("state not reachable");
         case DialogAction::Kind::SetText:
             if (c->kind() == ControlKind::UpDown) {
                 c->setPosition(control, std::atoi(a.text.c_str()), true);
                 return true;
             }
-            if (c->kind() != ControlKind::Edit && c->kind() != ControlKind::Combo)
-                return refuse("not an edit");
-            return c->setText(control, a.text, true) ? true : refuse("input not accepted");
+            return c->setText(control, a.text, true) ? true : notTaken("input not accepted");
         case DialogAction::Kind::Select: {
             bool ok = a.text.empty() ? c->select(control, a.value) : c->selectText(control, a.text);
-            return ok ? true : refuse("no such item");
+            return ok ? true : notTaken("the dialog kept its selection");
         }
         case DialogAction::Kind::Press:
-            if (c->kind() != ControlKind::Button && c->kind() != ControlKind::PictureButton &&
-                c->kind() != ControlKind::Check && c->kind() != ControlKind::Radio)
-                return refuse("not a button");
             return c->click(control);
         case DialogAction::Kind::Click:
         case DialogAction::Kind::DoubleClick:

@@ -14,7 +14,10 @@
 // message then, where the host program would crash.
 //
 // A line that what waits lists and that does not fit it stops the target as well: the
-// description and the person who plays it disagree. So does a run the host program fails for a
+// description and the person who plays it disagree; so does an `expect` line it lists for a
+// disabled control that does not hold. A line that fits and is refused (a text chosen for
+// `select <id> "<text>"` that names no item) ends the play as the host program ends it, with
+// its error: an outcome like any other. So does a run the host program fails for a
 // breach of the host's protocol (a group left open when a command ends, an interface released
 // too often, ...), which a real host would not forgive.
 //
@@ -810,8 +813,8 @@ class SeedMaker {
 
 // What a failed run says when the line it failed on was one that what waited listed.
 bool misfit(const std::string& err) {
-    for (const char* words :
-         {"does not fit what is waiting", "expects dialog", "unknown verb", "`: expected "})
+    for (const char* words : {"does not fit what is waiting", "expects dialog", "unknown verb",
+                              "`: expected ", "`: the line was not refused", " has control "})
         if (err.find(words) != std::string::npos) return true;
     return false;
 }

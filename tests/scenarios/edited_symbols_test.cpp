@@ -211,18 +211,6 @@ TEST_F(EditedSymbol, WhatWasJoinedIntoASymbolMovesTurnsAndMirrorsWithTheRedrawnS
     }
 }
 
-TEST_F(EditedSymbol, OnlyTheSymbolThatTheEditStoresTakesWhatWasJoined) {
-    // The cycle switched on in the placement window while the contact is edited: the copy
-    // placed after the edited one is a new contact, with nothing in it after its hot points.
-    play(std::string(kLinkIncluded) +
-         "edit 1\nwindow 2 6011\nfix 0 0\nfix 0 -20\nescape\nsave after.lim\n");
-    const std::vector<Lines> contacts = objectsAt(dump("after.lim"), "macro 1 id 2601");
-    ASSERT_EQ(contacts.size(), 2u);
-    EXPECT_FALSE(within(contacts[0], "macro 1 id 2623").empty());
-    EXPECT_EQ(contacts[1].back(), "  point 15 -20 s0 l250 hp 2 1 \"\" \"\" \"\"")
-        << ::testing::PrintToString(contacts[1]);
-}
-
 TEST_F(EditedSymbol, AnEditGivenUpLeavesTheDocumentAsItWas) {
     for (const Joined& c : kJoined) {
         SCOPED_TRACE(c.what);

@@ -301,8 +301,8 @@ TEST_F(Explain, APictureOfTheDialogShowsWhatItHoldsAsThePersonSeesIt) {
 
 TEST_F(Explain, ThePlacementWindowIsDrawnWhileAPlacementRunsAndErrorsNameTheirWindow) {
     const auto r =
-        run("element 2513\nok\npicture 2 placement.svg\nwindow 2 rclick 9999\nfix 10 10\n"
-            "menu 1\nwindow 1 rclick 9999\n",
+        run("element 2513\nok\npicture 2 placement.svg\nexpect refused window 2 rclick 9999\n"
+            "fix 10 10\nmenu 1\nexpect refused window 1 rclick 9999\n",
             false);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<std::string> log = linesOf(r.out);
@@ -310,10 +310,10 @@ TEST_F(Explain, ThePlacementWindowIsDrawnWhileAPlacementRunsAndErrorsNameTheirWi
     const std::string svg = picture("placement.svg");
     EXPECT_NE(svg.find(">Параметры отрисовки</text>"), std::string::npos);
     EXPECT_NE(svg.find("<title>Прервать команду</title>"), std::string::npos);
-    EXPECT_TRUE(
-        testsupport::hasLine(log, "host: no button 9999 on the placement window (window 2)", ""));
-    EXPECT_TRUE(
-        testsupport::hasLine(log, "host: no button 9999 on the library window (window 1)", ""));
+    EXPECT_TRUE(testsupport::hasLine(log, "host: window 2 rclick 9999 refused: ",
+                                     "no button 9999 on the placement window (window 2)"));
+    EXPECT_TRUE(testsupport::hasLine(log, "host: window 1 rclick 9999 refused: ",
+                                     "no button 9999 on the library window (window 1)"));
 }
 
 // The microchip editor's rows, which its owner draws: a boundary, a row of pins 1 and 3, and

@@ -87,7 +87,8 @@ TEST_F(LimborPlay, BadScenariosNameTheFileAndLineAndExitNonZero) {
         {"# fine\nsvg a.svg\nclik 3\n", "bad.scn:3:"},  // unknown verb, at load
         {"fix 10\n", "bad.scn:1:"},                     // malformed arguments
         {"svg a.svg\nanswer yes\n", "bad.scn:2:"},      // fits nothing waiting
-        {"window 1234 5\n", "bad.scn:1: no library window with id 1234"},
+        {"window 1234 5\n",
+         "bad.scn:1: `window 1234 5` is refused: no library window with id 1234"},
         {"host frobnicate\n", "bad.scn:1: unknown host verb"},
         // The host's own lines and texts: a point short, a coordinate that is no number, a
         // text of no height or without its text.

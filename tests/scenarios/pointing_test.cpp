@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,11 +25,7 @@ class Pointing : public ::testing::Test {
 
     // Plays `scenario` as p.scn; the drawing is saved as out/p.lim.
     testsupport::ProgramStreams play(const std::string& scenario, bool explain = false) {
-        const fs::path file = dir_ / "p.scn";
-        std::ofstream(file) << scenario;
-        std::vector<std::string> args{"run", file.string(), "--out", (dir_ / "out").string()};
-        if (explain) args.push_back("--explain");
-        return testsupport::runProgramApart("limbor", args);
+        return testsupport::playApart(dir_ / "p.scn", scenario, explain);
     }
 
     // The saved drawing as `limbor dump` shows it, one line each.
@@ -43,10 +37,7 @@ class Pointing : public ::testing::Test {
     }
 
     static std::vector<std::string> linesOf(const std::string& text) {
-        std::vector<std::string> out;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) out.push_back(line);
-        return out;
+        return testsupport::linesOf(text);
     }
 
     fs::path dir_;

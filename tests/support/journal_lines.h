@@ -1,11 +1,20 @@
-// Looking for a line among the lines of the stand-ins' journal.
+// The lines of the stand-ins' journal, and looking for one among them.
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace testsupport {
+
+// A log split into its lines.
+inline std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
 
 // Whether one of `lines` starts with `start` and holds `part` after it.
 inline bool hasLine(const std::vector<std::string>& lines, std::string_view start,

@@ -173,6 +173,14 @@ ProgramStreams runProgramInto(Output output, const std::string& program,
     return run;
 }
 
+ProgramStreams playApart(const fs::path& file, const std::string& scenario, bool explain) {
+    std::ofstream(file) << scenario;
+    std::vector<std::string> args{"run", file.string(), "--out",
+                                  (file.parent_path() / "out").string()};
+    if (explain) args.push_back("--explain");
+    return runProgramApart("limbor", args);
+}
+
 ProgramRun playIn(const fs::path& home, const fs::path& scenario, const Environment& env) {
     Environment own = env;
     own.emplace("LIMBOR_HOME", home.string());

@@ -47,6 +47,11 @@ enum class Output {
 ProgramStreams runProgramInto(Output output, const std::string& program,
                               const std::vector<std::string>& args, const Environment& env = {});
 
+// Writes `scenario` into `file` and plays it with the host program (with `--explain` when
+// asked), the drawing going to the folder `out` beside the file; the streams kept apart.
+ProgramStreams playApart(const std::filesystem::path& file, const std::string& scenario,
+                         bool explain = false);
+
 // Plays `scenario` with the host program in `home`, which is LIMBOR_HOME while the program
 // runs; the drawing goes to `home`/out.
 ProgramRun playIn(const std::filesystem::path& home, const std::filesystem::path& scenario,

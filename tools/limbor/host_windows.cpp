@@ -1,11 +1,13 @@
 #include "host_windows.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "host/process_hooks.h"
 #include "host/session.h"
 #include "text/text.h"
 #include "user/journal.h"
+#include "user/person.h"
 #include "win/idle.h"
 #include "win/menu.h"
 #include "win/messages.h"
@@ -43,8 +45,11 @@ void addMenuBar(plat::user::Waiting& w, plat::win::HWND window, plat::win::HMENU
         e.label = plat::text::u8(item.text);
         e.check = (item.flags & MF_CHECKED) ? 1 : -1;
         e.enabled = !(item.flags & (MF_GRAYED | MF_DISABLED)) && IsWindowEnabled(window);
+        const std::string line = "window " + std::to_string(e.window) + " " + std::to_string(e.id);
         if (e.enabled)
-            e.lines = {"window " + std::to_string(e.window) + " " + std::to_string(e.id)};
+            e.lines = {line};
+        else if (IsWindowEnabled(window))
+            e.lines = {"expect refused " + line};
         w.entries.push_back(std::move(e));
     }
 }
@@ -60,11 +65,6 @@ bool shownInItsWindow(const plat::win::WindowButton& b, plat::win::HWND window) 
     for (HWND w = b.barWindow; w && w != window; w = GetParent(w))
         if (!(static_cast<UINT>(GetWindowLong(w, GWL_STYLE)) & WS_VISIBLE)) return false;
     return true;
-}
-
-void noSuchWindow(int window) {
-    plat::user::journal().write("host",
-                                "no library window with id " + std::to_string(window) + " is open");
 }
 
 }  // namespace
@@ -91,6 +91,11 @@ plat::win::HWND findWindow(int windowId) {
     return target;
 }
 
+bool windowShown(int windowId) {
+    const plat::win::HWND w = findWindow(windowId);
+    return w && plat::win::IsWindowVisible(w);
+}
+
 std::vector<plat::win::HWND> libraryWindows() {
     using namespace plat::win;
     std::vector<HWND> out;
@@ -110,6 +115,40 @@ std::string windowName(int windowId, bool withId) {
     else
         role = "the catalogue window";
     return withId ? role + " (window " + std::to_string(windowId) + ")" : role;
+}
+
+std::optional<std::string> windowRefusal(int windowId, int command, bool rightClick, bool close) {
+    const plat::win::HWND window = findWindow(windowId);
+    if (!window) return "no library window with id " + std::to_string(windowId) + " is open";
+    // What the person sees of the window, as what waits lists it.
+    plat::user::Waiting shown;
+    addLibraryWindows(shown, true);
+    const auto seen = [&](const char* kind, int id) {
+        return std::find_if(shown.entries.begin(), shown.entries.end(), [&](const auto& e) {
+            return e.kind == kind && e.id == id && (e.kind == "window" || e.window == windowId);
+        });
+    };
+    const auto whole = seen("window", windowId);
+    // A window the library keeps hidden a while is listed, but the person cannot reach it.
+    if (whole == shown.entries.end() || !whole->visible)
+        return windowName(windowId) + " is not shown";
+    if (!whole->enabled) return windowName(windowId) + " is disabled";
+    if (close || (rightClick && command == 0)) return std::nullopt;
+    auto it = seen("window button", command);
+    if (it == shown.entries.end() && !rightClick) it = seen("window menu item", command);
+    if (it == shown.entries.end())
+        return "no button " + std::to_string(command) + " on " + windowName(windowId);
+    if (rightClick || it->enabled) return std::nullopt;
+    return (it->kind == "window button" ? "button " : "menu item ") + std::to_string(command) +
+           " of " + windowName(windowId) + " is disabled";
+}
+
+std::string windowLine(int windowId, int command, bool rightClick, bool close) {
+    std::string line = "window " + std::to_string(windowId);
+    if (close) return line + " close";
+    if (rightClick) line += " rclick";
+    if (!rightClick || command) line += " " + std::to_string(command);
+    return line;
 }
 
 bool rightClick(plat::win::HWND window, int command) {
@@ -137,17 +176,17 @@ void settle() {
 
 void installProcessHooks() {
     plat::host::setProcessCommandHook([](int window, int command) {
-        if (plat::win::HWND w = findWindow(window))
-            plat::win::PostMessage(w, plat::win::WM_COMMAND,
-                                   static_cast<plat::win::WPARAM>(command));
+        if (const auto why = windowRefusal(window, command, false))
+            plat::user::refuse("host", windowLine(window, command, false), *why);
         else
-            noSuchWindow(window);
+            plat::win::PostMessage(findWindow(window), plat::win::WM_COMMAND,
+                                   static_cast<plat::win::WPARAM>(command));
     });
     plat::host::setProcessRightClickHook([](int window, int command) {
-        if (plat::win::HWND w = findWindow(window))
-            rightClick(w, command);
+        if (const auto why = windowRefusal(window, command, true))
+            plat::user::refuse("host", windowLine(window, command, true), *why);
         else
-            noSuchWindow(window);
+            rightClick(findWindow(window), command);
     });
     plat::host::setProcessIdleHook([] { settle(); });
     plat::host::setProcessWaitingHook([](plat::user::Waiting& w) { addLibraryWindows(w, false); });
@@ -171,7 +210,8 @@ void addLibraryWindows(plat::user::Waiting& w, bool atHost) {
         e.label = plat::text::u8(GetWindowText(window));
         e.enabled = IsWindowEnabled(window);
         // A window the library keeps hidden (while a symbol is selected or edited) is open
-        // still, and the host hands it the person's lines as before.
+        // still and listed with its buttons; a line for it waits until the library shows it
+        // again.
         e.visible = IsWindowVisible(window);
         e.flags = {windowName(e.id, false)};
         if (e.enabled) {
@@ -193,6 +233,8 @@ void addLibraryWindows(plat::user::Waiting& w, bool atHost) {
             const std::string command = std::to_string(k.id);
             if (k.enabled)
                 k.lines = {"window " + id + " " + command, "window " + id + " rclick " + command};
+            else if (e.enabled)
+                k.lines = {"expect refused window " + id + " " + command};
             w.entries.push_back(std::move(k));
         }
         addMenuBar(w, window, GetMenu(window));

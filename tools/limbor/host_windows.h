@@ -4,6 +4,7 @@
 // The host program and the tools that play the library in-process share these.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,23 @@ void makeMainWindow();
 // The library window with id `windowId`, 0 when none is open. Only frames count: the buttons
 // and bars inside windows carry ids of their own (an OK button is 1, as the main window is).
 plat::win::HWND findWindow(int windowId);
+// Whether the library window with id `windowId` is open and shown, so that the person can use
+// it (the library hides its windows for a while, as when a placed symbol is edited).
+bool windowShown(int windowId);
 // The library windows open, shown on the screen or hidden, oldest first.
 std::vector<plat::win::HWND> libraryWindows();
 // What the person knows a library window by: "the placement window", and with `withId`
 // " (window 2)".
 std::string windowName(int windowId, bool withId = true);
+
+// Why the library windows refuse the person's `window <windowId> <command>` (a press; with
+// `rightClick` a right click on the button of `command`, 0 the caption; with `close` the window's
+// close), or nullopt when they take it. The window must be open and shown; a press must name an
+// enabled button of its tool bars or item of its menu bar, a right click a button shown.
+std::optional<std::string> windowRefusal(int windowId, int command, bool rightClick,
+                                         bool close = false);
+// The scenario line of such an action, as the journal tells a refusal of it.
+std::string windowLine(int windowId, int command, bool rightClick, bool close = false);
 
 // A right click as the window gets it: the window's context menu message with the window under
 // the cursor and the cursor's screen point, on the caption (command 0) or on the button of

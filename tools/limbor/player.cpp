@@ -35,6 +35,7 @@
 #include "text/letter_case.h"
 #include "text/text.h"
 #include "user/journal.h"
+#include "user/person.h"
 #include "user/scenario.h"
 #include "user/script_person.h"
 #include "user/waiting.h"
@@ -245,13 +246,14 @@ class Player {
     }
 
     // Whether the host can take the line now: a host action, and when it is about a library
-    // window, that window is open.
+    // window, that window is open (and shown, for the person to use it).
     static bool fitsHost(const plat::user::ScenarioStep& line) {
         if (!line.host) return false;
         switch (line.host->kind) {
             case HostAction::Kind::WindowCommand:
             case HostAction::Kind::CloseWindow:
             case HostAction::Kind::WindowRightClick:
+                return windowShown(line.host->window);
             case HostAction::Kind::WindowPicture:
                 return findWindow(line.host->window) != 0;
             default:
@@ -463,14 +465,19 @@ class Player {
         }
     }
 
+    // A press, a right click or a close of a library window; one the window does not take
+    // (a button it lacks or has disabled) is refused, which ends the play at the line.
     void toWindow(const HostAction& a) {
-        plat::win::HWND target = findWindow(a.window);
-        if (!target)
-            throw RunError(
-                1, at_ + "no library window with id " + std::to_string(a.window) + " is open");
-        if (a.kind == HostAction::Kind::CloseWindow)
+        const bool rightClicked = a.kind == HostAction::Kind::WindowRightClick;
+        const bool close = a.kind == HostAction::Kind::CloseWindow;
+        if (const auto why = windowRefusal(a.window, a.number, rightClicked, close)) {
+            plat::user::refuse("host", windowLine(a.window, a.number, rightClicked, close), *why);
+            return;
+        }
+        const plat::win::HWND target = findWindow(a.window);
+        if (close)
             plat::win::PostMessage(target, plat::win::WM_CLOSE);
-        else if (a.kind == HostAction::Kind::WindowRightClick)
+        else if (rightClicked)
             rightClick(target, a.number);
         else
             plat::win::PostMessage(target, plat::win::WM_COMMAND,

@@ -79,11 +79,15 @@ TEST_F(EditParTest, AValidEditLetsTheSheetClose) {
     EXPECT_TRUE(messages().empty());
 }
 
+// The letter is dropped as it is typed; the digits before it are kept, and so is the text
+// before when nothing typed is taken.
 TEST_F(EditParTest, TheEditRefusesCharactersOutsideItsSet) {
-    std::string before, after;
-    run({[&] { before = textOf(9923); }, act::edit(9923, "12a"), [&] { after = textOf(9923); }});
+    std::string before, after, untouched;
+    run({[&] { before = textOf(9923); }, act::edit(9923, "12a"), [&] { after = textOf(9923); },
+         act::edit(9923, "a"), [&] { untouched = textOf(9923); }});
     EXPECT_FALSE(before.empty());
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(after, "12");
+    EXPECT_EQ(untouched, "12");
 }
 
 TEST_F(EditParTest, TheHeightBoxDropsTheCharacterJustTyped) {

@@ -100,6 +100,19 @@ const BadCase kBad[] = {
     {"fix 1", "t.scn:1: `fix 1`: expected fix <x> <y> [<angle>]"},
     {"fix 1 2 3 4", "t.scn:1: `fix 1 2 3 4`: expected fix"},
     {"escape now", "t.scn:1: `escape now`: expected escape"},
+    {"expect", "t.scn:1: `expect`: expected expect disabled <control> or expect refused <line>"},
+    {"expect refused", "t.scn:1: `expect refused`: expected expect disabled <control> or"},
+    {"expect enabled 5", "t.scn:1: `expect enabled 5`: expected expect disabled <control> or"},
+    {"expect disabled", "t.scn:1: `expect disabled`: expected expect disabled <control>"},
+    {"expect disabled 5 6", "t.scn:1: `expect disabled 5 6`: expected expect disabled"},
+    {"expect refused clik 5", "t.scn:1: unknown verb `clik`"},
+    {"expect refused press x", "t.scn:1: `press x`: expected press <control>"},
+    // Only what a control or a library window's button can refuse.
+    {"expect refused cancel",
+     "t.scn:1: `expect refused cancel`: expected expect refused <line>, a line of an action"},
+    {"expect refused menu 1", "t.scn:1: `expect refused menu 1`: expected expect refused"},
+    {"expect refused fix 1 2", "t.scn:1: `expect refused fix 1 2`: expected expect refused"},
+    {"expect refused expect disabled 1", "t.scn:1: `expect refused expect disabled 1`: expected"},
 };
 
 TEST(ScenarioReader, RejectsUnknownVerbsAndMalformedArgumentsAtLoad) {
@@ -133,6 +146,34 @@ TEST(ScenarioReader, TheMouseOnARowTakesTheRowAndTheColumnAndARightClickNeedsNei
         EXPECT_EQ(steps[0].dialog->value, c.row);
         EXPECT_EQ(steps[0].dialog->column, c.column);
     }
+}
+
+// `expect refused <line>` keeps the meanings of its line that can be refused, and says that
+// the line must be; `expect disabled <control>` is an assertion of its own.
+TEST(ScenarioReader, AnExpectedRefusalKeepsTheLinesMeaningsThatCanBeRefused) {
+    const auto steps = readScenario(
+        "expect refused ok\nexpect refused window 5 12\nexpect refused window 5 close\n"
+        "expect refused edit 9920 a b\nexpect disabled 9909\nok\n",
+        "t.scn");
+    ASSERT_EQ(steps.size(), 6u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(steps[i].expectRefused) << i;
+    EXPECT_FALSE(steps[4].expectRefused);
+    EXPECT_FALSE(steps[5].expectRefused);
+    ASSERT_TRUE(steps[0].dialog);
+    EXPECT_EQ(steps[0].dialog->kind, DialogAction::Kind::Press);
+    EXPECT_EQ(steps[0].dialog->control, 1);
+    EXPECT_EQ(steps[0].source, "expect refused ok");
+    ASSERT_TRUE(steps[1].host && steps[1].cursor);
+    EXPECT_EQ(steps[1].host->kind, HostAction::Kind::WindowCommand);
+    EXPECT_EQ(steps[1].cursor->kind, CursorAction::Kind::Command);
+    EXPECT_EQ(steps[1].cursor->command, 12);
+    ASSERT_TRUE(steps[2].host);
+    EXPECT_EQ(steps[2].host->kind, HostAction::Kind::CloseWindow);
+    ASSERT_TRUE(steps[3].dialog);
+    EXPECT_FALSE(steps[3].host) << "no meaning that cannot be refused";
+    EXPECT_EQ(steps[3].dialog->text, "a b");
+    EXPECT_EQ(steps[4].expectDisabled, 9909);
+    EXPECT_FALSE(steps[4].dialog || steps[4].host || steps[4].cursor);
 }
 
 TEST(ScenarioReader, KeepsLineNumbersSourceAndConvertsLibraryTexts) {

@@ -318,6 +318,77 @@ TEST_F(ScriptPersonTest, AWrittenLineThatCannotBeReadOrDoesNotFitEndsThePlay) {
     }
 }
 
+// A line the platform refuses ends the play at the line, unless it is `expect refused`; an
+// expected refusal that does not come ends the play when the next line is taken, or at the end.
+TEST_F(ScriptPersonTest, ARefusedLineEndsThePlayUnlessTheLineExpectsIt) {
+    auto refused = ScriptPerson::fromText("radio 5\npress 6\nok\n", "r.scn");
+    refused->refused("before any line");
+    EXPECT_FALSE(refused->error()) << "nothing was asked of the person yet";
+    EXPECT_EQ(ask(*refused, Ask::Dialog), "radio 5 0");
+    EXPECT_EQ(ask(*refused, Ask::Dialog), "press 6 0");
+    refused->refused("control disabled");
+    ASSERT_TRUE(refused->error());
+    EXPECT_EQ(std::string(refused->error()->what()),
+              "r.scn:2: `press 6` is refused: control disabled");
+    EXPECT_TRUE(refused->finished()) << "the rest of the scenario is not played";
+    EXPECT_EQ(ask(*refused, Ask::Dialog), "cancel 0 0");
+
+    auto expected =
+        ScriptPerson::fromText("expect refused press 6\nexpect refused window 2 9\nok\n", "r.scn");
+    EXPECT_EQ(ask(*expected, Ask::Dialog), "press 6 0");
+    expected->refused("control disabled");
+    EXPECT_EQ(ask(*expected, Ask::Cursor), "command 2 9");
+    expected->refused("no button 9");
+    EXPECT_EQ(ask(*expected, Ask::Dialog), "press 1 0");
+    EXPECT_FALSE(expected->error());
+    EXPECT_TRUE(expected->finished());
+
+    const struct {
+        const char* text;
+        int asked;  // dialog questions asked, none of them refused
+    } unmet[] = {{"expect refused press 6\nok\n", 2}, {"expect refused press 6\n", 1}};
+    for (const auto& c : unmet) {
+        SCOPED_TRACE(c.text);
+        auto p = ScriptPerson::fromText(c.text, "r.scn");
+        for (int i = 0; i < c.asked; ++i) ask(*p, Ask::Dialog);
+        EXPECT_TRUE(p->finished());
+        ASSERT_TRUE(p->error());
+        EXPECT_EQ(std::string(p->error()->what()),
+                  "r.scn:1: `expect refused press 6`: the line was not refused");
+    }
+    EXPECT_TRUE(journal().lines().empty());
+}
+
+TEST_F(ScriptPersonTest, ExpectDisabledAssertsAControlOfTheOpenDialogOnTheWay) {
+    const DialogView view{
+        kDialogId,
+        "Options",
+        {{7, "button", "Grey", false, true, 0}, {8, "button", "On", true, true, 0}}};
+    auto p = ScriptPerson::fromText("expect disabled 7\nok\n", "d.scn");
+    EXPECT_EQ(p->nextDialogAction(view).control, 1);
+    EXPECT_FALSE(p->error());
+    const struct {
+        const char* line;
+        std::string error;
+    } cases[] = {
+        {"expect disabled 8",
+         "d.scn:1: `expect disabled 8`: dialog 300 \"Options\" has control 8 enabled"},
+        {"expect disabled 9",
+         "d.scn:1: `expect disabled 9`: dialog 300 \"Options\" has no control 9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto wrong = ScriptPerson::fromText(std::string(c.line) + "\nok\n", "d.scn");
+        EXPECT_EQ(wrong->nextDialogAction(view).kind, DialogAction::Kind::Cancel);
+        ASSERT_TRUE(wrong->error());
+        EXPECT_EQ(std::string(wrong->error()->what()), c.error);
+    }
+    // At the host it fits nothing.
+    auto host = ScriptPerson::fromText("expect disabled 7\n", "d.scn");
+    EXPECT_NE(errorOf(*host, Ask::Host).find("`expect disabled 7` does not fit"),
+              std::string::npos);
+}
+
 TEST_F(ScriptPersonTest, PlaysAsTheCurrentPerson) {
     setCurrent(ScriptPerson::fromText("popup 7", "c.scn"));
     EXPECT_EQ(ask(current(), Ask::Popup), "7");

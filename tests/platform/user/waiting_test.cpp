@@ -93,6 +93,8 @@ TEST_F(WaitingTest, EachControlTakesTheLinesOfItsKindWhileThePersonCanReachIt) {
     tab.items = {"Page 1", "Page 2"};
     WaitingEntry disabled = entry("edit", 9);
     disabled.enabled = false;
+    WaitingEntry readOnlyDisabled = entry("edit", 14, {}, {"readonly"});
+    readOnlyDisabled.enabled = false;
     WaitingEntry hidden = entry("button", 10);
     hidden.visible = false;
     const Case cases[] = {
@@ -123,7 +125,10 @@ TEST_F(WaitingTest, EachControlTakesTheLinesOfItsKindWhileThePersonCanReachIt) {
         {tab, {"select 8 <index>"}},
         {entry("static", -1, "Label"), {}},
         {entry("group", -1, "Group"), {}},
-        {disabled, {}},
+        // A disabled control takes the lines that say it is disabled and refuses its own; a
+        // disabled read-only edit and a hidden control take none.
+        {disabled, {"expect disabled 9", "expect refused edit 9 <text>"}},
+        {readOnlyDisabled, {}},
         {hidden, {}},
     };
     for (Case c : cases) {
@@ -158,7 +163,8 @@ TEST_F(WaitingTest, TheListingShowsFactsEntriesAndTheirLinesAndItsChangesShowWha
                   "*\"Второй \\\"в\\\"\"]: select 102 <index> | select 102 \"<text>\" | "
                   "click 102 <index> | dclick 102 <index> | rclick 102 <index> | "
                   "rclick 102",
-                  "  check 103 \"Печать\" on disabled",
+                  "  check 103 \"Печать\" on disabled: expect disabled 103 | "
+                  "expect refused check 103 on | expect refused check 103 off",
                   "  also: dialog 300 | cancel",
               }));
 

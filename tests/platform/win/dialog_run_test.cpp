@@ -135,6 +135,57 @@ TEST_F(DialogRun, ThePersonsActionsNotifyTheDialogAsThePlatformDoes) {
     EXPECT_FALSE(d.apply(wintest::selectItem(9938, 5)));
 }
 
+// An action no control can take is refused and told to the person: a control missing, hidden
+// or disabled, one of another kind, a read-only edit or a drop-down list typed into, an item, a
+// row or a state the control lacks. Typing of which the edit's filter takes nothing is the
+// platform's own answer, journaled alone.
+TEST_F(DialogRun, WhatNoControlCanTakeIsToldToThePersonAndTheFiltersAnswerIsNot) {
+    using wintest::control;
+    auto t = listsDialog();
+    for (auto c : {control(9921, ControlKind::Edit, "", {"readonly"}),
+                   control(9961, ControlKind::Combo, "", {"dropdownlist"}),
+                   control(9951, ControlKind::Check, "Печать"),
+                   control(9902, ControlKind::Button, "Скрыта", {"hidden"}),
+                   control(9903, ControlKind::Button, "Серая", {"disabled"}),
+                   control(9922, ControlKind::Edit, "5", {"number"})})
+        t.controls.push_back(c);
+    Dialog d(t, 0);
+    d.create();
+    const struct {
+        DialogAction action;
+        const char* journal;
+    } told[] = {
+        {wintest::press(4711), "press 4711 refused: no such control"},
+        {wintest::press(9902), "press 9902 refused: control hidden"},
+        {wintest::press(9903), "press 9903 refused: control disabled"},
+        {wintest::typeText(9901, "x"), "edit 9901 \"x\" refused: not an edit"},
+        {wintest::setRadio(9920), "radio 9920 refused: not a radio button"},
+        {wintest::setCheck(9920, 1), "check 9920 1 refused: not a check box"},
+        {wintest::press(9920), "press 9920 refused: not a button"},
+        {wintest::typeText(9921, "x"), "edit 9921 \"x\" refused: a read-only edit"},
+        {wintest::typeText(9961, "x"),
+         "edit 9961 \"x\" refused: a drop-down list, which takes no typing"},
+        {wintest::selectItem(9938, 5), "select 9938 5 refused: no such item"},
+        {{DialogAction::Kind::Select, 9960, 0, "нет"}, "refused: no such item"},
+        {{DialogAction::Kind::Click, 9938, 5, {}}, "click 9938 5 refused: no such row"},
+        {wintest::setCheck(9951, 2), "check 9951 2 refused: not a three-state check box"},
+    };
+    std::size_t refusals = 0;
+    for (const auto& c : told) {
+        SCOPED_TRACE(c.journal);
+        EXPECT_FALSE(d.apply(c.action));
+        EXPECT_TRUE(journalHas(c.journal));
+        ASSERT_EQ(person().refusals().size(), ++refusals);
+    }
+    EXPECT_EQ(controlOf(d.item(9951))->check(), 0) << "a state refused clicks nothing";
+    EXPECT_EQ(person().refusals().front(), "no such control");
+    // The digits-only edit drops both letters with a beep and keeps its text: not told.
+    EXPECT_FALSE(d.apply(wintest::typeText(9922, "ab")));
+    EXPECT_EQ(GetWindowText(d.item(9922)), "5");
+    EXPECT_TRUE(journalHas("edit 9922 \"ab\" refused: input not accepted"));
+    EXPECT_EQ(person().refusals().size(), refusals);
+}
+
 TEST_F(DialogRun, TreeSelectionCanBeRefusedByTheDialog) {
     struct TreeDialog : Dialog {
         using Dialog::Dialog;
@@ -160,6 +211,9 @@ TEST_F(DialogRun, TreeSelectionCanBeRefusedByTheDialog) {
     EXPECT_EQ(tree->tree.selected, a);
     EXPECT_FALSE(d.apply({DialogAction::Kind::Select, 9940, 0, "b"}));
     EXPECT_EQ(tree->tree.selected, a);
+    // The dialog's own answer: journaled, not told to the person as a refusal.
+    EXPECT_TRUE(journalHas("select 9940 \"b\" refused: the dialog kept its selection"));
+    EXPECT_TRUE(person().refusals().empty());
 }
 
 TEST_F(DialogRun, ModelessDialogRunsEnablersOnHostIdleAndJournalsItsEnd) {

@@ -93,13 +93,20 @@ TEST_F(Validation, ValidatorBoundsAndCharacterSets) {
     EXPECT_TRUE(r.IsValid("11"));
 }
 
+// A character filter takes what is typed a character at a time, as the digits-only edit
+// does: each character it refuses is dropped with a beep, the others are kept; typing of which
+// it takes nothing leaves the text.
 TEST_F(Validation, TypingThatTheFilterRefusesLeavesTheTextAndBeeps) {
     Dialog d(twoEdits(), 0);
     d.create();
     d.setValidator(9920, std::make_shared<FilterValidator>("0-9."));
     d.apply(wintest::typeText(9920, "12a"));
-    EXPECT_EQ(GetWindowText(d.item(9920)), "5");
+    EXPECT_EQ(GetWindowText(d.item(9920)), "12");
     EXPECT_EQ(beeps().size(), 1u);
+    EXPECT_FALSE(journalHas("input not accepted"));
+    d.apply(wintest::typeText(9920, "ab"));
+    EXPECT_EQ(GetWindowText(d.item(9920)), "12");
+    EXPECT_EQ(beeps().size(), 3u);
     EXPECT_TRUE(journalHas("input not accepted"));
     d.apply(wintest::typeText(9920, "12.5"));
     EXPECT_EQ(GetWindowText(d.item(9920)), "12.5");

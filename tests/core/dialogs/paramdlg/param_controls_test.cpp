@@ -42,8 +42,9 @@ const ValidatorCase kValidators[] = {
     {"SignedDecimalInRange", 2, -10, 10, "-5", true, "-5", ""},
     {"SignedDecimalTakesBlankAndSemicolon", 2, -10, 10, "1; 2", true, "1; 2", ""},
     {"SignedDecimalStillTestsTheRange", 2, -10, 10, "-11", false, "", "от -10.000 до 10.000"},
-    // Without a negative bound only digits and the point: the minus is refused as typed.
-    {"UnsignedDecimalRefusesMinus", 2, 0, 10, "-5", true, "1", ""},
+    // Without a negative bound only digits and the point: the minus is dropped as typed, the
+    // digit after it kept.
+    {"UnsignedDecimalRefusesMinus", 2, 0, 10, "-5", true, "5", ""},
     {"UnsignedDecimalUpperBoundIncluded", 2, 0, 10, "10", true, "10", ""},
     {"UnsignedDecimalAboveBound", 2, 0, 10, "10.001", false, "", "от 0.000 до 10.000"},
     // Whole-number range: both bounds truncated towards zero.

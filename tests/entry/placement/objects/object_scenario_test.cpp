@@ -295,7 +295,7 @@ TEST_F(ObjectScenario, AnEditDrawsTheSymbolInThePlacementWindowsOrientationNow) 
 
 TEST_F(ObjectScenario, WhileASymbolIsSelectedTheHotPointWindowTakesTheButtons) {
     const std::string log = play(std::string(kResistor) + "select\npicture 3 hot.svg" +
-                                 "\nwindow 3 32812\nwindow 3 6733\n"
+                                 "\nwindow 3 rclick 6731\npopup 32812\nwindow 3 6733\n"
                                  "grab 0\ndrag 30 80\ndrop cancel\ndeselect\n");
     EXPECT_TRUE(fs::exists(home_ / "hot.svg"));
     // The copy given up leaves only the symbol.
@@ -330,10 +330,10 @@ TEST_F(ObjectScenario, EveryButtonOfTheLibraryWindowsShowsAPicture) {
 TEST_F(ObjectScenario, TheEmptyUserCatalogueIsFilledOnItsSettingsPage) {
     // The question about the empty user catalogue opens the settings sheet at its page; a
     // symbol added there makes the catalogue open as a window the next time, without the
-    // question.
+    // question. The host's menu opens it (the table of contents has no button for it).
     const std::string log = play(
-        "menu 1\nwindow 1 4700\nok\nselect 6059 \"Постоянный с указанием мощности\"\n"
-        "press 6013\nok\nwindow 1 4700\npicture 4700 user.svg\n");
+        "menu 1\nmenu 3\nok\nselect 6059 \"Постоянный с указанием мощности\"\n"
+        "press 6013\nok\nmenu 3\npicture 4700 user.svg\n");
     EXPECT_EQ(linesOf(log, "dialog: open 1001").size(), 1u) << log;
     EXPECT_EQ(linesOf(log, "page: open 6120").size(), 1u) << log;
     EXPECT_EQ(orvw::theApp.m_parData.parKatPolz.ids[0], 2502u);

@@ -96,10 +96,11 @@ TEST_F(QueuedCommandScenario, TheStartCommandBringsTheUserCataloguesQuestionOrWi
     EXPECT_NE(asked.find("dialog: closed 1001 result 2"), std::string::npos) << asked;
     EXPECT_EQ(asked.find("unanswered"), std::string::npos) << asked;
 
-    // The catalogue filled on its settings page, as the question offers; the library closed.
+    // The catalogue filled on its settings page, as the question offers; the library closed
+    // with the host's menu (its window stays hidden, opened for the user catalogue alone).
     const std::string filled = play(
         "menu 3\ndialog 1001\nok\nselect 6059 \"Постоянный с указанием мощности\"\n"
-        "press 6013\nok\nwindow 1 close\n"
+        "press 6013\nok\nmenu 2\n"
         "menu 3\nwindow 4700 2502\ndialog 10501\npress 9903\nfix 30 10\nescape\n");
     EXPECT_EQ(filled.find("unanswered"), std::string::npos) << filled;
     EXPECT_EQ(filled.find("dialog: open 1001"), filled.rfind("dialog: open 1001")) << filled;

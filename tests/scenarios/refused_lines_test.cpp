@@ -1,0 +1,190 @@
+// A line that names a control or a button that is not there, is disabled or hidden, or is of
+// another kind ends the play at the line, as a line that does not fit does: exit status 1, the
+// file and the line, and the listing of what waits. A scenario that means to show a refusal
+// says so (`expect refused <line>`, `expect disabled <id>`), and an expectation that does not
+// hold ends the play too. What an edit's filter drops as it is typed is no refusal: the rest of
+// the text goes in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "journal_lines.h"
+#include "run_program.h"
+#include "shipped_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RefusedLines : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::ownDataDrive();
+        dir_ = fs::path(getenv("LIMBOR_HOME")) / "refused";
+        fs::create_directories(dir_);
+    }
+
+    testsupport::ProgramStreams run(const std::string& scenario, bool explain = false) {
+        return testsupport::playApart(dir_ / "s.scn", scenario, explain);
+    }
+
+    std::string dump() const {
+        return testsupport::runProgram("limbor", {"dump", (dir_ / "out" / "s.lim").string()})
+            .output;
+    }
+
+    fs::path dir_;
+};
+
+// The connector table's editor (element 3526) opens with OK and "Удал. Все" greyed; the
+// resistor chooser of 2502 has no OK; the dialog of 3803 holds radio buttons from 9971; page
+// 6121 of the settings sheet (tab 5) hides its radio buttons 6037 to 6039.
+struct RefusalCase {
+    const char* what;
+    const char* scenario;
+    int line;              // the line refused
+    const char* refused;   // the line as written, and why it is refused
+    const char* waiting;   // the listing's heading, on the next line
+    const char* notTaken;  // a journal line of what follows, which is not played
+};
+
+const RefusalCase kRefusals[] = {
+    {"a control the dialog lacks", "element 3803\nedit 9999 5\ncheck 9971 on\nok\nfix 0 0\n", 2,
+     "`edit 9999 5` is refused: no such control", "dialog 12352 \"Аппараты преобразования\" waits",
+     "process: fix 0 0"},
+    {"a control of another kind", "element 3803\ncheck 9971 on\nok\nfix 0 0\n", 2,
+     "`check 9971 on` is refused: not a check box",
+     "dialog 12352 \"Аппараты преобразования\" waits", "process: fix 0 0"},
+    {"OK while it is greyed", "element 3526\nok\nfix 0 0\n", 2, "`ok` is refused: control disabled",
+     "dialog 10915 \"Таблица разъема\" waits", "process: fix 0 0"},
+    {"a press on a disabled button", "element 3526\npress 9909\npress 9905\n", 2,
+     "`press 9909` is refused: control disabled", "dialog 10915 \"Таблица разъема\" waits",
+     "dialog: 10915 press 9905"},
+    {"OK on a dialog without one", "element 2502\nok\nfix 0 0\n", 2,
+     "`ok` is refused: no such control", "dialog 10501 \"Резистор с указанием мощности\" waits",
+     "process: fix 0 0"},
+    {"a hidden control", "menu 1\nwindow 1 32803\nselect 12320 5\nradio 6037\nok\n", 4,
+     "`radio 6037` is refused: control hidden", "dialog 6121 \"Параметры библиотеки ORV\" waits",
+     "sheet: press 1"},
+    {"a state the check box lacks", "element 3526\ncheck 9951 grey\npress 9905\n", 2,
+     "`check 9951 grey` is refused: not a three-state check box",
+     "dialog 10915 \"Таблица разъема\" waits", "dialog: 10915 press 9905"},
+    {"a click on a button", "element 3526\nclick 9905 0\npress 9905\n", 2,
+     "`click 9905 0` is refused: not a list", "dialog 10915 \"Таблица разъема\" waits",
+     "dialog: 10915 press 9905"},
+    {"a button the catalogue window lacks", "menu 1\nwindow 1 2500\nwindow 2500 12345\nsvg a.svg\n",
+     3, "`window 2500 12345` is refused: no button 12345 on the catalogue window (window 2500)",
+     "host waits", "host: drawing written to"},
+    {"a right click on a button the library window lacks",
+     "menu 1\nwindow 1 rclick 12345\nsvg a.svg\n", 2,
+     "`window 1 rclick 12345` is refused: no button 12345 on the library window (window 1)",
+     "host waits", "host: drawing written to"},
+    {"a button the placement window lacks",
+     "element 2513\nedit 9920 1\nok\nwindow 2 12345\n"
+     "fix 10 10\n",
+     4, "`window 2 12345` is refused: no button 12345 on the placement window (window 2)",
+     "cursor \"Укажите базовую точку обозначения\" waits", "process: fix 10 10"},
+    {"a window that is not open while a placement runs",
+     "element 2513\nedit 9920 1\nok\nwindow 7777 1\nfix 10 10\n", 4,
+     "`window 7777 1` is refused: no library window with id 7777 is open",
+     "cursor \"Укажите базовую точку обозначения\" waits", "process: fix 10 10"},
+};
+
+TEST_F(RefusedLines, ARefusedLineEndsThePlayWithItsLineAndWhatWaits) {
+    for (const RefusalCase& c : kRefusals) {
+        SCOPED_TRACE(c.what);
+        const auto r = run(c.scenario);
+        EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+        const std::string where = "s.scn:" + std::to_string(c.line) + ": ";
+        const std::string error = where + c.refused + "\n" + c.waiting + "\n";
+        EXPECT_NE(r.err.find(error), std::string::npos) << r.err;
+        // The journal tells the refusal; nothing after the line is played.
+        EXPECT_NE(r.out.find(" refused: "), std::string::npos) << r.out;
+        EXPECT_FALSE(testsupport::hasLine(testsupport::linesOf(r.out), c.notTaken, "")) << r.out;
+    }
+}
+
+TEST_F(RefusedLines, ARefusalTheScenarioExpectsIsTakenAndThePlayGoesOn) {
+    // The greyed OK and "Удал. Все" are refused as the scenario says; a row added, OK takes.
+    const auto table =
+        run("element 3526\nexpect disabled 1\nexpect disabled 9909\nexpect refused ok\n"
+            "expect refused press 9909\npress 9905\nedit 9920 2\nok\nok\nfix 0 0\n");
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    const std::vector<std::string> log = testsupport::linesOf(table.out);
+    EXPECT_TRUE(testsupport::hasLine(log, "dialog: press 1 refused: control disabled", ""))
+        << table.out;
+    EXPECT_TRUE(testsupport::hasLine(log, "dialog: press 9909 refused: control disabled", ""));
+    EXPECT_TRUE(testsupport::hasLine(log, "process: fix 0 0", ""));
+    EXPECT_NE(dump().find("macro 1 id 3526"), std::string::npos);
+
+    // At the host and while a placement runs: buttons the windows lack.
+    const auto windows =
+        run("menu 1\nexpect refused window 1 rclick 12345\nwindow 1 2500\n"
+            "expect refused window 2500 12345\nwindow 2500 2513\nedit 9920 1\nok\n"
+            "expect refused window 2 12345\nexpect refused window 7777 1\nfix 10 10\n");
+    ASSERT_EQ(windows.exitCode, 0) << windows.err;
+    const std::vector<std::string> host = testsupport::linesOf(windows.out);
+    EXPECT_TRUE(testsupport::hasLine(host, "host: window 2500 12345 refused: ", "window 2500"));
+    EXPECT_TRUE(testsupport::hasLine(host, "host: window 2 12345 refused: ", "window 2"));
+    EXPECT_TRUE(testsupport::hasLine(host, "process: fix 10 10", ""));
+}
+
+TEST_F(RefusedLines, AnExpectationThatDoesNotHoldEndsThePlay) {
+    const struct {
+        const char* what;
+        const char* scenario;
+        std::string error;
+    } cases[] = {
+        {"a press that is taken", "element 3526\nexpect refused press 9905\ncancel\ncancel\n",
+         "s.scn:2: `expect refused press 9905`: the line was not refused\n"},
+        {"a window's button that is taken", "menu 1\nexpect refused window 1 2500\nsvg a.svg\n",
+         "s.scn:2: `expect refused window 1 2500`: the line was not refused\nhost waits\n"},
+        {"the last line taken", "menu 1\nexpect refused window 1 2500\n",
+         "s.scn:2: `expect refused window 1 2500`: the line was not refused\n"},
+        {"an enabled control", "element 3526\nexpect disabled 9905\ncancel\n",
+         "s.scn:2: `expect disabled 9905`: dialog 10915 \"Таблица разъема\" has control 9905 "
+         "enabled\ndialog 10915 \"Таблица разъема\" waits\n"},
+        {"a control the dialog lacks", "element 3526\nexpect disabled 4242\ncancel\n",
+         "s.scn:2: `expect disabled 4242`: dialog 10915 \"Таблица разъема\" has no control "
+         "4242\n"},
+        {"a line no control or button takes", "expect refused menu 1\n",
+         "s.scn:1: `expect refused menu 1`: expected expect refused <line>"},
+        {"no such expectation", "expect enabled 1\n",
+         "s.scn:1: `expect enabled 1`: expected expect disabled <control> or expect refused "
+         "<line>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = run(c.scenario);
+        EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+        EXPECT_FALSE(
+            testsupport::hasLine(testsupport::linesOf(r.out), "host: drawing written to", ""));
+    }
+}
+
+// The push-button station's structure edit (element 3714, layout 5) admits "0", "$", "_" and
+// line breaks: typed "0a$", it keeps the button and the lamp and beeps once at the letter.
+// The station drawn is one row of a button and a signal lamp.
+TEST_F(RefusedLines, AnEditThatFiltersItsCharactersKeepsEachOneItTakes) {
+    const auto r = run("element 3714\nradio 9976\nedit 9920 0a$\nok\nfix 0 0\n", true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = testsupport::linesOf(r.out);
+    EXPECT_TRUE(testsupport::hasLine(log, "explain:   edit 9920 = \"0$\"", "")) << r.out;
+    EXPECT_TRUE(testsupport::hasLine(log, "explain:   static 9945 \"2\"", ""));
+    std::size_t beeps = 0;
+    for (const std::string& line : log) beeps += line.starts_with("beep: ");
+    EXPECT_EQ(beeps, 1u);
+    EXPECT_FALSE(testsupport::hasLine(log, "dialog: ", " refused: "));
+    // The record's layout word 5 set, then the structure text.
+    const std::string doc = dump();
+    EXPECT_NE(doc.find("rec 00000000000000000000000000000000000000000100000030240000"),
+              std::string::npos)
+        << doc;
+    EXPECT_NE(doc.find("circle -2.5 2.5 1 s1"), std::string::npos) << doc;  // the button
+    EXPECT_NE(doc.find("circle 2.5 2.5 1.5 s1"), std::string::npos);        // the lamp
+}
+
+}  // namespace
