@@ -330,9 +330,9 @@ TEST_F(ObjectScenario, EveryButtonOfTheLibraryWindowsShowsAPicture) {
 TEST_F(ObjectScenario, TheEmptyUserCatalogueIsFilledOnItsSettingsPage) {
     // The question about the empty user catalogue opens the settings sheet at its page; a
     // symbol added there makes the catalogue open as a window the next time, without the
-    // question. The host's menu opens it (the table of contents has no button for it).
+    // question. The table of contents' button opens it first, the host's menu the next time.
     const std::string log = play(
-        "menu 1\nmenu 3\nok\nselect 6059 \"Постоянный с указанием мощности\"\n"
+        "menu 1\nwindow 1 4700\nok\nselect 6059 \"Постоянный с указанием мощности\"\n"
         "press 6013\nok\nmenu 3\npicture 4700 user.svg\n");
     EXPECT_EQ(linesOf(log, "dialog: open 1001").size(), 1u) << log;
     EXPECT_EQ(linesOf(log, "page: open 6120").size(), 1u) << log;

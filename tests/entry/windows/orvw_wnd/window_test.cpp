@@ -175,19 +175,20 @@ TEST_F(WindowTest, HiddenWindowStaysHiddenThroughLayout) {
     EXPECT_FALSE(IsWindowVisible(w->GetSafeHwnd()));
 }
 
-// The table of contents: the catalogues that have a picture, then the set-up button.
+// The table of contents: the catalogues that have a picture (1100 to 3800, 4400, 4500, the
+// user catalogue 4700 and the graphic-symbol catalogue 4800), then the set-up button.
 TEST_F(WindowTest, TableOfContentsEndsWithTheSetupButton) {
     COrvwWnd* w = openWindow();
     ASSERT_NE(w->contents(), nullptr);
     std::vector<int> commands;
     for (const auto& b : w->contents()->bar.buttons) commands.push_back(b.command);
-    ASSERT_FALSE(commands.empty());
-    EXPECT_EQ(commands.back(), orvw::kCmdWindowSetup);
-    for (std::size_t i = 0; i + 1 < commands.size(); ++i) {
-        EXPECT_EQ(commands[i] % 100, 0);
-        EXPECT_TRUE(plat::res::findModule("orvw")->bitmaps.count(commands[i]));
-    }
-    EXPECT_NE(std::find(commands.begin(), commands.end(), 1300), commands.end());
+    std::vector<int> expected;
+    for (int id = 1100; id <= 3800; id += 100) expected.push_back(id);
+    for (int id : {4400, 4500, 4700, 4800, static_cast<int>(orvw::kCmdWindowSetup)})
+        expected.push_back(id);
+    EXPECT_EQ(commands, expected);
+    for (std::size_t i = 0; i + 1 < commands.size(); ++i)
+        EXPECT_TRUE(plat::res::findModule("orvw")->bitmaps.count(commands[i])) << commands[i];
 }
 
 struct CloseCase {
