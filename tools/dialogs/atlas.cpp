@@ -1,6 +1,9 @@
 #include "atlas.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +11,8 @@
 #include <deque>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "fs/atomic_write.h"
 #include "fs/drives.h"
@@ -72,11 +77,34 @@ int sizeIn(const std::string& svg, const char* attribute) {
     return at == std::string::npos ? 0 : std::atoi(svg.c_str() + at + key.size());
 }
 
-// A path as one word of the shell.
-std::string quoted(const fs::path& path) {
-    std::string out = "'";
-    for (char c : path.string()) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
+// Runs the host program with `args` in an environment of this one without the host's variables
+// but `home` as its home, its standard output into `log` and its standard error into `err`;
+// answers its wait status, or -1 when it did not start.
+int runHostProgram(const std::vector<std::string>& args, const fs::path& home, const fs::path& log,
+                   const fs::path& err) {
+    std::vector<std::string> words{LIMBOR_PROGRAM};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> variables;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("LIMBOR_", 0) != 0) variables.emplace_back(*e);
+    variables.push_back("LIMBOR_HOME=" + home.string());
+    std::vector<char*> envp;
+    for (std::string& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const bool started =
+        posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (!started || waitpid(pid, &status, 0) != pid) return -1;
+    return status;
 }
 
 std::string contentOf(const fs::path& file) {
@@ -264,14 +292,11 @@ void Atlas::play(const fs::path& scenario) {
     fs::remove_all(work, ec);
     fs::create_directories(work / "home", ec);
     const fs::path log = work / "log", err = work / "err";
-    const std::string command =
-        "env -u LIMBOR_DATA -u LIMBOR_LIBRARY -u LIMBOR_FAIL_WRITE -u LIMBOR_KEEP_SAVED "
-        "LIMBOR_HOME=" +
-        quoted(work / "home") + " " + quoted(LIMBOR_PROGRAM) + " run " + quoted(scenario) +
-        " --out " + quoted(work / "out") + " >" + quoted(log) + " 2>" + quoted(err);
-    const int status = std::system(command.c_str());
+    const int status = runHostProgram({"run", scenario.string(), "--out", (work / "out").string()},
+                                      work / "home", log, err);
     if (status != 0) {
-        const std::string why = WIFEXITED(status)
+        const std::string why = status == -1 ? "it did not start"
+                                : WIFEXITED(status)
                                     ? "exit status " + std::to_string(WEXITSTATUS(status))
                                     : "no normal end";
         failures_.push_back(how + " did not play (" + why + "): " + contentOf(err));
