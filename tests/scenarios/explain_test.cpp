@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -162,8 +162,18 @@ TEST_F(Explain, AWindowIsListedWithItsButtonsOnceAndAfterwardsOnlyWhatChanged) {
           "  window 2100 button 2103 ", "  window 2000 button 2001 "})
         EXPECT_EQ(count(entry), 1) << entry << "\n" << r.out;
     // Neither those windows nor their buttons are ever gone: they stay open to the end.
-    const std::regex ofAnOpenWindow("  (gone|closed): window (1|[1-4][0-9]00) .*");
-    for (const std::string& l : lines) EXPECT_FALSE(std::regex_match(l, ofAnOpenWindow)) << l;
+    const auto ofAnOpenWindow = [](const std::string& l) {
+        for (const std::string gone : {"  gone: window ", "  closed: window "}) {
+            if (l.rfind(gone, 0) != 0) continue;
+            const std::string id = l.substr(gone.size(), l.find(' ', gone.size()) - gone.size());
+            const bool catalogue = id.size() == 4 && id[0] >= '1' && id[0] <= '4' &&
+                                   std::isdigit(static_cast<unsigned char>(id[1])) &&
+                                   id.compare(2, 2, "00") == 0;
+            return id == "1" || catalogue;
+        }
+        return false;
+    };
+    for (const std::string& l : lines) EXPECT_FALSE(ofAnOpenWindow(l)) << l;
     // A select adds what changed: the selection, the windows the library hides meanwhile (open
     // still), the hot-point window, the hot points and the verbs it opens; a deselect what goes.
     const std::vector<std::string> selected =

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "fs/fs.h"
 #include "run_program.h"
+#include "std_regex.h"
 
 namespace {
 

@@ -241,8 +241,9 @@ TEST_F(HostProgram, TheJournalsReaderDoesNotDecideWhetherTheDrawingIsSaved) {
         EXPECT_EQ(run.err, std::string("limbor: the journal could not be written to standard "
                                        "output: ") +
                                c.why + "\n");
-        if (c.output == testsupport::Output::FirstLine)
+        if (c.output == testsupport::Output::FirstLine) {
             EXPECT_EQ(run.out.substr(0, 21), "host: configuration: ");
+        }
         const std::vector<std::string> drawing = drawingOf(out / "long.lim");
         ASSERT_GT(drawing.size(), 4000u) << drawing.front();
         EXPECT_EQ(drawing.back(), "seg 0 3999 5 0 s1");

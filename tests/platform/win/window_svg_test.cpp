@@ -393,8 +393,11 @@ TEST_F(WindowSvgTest, EveryControlKindIsDrawnAsTheCommittedPictureShows) {
     d.endDialog(IDCANCEL);
     plat::res::unregisterModule(&m);
     // Every control is there, but the hidden label.
-    for (const plat::res::ControlTemplate& c : m.dialogs.at(9000).controls)
-        if (c.id != -1) EXPECT_EQ(svgControl(svg, c.id).empty(), c.hasStyle("hidden")) << c.id;
+    for (const plat::res::ControlTemplate& c : m.dialogs.at(9000).controls) {
+        if (c.id != -1) {
+            EXPECT_EQ(svgControl(svg, c.id).empty(), c.hasStyle("hidden")) << c.id;
+        }
+    }
     // The fresh picture lands in the build folder, for a person to look at and, where a change
     // of the drawing is meant, to commit in place of the old one.
     const std::filesystem::path fresh =

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,6 +19,7 @@
 
 #include "fs/fs.h"
 #include "run_program.h"
+#include "std_regex.h"
 
 namespace {
 
