@@ -235,6 +235,22 @@ TEST_F(Explain, WhenTheScenarioEndsAtTheHostWhatWaitsThereIsListed) {
         << r.out;
 }
 
+TEST_F(Explain, AQuestionTheLibraryPostsAsItsWindowOpensWaitsBeforeTheHostDoes) {
+    // The user catalogue's command opens the library window and posts itself the catalogue,
+    // which asks first whether to set up the empty catalogue: the question waits before the
+    // host is listed as waiting, and the host waits only once the end of the scenario has left
+    // it unanswered.
+    const auto r = run("menu 3\n", true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = linesOf(r.out);
+    const std::vector<std::string> opening =
+        between(log, "host: library window loop:", "dialog: open 1001");
+    EXPECT_FALSE(testsupport::hasLine(opening, "explain: host waits", "")) << r.out;
+    const std::vector<std::string> answered =
+        between(log, "dialog: closed 1001 result 2", "host: end of work");
+    EXPECT_TRUE(testsupport::hasLine(answered, "explain: host waits", "")) << r.out;
+}
+
 TEST_F(Explain, TheLibraryWindowsMenuBarIsListedWithTheCommandsItTakes) {
     const auto r = run("menu 1\nwait 1\nwindow 1 32794\n", true);
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -305,6 +305,11 @@ class Player {
             // for its own program error: it closes the library window as the end of work does,
             // and the host raises it again once the library's command has returned.
             try {
+                // What the library posted to itself before it entered the loop (the catalogue
+                // that its command opens) is delivered before the person looks at what waits,
+                // as the host's own message loop would deliver it ahead of any input.
+                settle();
+                rethrowPersonFailure();
                 while (!plat::host::libraryLoopEndRequested()) {
                     if (!playAction()) {
                         say("host", "end of work: the library window is closed");
