@@ -9,6 +9,7 @@
 // convert at the edge (scenario files and logs are UTF-8).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -192,6 +193,11 @@ class Person {
     // which). By default nothing more comes of it than the journal's line; a person who plays
     // a scenario ends the play there, unless the line expected the refusal.
     virtual void refused(const std::string& why) {}
+    // How many written steps (a scenario's lines) the person has taken so far; a person who
+    // answers only by itself has none. An answer that takes a step is meant as it stands, and
+    // written steps end by themselves: a loop gives up only on a person who repeats answers of
+    // its own.
+    virtual std::size_t stepsTaken() const { return 0; }
 };
 
 // Refuses what the current person's last answer asked: journals `<topic>: <action> refused:

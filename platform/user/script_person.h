@@ -66,6 +66,8 @@ class ScriptPerson : public DefaultPerson {
     // A line that the platform refused ends the play at the line, as one that does not fit
     // does, unless it was `expect refused <line>`.
     void refused(const std::string& why) override;
+    // Every line taken counts, those taken on the way included.
+    std::size_t stepsTaken() const override { return next_; }
 
   protected:
     // The next line, taken by the question it fits; a line that does not fit ends the play.

@@ -158,10 +158,12 @@ int Dialog::execute() {
                     [this](std::vector<plat::user::ControlView>& out) {
                         viewControls(hwnd_, out);
                     });
-                plat::user::DialogAction a = plat::user::current().answerDialog(question);
-                state.clear();
-                appendControlsState(hwnd_, state);
-                return loop.personActs(describeAction(a), state) && apply(a);
+                const auto a = loop.askPerson(question, [this, &state]() -> const std::string& {
+                    state.clear();
+                    appendControlsState(hwnd_, state);
+                    return state;
+                });
+                return a && apply(*a);
             },
             [this] { SendMessage(hwnd_, WM_KICKIDLE, 0, 0); });
     } catch (...) {

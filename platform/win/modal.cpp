@@ -2,6 +2,7 @@
 
 #include "user/journal.h"
 #include "win/idle.h"
+#include "win/person_actions.h"
 #include "win/queue.h"
 
 namespace plat::win {
@@ -26,8 +27,20 @@ int ModalLoop::run(const std::function<bool()>& step, const std::function<void()
     return result_;
 }
 
-bool ModalLoop::personActs(const std::string& action, const std::string& windowState) {
-    if (action == lastAction_ && windowState == lastState_) {
+std::optional<plat::user::DialogAction> ModalLoop::askPerson(
+    const plat::user::DialogQuestion& question,
+    const std::function<const std::string&()>& windowState) {
+    plat::user::Person& person = plat::user::current();
+    const std::size_t steps = person.stepsTaken();
+    plat::user::DialogAction a = person.answerDialog(question);
+    if (!personActs(describeAction(a), windowState(), person.stepsTaken() != steps))
+        return std::nullopt;
+    return a;
+}
+
+bool ModalLoop::personActs(const std::string& action, const std::string& windowState,
+                           bool written) {
+    if (!written && action == lastAction_ && windowState == lastState_) {
         ++repeats_;
     } else {
         repeats_ = 0;

@@ -11,7 +11,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "user/person.h"
 
 namespace plat::win {
 
@@ -35,15 +38,20 @@ class ModalLoop {
     // Person steps in all before the loop is forced to end (a script that never stops).
     static constexpr long kStepLimit = 100000;
 
-    // A step tells the person's action (as text) and the state of the window it acts on (as
-    // text) before the action is applied. Answers whether the step goes on; false when the
-    // person keeps being refused: the loop has then ended with its give-up result.
-    bool personActs(const std::string& action, const std::string& windowState);
+    // A step asks the current person about `question`: the action to apply, or nullopt when the
+    // person keeps being refused, the loop having then ended with its give-up result. An action
+    // is a repeat when it and the state of the window it acts on (`windowState`, read once the
+    // person has answered) are as in the round before; an action that takes a written step of
+    // the person's (Person::stepsTaken) is meant as it stands and is never a repeat.
+    std::optional<plat::user::DialogAction> askPerson(
+        const plat::user::DialogQuestion& question,
+        const std::function<const std::string&()>& windowState);
 
     // `step` is one action of the person (true = progress); `idle` runs in each idle time.
     int run(const std::function<bool()>& step, const std::function<void()>& idle = {});
 
   private:
+    bool personActs(const std::string& action, const std::string& windowState, bool written);
     void forceEnd(const std::string& why);
 
     int giveUp_;

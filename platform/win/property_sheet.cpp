@@ -187,8 +187,13 @@ int PropertySheet::execute() {
                         if (PropertyPage* p = page(active_); p && p->hwnd())
                             viewControls(p->hwnd(), out);
                     });
-                plat::user::DialogAction a = plat::user::current().answerDialog(question);
-                return loop.personActs(describeAction(a), state()) && apply(a);
+                std::string shownState;
+                const auto a =
+                    loop.askPerson(question, [this, &shownState]() -> const std::string& {
+                        shownState = state();
+                        return shownState;
+                    });
+                return a && apply(*a);
             },
             [this] {
                 if (PropertyPage* p = page(active_)) p->runEnablers();

@@ -131,6 +131,33 @@ TEST_F(RefusedLines, ARefusalTheScenarioExpectsIsTakenAndThePlayGoesOn) {
     EXPECT_TRUE(testsupport::hasLine(host, "process: fix 10 10", ""));
 }
 
+TEST_F(RefusedLines, ALineRepeatedIsPlayedEachTimeTheScenarioGivesIt) {
+    // The same refusal, expected more often than a dialog or a sheet gives up on a person who
+    // keeps doing the same of its own accord: each line is played, none is given up, and what
+    // follows plays in the dialog.
+    std::string table = "element 3526\n", sheet = "menu 1\nwindow 1 32803\nselect 12320 5\n";
+    for (int i = 0; i < 8; ++i) {
+        table += "expect refused ok\n";
+        sheet += "expect refused radio 6037\n";
+    }
+    table += "press 9905\nedit 9920 2\nok\nok\nfix 0 0\n";
+    sheet += "ok\n";
+    for (const std::string& scenario : {table, sheet}) {
+        SCOPED_TRACE(scenario);
+        const auto r = run(scenario);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::vector<std::string> log = testsupport::linesOf(r.out);
+        EXPECT_FALSE(testsupport::hasLine(log, "modal: loop forced to end", "")) << r.out;
+        std::size_t refusals = 0;
+        for (const std::string& line : log)
+            refusals += line.find(" refused: ") != std::string::npos;
+        EXPECT_EQ(refusals, 8u) << r.out;
+        if (scenario == table) {
+            EXPECT_NE(dump().find("macro 1 id 3526"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(RefusedLines, AnExpectationThatDoesNotHoldEndsThePlay) {
     const struct {
         const char* what;
