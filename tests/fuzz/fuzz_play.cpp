@@ -530,7 +530,7 @@ class Line {
         if (name == "column") return std::to_string(c.pick(columns()));
         if (name == "number") return std::to_string(rangeNumber(c));
         if (name == "x" || name == "y" || name == "x1" || name == "y1" || name == "x2" ||
-            name == "y2")
+            name == "y2" || name == "dx" || name == "dy")
             return number(static_cast<std::int8_t>(c.byte()) * 2.5);
         if (name == "angle") return number(c.byte() % 24 * 15.0);
         if (name == "height") return number(1 + c.byte() % 10);
