@@ -1,6 +1,7 @@
 // The element reference: the committed docs/ELEMENTS.md is what orvw_reference makes now; the
 // survey tells the placement processes apart and reads the hot points of the placed symbols
-// from the document; the Markdown keeps every row a row of five cells whatever the texts hold.
+// from the document; the Markdown keeps every row a row of six cells whatever the texts hold,
+// and every element that draws a device is found by its letter code.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -271,20 +272,93 @@ TEST_F(Survey, EveryPinRoleNamesAHotPointTheElementHas) {
     }
 }
 
-// The letter codes lead to catalogues that the library has, each code once.
-TEST_F(Survey, EveryLetterCodeLeadsToCataloguesTheLibraryHas) {
-    std::vector<std::int32_t> catalogues;
-    for (const auto& [catalogue, list] : orvw::reference::byCatalogue(*entries_))
-        catalogues.push_back(catalogue);
+// Every element draws a device with its letter code or is said to draw none, never both; each
+// code is one of the reference's, which has elements or says how its devices are drawn, once.
+TEST_F(Survey, EveryDeviceElementHasItsLetterCodeAndEveryOtherSaysWhatItIs) {
+    EXPECT_EQ(orvw::reference::givenMoreThanOnce(), std::vector<std::int32_t>{});
     std::map<std::string, int> seen;
     for (const orvw::reference::LetterCode& c : orvw::reference::letterCodes()) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(++seen[c.code], 1) << "twice";
-        EXPECT_FALSE(c.catalogues.empty());
-        for (std::int32_t catalogue : c.catalogues)
-            EXPECT_NE(std::find(catalogues.begin(), catalogues.end(), catalogue), catalogues.end())
-                << catalogue;
+        EXPECT_FALSE(std::string(c.meaning).empty());
     }
+    std::map<std::string, int> elements;
+    for (const Entry& e : *entries_) {
+        SCOPED_TRACE(std::to_string(e.id) + " " + e.name);
+        const std::string code = orvw::reference::letterCodeOf(e.id);
+        const bool none = orvw::reference::noDevices().contains(e.id);
+        EXPECT_NE(code.empty(), !none) << "a code, or what it is when it draws no device";
+        if (!code.empty()) {
+            EXPECT_TRUE(seen.contains(code)) << code << " is not among the reference's codes";
+            ++elements[code];
+        }
+    }
+    for (const orvw::reference::LetterCode& c : orvw::reference::letterCodes())
+        EXPECT_TRUE(elements.contains(c.code) || c.drawnAs) << c.code << " leads nowhere";
+    // Only the library's elements are given.
+    const auto isElement = [](std::int32_t id) { return entry(id).id == id; };
+    for (const auto& [id, code] : orvw::reference::elementCodes())
+        EXPECT_TRUE(isElement(id)) << id << " " << code;
+    for (const auto& [id, what] : orvw::reference::noDevices())
+        EXPECT_TRUE(isElement(id)) << id << " " << what;
+}
+
+// The codes lead to the elements that draw their devices, not to whole catalogues: a thermal
+// relay is the element of that name and its heater, not every relay and switching device.
+TEST_F(Survey, ALetterCodeLeadsToTheElementsOfItsDevice) {
+    const struct {
+        const char* code;
+        std::vector<std::int32_t> elements;
+    } cases[] = {
+        {"KK", {2103, 2112}},
+        {"QF", {2605}},
+        {"SB", {2606, 2607, 2608, 2609, 2611, 2612, 3714}},
+        {"KT", {2602, 2603, 2604}},
+        {"VT",
+         {3301, 3302, 3303, 3304, 3305, 3306, 3307, 3308, 3309, 3310, 3311, 3312, 3313, 3314,
+          3315}},
+        {"FU", {1801, 1802, 1803, 1804, 1805, 1806, 1807, 1808, 1809, 1811, 1812, 1813, 1814}},
+        {"QS", {1810}},
+        {"XS", {3501, 3509, 3510, 3515, 3706}},
+        {"BQ", {3602, 3603}},
+        {"U", {1104, 1108, 3109, 3110, 3111, 3112, 3113}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        std::vector<std::int32_t> found;
+        for (const auto& [id, code] : orvw::reference::elementCodes())
+            if (code == c.code) found.push_back(id);
+        EXPECT_EQ(found, c.elements);
+    }
+    // What draws no device has no code.
+    for (std::int32_t none : {1319, 1503, 1519, 2622, 2623, 2624, 2704, 3316, 3527, 4514, 4800})
+        EXPECT_EQ(orvw::reference::letterCodeOf(none), "") << none;
+}
+
+// The reference lists every element with a code under that code in its index, linked to its
+// catalogue's table, and gives the code beside the element in that table; a code without
+// elements of its own says how its devices are drawn.
+TEST_F(Survey, TheIndexListsEveryElementUnderItsCodeAndItsTableGivesTheCode) {
+    const std::string doc = orvw::reference::markdown(*entries_);
+    const auto rowOf = [&doc](const std::string& start) {
+        const std::size_t at = doc.find("\n" + start);
+        return at == std::string::npos ? std::string()
+                                       : doc.substr(at + 1, doc.find('\n', at + 1) - at - 1);
+    };
+    for (const Entry& e : *entries_) {
+        SCOPED_TRACE(e.id);
+        const std::string code = orvw::reference::letterCodeOf(e.id);
+        const std::string row = rowOf("| " + std::to_string(e.id) + " | ");
+        ASSERT_FALSE(row.empty());
+        EXPECT_NE(row.find(" | " + (code.empty() ? std::string("—") : code) + " | "),
+                  std::string::npos)
+            << row;
+        if (code.empty()) continue;
+        const std::string link = "[" + std::to_string(e.id) + "](#c" +
+                                 std::to_string(orvw::gallery::catalogueOf(e.id) / 100) + ")";
+        EXPECT_NE(rowOf("| " + code + " | ").find(link), std::string::npos) << code;
+    }
+    EXPECT_NE(rowOf("| KM | ").find("2704"), std::string::npos) << rowOf("| KM | ");
 }
 
 // The sheet of a catalogue holds each of its elements placed as the survey placed it: a ring
@@ -334,7 +408,7 @@ TEST_F(Survey, ASheetMarksEveryHotPointOfItsCatalogue) {
     }
 }
 
-TEST(ReferenceMarkdown, ARowStaysFiveCellsWhateverItsTextsHold) {
+TEST(ReferenceMarkdown, ARowStaysSixCellsWhateverItsTextsHold) {
     Entry e;
     e.id = 9999;
     e.name = "a | b <i>*c*</i>";
@@ -351,7 +425,7 @@ TEST(ReferenceMarkdown, ARowStaysFiveCellsWhateverItsTextsHold) {
     int bars = 0;
     for (std::size_t i = 0; i < row.size(); ++i)
         if (row[i] == '|' && (i == 0 || row[i - 1] != '\\')) ++bars;
-    EXPECT_EQ(bars, 6) << row;
+    EXPECT_EQ(bars, 7) << row;
     EXPECT_NE(row.find("a \\| b &lt;i&gt;\\*c\\*&lt;/i&gt;"), std::string::npos) << row;
     EXPECT_NE(row.find("first line second \\| line"), std::string::npos) << row;
     EXPECT_NE(row.find("10504 «x\\|y» `orvw2-105.svg`"), std::string::npos) << row;
@@ -372,8 +446,13 @@ TEST(ReferenceMarkdown, CellsSayWhatTheSurveyFound) {
     transistor.hotPoints = {{1, 1, "", 0, 0}, {2, 1, "", 10, 7.5}, {3, 1, "", 10, -7.5}};
     EXPECT_EQ(orvw::reference::hotPointsCell(transistor),
               "pins 1 *base* (0, 0), 2 *collector* (10, 7.5), 3 *emitter* (10, -7.5)");
+    EXPECT_EQ(orvw::reference::codeCell(transistor), "VT");
     Entry microchip;
     microchip.id = 1402;
+    EXPECT_EQ(orvw::reference::codeCell(microchip), "DD");
+    Entry mark;
+    mark.id = 1319;
+    EXPECT_EQ(orvw::reference::codeCell(mark), "—");
     EXPECT_EQ(orvw::reference::hotPointsCell(microchip).rfind("—; a microchip is composed", 0), 0u)
         << orvw::reference::hotPointsCell(microchip);
 
