@@ -144,11 +144,14 @@ const char* kIntroduction =
     "defaults: a transistor's *base*, *collector* and *emitter*, a diode's *anode* and "
     "*cathode*, the *+* of a polar capacitor or a cell, a contact's *common (blade)* and "
     "*switched* ends, the ends of each winding; a pin whose drawing gives it no role has "
-    "none.\n"
+    "none. After them, a note where the defaults do not show how the pins come to stand: "
+    "the microchip composed part by part, the connector table's rows, the transformer's "
+    "winding.\n"
     "\n"
     "`scripts/demo` also draws each catalogue on a sheet of its own, every element placed as "
     "here under its id and name, a red ring at each of its pins and points with the number "
-    "beside it and a red cross at each reference point: `@SHEETS@/catalogue-13.svg` and so "
+    "beside it and a red cross at each reference point, open in its middle so that a mark "
+    "drawn about the point shows through: `@SHEETS@/catalogue-13.svg` and so "
     "on, named in the table of the catalogues below (`build/bin/orvw_reference FOLDER "
     "--sheets SHEETS` draws them into SHEETS).\n";
 
