@@ -287,7 +287,7 @@ plat::user::Waiting Dialog::waiting() const {
     w.window = hwnd_;
     w.templateId = template_->id;
     w.module = module_;
-    waitingControls(hwnd_, w.entries);
+    waitingControls(hwnd_, module_, template_->id, w.entries);
     w.lines = dialogLines(template_->id);
     return w;
 }

@@ -11,6 +11,7 @@
 #include "text/text.h"
 #include "user/journal.h"
 #include "win/control.h"
+#include "win/picture_buttons.h"
 #include "win/queue.h"
 #include "win/system.h"
 
@@ -140,7 +141,8 @@ bool takesInput(ControlKind k) {
 
 }  // namespace
 
-void waitingControls(HWND container, std::vector<plat::user::WaitingEntry>& out) {
+void waitingControls(HWND container, std::string_view module, int templateId,
+                     std::vector<plat::user::WaitingEntry>& out) {
     std::string label;  // the text of the label just before, for the input after it
     for (HWND h : GetChildren(container)) {
         const Control* c = controlOf(h);
@@ -158,6 +160,10 @@ void waitingControls(HWND container, std::vector<plat::user::WaitingEntry>& out)
         if (k == ControlKind::Radio || k == ControlKind::Check) e.check = c->check();
         controlItems(h, *c, e);
         e.flags = controlFlags(*c);
+        // A button that shows only its picture is told by what it does, before its flags.
+        if (k == ControlKind::PictureButton && own.empty())
+            if (std::string does = pictureButtonDoes(module, templateId, e.id); !does.empty())
+                e.flags.insert(e.flags.begin(), std::move(does));
         e.enabled = IsWindowEnabled(h);
         e.visible = IsWindowVisible(h);
         plat::user::fitControl(e);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "user/person.h"
 #include "user/waiting.h"
@@ -14,8 +15,11 @@ void viewControls(HWND container, std::vector<plat::user::ControlView>& out);
 
 // The direct child controls of `container` in tab order as entries of what waits
 // (user/waiting.h): kind, id, label (an input's is the text of the label just before it),
-// value, check state, items, flags, whether enabled and shown, and the lines that fit each.
-void waitingControls(HWND container, std::vector<plat::user::WaitingEntry>& out);
+// value, check state, items, flags, whether enabled and shown, and the lines that fit each. The
+// controls are those of template `templateId` of resource module `module` (0 and "" for none):
+// a button that shows only its picture is told by what it does (win/picture_buttons.h).
+void waitingControls(HWND container, std::string_view module, int templateId,
+                     std::vector<plat::user::WaitingEntry>& out);
 // The lines that fit an open dialog or sheet as a whole, whose shown template is `templateId`.
 std::vector<std::string> dialogLines(int templateId);
 

@@ -278,8 +278,8 @@ plat::user::Waiting PropertySheet::waiting() const {
     if (p) w.module = p->module();
     w.facts.emplace_back("page",
                          std::to_string(active_ + 1) + " of " + std::to_string(pageCount()));
-    waitingControls(hwnd_, w.entries);
-    if (p && p->hwnd()) waitingControls(p->hwnd(), w.entries);
+    waitingControls(hwnd_, {}, 0, w.entries);
+    if (p && p->hwnd()) waitingControls(p->hwnd(), p->module(), p->templateId(), w.entries);
     w.lines = dialogLines(w.templateId);
     return w;
 }

@@ -361,6 +361,66 @@ TEST_F(Explain, AnOwnerDrawnListsRowsAreListedAndDrawnWithTheTextsItsOwnerDraws)
         EXPECT_NE(list.find(pin), std::string::npos) << pin << "\n" << list;
 }
 
+// A button that shows only its picture is listed with what it does: the microchip editor's row
+// buttons, and the column buttons of the connector-table style's graphics page.
+TEST_F(Explain, AButtonKnownOnlyByItsPictureIsListedWithWhatItDoes) {
+    const auto r =
+        run("element 1402\ndialog 11302\ncancel\nmenu 1\nwindow 1 32794\n"
+            "select 12320 1\ndialog 1027\ncancel\n",
+            true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = explained(linesOf(r.out));
+    const struct {
+        int id, picture;
+        const char* does;
+        bool enabled;
+    } editor[] = {
+        {9901, 11805, "adds an upper boundary row after the selected one", true},
+        {9902, 11806, "adds a lower boundary row after the selected one", true},
+        {9903, 11807, "adds a division row with the function text after the selected one", true},
+        {9904, 11808, "adds an empty row after the selected one", true},
+        {9905, 11818, "adds a notched division row after the selected one", true},
+        {9906, 11819, "adds a double division row after the selected one", true},
+        {9908, 11800, "inserts a pin row of the input and output settings after the selected one",
+         true},
+        {9909, 11801, "replaces the selected row by a pin row of the input and output settings",
+         false},
+        {9910, 11802, "reads the selected pin row back into the input and output settings", false},
+        {9911, 11803, "deletes the selected row", false},
+        {9912, 11804, "deletes every row", false},
+        {9916, 11838, "undoes the last insert or replace or delete", false},
+    };
+    const std::vector<std::string> rows = between(log, "dialog 11302", "  also:");
+    for (const auto& b : editor) {
+        const std::string id = std::to_string(b.id);
+        const std::string line =
+            "  button " + id + " (" + b.does + ", picture " + std::to_string(b.picture) + ")" +
+            (b.enabled ? ": press " + id
+                       : " disabled: expect disabled " + id + " | expect refused press " + id);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), line), rows.end()) << line << "\n" << r.out;
+    }
+    const struct {
+        int id;
+        const char* does;
+    } page[] = {{9901, "adds a column"},
+                {9902, "changes the selected column"},
+                {9903, "moves the selected column up"},
+                {9904, "moves the selected column down"},
+                {9905, "deletes the selected column"},
+                {9906, "deletes every column"}};
+    const std::vector<std::string> columns =
+        between(log, "  also: dialog 11302", "  also: dialog 1027");
+    for (const auto& b : page) {
+        const std::string start = "  button " + std::to_string(b.id) + " (" + b.does + ", picture ";
+        EXPECT_TRUE(std::any_of(columns.begin(), columns.end(),
+                                [&](const std::string& l) { return l.rfind(start, 0) == 0; }))
+            << start << "\n"
+            << r.out;
+    }
+    // A button with a text of its own is told by it alone.
+    EXPECT_TRUE(testsupport::hasLine(log, "  button 9913 \"Стиль...\": press 9913", ""));
+}
+
 TEST_F(Explain, AFileChooserListsTheFilesOfEveryEntryOfItsFilterAndItsFolders) {
     // The editor's reader: catalogues, fragment libraries and fragments, in the microchips'
     // folder, which holds the folder of the packages only.

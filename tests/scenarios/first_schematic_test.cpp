@@ -132,6 +132,32 @@ TEST_F(FirstSchematic, TheWholeScenarioDrawsTheCircuitOfThePage) {
     EXPECT_TRUE(has("text 96 16 0 3.5 1 0 t0 \"HL1\"")) << dump.output;
 }
 
+// The letter codes that the wires' section gives its elements are the ones the element reference
+// gives them, row by row.
+TEST_F(FirstSchematic, TheLetterCodesThePageGivesAreTheReferences) {
+    const std::string page = firstSchematic();
+    std::ifstream in(fs::path(ORVW_SOURCE_DIR) / "docs" / "ELEMENTS.md");
+    std::ostringstream all;
+    all << in.rdbuf();
+    const std::string reference = all.str();
+    const std::size_t from = page.find("\n## Wires and texts\n");
+    ASSERT_NE(from, std::string::npos);
+    const std::string section = page.substr(from, page.find("```", from) - from);
+    const std::regex given("([0-9]{4})(?: \"[^\"]*\")? (?:a relay's )?([A-Z]{1,2})\\b");
+    int codes = 0;
+    for (auto it = std::sregex_iterator(section.begin(), section.end(), given);
+         it != std::sregex_iterator(); ++it) {
+        ++codes;
+        const std::string row = "\n| " + (*it)[1].str() + " | ";
+        const std::size_t at = reference.find(row);
+        ASSERT_NE(at, std::string::npos) << (*it)[1];
+        const std::string line = reference.substr(at + 1, reference.find('\n', at + 1) - at - 1);
+        EXPECT_NE(line.find(" | " + (*it)[2].str() + " | "), std::string::npos) << (*it)[0] << "\n"
+                                                                                << line;
+    }
+    EXPECT_EQ(codes, 4) << section;
+}
+
 // The journal lines that the editing section quotes are what the host says: the drop of the
 // lamp's hot point, and the edit of the lamp that the text names (its object numbers aside).
 TEST_F(FirstSchematic, TheEditingSectionQuotesWhatTheJournalSays) {

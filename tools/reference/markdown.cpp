@@ -104,12 +104,12 @@ std::string catalogueTitle(std::int32_t catalogue) {
 const char* kIntroduction =
     "# The elements of the library\n"
     "\n"
-    "Every element of the library as it is placed at a fresh install: how it is placed, the "
-    "dialogs it opens and the hot points of the placed symbol with the roles of its pins, so "
-    "that the wires can be drawn to its pins without a trial run. Made by "
-    "`build/bin/orvw_reference docs` (`tools/reference/`), which places each element in the "
-    "library under the host stand-in; do not edit it by hand. The elements are also found by "
-    "the [letter code](#codes) of their position designation.\n"
+    "Every element of the library as it is placed at a fresh install: the letter code of the "
+    "device it draws, how it is placed, the dialogs it opens and the hot points of the placed "
+    "symbol with the roles of its pins, so that the wires can be drawn to its pins without a "
+    "trial run. Made by `build/bin/orvw_reference docs` (`tools/reference/`), which places "
+    "each element in the library under the host stand-in; do not edit it by hand. The "
+    "elements are also found by the [letter code](#codes) of their position designation.\n"
     "\n"
     "How each element was placed: from its catalogue, in a document of its own, with the "
     "library's default settings; each dialog answered as it stands (OK, or where OK cannot be "
@@ -121,6 +121,9 @@ const char* kIntroduction =
     "catalogue first, then the first of each other catalogue), placed at the origin "
     "beforehand, with a second copy at (10, 20) for a link between two parts.\n"
     "\n"
+    "- **code**: the letter code (GOST 2.710) of the device the element draws, — for an "
+    "element that draws no device; [the elements by letter code](#codes) lists the elements "
+    "under each code.\n"
     "- **placement**: the host process that places it: *base point* (the symbol follows the "
     "cursor and is fixed at its base point), *two corners* or *two points* (a rectangle or a "
     "line follows the cursor from the first), *onto a placed symbol* (a point without a "
@@ -141,11 +144,14 @@ const char* kIntroduction =
     "defaults: a transistor's *base*, *collector* and *emitter*, a diode's *anode* and "
     "*cathode*, the *+* of a polar capacitor or a cell, a contact's *common (blade)* and "
     "*switched* ends, the ends of each winding; a pin whose drawing gives it no role has "
-    "none.\n"
+    "none. After them, a note where the defaults do not show how the pins come to stand: "
+    "the microchip composed part by part, the connector table's rows, the transformer's "
+    "winding.\n"
     "\n"
     "`scripts/demo` also draws each catalogue on a sheet of its own, every element placed as "
     "here under its id and name, a red ring at each of its pins and points with the number "
-    "beside it and a red cross at each reference point: `@SHEETS@/catalogue-13.svg` and so "
+    "beside it and a red cross at each reference point, open in its middle so that a mark "
+    "drawn about the point shows through: `@SHEETS@/catalogue-13.svg` and so "
     "on, named in the table of the catalogues below (`build/bin/orvw_reference FOLDER "
     "--sheets SHEETS` draws them into SHEETS).\n";
 
@@ -224,36 +230,50 @@ std::string turningAndMirroring() {
            "as it stood: ...`.\n";
 }
 
-// The index of the letter codes: each code with the catalogues that draw its devices.
-std::string letterCodeIndex() {
+// An element as the index names it: its id, which leads to its catalogue's table, and its name.
+std::string elementLink(const Entry& e) {
+    return "[" + std::to_string(e.id) + "](#c" + std::to_string(gallery::catalogueOf(e.id) / 100) +
+           ") " + cellText(e.name);
+}
+
+// The index of the letter codes: each code with the elements that draw its devices, and how
+// those of a code without elements of its own are drawn.
+std::string letterCodeIndex(const std::vector<Entry>& entries) {
     std::string out =
         "\n<a id=\"codes\"></a>\n\n## The elements by letter code\n"
         "\n"
         "The library gives its symbols no position designation of its own: a placed symbol "
-        "carries no designation text and no dialog proposes a letter code. The codes below are "
-        "those of GOST 2.710 for the kind of device a catalogue draws, kept for each catalogue "
-        "as a whole (`tools/reference/letter_codes.cpp`), not made up for its single elements: "
-        "the code leads to the catalogues where its device is found. A relay's, contactor's "
-        "or starter's contacts take their device's code and are drawn from the switching "
-        "devices.\n"
+        "carries no designation text and no dialog proposes a letter code. Beside each element "
+        "stands the code that GOST 2.710 gives the device it draws, as an electrical engineer "
+        "designates it on a circuit diagram (`tools/reference/letter_codes.cpp`, which says "
+        "which code was taken where the device's use decides); below, the elements under each "
+        "code. A contact takes the code of the device it belongs to. An element that draws no "
+        "device has none: a line, a mark, a function mark drawn onto a device or a contact, a "
+        "node, a body or earth connection, a frame, a mechanical link, a table blank, a plan "
+        "designation of no device; a part that a device is put together from (a tube's "
+        "envelope and electrodes, a machine's stator, rotor and windings, a transformer's "
+        "winding and core, an optocoupler's channels and housing, the housing fitted onto a "
+        "semiconductor), whose device takes the code; and the catalogue of ready drawings, "
+        "whose drawings take the codes of the devices they draw.\n"
         "\n"
-        "| code | designates | catalogues |\n|---|---|---|\n";
+        "| code | designates | elements |\n|---|---|---|\n";
     for (const LetterCode& c : letterCodes()) {
         std::string list;
-        for (std::int32_t catalogue : c.catalogues)
-            list += (list.empty() ? "" : ", ") + std::string("[") +
-                    cellText(catalogueTitle(catalogue)) + "](#c" + std::to_string(catalogue / 100) +
-                    ")";
-        out += "| " + std::string(c.code) + " | " + cellText(c.meaning) + " | " + list + " |\n";
+        for (const Entry& e : entries)
+            if (letterCodeOf(e.id) == c.code) list += (list.empty() ? "" : ", ") + elementLink(e);
+        if (c.drawnAs) list += (list.empty() ? "" : "; ") + cellText(c.drawnAs);
+        out += "| " + std::string(c.code) + " | " + cellText(c.meaning) + " | " +
+               (list.empty() ? "—" : list) + " |\n";
     }
     return out;
 }
 
-// The letter codes of a catalogue, as the index gives them ("—" for none).
-std::string codesOf(std::int32_t catalogue) {
+// The letter codes of a catalogue's elements, in the order of the letters ("—" for none).
+std::string codesOf(const std::vector<const Entry*>& list) {
     std::string out;
     for (const LetterCode& c : letterCodes())
-        if (std::find(c.catalogues.begin(), c.catalogues.end(), catalogue) != c.catalogues.end())
+        if (std::any_of(list.begin(), list.end(),
+                        [&](const Entry* e) { return letterCodeOf(e->id) == c.code; }))
             out += (out.empty() ? "" : ", ") + std::string(c.code);
     return out.empty() ? "—" : out;
 }
@@ -295,6 +315,11 @@ std::string placementCell(const Entry& e, std::vector<std::string>& notes) {
     for (const std::string& m : e.messages) s += "<br>message " + inQuotes(m);
     for (const std::string& c : e.choosers) s += "<br>chooser " + cellText(c);
     return s;
+}
+
+std::string codeCell(const Entry& e) {
+    const std::string code = letterCodeOf(e.id);
+    return code.empty() ? "—" : code;
 }
 
 std::string dialogsCell(const Entry& e) {
@@ -345,13 +370,14 @@ std::string markdown(const std::vector<Entry>& entries) {
     for (const auto& [catalogue, list] : catalogues) {
         tables += "\n<a id=\"c" + std::to_string(catalogue / 100) + "\"></a>\n\n## " +
                   cellText(catalogueTitle(catalogue)) + "\n\n";
-        tables += "Letter codes: " + codesOf(catalogue) + "; its sheet: `" + kSheetFolder + "/" +
+        tables += "Letter codes: " + codesOf(list) + "; its sheet: `" + kSheetFolder + "/" +
                   sheetFile(catalogue) + "`.\n\n";
-        tables += "| id | name | placement | dialogs | hot points |\n|---|---|---|---|---|\n";
+        tables +=
+            "| id | name | code | placement | dialogs | hot points |\n|---|---|---|---|---|---|\n";
         for (const Entry* e : list)
             tables += "| " + std::to_string(e->id) + " | " + cellText(e->name) + " | " +
-                      placementCell(*e, notes) + " | " + dialogsCell(*e) + " | " +
-                      hotPointsCell(*e) + " |\n";
+                      codeCell(*e) + " | " + placementCell(*e, notes) + " | " + dialogsCell(*e) +
+                      " | " + hotPointsCell(*e) + " |\n";
     }
 
     std::string out = kIntroduction;
@@ -366,13 +392,13 @@ std::string markdown(const std::vector<Entry>& entries) {
     for (const auto& [catalogue, list] : catalogues)
         out += "| [" + cellText(catalogueTitle(catalogue)) + "](#c" +
                std::to_string(catalogue / 100) + ") | " + std::to_string(list.size()) + " | " +
-               codesOf(catalogue) + " | `" + sheetFile(catalogue) + "` |\n";
+               codesOf(list) + " | `" + sheetFile(catalogue) + "` |\n";
     if (!notes.empty()) {
         out += "\nThe prompts that follow the first copy:\n\n";
         for (std::size_t i = 0; i < notes.size(); ++i)
             out += "- P" + std::to_string(i + 1) + ": " + inQuotes(notes[i]) + "\n";
     }
-    return out + turningAndMirroring() + letterCodeIndex() + tables;
+    return out + turningAndMirroring() + letterCodeIndex(entries) + tables;
 }
 
 }  // namespace orvw::reference

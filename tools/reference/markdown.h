@@ -15,8 +15,10 @@ inline constexpr const char* kFileName = "ELEMENTS.md";
 // The whole reference; `entries` in the order of the element ids.
 std::string markdown(const std::vector<Entry>& entries);
 
-// The pieces of a row, for the tests: the placement, the dialogs and the hot points cells
-// (prompts after the first copy are numbered in `notes`, which gathers them in order).
+// The pieces of a row, for the tests: the letter code, the placement, the dialogs and the hot
+// points cells (prompts after the first copy are numbered in `notes`, which gathers them in
+// order).
+std::string codeCell(const Entry& e);
 std::string placementCell(const Entry& e, std::vector<std::string>& notes);
 std::string dialogsCell(const Entry& e);
 std::string hotPointsCell(const Entry& e);

@@ -140,11 +140,39 @@ std::string pinRole(std::int32_t element, std::int32_t number) {
 
 const std::map<std::int32_t, std::string>& pinNotes() {
     static const std::map<std::int32_t, std::string> notes = {
+        // Where the pins stand follows the microchip's rows, its extra fields and its part, at
+        // the distances of the default microchip style.
         {1402,
-         "a microchip is composed of rows in its editor; placed, each pin row's input (left) "
-         "and output (right) is a pin, numbered from the top row down, the input before the "
-         "output, and the number written at a pin is the one typed into its row; the end of "
-         "the first input pin is the base point"},
+         "a microchip is composed of rows in its editor and placed part by part, a part "
+         "running from an upper to a lower boundary row; each pin row's input (left) and "
+         "output (right) is a pin, numbered from the top row down, the input before the "
+         "output, and the number written at a pin is the one typed into its row. The end of "
+         "the part's first input pin is the base point (of its first output pin, where the "
+         "part has no input pin). Across: the input pins end 5 mm left of the body and the "
+         "output pins 5 mm right of it; the body is 15 mm wide, and 7.5 mm wider for each extra "
+         "field drawn (on both sides at the editor's defaults, its «Дополнительное поле» on, "
+         "and on a side whose rows have a label), so that an output pin ends 40 mm right of an "
+         "input pin at the defaults. Down: a pin row takes 5 mm with its pins across its "
+         "middle, a boundary, a division line or a double line 2.5 mm, an empty row or a "
+         "notched division 5 mm; so the first pin row's pins stand 5 mm below the part's top "
+         "and each further pin row's 5 mm lower, and lower still by the rows between. The "
+         "distances are those of the microchip style: «До входа, мм.», «Между выводами, мм.», "
+         "«Длина вывода, мм.», «Основного поля, мм.» and «Дополнительного поля, мм.»"},
+        // The winding's drawing marks neither end as its start.
+        {2902,
+         "the drawing marks no start of the winding (the standard's dot): its half circles run "
+         "from pin 1, the upper lead at the base point, down to pin 2, 4 mm a half circle "
+         "lower, and the two pins are alike; where the phasing matters, a dot drawn beside the "
+         "end that is the start marks it"},
+        // The rows a person adds to the table stay blank until something is written in them.
+        {3526,
+         "a row of the table is drawn blank, its lines without a text, until its contacts are "
+         "numbered («Контакт ...» of the table's editor numbers a column's rows from a first to "
+         "a last number) or its cells are given texts (a cell of the editor's list clicked "
+         "twice, or double-clicked, opens its text; «Чтение ...» reads a stored set of rows); "
+         "«Добавить» adds blank rows. Here the survey numbered its 10 rows; a point stands "
+         "at each side of each row, in the order of the rows, and the base point is on the "
+         "middle of the first row («На первой строке таблицы»)"},
     };
     return notes;
 }

@@ -18,9 +18,9 @@ std::string pinRole(std::int32_t element, std::int32_t number);
 // Every role the table holds, by element and number.
 const std::map<std::pair<std::int32_t, std::int32_t>, std::string>& pinRoles();
 
-// What the reference says of the pins of an element that places no symbol at its defaults,
-// where its drawing numbers them in a way of its own (the microchip composed row by row); empty
-// for none.
+// What the reference says of the pins of an element beside them, where its drawing places or
+// numbers them in a way that its defaults do not show (the microchip composed row by row, the
+// connector table's rows, a winding without a mark of its start); empty for none.
 std::string pinNote(std::int32_t element);
 const std::map<std::int32_t, std::string>& pinNotes();
 

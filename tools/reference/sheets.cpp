@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <numbers>
 
 #include "gallery.h"
 #include "host/lapi2d5.h"
@@ -14,9 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The rings and crosses of the hot points: thin red lines (a colour is 0x00BBGGRR).
+// The rings and crosses of the hot points: thin red lines (a colour is 0x00BBGGRR). A reference
+// point's cross is open in its middle, four strokes from kCrossGap to kCrossReach out along the
+// diagonals, so that what the symbol draws at the point (a mark of a few millimetres, such as the
+// polarity sign drawn about its reference point) shows through it.
 constexpr std::uint32_t kMarkColour = 0x000000E0;
-constexpr double kRing = 0.8, kNumberHeight = 2.0;
+constexpr double kRing = 0.8, kNumberHeight = 2.0, kCrossGap = 1.3, kCrossReach = 2.1;
 // Cells a row: a sheet about as wide as an A3 sheet is long.
 constexpr int kColumns = 8;
 
@@ -59,11 +63,14 @@ Extent extentOf(const std::vector<std::uint32_t>& symbols) {
 }
 
 // A ring at a numbered hot point with its number beside it, on the side away from the middle
-// of the symbol, so that it stands clear of the drawing; a cross at a reference point.
+// of the symbol, so that it stands clear of the drawing; an open cross at a reference point.
 void mark(const HotPoint& p, const Extent& symbol, int style) {
     if (p.type == 3) {
-        LineSeg(p.x - kRing, p.y - kRing, p.x + kRing, p.y + kRing, style);
-        LineSeg(p.x - kRing, p.y + kRing, p.x + kRing, p.y - kRing, style);
+        const double gap = kCrossGap / std::numbers::sqrt2,
+                     reach = kCrossReach / std::numbers::sqrt2;
+        for (const double sx : {-1.0, 1.0})
+            for (const double sy : {-1.0, 1.0})
+                LineSeg(p.x + sx * gap, p.y + sy * gap, p.x + sx * reach, p.y + sy * reach, style);
         return;
     }
     Circle(p.x, p.y, kRing, style);

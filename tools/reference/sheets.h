@@ -1,7 +1,7 @@
 // The sheets of the element reference: each catalogue drawn on a sheet of its own, every element
 // placed as the reference places it (its defaults, the symbol it is drawn onto placed first)
 // under its id and name, with a red ring at each of its hot points and the number of each pin
-// and numbered point beside it, a cross at each reference point.
+// and numbered point beside it, a cross open in its middle at each reference point.
 #pragma once
 
 #include <cstdint>

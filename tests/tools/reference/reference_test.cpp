@@ -1,13 +1,17 @@
 // The element reference: the committed docs/ELEMENTS.md is what orvw_reference makes now; the
 // survey tells the placement processes apart and reads the hot points of the placed symbols
-// from the document; the Markdown keeps every row a row of five cells whatever the texts hold.
+// from the document; the Markdown keeps every row a row of six cells whatever the texts hold,
+// and every element that draws a device is found by its letter code.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,9 +23,11 @@
 #include "letter_codes.h"
 #include "markdown.h"
 #include "pin_roles.h"
+#include "res/resources.h"
 #include "run_program.h"
 #include "sheets.h"
 #include "survey.h"
+#include "text/text.h"
 #include "tools/common/in_process_host.h"
 
 namespace {
@@ -135,12 +141,12 @@ class Survey : public ::testing::Test {
         home_ = new fs::path(base / ("reference-home-" + std::to_string(getpid())));
         auto person = orvw::tools::startHost(*home_, testsupport::shippedData());
         entries_ = new std::vector<Entry>(orvw::reference::surveyAll(*person));
-        {
-            // The sheet of the transistors, as the host received it.
+        // The sheets of the transistors and of the capacitors, as the host received them.
+        for (const std::int32_t catalogue : {3300, 1300}) {
             const orvw::reference::OwnDocument doc;
-            for (const auto& [catalogue, list] : orvw::reference::byCatalogue(*entries_))
-                if (catalogue == 3300) orvw::reference::drawSheet(catalogue, list, *person);
-            sheet_ = new std::vector<std::string>(
+            for (const auto& [c, list] : orvw::reference::byCatalogue(*entries_))
+                if (c == catalogue) orvw::reference::drawSheet(c, list, *person);
+            (catalogue == 3300 ? sheet_ : capacitors_) = new std::vector<std::string>(
                 plat::host::dumpDocument(plat::host::model(), doc.ref()));
             markStyle_ =
                 static_cast<int>(plat::host::model().document(doc.ref())->lineStyles.size() - 1);
@@ -153,6 +159,7 @@ class Survey : public ::testing::Test {
         delete home_;
         delete entries_;
         delete sheet_;
+        delete capacitors_;
     }
     static const Entry& entry(std::int32_t id) {
         static const Entry none;
@@ -164,12 +171,14 @@ class Survey : public ::testing::Test {
     static fs::path* home_;
     static std::vector<Entry>* entries_;
     static std::vector<std::string>* sheet_;
+    static std::vector<std::string>* capacitors_;
     static int markStyle_;
 };
 
 fs::path* Survey::home_ = nullptr;
 std::vector<Entry>* Survey::entries_ = nullptr;
 std::vector<std::string>* Survey::sheet_ = nullptr;
+std::vector<std::string>* Survey::capacitors_ = nullptr;
 int Survey::markStyle_ = 0;
 
 TEST_F(Survey, EveryElementOnceInTheOrderOfItsIdWithItsName) {
@@ -263,32 +272,154 @@ TEST_F(Survey, EveryPinRoleNamesAHotPointTheElementHas) {
             found = found || ((p.type == 1 || p.type == 2) && p.number == number);
         EXPECT_TRUE(found) << "the placed symbol has no hot point with that number";
     }
-    // A note on the pins stands only for an element that places no symbol at its defaults.
-    for (const auto& [id, note] : orvw::reference::pinNotes()) {
-        SCOPED_TRACE(id);
-        EXPECT_EQ(entry(id).id, id);
-        EXPECT_FALSE(entry(id).placed);
-    }
+    // A note on the pins stands for an element of the library.
+    for (const auto& [id, note] : orvw::reference::pinNotes()) EXPECT_EQ(entry(id).id, id);
 }
 
-// The letter codes lead to catalogues that the library has, each code once.
-TEST_F(Survey, EveryLetterCodeLeadsToCataloguesTheLibraryHas) {
-    std::vector<std::int32_t> catalogues;
-    for (const auto& [catalogue, list] : orvw::reference::byCatalogue(*entries_))
-        catalogues.push_back(catalogue);
+// The texts of the library's dialogs and menus (UTF-8), as a person reads them there.
+std::set<std::string> shownTexts() {
+    std::set<std::string> out;
+    const std::function<void(const std::vector<plat::res::MenuItem>&)> items =
+        [&](const std::vector<plat::res::MenuItem>& list) {
+            for (const plat::res::MenuItem& i : list) {
+                out.insert(plat::text::u8(i.text));
+                items(i.items);
+            }
+        };
+    for (const char* module : {"orvw", "orvw2"}) {
+        const plat::res::Module* m = plat::res::findModule(module);
+        if (!m) continue;
+        for (const auto& [id, t] : m->dialogs)
+            for (const plat::res::ControlTemplate& c : t.controls)
+                out.insert(plat::text::u8(c.text));
+        for (const auto& [id, menu] : m->menus) items(menu.items);
+    }
+    return out;
+}
+
+// What a newcomer needs of the pins beyond their places at the defaults stands beside them: where
+// a composed microchip's pins stand, that a connector table's rows stay blank until they are
+// numbered or given texts, that a winding's drawing marks no start. Each control or menu item a
+// note names («...») is one the library shows, under the text it shows.
+TEST_F(Survey, TheNotesOnThePinsSayWhatTheDefaultsDoNotShowInTheLibrarysOwnWords) {
+    const struct {
+        std::int32_t id;
+        std::vector<const char*> says;
+    } cases[] = {
+        {1402,
+         {"base point", "5 mm left of the body", "15 mm wide", "7.5 mm wider",
+          "40 mm right of an input pin", "5 mm below the part's top", "2.5 mm"}},
+        {3526, {"drawn blank", "«Контакт ...»", "given texts", "«Чтение ...»"}},
+        {2902, {"marks no start", "pin 1", "pin 2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string cell = orvw::reference::hotPointsCell(entry(c.id));
+        for (const char* words : c.says) EXPECT_NE(cell.find(words), std::string::npos) << words;
+    }
+    const std::set<std::string> shown = shownTexts();
+    ASSERT_FALSE(shown.empty());
+    for (const auto& [id, note] : orvw::reference::pinNotes())
+        for (std::size_t at = note.find("«"); at != std::string::npos; at = note.find("«", at)) {
+            const std::size_t from = at + std::string("«").size(), to = note.find("»", from);
+            ASSERT_NE(to, std::string::npos) << note;
+            EXPECT_TRUE(shown.contains(note.substr(from, to - from)))
+                << id << ": " << note.substr(from, to - from);
+            at = to;
+        }
+}
+
+// Every element draws a device with its letter code or is said to draw none, never both; each
+// code is one of the reference's, which has elements or says how its devices are drawn, once.
+TEST_F(Survey, EveryDeviceElementHasItsLetterCodeAndEveryOtherSaysWhatItIs) {
+    EXPECT_EQ(orvw::reference::givenMoreThanOnce(), std::vector<std::int32_t>{});
     std::map<std::string, int> seen;
     for (const orvw::reference::LetterCode& c : orvw::reference::letterCodes()) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(++seen[c.code], 1) << "twice";
-        EXPECT_FALSE(c.catalogues.empty());
-        for (std::int32_t catalogue : c.catalogues)
-            EXPECT_NE(std::find(catalogues.begin(), catalogues.end(), catalogue), catalogues.end())
-                << catalogue;
+        EXPECT_FALSE(std::string(c.meaning).empty());
     }
+    std::map<std::string, int> elements;
+    for (const Entry& e : *entries_) {
+        SCOPED_TRACE(std::to_string(e.id) + " " + e.name);
+        const std::string code = orvw::reference::letterCodeOf(e.id);
+        const bool none = orvw::reference::noDevices().contains(e.id);
+        EXPECT_NE(code.empty(), !none) << "a code, or what it is when it draws no device";
+        if (!code.empty()) {
+            EXPECT_TRUE(seen.contains(code)) << code << " is not among the reference's codes";
+            ++elements[code];
+        }
+    }
+    for (const orvw::reference::LetterCode& c : orvw::reference::letterCodes())
+        EXPECT_TRUE(elements.contains(c.code) || c.drawnAs) << c.code << " leads nowhere";
+    // Only the library's elements are given.
+    const auto isElement = [](std::int32_t id) { return entry(id).id == id; };
+    for (const auto& [id, code] : orvw::reference::elementCodes())
+        EXPECT_TRUE(isElement(id)) << id << " " << code;
+    for (const auto& [id, what] : orvw::reference::noDevices())
+        EXPECT_TRUE(isElement(id)) << id << " " << what;
+}
+
+// The codes lead to the elements that draw their devices, not to whole catalogues: a thermal
+// relay is the element of that name and its heater, not every relay and switching device.
+TEST_F(Survey, ALetterCodeLeadsToTheElementsOfItsDevice) {
+    const struct {
+        const char* code;
+        std::vector<std::int32_t> elements;
+    } cases[] = {
+        {"KK", {2103, 2112}},
+        {"QF", {2605}},
+        {"SB", {2606, 2607, 2608, 2609, 2611, 2612, 3714}},
+        {"KT", {2602, 2603, 2604}},
+        {"VT",
+         {3301, 3302, 3303, 3304, 3305, 3306, 3307, 3308, 3309, 3310, 3311, 3312, 3313, 3314,
+          3315}},
+        {"FU", {1801, 1802, 1803, 1804, 1805, 1806, 1807, 1808, 1809, 1811, 1812, 1813, 1814}},
+        {"QS", {1810}},
+        {"XS", {3501, 3509, 3510, 3515, 3706}},
+        {"BQ", {3602, 3603}},
+        {"U", {1104, 1108, 3109, 3110, 3111, 3112, 3113}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        std::vector<std::int32_t> found;
+        for (const auto& [id, code] : orvw::reference::elementCodes())
+            if (code == c.code) found.push_back(id);
+        EXPECT_EQ(found, c.elements);
+    }
+    // What draws no device has no code.
+    for (std::int32_t none : {1319, 1503, 1519, 2622, 2623, 2624, 2704, 3316, 3527, 4514, 4800})
+        EXPECT_EQ(orvw::reference::letterCodeOf(none), "") << none;
+}
+
+// The reference lists every element with a code under that code in its index, linked to its
+// catalogue's table, and gives the code beside the element in that table; a code without
+// elements of its own says how its devices are drawn.
+TEST_F(Survey, TheIndexListsEveryElementUnderItsCodeAndItsTableGivesTheCode) {
+    const std::string doc = orvw::reference::markdown(*entries_);
+    const auto rowOf = [&doc](const std::string& start) {
+        const std::size_t at = doc.find("\n" + start);
+        return at == std::string::npos ? std::string()
+                                       : doc.substr(at + 1, doc.find('\n', at + 1) - at - 1);
+    };
+    for (const Entry& e : *entries_) {
+        SCOPED_TRACE(e.id);
+        const std::string code = orvw::reference::letterCodeOf(e.id);
+        const std::string row = rowOf("| " + std::to_string(e.id) + " | ");
+        ASSERT_FALSE(row.empty());
+        EXPECT_NE(row.find(" | " + (code.empty() ? std::string("—") : code) + " | "),
+                  std::string::npos)
+            << row;
+        if (code.empty()) continue;
+        const std::string link = "[" + std::to_string(e.id) + "](#c" +
+                                 std::to_string(orvw::gallery::catalogueOf(e.id) / 100) + ")";
+        EXPECT_NE(rowOf("| " + code + " | ").find(link), std::string::npos) << code;
+    }
+    EXPECT_NE(rowOf("| KM | ").find("2704"), std::string::npos) << rowOf("| KM | ");
 }
 
 // The sheet of a catalogue holds each of its elements placed as the survey placed it: a ring
-// in the marks' style at every numbered hot point with its number beside it, a cross of two
+// in the marks' style at every numbered hot point with its number beside it, a cross of four
 // strokes at every reference point, and each element's id.
 TEST_F(Survey, ASheetMarksEveryHotPointOfItsCatalogue) {
     const std::string style = " s" + std::to_string(markStyle_);
@@ -325,7 +456,7 @@ TEST_F(Survey, ASheetMarksEveryHotPointOfItsCatalogue) {
         }
     }
     EXPECT_EQ(rings, numbered);
-    EXPECT_EQ(strokes, 2 * reference);
+    EXPECT_EQ(strokes, 4 * reference);
     EXPECT_EQ(numbers, expected);
     const std::string all = plat::host::joinLines(*sheet_);
     for (const Entry& e : *entries_) {
@@ -334,7 +465,67 @@ TEST_F(Survey, ASheetMarksEveryHotPointOfItsCatalogue) {
     }
 }
 
-TEST(ReferenceMarkdown, ARowStaysFiveCellsWhateverItsTextsHold) {
+// A segment of a dumped document, with its style.
+struct Stroke {
+    double x1, y1, x2, y2;
+    std::string style;
+};
+
+std::vector<Stroke> strokesOf(const std::vector<std::string>& dump) {
+    std::vector<Stroke> out;
+    for (const std::string& line : dump) {
+        std::istringstream in(line);
+        std::string kind;
+        Stroke s;
+        if (in >> kind && kind == "seg" && in >> s.x1 >> s.y1 >> s.x2 >> s.y2 >> s.style)
+            out.push_back(s);
+    }
+    return out;
+}
+
+// The distance between two segments in the plane.
+double distance(const Stroke& a, const Stroke& b) {
+    const auto toSegment = [](double px, double py, const Stroke& s) {
+        const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = dx * dx + dy * dy;
+        const double t =
+            len == 0 ? 0 : std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / len, 0.0, 1.0);
+        return std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy);
+    };
+    const auto side = [](double ax, double ay, double bx, double by, double cx, double cy) {
+        return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    };
+    const bool cross =
+        side(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1) * side(a.x1, a.y1, a.x2, a.y2, b.x2, b.y2) < 0 &&
+        side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1) * side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2) < 0;
+    if (cross) return 0;
+    return std::min({toSegment(a.x1, a.y1, b), toSegment(a.x2, a.y2, b), toSegment(b.x1, b.y1, a),
+                     toSegment(b.x2, b.y2, a)});
+}
+
+TEST(ReferenceSheets, TheDistanceOfTwoStrokes) {
+    const Stroke across{-1, 0, 1, 0, ""};
+    EXPECT_EQ(distance(across, {0, -1, 0, 1, ""}), 0);
+    EXPECT_DOUBLE_EQ(distance(across, {3, 0, 4, 0, ""}), 2);
+    EXPECT_DOUBLE_EQ(distance(across, {0, 0.5, 0, 2, ""}), 0.5);
+    EXPECT_DOUBLE_EQ(distance(across, {2, 1, 3, 2, ""}), std::hypot(1, 1));
+}
+
+// The cross at a reference point leaves what the symbol draws about the point to be seen: the
+// polarity sign 1319, a plus of 2 mm about its reference point, is touched by none of the
+// cross's strokes, nor is any other stroke of the capacitors' sheet.
+TEST_F(Survey, ASymbolIsNotHiddenByTheCrossOfItsReferencePoint) {
+    const std::string markStyle = "s" + std::to_string(markStyle_);
+    std::vector<Stroke> marks, drawn;
+    for (const Stroke& s : strokesOf(*capacitors_))
+        (s.style == markStyle ? marks : drawn).push_back(s);
+    ASSERT_FALSE(marks.empty()) << "the capacitors' one reference point is 1319's";
+    double nearest = 1e9;
+    for (const Stroke& m : marks)
+        for (const Stroke& d : drawn) nearest = std::min(nearest, distance(m, d));
+    EXPECT_GT(nearest, 0.2);
+}
+
+TEST(ReferenceMarkdown, ARowStaysSixCellsWhateverItsTextsHold) {
     Entry e;
     e.id = 9999;
     e.name = "a | b <i>*c*</i>";
@@ -351,7 +542,7 @@ TEST(ReferenceMarkdown, ARowStaysFiveCellsWhateverItsTextsHold) {
     int bars = 0;
     for (std::size_t i = 0; i < row.size(); ++i)
         if (row[i] == '|' && (i == 0 || row[i - 1] != '\\')) ++bars;
-    EXPECT_EQ(bars, 6) << row;
+    EXPECT_EQ(bars, 7) << row;
     EXPECT_NE(row.find("a \\| b &lt;i&gt;\\*c\\*&lt;/i&gt;"), std::string::npos) << row;
     EXPECT_NE(row.find("first line second \\| line"), std::string::npos) << row;
     EXPECT_NE(row.find("10504 «x\\|y» `orvw2-105.svg`"), std::string::npos) << row;
@@ -372,8 +563,13 @@ TEST(ReferenceMarkdown, CellsSayWhatTheSurveyFound) {
     transistor.hotPoints = {{1, 1, "", 0, 0}, {2, 1, "", 10, 7.5}, {3, 1, "", 10, -7.5}};
     EXPECT_EQ(orvw::reference::hotPointsCell(transistor),
               "pins 1 *base* (0, 0), 2 *collector* (10, 7.5), 3 *emitter* (10, -7.5)");
+    EXPECT_EQ(orvw::reference::codeCell(transistor), "VT");
     Entry microchip;
     microchip.id = 1402;
+    EXPECT_EQ(orvw::reference::codeCell(microchip), "DD");
+    Entry mark;
+    mark.id = 1319;
+    EXPECT_EQ(orvw::reference::codeCell(mark), "—");
     EXPECT_EQ(orvw::reference::hotPointsCell(microchip).rfind("—; a microchip is composed", 0), 0u)
         << orvw::reference::hotPointsCell(microchip);
 
