@@ -13,13 +13,11 @@
 // time a line: it stays flat when what the host does after each line costs what the line
 // changed.
 // BM_PeakMemoryWithTheSvg runs `limbor run` itself, once saving the document alone and once
-// writing its SVG too: the peak resident memory of each run (its own process), which the SVG,
-// written as it is made, should leave as it is.
+// writing its SVG too: the peak resident memory of each run, a process of its own started apart
+// from the benchmark's (peak_of_run.h), which the SVG, written as it is made, should leave as it
+// is, and what the SVG adds to it.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -36,6 +34,7 @@
 #include "host/model.h"
 #include "host/persist.h"
 #include "host/session.h"
+#include "peak_of_run.h"
 #include "player.h"
 #include "user/journal.h"
 
@@ -174,30 +173,13 @@ void BM_PlaceCapacitorsOnOneSpot(benchmark::State& state) {
 
 // Plays `scenario` with the host program in a process of its own in the scenario's folder, the
 // journal thrown away; answers the peak resident memory of that process in KiB, or -1 when it
-// did not play.
+// did not play. The run is started apart from this process, whose peak after placing 10^5
+// symbols would count into the run's otherwise.
 long peakOfRun(const fs::path& scenario, const fs::path& home) {
-    std::string exe = ORVW_BINARY_DIR "/bin/limbor", verb = "run", path = scenario.string();
-    std::vector<char*> argv{exe.data(), verb.data(), path.data(), nullptr};
-    std::vector<std::string> variables{"LIMBOR_HOME=" + home.string(),
-                                       "LIMBOR_DATA=" ORVW_SHIPPED_DATA,
-                                       "LIMBOR_LIBRARY=" ORVW_BINARY_DIR "/bin/liborvw.so"};
-    std::vector<char*> envp;
-    for (std::string& v : variables) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&actions, scenario.parent_path().c_str());
-    pid_t pid = 0;
-    const bool started =
-        posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!started) return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+    return benchpeak::peakOfRun(ORVW_BINARY_DIR "/bin/peak_of_run", scenario.parent_path(),
+                                {ORVW_BINARY_DIR "/bin/limbor", "run", scenario.string()},
+                                {"LIMBOR_HOME=" + home.string(), "LIMBOR_DATA=" ORVW_SHIPPED_DATA,
+                                 "LIMBOR_LIBRARY=" ORVW_BINARY_DIR "/bin/liborvw.so"});
 }
 
 void BM_PeakMemoryWithTheSvg(benchmark::State& state) {
@@ -227,6 +209,7 @@ void BM_PeakMemoryWithTheSvg(benchmark::State& state) {
     const double n = static_cast<double>(count);
     state.counters["peak_MiB_without_svg"] = static_cast<double>(without) / 1024.0;
     state.counters["peak_MiB_with_svg"] = static_cast<double>(with) / 1024.0;
+    state.counters["peak_MiB_the_svg_adds"] = static_cast<double>(with - without) / 1024.0;
     state.counters["peak_KiB_per_symbol_with_svg"] = static_cast<double>(with) / n;
     state.counters["svg_bytes_per_symbol"] = svgBytes / n;
     fs::remove_all(dir);
