@@ -1,13 +1,13 @@
 // The peak memory of a run that a benchmark reads is the run's own: a process that holds much
 // and asks for the peak of a small run reads that run's small peak, and a run that holds more
 // reads that.
+#include "bench/peak_of_run.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <memory>
-
-#include "bench/peak_of_run.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ TEST(PeakOfRun, ARunsPeakIsItsOwnNotThatOfTheProcessThatAsks) {
     const long idle = benchpeak::peakOfRun(kHelper, folder, {"/bin/true"}, {});
     // dd reads 64 MiB into a buffer of its own.
     const long reading = benchpeak::peakOfRun(
-        kHelper, folder, {"/bin/dd", "if=/dev/zero", "of=/dev/null", "bs=64M", "count=1", "status=none"}, {});
+        kHelper, folder,
+        {"/bin/dd", "if=/dev/zero", "of=/dev/null", "bs=64M", "count=1", "status=none"}, {});
     EXPECT_GT(idle, 0);
     EXPECT_LT(idle, 32 * 1024) << "KiB";
     EXPECT_GE(reading, 64 * 1024) << "KiB";

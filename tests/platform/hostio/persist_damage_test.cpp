@@ -3,6 +3,7 @@
 // it is refused at the line where it ends.
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -77,18 +78,31 @@ TEST_F(PersistDamageTest, TheFirstBadLineIsNamed) {
     }
 }
 
+// A text the reader refuses: the line it names and what it says of it.
+struct Refusal {
+    const char* what;
+    std::string text;
+    int line;
+    const char* error;
+};
+
+void expectRefused(std::span<const Refusal> cases) {
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoadResult r = parseDocument(c.text);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.error, c.error);
+    }
+}
+
 // A line that repeats one read well before fails where it stands as any other line there does.
 TEST_F(PersistDamageTest, ARepeatedLineFailsWhereItDoesNotFit) {
     const std::string head = "limbor-document 2 sheet\n";
     const std::string point =
         "point 0 0 s0\n  attr 5 \"l\" 76\n    col \"A\" 2\n    col \"B\" 1\n    row 0102(1)\n";
     const std::string macro = "macro 1\n  params 1 2 \"a\" \"b\" 00\n";
-    const struct {
-        const char* what;
-        std::string text;
-        int line;
-        const char* error;
-    } cases[] = {
+    const Refusal cases[] = {
         {"a column after a row", head + point + point + "    col \"A\" 2\n", 12,
          "an attribute's columns come before its rows"},
         {"a column under a column",
@@ -109,13 +123,7 @@ TEST_F(PersistDamageTest, ARepeatedLineFailsWhereItDoesNotFit) {
         {"a block under a block", head + macro + macro + "    params 1 2 \"a\" \"b\" 00\n", 6,
          "nothing may stand under the line above"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const LoadResult r = parseDocument(c.text);
-        EXPECT_FALSE(r);
-        EXPECT_EQ(r.line, c.line);
-        EXPECT_EQ(r.error, c.error);
-    }
+    expectRefused(cases);
 }
 
 // Lines that repeat one read before read to what that one read, and lines that differ from it
@@ -216,12 +224,7 @@ TEST_F(PersistDamageTest, AFileCutAnywhereIsRefusedAtTheLineWhereItEnds) {
 TEST_F(PersistDamageTest, NothingFollowsTheEndOfTheDocument) {
     const std::string head = "limbor-document 3 sheet\nseg 0 0 1 1 s1\n";
     const std::string end = "end-of-document\n";
-    const struct {
-        const char* what;
-        std::string text;
-        int line;
-        const char* error;
-    } cases[] = {
+    const Refusal cases[] = {
         {"a blank line after it", head + end + "\n", 4,
          "nothing may follow the end of the document"},
         {"a comment after it", head + end + "# more\n", 4,
@@ -239,13 +242,7 @@ TEST_F(PersistDamageTest, NothingFollowsTheEndOfTheDocument) {
         {"without its line feed", head + "end-of-document", 3,
          "the file ends within this line: the document is cut short"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const LoadResult r = parseDocument(c.text);
-        EXPECT_FALSE(r);
-        EXPECT_EQ(r.line, c.line);
-        EXPECT_EQ(r.error, c.error);
-    }
+    expectRefused(cases);
     const LoadResult whole = parseDocument(head + "end-of-document\r\n");
     ASSERT_TRUE(whole) << whole.line << ": " << whole.error;
     EXPECT_EQ(model().document(whole.doc)->objects.size(), 1u);
