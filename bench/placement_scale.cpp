@@ -9,14 +9,15 @@
 // Counters: the time per symbol (wall clock and processor, the cost of a run without symbols
 // taken off), the size of the saved document per symbol, and the peak
 // resident memory of the program after the run.
+// BM_HostTextLines plays 10^4 and 10^5 lines of the host's own texts into one document, with the
+// time a line: it stays flat when what the host does after each line costs what the line
+// changed.
 // BM_PeakMemoryWithTheSvg runs `limbor run` itself, once saving the document alone and once
-// writing its SVG too: the peak resident memory of each run (its own process), which the SVG,
-// written as it is made, should leave as it is.
+// writing its SVG too: the peak resident memory of each run, a process of its own started apart
+// from the benchmark's (peak_of_run.h), which the SVG, written as it is made, should leave as it
+// is, and what the SVG adds to it.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@
 #include "host/model.h"
 #include "host/persist.h"
 #include "host/session.h"
+#include "peak_of_run.h"
 #include "player.h"
 #include "user/journal.h"
 
@@ -59,20 +61,20 @@ long peakResidentKiB() {
     return usage.ru_maxrss;
 }
 
-void placeCapacitors(benchmark::State& state, const benchcap::Layout& layout) {
-    const long count = state.range(0);
-    const fs::path dir = scratch();
-    // The host's drive L: is made below that home from the build's copy of the shipped data.
-    setenv("LIMBOR_HOME", (dir / "home").c_str(), 1);
-    setenv("LIMBOR_DATA", ORVW_SHIPPED_DATA, 1);
-    setenv("LIMBOR_LIBRARY", ORVW_BINARY_DIR "/bin/liborvw.so", 1);
-    const fs::path scenario = benchcap::writeScenario(dir, count, layout);
+// What the runs of a scenario cost, each played from a fresh host with what a run of `empty`
+// costs taken off, and the size of the document the last run made.
+struct Runs {
+    double seconds = 0, cpu = 0;  // for one run
+    std::uintmax_t bytes = 0;
+};
+
+Runs playEach(benchmark::State& state, const fs::path& dir, const fs::path& scenario,
+              const fs::path& empty) {
     benchcap::NullBuffer nothing;
     std::ostream log(&nothing), err(&nothing);
-    // What a run costs without any symbol (loading the library, opening its windows) is
-    // taken off, so that the figures are those of placing.
+    // What a run costs without anything in it (loading the library, opening its windows) is
+    // taken off, so that the figures are those of its lines.
     // It is played twice: the first run of the program also pays for the first load.
-    const fs::path empty = benchcap::writeScenario(dir, 0);
     double emptyCpu = 0, emptySeconds = 0;
     for (int warm = 0; warm < 2; ++warm) {
         plat::host::resetHost();
@@ -83,8 +85,7 @@ void placeCapacitors(benchmark::State& state, const benchcap::Layout& layout) {
         emptySeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - emptyStart).count();
     }
-    double seconds = 0, cpu = 0;
-    std::uintmax_t bytes = 0;
+    Runs runs;
     for (auto _ : state) {
         state.PauseTiming();
         plat::host::resetHost();
@@ -93,21 +94,67 @@ void placeCapacitors(benchmark::State& state, const benchcap::Layout& layout) {
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = cpuSeconds();
         const int code = limbor::play({scenario, {}}, log, err);
-        cpu += cpuSeconds() - cpuStart - emptyCpu;
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() -
-                   emptySeconds;
+        runs.cpu += cpuSeconds() - cpuStart - emptyCpu;
+        runs.seconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() -
+            emptySeconds;
         state.PauseTiming();
         if (code != 0) state.SkipWithError("the scenario failed");
         const fs::path saved = dir / "placed.lim";
         if (!plat::host::saveDocument(plat::host::model().currentDocument(), saved.string()))
             state.SkipWithError("the document was not saved");
-        bytes = fs::file_size(saved);
+        runs.bytes = fs::file_size(saved);
         state.ResumeTiming();
     }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["us_per_symbol"] = seconds / runs / static_cast<double>(count) * 1e6;
-    state.counters["cpu_us_per_symbol"] = cpu / runs / static_cast<double>(count) * 1e6;
-    state.counters["bytes_per_symbol"] = static_cast<double>(bytes) / static_cast<double>(count);
+    const double n = static_cast<double>(state.iterations());
+    runs.seconds /= n;
+    runs.cpu /= n;
+    return runs;
+}
+
+// The host's data folder below the bench's own home, made from the build's copy of the
+// shipped data; the library of the build.
+void useBuildsLibrary(const fs::path& dir) {
+    setenv("LIMBOR_HOME", (dir / "home").c_str(), 1);
+    setenv("LIMBOR_DATA", ORVW_SHIPPED_DATA, 1);
+    setenv("LIMBOR_LIBRARY", ORVW_BINARY_DIR "/bin/liborvw.so", 1);
+}
+
+void placeCapacitors(benchmark::State& state, const benchcap::Layout& layout) {
+    const long count = state.range(0);
+    const fs::path dir = scratch();
+    useBuildsLibrary(dir);
+    const Runs runs = playEach(state, dir, benchcap::writeScenario(dir, count, layout),
+                               benchcap::writeScenario(dir, 0));
+    const double n = static_cast<double>(count);
+    state.counters["us_per_symbol"] = runs.seconds / n * 1e6;
+    state.counters["cpu_us_per_symbol"] = runs.cpu / n * 1e6;
+    state.counters["bytes_per_symbol"] = static_cast<double>(runs.bytes) / n;
+    state.counters["peak_rss_MiB"] = static_cast<double>(peakResidentKiB()) / 1024.0;
+    fs::remove_all(dir);
+}
+
+// A scenario of `count` lines of the host's own, each a text into the one document, 20 mm apart
+// in rows of 300.
+fs::path writeHostTexts(const fs::path& dir, long count) {
+    const fs::path p = dir / ("host-texts-" + std::to_string(count) + ".scn");
+    std::ofstream out(p);
+    for (long i = 0; i < count; ++i)
+        out << "host text " << (i % 300) * 20 << ' ' << (i / 300) * 20 << " 3.5 T" << i << '\n';
+    return p;
+}
+
+// The host's own lines into one document: what the host does after each line (counting the
+// symbols the person can point at among them) should cost the same however many lines came
+// before, so that the time a line stays flat from 10^4 to 10^5 lines.
+void BM_HostTextLines(benchmark::State& state) {
+    const long count = state.range(0);
+    const fs::path dir = scratch();
+    useBuildsLibrary(dir);
+    const Runs runs = playEach(state, dir, writeHostTexts(dir, count), writeHostTexts(dir, 0));
+    const double n = static_cast<double>(count);
+    state.counters["us_per_line"] = runs.seconds / n * 1e6;
+    state.counters["cpu_us_per_line"] = runs.cpu / n * 1e6;
     state.counters["peak_rss_MiB"] = static_cast<double>(peakResidentKiB()) / 1024.0;
     fs::remove_all(dir);
 }
@@ -126,30 +173,13 @@ void BM_PlaceCapacitorsOnOneSpot(benchmark::State& state) {
 
 // Plays `scenario` with the host program in a process of its own in the scenario's folder, the
 // journal thrown away; answers the peak resident memory of that process in KiB, or -1 when it
-// did not play.
+// did not play. The run is started apart from this process, whose peak after placing 10^5
+// symbols would count into the run's otherwise.
 long peakOfRun(const fs::path& scenario, const fs::path& home) {
-    std::string exe = ORVW_BINARY_DIR "/bin/limbor", verb = "run", path = scenario.string();
-    std::vector<char*> argv{exe.data(), verb.data(), path.data(), nullptr};
-    std::vector<std::string> variables{"LIMBOR_HOME=" + home.string(),
-                                       "LIMBOR_DATA=" ORVW_SHIPPED_DATA,
-                                       "LIMBOR_LIBRARY=" ORVW_BINARY_DIR "/bin/liborvw.so"};
-    std::vector<char*> envp;
-    for (std::string& v : variables) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&actions, scenario.parent_path().c_str());
-    pid_t pid = 0;
-    const bool started =
-        posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!started) return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+    return benchpeak::peakOfRun(ORVW_BINARY_DIR "/bin/peak_of_run", scenario.parent_path(),
+                                {ORVW_BINARY_DIR "/bin/limbor", "run", scenario.string()},
+                                {"LIMBOR_HOME=" + home.string(), "LIMBOR_DATA=" ORVW_SHIPPED_DATA,
+                                 "LIMBOR_LIBRARY=" ORVW_BINARY_DIR "/bin/liborvw.so"});
 }
 
 void BM_PeakMemoryWithTheSvg(benchmark::State& state) {
@@ -179,6 +209,7 @@ void BM_PeakMemoryWithTheSvg(benchmark::State& state) {
     const double n = static_cast<double>(count);
     state.counters["peak_MiB_without_svg"] = static_cast<double>(without) / 1024.0;
     state.counters["peak_MiB_with_svg"] = static_cast<double>(with) / 1024.0;
+    state.counters["peak_MiB_the_svg_adds"] = static_cast<double>(with - without) / 1024.0;
     state.counters["peak_KiB_per_symbol_with_svg"] = static_cast<double>(with) / n;
     state.counters["svg_bytes_per_symbol"] = svgBytes / n;
     fs::remove_all(dir);
@@ -203,6 +234,8 @@ BENCHMARK(BM_PlaceCapacitorsOnOneSpot)
     ->Arg(10000)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+BENCHMARK(BM_HostTextLines)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_PeakMemoryWithTheSvg)
     ->Arg(10000)

@@ -151,6 +151,7 @@ std::optional<std::string> fragmentDocumentText(std::string_view reference, std:
         std::string text =
             "limbor-document " + std::to_string(kDocumentFormatVersion) + " fragment\n";
         for (const auto& line : e.body) text += line + "\n";
+        text += std::string(kEndOfDocument) + "\n";
         return text;
     }
     return failed("the library has no such fragment");
@@ -172,7 +173,8 @@ bool addFragmentToLibrary(std::string_view reference, std::string_view documentF
         return plat::text::equalsNoCase(e.name, parts.back());
     });
     if (taken) return failed("the name is taken in that section");
-    // The document's own lines, without its header: the fragment's body.
+    // The document's own lines, without its header and its end mark: the fragment's body (the
+    // library's "end" closes it, and reading it as a document gives both back).
     std::istringstream in{std::string(documentFileText)};
     std::string line;
     if (!std::getline(in, line) || line.rfind("limbor-document ", 0) != 0 ||
@@ -181,7 +183,7 @@ bool addFragmentToLibrary(std::string_view reference, std::string_view documentF
     FragmentLibraryEntry added{parts.back(), FragmentLibraryEntry::Fragment, {}, {}};
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(' ') == std::string::npos) continue;
+        if (line.find_first_not_of(' ') == std::string::npos || line == kEndOfDocument) continue;
         added.body.push_back(line);
     }
     list->push_back(std::move(added));

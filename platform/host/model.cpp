@@ -126,10 +126,33 @@ void Model::reset() {
     lastSelectionEntry_ = 0;
     current_ = 0;
     index_.clear();
+    // A reader goes by nothing it kept of the entries that were: they are gone.
+    notes_.marked.clear();
+    notes_.changes = {};
+    notes_.everything = true;
+}
+
+void Model::documentReset(Ref doc) {
+    index_.resetDocument(doc);
+    if (notes_.following) notes_.changes.documents.push_back(doc);
+}
+
+Model::Changes Model::takeChanges(std::uint64_t reader) {
+    notes_.following = true;
+    if (reader != notes_.reader) {
+        notes_.reader = reader;
+        notes_.everything = true;
+    }
+    Changes taken = std::move(notes_.changes);
+    taken.everything = notes_.everything;
+    notes_.changes = {};
+    notes_.everything = false;
+    for (Ref r : taken.touched) notes_.marked[r] = false;
+    return taken;
 }
 
 Extra& Model::extra(Ref r) {
-    index_.touch(r);
+    touch(r);
     Object& o = objects_[r];
     if (o.aux == 0) {
         o.aux = static_cast<std::uint32_t>(extras_.size());
@@ -145,7 +168,7 @@ const Extra* Model::findExtra(Ref r) const {
 
 Extra* Model::findExtra(Ref r) {
     if (r == 0 || r >= objects_.size() || objects_[r].aux == 0) return nullptr;
-    index_.touch(r);
+    touch(r);
     return extras_[objects_[r].aux].get();
 }
 
@@ -209,7 +232,7 @@ bool Model::closeDocument(Ref doc) {
     std::erase_if(groups_, [&](Ref g) { return !objects_[g].alive(); });
     std::erase_if(openGroups_, [&](Ref g) { return !objects_[g].alive(); });
     objects_[doc].flags = 0;
-    index_.resetDocument(doc);
+    documentReset(doc);
     docs_.erase(it);
     if (current_ == doc) current_ = docs_.empty() ? 0 : docs_.back()->ref;
     return true;
@@ -277,7 +300,7 @@ void Model::setLayerState(Ref layer, std::uint16_t state) {
 Ref Model::addEntry(const Object& proto) {
     Ref r = static_cast<Ref>(objects_.size());
     Object& o = objects_.push_back(proto);
-    index_.touch(r);
+    touch(r);
     o.flags |= Alive;
     o.aux = 0;
     if (o.type == ObjType::Group) groups_.push_back(r);
@@ -290,7 +313,7 @@ Ref Model::add(const Object& proto, const Placement& at) {
     Object& o = objects_.push_back(proto);
     // The index files an object by its top-level one: the contents of a compound are found
     // through the compound, which the change of its contents marks below.
-    if (!at.parent) index_.touch(r);
+    if (!at.parent) touch(r);
     o.flags = static_cast<std::uint8_t>((proto.flags & ~(Alive | Temporary)) | Alive);
     o.aux = 0;
     o.doc = docRef;
@@ -339,7 +362,7 @@ void Model::unlink(Ref r) {
 }
 
 void Model::removeTree(Ref r) {
-    index_.touch(r);
+    touch(r);
     if (Extra* e = findExtra(r)) {
         if (isCompound(objects_[r].type))
             for (Ref c : e->children) removeTree(c);
@@ -395,7 +418,7 @@ bool Model::reparent(Ref r, Ref newParent) {
     for (Ref p = newParent; p; p = objects_[p].parent)
         if (p == r) return false;  // an object cannot go into itself
     unlink(r);
-    index_.touch(r);
+    touch(r);
     Object& o = objects_[r];
     o.parent = newParent;
     if (newParent) {

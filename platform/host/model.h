@@ -380,10 +380,10 @@ class Model {
     // --- references
     bool exists(Ref r) const { return r != 0 && r < objects_.size() && objects_[r].alive(); }
     bool exists(Ref r, ObjType t) const { return exists(r) && objects_[r].type == t; }
-    // An object handed out for change is marked for the spatial index, as is one whose
-    // variable part is.
+    // An object handed out for change is marked for the spatial index and the change notes, as
+    // is one whose variable part is.
     Object& obj(Ref r) {
-        index_.touch(r);
+        touch(r);
         return objects_[r];
     }
     const Object& obj(Ref r) const { return objects_[r]; }
@@ -519,6 +519,23 @@ class Model {
         return index_.near(*this, doc, box);
     }
 
+    // --- what changed, for a reader that keeps something of a document up to date
+    // From the first time changes are taken, the model notes every entry it makes, hands out for
+    // change (as `obj` and `extra` do) or deletes, each once until they are taken, and every
+    // document whose list of objects it replaced as a whole (restored, closed). The notes follow
+    // one reader: `takeChanges` answers what was noted since that reader last took them, and
+    // `everything` when there is nothing it can go by (the first take, another reader took the
+    // notes in between, or the model was reset): the reader then looks at the documents whole.
+    struct Changes {
+        std::vector<Ref> touched;    // in the order they were first noted
+        std::vector<Ref> documents;  // documents whose lists were replaced as a whole
+        bool everything = false;
+    };
+    Changes takeChanges(std::uint64_t reader);
+    // The place of a top-level object in its document's list, as a number that grows along the
+    // list (an object appended later gets a greater one); 0 when it is in no list of `doc`.
+    std::uint64_t listOrder(Ref doc, Ref r) const { return index_.order(*this, doc, r); }
+
     // --- attribute types loaded from attribute-type libraries
     struct AttrType {
         std::uint32_t number = 0;
@@ -541,6 +558,13 @@ class Model {
                                                  std::span<const AttrColumn> columns);
 
   private:
+    // Marks an entry that was made, handed out for change or deleted.
+    void touch(Ref r) {
+        index_.touch(r);
+        if (notes_.following) notes_.note(r);
+    }
+    // A document whose list was replaced as a whole.
+    void documentReset(Ref doc);
     // Every entry that belongs to the document: its top-level objects with their contents and
     // attributes, and its layers.
     std::vector<Ref> entriesOf(const Document& d) const;
@@ -602,6 +626,21 @@ class Model {
     std::uint32_t lastSelectionEntry_ = 0;
     Ref current_ = 0;
     mutable SpatialIndex index_;
+    // The change notes of the reader that took them last.
+    struct ChangeNotes {
+        bool following = false;
+        bool everything = true;
+        std::uint64_t reader = 0;
+        std::vector<bool> marked;
+        Changes changes;
+        void note(Ref r) {
+            if (r >= marked.size()) marked.resize(r + 1 + r / 2, false);
+            if (marked[r]) return;
+            marked[r] = true;
+            changes.touched.push_back(r);
+        }
+    };
+    ChangeNotes notes_;
 };
 
 // The one host of the process.

@@ -91,7 +91,7 @@ bool Model::restore(const DocumentSnapshot& shot) {
     for (Ref a : shot.attributeOrder) chainAttribute(objects_[a].parent, a);
     *d = shot.document;
     d->modified = true;
-    index_.resetDocument(shot.doc);
+    documentReset(shot.doc);
     return true;
 }
 

@@ -4,7 +4,7 @@
 // lines; the contents of a compound object and the properties of an object (its macro
 // parameters, its attributes) stand under it, indented two spaces a level:
 //
-//   limbor-document 2 sheet                      header: format name, version, document type
+//   limbor-document 3 sheet                      header: format name, version, document type
 //   title "..."                                  (sheet, assembly, fragment, text, spreadsheet,
 //                                                product)
 //   comment "..."
@@ -31,6 +31,7 @@
 //     line 0x1000 0 - "text"                     flags a b ("-" when none), text
 //   nurbs 3 0 2 s1                               degree b c, line style
 //     np 0 0 1                                   x y weight
+//   end-of-document                              the last line: the document ends here
 //
 // An object not on layer 0 carries "lN" (its layer number) at the end of its line. Blank lines
 // and lines starting with '#' are skipped. Records (text styles, paragraph records, macro
@@ -38,14 +39,19 @@
 // or more zero bytes is written "(N)", N the count, as far as the file allows (all its runs
 // together stand for at most 1024 zero bytes a byte of the file, and 64 MiB at least). A file of
 // version 1 holds hex digits only and reads as it always did; "(N)" is no record there. Numbers
-// are written in
-// their shortest form that reads back to the same double, so a file loads to exactly the
-// document that was saved. Texts are Windows-1251 in the model and UTF-8 in the file, quoted,
-// with \\ \" \n \r \t and \xHH escapes.
+// are written in their shortest form that reads back to the same double, so a file loads to
+// exactly the document that was saved. Texts are Windows-1251 in the model and UTF-8 in the
+// file, quoted, with \\ \" \n \r \t and \xHH escapes.
+//
+// From version 3 on, a file shows where its document ends: its last line is "end-of-document"
+// with its line feed, and nothing follows. A file cut short anywhere (between lines, within a
+// line, within a record) is refused at the line where it ends. Files of versions 1 and 2 have no
+// end mark and read as they always did.
 //
 // A fragment file is a document of type "fragment". A fragment library is a file of sections,
 // nested as deep as wanted, each closed by "end" at its own indentation, and of named
-// fragments, each its document's lines closed by "end" at the fragment's indentation:
+// fragments, each its document's lines (without the header and the end mark) closed by "end" at
+// the fragment's indentation:
 //
 //   limbor-fragment-library 1
 //   section Корпуса
@@ -68,7 +74,9 @@
 
 namespace plat::host {
 
-inline constexpr int kDocumentFormatVersion = 2;
+inline constexpr int kDocumentFormatVersion = 3;
+// The last line of a document file from version 3 on.
+inline constexpr std::string_view kEndOfDocument = "end-of-document";
 
 // The file text of a document (0 = the current one); empty when there is no such document.
 std::string documentText(Ref doc);

@@ -32,10 +32,15 @@ class FileReader {
         std::size_t at = 0;
         while (at < text.size()) {
             std::size_t end = text.find('\n', at);
-            if (end == text.npos) end = text.size();
+            const bool cut = end == text.npos;
+            if (cut) end = text.size();
             std::string_view line = text.substr(at, end - at);
             at = end + 1;
             ++lineNo_;
+            if (ended_) return failed("nothing may follow the end of the document");
+            // A file that shows where it ends is cut short when a line lacks its line feed.
+            if (cut && version_ >= 3)
+                return failed("the file ends within this line: the document is cut short");
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             if (!readLine(line)) return failed();
         }
@@ -44,6 +49,13 @@ class FileReader {
             lineNo_ = 0;
             error_ = "the file holds no document (no \"limbor-document\" line)";
             return failed();
+        }
+        if (version_ >= 3 && !ended_) {
+            // Named is the line where the end mark was due: the one the file ends within, or
+            // the next.
+            if (text.back() == '\n') ++lineNo_;
+            return failed("the document is cut short: the file ends before its last line \"" +
+                          std::string(kEndOfDocument) + "\"");
         }
         Document* d = m_.document(doc_);
         d->path = std::string(path_);
@@ -62,6 +74,11 @@ class FileReader {
     bool bad(std::string message) {
         error_ = std::move(message);
         return false;
+    }
+
+    LoadResult failed(std::string message) {
+        error_ = std::move(message);
+        return failed();
     }
 
     LoadResult failed() {
@@ -107,8 +124,11 @@ class FileReader {
             if (key == "linestyle") return lineStyle();
             if (key == "textstyle") return textStyle();
             if (key == kMagic) return bad("a second \"limbor-document\" line");
+            if (key == kEndOfDocument && version_ >= 3) return endOfDocument();
             return object(0);
         }
+        if (key == kEndOfDocument && version_ >= 3)
+            return bad("\"" + std::string(kEndOfDocument) + "\" stands unindented");
         const Node parent = open_[depth - 1];
         switch (parent.kind) {
             case NodeKind::Leaf:
@@ -254,6 +274,12 @@ class FileReader {
         const auto type = docTypeOf(word(2));
         if (!type) return bad("unknown document type: " + wordText(2));
         doc_ = m_.newDocument(*type, std::string(path_), false);
+        return true;
+    }
+
+    bool endOfDocument() {
+        if (!expect(1, "end-of-document")) return false;
+        ended_ = true;
         return true;
     }
 
@@ -539,7 +565,8 @@ class FileReader {
     int lineNo_ = 0;
     std::string error_;
     int version_ = 0;
-    ZeroRuns runs_;  // from version 2 on
+    bool ended_ = false;  // the end mark was read
+    ZeroRuns runs_;       // from version 2 on
     Words words_;
     std::vector<std::uint8_t> record_;  // room for a record that is copied where it goes
     // The lines that the next ones may stand under, one a level: objects stand at most

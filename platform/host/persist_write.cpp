@@ -112,6 +112,9 @@ class FileWriter {
             ch('\n');
         }
         for (Ref r : d.objects) object(r, 0);
+        // The last line: a file cut short anywhere lacks it.
+        word(kEndOfDocument);
+        ch('\n');
     }
 
   private:

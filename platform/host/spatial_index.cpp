@@ -282,6 +282,11 @@ void SpatialIndex::refresh(const Model& m, Ref doc) {
     if (touched_.empty() && touched.capacity() <= 4096) touched_.swap(touched);
 }
 
+std::uint64_t SpatialIndex::order(const Model& m, Ref doc, Ref r) {
+    refresh(m, doc);
+    return m.exists(r) && m.obj(r).doc == doc && m.obj(r).parent == 0 ? orderOf(r) : 0;
+}
+
 std::vector<Ref> SpatialIndex::near(const Model& m, Ref doc, const IndexBox& box) {
     refresh(m, doc);
     // Each object found with its order, which sorts them: an object filed in several of the

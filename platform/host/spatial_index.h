@@ -51,6 +51,9 @@ class SpatialIndex {
     // The top-level objects of document `doc` whose extent meets `box` (sheet coordinates),
     // in the order of the document's list.
     std::vector<Ref> near(const Model& m, Ref doc, const IndexBox& box);
+    // The order of `r` in the list of document `doc`: a number that grows along the list, 0 when
+    // it is in no list of that document.
+    std::uint64_t order(const Model& m, Ref doc, Ref r);
 
   private:
     enum class Filing : std::uint8_t { None, InCells, Wide };

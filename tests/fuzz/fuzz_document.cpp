@@ -1,5 +1,6 @@
 // The document reader on any bytes; a document it reads is dumped, written as SVG and saved
-// again, and the saved text reads back.
+// again, and the saved text reads back, and is refused when it is cut short (where depends on
+// the input).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,5 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plat::host::svgOf(loaded.doc);
     const std::string again = plat::host::documentText(loaded.doc);
     if (!plat::host::parseDocument(again, "again.lim")) std::abort();
+    const std::string_view cut = std::string_view(again).substr(0, size % again.size());
+    if (plat::host::parseDocument(cut, "cut.lim")) std::abort();
     return 0;
 }

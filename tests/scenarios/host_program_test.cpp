@@ -1,8 +1,10 @@
 // The host program as a person runs it from a shell: a print of the drawing, a home given as a
 // relative path, an output folder or a record of the data folder that cannot be used, the
-// host's own texts moved, and a standard output that lets the program down.
+// host's own texts moved, a standard output that lets the program down, and a document cut
+// short.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -268,6 +270,75 @@ TEST_F(HostProgram, DumpAndShowSayWhatTheirStandardOutputLost) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_GT(pointsIn(bytesOf(dir_ / "d.svg")), 0u);
+}
+
+// The demo's document as the host writes it now, cut short at every twentieth of its length and
+// at the places that matter (between two lines, within a symbol's hex block, within a text, within
+// its end mark, before its last line feed), is refused by `dump`, `show` and a scenario's `open`
+// with its file and the line where it ends, as a bad document: status 1, nothing written. Whole,
+// it reads; so does the same document as the host wrote it before a file showed its end.
+TEST_F(HostProgram, ADocumentCutShortIsRefusedWithItsFileAndLine) {
+    const fs::path old = fs::path(ORVW_SOURCE_DIR) / "tests/platform/hostio/data/version2/demo.lim";
+    plat::host::resetHost();
+    const auto loaded = plat::host::loadDocument(old.string());
+    ASSERT_TRUE(loaded) << loaded.error;
+    const fs::path whole = dir_ / "demo.lim";
+    ASSERT_TRUE(plat::host::saveDocument(loaded.doc, whole.string()));
+    const std::string text = bytesOf(whole);
+    const std::string end = "\nend-of-document\n";
+    ASSERT_TRUE(text.ends_with(end));
+    std::vector<std::size_t> cuts;
+    for (std::size_t k = 1; k < 20; ++k) cuts.push_back(text.size() * k / 20);
+    // Within a symbol's block (the last word of its "params" line), within a run of zeros of a
+    // hot point's row, within a text.
+    const std::size_t params = text.find("\n  params ");
+    const std::size_t run = text.find("(768)"), quoted = text.find("\"~220");
+    ASSERT_NE(params, std::string::npos);
+    ASSERT_NE(run, std::string::npos);
+    ASSERT_NE(quoted, std::string::npos);
+    cuts.insert(cuts.end(), {text.size() - end.size() + 1, text.size() - 8, text.size() - 1,
+                             text.find('\n', params + 1) - 10, run + 2, quoted + 5});
+    const std::string dumped =
+        bytesOf(fs::path(ORVW_SOURCE_DIR) / "tests/platform/hostio/data/version2/demo.dump");
+    for (const fs::path& file : {old, whole}) {
+        SCOPED_TRACE(file.string());
+        const testsupport::ProgramStreams dump =
+            testsupport::runProgramApart("limbor", {"dump", file.string()});
+        EXPECT_EQ(dump.exitCode, 0) << dump.err;
+        EXPECT_EQ(dump.out, dumped);
+    }
+    fs::copy_file(whole, dir_ / "whole.lim");
+    const fs::path opening = write("open-whole.scn", "open whole.lim\n");
+    const testsupport::ProgramStreams opened =
+        testsupport::runProgramApart("limbor", {"run", opening.string()});
+    EXPECT_EQ(opened.exitCode, 0) << opened.err;
+    for (const std::size_t cut : cuts) {
+        SCOPED_TRACE("cut at byte " + std::to_string(cut) + " of " + std::to_string(text.size()));
+        const std::string part = text.substr(0, cut);
+        const fs::path cutFile = write("cut.lim", part);
+        const auto line = 1 + std::count(part.begin(), part.end(), '\n');
+        const std::string where = cutFile.string() + ":" + std::to_string(line) + ": ";
+        const testsupport::ProgramStreams dump =
+            testsupport::runProgramApart("limbor", {"dump", cutFile.string()});
+        EXPECT_EQ(dump.exitCode, 1);
+        EXPECT_EQ(dump.out, "");
+        EXPECT_EQ(dump.err.rfind("limbor: " + where, 0), 0u) << dump.err;
+        EXPECT_NE(dump.err.find("cut short"), std::string::npos) << dump.err;
+        const fs::path svg = dir_ / "cut.svg";
+        const testsupport::ProgramStreams show = testsupport::runProgramApart(
+            "limbor", {"show", cutFile.string(), "--svg", svg.string()});
+        EXPECT_EQ(show.exitCode, 1);
+        EXPECT_EQ(show.err, dump.err);
+        EXPECT_FALSE(fs::exists(svg));
+        const fs::path scenario = write("open.scn", "open cut.lim\nsave again.lim\n");
+        const testsupport::ProgramStreams run = testsupport::runProgramApart(
+            "limbor", {"run", scenario.string(), "--out", (dir_ / "out").string()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(scenario.string() + ":1: cut.lim:" + std::to_string(line) + ": "),
+                  std::string::npos)
+            << run.err;
+        EXPECT_FALSE(fs::exists(dir_ / "out" / "again.lim"));
+    }
 }
 
 }  // namespace

@@ -359,6 +359,11 @@ TEST_F(LimborPlay, TheHostWritesTheDrawingIntoAFragmentLibrary) {
     EXPECT_EQ(index.fragments[0].section, plat::text::cp("Реле\\Сборки"));
     EXPECT_EQ(index.fragments[0].name, plat::text::cp("Первый"));
     EXPECT_EQ(index.fragments[1].section, plat::text::cp("Реле")) << "sections ignore case";
+    // The library's "end" closes a fragment: it keeps no end mark of its document.
+    std::string library;
+    std::getline(std::ifstream(dir_ / "out" / "lib.mqk"), library, '\0');
+    ASSERT_FALSE(library.empty());
+    EXPECT_EQ(library.find("end-of-document"), std::string::npos) << library;
     // Each fragment is its document's drawing, read as a fragment.
     const auto first = plat::host::fragmentDocumentText((dir_ / "out" / "lib.mqk").string() + "|" +
                                                         plat::text::cp("Реле|Сборки|Первый"));

@@ -1,9 +1,9 @@
 #include "pointing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
-#include <set>
 
 #include "host/geometry.h"
 
@@ -84,28 +84,171 @@ Ref hostObjectAt(const Model& model, Ref doc, double x, double y, bool linesToo)
     return nearest(model, own, x, y);
 }
 
-const std::vector<Ref>& SymbolCount::update(const Model& model, Ref doc, Ref replaced) {
-    const std::vector<Ref> now = pointableSymbols(model, doc);
-    if (doc != doc_) {
-        doc_ = doc;
-        order_ = now;
-        return order_;
+namespace {
+
+// Each count takes the model's notes as a reader of its own.
+std::uint64_t newReader() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+// Whether what lies at `r` lies where a person can point: in the list of `doc`, or within groups
+// that do.
+bool reachable(const Model& model, Ref doc, Ref r) {
+    for (std::size_t level = 0; level <= plat::host::kMaxNesting; ++level) {
+        if (!model.exists(r)) return false;
+        const Ref parent = model.obj(r).parent;
+        if (parent == 0) return model.listOrder(doc, r) != 0;
+        if (!isGroup(model, parent)) return false;
+        r = parent;
     }
-    const std::set<Ref> counted(order_.begin(), order_.end()), present(now.begin(), now.end());
-    std::vector<Ref> fresh;
+    return false;
+}
+
+// The top-level object `r` lies in (`r` itself at the top level).
+Ref topOf(const Model& model, Ref r) {
+    for (std::size_t level = 0; level <= plat::host::kMaxNesting; ++level) {
+        const Ref parent = model.obj(r).parent;
+        if (parent == 0 || !model.exists(parent)) return r;
+        r = parent;
+    }
+    return r;
+}
+
+// The marks of one update.
+enum Mark : std::uint8_t { Touched = 1, Fresh = 2, Gone = 4 };
+
+}  // namespace
+
+SymbolCount::SymbolCount() : reader_(newReader()) {}
+
+SymbolCount::SymbolCount(const SymbolCount& other)
+    : reader_(newReader()), doc_(other.doc_), order_(other.order_), counted_(other.counted_) {}
+
+SymbolCount& SymbolCount::operator=(const SymbolCount& other) {
+    if (this != &other) {
+        reader_ = newReader();
+        doc_ = other.doc_;
+        order_ = other.order_;
+        counted_ = other.counted_;
+    }
+    return *this;
+}
+
+void SymbolCount::setCounted(Ref r, bool on) {
+    if (r >= counted_.size()) counted_.resize(r + 1 + r / 2, 0);
+    counted_[r] = on ? 1 : 0;
+}
+
+SymbolCount::Difference SymbolCount::wholeDifference(const Model& model) const {
+    Difference d;
+    const std::vector<Ref> now = pointableSymbols(model, doc_);
+    std::vector<std::uint8_t> present(model.objectCount(), 0);
+    for (Ref r : now) present[r] = 1;
+    for (Ref r : order_)
+        if (r >= present.size() || !present[r]) d.gone.push_back(r);
     for (Ref r : now)
-        if (!counted.count(r)) fresh.push_back(r);
-    std::vector<Ref> next;
-    next.reserve(now.size());
-    std::size_t taken = 0;
-    for (Ref r : order_) {
-        if (present.count(r))
-            next.push_back(r);
-        else if (r == replaced && taken < fresh.size())
-            next.push_back(fresh[taken++]);
+        if (!counted(r)) d.fresh.push_back(r);
+    return d;
+}
+
+SymbolCount::Difference SymbolCount::notedDifference(const Model& model,
+                                                     const std::vector<Ref>& touched) {
+    Difference d;
+    const std::size_t size = model.objectCount();
+    if (marks_.size() < size) marks_.resize(size, 0);
+    for (Ref r : touched)
+        if (r < size) marks_[r] |= Touched;
+    const auto gone = [&](Ref r) {
+        if (!(marks_[r] & Gone)) d.gone.push_back(r);
+        marks_[r] |= Gone;
+    };
+    // What lies in a touched object is looked at through the outermost touched object around
+    // it: whether a symbol can be pointed at depends on everything around it.
+    std::vector<std::pair<Ref, bool>> todo;
+    for (Ref r : touched) {
+        if (r >= size) continue;
+        if (!model.exists(r) || !plat::host::isDrawable(model.obj(r).type)) {
+            if (counted(r)) gone(r);
+            continue;
+        }
+        bool covered = false;
+        for (Ref p = model.obj(r).parent; p && !covered && model.exists(p); p = model.obj(p).parent)
+            covered = (marks_[p] & Touched) != 0;
+        if (covered) continue;
+        todo.emplace_back(r, reachable(model, doc_, r));
+        while (!todo.empty()) {
+            const auto [x, reach] = todo.back();
+            todo.pop_back();
+            const bool pointable = reach && isSymbol(model, x);
+            if (pointable && !counted(x) && !(marks_[x] & Fresh)) {
+                marks_[x] |= Fresh;
+                d.fresh.push_back(x);
+            }
+            if (!pointable && counted(x)) gone(x);
+            if (!plat::host::isCompound(model.obj(x).type)) continue;
+            const bool inside = reach && isGroup(model, x);
+            for (Ref c : model.children(x))
+                if (c < size && model.exists(c)) todo.emplace_back(c, inside);
+        }
     }
-    next.insert(next.end(), fresh.begin() + static_cast<std::ptrdiff_t>(taken), fresh.end());
-    order_ = std::move(next);
+    // The new symbols in drawing order: by the order of their top-level objects in the
+    // document's list, and within one as the walk of the count meets them.
+    std::vector<std::pair<std::uint64_t, Ref>> tops;
+    for (Ref f : d.fresh) {
+        const Ref top = topOf(model, f);
+        tops.emplace_back(model.listOrder(doc_, top), top);
+    }
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    std::vector<Ref> inOrder, within;
+    inOrder.reserve(d.fresh.size());
+    for (const auto& [order, top] : tops) {
+        within.clear();
+        collect(model, top, within);
+        for (Ref s : within)
+            if (marks_[s] & Fresh) {
+                inOrder.push_back(s);
+                marks_[s] &= static_cast<std::uint8_t>(~Fresh);
+            }
+    }
+    for (Ref r : touched)
+        if (r < size) marks_[r] = 0;
+    for (Ref r : d.fresh) marks_[r] = 0;
+    for (Ref r : d.gone) marks_[r] = 0;
+    d.fresh = std::move(inOrder);
+    return d;
+}
+
+const std::vector<Ref>& SymbolCount::update(Model& model, Ref doc, Ref replaced) {
+    const Model::Changes changes = model.takeChanges(reader_);
+    const bool whole = doc != doc_ || changes.everything ||
+                       std::find(changes.documents.begin(), changes.documents.end(), doc) !=
+                           changes.documents.end();
+    if (doc != doc_) {
+        // A document new to the count is counted in drawing order.
+        doc_ = doc;
+        order_.clear();
+        counted_.clear();
+    }
+    const Difference d = whole ? wholeDifference(model) : notedDifference(model, changes.touched);
+    std::size_t taken = 0;
+    if (!d.gone.empty()) {
+        for (Ref r : d.gone) setCounted(r, false);
+        // The symbols that stay keep their order; the symbol the action was about, gone, has
+        // its place taken by the first new one.
+        std::size_t kept = 0;
+        for (Ref r : order_) {
+            if (counted(r))
+                order_[kept++] = r;
+            else if (r == replaced && taken < d.fresh.size())
+                order_[kept++] = d.fresh[taken++];
+        }
+        order_.resize(kept);
+    }
+    order_.insert(order_.end(), d.fresh.begin() + static_cast<std::ptrdiff_t>(taken),
+                  d.fresh.end());
+    for (Ref r : d.fresh) setCounted(r, true);
     return order_;
 }
 

@@ -2,6 +2,7 @@
 // by their number or under a point, and the host's own texts and lines under a point.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "host/model.h"
@@ -32,17 +33,43 @@ plat::host::Ref hostObjectAt(const plat::host::Model& model, plat::host::Ref doc
 // it stays in the document, wherever an edit puts it in drawing order; the symbol an edit draws
 // anew in place of the one edited takes that one's number; numbers after a symbol that is gone
 // move up by one.
+//
+// The count is kept as the document changes: it looks only at what the model noted since it was
+// last brought up to date (the objects made, changed or deleted, and what lies in them), so that
+// an update costs what changed, not what the document holds. Where there is nothing to go by (a
+// document new to the count, one restored as a whole, another count took the notes in between)
+// it looks at the whole document once.
 class SymbolCount {
   public:
+    SymbolCount();
+    // A copy is a count of its own: it takes the model's notes apart from the original.
+    SymbolCount(const SymbolCount& other);
+    SymbolCount& operator=(const SymbolCount& other);
+
     // The count of document `doc` now. `replaced` names the symbol an action of the person was
     // about (edited, or dragged by a hot point): when it is gone, the first symbol new to the
     // count takes its number.
-    const std::vector<plat::host::Ref>& update(const plat::host::Model& model, plat::host::Ref doc,
+    const std::vector<plat::host::Ref>& update(plat::host::Model& model, plat::host::Ref doc,
                                                plat::host::Ref replaced = 0);
 
   private:
+    // What changed since the count was last brought up to date: the counted symbols that can no
+    // longer be pointed at, and those that can be now and are not counted, in drawing order.
+    struct Difference {
+        std::vector<plat::host::Ref> gone, fresh;
+    };
+    Difference wholeDifference(const plat::host::Model& model) const;
+    Difference notedDifference(const plat::host::Model& model,
+                               const std::vector<plat::host::Ref>& touched);
+    bool counted(plat::host::Ref r) const { return r < counted_.size() && counted_[r]; }
+    void setCounted(plat::host::Ref r, bool on);
+
+    std::uint64_t reader_;  // whose notes the model keeps for this count
     plat::host::Ref doc_ = 0;
     std::vector<plat::host::Ref> order_;
+    std::vector<std::uint8_t> counted_;  // by reference: 1 for the symbols in order_
+    // Marks of references, for the walks of one update (cleared after each).
+    std::vector<std::uint8_t> marks_;
 };
 
 }  // namespace limbor

@@ -1,6 +1,10 @@
 // A damaged document file fails cleanly: the first bad line is named and nothing is left of
-// the half-read document.
+// the half-read document. A file the host writes now shows where it ends: cut short anywhere,
+// it is refused at the line where it ends.
+#include <algorithm>
 #include <random>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "host/persist.h"
@@ -26,7 +30,7 @@ TEST_F(PersistDamageTest, TheFirstBadLineIsNamed) {
         {"empty file", "", 0},
         {"comments only", "# nothing\n\n", 0},
         {"no header", "seg 0 0 1 1 s1\n", 1},
-        {"newer format", "limbor-document 3 sheet\n", 1},
+        {"newer format", "limbor-document 4 sheet\n", 1},
         {"unknown type", "limbor-document 1 poster\n", 1},
         {"second header", kHead + kHead, 2},
         {"a number short", kHead + "seg 0 0 1 s1\n", 2},
@@ -74,18 +78,31 @@ TEST_F(PersistDamageTest, TheFirstBadLineIsNamed) {
     }
 }
 
+// A text the reader refuses: the line it names and what it says of it.
+struct Refusal {
+    const char* what;
+    std::string text;
+    int line;
+    const char* error;
+};
+
+void expectRefused(std::span<const Refusal> cases) {
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoadResult r = parseDocument(c.text);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.error, c.error);
+    }
+}
+
 // A line that repeats one read well before fails where it stands as any other line there does.
 TEST_F(PersistDamageTest, ARepeatedLineFailsWhereItDoesNotFit) {
     const std::string head = "limbor-document 2 sheet\n";
     const std::string point =
         "point 0 0 s0\n  attr 5 \"l\" 76\n    col \"A\" 2\n    col \"B\" 1\n    row 0102(1)\n";
     const std::string macro = "macro 1\n  params 1 2 \"a\" \"b\" 00\n";
-    const struct {
-        const char* what;
-        std::string text;
-        int line;
-        const char* error;
-    } cases[] = {
+    const Refusal cases[] = {
         {"a column after a row", head + point + point + "    col \"A\" 2\n", 12,
          "an attribute's columns come before its rows"},
         {"a column under a column",
@@ -106,13 +123,7 @@ TEST_F(PersistDamageTest, ARepeatedLineFailsWhereItDoesNotFit) {
         {"a block under a block", head + macro + macro + "    params 1 2 \"a\" \"b\" 00\n", 6,
          "nothing may stand under the line above"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const LoadResult r = parseDocument(c.text);
-        EXPECT_FALSE(r);
-        EXPECT_EQ(r.line, c.line);
-        EXPECT_EQ(r.error, c.error);
-    }
+    expectRefused(cases);
 }
 
 // Lines that repeat one read before read to what that one read, and lines that differ from it
@@ -185,6 +196,56 @@ TEST_F(PersistDamageTest, RepeatedLinesReadAsTheOnesTheyRepeat) {
         }
         EXPECT_EQ(n, attrs[k].size());
     }
+}
+
+// Every cut of a file the host wrote, between two lines, within a line (a number, a text, a
+// record, the header, the end mark) or just before the last line feed, is refused at the line
+// where the file ends, and leaves nothing behind.
+TEST_F(PersistDamageTest, AFileCutAnywhereIsRefusedAtTheLineWhereItEnds) {
+    scene::drawEverything();
+    const std::string whole = documentText(0);
+    ASSERT_TRUE(parseDocument(whole, {}, false));
+    const std::size_t header = whole.find('\n') + 1;
+    const std::size_t docs = model().documents().size();
+    for (std::size_t cut = 1; cut < whole.size(); ++cut) {
+        const std::string_view part = std::string_view(whole).substr(0, cut);
+        const LoadResult r = parseDocument(part, {}, false);
+        ASSERT_FALSE(r) << "cut at byte " << cut << " of " << whole.size() << " read";
+        const auto line = 1 + std::count(part.begin(), part.end(), '\n');
+        ASSERT_EQ(r.line, line) << "cut at byte " << cut << ": " << r.error;
+        if (cut >= header) {
+            ASSERT_NE(r.error.find("cut short"), std::string::npos) << "cut at " << cut;
+        }
+        ASSERT_EQ(model().documents().size(), docs);
+    }
+}
+
+// The end mark is the file's last line, standing alone and unindented.
+TEST_F(PersistDamageTest, NothingFollowsTheEndOfTheDocument) {
+    const std::string head = "limbor-document 3 sheet\nseg 0 0 1 1 s1\n";
+    const std::string end = "end-of-document\n";
+    const Refusal cases[] = {
+        {"a blank line after it", head + end + "\n", 4,
+         "nothing may follow the end of the document"},
+        {"a comment after it", head + end + "# more\n", 4,
+         "nothing may follow the end of the document"},
+        {"an object after it", head + end + "seg 0 0 1 1 s1\n", 4,
+         "nothing may follow the end of the document"},
+        {"twice", head + end + end, 4, "nothing may follow the end of the document"},
+        {"with a word", head + "end-of-document 2\n", 3, "expected: end-of-document"},
+        {"indented", head + "macro 1\n  end-of-document\n", 4,
+         "\"end-of-document\" stands unindented"},
+        {"in a file of version 2", "limbor-document 2 sheet\n" + end, 2,
+         "unknown line: end-of-document"},
+        {"missing", head, 3,
+         "the document is cut short: the file ends before its last line \"end-of-document\""},
+        {"without its line feed", head + "end-of-document", 3,
+         "the file ends within this line: the document is cut short"},
+    };
+    expectRefused(cases);
+    const LoadResult whole = parseDocument(head + "end-of-document\r\n");
+    ASSERT_TRUE(whole) << whole.line << ": " << whole.error;
+    EXPECT_EQ(model().document(whole.doc)->objects.size(), 1u);
 }
 
 TEST_F(PersistDamageTest, AMissingFileFailsWithoutALine) {

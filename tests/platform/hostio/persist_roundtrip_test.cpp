@@ -104,7 +104,8 @@ TEST_F(PersistTest, LinesOfSymbolsAndAttributesAlikeAreWrittenForEach) {
         "      row 08000000000009\n"
         "macro 1\n  params 1301 2 \"F\\\\f.mqx\" \"other\" 01004c00\n"
         "  point 0 0 s0\n    attr 1 \"L:\\\\a.mqa\" 76\n      col \"N\" 4\n      col \"ИМЯ\" 3\n"
-        "      row 0a000000000000\n";
+        "      row 0a000000000000\n"
+        "end-of-document\n";
     const std::string text = documentText(m.currentDocument());
     const std::string body = text.substr(text.find("macro 1\n"));
     EXPECT_EQ(body, expected);

@@ -1,6 +1,7 @@
-// Document files of both versions: files of version 1, as the host wrote them before runs of
-// zero bytes had a short form, read to the same drawing, and the host writes them again as
-// version 2, the same file with its long runs of zeros written short.
+// Document files of every version: files of version 1, as the host wrote them before runs of
+// zero bytes had a short form, and of version 2, as it wrote them before a file showed where it
+// ends, read to the same drawing; the host writes them again as version 3, the same file with
+// its long runs of zeros written short and its end mark after its last object.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -20,9 +21,10 @@ namespace {
 
 using PersistVersionsTest = HostIoTest;
 
-std::string fixture(const std::string& name) {
+// A file of the host's test data, of version 1 unless another folder is named.
+std::string fixture(const std::string& name, const std::string& folder = "version1") {
     std::ifstream in(
-        std::filesystem::path(ORVW_SOURCE_DIR) / "tests/platform/hostio/data/version1" / name,
+        std::filesystem::path(ORVW_SOURCE_DIR) / "tests/platform/hostio/data" / folder / name,
         std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -66,25 +68,48 @@ TEST_F(PersistVersionsTest, AVersion1FileReadsToTheDrawingItWasSavedFrom) {
     }
 }
 
-TEST_F(PersistVersionsTest, AVersion1FileIsWrittenAgainWithOnlyItsLongRunsOfZerosShorter) {
+TEST_F(PersistVersionsTest, AVersion1FileIsWrittenAgainWithItsLongRunsOfZerosShorterAndItsEnd) {
+    const std::string end = std::string(kEndOfDocument) + "\n";
     for (const char* name : kFixtures) {
         SCOPED_TRACE(name);
         const std::string v1 = fixture(std::string(name) + ".lim");
         const LoadResult r = parseDocument(v1);
         ASSERT_TRUE(r) << r.error;
-        const std::string v2 = documentText(r.doc);
-        ASSERT_EQ(v2.rfind("limbor-document 2 ", 0), 0u);
-        EXPECT_LT(v2.size(), v1.size());
-        std::string expanded = zerosWrittenOut(v2);
+        const std::string now = documentText(r.doc);
+        ASSERT_EQ(now.rfind("limbor-document 3 ", 0), 0u);
+        ASSERT_TRUE(now.ends_with(end));
+        EXPECT_LT(now.size(), v1.size());
+        std::string expanded = zerosWrittenOut(now.substr(0, now.size() - end.size()));
         expanded[16] = '1';
         EXPECT_EQ(expanded, v1);
-        // Version 2 reads back to the same drawing and writes the same file again.
-        const LoadResult again = parseDocument(v2);
+        // Version 3 reads back to the same drawing and writes the same file again.
+        const LoadResult again = parseDocument(now);
         ASSERT_TRUE(again) << "line " << again.line << ": " << again.error;
         EXPECT_EQ(joinLines(dumpDocument(model(), again.doc)),
                   fixture(std::string(name) + ".dump"));
-        EXPECT_EQ(documentText(again.doc), v2);
+        EXPECT_EQ(documentText(again.doc), now);
     }
+}
+
+// The demo's document as the host wrote it before a file showed where it ends reads to the
+// drawing it was saved from, and so does any part of it that ends between two lines: such a file
+// cannot show that it was cut. Written again, it is the same file with its end mark.
+TEST_F(PersistVersionsTest, AVersion2FileReadsAsItAlwaysDid) {
+    const std::string v2 = fixture("demo.lim", "version2");
+    ASSERT_EQ(v2.rfind("limbor-document 2 ", 0), 0u);
+    const LoadResult r = parseDocument(v2);
+    ASSERT_TRUE(r) << "line " << r.line << ": " << r.error;
+    EXPECT_EQ(joinLines(dumpDocument(model(), r.doc)), fixture("demo.dump", "version2"));
+    std::string now = documentText(r.doc);
+    const std::string end = std::string(kEndOfDocument) + "\n";
+    ASSERT_TRUE(now.ends_with(end));
+    now.resize(now.size() - end.size());
+    now[16] = '2';
+    EXPECT_EQ(now, v2);
+    const std::size_t half = v2.find('\n', v2.size() / 2) + 1;
+    const LoadResult cut = parseDocument(v2.substr(0, half));
+    ASSERT_TRUE(cut) << "line " << cut.line << ": " << cut.error;
+    EXPECT_LT(dumpDocument(model(), cut.doc).size(), dumpDocument(model(), r.doc).size());
 }
 
 TEST_F(PersistVersionsTest, RunsOfAtLeastEightZerosAreWrittenShort) {

@@ -1,4 +1,4 @@
-limbor-document 2 fragment
+limbor-document 3 fragment
 view 0 0 1 800 600
 layer 0 3 "0"
 textstyle 0 d1f2e0ede4e0f0f2edfbe9(123)1440000000000000f03f(8)474f535420747970652041(165)
@@ -64,3 +64,4 @@ seg 4.035 1.9500000000000002 4.035 3 s2
 seg 4.035 3 3.585 3 s2
 seg 3.585 3 3.585 1.9500000000000002 s2
 text -2.9 -0.5 0 1.2 1 0 t0 "SOIC-14"
+end-of-document

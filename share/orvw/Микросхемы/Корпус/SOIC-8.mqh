@@ -1,4 +1,4 @@
-limbor-document 2 fragment
+limbor-document 3 fragment
 view 0 0 1 800 600
 layer 0 3 "0"
 textstyle 0 d1f2e0ede4e0f0f2edfbe9(123)1440000000000000f03f(8)474f535420747970652041(165)
@@ -40,3 +40,4 @@ seg 2.13 1.9500000000000002 2.13 3 s2
 seg 2.13 3 1.68 3 s2
 seg 1.68 3 1.68 1.9500000000000002 s2
 text -1.7 -0.3 0 0.8 1 0 t0 "SOIC-8"
+end-of-document
