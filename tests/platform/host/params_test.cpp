@@ -22,6 +22,18 @@ void put(void* p, std::size_t off, T v) {
     std::memcpy(static_cast<char*>(p) + off, &v, sizeof v);
 }
 
+// A paragraph's record in text style 0 at (x, y) turned by `angle`, with a box of its lines.
+std::array<char, 50> paragraphRecord(double x, double y, double angle, double width,
+                                     double height) {
+    std::array<char, 50> r{};
+    put<double>(r.data(), 2, x);
+    put<double>(r.data(), 10, y);
+    put<double>(r.data(), 18, angle);
+    put<double>(r.data(), 34, width);
+    put<double>(r.data(), 42, height);
+    return r;
+}
+
 }  // namespace
 
 TEST_F(HostTest, SegmentCirclePointLayouts) {
@@ -175,12 +187,7 @@ TEST_F(HostTest, EachKindHasItsRecordSize) {
         contents();
         return EndObj();
     };
-    std::array<char, 50> paragraph{};
-    put<uint16_t>(paragraph.data(), 0, 0);
-    put<double>(paragraph.data(), 2, 4);
-    put<double>(paragraph.data(), 10, -3);
-    put<double>(paragraph.data(), 34, 20);
-    put<double>(paragraph.data(), 42, 6);
+    const std::array<char, 50> paragraph = paragraphRecord(4, -3, 0, 20, 6);
     const double nurbsPoint[3] = {1, 2, 1};
     const struct Case {
         const char* kind;
@@ -254,14 +261,8 @@ TEST_F(HostTest, EachKindHasItsRecordSize) {
 // the rest of the bytes as they were passed; given in the current local system and written
 // back into the sheet's.
 TEST_F(HostTest, ParagraphRecordReadAndWritten) {
-    std::array<char, 50> in{};
-    put<uint16_t>(in.data(), 0, 0);
-    put<double>(in.data(), 2, 4);
-    put<double>(in.data(), 10, -3);
-    put<double>(in.data(), 18, 30);
+    std::array<char, 50> in = paragraphRecord(4, -3, 30, 20, 6);
     put<uint32_t>(in.data(), 26, 1);
-    put<double>(in.data(), 34, 20);
-    put<double>(in.data(), 42, 6);
     put<uint32_t>(in.data(), 30, 0xA1B2C3D4u);
     ASSERT_NE(Paragraph(in.data()), 0u);
     TextLine(0x1000, 0, nullptr, "line");
