@@ -6,14 +6,6 @@
 
 namespace orvw {
 
-// Element id: catalogue number times 100 plus the item number (catalogue 48 has only 4800).
-constexpr int catalogueOf(int elementId) {
-    return elementId / 100;
-}
-constexpr int itemOf(int elementId) {
-    return elementId % 100;
-}
-
 // Tag that marks a macro parameter block written by this library.
 constexpr std::uint32_t kMacroTag = 76;
 

@@ -14,7 +14,6 @@
 namespace orvw {
 
 inline constexpr int kIdTerminalStyleButton = 9901;
-inline constexpr int kDopParamWords = 7;
 
 // The four switches of the caller that take options away from the person.
 struct DopParamDisable {

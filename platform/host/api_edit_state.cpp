@@ -14,11 +14,6 @@ std::map<Ref, Model::KeptState>& kept() {
     return M().keptStates();
 }
 
-std::uint32_t nextNumber() {
-    static std::uint32_t n = 0;
-    return ++n;
-}
-
 }  // namespace
 
 extern "C" {
@@ -31,7 +26,7 @@ uint32_t lbPrepareEdit(int32_t document, int32_t keep) {
         kept().erase(doc);
         return 1;
     }
-    kept()[doc] = Model::KeptState{nextNumber(), M().snapshot(doc)};
+    kept()[doc] = Model::KeptState{M().nextKeptNumber(), M().snapshot(doc)};
     return 1;
 }
 

@@ -123,6 +123,7 @@ void Model::reset() {
     openGroups_.clear();
     groups_.clear();
     kept_.clear();
+    lastKeptNumber_ = 0;
     lastSelectionEntry_ = 0;
     current_ = 0;
     index_.clear();

@@ -507,6 +507,9 @@ class Model {
         DocumentSnapshot shot;
     };
     std::map<Ref, KeptState>& keptStates() { return kept_; }
+    // The number of the next state kept: numbered from 1 after each reset, as references are,
+    // so that a log of calls played again after a reset names the states it kept.
+    std::uint32_t nextKeptNumber() { return ++lastKeptNumber_; }
 
     // --- groups being collected (NewGroup .. EndGroup)
     std::vector<Ref>& openGroups() { return openGroups_; }
@@ -623,6 +626,7 @@ class Model {
     std::vector<Ref> openGroups_;
     std::vector<Ref> groups_;  // every live group entry, so a deleted object leaves them
     std::map<Ref, KeptState> kept_;
+    std::uint32_t lastKeptNumber_ = 0;
     std::uint32_t lastSelectionEntry_ = 0;
     Ref current_ = 0;
     mutable SpatialIndex index_;

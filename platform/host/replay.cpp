@@ -1,6 +1,7 @@
 // A call log read into calls and played again.
 #include "host/replay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -493,6 +494,13 @@ void CallReplay::play() {
 
 std::size_t CallReplay::size() const {
     return calls_.size();
+}
+
+std::vector<std::string> CallReplay::playable() {
+    std::vector<std::string> names;
+    for (const auto& [name, form] : forms()) names.emplace_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace plat::host

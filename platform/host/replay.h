@@ -38,6 +38,9 @@ class CallReplay {
     std::size_t size() const;
     const std::string& error() const { return error_; }
 
+    // The names of the calls a log may hold, in alphabetical order.
+    static std::vector<std::string> playable();
+
     struct Call;
 
   private:

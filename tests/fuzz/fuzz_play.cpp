@@ -524,8 +524,13 @@ class Line {
         using K = plat::user::WaitingKind;
         if (name == "text") return plat::user::scenarioText(text(c));
         if (name == "\"text\"") return quoted(itemText(c));
-        if (name == "section\\fragment")
-            return plat::user::scenarioText(std::string(c.among(kNames)) + "\\" + c.among(kNames));
+        if (name == "section\\fragment") {
+            // Each choice read by itself: the operands of one expression are read in the order
+            // the compiler likes, and an input must play the same scenario whichever built it.
+            const std::string section = c.among(kNames);
+            const std::string fragment = c.among(kNames);
+            return plat::user::scenarioText(section + "\\" + fragment);
+        }
         if (name == "index") return std::to_string(c.pick(items()));
         if (name == "column") return std::to_string(c.pick(columns()));
         if (name == "number") return std::to_string(rangeNumber(c));

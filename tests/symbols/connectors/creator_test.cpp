@@ -135,8 +135,13 @@ TEST_F(ConnectorCreatorTest, AStoredValueNoDialogWritesIsDrawnAsTheRuleReadsIt) 
         const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
         return std::vector<std::uint8_t>(p, p + sizeof r);
     };
+    // No radio on in any of the three groups (the record's initialisers turn the first of each
+    // on), and fewer contacts than the dialog takes; drawn as the first radio of each group.
     orvw2::ParRazemMnogokont noRadio{}, sound{};
-    std::memcpy(noRadio.count, "1", 2);  // no radio on, and fewer contacts than the dialog takes
+    noRadio.kindConnector = noRadio.kindPlug = noRadio.kindSocket = 0;
+    noRadio.bindContacts = noRadio.bindRight = noRadio.bindLeft = 0;
+    noRadio.linkNone = noRadio.linkDashed = noRadio.linkDouble = 0;
+    std::memcpy(noRadio.count, "1", 2);
     std::memcpy(noRadio.step, "10.00", 6);
     sound = noRadio;
     sound.kindConnector = sound.bindContacts = sound.linkNone = 1;

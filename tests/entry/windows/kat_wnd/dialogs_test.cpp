@@ -1,10 +1,14 @@
 // The window-size dialog (6080) and the all-catalogue-windows dialog (6706).
 #include <cstring>
+#include <functional>
 
+#include "bases/orvw_menu.h"
 #include "kat_wnd_fixture.h"
 #include "orvw_ids.h"
 #include "text/text.h"
 #include "win/help.h"
+#include "win/menu.h"
+#include "win/mfc/cwnd.h"
 #include "windows/kat_wnd.h"
 #include "windows/orvw_wnd_size.h"
 #include "windows/wnd_all_kat.h"
@@ -428,43 +432,108 @@ TEST_F(WndAllKat, OptionsAreStoredOnExitAutoExitAndArrangeButNotOnEscape) {
     }
 }
 
-// The arrangement of the main window's command, on the selected windows only: to the right of
-// the main window (500, 200), stepping by (17 / 2 + 4, 5 + 17), from the last selected line.
+// Each arrangement of the popup, as the main window's command of the same id arranges, on the
+// selected windows only, from the last selected line: from the main window (300, 200, 500, 500)
+// with its band bar 7 high, stepping by (17 / 2 + 4, 5 + 17). Every item of the popup carries
+// the picture that the main window's menu gives its twin.
 TEST_F(WndAllKat, ArrangementPlacesTheSelectedWindowsOnly) {
-    for (auto& [id, w] : windows) {
-        const Rect r = GetWindowRect(w);
-        MoveWindow(w, Rect{10, 10, 10 + r.width(), 10 + r.height()});
-    }
-    ShowWindow(windows[2100], SW_MINIMIZE);
-    int step = 0;
-    person_->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
-        const HWND d = openDialog(orvw::kWndAllKatList);
-        switch (step++) {
-            case 0:
-                selectLines(d, {0, 2});  // ALPHA 1300 and CHARLIE 2100
-                return setCheck(6033, 0);
-            case 1:
-                return press(orvw::kWndAllKatArrange);
-            default:
-                return escape();
-        }
+    constexpr int kX = 17 / 2 + 4, kY = 5 + 17;
+    struct Case {
+        const char* what;
+        int command;
+        // The top-left corners of CHARLIE (the last selected line) and ALPHA, from the windows'
+        // own width w.
+        std::function<std::pair<Point, Point>(int w)> corners;
+    } cases[] = {
+        {"cascade from the first", 32836,
+         [](int) {
+             return std::pair{Point{10, 10}, Point{10 + kX, 10 + kY}};
+         }},
+        {"on the ORV window", 32838,
+         [](int) {
+             const int top = 500 - 300 + 7;  // below the bars: bottom - client height + band
+             return std::pair{Point{300 + kX, top}, Point{300 + 2 * kX, top + kY}};
+         }},
+        {"right of the ORV window", 32839,
+         [](int) {
+             return std::pair{Point{500, 200}, Point{500 + kX, 200 + kY}};
+         }},
+        {"left of the ORV window", 32840,
+         [](int w) {
+             return std::pair{Point{300 - w, 200}, Point{300 - kX - w, 200 + kY}};
+         }},
+        {"below the ORV window", 32841,
+         [](int) {
+             return std::pair{Point{300, 500}, Point{300 + kX, 500 + kY}};
+         }},
     };
-    person_->popup(32839);
-    orvw::RunWndAllKat(mainWindow().hwnd);
-    person_->onDialog = nullptr;
-    EXPECT_EQ(step, 2);  // the arrangement ended the dialog
-    // CHARLIE (the last selected line) first, restored.
-    EXPECT_FALSE(IsIconic(windows[2100]));
-    EXPECT_EQ(GetWindowRect(windows[2100]).left, 500);
-    EXPECT_EQ(GetWindowRect(windows[2100]).top, 200);
-    EXPECT_EQ(GetWindowRect(windows[1300]).left, 500 + 8 + 4);
-    EXPECT_EQ(GetWindowRect(windows[1300]).top, 200 + 22);
-    for (int id : {1100, 2500}) {
-        EXPECT_EQ(GetWindowRect(windows[id]).left, 10) << id;
-        EXPECT_EQ(GetWindowRect(windows[id]).top, 10) << id;
+    // The pictures the main window's menu gives the five commands.
+    orvw::COrvwMenu mainMenu;
+    ASSERT_TRUE(mainMenu.LoadMenu(orvw::kMenuMain));
+    std::map<int, int> twin;
+    for (int command : {32836, 32838, 32839, 32840, 32841}) {
+        const MenuItem* it = menuItem(mainMenu.GetSafeHmenu(), command, MF_BYCOMMAND);
+        ASSERT_NE(it, nullptr) << command;
+        ASSERT_NE(it->bitmapUnchecked, 0) << command;
+        twin[command] = it->bitmapUnchecked;
     }
-    orvw::WndAllKatOptions o{};
-    EXPECT_TRUE(storedOptions(o));
+    mainWindow().bandBar = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& [id, w] : windows) {
+            ShowWindow(w, SW_RESTORE);
+            const Rect r = GetWindowRect(w);
+            MoveWindow(w, Rect{10, 10, 10 + r.width(), 10 + r.height()});
+        }
+        ShowWindow(windows[2100], SW_MINIMIZE);
+        wipeRegistry();
+        int step = 0;
+        person_->onDialog = [&](const DialogView&) -> std::optional<DialogAction> {
+            const HWND d = openDialog(orvw::kWndAllKatList);
+            switch (step++) {
+                case 0:
+                    selectLines(d, {0, 2});  // ALPHA 1300 and CHARLIE 2100
+                    return setCheck(6033, 0);
+                case 1:
+                    return press(orvw::kWndAllKatArrange);
+                default:
+                    return escape();
+            }
+        };
+        // The popup's items as the menu being shown holds them (it is freed when it closes).
+        std::map<int, int> shown;
+        person_->onPopup = [&](const plat::user::PopupQuestion& q) -> std::optional<int> {
+            const auto* dialog = dynamic_cast<orvw::CBazeOrvwDialog*>(
+                CWnd::FromHandlePermanent(openDialog(orvw::kWndAllKatList)));
+            if (dialog && dialog->popupMenu)
+                for (const auto& item : q.items)
+                    if (const MenuItem* it =
+                            menuItem(dialog->popupMenu->GetSafeHmenu(),
+                                     static_cast<UINT>(item.command), MF_BYCOMMAND))
+                        shown[item.command] = it->bitmapUnchecked;
+            return c.command;
+        };
+        orvw::RunWndAllKat(mainWindow().hwnd);
+        person_->onDialog = nullptr;
+        person_->onPopup = nullptr;
+        EXPECT_EQ(shown, twin);
+        EXPECT_EQ(step, 2);  // the arrangement ended the dialog
+        const int width = GetWindowRect(windows[2100]).width();
+        const auto [charlie, alpha] = c.corners(width);
+        // CHARLIE first, restored; sizes kept.
+        EXPECT_FALSE(IsIconic(windows[2100]));
+        EXPECT_EQ((Point{GetWindowRect(windows[2100]).left, GetWindowRect(windows[2100]).top}),
+                  charlie);
+        EXPECT_EQ((Point{GetWindowRect(windows[1300]).left, GetWindowRect(windows[1300]).top}),
+                  alpha);
+        EXPECT_EQ(GetWindowRect(windows[1300]).width(), width);
+        for (int id : {1100, 2500}) {
+            EXPECT_EQ(GetWindowRect(windows[id]).left, 10) << id;
+            EXPECT_EQ(GetWindowRect(windows[id]).top, 10) << id;
+        }
+        orvw::WndAllKatOptions o{};
+        EXPECT_TRUE(storedOptions(o));
+    }
 }
 
 TEST_F(WndAllKat, HelpOpensAtTheDialogsContext) {

@@ -1,7 +1,8 @@
 // Element 1402: a microchip composed in the editor and placed part by part through the entry
 // library's placement, each part its own macro with the whole block and its part number; the
 // cycle of the placement window offering a part again; a placed part edited and redrawn alone;
-// stored blocks refused; FantomMikros and SaveLoadStrToDataCBox as the placement calls them.
+// the editor's preview against the symbol it places; stored blocks refused; FantomMikros and
+// SaveLoadStrToDataCBox as the placement calls them.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/orvw_app.h"
 #include "host/lapi2d5.h"
 #include "host/model.h"
+#include "host/recorder.h"
 #include "microchips/draw_mikros.h"
 #include "microchips/mikros_editor_data.h"
 #include "microchips/mikros_model.h"
@@ -130,6 +132,57 @@ TEST_F(ElementTest, EditingAPlacedPartRedrawsThatPartAlone) {
     EXPECT_EQ(orvw::fieldText(parts[2].record.designation), cp("К155ЛА3"));
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(person_->pending(), 0u);
+}
+
+// What a microchip's macro draws, in its order: its primitives without the macro's own line, the
+// stored attributes and the hot points, which a preview does not have.
+std::vector<std::string> drawnOf(const std::vector<std::string>& dump) {
+    std::vector<std::string> out;
+    for (std::size_t i = 1; i < dump.size(); ++i) {
+        const std::string& l = dump[i];
+        const std::string bare = l.substr(l.find_first_not_of(' '));
+        if (bare.rfind("attr ", 0) == 0) continue;
+        if (bare.rfind("point ", 0) == 0 && bare.find(" hp ") != std::string::npos) continue;
+        out.push_back(l);
+    }
+    return out;
+}
+
+// The editor's preview draws the symbol that the same dialog places, whichever extra fields
+// (9951 left, 9952 right) are forced.
+TEST_F(ElementTest, ThePreviewIsTheSymbolTheEditorPlaces) {
+    std::vector<std::string> previews;
+    for (int left : {0, 1})
+        for (int right : {0, 1}) {
+            SCOPED_TRACE("left " + std::to_string(left) + " right " + std::to_string(right));
+            person_->dialog({act::check(9951, left), act::check(9952, right), act::check(9957, 1),
+                             act::press(9901), act::edit(9920, "3"), act::edit(9922, "4"),
+                             act::press(9908), act::press(9902), act::check(9953, 0)});
+            // The preview as the dialog shows it when the person presses OK.
+            std::vector<std::string> preview;
+            person_->onDialog =
+                [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+                if (!preview_->groups.empty() && preview_->groups.back())
+                    preview = plat::host::dumpGroup(plat::host::model(), preview_->groups.back());
+                person_->onDialog = nullptr;
+                return act::ok();
+            };
+            person_->cursor(act::fix(0, 0));
+            createMikros();
+            const std::vector<Placed> parts = placed();
+            ASSERT_EQ(parts.size(), previews.size() + 1);
+            EXPECT_EQ(std::int32_t{parts.back().record.leftExtra}, left);
+            EXPECT_EQ(std::int32_t{parts.back().record.rightExtra}, right);
+            ASSERT_FALSE(preview.empty());
+            EXPECT_EQ(preview[0], "macro 1");
+            const std::string placedDrawing = plat::host::joinLines(
+                drawnOf(plat::host::dumpObject(plat::host::model(), parts.back().macro)));
+            EXPECT_EQ(plat::host::joinLines(drawnOf(preview)), placedDrawing);
+            // Each state draws a symbol of its own.
+            for (const std::string& earlier : previews) EXPECT_NE(earlier, placedDrawing);
+            previews.push_back(placedDrawing);
+            EXPECT_EQ(person_->pending(), 0u);
+        }
 }
 
 class StoredBlockTest : public MikrosTest {
