@@ -26,6 +26,10 @@ ORVW_EXPORT void GR_Setpf(std::uint32_t mask, std::uint32_t bits);
 // The flags word of the current object: the creator's own in mode 0, the stored symbol's when it
 // is redrawn or edited (modes 2 and 3), with what GR_Setpf changed since.
 ORVW_EXPORT std::uint32_t GR_Getpf();
+// While a placed symbol is redrawn or edited (modes 2 and 3), until the edit stores the symbol: a
+// copy of it as the document held it, kept out of the document, for its creator to read what it
+// drew where its block does not say; else 0.
+ORVW_EXPORT std::uint32_t GR_GetEditedSymbol();
 ORVW_EXPORT std::int32_t GR_GetsizedataF();
 ORVW_EXPORT void GR_InitDataOrvwObjGR(const void* record, std::uint32_t size);
 ORVW_EXPORT bool GR_SetDataToFantomGR(std::uint32_t flags, void* record, std::uint32_t size);

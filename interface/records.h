@@ -55,7 +55,8 @@ enum ObjGRFlags : std::uint32_t {
     // Not tested by the placement machinery: the contactor's mark (element 2704) has its half
     // circle drawn clockwise, the other way than its creator draws it by default, as the
     // automatic drawing of contact functions draws it onto a contact. Its creator reads the
-    // bit back from the stored flags when it redraws or edits the mark.
+    // bit back from the stored flags when it redraws or edits the mark; a mark stored without
+    // it (as documents written before the bit store it) keeps the side of the arc it drew.
     kFlagArcClockwise = 0x400000,
 };
 

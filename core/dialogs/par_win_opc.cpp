@@ -117,9 +117,10 @@ void TParWinOpc::SetupWindow() {
 }
 
 void TParWinOpc::CmOk() {
-    // Only values that the dialog accepted are worth offering again.
-    if (!CanClose()) return;
+    // What the edits hold is recorded before the values are checked: a value the check refuses
+    // is offered again, to be mended rather than typed anew.
     recordHistories();
+    if (!CanClose()) return;
     TransferData(plat::win::tdGetData);
     CloseWindow(plat::win::IDOK);
 }
@@ -130,8 +131,8 @@ void TParWinOpc::recordHistories() {
     for (int i = 0; i < ParWinOpcData::kMaxEdits; ++i) {
         HWND e = GetDlgItem(kIdFirstEdit + i);
         if (!e) break;
-        // A disabled edit holds no value the user confirmed (nor one that was validated).
-        if (data_->extra[i] != ParWinOpcData::kHistory || !plat::win::IsWindowEnabled(e)) continue;
+        // A greyed edit's text is recorded as well: it is the value the record takes.
+        if (data_->extra[i] != ParWinOpcData::kHistory) continue;
         std::string text = GetWindowText(e);
         if (text.empty()) continue;
         RecordValueHistory(ValueHistoryPath(GetId(), i), text);

@@ -26,8 +26,9 @@ class TParWinOpc : public TDialogBaza {
     // The base's set-up, then the up-down controls get their ranges and positions. Subclasses
     // call it first from their own SetupWindow.
     void SetupWindow() override;
-    // OK: once the dialog accepts the values (validation), the confirmed values of the edits
-    // with a history are recorded, then the record is read back and the dialog closes.
+    // OK: the texts of the edits with a history are recorded (a greyed edit's too), then the
+    // dialog checks the values (validation) and, once it accepts them, reads the record back
+    // and closes.
     void CmOk() override;
     // History button of edit `index` (0 to 3): a pop-up menu of the recorded values.
     void CmHistory(int index);

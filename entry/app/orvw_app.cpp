@@ -84,8 +84,14 @@ CIdleTimerWnd* COrvwApp::IdleWindow() const {
 }
 
 void COrvwApp::ReleaseWindows() {
-    delete IdleWindow();
+    // The hidden window's window goes while its object is whole, so that the windows it owns
+    // go before it and find it as they go: a catalogue window left open saves its place and
+    // looks for the other catalogue windows through it. Only then is the object deleted, when
+    // nothing reaches it any more.
+    CIdleTimerWnd* idle = IdleWindow();
+    if (idle) idle->DestroyWindow();
     m_pMainWnd = nullptr;
+    delete idle;
     m_pObjGR = nullptr;
     m_refMacroEdit = 0;
 }

@@ -33,8 +33,9 @@ class COrvwApp : public plat::win::CWinApp {
 
     // The hidden window that drives idle processing (the application's main window).
     CIdleTimerWnd* IdleWindow() const;
-    // Deletes the hidden window and forgets the current symbol and the edited reference (what
-    // the destructor does when the library is unloaded).
+    // Destroys the hidden window, the windows it owns first, then deletes it, and forgets the
+    // current symbol and the edited reference (what the destructor does when the library is
+    // unloaded).
     void ReleaseWindows();
 
     // Own members, in this order.

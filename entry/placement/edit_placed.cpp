@@ -56,6 +56,7 @@ struct Motion {
 // What an edit keeps of the placed symbol it redraws, until the edit stores a symbol.
 struct Kept {
     std::uint32_t group = 0;            // temporary group of the copies, out of the document
+    std::uint32_t symbol = 0;           // the copy of the placed symbol as the document held it
     std::vector<std::uint32_t> joined;  // the copies, in the order they lay in the symbol
     std::vector<Point> points;          // the symbol's hot points on the sheet, in order
     std::uint32_t holder = 0;           // the macro that held the symbol, 0 at the top level
@@ -198,13 +199,16 @@ void keep(std::uint32_t macro, Kept& kept) {
         if (std::find(hotPointObjects.begin(), hotPointObjects.end(), contents[i]) !=
             hotPointObjects.end())
             after = i + 1;
-    if (after >= contents.size()) return;
-    // Copies drawn while a temporary group collects are no part of the document.
+    // Copies drawn while a temporary group collects are no part of the document. The symbol
+    // itself is copied too, for its creator to read what it drew (GR_GetEditedSymbol).
     kept.group = NewGroup(1);
-    for (std::size_t i = after; i < contents.size(); ++i)
-        if (const std::uint32_t copy = CopyObj(contents[i], 0, 0, 0, 0, 1.0, 0.0))
-            kept.joined.push_back(copy);
-    EndGroup();
+    if (kept.group) {
+        kept.symbol = CopyObj(macro, 0, 0, 0, 0, 1.0, 0.0);
+        for (std::size_t i = after; i < contents.size(); ++i)
+            if (const std::uint32_t copy = CopyObj(contents[i], 0, 0, 0, 0, 1.0, 0.0))
+                kept.joined.push_back(copy);
+        EndGroup();
+    }
     clearHostError();
 }
 
@@ -225,6 +229,10 @@ class KeptScope {
 };
 
 }  // namespace
+
+std::uint32_t EditedSymbolCopy() {
+    return g_kept ? g_kept->symbol : 0;
+}
 
 void EndEditWith(std::uint32_t macro) {
     theApp.m_refMacroEdit = 0;

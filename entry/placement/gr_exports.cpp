@@ -50,6 +50,10 @@ std::uint32_t GR_Getpf() {
     return guardExport(FailCurrentPass, 0u, [] { return CurrentObjGR()->m_flags; });
 }
 
+std::uint32_t GR_GetEditedSymbol() {
+    return guardExport(FailCurrentPass, 0u, [] { return orvw::EditedSymbolCopy(); });
+}
+
 std::int32_t GR_GetsizedataF() {
     return guardExport(FailCurrentPass, 0,
                        [] { return static_cast<std::int32_t>(CurrentObjGR()->m_nDataSize); });

@@ -117,6 +117,10 @@ void FailCurrentPass() noexcept;
 // under edit is cleared in any case.
 void EndEditWith(std::uint32_t macro);
 
+// While a placed symbol is edited, until the edit stores a symbol: a copy of it as the document
+// held it, out of the document; else 0.
+std::uint32_t EditedSymbolCopy();
+
 // The scale of the phantom of element `elementId`.
 double FantomScale(std::uint32_t elementId);
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/creator_engine.h"
+#include "common/host_records.h"
 #include "dialogs/dialog_baza.h"
 #include "dialogs/par_win_opc.h"
 #include "draw/designation_text.h"
@@ -473,12 +474,32 @@ Mark markOf(const CreatorRow& row, const std::uint8_t* record) {
     }
 }
 
+// Whether the placed symbol under edit drew its first arc clockwise.
+bool storedArcClockwise() {
+    const std::uint32_t symbol = GR_GetEditedSymbol();
+    const std::uint32_t it = symbol ? CreateIterator(LT_ARC, symbol) : 0;
+    if (!it) return false;
+    const std::uint32_t arc = MoveIterator(it, 'F');
+    DeleteIterator(it);
+    ArcRecord r{};
+    return arc && GetObjParam(arc, &r, sizeof r, -1) == sizeof r && r.direction == -1;
+}
+
+// The direction of the contactor's half circle: counter-clockwise as the creator draws it, or
+// clockwise as the automatic drawing of functions draws it onto a contact, which the stored flags
+// word says. A mark stored without that bit, as documents written before it and every other
+// writer of these records store it, keeps the direction of the half circle it drew, and carries
+// the bit from now on.
+std::int32_t contactorArcDirection() {
+    if ((GR_Getpf() & orvw::kFlagArcClockwise) != 0) return -1;
+    if (!storedArcClockwise()) return 1;
+    GR_Setpf(orvw::kFlagArcClockwise, orvw::kFlagArcClockwise);
+    return -1;
+}
+
 void drawMark(const CreatorRow& row, const std::uint8_t* record) {
     const Mark m = markOf(row, record);
-    // A contactor's mark drawn onto a contact with its half circle the other way keeps it so
-    // when it is redrawn or edited: its stored flags word tells.
-    const bool clockwise = row.id == 2704 && (GR_Getpf() & orvw::kFlagArcClockwise) != 0;
-    DrawFunkcKontakt(m.code, m.x, m.s, clockwise ? -1 : 1);
+    DrawFunkcKontakt(m.code, m.x, m.s, row.id == 2704 ? contactorArcDirection() : 1);
 }
 
 // The flags bits that follow the dialog: where the base point lets the mark be snapped,

@@ -166,6 +166,36 @@ TEST_F(Exits, AFailedSettingsSaveIsToldInTheLogAndByTheLibrary) {
     EXPECT_EQ(r.output.find("НЕ МОГУ ЗАПИСАТЬ"), r.output.rfind("НЕ МОГУ ЗАПИСАТЬ")) << r.output;
 }
 
+// The playing fuzz target's scenario that leaves a catalogue window open when the library is
+// unloaded: the window goes before the hidden window that owns it, with nothing reaching a window
+// that is half gone (a sanitizer of the build would stop the run here), and saves its place.
+TEST_F(Exits, ACatalogueWindowOpenWhenTheLibraryIsUnloadedSavesItsPlace) {
+    const fs::path home = dir_ / "home";
+    testsupport::ownDataDrive(home);
+    const fs::path scenario =
+        fs::path(ORVW_SOURCE_DIR) / "tests/fuzz/seeds/play/catalogue-window-open-at-unload.scn";
+    const auto r = testsupport::runProgramApart(
+        "limbor", {"run", scenario.string(), "--out", (dir_ / "out").string()},
+        {{"LIMBOR_HOME", home.string()}});
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_EQ(r.err, "");
+    ASSERT_NE(r.out.find("process: command 3800 of window 1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("library: unloaded"), std::string::npos) << r.out;
+    // Its place as it opened at the place given in the settings: (100, 100), buttons of 23
+    // pixels with their tips, 13 a row, the status bar on.
+    std::ifstream in(home / "registry" / "current-user.hive");
+    std::string section, place;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("[")) section = line;
+        if (section == "[Software\\TARNEL\\ORVW\\AllUser\\KatWnd]" &&
+            line.starts_with("\"ПРОВОДНЫЕ СРЕДСТВА СВЯЗИ\"="))
+            place = line;
+    }
+    EXPECT_EQ(place,
+              "\"ПРОВОДНЫЕ СРЕДСТВА СВЯЗИ\"=hex:64,00,00,00,64,00,00,00,17,00,00,00,01,0d,00,00,"
+              "00,01");
+}
+
 }  // namespace
 
 namespace {

@@ -6,6 +6,7 @@
 // side of its half circle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,8 +43,9 @@ class EditedSymbol : public ::testing::Test {
     }
 
     // A saved document as `limbor dump` shows it, one line each.
-    Lines dump(const std::string& name) const {
-        const auto r = testsupport::runProgram("limbor", {"dump", (dir_ / "out" / name).string()});
+    Lines dump(const std::string& name) const { return dumpFile(dir_ / "out" / name); }
+    Lines dumpFile(const fs::path& file) const {
+        const auto r = testsupport::runProgram("limbor", {"dump", file.string()});
         EXPECT_EQ(r.exitCode, 0) << r.output;
         Lines out;
         std::istringstream in(r.output);
@@ -253,6 +255,50 @@ TEST_F(EditedSymbol, AContactorsMarkIsRedrawnWithTheSideOfItsHalfCircleAsDrawn) 
         EXPECT_EQ(before[1], c.arc);
         EXPECT_EQ(objectAt(dump("after.lim"), "macro 1 id 2704")[1], c.arc);
     }
+}
+
+// A document written before a contactor's mark kept the side of its half circle in its flags word
+// (tests/scenarios/data/older-contactor-marks.lim): each mark, edited and fixed at its base point,
+// draws its half circle the way the document shows it.
+TEST_F(EditedSymbol, AContactorsMarkOfAnOlderDocumentKeepsTheSideOfItsHalfCircle) {
+    fs::copy_file(fs::path(ORVW_SOURCE_DIR) / "tests/scenarios/data/older-contactor-marks.lim",
+                  dir_ / "older.lim");
+    const struct {
+        int symbol;  // the mark's number among the document's symbols
+        const char* at;
+        const char* arc;
+    } cases[] = {
+        {4, "0 0", "  arcp 11.5 0 1 10.5 0 12.5 0 -1 s1"},
+        {5, "0 -40", "  arcp 11.5 -40 1 10.5 -40 12.5 -40 1 s1"},
+        {6, "0 -20", "  arcp 11.5 -20 1 10.5 -20 12.5 -20 1 s1"},
+    };
+    const auto arcsOf = [](const Lines& doc) {
+        Lines arcs;
+        for (const std::string& line : doc)
+            if (line.find("arcp") != std::string::npos) arcs.push_back(line);
+        return arcs;
+    };
+    const Lines stored = arcsOf(dumpFile(dir_ / "older.lim"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mark " << c.symbol);
+        ASSERT_NE(std::find(stored.begin(), stored.end(), c.arc), stored.end());
+        play("open older.lim\nmenu 1\nedit " + std::to_string(c.symbol) + "\nfix " + c.at +
+             "\nescape\nsave after.lim\n");
+        // The edited mark as the document showed it, the others as they were.
+        Lines after = arcsOf(dump("after.lim"));
+        std::sort(after.begin(), after.end());
+        Lines expected = stored;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(after, expected);
+    }
+    // The clockwise one carries its side in its flags word from then on: edited again, it keeps
+    // it.
+    play(
+        "open older.lim\nmenu 1\nedit 4\nfix 0 0\nescape\nedit 4\nfix 0 0\nescape\n"
+        "save after.lim\n");
+    const Lines mark = objectAt(dump("after.lim"), "macro 1 id 2704 flags 0x51a017");
+    ASSERT_GE(mark.size(), 2u);
+    EXPECT_EQ(mark[1], "  arcp 11.5 0 1 10.5 0 12.5 0 -1 s1");
 }
 
 }  // namespace

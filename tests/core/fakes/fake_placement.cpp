@@ -55,6 +55,10 @@ std::uint32_t GR_Getpf() {
     return placement().flags;
 }
 
+std::uint32_t GR_GetEditedSymbol() {
+    return placement().editedSymbol;
+}
+
 std::int32_t GR_GetsizedataF() {
     return static_cast<std::int32_t>(placement().storedRecord.size());
 }

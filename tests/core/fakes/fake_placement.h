@@ -23,6 +23,7 @@ struct Placement {
     // and GR_SetDataToFantomGR copies it into the creator's record when the sizes agree (and
     // answers false when they do not).
     std::vector<std::uint8_t> storedRecord;
+    std::uint32_t editedSymbol = 0;  // GR_GetEditedSymbol
 
     // What the code under test did.
     std::vector<std::uint32_t> errorIds;  // every GR_SeterrorID, in order

@@ -1,5 +1,5 @@
-// The dialog's value histories: OK records the confirmed values of the edits that ask for a
-// history, the history buttons offer them again, and nothing else is ever recorded.
+// The dialog's value histories: OK records the texts of the edits that ask for a history, greyed
+// ones too, before the dialog checks the values; the history buttons offer them again.
 #include "dialogs/par_win_opc.h"
 #include "dialogs/value_history.h"
 #include "fake_orvw.h"
@@ -82,25 +82,30 @@ TEST_F(HistoryDialog, DuplicatesAreNotRepeated) {
     EXPECT_EQ(historyBytes(kTemplate, 0), "4.7\r\n4.70");
 }
 
-TEST_F(HistoryDialog, AValueTheValidatorRefusesIsNeverRecorded) {
+// What was typed is recorded before the validator checks it: a value it refuses is offered
+// again, to be mended.
+TEST_F(HistoryDialog, AValueIsRecordedBeforeTheValidatorChecksIt) {
     // 11 is refused at OK; the person corrects it to 9.
     person().dialog({typeText(9920, "11"), press(plat::win::IDOK), typeText(9920, "9"),
                      press(plat::win::IDOK)});
     ASSERT_TRUE(run());
     EXPECT_EQ(services().messages.size(), 1u);
-    EXPECT_EQ(historyBytes(kTemplate, 0), "9");
-    // Refused and then given up: nothing more is recorded.
+    EXPECT_EQ(historyBytes(kTemplate, 0), "11\r\n9");
+    // Refused and then given up: the refused value stays recorded, the record keeps 9.
     person().dialog({typeText(9920, "12"), press(plat::win::IDOK), press(plat::win::IDCANCEL)});
     EXPECT_FALSE(run());
-    EXPECT_EQ(historyBytes(kTemplate, 0), "9");
+    EXPECT_EQ(services().messages.size(), 2u);
+    EXPECT_EQ(historyBytes(kTemplate, 0), "11\r\n9\r\n12");
+    EXPECT_EQ(edit0(), "9");
 }
 
-TEST_F(HistoryDialog, AValueInvalidInAnotherEditStopsEveryRecording) {
-    person().dialog({typeText(9920, "11"), typeText(9921, "kept?"), press(plat::win::IDOK),
+TEST_F(HistoryDialog, EveryEditIsRecordedBeforeAnyValueIsChecked) {
+    person().dialog({typeText(9920, "11"), typeText(9921, "kept"), press(plat::win::IDOK),
                      press(plat::win::IDCANCEL)});
     EXPECT_FALSE(run());
-    EXPECT_FALSE(plat::fs::exists(historyPath(kTemplate, 0)));
-    EXPECT_FALSE(plat::fs::exists(historyPath(kTemplate, 1)));
+    EXPECT_EQ(services().messages.size(), 1u);
+    EXPECT_EQ(historyBytes(kTemplate, 0), "11");
+    EXPECT_EQ(historyBytes(kTemplate, 1), "kept");
 }
 
 TEST_F(HistoryDialog, CancelRecordsNothing) {
@@ -199,7 +204,8 @@ TEST_F(HistoryDialog, WithoutAWritableSystemFolderNothingIsRecordedButHistoriesA
     EXPECT_FALSE(plat::fs::exists(historyPath(kTemplate, 1)));
 }
 
-TEST_F(HistoryDialog, ADisabledEditIsNotRecorded) {
+// A greyed edit holds the value the record takes: it is recorded as well.
+TEST_F(HistoryDialog, AGreyedEditIsRecordedToo) {
     disabled_ = {1};
     build();
     buffer_ = record({1}, {{"2", len_}, {"grey", len_}});
@@ -207,7 +213,7 @@ TEST_F(HistoryDialog, ADisabledEditIsNotRecorded) {
     person().dialog({typeText(9920, "3"), press(plat::win::IDOK)});
     ASSERT_TRUE(run());
     EXPECT_EQ(historyBytes(kTemplate, 0), "3");
-    EXPECT_FALSE(plat::fs::exists(historyPath(kTemplate, 1)));
+    EXPECT_EQ(historyBytes(kTemplate, 1), "grey");
 }
 
 TEST_F(HistoryDialog, DialogsOfOneTemplateShareTheirHistories) {

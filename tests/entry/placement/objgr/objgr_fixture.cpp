@@ -41,6 +41,7 @@ void testCreator(std::int32_t) {
         GR_SeterrorID(static_cast<std::uint32_t>(-1));
         return;
     }
+    if (s.during) s.during();
     if (s.throws) {
         Macro(1);
         LineSeg(0, 0, 1, 0, 1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,7 @@ struct TestSymbol {
     std::uint32_t flags = kTestFlags;
     std::vector<std::uint32_t> modes;         // the mode of every call
     std::vector<plat::win::HCURSOR> cursors;  // the cursor shown during every call
+    std::function<void()> during;             // run by every call that draws, before it draws
 };
 
 class ObjGRTest : public librarytest::LibraryTest {

@@ -337,6 +337,52 @@ TEST_F(KatWindow, DestructionSavesThePlace) {
     EXPECT_EQ(x2, 210);
 }
 
+// When the library lets its windows go (as it is unloaded), the catalogue windows left open go
+// before the idle window that owns them, while it is whole: each finds it and the other catalogue
+// windows as it goes, and saves its place.
+TEST_F(KatWindow, WindowsLeftOpenAtTheEndGoBeforeTheIdleWindowAndSaveTheirPlaces) {
+    theApp.m_parData.parKat.firstPlace = 4;
+    CKatWnd& w = open(7, false);
+    const HWND h = w.GetSafeHwnd();
+    MoveWindow(h, Rect{210, 220, 400, 400});
+    // Another catalogue's window, opened after it, which tells what it finds as it goes.
+    struct Watcher : WindowProc {
+        LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) override {
+            if (msg == WM_DESTROY) {
+                idleFound = theApp.IdleWindow();
+                catalogueWindows = orvw::KatWindows().size();
+            }
+            return DefWindowProc(hwnd, msg, wp, lp);
+        }
+        const orvw::CIdleTimerWnd* idleFound = nullptr;
+        std::size_t catalogueWindows = 0;
+    } watcher;
+    CreateParams p;
+    p.className = "WatchingCatalogue";
+    p.style = WS_POPUP | WS_VISIBLE;
+    p.owner = idle->GetSafeHwnd();
+    p.id = 2200;
+    p.proc = &watcher;
+    const HWND other = CreateWindow(p);
+    ASSERT_TRUE(IsWindow(other));
+    theApp.m_pOrvwWnd.reset();
+    const orvw::CIdleTimerWnd* const whole = idle;
+    theApp.ReleaseWindows();
+    idle = nullptr;
+
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_FALSE(IsWindow(other));
+    EXPECT_EQ(watcher.idleFound, whole);
+    EXPECT_EQ(watcher.catalogueWindows, 1u);  // itself: the first one went before it
+    orvw::KatWndPlace back{};
+    ASSERT_TRUE(storedPlace(kCatalogue, back));
+    EXPECT_EQ(plain(back).x, 210);
+    EXPECT_EQ(plain(back).y, 220);
+    EXPECT_EQ(plain(back).buttonsInRow, 7);
+    // It went while another catalogue's window was open: the given place stays.
+    EXPECT_EQ(static_cast<int>(theApp.m_parData.parKat.xPos), 40);
+}
+
 TEST_F(KatWindow, TheNextWindowOpensWhereTheLastOneWasLeft) {
     theApp.m_parData.parKat.firstPlace = 5;
     CKatWnd& w = open(8, true);
