@@ -225,6 +225,9 @@ void expect(ScenarioStep& s, Args& a) {
     inner.source = std::string(line);
     Args args(inner, line);
     const std::string word = args.word();
+    // What is expected of a line is said once: an expectation of an expectation would be
+    // taken for the expectation alone.
+    if (word == "expect") a.fail("expect refused <line>, a line of an action, not another expect");
     const auto verb = verbs().find(word);
     if (verb == verbs().end()) throw ScenarioError(s.where() + "unknown verb `" + word + "`");
     verb->second(inner, args);

@@ -192,6 +192,30 @@ TEST_F(RefusedLines, AnExpectationThatDoesNotHoldEndsThePlay) {
     }
 }
 
+// A line that would do nothing whatever waits is refused as the scenario is read: the run stops
+// before anything is played, with the file and the line.
+TEST_F(RefusedLines, ALineThatCouldDoNothingIsRefusedAsTheScenarioIsRead) {
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        // An expectation of an expectation would be taken for the one expectation.
+        {"expect refused expect refused ok",
+         "`expect refused expect refused ok`: expected expect refused <line>, a line of an "
+         "action, not another expect"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto r =
+            run("host line 0 0 10 0\nelement 3526\n" + std::string(c.line) + "\ncancel\n");
+        EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+        const std::string error = "/s.scn:3: " + std::string(c.error) + "\n";
+        EXPECT_TRUE(r.err.starts_with("limbor: ") && r.err.ends_with(error)) << r.err;
+        EXPECT_EQ(r.out.find("host: line through"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("dialog: open"), std::string::npos) << r.out;
+    }
+}
+
 // The push-button station's structure edit (element 3714, layout 5) admits "0", "$", "_" and
 // line breaks: typed "0a$", it keeps the button and the lamp and beeps once at the letter.
 // The station drawn is one row of a button and a signal lamp.

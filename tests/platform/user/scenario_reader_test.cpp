@@ -113,6 +113,13 @@ const BadCase kBad[] = {
     {"expect refused menu 1", "t.scn:1: `expect refused menu 1`: expected expect refused"},
     {"expect refused fix 1 2", "t.scn:1: `expect refused fix 1 2`: expected expect refused"},
     {"expect refused expect disabled 1", "t.scn:1: `expect refused expect disabled 1`: expected"},
+    // An expectation holds a line of an action, never another expectation.
+    {"expect refused expect refused ok",
+     "t.scn:1: `expect refused expect refused ok`: expected expect refused <line>, a line of an "
+     "action, not another expect"},
+    {"expect refused  expect disabled 1",
+     "t.scn:1: `expect refused  expect disabled 1`: expected "
+     "expect refused <line>, a line of an action, not another expect"},
 };
 
 TEST(ScenarioReader, RejectsUnknownVerbsAndMalformedArgumentsAtLoad) {
