@@ -203,14 +203,29 @@ TEST_F(RefusedLines, ALineThatCouldDoNothingIsRefusedAsTheScenarioIsRead) {
         {"expect refused expect refused ok",
          "`expect refused expect refused ok`: expected expect refused <line>, a line of an "
          "action, not another expect"},
+        // The host's own lines, texts and moves take decimals, as every other verb does: a
+        // line moved by nan was saved vertical at x = 0, and a line and a text the journal told
+        // of never reached the document.
+        {"host line 0 0 nan 1",
+         "`host line 0 0 nan 1`: expected host line <x1> <y1> <x2> <y2> [<x> <y> ...]"},
+        {"host line 0 0 10 infinity", "`host line 0 0 10 infinity`: expected host line <x1>"},
+        {"host text inf 0 3 K1", "`host text inf 0 3 K1`: expected host text <x> <y> <height>"},
+        {"host text 0 0 nan K1", "`host text 0 0 nan K1`: expected host text <x> <y> <height>"},
+        {"host move at 5 0 nan 1", "`host move at 5 0 nan 1`: expected host move at <x> <y>"},
+        {"host move at 5 0 1 -inf", "`host move at 5 0 1 -inf`: expected host move at <x> <y>"},
+        {"host change at NaN 0 R1", "`host change at NaN 0 R1`: expected host change at <x>"},
+        {"host erase at 5 INFINITY", "`host erase at 5 INFINITY`: expected host erase at <x>"},
+        {"host frobnicate 1", "unknown host verb: frobnicate 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         const auto r =
             run("host line 0 0 10 0\nelement 3526\n" + std::string(c.line) + "\ncancel\n");
         EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
-        const std::string error = "/s.scn:3: " + std::string(c.error) + "\n";
-        EXPECT_TRUE(r.err.starts_with("limbor: ") && r.err.ends_with(error)) << r.err;
+        const std::string error = "/s.scn:3: " + std::string(c.error);
+        EXPECT_TRUE(r.err.starts_with("limbor: ") && r.err.find(error) != std::string::npos &&
+                    r.err.find('\n') == r.err.size() - 1)
+            << r.err;
         EXPECT_EQ(r.out.find("host: line through"), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("dialog: open"), std::string::npos) << r.out;
     }

@@ -239,7 +239,7 @@ class Player {
                 hotPointAction(a);
                 return true;
             case HostAction::Kind::Host:
-                hostVerb(a.text);
+                hostVerb(a);
                 return true;
         }
         return true;
@@ -553,71 +553,32 @@ class Player {
 
     // The host's own drawing commands, which the person uses beside the library's symbols:
     // `line x1 y1 x2 y2 [x3 y3 ...]` draws a chain of line segments through the points (the
-    // wires of a schematic), `text x y height text` writes a text.
-    void hostVerb(const std::string& line) {
-        std::istringstream in(line);
-        std::string verb;
-        in >> verb;
-        const auto number = [&](double& v) {
-            std::string word;
-            if (!(in >> word)) return false;
-            const char* end = word.data() + word.size();
-            const auto r = std::from_chars(word.data(), end, v, std::chars_format::fixed);
-            return r.ec == std::errc() && r.ptr == end;
-        };
-        if (verb == "line") {
-            std::vector<double> xy;
-            for (double v = 0; number(v);) xy.push_back(v);
-            if (!in.eof() || xy.size() < 4 || xy.size() % 2 != 0)
-                throw RunError(1, at_ + "`host " + line +
-                                      "`: expected host line <x1> <y1> <x2> <y2> [<x> <y> ...]");
-            for (std::size_t i = 2; i + 1 < xy.size(); i += 2)
-                LineSeg(xy[i - 2], xy[i - 1], xy[i], xy[i + 1], kWireStyle);
-            say("host", "line through " + std::to_string(xy.size() / 2) + " points");
-            return;
+    // wires of a schematic), `text x y height text` writes a text. The scenario's reader has
+    // taken the line apart (plat::user::HostVerb) and refused one that it cannot.
+    void hostVerb(const HostAction& a) {
+        if (!a.verb) throw RunError(1, at_ + "unknown host verb: " + a.text);
+        const plat::user::HostVerb& v = *a.verb;
+        const std::vector<double>& n = v.numbers;
+        if (v.name == "line") {
+            for (std::size_t i = 2; i + 1 < n.size(); i += 2)
+                LineSeg(n[i - 2], n[i - 1], n[i], n[i + 1], kWireStyle);
+            say("host", "line through " + std::to_string(n.size() / 2) + " points");
+        } else if (v.name == "text") {
+            Text(n[0], n[1], 0, n[2], 1.0, 0, plat::text::cp(v.text).c_str());
+            say("host", "text " + v.text);
+        } else if (v.name == "fragment") {
+            fragment(a.text, v.text);
+        } else {
+            changeAt(a.text, v);
         }
-        if (verb == "text") {
-            double x = 0, y = 0, height = 0;
-            std::string text;
-            if (number(x) && number(y) && number(height) && height > 0)
-                std::getline(in >> std::ws, text);
-            if (text.empty())
-                throw RunError(
-                    1, at_ + "`host " + line + "`: expected host text <x> <y> <height> <text>");
-            Text(x, y, 0, height, 1.0, 0, plat::text::cp(text).c_str());
-            say("host", "text " + text);
-            return;
-        }
-        if (verb == "change" || verb == "erase" || verb == "move") {
-            changeAt(line, verb, in, number);
-            return;
-        }
-        if (verb == "fragment") {
-            std::string reference;
-            std::getline(in >> std::ws, reference);
-            fragment(line, reference);
-            return;
-        }
-        throw RunError(1, at_ + "unknown host verb: " + line);
     }
 
     // `change at x y text` gives the host's text under the point a new text, as the person
     // corrects a value label; `erase at x y` erases the host's text or line segment there, and
     // `move at x y dx dy` moves it by (dx, dy), as the person tidies a label or a wire.
-    template <class Number>
-    void changeAt(const std::string& line, const std::string& verb, std::istringstream& in,
-                  Number& number) {
-        const bool change = verb == "change", move = verb == "move";
-        const char* usage = change ? "host change at <x> <y> <text>"
-                            : move ? "host move at <x> <y> <dx> <dy>"
-                                   : "host erase at <x> <y>";
-        std::string word, text;
-        double x = 0, y = 0, dx = 0, dy = 0;
-        const bool read = (in >> word) && word == "at" && number(x) && number(y) &&
-                          (!move || (number(dx) && number(dy)));
-        std::getline(in >> std::ws, text);
-        if (!read || change == text.empty())
-            throw RunError(1, at_ + "`host " + line + "`: expected " + usage);
+    void changeAt(const std::string& line, const plat::user::HostVerb& v) {
+        const bool change = v.name == "change", move = v.name == "move";
+        const double x = v.numbers[0], y = v.numbers[1];
         plat::host::Model& m = plat::host::model();
         const plat::host::Ref r = hostObjectAt(m, document_, x, y, !change);
         if (!r)
@@ -635,14 +596,15 @@ class Player {
             say("host", "erased " + what);
             return;
         }
+        const double dx = move ? v.numbers[2] : 0, dy = move ? v.numbers[3] : 0;
         if (move)
             plat::host::mapTree(m, r, plat::host::Affine::shift(dx, dy));
         else
-            m.extra(r).text = plat::text::cp(text);
+            m.extra(r).text = plat::text::cp(v.text);
         if (plat::host::Document* d = m.document(o.doc)) d->modified = true;
         say("host", move
                         ? "moved " + what + " by " + plat::host::num(dx) + " " + plat::host::num(dy)
-                        : "changed " + what + " to \"" + text + "\"");
+                        : "changed " + what + " to \"" + v.text + "\"");
     }
 
     // `host fragment LIBRARY|SECTION|...|NAME`: the drawing of the current document becomes the
