@@ -86,6 +86,19 @@ const RefusalCase kRefusals[] = {
      "fix 10 10\n",
      4, "`window 2 12345` is refused: no button 12345 on the placement window (window 2)",
      "cursor \"Укажите базовую точку обозначения\" waits", "process: fix 10 10"},
+    // Typing of which the edit takes nothing does nothing a person could see: the digits-only
+    // edit of the connector table's parts, the push-button station's structure edit, which
+    // admits "0", "$", "_" and line breaks, and the parts' up-down, which takes digits.
+    {"a digits-only edit that takes none of the text", "element 3526\nedit 9920 x\npress 9905\n", 2,
+     "`edit 9920 x` is refused: input not accepted", "dialog 10915 \"Таблица разъема\" waits",
+     "dialog: 10915 press 9905"},
+    {"an edit whose filter takes none of the text",
+     "element 3714\nradio 9976\nedit 9920 abc\nok\nfix 0 0\n", 3,
+     "`edit 9920 abc` is refused: input not accepted", "dialog 12013 \"Пост кнопочный\" waits",
+     "process: fix 0 0"},
+    {"an up-down that takes none of the text", "element 3526\nedit 9965 abc\npress 9905\n", 2,
+     "`edit 9965 abc` is refused: input not accepted", "dialog 10915 \"Таблица разъема\" waits",
+     "dialog: 10915 press 9905"},
     {"a window that is not open while a placement runs",
      "element 2513\nedit 9920 1\nok\nwindow 7777 1\nfix 10 10\n", 4,
      "`window 7777 1` is refused: no library window with id 7777 is open",
@@ -229,6 +242,35 @@ TEST_F(RefusedLines, ALineThatCouldDoNothingIsRefusedAsTheScenarioIsRead) {
         EXPECT_EQ(r.out.find("host: line through"), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("dialog: open"), std::string::npos) << r.out;
     }
+}
+
+// The up-down of the connector table's parts takes what is typed into it as a digits-only edit
+// does: the digits, with a beep at every other character; typing of which it takes nothing is
+// refused, and its position and its edit stay.
+TEST_F(RefusedLines, AnUpDownTakesTheDigitsTypedAndRefusesTypingWithoutOne) {
+    const auto r =
+        run("element 3526\nedit 9965 x3\nexpect refused edit 9965 abc\nexpect refused edit 9965 -\n"
+            "press 9905\nok\nok\nfix 0 0\n",
+            true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = testsupport::linesOf(r.out);
+    EXPECT_TRUE(testsupport::hasLine(log, "explain:   edit 9920 \"Частей таблицы:\" = \"3\"", ""))
+        << r.out;
+    EXPECT_TRUE(testsupport::hasLine(log, "explain:   updown 9965 = \"3\"", ""));
+    EXPECT_TRUE(
+        testsupport::hasLine(log, "dialog: edit 9965 \"abc\" refused: input not accepted", ""));
+    EXPECT_TRUE(
+        testsupport::hasLine(log, "dialog: edit 9965 \"-\" refused: input not accepted", ""));
+    std::size_t beeps = 0;
+    for (const std::string& line : log) beeps += line.starts_with("beep: ");
+    EXPECT_EQ(beeps, 5u) << "one at x, three at abc, one at the minus";
+    // Nothing refused changed the position: the table's up-down (range 1..9) is listed when the
+    // dialog opens and when "x3" was typed, and not again.
+    std::size_t changed = 0;
+    for (const std::string& line : log)
+        changed += line.starts_with("explain:   updown 9965 = ") &&
+                   line.find("(range 1..9)") != std::string::npos;
+    EXPECT_EQ(changed, 2u) << r.out;
 }
 
 // The push-button station's structure edit (element 3714, layout 5) admits "0", "$", "_" and
