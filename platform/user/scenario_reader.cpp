@@ -280,7 +280,8 @@ void expect(ScenarioStep& s, Args& a) {
                          inner.cursor->kind == CursorAction::Kind::RightClick))
         s.cursor = inner.cursor;
     if (inner.dialog && inner.dialog->kind != DialogAction::Kind::Cancel) s.dialog = inner.dialog;
-    if (!s.host && !s.cursor && !s.dialog)
+    if (inner.popup && *inner.popup != 0) s.popup = inner.popup;
+    if (!s.host && !s.cursor && !s.dialog && !s.popup)
         a.fail(
             "expect refused <line>, a line of an action in a dialog or of a library "
             "window's button");

@@ -40,7 +40,8 @@ class RefusedLines : public ::testing::Test {
 
 // The connector table's editor (element 3526) opens with OK and "Удал. Все" greyed; the
 // resistor chooser of 2502 has no OK; the dialog of 3803 holds radio buttons from 9971; page
-// 6121 of the settings sheet (tab 5) hides its radio buttons 6037 to 6039.
+// 6121 of the settings sheet (tab 5) hides its radio buttons 6037 to 6039; the library window's
+// system menu shows "Восстановить" greyed.
 struct RefusalCase {
     const char* what;
     const char* scenario;
@@ -49,6 +50,10 @@ struct RefusalCase {
     const char* waiting;   // the listing's heading, on the next line
     const char* notTaken;  // a journal line of what follows, which is not played
 };
+
+constexpr const char* kSystemMenu =
+    "pop-up menu [61728 \"&Восстановить\", 61456 \"&Переместить\", 61472 \"&Свернуть\", 61536 "
+    "\"&Закрыть\\tAlt+F4\"] waits";
 
 const RefusalCase kRefusals[] = {
     {"a control the dialog lacks", "element 3803\nedit 9999 5\ncheck 9971 on\nok\nfix 0 0\n", 2,
@@ -99,6 +104,11 @@ const RefusalCase kRefusals[] = {
     {"an up-down that takes none of the text", "element 3526\nedit 9965 abc\npress 9905\n", 2,
      "`edit 9965 abc` is refused: input not accepted", "dialog 10915 \"Таблица разъема\" waits",
      "dialog: 10915 press 9905"},
+    // The library window's system menu, opened on its caption, has "Восстановить" greyed.
+    {"a pop-up menu's item that is not there", "menu 1\nwindow 1 rclick\npopup 99999\nsvg a.svg\n",
+     3, "`popup 99999` is refused: no such item", kSystemMenu, "host: drawing written to"},
+    {"a pop-up menu's item that is greyed", "menu 1\nwindow 1 rclick\npopup 61728\nsvg a.svg\n", 3,
+     "`popup 61728` is refused: item disabled", kSystemMenu, "host: drawing written to"},
     {"a window that is not open while a placement runs",
      "element 2513\nedit 9920 1\nok\nwindow 7777 1\nfix 10 10\n", 4,
      "`window 7777 1` is refused: no library window with id 7777 is open",
@@ -142,6 +152,16 @@ TEST_F(RefusedLines, ARefusalTheScenarioExpectsIsTakenAndThePlayGoesOn) {
     EXPECT_TRUE(testsupport::hasLine(host, "host: window 2500 12345 refused: ", "window 2500"));
     EXPECT_TRUE(testsupport::hasLine(host, "host: window 2 12345 refused: ", "window 2"));
     EXPECT_TRUE(testsupport::hasLine(host, "process: fix 10 10", ""));
+
+    // A pop-up menu's item that is not there or greyed; the menu closes with nothing chosen.
+    const auto popup =
+        run("menu 1\nwindow 1 rclick\nexpect refused popup 99999\nwindow 1 rclick\n"
+            "expect refused popup 61728\nsvg a.svg\n");
+    ASSERT_EQ(popup.exitCode, 0) << popup.err;
+    const std::vector<std::string> menus = testsupport::linesOf(popup.out);
+    EXPECT_TRUE(testsupport::hasLine(menus, "popup: popup 99999 refused: no such item", ""));
+    EXPECT_TRUE(testsupport::hasLine(menus, "popup: popup 61728 refused: item disabled", ""));
+    EXPECT_TRUE(testsupport::hasLine(menus, "host: drawing written to", ""));
 }
 
 TEST_F(RefusedLines, ALineRepeatedIsPlayedEachTimeTheScenarioGivesIt) {

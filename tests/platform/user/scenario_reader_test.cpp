@@ -124,6 +124,7 @@ const BadCase kBad[] = {
      "t.scn:1: `expect refused cancel`: expected expect refused <line>, a line of an action"},
     {"expect refused menu 1", "t.scn:1: `expect refused menu 1`: expected expect refused"},
     {"expect refused fix 1 2", "t.scn:1: `expect refused fix 1 2`: expected expect refused"},
+    {"expect refused popup cancel", "t.scn:1: `expect refused popup cancel`: expected expect"},
     {"expect refused expect disabled 1", "t.scn:1: `expect refused expect disabled 1`: expected"},
     // An expectation holds a line of an action, never another expectation.
     {"expect refused expect refused ok",
@@ -172,9 +173,11 @@ TEST(ScenarioReader, TheMouseOnARowTakesTheRowAndTheColumnAndARightClickNeedsNei
 TEST(ScenarioReader, AnExpectedRefusalKeepsTheLinesMeaningsThatCanBeRefused) {
     const auto steps = readScenario(
         "expect refused ok\nexpect refused window 5 12\nexpect refused window 5 close\n"
-        "expect refused edit 9920 a b\nexpect disabled 9909\nok\n",
+        "expect refused edit 9920 a b\nexpect disabled 9909\nok\nexpect refused popup 7\n",
         "t.scn");
-    ASSERT_EQ(steps.size(), 6u);
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_TRUE(steps[6].expectRefused);
+    EXPECT_EQ(steps[6].popup, 7);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(steps[i].expectRefused) << i;
     EXPECT_FALSE(steps[4].expectRefused);
     EXPECT_FALSE(steps[5].expectRefused);
