@@ -147,7 +147,7 @@ struct HostVerb {
 struct HostAction {
     enum class Kind {
         End,               // nothing more to do: the host leaves its loop
-        LibraryCommand,    // command `number` of the library's menu (an element id too)
+        LibraryCommand,    // command `number` of the library's menu
         WindowCommand,     // press command `number` of the library window with id `window`
         CloseWindow,       // close the library window with id `window`
         WindowRightClick,  // right-click the button `number` of library window `window`
@@ -168,6 +168,8 @@ struct HostAction {
         DragHotPoint,      // drag the grabbed hot point to (x, y)
         DropHotPoint,      // end the drag; `number` 1 keeps what it made, 0 gives it up
         Deselect,          // let go of the selected symbol
+        ElementCommand,    // the element command `number` (an element id), the same request
+                           // as a menu command
     };
     Kind kind = Kind::End;
     int number = 0;

@@ -273,8 +273,10 @@ void expect(ScenarioStep& s, Args& a) {
     if (verb == verbs().end()) throw ScenarioError(s.where() + "unknown verb `" + word + "`");
     verb->second(inner, args);
     using K = HostAction::Kind;
-    if (inner.host && (inner.host->kind == K::WindowCommand || inner.host->kind == K::CloseWindow ||
-                       inner.host->kind == K::WindowRightClick))
+    if (inner.host &&
+        (inner.host->kind == K::WindowCommand || inner.host->kind == K::CloseWindow ||
+         inner.host->kind == K::WindowRightClick || inner.host->kind == K::LibraryCommand ||
+         inner.host->kind == K::ElementCommand))
         s.host = inner.host;
     if (inner.cursor && (inner.cursor->kind == CursorAction::Kind::Command ||
                          inner.cursor->kind == CursorAction::Kind::RightClick))
@@ -283,8 +285,8 @@ void expect(ScenarioStep& s, Args& a) {
     if (inner.popup && *inner.popup != 0) s.popup = inner.popup;
     if (!s.host && !s.cursor && !s.dialog && !s.popup)
         a.fail(
-            "expect refused <line>, a line of an action in a dialog or of a library "
-            "window's button");
+            "expect refused <line>, a line of an action that can be refused: in a dialog, of a "
+            "library window, a menu or element command, a pop-up menu's item");
     s.expectRefused = true;
 }
 
@@ -294,7 +296,7 @@ const std::map<std::string, Reader>& verbs() {
         {"menu",
          [](ScenarioStep& s, Args& a) { s.host = act::menu(a.onlyInteger("menu <command>")); }},
         {"element",
-         [](ScenarioStep& s, Args& a) { s.host = act::menu(a.onlyInteger("element <id>")); }},
+         [](ScenarioStep& s, Args& a) { s.host = act::element(a.onlyInteger("element <id>")); }},
         {"window",
          [](ScenarioStep& s, Args& a) {
              const char* u = "window <id> <command>|close|rclick [<command>]";

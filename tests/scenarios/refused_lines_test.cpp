@@ -109,6 +109,22 @@ const RefusalCase kRefusals[] = {
      3, "`popup 99999` is refused: no such item", kSystemMenu, "host: drawing written to"},
     {"a pop-up menu's item that is greyed", "menu 1\nwindow 1 rclick\npopup 61728\nsvg a.svg\n", 3,
      "`popup 61728` is refused: item disabled", kSystemMenu, "host: drawing written to"},
+    // The host's menu and element commands: what the library's menu and its catalogues hold.
+    {"a command the library's menu lacks", "menu 99\nsvg a.svg\n", 1,
+     "`menu 99` is refused: the library's menu has no command 99", "host waits",
+     "host: drawing written to"},
+    {"an element no catalogue holds", "element 99999\nsvg a.svg\n", 1,
+     "`element 99999` is refused: no catalogue of the library holds element 99999", "host waits",
+     "host: drawing written to"},
+    {"an element id mistyped", "element 38033\nsvg a.svg\n", 1,
+     "`element 38033` is refused: no catalogue of the library holds element 38033", "host waits",
+     "host: drawing written to"},
+    {"a catalogue's id, which is no element", "element 2500\nsvg a.svg\n", 1,
+     "`element 2500` is refused: no catalogue of the library holds element 2500", "host waits",
+     "host: drawing written to"},
+    {"an element that no catalogue window shows", "element 1409\nsvg a.svg\n", 1,
+     "`element 1409` is refused: no catalogue of the library holds element 1409", "host waits",
+     "host: drawing written to"},
     {"a window that is not open while a placement runs",
      "element 2513\nedit 9920 1\nok\nwindow 7777 1\nfix 10 10\n", 4,
      "`window 7777 1` is refused: no library window with id 7777 is open",
@@ -152,6 +168,15 @@ TEST_F(RefusedLines, ARefusalTheScenarioExpectsIsTakenAndThePlayGoesOn) {
     EXPECT_TRUE(testsupport::hasLine(host, "host: window 2500 12345 refused: ", "window 2500"));
     EXPECT_TRUE(testsupport::hasLine(host, "host: window 2 12345 refused: ", "window 2"));
     EXPECT_TRUE(testsupport::hasLine(host, "process: fix 10 10", ""));
+
+    // The host's commands; the library gets none of them.
+    const auto commands = run("expect refused menu 99\nexpect refused element 38033\nsvg a.svg\n");
+    ASSERT_EQ(commands.exitCode, 0) << commands.err;
+    const std::vector<std::string> asked = testsupport::linesOf(commands.out);
+    EXPECT_TRUE(testsupport::hasLine(asked, "host: menu 99 refused: ", ""));
+    EXPECT_TRUE(testsupport::hasLine(asked, "host: element 38033 refused: ", ""));
+    EXPECT_FALSE(testsupport::hasLine(asked, "host: library command", ""));
+    EXPECT_TRUE(testsupport::hasLine(asked, "host: drawing written to", ""));
 
     // A pop-up menu's item that is not there or greyed; the menu closes with nothing chosen.
     const auto popup =
@@ -209,8 +234,10 @@ TEST_F(RefusedLines, AnExpectationThatDoesNotHoldEndsThePlay) {
         {"a control the dialog lacks", "element 3526\nexpect disabled 4242\ncancel\n",
          "s.scn:2: `expect disabled 4242`: dialog 10915 \"Таблица разъема\" has no control "
          "4242\n"},
-        {"a line no control or button takes", "expect refused menu 1\n",
-         "s.scn:1: `expect refused menu 1`: expected expect refused <line>"},
+        {"a line nothing can refuse", "expect refused wait 10\n",
+         "s.scn:1: `expect refused wait 10`: expected expect refused <line>"},
+        {"a menu command that is taken", "expect refused menu 1\nsvg a.svg\n",
+         "s.scn:1: `expect refused menu 1`: the line was not refused\n"},
         {"no such expectation", "expect enabled 1\n",
          "s.scn:1: `expect enabled 1`: expected expect disabled <control> or expect refused "
          "<line>"},

@@ -51,8 +51,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The entry library's module: its windows' pictures, its menu and the names of its elements.
-constexpr const char* kPictureModule = "orvw";
+// The entry library's resource module: its windows' pictures, its menu and the names of its
+// elements.
+constexpr const char* kLibraryModule = "orvw";
 // The line style of the host's own lines (`host line`): the system's main solid line, which the
 // symbols are drawn with too, as lines of electrical connection are drawn on a schematic.
 constexpr std::int32_t kWireStyle = 1;
@@ -184,6 +185,11 @@ class Player {
             case HostAction::Kind::End:
                 return false;
             case HostAction::Kind::LibraryCommand:
+            case HostAction::Kind::ElementCommand:
+                if (const auto why = commandRefusal(a)) {
+                    plat::user::refuse("host", commandLine(a), *why);
+                    return true;
+                }
                 if (!library_.entry)
                     throw RunError(
                         2, at_ + "the library has no entry point LIBRARYENTRY for command " +
@@ -243,6 +249,35 @@ class Player {
                 return true;
         }
         return true;
+    }
+
+    // Why the library refuses a `menu` or an `element` line, or nullopt when it takes it: a menu
+    // command must be one of its menu, an element one of its catalogues; anything else would
+    // reach the library as a command no person can give.
+    std::optional<std::string> commandRefusal(const HostAction& a) const {
+        if (a.kind == HostAction::Kind::ElementCommand) {
+            if (catalogueElement(module(), a.number)) return std::nullopt;
+            return "no catalogue of the library holds element " + std::to_string(a.number);
+        }
+        for (const auto& [command, text] : libraryMenu())
+            if (command == a.number) return std::nullopt;
+        return "the library's menu has no command " + std::to_string(a.number);
+    }
+
+    static std::string commandLine(const HostAction& a) {
+        return (a.kind == HostAction::Kind::ElementCommand ? "element " : "menu ") +
+               std::to_string(a.number);
+    }
+
+    // The commands of the library's menu, as the host shows it.
+    std::vector<std::pair<int, std::string>> libraryMenu() const {
+        if (!library_.menuId) return {};
+        return menuCommands(module(), static_cast<int>(library_.menuId()));
+    }
+
+    const char* module() const {
+        return options_.linked && options_.linked->module ? options_.linked->module
+                                                          : kLibraryModule;
     }
 
     // Whether the host can take the line now: a host action, and when it is about a library
@@ -670,7 +705,7 @@ class Player {
         if (!w)
             throw RunError(
                 1, at_ + "no library window with id " + std::to_string(windowId) + " is open");
-        writePicture(outPath(given), plat::win::windowSvg(w, kPictureModule),
+        writePicture(outPath(given), plat::win::windowSvg(w, module()),
                      "window " + std::to_string(windowId));
     }
 
@@ -682,18 +717,14 @@ class Player {
         w.what = "host";
         if (const plat::host::Document* doc = plat::host::model().document(document_))
             w.facts.emplace_back("document", plat::text::u8(doc->path));
-        if (library_.menuId)
-            if (const auto* menu =
-                    plat::res::loadMenu(kPictureModule, static_cast<int>(library_.menuId())))
-                for (const auto& item : menu->items) {
-                    if (item.command == 0) continue;
-                    plat::user::WaitingEntry e;
-                    e.kind = "menu item";
-                    e.id = item.command;
-                    e.label = plat::text::u8(item.text);
-                    e.lines = {"menu " + std::to_string(item.command)};
-                    w.entries.push_back(std::move(e));
-                }
+        for (const auto& [command, text] : libraryMenu()) {
+            plat::user::WaitingEntry e;
+            e.kind = "menu item";
+            e.id = command;
+            e.label = plat::text::u8(text);
+            e.lines = {"menu " + std::to_string(command)};
+            w.entries.push_back(std::move(e));
+        }
         addLibraryWindows(w, true);
         // Counted on a copy: telling what waits changes nothing.
         const std::vector<plat::host::Ref> symbols =
@@ -707,7 +738,7 @@ class Player {
             e.kind = "symbol";
             e.id = static_cast<int>(i + 1);
             // The element's name is the first line of its string, "name\ntip".
-            const std::string name = plat::res::stringOr(kPictureModule, static_cast<int>(id));
+            const std::string name = plat::res::stringOr(module(), static_cast<int>(id));
             e.label = "element " + std::to_string(id) + " " +
                       plat::text::u8(name.substr(0, name.find('\n')));
             e.lines = {"edit " + std::to_string(i + 1), "select " + std::to_string(i + 1)};
@@ -774,7 +805,7 @@ class Player {
         if (!dialog) throw RunError(1, at_ + "no dialog is open");
         writePicture(outPath(given),
                      plat::win::windowSvg(static_cast<plat::win::HWND>(dialog->window),
-                                          dialog->module.empty() ? kPictureModule : dialog->module),
+                                          dialog->module.empty() ? module() : dialog->module),
                      "dialog " + std::to_string(dialog->templateId));
     }
 

@@ -122,7 +122,8 @@ const BadCase kBad[] = {
     // Only what a control or a library window's button can refuse.
     {"expect refused cancel",
      "t.scn:1: `expect refused cancel`: expected expect refused <line>, a line of an action"},
-    {"expect refused menu 1", "t.scn:1: `expect refused menu 1`: expected expect refused"},
+    {"expect refused wait 5", "t.scn:1: `expect refused wait 5`: expected expect refused"},
+    {"expect refused svg a.svg", "t.scn:1: `expect refused svg a.svg`: expected expect refused"},
     {"expect refused fix 1 2", "t.scn:1: `expect refused fix 1 2`: expected expect refused"},
     {"expect refused popup cancel", "t.scn:1: `expect refused popup cancel`: expected expect"},
     {"expect refused expect disabled 1", "t.scn:1: `expect refused expect disabled 1`: expected"},

@@ -21,7 +21,7 @@ struct VerbCase {
 
 const VerbCase kVerbs[] = {
     {"menu 6002", {{Ask::Host, "menu 0 6002"}}},
-    {"element 1201", {{Ask::Host, "menu 0 1201"}}},
+    {"element 1201", {{Ask::Host, "element 0 1201"}}},
     {"window 5 12", {{Ask::Host, "window 5 12"}, {Ask::Cursor, "command 5 12"}}},
     {"window 5 close", {{Ask::Host, "close 5 0"}}},
     {"window 2 rclick 6013", {{Ask::Host, "rclick 2 6013"}, {Ask::Cursor, "rclick 2 6013"}}},
