@@ -279,14 +279,16 @@ void expect(ScenarioStep& s, Args& a) {
          inner.host->kind == K::ElementCommand))
         s.host = inner.host;
     if (inner.cursor && (inner.cursor->kind == CursorAction::Kind::Command ||
-                         inner.cursor->kind == CursorAction::Kind::RightClick))
+                         inner.cursor->kind == CursorAction::Kind::RightClick ||
+                         (inner.cursor->kind == CursorAction::Kind::Fix && inner.cursor->hasAngle)))
         s.cursor = inner.cursor;
     if (inner.dialog && inner.dialog->kind != DialogAction::Kind::Cancel) s.dialog = inner.dialog;
     if (inner.popup && *inner.popup != 0) s.popup = inner.popup;
     if (!s.host && !s.cursor && !s.dialog && !s.popup)
         a.fail(
             "expect refused <line>, a line of an action that can be refused: in a dialog, of a "
-            "library window, a menu or element command, a pop-up menu's item");
+            "library window, a menu or element command, a pop-up menu's item, a fix with an "
+            "angle");
     s.expectRefused = true;
 }
 

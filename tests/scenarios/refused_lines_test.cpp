@@ -125,6 +125,17 @@ const RefusalCase kRefusals[] = {
     {"an element that no catalogue window shows", "element 1409\nsvg a.svg\n", 1,
      "`element 1409` is refused: no catalogue of the library holds element 1409", "host waits",
      "host: drawing written to"},
+    // An angle where the process asks for a point alone: the resistor placed while the angle
+    // entry is off (as it is at first), the housing fitted by pointing at a transistor.
+    {"a fix with an angle while the angle entry is off",
+     "element 2513\nedit 9920 1\nok\nfix 10 10 45\nfix 10 10\nsvg a.svg\n", 4,
+     "`fix 10 10 45` is refused: the process takes no angle",
+     "cursor \"Укажите базовую точку обозначения\" waits", "host: drawing written to"},
+    {"a fix with an angle where a placed symbol is pointed at",
+     "element 3316\nok\nfix 50 50 30\nescape\nsvg a.svg\n", 3,
+     "`fix 50 50 30` is refused: the process takes no angle",
+     "cursor \"Укажите обозначение транзистора для отрисовки корпуса\" waits",
+     "host: drawing written to"},
     {"a window that is not open while a placement runs",
      "element 2513\nedit 9920 1\nok\nwindow 7777 1\nfix 10 10\n", 4,
      "`window 7777 1` is refused: no library window with id 7777 is open",
@@ -168,6 +179,16 @@ TEST_F(RefusedLines, ARefusalTheScenarioExpectsIsTakenAndThePlayGoesOn) {
     EXPECT_TRUE(testsupport::hasLine(host, "host: window 2500 12345 refused: ", "window 2500"));
     EXPECT_TRUE(testsupport::hasLine(host, "host: window 2 12345 refused: ", "window 2"));
     EXPECT_TRUE(testsupport::hasLine(host, "process: fix 10 10", ""));
+
+    // An angle the placement does not take: the resistor stands unturned where the point fixed
+    // after it puts it.
+    const auto angle =
+        run("element 2513\nedit 9920 1\nok\nexpect refused fix 10 10 45\nfix 20 10\n");
+    ASSERT_EQ(angle.exitCode, 0) << angle.err;
+    const std::vector<std::string> fixed = testsupport::linesOf(angle.out);
+    EXPECT_TRUE(testsupport::hasLine(fixed, "process: fix 10 10 45 refused: ", "no angle"));
+    EXPECT_TRUE(testsupport::hasLine(fixed, "process: fix 20 10", ""));
+    EXPECT_FALSE(testsupport::hasLine(fixed, "process: fix 10 10", "angle 45"));
 
     // The host's commands; the library gets none of them.
     const auto commands = run("expect refused menu 99\nexpect refused element 38033\nsvg a.svg\n");

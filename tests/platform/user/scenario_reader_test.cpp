@@ -174,11 +174,16 @@ TEST(ScenarioReader, TheMouseOnARowTakesTheRowAndTheColumnAndARightClickNeedsNei
 TEST(ScenarioReader, AnExpectedRefusalKeepsTheLinesMeaningsThatCanBeRefused) {
     const auto steps = readScenario(
         "expect refused ok\nexpect refused window 5 12\nexpect refused window 5 close\n"
-        "expect refused edit 9920 a b\nexpect disabled 9909\nok\nexpect refused popup 7\n",
+        "expect refused edit 9920 a b\nexpect disabled 9909\nok\nexpect refused popup 7\n"
+        "expect refused fix 1 2 30\n",
         "t.scn");
-    ASSERT_EQ(steps.size(), 7u);
+    ASSERT_EQ(steps.size(), 8u);
     EXPECT_TRUE(steps[6].expectRefused);
     EXPECT_EQ(steps[6].popup, 7);
+    EXPECT_TRUE(steps[7].expectRefused);
+    ASSERT_TRUE(steps[7].cursor);
+    EXPECT_TRUE(steps[7].cursor->hasAngle);
+    EXPECT_EQ(steps[7].cursor->angle, 30);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(steps[i].expectRefused) << i;
     EXPECT_FALSE(steps[4].expectRefused);
     EXPECT_FALSE(steps[5].expectRefused);
