@@ -89,8 +89,10 @@ TEST_F(Exits, ASymbolStillSelectedIsLetGoBeforeTheLibraryIsUnloaded) {
         {"unwritable-out", selected, blocked, 2, "limbor: cannot save the document to"},
         {"grab-in-progress", selected + "grab 1\ndrag 30 30\n", dir_ / "out", 0,
          "host: dropped hot point 1, nothing kept"},
-        {"hot-point-window-closed", selected + "window 3 close\n", dir_ / "out", 0,
-         "host: end of work"},
+        // The hot-point window has no close box: the line is refused, and the play ends there.
+        {"hot-point-window-closed", selected + "window 3 close\n", dir_ / "out", 1,
+         "scenario.scn:7: `window 3 close` is refused: the hot-point window (window 3) has no "
+         "close box"},
         {"new-document", selected + "new other\n", dir_ / "out", 0, "host: new document other"},
         {"library-closed", selected + "menu 2\n", dir_ / "out", 0, "host: library command 2"},
     };

@@ -136,6 +136,12 @@ const RefusalCase kRefusals[] = {
      "`fix 50 50 30` is refused: the process takes no angle",
      "cursor \"Укажите обозначение транзистора для отрисовки корпуса\" waits",
      "host: drawing written to"},
+    // The hot-point window beside a selected symbol has no close box and no system menu.
+    {"a close of a window without a close box",
+     "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix 10 10\nescape\nselect 1\nwindow 3 close\n"
+     "svg a.svg\n",
+     7, "`window 3 close` is refused: the hot-point window (window 3) has no close box",
+     "host waits", "host: drawing written to"},
     {"a window that is not open while a placement runs",
      "element 2513\nedit 9920 1\nok\nwindow 7777 1\nfix 10 10\n", 4,
      "`window 7777 1` is refused: no library window with id 7777 is open",
@@ -310,6 +316,51 @@ TEST_F(RefusedLines, ALineThatCouldDoNothingIsRefusedAsTheScenarioIsRead) {
         EXPECT_EQ(r.out.find("host: line through"), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("dialog: open"), std::string::npos) << r.out;
     }
+}
+
+// What the person cannot do is neither listed nor taken: while a symbol is selected the library
+// window and the catalogue window are hidden, and the listing offers no line for them or their
+// buttons but their pictures, while the host refuses each such line once the library has had
+// its time to show them again; the hot-point window is neither listed with a close nor closed.
+TEST_F(RefusedLines, AHiddenWindowAndAWindowWithoutCloseBoxOfferOnlyWhatThePersonCanDo) {
+    const std::string selected =
+        "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix 10 10\nescape\nselect 1\n";
+    const auto listed = run(selected + "answer ok\n");
+    ASSERT_EQ(listed.exitCode, 1) << listed.err;
+    const std::vector<std::string> waits = testsupport::linesOf(listed.err);
+    for (const std::string& line : waits) {
+        SCOPED_TRACE(line);
+        const bool ofAHiddenWindow =
+            line.starts_with("  window 1 ") || line.starts_with("  window 1300 ");
+        if (ofAHiddenWindow && line.find(": ") != std::string::npos) {
+            EXPECT_TRUE(line.ends_with(" hidden: picture 1 <path>") ||
+                        line.ends_with(" hidden: picture 1300 <path>"));
+        }
+        EXPECT_EQ(line.find("window 3 close"), std::string::npos);
+    }
+    EXPECT_TRUE(testsupport::hasLine(waits, "  window 3 button 6731 ", ": window 3 6731"));
+    EXPECT_TRUE(testsupport::hasLine(waits, "  window 1 button 32771 off", ""));
+
+    const struct {
+        const char* line;
+        const char* why;
+    } refused[] = {
+        {"window 1 rclick", "the library window (window 1) is not shown"},
+        {"window 1 32771", "the library window (window 1) is not shown"},
+        {"window 1300 close", "the catalogue window (window 1300) is not shown"},
+        {"window 3 close", "the hot-point window (window 3) has no close box"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.line);
+        const auto r = run(selected + c.line + "\nsvg a.svg\n");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("s.scn:7: `" + std::string(c.line) + "` is refused: " + c.why),
+                  std::string::npos)
+            << r.err;
+    }
+    // Shown again once the symbol is let go of, the library window takes its lines.
+    const auto shown = run(selected + "deselect\nwindow 1 rclick\npopup cancel\nwindow 1 close\n");
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
 }
 
 // The up-down of the connector table's parts takes what is typed into it as a digits-only edit
