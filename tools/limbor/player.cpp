@@ -82,6 +82,9 @@ class Player {
     }
 
     int run() {
+        // The changes to the registry that could not be written before this run are not its.
+        for (const auto hive : kHives)
+            unwrittenBefore_.push_back(plat::registry::registry().unwrittenChanges(hive));
         auto person = plat::user::ScriptPerson::fromFile(options_.scenario);
         if (options_.lines) person->setLineSource("written", options_.lines);
         person_ = person;
@@ -385,6 +388,22 @@ class Player {
     }
 
   public:
+    // What the end of a run that played its scenario says, once the library is gone: a file of
+    // the host's own that could not be written (the registry's hives: the settings of the run
+    // are lost) gives 2; else a warning or an error of the library's that nobody answered after
+    // the scenario's last line gives 1. Both with one line, the message; nullopt for neither.
+    std::optional<std::pair<int, std::string>> endingFailure() {
+        for (std::size_t i = 0; i < std::size(kHives); ++i) {
+            plat::registry::Registry& r = plat::registry::registry();
+            if (i < unwrittenBefore_.size() && r.unwrittenChanges(kHives[i]) > unwrittenBefore_[i])
+                return std::pair(2, "cannot write the registry hive " + r.hiveFile(kHives[i]) +
+                                        ": the settings the run changed there are not saved");
+        }
+        if (person_ && person_->unansweredWarning())
+            return std::pair(1, *person_->unansweredWarning());
+        return std::nullopt;
+    }
+
     // The end of work at the host, however the run ended: the host lets go of what it holds
     // of the library (a selected symbol's object interface, with a drag in progress given
     // up), the library's windows are closed, which saves their places and the settings, and
@@ -837,6 +856,9 @@ class Player {
     std::exception_ptr loopFailure_;
     std::exception_ptr pictureFailure_;
     bool endTold_ = false;  // what waits at the end of the scenario has been told
+    static constexpr plat::registry::HiveId kHives[] = {plat::registry::HiveId::CurrentUser,
+                                                        plat::registry::HiveId::LocalMachine};
+    std::vector<std::uint64_t> unwrittenBefore_;  // of each hive, when the run began
 };
 
 }  // namespace
@@ -862,6 +884,13 @@ int play(const PlayOptions& options, std::ostream& log, std::ostream& err) {
         code = 2;
     }
     player.endWork();
+    if (code == 0)
+        if (const auto failure = player.endingFailure()) {
+            err << "limbor: "
+                << plat::user::escapeControls(failure->second, plat::user::LineBreaks::Kept)
+                << '\n';
+            code = failure->first;
+        }
     // A library that broke the host's protocol fails the run, whatever else it did; the log's
     // "protocol:" lines say how.
     if (const auto breaches = plat::host::takeProtocolBreaches(); !breaches.empty() && code == 0) {
