@@ -160,8 +160,11 @@ const char* withMenu(const char* module, int menuId, std::vector<int> commands) 
     m->name = module;
     plat::res::MenuTemplate& menu = m->menus[menuId];
     menu.id = menuId;
-    for (const int command : commands)
-        menu.items.push_back({command, "Command " + std::to_string(command)});
+    for (const int command : commands) {
+        plat::res::MenuItem& item = menu.items.emplace_back();
+        item.command = command;
+        item.text = "Command " + std::to_string(command);
+    }
     plat::res::registerModule(m.get());
     kept.push_back(std::move(m));
     return module;

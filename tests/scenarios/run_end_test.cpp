@@ -47,7 +47,8 @@ class RunEnd : public ::testing::Test {
             const auto r = play(scenario, {{"LIMBOR_FAIL_WRITE", std::to_string(k)}});
             if (r.out.find("to fail was not reached") != std::string::npos) return 0;
             const std::size_t at = r.out.find("host: write " + std::to_string(k) + " failed: ");
-            if (at != std::string::npos && r.out.find(name, at) == r.out.find('\n', at) - name.size())
+            if (at != std::string::npos &&
+                r.out.find(name, at) == r.out.find('\n', at) - name.size())
                 return k;
         }
         return 0;
@@ -84,8 +85,7 @@ TEST_F(RunEnd, AWarningNobodyAnsweredAfterTheLastLineEndsTheRunWith1) {
                              "showed a warning that nobody answered: message box "),
               std::string::npos)
         << probe.err;
-    EXPECT_NE(probe.err.find("системная папка библиотеки недоступна для записи"),
-              std::string::npos)
+    EXPECT_NE(probe.err.find("системная папка библиотеки недоступна для записи"), std::string::npos)
         << probe.err;
     const auto probeAnswered = play("menu 1\nanswer ok\n", {{"LIMBOR_FAIL_WRITE", "1"}});
     EXPECT_EQ(probeAnswered.exitCode, 0) << probeAnswered.err;
