@@ -168,6 +168,18 @@ int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* an
             continue;
         }
         const bool fix = a.kind == user::CursorAction::Kind::Fix;
+        // An angle is given only where the process asks for one (the placement with an angle):
+        // elsewhere nothing takes it, and a point fixed without it would be a point the person
+        // did not mean. The line is refused, and the cursor waits as it did.
+        if (fix && a.hasAngle && !withAngle) {
+            std::string line = "fix";
+            for (const double v : {a.x, a.y, a.angle}) {
+                line += ' ';
+                appendNum(line, v);
+            }
+            user::refuse("process", line, "the process takes no angle");
+            continue;
+        }
         px = a.x;
         py = a.y;
         // The angle follows the phantom (the library may turn it between steps) unless the

@@ -88,11 +88,17 @@ bool Hive::modify(const std::function<Change(KeyNode&)>& change) {
         return true;
     }
     root_ = std::move(before);
+    if (writable_) ++unwritten_;
     // Told once for a run of failed writes, again after the file has taken one.
     if (writable_ && !std::exchange(failing_, true))
         report_("registry: the hive file " + file_ + " cannot be written; changes to " + title_ +
                 " are not saved");
     return false;
+}
+
+std::uint64_t Hive::unwrittenChanges() {
+    std::lock_guard lock(mutex_);
+    return unwritten_;
 }
 
 void Hive::view(const std::function<void(const KeyNode&)>& look) {

@@ -7,6 +7,7 @@
 // refuses every change, so that the file is never overwritten unread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -33,6 +34,8 @@ class Hive {
     void view(const std::function<void(const KeyNode&)>& look);
 
     const std::string& file() const { return file_; }
+    // How many changes could not be written to the file since the hive was made.
+    std::uint64_t unwrittenChanges();
 
   private:
     void loadOnce();
@@ -46,6 +49,7 @@ class Hive {
     bool loaded_ = false;
     bool writable_ = true;
     bool failing_ = false;  // the last write of a change failed
+    std::uint64_t unwritten_ = 0;
     KeyNode root_;
 };
 

@@ -25,6 +25,10 @@ std::string Registry::hiveFile(HiveId hive) const {
     return (hive == HiveId::CurrentUser ? currentUser_ : localMachine_)->file();
 }
 
+std::uint64_t Registry::unwrittenChanges(HiveId hive) {
+    return (hive == HiveId::CurrentUser ? currentUser_ : localMachine_)->unwrittenChanges();
+}
+
 std::vector<std::string> Registry::problems() const {
     std::lock_guard lock(mutex_);
     return problems_;

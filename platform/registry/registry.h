@@ -7,6 +7,7 @@
 // that cannot be saved) go to the reporter, standard error until the host sets its own.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -48,6 +49,11 @@ class Registry {
     const std::string& folder() const { return folder_; }
     // The file of a hive, as plat::fs takes it.
     std::string hiveFile(HiveId hive) const;
+
+    // How many changes to a hive could not be written to its file (a full disk, a folder in its
+    // place) since the registry was made: a host that saw the count grow while it ran knows that
+    // the settings of the run are lost.
+    std::uint64_t unwrittenChanges(HiveId hive);
 
     // Every problem reported so far, oldest first.
     std::vector<std::string> problems() const;

@@ -88,6 +88,9 @@ inline HostAction host(HostAction::Kind kind, int number = 0, std::string utf8 =
 inline HostAction menu(int command) {
     return host(HostAction::Kind::LibraryCommand, command);
 }
+inline HostAction element(int id) {
+    return host(HostAction::Kind::ElementCommand, id);
+}
 inline HostAction window(int window, int command) {
     HostAction a = host(HostAction::Kind::WindowCommand, command);
     a.window = window;

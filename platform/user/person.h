@@ -134,12 +134,20 @@ struct CursorAction {
     int command = 0;
 };
 
+// A verb of the host program itself (`host <verb> ...` of a scenario), read into its parts.
+struct HostVerb {
+    std::string name;             // "line", "text", "change", "erase", "move", "fragment"
+    std::vector<double> numbers;  // line: x1 y1 x2 y2 ...; text: x y height; change and erase:
+                                  // x y; move: x y dx dy
+    std::string text;             // text and change: the text; fragment: the reference (UTF-8)
+};
+
 // What a person does at the host when nothing else waits: the host's own loop and the
 // nested loop that runs while a library window is open.
 struct HostAction {
     enum class Kind {
         End,               // nothing more to do: the host leaves its loop
-        LibraryCommand,    // command `number` of the library's menu (an element id too)
+        LibraryCommand,    // command `number` of the library's menu
         WindowCommand,     // press command `number` of the library window with id `window`
         CloseWindow,       // close the library window with id `window`
         WindowRightClick,  // right-click the button `number` of library window `window`
@@ -160,6 +168,8 @@ struct HostAction {
         DragHotPoint,      // drag the grabbed hot point to (x, y)
         DropHotPoint,      // end the drag; `number` 1 keeps what it made, 0 gives it up
         Deselect,          // let go of the selected symbol
+        ElementCommand,    // the element command `number` (an element id), the same request
+                           // as a menu command
     };
     Kind kind = Kind::End;
     int number = 0;
@@ -167,6 +177,7 @@ struct HostAction {
     std::string text;     // UTF-8 for paths and names given by the person
     double x = 0, y = 0;  // DragHotPoint, and EditSymbol and SelectSymbol with `at`
     bool at = false;      // EditSymbol, SelectSymbol: the symbol under (x, y), not `number`
+    std::optional<HostVerb> verb;  // Host: the verb read, which `text` holds as written
 };
 
 class Person {

@@ -209,6 +209,47 @@ DialogAction mouse(Args& a, DialogAction::Kind kind, const std::string& usage) {
     return d;
 }
 
+// `host <verb> ...`: a verb of the host program itself, read whole as the other lines are, so that
+// a number that is none (nan, inf) or a verb the host lacks stops the run before anything is
+// played. `text` keeps the verb and its arguments as written.
+void readHost(ScenarioStep& s, Args& a) {
+    s.host = hostText(H::Host, a.requiredText("host <verb> [arguments]"));
+    ScenarioStep words = s;
+    words.source = "host " + s.host->text;
+    Args args(words, s.host->text);
+    HostVerb v;
+    v.name = args.word();
+    // The numbers of `usage`, `count` of them, then the rest of the line as the text when
+    // `text` (which must be there) or nothing.
+    const auto read = [&](const std::string& usage, int count, bool text) {
+        for (int i = 0; i < count; ++i) v.numbers.push_back(args.number(usage));
+        if (!text) return args.end(usage);
+        if (args.atEnd()) args.fail(usage);
+        v.text = std::string(args.rest());
+    };
+    if (v.name == "line") {
+        const std::string u = "host line <x1> <y1> <x2> <y2> [<x> <y> ...]";
+        while (!args.atEnd()) v.numbers.push_back(args.number(u));
+        if (v.numbers.size() < 4 || v.numbers.size() % 2 != 0) args.fail(u);
+    } else if (v.name == "text") {
+        const std::string u = "host text <x> <y> <height> <text>";
+        read(u, 3, true);
+        if (v.numbers[2] <= 0) args.fail(u);
+    } else if (v.name == "change" || v.name == "erase" || v.name == "move") {
+        const std::string u = v.name == "change" ? "host change at <x> <y> <text>"
+                              : v.name == "move" ? "host move at <x> <y> <dx> <dy>"
+                                                 : "host erase at <x> <y>";
+        if (!args.take("at")) args.fail(u);
+        read(u, v.name == "move" ? 4 : 2, v.name == "change");
+    } else if (v.name == "fragment") {
+        // The reference is the host's to take apart.
+        v.text = std::string(args.rest());
+    } else {
+        throw ScenarioError(s.where() + "unknown host verb: " + s.host->text);
+    }
+    s.host->verb = std::move(v);
+}
+
 const std::map<std::string, Reader>& verbs();
 
 // `expect disabled <control>`, and `expect refused <line>`, whose line is read as a line of its
@@ -225,21 +266,29 @@ void expect(ScenarioStep& s, Args& a) {
     inner.source = std::string(line);
     Args args(inner, line);
     const std::string word = args.word();
+    // What is expected of a line is said once: an expectation of an expectation would be
+    // taken for the expectation alone.
+    if (word == "expect") a.fail("expect refused <line>, a line of an action, not another expect");
     const auto verb = verbs().find(word);
     if (verb == verbs().end()) throw ScenarioError(s.where() + "unknown verb `" + word + "`");
     verb->second(inner, args);
     using K = HostAction::Kind;
-    if (inner.host && (inner.host->kind == K::WindowCommand || inner.host->kind == K::CloseWindow ||
-                       inner.host->kind == K::WindowRightClick))
+    if (inner.host &&
+        (inner.host->kind == K::WindowCommand || inner.host->kind == K::CloseWindow ||
+         inner.host->kind == K::WindowRightClick || inner.host->kind == K::LibraryCommand ||
+         inner.host->kind == K::ElementCommand))
         s.host = inner.host;
     if (inner.cursor && (inner.cursor->kind == CursorAction::Kind::Command ||
-                         inner.cursor->kind == CursorAction::Kind::RightClick))
+                         inner.cursor->kind == CursorAction::Kind::RightClick ||
+                         (inner.cursor->kind == CursorAction::Kind::Fix && inner.cursor->hasAngle)))
         s.cursor = inner.cursor;
     if (inner.dialog && inner.dialog->kind != DialogAction::Kind::Cancel) s.dialog = inner.dialog;
-    if (!s.host && !s.cursor && !s.dialog)
+    if (inner.popup && *inner.popup != 0) s.popup = inner.popup;
+    if (!s.host && !s.cursor && !s.dialog && !s.popup)
         a.fail(
-            "expect refused <line>, a line of an action in a dialog or of a library "
-            "window's button");
+            "expect refused <line>, a line of an action that can be refused: in a dialog, of a "
+            "library window, a menu or element command, a pop-up menu's item, a fix with an "
+            "angle");
     s.expectRefused = true;
 }
 
@@ -249,7 +298,7 @@ const std::map<std::string, Reader>& verbs() {
         {"menu",
          [](ScenarioStep& s, Args& a) { s.host = act::menu(a.onlyInteger("menu <command>")); }},
         {"element",
-         [](ScenarioStep& s, Args& a) { s.host = act::menu(a.onlyInteger("element <id>")); }},
+         [](ScenarioStep& s, Args& a) { s.host = act::element(a.onlyInteger("element <id>")); }},
         {"window",
          [](ScenarioStep& s, Args& a) {
              const char* u = "window <id> <command>|close|rclick [<command>]";
@@ -304,10 +353,7 @@ const std::map<std::string, Reader>& verbs() {
              s.host->window = id;
              s.picture = PictureRequest{id, s.host->text};
          }},
-        {"host",
-         [](ScenarioStep& s, Args& a) {
-             s.host = hostText(H::Host, a.requiredText("host <verb> [arguments]"));
-         }},
+        {"host", readHost},
         // Hot-point editing of a placed symbol at the host.
         {"grab",
          [](ScenarioStep& s, Args& a) {

@@ -10,12 +10,16 @@
 namespace plat::user {
 
 std::shared_ptr<ScriptPerson> ScriptPerson::fromFile(const std::filesystem::path& path) {
-    return std::make_shared<ScriptPerson>(readScenarioFile(path));
+    auto p = std::make_shared<ScriptPerson>(readScenarioFile(path));
+    p->name_ = path.string();
+    return p;
 }
 
 std::shared_ptr<ScriptPerson> ScriptPerson::fromText(std::string_view text,
                                                      const std::string& name) {
-    return std::make_shared<ScriptPerson>(readScenario(text, name));
+    auto p = std::make_shared<ScriptPerson>(readScenario(text, name));
+    p->name_ = name;
+    return p;
 }
 
 bool ScriptPerson::more() {
@@ -115,13 +119,39 @@ std::optional<Answer> ScriptPerson::answerBox(const MessageBoxQuestion& q,
                                               const std::string& waiting) {
     const ScenarioStep* step = peek();
     auto b = take(&ScenarioStep::button, waiting);
-    if (!b) return std::nullopt;
+    if (!b) {
+        if (!step && !error_) noteUnanswered(q, waiting);
+        return std::nullopt;
+    }
     auto offered = buttonsOf(q.flags);
     if (std::find(offered.begin(), offered.end(), *b) == offered.end()) {
         misfit(*step, waiting);
         return std::nullopt;
     }
     return Answer(*b);
+}
+
+void ScriptPerson::noteUnanswered(const MessageBoxQuestion& q, const std::string& waiting) {
+    // The icons of the MB_* style bits: MB_ICONHAND (stop) and MB_ICONEXCLAMATION.
+    constexpr std::uint32_t kIcons = 0xF0, kStop = 0x10, kExclamation = 0x30;
+    const std::uint32_t icon = q.flags & kIcons;
+    if (unansweredWarning_ || (icon != kStop && icon != kExclamation)) return;
+    const std::string what = icon == kStop ? "an error" : "a warning";
+    std::string message;
+    if (steps_.empty()) {
+        message = (name_.empty() ? std::string("the scenario") : name_) +
+                  ": before any line, the library showed " + what;
+    } else {
+        const ScenarioStep& last = steps_.back();
+        message = last.where() + "after `" + last.source +
+                  "`, the scenario's last line, the "
+                  "library showed " +
+                  what;
+    }
+    message += " that nobody answered: " + waiting +
+               " (a scenario that means it ends with `answer " +
+               buttonName(buttonsOf(q.flags).front()) + "`)";
+    unansweredWarning_ = escapeControls(message, LineBreaks::Kept);
 }
 
 void ScriptPerson::takeDialogAssertions(const DialogQuestion& dialog, const std::string& waiting) {

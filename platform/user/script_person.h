@@ -31,6 +31,11 @@ class ScriptPerson : public DefaultPerson {
     // and the host stand the libraries, whose catch-all handlers would swallow it. Every
     // later question is given up without a word.
     const std::optional<ScenarioError>& error() const { return error_; }
+    // A warning or an error the library showed (a message box with the exclamation or the stop
+    // icon) once every line had been taken, which nobody answered: the message that ends such a
+    // run, naming the scenario's last line, after which the box came. A question given up so
+    // is no such thing, nor is anything given up after the play has failed.
+    const std::optional<std::string>& unansweredWarning() const { return unansweredWarning_; }
     // The step the next question will take, or nullptr at the end of the script.
     const ScenarioStep* peek() { return more() ? &steps_[next_] : nullptr; }
 
@@ -99,6 +104,8 @@ class ScriptPerson : public DefaultPerson {
     // The lines taken on the way while a dialog waits: the dialog that is open, the controls
     // that are disabled, the pictures.
     void takeDialogAssertions(const DialogQuestion& dialog, const std::string& waiting);
+    // Keeps a warning or an error box given up at the end of the script (unansweredWarning).
+    void noteUnanswered(const MessageBoxQuestion& q, const std::string& waiting);
     // A message box's button as the next line gives it, when the box offers it.
     std::optional<Answer> answerBox(const MessageBoxQuestion& q, const std::string& waiting);
 
@@ -109,6 +116,8 @@ class ScriptPerson : public DefaultPerson {
     // taken whose refusal has not come yet: the next line taken, or the end, fails it.
     std::optional<std::size_t> taken_, expected_;
     std::optional<ScenarioError> error_;
+    std::optional<std::string> unansweredWarning_;
+    std::string name_;  // the scenario's file, as its errors name it
     bool explain_ = false;
     ListingMemory explained_;  // what has been listed
     PictureHandler pictures_;

@@ -29,8 +29,8 @@
 //                   into the document (an edited one keeps its number)
 //
 // An entry that is hidden takes no line (the person cannot reach it), yet it is listed; a
-// library window that the library keeps hidden a while is listed as hidden with its buttons and
-// their lines, which wait until the library shows it again. A disabled control takes only the
+// library window that the library keeps hidden a while is listed as hidden with its buttons,
+// which take no line until the library shows it again. A disabled control takes only the
 // lines that say it cannot be reached (`expect disabled <id>`, `expect refused <line>`). The
 // description is deterministic: the same state gives the same
 // description, entries in the order the person meets them. Texts are UTF-8.

@@ -1,5 +1,6 @@
 #include "win/menu.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -123,7 +124,9 @@ plat::user::Waiting popupWaiting(const plat::user::PopupQuestion& q) {
         e.label = plat::text::u8(item.text);
         e.check = item.checked ? 1 : -1;
         e.enabled = item.enabled;
-        if (item.enabled) e.lines = {"popup " + std::to_string(item.command)};
+        // A greyed item is refused: a scenario that means to show so says it.
+        e.lines = {(item.enabled ? "popup " : "expect refused popup ") +
+                   std::to_string(item.command)};
         w.entries.push_back(std::move(e));
     }
     w.lines = {"popup cancel"};
@@ -354,12 +357,15 @@ int TrackPopupMenu(HMENU m, UINT flags, int x, int y, HWND owner) {
     const plat::user::WaitingScope waits(plat::user::WaitingKind::Popup,
                                          [&q] { return popupWaiting(q); });
     int chosen = plat::user::current().choosePopup(q);
-    bool valid = false;
-    for (const auto& it : q.items)
-        if (chosen != 0 && it.command == chosen && it.enabled) valid = true;
-    if (!valid) {
+    const auto item = std::find_if(q.items.begin(), q.items.end(), [chosen](const auto& it) {
+        return chosen != 0 && it.command == chosen;
+    });
+    if (chosen == 0 || item == q.items.end() || !item->enabled) {
+        // A command the menu does not show, or shows greyed, is nothing a person can click:
+        // the person's answer is refused, and the menu closes with nothing chosen.
         if (chosen)
-            j.write("popup", "command " + std::to_string(chosen) + " is not an enabled item");
+            plat::user::refuse("popup", "popup " + std::to_string(chosen),
+                               item == q.items.end() ? "no such item" : "item disabled");
         j.write("popup", "nothing chosen");
         return 0;
     }

@@ -3,7 +3,7 @@
 // Items carry a command id (or a sub-menu), a Windows-1251 text, flag bits (grey, disabled,
 // checked, owner-drawn, bitmap, separator, column breaks), the two check pictures and item
 // data. `TrackPopupMenu` asks the current person which command to choose; a command that is
-// not an enabled item of the menu counts as no choice.
+// not an enabled item of the menu is refused (plat::user::refuse) and counts as no choice.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "win/person_actions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "text/text.h"
 #include "user/journal.h"
 #include "win/control.h"
+#include "win/msgbox.h"
 #include "win/picture_buttons.h"
 #include "win/queue.h"
 #include "win/system.h"
@@ -283,6 +284,28 @@ bool mouseOnRow(HWND control, Control& c, const DialogAction& a,
     return true;
 }
 
+// What a person types into an up-down reaches it as it would reach a digits-only edit: each digit
+// is taken, and a minus before them where the range reaches below 0; every other character is
+// dropped with a beep. The position is the number taken, kept within the range; nullopt when
+// no digit was taken.
+std::optional<int> typedPosition(const Control& c, std::string_view text) {
+    const long long lo = std::min(c.updown.lo, c.updown.hi),
+                    hi = std::max(c.updown.lo, c.updown.hi);
+    std::string kept;
+    for (const char ch : text) {
+        if ((ch >= '0' && ch <= '9') || (ch == '-' && lo < 0 && kept.empty()))
+            kept += ch;
+        else
+            MessageBeep(0);
+    }
+    if (kept.find_first_of("0123456789") == std::string::npos) return std::nullopt;
+    long long v = 0;
+    const auto [at, ec] = std::from_chars(kept.data(), kept.data() + kept.size(), v);
+    (void)at;
+    if (ec == std::errc::result_out_of_range) v = kept.front() == '-' ? lo : hi;
+    return static_cast<int>(std::clamp(v, lo, hi));
+}
+
 bool isButton(ControlKind k) {
     return k == ControlKind::Button || k == ControlKind::PictureButton || k == ControlKind::Check ||
            k == ControlKind::Radio;
@@ -336,8 +359,8 @@ bool applyPersonAction(HWND control, const DialogAction& a, const std::string& t
         plat::user::refuse(topic, describeAction(a), why);
         return false;
     };
-    // What the platform or the dialog answers the person who acts (a filter that takes nothing
-    // typed, a selection the dialog keeps): the journal tells it, and the person goes on.
+    // What the dialog answers the person who acts (a selection it keeps, a state its box does
+    // not reach): the journal tells it, and the person goes on.
     const auto notTaken = [&](const char* why) {
         plat::user::journal().write(topic, describeAction(a) + " refused: " + why);
         return false;
@@ -361,11 +384,15 @@ bool applyPersonAction(HWND control, const DialogAction& a, const std::string& t
             for (int i = 0; i < 3 && c->check() != a.value; ++i) c->click(control);
             return c->check() == a.value ? true : notTaken("state not reachable");
         case DialogAction::Kind::SetText:
+            // Typing of which the control takes nothing does nothing: the line is refused as
+            // one for a control that cannot take it.
             if (c->kind() == ControlKind::UpDown) {
-                c->setPosition(control, std::atoi(a.text.c_str()), true);
+                const std::optional<int> position = typedPosition(*c, a.text);
+                if (!position) return refuse("input not accepted");
+                c->setPosition(control, *position, true);
                 return true;
             }
-            return c->setText(control, a.text, true) ? true : notTaken("input not accepted");
+            return c->setText(control, a.text, true) ? true : refuse("input not accepted");
         case DialogAction::Kind::Select: {
             bool ok = a.text.empty() ? c->select(control, a.value) : c->selectText(control, a.text);
             return ok ? true : notTaken("the dialog kept its selection");

@@ -34,10 +34,10 @@ std::string controlsState(HWND container);
 // moves to the control first (the control that had it gets its kill-focus notification), then
 // the click, check, typing or selection happens with the platform's notifications. An action
 // on a control that is missing, disabled or hidden, or that the control cannot take (one of
-// another kind, a read-only edit, a state, item, row or cell it does not have) is refused:
-// journaled under `topic`, told to the person (plat::user::refuse), and false answered. False
-// too, journaled alone, when the platform or the dialog takes nothing of it (typing that the
-// edit's filter drops whole, a selection the dialog keeps), which is theirs to answer.
+// another kind, a read-only edit, a state, item, row or cell it does not have, typing of which
+// it takes no character) is refused: journaled under `topic`, told to the person
+// (plat::user::refuse), and false answered. False too, journaled alone, when the dialog takes
+// nothing of it (a selection it keeps, a state its box does not reach), which is its own answer.
 bool applyPersonAction(HWND control, const plat::user::DialogAction& a, const std::string& topic);
 
 // A short UTF-8 description of an action for the journal.

@@ -89,8 +89,10 @@ TEST_F(Exits, ASymbolStillSelectedIsLetGoBeforeTheLibraryIsUnloaded) {
         {"unwritable-out", selected, blocked, 2, "limbor: cannot save the document to"},
         {"grab-in-progress", selected + "grab 1\ndrag 30 30\n", dir_ / "out", 0,
          "host: dropped hot point 1, nothing kept"},
-        {"hot-point-window-closed", selected + "window 3 close\n", dir_ / "out", 0,
-         "host: end of work"},
+        // The hot-point window has no close box: the line is refused, and the play ends there.
+        {"hot-point-window-closed", selected + "window 3 close\n", dir_ / "out", 1,
+         "scenario.scn:7: `window 3 close` is refused: the hot-point window (window 3) has no "
+         "close box"},
         {"new-document", selected + "new other\n", dir_ / "out", 0, "host: new document other"},
         {"library-closed", selected + "menu 2\n", dir_ / "out", 0, "host: library command 2"},
     };
@@ -141,6 +143,8 @@ TEST_F(Exits, TwoWrongNumbersOfASettingsPageAreRefusedOneAtATime) {
     EXPECT_NE(r.output.find("library: unloaded"), std::string::npos) << r.output;
 }
 
+// The hive is the host's own file: a run whose settings it could not write ends with 2 and one
+// line that says so, once the library has told it too.
 TEST_F(Exits, AFailedSettingsSaveIsToldInTheLogAndByTheLibrary) {
     // A hive file that cannot be replaced, as on a read-only disk.
     const fs::path home = dir_ / "home";
@@ -151,19 +155,22 @@ TEST_F(Exits, AFailedSettingsSaveIsToldInTheLogAndByTheLibrary) {
     testsupport::ownDataDrive(home);
     // The first settings write of the run fails already at the start-up: the library tells it
     // there, once for every write of the run that fails after it.
-    const auto r = testsupport::runProgram(
+    const auto r = testsupport::runProgramApart(
         "limbor", {"run", write("close.scn", "menu 1\nanswer ok\nwindow 1 close\n").string()},
         {{"LIMBOR_HOME", home.string()}});
 
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("registry: the hive file " + hive.string() + " cannot be written"),
+    EXPECT_EQ(r.exitCode, 2) << r.out;
+    EXPECT_EQ(r.err, "limbor: cannot write the registry hive " + hive.string() +
+                         ": the settings the run changed there are not saved\n");
+    const std::string& output = r.out;
+    EXPECT_NE(output.find("registry: the hive file " + hive.string() + " cannot be written"),
               std::string::npos)
-        << r.output;
-    EXPECT_NE(r.output.find("msgbox: [stop] \"Сообщение библиотеки ORV об ошибке\": ОШИБКА, НЕ "
-                            "МОГУ ЗАПИСАТЬ\\nНАСТРОЙКИ БИБЛИОТЕКИ ORV!"),
+        << output;
+    EXPECT_NE(output.find("msgbox: [stop] \"Сообщение библиотеки ORV об ошибке\": ОШИБКА, НЕ "
+                          "МОГУ ЗАПИСАТЬ\\nНАСТРОЙКИ БИБЛИОТЕКИ ORV!"),
               std::string::npos)
-        << r.output;
-    EXPECT_EQ(r.output.find("НЕ МОГУ ЗАПИСАТЬ"), r.output.rfind("НЕ МОГУ ЗАПИСАТЬ")) << r.output;
+        << output;
+    EXPECT_EQ(output.find("НЕ МОГУ ЗАПИСАТЬ"), output.rfind("НЕ МОГУ ЗАПИСАТЬ")) << output;
 }
 
 // The playing fuzz target's scenario that leaves a catalogue window open when the library is

@@ -115,13 +115,26 @@ void WriteFaults::failEveryWrite(const std::string& from) {
         if (r.output.find("to fail was not reached") != std::string::npos) break;
         ASSERT_LT(k, 1000u) << "the demo writes without end";
         // The documented codes: played with the failure told in the log (0); the library's
-        // message of the failure waiting where the demo goes on (1, the line and the box
-        // named); a file of the host that could not be written (2, with its name).
+        // message of the failure waiting where the demo goes on, or left unanswered after its
+        // last line (1, the line and the box named); a file of the host that could not be
+        // written, the registry's hive among them (2, with its name).
         ASSERT_TRUE(r.exitCode >= 0 && r.exitCode <= 2) << r.output;
         if (r.exitCode == 2) {
             EXPECT_NE(r.output.find("limbor: cannot "), std::string::npos) << r.output;
+            // A setting that did not reach the registry is told by the library's own box too.
+            if (failedFile(r.output) == "current-user.hive") {
+                EXPECT_NE(r.output.find("msgbox: [stop] \"Сообщение библиотеки ORV об ошибке\": "
+                                        "ОШИБКА, НЕ МОГУ ЗАПИСАТЬ"),
+                          std::string::npos)
+                    << r.output;
+                EXPECT_NE(r.output.find("limbor: cannot write the registry hive "),
+                          std::string::npos)
+                    << r.output;
+            }
         } else if (r.exitCode == 1) {
-            EXPECT_NE(r.output.find("does not fit what is waiting: message box"), std::string::npos)
+            EXPECT_TRUE(r.output.find("does not fit what is waiting: message box") !=
+                            std::string::npos ||
+                        r.output.find("that nobody answered: message box") != std::string::npos)
                 << r.output;
         } else if (!valueHistory(r.output)) {
             // A value history that cannot be appended to is skipped without a word, by the
@@ -130,13 +143,8 @@ void WriteFaults::failEveryWrite(const std::string& from) {
                         r.output.find("msgbox: ") != std::string::npos)
                 << "a failed write went untold\n"
                 << r.output;
-            // A setting that did not reach the registry is told by the library's own box too.
-            if (failedFile(r.output) == "current-user.hive") {
-                EXPECT_NE(r.output.find("msgbox: [stop] \"Сообщение библиотеки ORV об ошибке\": "
-                                        "ОШИБКА, НЕ МОГУ ЗАПИСАТЬ"),
-                          std::string::npos)
-                    << r.output;
-            }
+            EXPECT_NE(failedFile(r.output), "current-user.hive")
+                << "a setting that did not reach the registry passed for a run played";
         }
         EXPECT_NE(r.output.find("library: unloaded"), std::string::npos) << r.output;
         for (const auto& [path, bytes] : filesBelow(root_ / "fault")) {

@@ -175,14 +175,22 @@ TEST_F(Explain, AWindowIsListedWithItsButtonsOnceAndAfterwardsOnlyWhatChanged) {
     };
     for (const std::string& l : lines) EXPECT_FALSE(ofAnOpenWindow(l)) << l;
     // A select adds what changed: the selection, the windows the library hides meanwhile (open
-    // still), the hot-point window, the hot points and the verbs it opens; a deselect what goes.
+    // still, but taking no line of the person's until they are shown again), the hot-point
+    // window, which has no close box, the hot points and the verbs it opens; a deselect what
+    // goes.
     const std::vector<std::string> selected =
         between(log, "host: hot point 1 at 55 0", "host: let go of");
     EXPECT_EQ(std::count(selected.begin(), selected.end(), "explain:   selected: \"symbol 2\""), 1)
         << r.out;
-    EXPECT_TRUE(testsupport::hasLine(
-        selected, "explain:   window 1 \"Библиотека ORV 6.1\" (the library window) hidden: ",
-        "window 1 rclick"))
+    EXPECT_EQ(std::count(selected.begin(), selected.end(),
+                         "explain:   window 1 \"Библиотека ORV 6.1\" (the library window) hidden: "
+                         "picture 1 <path>"),
+              1)
+        << r.out;
+    EXPECT_EQ(std::count(selected.begin(), selected.end(),
+                         "explain:   window 3 \"Управление обозначением\" (the hot-point window): "
+                         "window 3 rclick | picture 3 <path>"),
+              1)
         << r.out;
     EXPECT_TRUE(testsupport::hasLine(selected, "explain:   hot point 0 \"Сдвиг\" (at 35 0)", ""));
     EXPECT_TRUE(testsupport::hasLine(selected, "explain:   window 3 button 6731 ", ""));

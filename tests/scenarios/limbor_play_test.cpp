@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "host/recorder.h"
 #include "host/session.h"
 #include "player.h"
+#include "res/resources.h"
 #include "run_program.h"
 #include "text/text.h"
 #include "user/journal.h"
@@ -150,6 +152,24 @@ struct Ticker : plat::win::WindowProc {
 };
 Ticker ticker;
 
+// The resources of a library played against in place of the real one: its menu `menuId` with
+// the commands given, which the host offers and takes.
+const char* withMenu(const char* module, int menuId, std::vector<int> commands) {
+    static std::vector<std::unique_ptr<plat::res::Module>> kept;
+    auto m = std::make_unique<plat::res::Module>();
+    m->name = module;
+    plat::res::MenuTemplate& menu = m->menus[menuId];
+    menu.id = menuId;
+    for (const int command : commands) {
+        plat::res::MenuItem& item = menu.items.emplace_back();
+        item.command = command;
+        item.text = "Command " + std::to_string(command);
+    }
+    plat::res::registerModule(m.get());
+    kept.push_back(std::move(m));
+    return module;
+}
+
 const char* tickerName() {
     return "Ticker";
 }
@@ -166,7 +186,8 @@ void tickerEntry(std::uint32_t) {
 // for the library until something asks the person, at most 5 seconds of it, and tells the time
 // that passed before what it led to; a `wait` tells its time too.
 TEST_F(LimborPlay, TheClockRunsForTheLibraryUntilItAsksOrTheBoundHasPassed) {
-    static const limbor::LinkedLibrary linked{&tickerName, &tickerMenu, &tickerEntry, nullptr};
+    static const limbor::LinkedLibrary linked{&tickerName, &tickerMenu, &tickerEntry,
+                                              nullptr,     nullptr,     withMenu("ticker", 7, {1})};
     const auto playTicker = [&](const std::string& scenario) {
         plat::win::resetModel();
         ticker.ticks = 0;
@@ -253,8 +274,9 @@ void entry(std::uint32_t command) {
 // still collects, breaks the host's protocol: the log says how, and the run fails with exit
 // status 3 although the scenario was played to its end.
 TEST_F(LimborPlay, ALibraryThatBreaksTheHostsProtocolFailsTheRun) {
-    static const limbor::LinkedLibrary linked{&breaker::name, &breaker::menu, &breaker::entry,
-                                              nullptr};
+    static const limbor::LinkedLibrary linked{
+        &breaker::name, &breaker::menu, &breaker::entry,
+        nullptr,        nullptr,        withMenu("breaker", 6100, {1, 2, 3, 4})};
     const struct {
         const char* command;
         const char* breach;  // null: none

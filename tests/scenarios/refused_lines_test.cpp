@@ -40,7 +40,8 @@ class RefusedLines : public ::testing::Test {
 
 // The connector table's editor (element 3526) opens with OK and "Удал. Все" greyed; the
 // resistor chooser of 2502 has no OK; the dialog of 3803 holds radio buttons from 9971; page
-// 6121 of the settings sheet (tab 5) hides its radio buttons 6037 to 6039.
+// 6121 of the settings sheet (tab 5) hides its radio buttons 6037 to 6039; the library window's
+// system menu shows "Восстановить" greyed.
 struct RefusalCase {
     const char* what;
     const char* scenario;
@@ -49,6 +50,10 @@ struct RefusalCase {
     const char* waiting;   // the listing's heading, on the next line
     const char* notTaken;  // a journal line of what follows, which is not played
 };
+
+constexpr const char* kSystemMenu =
+    "pop-up menu [61728 \"&Восстановить\", 61456 \"&Переместить\", 61472 \"&Свернуть\", 61536 "
+    "\"&Закрыть\\tAlt+F4\"] waits";
 
 const RefusalCase kRefusals[] = {
     {"a control the dialog lacks", "element 3803\nedit 9999 5\ncheck 9971 on\nok\nfix 0 0\n", 2,
@@ -86,6 +91,57 @@ const RefusalCase kRefusals[] = {
      "fix 10 10\n",
      4, "`window 2 12345` is refused: no button 12345 on the placement window (window 2)",
      "cursor \"Укажите базовую точку обозначения\" waits", "process: fix 10 10"},
+    // Typing of which the edit takes nothing does nothing a person could see: the digits-only
+    // edit of the connector table's parts, the push-button station's structure edit, which
+    // admits "0", "$", "_" and line breaks, and the parts' up-down, which takes digits.
+    {"a digits-only edit that takes none of the text", "element 3526\nedit 9920 x\npress 9905\n", 2,
+     "`edit 9920 x` is refused: input not accepted", "dialog 10915 \"Таблица разъема\" waits",
+     "dialog: 10915 press 9905"},
+    {"an edit whose filter takes none of the text",
+     "element 3714\nradio 9976\nedit 9920 abc\nok\nfix 0 0\n", 3,
+     "`edit 9920 abc` is refused: input not accepted", "dialog 12013 \"Пост кнопочный\" waits",
+     "process: fix 0 0"},
+    {"an up-down that takes none of the text", "element 3526\nedit 9965 abc\npress 9905\n", 2,
+     "`edit 9965 abc` is refused: input not accepted", "dialog 10915 \"Таблица разъема\" waits",
+     "dialog: 10915 press 9905"},
+    // The library window's system menu, opened on its caption, has "Восстановить" greyed.
+    {"a pop-up menu's item that is not there", "menu 1\nwindow 1 rclick\npopup 99999\nsvg a.svg\n",
+     3, "`popup 99999` is refused: no such item", kSystemMenu, "host: drawing written to"},
+    {"a pop-up menu's item that is greyed", "menu 1\nwindow 1 rclick\npopup 61728\nsvg a.svg\n", 3,
+     "`popup 61728` is refused: item disabled", kSystemMenu, "host: drawing written to"},
+    // The host's menu and element commands: what the library's menu and its catalogues hold.
+    {"a command the library's menu lacks", "menu 99\nsvg a.svg\n", 1,
+     "`menu 99` is refused: the library's menu has no command 99", "host waits",
+     "host: drawing written to"},
+    {"an element no catalogue holds", "element 99999\nsvg a.svg\n", 1,
+     "`element 99999` is refused: no catalogue of the library holds element 99999", "host waits",
+     "host: drawing written to"},
+    {"an element id mistyped", "element 38033\nsvg a.svg\n", 1,
+     "`element 38033` is refused: no catalogue of the library holds element 38033", "host waits",
+     "host: drawing written to"},
+    {"a catalogue's id, which is no element", "element 2500\nsvg a.svg\n", 1,
+     "`element 2500` is refused: no catalogue of the library holds element 2500", "host waits",
+     "host: drawing written to"},
+    {"an element that no catalogue window shows", "element 1409\nsvg a.svg\n", 1,
+     "`element 1409` is refused: no catalogue of the library holds element 1409", "host waits",
+     "host: drawing written to"},
+    // An angle where the process asks for a point alone: the resistor placed while the angle
+    // entry is off (as it is at first), the housing fitted by pointing at a transistor.
+    {"a fix with an angle while the angle entry is off",
+     "element 2513\nedit 9920 1\nok\nfix 10 10 45\nfix 10 10\nsvg a.svg\n", 4,
+     "`fix 10 10 45` is refused: the process takes no angle",
+     "cursor \"Укажите базовую точку обозначения\" waits", "host: drawing written to"},
+    {"a fix with an angle where a placed symbol is pointed at",
+     "element 3316\nok\nfix 50 50 30\nescape\nsvg a.svg\n", 3,
+     "`fix 50 50 30` is refused: the process takes no angle",
+     "cursor \"Укажите обозначение транзистора для отрисовки корпуса\" waits",
+     "host: drawing written to"},
+    // The hot-point window beside a selected symbol has no close box and no system menu.
+    {"a close of a window without a close box",
+     "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix 10 10\nescape\nselect 1\nwindow 3 close\n"
+     "svg a.svg\n",
+     7, "`window 3 close` is refused: the hot-point window (window 3) has no close box",
+     "host waits", "host: drawing written to"},
     {"a window that is not open while a placement runs",
      "element 2513\nedit 9920 1\nok\nwindow 7777 1\nfix 10 10\n", 4,
      "`window 7777 1` is refused: no library window with id 7777 is open",
@@ -129,6 +185,35 @@ TEST_F(RefusedLines, ARefusalTheScenarioExpectsIsTakenAndThePlayGoesOn) {
     EXPECT_TRUE(testsupport::hasLine(host, "host: window 2500 12345 refused: ", "window 2500"));
     EXPECT_TRUE(testsupport::hasLine(host, "host: window 2 12345 refused: ", "window 2"));
     EXPECT_TRUE(testsupport::hasLine(host, "process: fix 10 10", ""));
+
+    // An angle the placement does not take: the resistor stands unturned where the point fixed
+    // after it puts it.
+    const auto angle =
+        run("element 2513\nedit 9920 1\nok\nexpect refused fix 10 10 45\nfix 20 10\n");
+    ASSERT_EQ(angle.exitCode, 0) << angle.err;
+    const std::vector<std::string> fixed = testsupport::linesOf(angle.out);
+    EXPECT_TRUE(testsupport::hasLine(fixed, "process: fix 10 10 45 refused: ", "no angle"));
+    EXPECT_TRUE(testsupport::hasLine(fixed, "process: fix 20 10", ""));
+    EXPECT_FALSE(testsupport::hasLine(fixed, "process: fix 10 10", "angle 45"));
+
+    // The host's commands; the library gets none of them.
+    const auto commands = run("expect refused menu 99\nexpect refused element 38033\nsvg a.svg\n");
+    ASSERT_EQ(commands.exitCode, 0) << commands.err;
+    const std::vector<std::string> asked = testsupport::linesOf(commands.out);
+    EXPECT_TRUE(testsupport::hasLine(asked, "host: menu 99 refused: ", ""));
+    EXPECT_TRUE(testsupport::hasLine(asked, "host: element 38033 refused: ", ""));
+    EXPECT_FALSE(testsupport::hasLine(asked, "host: library command", ""));
+    EXPECT_TRUE(testsupport::hasLine(asked, "host: drawing written to", ""));
+
+    // A pop-up menu's item that is not there or greyed; the menu closes with nothing chosen.
+    const auto popup =
+        run("menu 1\nwindow 1 rclick\nexpect refused popup 99999\nwindow 1 rclick\n"
+            "expect refused popup 61728\nsvg a.svg\n");
+    ASSERT_EQ(popup.exitCode, 0) << popup.err;
+    const std::vector<std::string> menus = testsupport::linesOf(popup.out);
+    EXPECT_TRUE(testsupport::hasLine(menus, "popup: popup 99999 refused: no such item", ""));
+    EXPECT_TRUE(testsupport::hasLine(menus, "popup: popup 61728 refused: item disabled", ""));
+    EXPECT_TRUE(testsupport::hasLine(menus, "host: drawing written to", ""));
 }
 
 TEST_F(RefusedLines, ALineRepeatedIsPlayedEachTimeTheScenarioGivesIt) {
@@ -176,8 +261,10 @@ TEST_F(RefusedLines, AnExpectationThatDoesNotHoldEndsThePlay) {
         {"a control the dialog lacks", "element 3526\nexpect disabled 4242\ncancel\n",
          "s.scn:2: `expect disabled 4242`: dialog 10915 \"Таблица разъема\" has no control "
          "4242\n"},
-        {"a line no control or button takes", "expect refused menu 1\n",
-         "s.scn:1: `expect refused menu 1`: expected expect refused <line>"},
+        {"a line nothing can refuse", "expect refused wait 10\n",
+         "s.scn:1: `expect refused wait 10`: expected expect refused <line>"},
+        {"a menu command that is taken", "expect refused menu 1\nsvg a.svg\n",
+         "s.scn:1: `expect refused menu 1`: the line was not refused\n"},
         {"no such expectation", "expect enabled 1\n",
          "s.scn:1: `expect enabled 1`: expected expect disabled <control> or expect refused "
          "<line>"},
@@ -190,6 +277,119 @@ TEST_F(RefusedLines, AnExpectationThatDoesNotHoldEndsThePlay) {
         EXPECT_FALSE(
             testsupport::hasLine(testsupport::linesOf(r.out), "host: drawing written to", ""));
     }
+}
+
+// A line that would do nothing whatever waits is refused as the scenario is read: the run stops
+// before anything is played, with the file and the line.
+TEST_F(RefusedLines, ALineThatCouldDoNothingIsRefusedAsTheScenarioIsRead) {
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        // An expectation of an expectation would be taken for the one expectation.
+        {"expect refused expect refused ok",
+         "`expect refused expect refused ok`: expected expect refused <line>, a line of an "
+         "action, not another expect"},
+        // The host's own lines, texts and moves take decimals, as every other verb does: a
+        // line moved by nan was saved vertical at x = 0, and a line and a text the journal told
+        // of never reached the document.
+        {"host line 0 0 nan 1",
+         "`host line 0 0 nan 1`: expected host line <x1> <y1> <x2> <y2> [<x> <y> ...]"},
+        {"host line 0 0 10 infinity", "`host line 0 0 10 infinity`: expected host line <x1>"},
+        {"host text inf 0 3 K1", "`host text inf 0 3 K1`: expected host text <x> <y> <height>"},
+        {"host text 0 0 nan K1", "`host text 0 0 nan K1`: expected host text <x> <y> <height>"},
+        {"host move at 5 0 nan 1", "`host move at 5 0 nan 1`: expected host move at <x> <y>"},
+        {"host move at 5 0 1 -inf", "`host move at 5 0 1 -inf`: expected host move at <x> <y>"},
+        {"host change at NaN 0 R1", "`host change at NaN 0 R1`: expected host change at <x>"},
+        {"host erase at 5 INFINITY", "`host erase at 5 INFINITY`: expected host erase at <x>"},
+        {"host frobnicate 1", "unknown host verb: frobnicate 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto r =
+            run("host line 0 0 10 0\nelement 3526\n" + std::string(c.line) + "\ncancel\n");
+        EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+        const std::string error = "/s.scn:3: " + std::string(c.error);
+        EXPECT_TRUE(r.err.starts_with("limbor: ") && r.err.find(error) != std::string::npos &&
+                    r.err.find('\n') == r.err.size() - 1)
+            << r.err;
+        EXPECT_EQ(r.out.find("host: line through"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("dialog: open"), std::string::npos) << r.out;
+    }
+}
+
+// What the person cannot do is neither listed nor taken: while a symbol is selected the library
+// window and the catalogue window are hidden, and the listing offers no line for them or their
+// buttons but their pictures, while the host refuses each such line once the library has had
+// its time to show them again; the hot-point window is neither listed with a close nor closed.
+TEST_F(RefusedLines, AHiddenWindowAndAWindowWithoutCloseBoxOfferOnlyWhatThePersonCanDo) {
+    const std::string selected =
+        "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix 10 10\nescape\nselect 1\n";
+    const auto listed = run(selected + "answer ok\n");
+    ASSERT_EQ(listed.exitCode, 1) << listed.err;
+    const std::vector<std::string> waits = testsupport::linesOf(listed.err);
+    for (const std::string& line : waits) {
+        SCOPED_TRACE(line);
+        const bool ofAHiddenWindow =
+            line.starts_with("  window 1 ") || line.starts_with("  window 1300 ");
+        if (ofAHiddenWindow && line.find(": ") != std::string::npos) {
+            EXPECT_TRUE(line.ends_with(" hidden: picture 1 <path>") ||
+                        line.ends_with(" hidden: picture 1300 <path>"));
+        }
+        EXPECT_EQ(line.find("window 3 close"), std::string::npos);
+    }
+    EXPECT_TRUE(testsupport::hasLine(waits, "  window 3 button 6731 ", ": window 3 6731"));
+    EXPECT_TRUE(testsupport::hasLine(waits, "  window 1 button 32771 off", ""));
+
+    const struct {
+        const char* line;
+        const char* why;
+    } refused[] = {
+        {"window 1 rclick", "the library window (window 1) is not shown"},
+        {"window 1 32771", "the library window (window 1) is not shown"},
+        {"window 1300 close", "the catalogue window (window 1300) is not shown"},
+        {"window 3 close", "the hot-point window (window 3) has no close box"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.line);
+        const auto r = run(selected + c.line + "\nsvg a.svg\n");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("s.scn:7: `" + std::string(c.line) + "` is refused: " + c.why),
+                  std::string::npos)
+            << r.err;
+    }
+    // Shown again once the symbol is let go of, the library window takes its lines.
+    const auto shown = run(selected + "deselect\nwindow 1 rclick\npopup cancel\nwindow 1 close\n");
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+}
+
+// The up-down of the connector table's parts takes what is typed into it as a digits-only edit
+// does: the digits, with a beep at every other character; typing of which it takes nothing is
+// refused, and its position and its edit stay.
+TEST_F(RefusedLines, AnUpDownTakesTheDigitsTypedAndRefusesTypingWithoutOne) {
+    const auto r =
+        run("element 3526\nedit 9965 x3\nexpect refused edit 9965 abc\nexpect refused edit 9965 -\n"
+            "press 9905\nok\nok\nfix 0 0\n",
+            true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = testsupport::linesOf(r.out);
+    EXPECT_TRUE(testsupport::hasLine(log, "explain:   edit 9920 \"Частей таблицы:\" = \"3\"", ""))
+        << r.out;
+    EXPECT_TRUE(testsupport::hasLine(log, "explain:   updown 9965 = \"3\"", ""));
+    EXPECT_TRUE(
+        testsupport::hasLine(log, "dialog: edit 9965 \"abc\" refused: input not accepted", ""));
+    EXPECT_TRUE(
+        testsupport::hasLine(log, "dialog: edit 9965 \"-\" refused: input not accepted", ""));
+    std::size_t beeps = 0;
+    for (const std::string& line : log) beeps += line.starts_with("beep: ");
+    EXPECT_EQ(beeps, 5u) << "one at x, three at abc, one at the minus";
+    // Nothing refused changed the position: the table's up-down (range 1..9) is listed when the
+    // dialog opens and when "x3" was typed, and not again.
+    std::size_t changed = 0;
+    for (const std::string& line : log)
+        changed += line.starts_with("explain:   updown 9965 = ") &&
+                   line.find("(range 1..9)") != std::string::npos;
+    EXPECT_EQ(changed, 2u) << r.out;
 }
 
 // The push-button station's structure edit (element 3714, layout 5) admits "0", "$", "_" and

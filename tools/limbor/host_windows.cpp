@@ -27,14 +27,15 @@ void postContextMenu(plat::win::HWND window, plat::win::HWND under, plat::win::P
 }
 
 // The command items of a library window's menu bar, its pop-ups' items in order: the person
-// clicks one as a command of the window.
-void addMenuBar(plat::user::Waiting& w, plat::win::HWND window, plat::win::HMENU menu) {
+// clicks one as a command of the window, when the window is `reached` (shown and enabled).
+void addMenuBar(plat::user::Waiting& w, plat::win::HWND window, plat::win::HMENU menu,
+                bool reached) {
     using namespace plat::win;
     const std::vector<MenuItem>* items = menuItems(menu);
     if (!items) return;
     for (const MenuItem& item : *items) {
         if (item.popup) {
-            addMenuBar(w, window, item.popup);
+            addMenuBar(w, window, item.popup, reached);
             continue;
         }
         if ((item.flags & MF_SEPARATOR) || item.id == 0) continue;
@@ -46,9 +47,9 @@ void addMenuBar(plat::user::Waiting& w, plat::win::HWND window, plat::win::HMENU
         e.check = (item.flags & MF_CHECKED) ? 1 : -1;
         e.enabled = !(item.flags & (MF_GRAYED | MF_DISABLED)) && IsWindowEnabled(window);
         const std::string line = "window " + std::to_string(e.window) + " " + std::to_string(e.id);
-        if (e.enabled)
+        if (e.enabled && reached)
             e.lines = {line};
-        else if (IsWindowEnabled(window))
+        else if (reached)
             e.lines = {"expect refused " + line};
         w.entries.push_back(std::move(e));
     }
@@ -65,6 +66,16 @@ bool shownInItsWindow(const plat::win::WindowButton& b, plat::win::HWND window) 
     for (HWND w = b.barWindow; w && w != window; w = GetParent(w))
         if (!(static_cast<UINT>(GetWindowLong(w, GWL_STYLE)) & WS_VISIBLE)) return false;
     return true;
+}
+
+// Whether the person can close the window: its caption shows a close box, which a window without
+// a system menu (a tool window, a catalogue window too narrow for it) lacks, and which the
+// system menu's close item enables.
+bool hasCloseBox(plat::win::HWND window) {
+    using namespace plat::win;
+    if (!(static_cast<UINT>(GetWindowLong(window, GWL_STYLE)) & WS_SYSMENU)) return false;
+    const UINT state = GetMenuState(GetSystemMenu(window, false), SC_CLOSE, MF_BYCOMMAND);
+    return state != kMenuError && !(state & (MF_GRAYED | MF_DISABLED));
 }
 
 }  // namespace
@@ -133,7 +144,10 @@ std::optional<std::string> windowRefusal(int windowId, int command, bool rightCl
     if (whole == shown.entries.end() || !whole->visible)
         return windowName(windowId) + " is not shown";
     if (!whole->enabled) return windowName(windowId) + " is disabled";
-    if (close || (rightClick && command == 0)) return std::nullopt;
+    if (close)
+        return hasCloseBox(window) ? std::nullopt
+                                   : std::optional(windowName(windowId) + " has no close box");
+    if (rightClick && command == 0) return std::nullopt;
     auto it = seen("window button", command);
     if (it == shown.entries.end() && !rightClick) it = seen("window menu item", command);
     if (it == shown.entries.end())
@@ -214,8 +228,11 @@ void addLibraryWindows(plat::user::Waiting& w, bool atHost) {
         // again.
         e.visible = IsWindowVisible(window);
         e.flags = {windowName(e.id, false)};
-        if (e.enabled) {
-            if (atHost) e.lines.push_back("window " + id + " close");
+        // Only what the person can do: a hidden window takes no line until it is shown again,
+        // and only a window with a close box is closed.
+        const bool reached = e.enabled && e.visible;
+        if (reached) {
+            if (atHost && hasCloseBox(window)) e.lines.push_back("window " + id + " close");
             e.lines.push_back("window " + id + " rclick");
         }
         e.lines.push_back("picture " + id + " <path>");
@@ -231,13 +248,13 @@ void addLibraryWindows(plat::user::Waiting& w, bool atHost) {
                 k.check = (b.button->state & TBSTATE_CHECKED) ? 1 : 0;
             k.enabled = (b.button->state & TBSTATE_ENABLED) != 0 && IsWindowEnabled(window);
             const std::string command = std::to_string(k.id);
-            if (k.enabled)
+            if (k.enabled && reached)
                 k.lines = {"window " + id + " " + command, "window " + id + " rclick " + command};
-            else if (e.enabled)
+            else if (reached)
                 k.lines = {"expect refused window " + id + " " + command};
             w.entries.push_back(std::move(k));
         }
-        addMenuBar(w, window, GetMenu(window));
+        addMenuBar(w, window, GetMenu(window), reached);
     }
 }
 

@@ -36,7 +36,8 @@ std::string windowName(int windowId, bool withId = true);
 // Why the library windows refuse the person's `window <windowId> <command>` (a press; with
 // `rightClick` a right click on the button of `command`, 0 the caption; with `close` the window's
 // close), or nullopt when they take it. The window must be open and shown; a press must name an
-// enabled button of its tool bars or item of its menu bar, a right click a button shown.
+// enabled button of its tool bars or item of its menu bar, a right click a button shown, and a
+// close needs the close box of the window's caption (the hot-point window has none).
 std::optional<std::string> windowRefusal(int windowId, int command, bool rightClick,
                                          bool close = false);
 // The scenario line of such an action, as the journal tells a refusal of it.
@@ -58,7 +59,9 @@ void installProcessHooks();
 void removeProcessHooks();
 
 // The open library windows (shown or hidden) and their buttons as entries of what waits, with
-// the lines that fit them: at the host (`atHost`) a window is also closed by the host's own line.
+// the lines that fit them: at the host (`atHost`) a window that has a close box is also closed
+// by the host's own line. A window the library keeps hidden is listed with its buttons, which
+// take no line until it is shown again (but for its picture).
 void addLibraryWindows(plat::user::Waiting& w, bool atHost);
 
 }  // namespace limbor

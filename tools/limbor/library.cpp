@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "res/resources.h"
+
 namespace limbor {
 
 Library::~Library() {
@@ -89,6 +91,46 @@ std::string defaultLibraryPath() {
     if (n <= 0) return "liborvw.so";
     self[n] = 0;
     return (std::filesystem::path(self).parent_path() / "liborvw.so").string();
+}
+
+namespace {
+
+void addCommands(const std::vector<plat::res::MenuItem>& items,
+                 std::vector<std::pair<int, std::string>>& out) {
+    for (const plat::res::MenuItem& item : items) {
+        if (item.isPopup())
+            addCommands(item.items, out);
+        else if (item.command != 0)
+            out.emplace_back(item.command, item.text);
+    }
+}
+
+// The table of contents shows the catalogues 1100 to 5000 that have a picture, but for 4600 to
+// 4699 and those above 4800. Of them the catalogues up to 4500 have windows of elements numbered
+// after them; the user catalogue (4700) shows elements of the others, and the graphic symbols'
+// (4800) is an element itself.
+constexpr int kFirstCatalogue = 1100, kLastWithElements = 4500, kGraphicSymbols = 4800;
+
+bool hasPicture(const plat::res::Module& m, int id) {
+    return m.bitmaps.contains(id);
+}
+
+}  // namespace
+
+std::vector<std::pair<int, std::string>> menuCommands(const std::string& module, int menuId) {
+    std::vector<std::pair<int, std::string>> out;
+    if (const plat::res::MenuTemplate* menu = plat::res::loadMenu(module, menuId))
+        addCommands(menu->items, out);
+    return out;
+}
+
+bool catalogueElement(const std::string& module, int id) {
+    const plat::res::Module* m = plat::res::findModule(module);
+    if (!m) return false;
+    if (id == kGraphicSymbols) return hasPicture(*m, id);
+    const int catalogue = id / 100 * 100;
+    return id % 100 != 0 && catalogue >= kFirstCatalogue && catalogue <= kLastWithElements &&
+           hasPicture(*m, catalogue) && hasPicture(*m, id);
 }
 
 }  // namespace limbor

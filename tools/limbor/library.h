@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host_entry.h"
@@ -49,5 +50,15 @@ class Library {
 
 // The entry library beside the host program (or $LIMBOR_LIBRARY when set).
 std::string defaultLibraryPath();
+
+// What the person finds of the library in its resource module `module`: the commands of its
+// menu `menuId` (the host's library menu) in the order the menu shows them, with their texts
+// (Windows-1251); none when the module has no such menu.
+std::vector<std::pair<int, std::string>> menuCommands(const std::string& module, int menuId);
+// Whether `id` is an element of one of the library's catalogues, a button of the catalogue's
+// window: catalogue × 100 + k with a picture of its own, of a catalogue from 1100 to 4500 whose
+// picture the table of contents shows; and 4800, the catalogue of graphic symbols, whose button
+// in the table of contents is an element itself. The user catalogue shows elements of the others.
+bool catalogueElement(const std::string& module, int id);
 
 }  // namespace limbor

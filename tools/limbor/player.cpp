@@ -3,14 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -51,8 +49,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The entry library's module: its windows' pictures, its menu and the names of its elements.
-constexpr const char* kPictureModule = "orvw";
+// The entry library's resource module: its windows' pictures, its menu and the names of its
+// elements.
+constexpr const char* kLibraryModule = "orvw";
 // The line style of the host's own lines (`host line`): the system's main solid line, which the
 // symbols are drawn with too, as lines of electrical connection are drawn on a schematic.
 constexpr std::int32_t kWireStyle = 1;
@@ -81,6 +80,9 @@ class Player {
     }
 
     int run() {
+        // The changes to the registry that could not be written before this run are not its.
+        for (const auto hive : kHives)
+            unwrittenBefore_.push_back(plat::registry::registry().unwrittenChanges(hive));
         auto person = plat::user::ScriptPerson::fromFile(options_.scenario);
         if (options_.lines) person->setLineSource("written", options_.lines);
         person_ = person;
@@ -184,6 +186,11 @@ class Player {
             case HostAction::Kind::End:
                 return false;
             case HostAction::Kind::LibraryCommand:
+            case HostAction::Kind::ElementCommand:
+                if (const auto why = commandRefusal(a)) {
+                    plat::user::refuse("host", commandLine(a), *why);
+                    return true;
+                }
                 if (!library_.entry)
                     throw RunError(
                         2, at_ + "the library has no entry point LIBRARYENTRY for command " +
@@ -239,10 +246,39 @@ class Player {
                 hotPointAction(a);
                 return true;
             case HostAction::Kind::Host:
-                hostVerb(a.text);
+                hostVerb(a);
                 return true;
         }
         return true;
+    }
+
+    // Why the library refuses a `menu` or an `element` line, or nullopt when it takes it: a menu
+    // command must be one of its menu, an element one of its catalogues; anything else would
+    // reach the library as a command no person can give.
+    std::optional<std::string> commandRefusal(const HostAction& a) const {
+        if (a.kind == HostAction::Kind::ElementCommand) {
+            if (catalogueElement(module(), a.number)) return std::nullopt;
+            return "no catalogue of the library holds element " + std::to_string(a.number);
+        }
+        for (const auto& [command, text] : libraryMenu())
+            if (command == a.number) return std::nullopt;
+        return "the library's menu has no command " + std::to_string(a.number);
+    }
+
+    static std::string commandLine(const HostAction& a) {
+        return (a.kind == HostAction::Kind::ElementCommand ? "element " : "menu ") +
+               std::to_string(a.number);
+    }
+
+    // The commands of the library's menu, as the host shows it.
+    std::vector<std::pair<int, std::string>> libraryMenu() const {
+        if (!library_.menuId) return {};
+        return menuCommands(module(), static_cast<int>(library_.menuId()));
+    }
+
+    const char* module() const {
+        return options_.linked && options_.linked->module ? options_.linked->module
+                                                          : kLibraryModule;
     }
 
     // Whether the host can take the line now: a host action, and when it is about a library
@@ -350,6 +386,22 @@ class Player {
     }
 
   public:
+    // What the end of a run that played its scenario says, once the library is gone: a file of
+    // the host's own that could not be written (the registry's hives: the settings of the run
+    // are lost) gives 2; else a warning or an error of the library's that nobody answered after
+    // the scenario's last line gives 1. Both with one line, the message; nullopt for neither.
+    std::optional<std::pair<int, std::string>> endingFailure() {
+        for (std::size_t i = 0; i < std::size(kHives); ++i) {
+            plat::registry::Registry& r = plat::registry::registry();
+            if (i < unwrittenBefore_.size() && r.unwrittenChanges(kHives[i]) > unwrittenBefore_[i])
+                return std::pair(2, "cannot write the registry hive " + r.hiveFile(kHives[i]) +
+                                        ": the settings the run changed there are not saved");
+        }
+        if (person_ && person_->unansweredWarning())
+            return std::pair(1, *person_->unansweredWarning());
+        return std::nullopt;
+    }
+
     // The end of work at the host, however the run ended: the host lets go of what it holds
     // of the library (a selected symbol's object interface, with a drag in progress given
     // up), the library's windows are closed, which saves their places and the settings, and
@@ -553,71 +605,32 @@ class Player {
 
     // The host's own drawing commands, which the person uses beside the library's symbols:
     // `line x1 y1 x2 y2 [x3 y3 ...]` draws a chain of line segments through the points (the
-    // wires of a schematic), `text x y height text` writes a text.
-    void hostVerb(const std::string& line) {
-        std::istringstream in(line);
-        std::string verb;
-        in >> verb;
-        const auto number = [&](double& v) {
-            std::string word;
-            if (!(in >> word)) return false;
-            const char* end = word.data() + word.size();
-            const auto r = std::from_chars(word.data(), end, v, std::chars_format::fixed);
-            return r.ec == std::errc() && r.ptr == end;
-        };
-        if (verb == "line") {
-            std::vector<double> xy;
-            for (double v = 0; number(v);) xy.push_back(v);
-            if (!in.eof() || xy.size() < 4 || xy.size() % 2 != 0)
-                throw RunError(1, at_ + "`host " + line +
-                                      "`: expected host line <x1> <y1> <x2> <y2> [<x> <y> ...]");
-            for (std::size_t i = 2; i + 1 < xy.size(); i += 2)
-                LineSeg(xy[i - 2], xy[i - 1], xy[i], xy[i + 1], kWireStyle);
-            say("host", "line through " + std::to_string(xy.size() / 2) + " points");
-            return;
+    // wires of a schematic), `text x y height text` writes a text. The scenario's reader has
+    // taken the line apart (plat::user::HostVerb) and refused one that it cannot.
+    void hostVerb(const HostAction& a) {
+        if (!a.verb) throw RunError(1, at_ + "unknown host verb: " + a.text);
+        const plat::user::HostVerb& v = *a.verb;
+        const std::vector<double>& n = v.numbers;
+        if (v.name == "line") {
+            for (std::size_t i = 2; i + 1 < n.size(); i += 2)
+                LineSeg(n[i - 2], n[i - 1], n[i], n[i + 1], kWireStyle);
+            say("host", "line through " + std::to_string(n.size() / 2) + " points");
+        } else if (v.name == "text") {
+            Text(n[0], n[1], 0, n[2], 1.0, 0, plat::text::cp(v.text).c_str());
+            say("host", "text " + v.text);
+        } else if (v.name == "fragment") {
+            fragment(a.text, v.text);
+        } else {
+            changeAt(a.text, v);
         }
-        if (verb == "text") {
-            double x = 0, y = 0, height = 0;
-            std::string text;
-            if (number(x) && number(y) && number(height) && height > 0)
-                std::getline(in >> std::ws, text);
-            if (text.empty())
-                throw RunError(
-                    1, at_ + "`host " + line + "`: expected host text <x> <y> <height> <text>");
-            Text(x, y, 0, height, 1.0, 0, plat::text::cp(text).c_str());
-            say("host", "text " + text);
-            return;
-        }
-        if (verb == "change" || verb == "erase" || verb == "move") {
-            changeAt(line, verb, in, number);
-            return;
-        }
-        if (verb == "fragment") {
-            std::string reference;
-            std::getline(in >> std::ws, reference);
-            fragment(line, reference);
-            return;
-        }
-        throw RunError(1, at_ + "unknown host verb: " + line);
     }
 
     // `change at x y text` gives the host's text under the point a new text, as the person
     // corrects a value label; `erase at x y` erases the host's text or line segment there, and
     // `move at x y dx dy` moves it by (dx, dy), as the person tidies a label or a wire.
-    template <class Number>
-    void changeAt(const std::string& line, const std::string& verb, std::istringstream& in,
-                  Number& number) {
-        const bool change = verb == "change", move = verb == "move";
-        const char* usage = change ? "host change at <x> <y> <text>"
-                            : move ? "host move at <x> <y> <dx> <dy>"
-                                   : "host erase at <x> <y>";
-        std::string word, text;
-        double x = 0, y = 0, dx = 0, dy = 0;
-        const bool read = (in >> word) && word == "at" && number(x) && number(y) &&
-                          (!move || (number(dx) && number(dy)));
-        std::getline(in >> std::ws, text);
-        if (!read || change == text.empty())
-            throw RunError(1, at_ + "`host " + line + "`: expected " + usage);
+    void changeAt(const std::string& line, const plat::user::HostVerb& v) {
+        const bool change = v.name == "change", move = v.name == "move";
+        const double x = v.numbers[0], y = v.numbers[1];
         plat::host::Model& m = plat::host::model();
         const plat::host::Ref r = hostObjectAt(m, document_, x, y, !change);
         if (!r)
@@ -635,14 +648,15 @@ class Player {
             say("host", "erased " + what);
             return;
         }
+        const double dx = move ? v.numbers[2] : 0, dy = move ? v.numbers[3] : 0;
         if (move)
             plat::host::mapTree(m, r, plat::host::Affine::shift(dx, dy));
         else
-            m.extra(r).text = plat::text::cp(text);
+            m.extra(r).text = plat::text::cp(v.text);
         if (plat::host::Document* d = m.document(o.doc)) d->modified = true;
         say("host", move
                         ? "moved " + what + " by " + plat::host::num(dx) + " " + plat::host::num(dy)
-                        : "changed " + what + " to \"" + text + "\"");
+                        : "changed " + what + " to \"" + v.text + "\"");
     }
 
     // `host fragment LIBRARY|SECTION|...|NAME`: the drawing of the current document becomes the
@@ -708,7 +722,7 @@ class Player {
         if (!w)
             throw RunError(
                 1, at_ + "no library window with id " + std::to_string(windowId) + " is open");
-        writePicture(outPath(given), plat::win::windowSvg(w, kPictureModule),
+        writePicture(outPath(given), plat::win::windowSvg(w, module()),
                      "window " + std::to_string(windowId));
     }
 
@@ -720,18 +734,14 @@ class Player {
         w.what = "host";
         if (const plat::host::Document* doc = plat::host::model().document(document_))
             w.facts.emplace_back("document", plat::text::u8(doc->path));
-        if (library_.menuId)
-            if (const auto* menu =
-                    plat::res::loadMenu(kPictureModule, static_cast<int>(library_.menuId())))
-                for (const auto& item : menu->items) {
-                    if (item.command == 0) continue;
-                    plat::user::WaitingEntry e;
-                    e.kind = "menu item";
-                    e.id = item.command;
-                    e.label = plat::text::u8(item.text);
-                    e.lines = {"menu " + std::to_string(item.command)};
-                    w.entries.push_back(std::move(e));
-                }
+        for (const auto& [command, text] : libraryMenu()) {
+            plat::user::WaitingEntry e;
+            e.kind = "menu item";
+            e.id = command;
+            e.label = plat::text::u8(text);
+            e.lines = {"menu " + std::to_string(command)};
+            w.entries.push_back(std::move(e));
+        }
         addLibraryWindows(w, true);
         // Counted on a copy: telling what waits changes nothing.
         const std::vector<plat::host::Ref> symbols =
@@ -745,7 +755,7 @@ class Player {
             e.kind = "symbol";
             e.id = static_cast<int>(i + 1);
             // The element's name is the first line of its string, "name\ntip".
-            const std::string name = plat::res::stringOr(kPictureModule, static_cast<int>(id));
+            const std::string name = plat::res::stringOr(module(), static_cast<int>(id));
             e.label = "element " + std::to_string(id) + " " +
                       plat::text::u8(name.substr(0, name.find('\n')));
             e.lines = {"edit " + std::to_string(i + 1), "select " + std::to_string(i + 1)};
@@ -812,7 +822,7 @@ class Player {
         if (!dialog) throw RunError(1, at_ + "no dialog is open");
         writePicture(outPath(given),
                      plat::win::windowSvg(static_cast<plat::win::HWND>(dialog->window),
-                                          dialog->module.empty() ? kPictureModule : dialog->module),
+                                          dialog->module.empty() ? module() : dialog->module),
                      "dialog " + std::to_string(dialog->templateId));
     }
 
@@ -844,6 +854,9 @@ class Player {
     std::exception_ptr loopFailure_;
     std::exception_ptr pictureFailure_;
     bool endTold_ = false;  // what waits at the end of the scenario has been told
+    static constexpr plat::registry::HiveId kHives[] = {plat::registry::HiveId::CurrentUser,
+                                                        plat::registry::HiveId::LocalMachine};
+    std::vector<std::uint64_t> unwrittenBefore_;  // of each hive, when the run began
 };
 
 }  // namespace
@@ -869,6 +882,13 @@ int play(const PlayOptions& options, std::ostream& log, std::ostream& err) {
         code = 2;
     }
     player.endWork();
+    if (code == 0)
+        if (const auto failure = player.endingFailure()) {
+            err << "limbor: "
+                << plat::user::escapeControls(failure->second, plat::user::LineBreaks::Kept)
+                << '\n';
+            code = failure->first;
+        }
     // A library that broke the host's protocol fails the run, whatever else it did; the log's
     // "protocol:" lines say how.
     if (const auto breaches = plat::host::takeProtocolBreaches(); !breaches.empty() && code == 0) {

@@ -21,6 +21,9 @@ struct LinkedLibrary {
     // What unloading the library's file would do, when the host unloads it at its end of work:
     // its global objects end. Without it a linked library stays as it is.
     void (*unload)() = nullptr;
+    // The resource module that holds its menu, its windows' pictures and its elements' names
+    // (null: the entry library's, "orvw").
+    const char* module = nullptr;
 };
 
 struct PlayOptions {

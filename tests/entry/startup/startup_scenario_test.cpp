@@ -82,7 +82,8 @@ TEST_F(StartupScenario, OpeningTheLibraryOnTheShippedDataShowsNoReport) {
 TEST_F(StartupScenario, OpeningTheLibraryWithoutItsDataFolderReportsWhatIsMissing) {
     fs::create_directories(home_ / "empty");
     configure(home_ / "empty");
-    const std::string log = run("menu 1\n");
+    // The report is a warning, which the person answers.
+    const std::string log = run("menu 1\nanswer ok\n");
     // The log writes a line break of a text as \n.
     const std::string expected =
         "msgbox: [exclamation] \"Сообщение библиотеки ORV\": При подключении библиотеки ORV, "

@@ -68,6 +68,11 @@ TEST_F(RegistryTest, FailedWriteLeavesTheOldHiveReadable) {
     // The loss is told, never silent.
     ASSERT_EQ(reg_->problems().size(), 1u);
     EXPECT_NE(reg_->problems()[0].find("cannot be written"), std::string::npos);
+    // And counted, each change lost, in its hive alone.
+    plat::fs::failNextAtomicWriteAfter(0);
+    EXPECT_FALSE(key->setBinary("parOgl", std::string(52, 'd')));
+    EXPECT_EQ(reg_->unwrittenChanges(HiveId::CurrentUser), 2u);
+    EXPECT_EQ(reg_->unwrittenChanges(HiveId::LocalMachine), 0u);
 
     const auto again = open();
     EXPECT_EQ(again->openKey(HiveId::CurrentUser, kOrvw)->getValueSized("parOgl", 52),

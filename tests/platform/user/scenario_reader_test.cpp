@@ -43,6 +43,18 @@ const BadCase kBad[] = {
      "t.scn:1: `picture dialog`: expected picture <window id> <path> or "
      "picture dialog <path>"},
     {"host", "t.scn:1: `host`: expected host <verb>"},
+    {"host frobnicate", "t.scn:1: unknown host verb: frobnicate"},
+    {"host line 0 0 10", "t.scn:1: `host line 0 0 10`: expected host line <x1> <y1> <x2> <y2>"},
+    {"host line 0 0 10 nan", "t.scn:1: `host line 0 0 10 nan`: expected host line"},
+    {"host text 1 2 0 K1", "t.scn:1: `host text 1 2 0 K1`: expected host text <x> <y> <height>"},
+    {"host text 1 2 3", "t.scn:1: `host text 1 2 3`: expected host text"},
+    {"host text 1 inf 3 K1", "t.scn:1: `host text 1 inf 3 K1`: expected host text"},
+    {"host change at 1 2", "t.scn:1: `host change at 1 2`: expected host change at <x> <y> <text>"},
+    {"host erase 1 2", "t.scn:1: `host erase 1 2`: expected host erase at <x> <y>"},
+    {"host erase at 1 2 3", "t.scn:1: `host erase at 1 2 3`: expected host erase at <x> <y>"},
+    {"host move at 1 2 3",
+     "t.scn:1: `host move at 1 2 3`: expected host move at <x> <y> <dx> <dy>"},
+    {"host move at 1 2 3 nan", "t.scn:1: `host move at 1 2 3 nan`: expected host move"},
     {"edit x",
      "t.scn:1: `edit x`: expected edit [<object>], edit at <x> <y> or edit <control> <text>"},
     {"edit at 5", "t.scn:1: `edit at 5`: expected edit at <x> <y>"},
@@ -110,9 +122,18 @@ const BadCase kBad[] = {
     // Only what a control or a library window's button can refuse.
     {"expect refused cancel",
      "t.scn:1: `expect refused cancel`: expected expect refused <line>, a line of an action"},
-    {"expect refused menu 1", "t.scn:1: `expect refused menu 1`: expected expect refused"},
+    {"expect refused wait 5", "t.scn:1: `expect refused wait 5`: expected expect refused"},
+    {"expect refused svg a.svg", "t.scn:1: `expect refused svg a.svg`: expected expect refused"},
     {"expect refused fix 1 2", "t.scn:1: `expect refused fix 1 2`: expected expect refused"},
+    {"expect refused popup cancel", "t.scn:1: `expect refused popup cancel`: expected expect"},
     {"expect refused expect disabled 1", "t.scn:1: `expect refused expect disabled 1`: expected"},
+    // An expectation holds a line of an action, never another expectation.
+    {"expect refused expect refused ok",
+     "t.scn:1: `expect refused expect refused ok`: expected expect refused <line>, a line of an "
+     "action, not another expect"},
+    {"expect refused  expect disabled 1",
+     "t.scn:1: `expect refused  expect disabled 1`: expected "
+     "expect refused <line>, a line of an action, not another expect"},
 };
 
 TEST(ScenarioReader, RejectsUnknownVerbsAndMalformedArgumentsAtLoad) {
@@ -153,9 +174,16 @@ TEST(ScenarioReader, TheMouseOnARowTakesTheRowAndTheColumnAndARightClickNeedsNei
 TEST(ScenarioReader, AnExpectedRefusalKeepsTheLinesMeaningsThatCanBeRefused) {
     const auto steps = readScenario(
         "expect refused ok\nexpect refused window 5 12\nexpect refused window 5 close\n"
-        "expect refused edit 9920 a b\nexpect disabled 9909\nok\n",
+        "expect refused edit 9920 a b\nexpect disabled 9909\nok\nexpect refused popup 7\n"
+        "expect refused fix 1 2 30\n",
         "t.scn");
-    ASSERT_EQ(steps.size(), 6u);
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_TRUE(steps[6].expectRefused);
+    EXPECT_EQ(steps[6].popup, 7);
+    EXPECT_TRUE(steps[7].expectRefused);
+    ASSERT_TRUE(steps[7].cursor);
+    EXPECT_TRUE(steps[7].cursor->hasAngle);
+    EXPECT_EQ(steps[7].cursor->angle, 30);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(steps[i].expectRefused) << i;
     EXPECT_FALSE(steps[4].expectRefused);
     EXPECT_FALSE(steps[5].expectRefused);
@@ -174,6 +202,36 @@ TEST(ScenarioReader, AnExpectedRefusalKeepsTheLinesMeaningsThatCanBeRefused) {
     EXPECT_EQ(steps[3].dialog->text, "a b");
     EXPECT_EQ(steps[4].expectDisabled, 9909);
     EXPECT_FALSE(steps[4].dialog || steps[4].host || steps[4].cursor);
+}
+
+// The host's own verbs are taken apart as they are read: the numbers in order, the text as the
+// rest of the line, which stays UTF-8 as it is written.
+TEST(ScenarioReader, AHostVerbIsTakenApartAsItIsRead) {
+    const struct {
+        const char* line;
+        const char* name;
+        std::vector<double> numbers;
+        const char* text;
+    } cases[] = {
+        {"host line 0 0 10 -5.5 10 .5", "line", {0, 0, 10, -5.5, 10, 0.5}, ""},
+        {"host text 2 3 3.5 ~220 В  ", "text", {2, 3, 3.5}, "~220 В"},
+        {"host change at 11 11 R1 22 кОм", "change", {11, 11}, "R1 22 кОм"},
+        {"host erase at 5 0.5", "erase", {5, 0.5}, ""},
+        {"host move at 1 2 -3 4", "move", {1, 2, -3, 4}, ""},
+        {"host fragment lib.mqk|Реле|К1", "fragment", {}, "lib.mqk|Реле|К1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto steps = readScenario(c.line, "t.scn");
+        ASSERT_EQ(steps.size(), 1u);
+        ASSERT_TRUE(steps[0].host && steps[0].host->verb);
+        EXPECT_EQ(steps[0].host->kind, HostAction::Kind::Host);
+        EXPECT_EQ(steps[0].host->verb->name, c.name);
+        EXPECT_EQ(steps[0].host->verb->numbers, c.numbers);
+        EXPECT_EQ(steps[0].host->verb->text, c.text);
+        EXPECT_EQ("host " + steps[0].host->text,
+                  std::string(c.line).substr(0, 5 + steps[0].host->text.size()));
+    }
 }
 
 TEST(ScenarioReader, KeepsLineNumbersSourceAndConvertsLibraryTexts) {

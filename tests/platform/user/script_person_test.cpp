@@ -21,7 +21,7 @@ struct VerbCase {
 
 const VerbCase kVerbs[] = {
     {"menu 6002", {{Ask::Host, "menu 0 6002"}}},
-    {"element 1201", {{Ask::Host, "menu 0 1201"}}},
+    {"element 1201", {{Ask::Host, "element 0 1201"}}},
     {"window 5 12", {{Ask::Host, "window 5 12"}, {Ask::Cursor, "command 5 12"}}},
     {"window 5 close", {{Ask::Host, "close 5 0"}}},
     {"window 2 rclick 6013", {{Ask::Host, "rclick 2 6013"}, {Ask::Cursor, "rclick 2 6013"}}},
@@ -36,7 +36,7 @@ const VerbCase kVerbs[] = {
     {"save \"out/my demo.lbd\"", {{Ask::Host, "save 0 0 out/my demo.lbd"}}},
     {"svg out/demo.svg", {{Ask::Host, "svg 0 0 out/demo.svg"}}},
     {"picture 1 out/main window.svg", {{Ask::Host, "picture 1 0 out/main window.svg"}}},
-    {"host zoom 2 3", {{Ask::Host, "host 0 0 zoom 2 3"}}},
+    {"host line 0 0 2 3", {{Ask::Host, "host 0 0 line 0 0 2 3"}}},
     {"edit 104 Текст с пробелом", {{Ask::Dialog, "text 104 0 Текст с пробелом"}}},
     {R"(edit 104 " a \"q\" \\ ")", {{Ask::Dialog, R"(text 104 0  a "q" \ )"}}},
     {"radio 201", {{Ask::Dialog, "radio 201 0"}}},

@@ -136,10 +136,9 @@ TEST_F(DialogRun, ThePersonsActionsNotifyTheDialogAsThePlatformDoes) {
 }
 
 // An action no control can take is refused and told to the person: a control missing, hidden
-// or disabled, one of another kind, a read-only edit or a drop-down list typed into, an item, a
-// row or a state the control lacks. Typing of which the edit's filter takes nothing is the
-// platform's own answer, journaled alone.
-TEST_F(DialogRun, WhatNoControlCanTakeIsToldToThePersonAndTheFiltersAnswerIsNot) {
+// or disabled, one of another kind, a read-only edit or a drop-down list typed into, typing of
+// which the edit's filter takes nothing, an item, a row or a state the control lacks.
+TEST_F(DialogRun, WhatNoControlCanTakeIsToldToThePerson) {
     using wintest::control;
     auto t = listsDialog();
     for (auto c : {control(9921, ControlKind::Edit, "", {"readonly"}),
@@ -169,6 +168,8 @@ TEST_F(DialogRun, WhatNoControlCanTakeIsToldToThePersonAndTheFiltersAnswerIsNot)
         {{DialogAction::Kind::Select, 9960, 0, "нет"}, "refused: no such item"},
         {{DialogAction::Kind::Click, 9938, 5, {}}, "click 9938 5 refused: no such row"},
         {wintest::setCheck(9951, 2), "check 9951 2 refused: not a three-state check box"},
+        // The digits-only edit drops both letters with a beep.
+        {wintest::typeText(9922, "ab"), "edit 9922 \"ab\" refused: input not accepted"},
     };
     std::size_t refusals = 0;
     for (const auto& c : told) {
@@ -179,11 +180,8 @@ TEST_F(DialogRun, WhatNoControlCanTakeIsToldToThePersonAndTheFiltersAnswerIsNot)
     }
     EXPECT_EQ(controlOf(d.item(9951))->check(), 0) << "a state refused clicks nothing";
     EXPECT_EQ(person().refusals().front(), "no such control");
-    // The digits-only edit drops both letters with a beep and keeps its text: not told.
-    EXPECT_FALSE(d.apply(wintest::typeText(9922, "ab")));
-    EXPECT_EQ(GetWindowText(d.item(9922)), "5");
-    EXPECT_TRUE(journalHas("edit 9922 \"ab\" refused: input not accepted"));
-    EXPECT_EQ(person().refusals().size(), refusals);
+    EXPECT_EQ(person().refusals().back(), "input not accepted");
+    EXPECT_EQ(GetWindowText(d.item(9922)), "5") << "the refused typing leaves the text";
 }
 
 TEST_F(DialogRun, TreeSelectionCanBeRefusedByTheDialog) {

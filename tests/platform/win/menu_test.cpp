@@ -101,14 +101,19 @@ TEST_F(Menus, PopUpAnsweredByThePersonReturnsOrPostsTheCommand) {
     EXPECT_EQ(LOWORD(msg.wParam), 32812u);
 }
 
-TEST_F(Menus, AGreyedOrUnknownChoiceCountsAsNone) {
+// A command the menu shows greyed or does not show is nothing the person can click: it is
+// refused, told to the person, and counts as no choice.
+TEST_F(Menus, AGreyedOrUnknownChoiceIsRefusedAndCountsAsNone) {
     HMENU sub = GetSubMenu(LoadMenu(windowMenu()), 0);
     person().popup(32833);  // greyed
     person().popup(12345);  // not in the menu
     EXPECT_EQ(TrackPopupMenu(sub, TPM_RETURNCMD, 0, 0, 0), 0);
     EXPECT_EQ(TrackPopupMenu(sub, TPM_RETURNCMD, 0, 0, 0), 0);
-    EXPECT_EQ(journalWith("is not an enabled item").size(), 2u);
+    EXPECT_EQ(journalWith("popup 32833 refused: item disabled").size(), 1u);
+    EXPECT_EQ(journalWith("popup 12345 refused: no such item").size(), 1u);
+    EXPECT_EQ(person().refusals(), (std::vector<std::string>{"item disabled", "no such item"}));
     EXPECT_EQ(TrackPopupMenu(sub, TPM_RETURNCMD, 0, 0, 0), 0);  // nobody answers
+    EXPECT_EQ(person().refusals().size(), 2u) << "giving up is no refusal";
 }
 
 TEST_F(Menus, SystemMenuCommandsArePostedAsSystemCommands) {
