@@ -11,17 +11,20 @@ using namespace plat::win;
 
 namespace {
 
-std::uintptr_t itemKey(HMENU menu, std::size_t pos) {
-    return (static_cast<std::uintptr_t>(menu) << 32) | static_cast<std::uintptr_t>(pos + 1);
+// An item's owner-draw data: its menu and a number no other item has, so that the item is
+// found by it wherever items before it were deleted or inserted since.
+std::uintptr_t itemKey(HMENU menu) {
+    static std::uint32_t next = 0;
+    return (static_cast<std::uintptr_t>(menu) << 32) | static_cast<std::uintptr_t>(++next);
 }
 
 // The item an owner-draw record's data names, or nullptr.
 const MenuItem* itemOfKey(std::uintptr_t key) {
-    HMENU menu = static_cast<HMENU>(key >> 32);
-    std::size_t pos = static_cast<std::size_t>(key & 0xFFFFFFFFu);
-    const std::vector<MenuItem>* items = menuItems(menu);
-    if (!items || pos == 0 || pos > items->size()) return nullptr;
-    return &(*items)[pos - 1];
+    const std::vector<MenuItem>* items = menuItems(static_cast<HMENU>(key >> 32));
+    if (!items || key == 0) return nullptr;
+    for (const MenuItem& it : *items)
+        if (it.data == key) return &it;
+    return nullptr;
 }
 
 void ownerDrawItem(HMENU menu, std::size_t pos) {
@@ -31,7 +34,7 @@ void ownerDrawItem(HMENU menu, std::size_t pos) {
     std::uintptr_t idOrPopup = it.popup ? it.popup : it.id;
     UINT flags = (it.flags & ~MF_BITMAP) | MF_OWNERDRAW | MF_BYPOSITION;
     ModifyMenu(menu, where, flags, idOrPopup);
-    setMenuItemData(menu, where, MF_BYPOSITION, itemKey(menu, pos));
+    setMenuItemData(menu, where, MF_BYPOSITION, itemKey(menu));
 }
 
 }  // namespace

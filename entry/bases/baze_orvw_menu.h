@@ -51,8 +51,8 @@ class CBazeOrvwMenu : public plat::win::CMenu {
     bool barLevel_ = false;  // the menu itself is a menu bar (its items keep their text)
 };
 
-// Makes every item of `menu` and of its sub-menus owner drawn; each item's data becomes its
-// position + 1 so that drawing finds the item.
+// Makes every item of `menu` and of its sub-menus owner drawn; each item's data becomes a key
+// of its own by which drawing finds the item.
 void makeOwnerDrawn(plat::win::HMENU menu);
 
 }  // namespace orvw

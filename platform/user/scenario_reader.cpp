@@ -229,8 +229,9 @@ void expect(ScenarioStep& s, Args& a) {
     if (verb == verbs().end()) throw ScenarioError(s.where() + "unknown verb `" + word + "`");
     verb->second(inner, args);
     using K = HostAction::Kind;
-    if (inner.host && (inner.host->kind == K::WindowCommand || inner.host->kind == K::CloseWindow ||
-                       inner.host->kind == K::WindowRightClick))
+    if (inner.host &&
+        (inner.host->kind == K::WindowCommand || inner.host->kind == K::CloseWindow ||
+         inner.host->kind == K::WindowRightClick || inner.host->kind == K::WindowMenu))
         s.host = inner.host;
     if (inner.cursor && (inner.cursor->kind == CursorAction::Kind::Command ||
                          inner.cursor->kind == CursorAction::Kind::RightClick))
@@ -252,10 +253,14 @@ const std::map<std::string, Reader>& verbs() {
          [](ScenarioStep& s, Args& a) { s.host = act::menu(a.onlyInteger("element <id>")); }},
         {"window",
          [](ScenarioStep& s, Args& a) {
-             const char* u = "window <id> <command>|close|rclick [<command>]";
+             const char* u = "window <id> <command>|close|rclick [<command>]|menu <position>";
              int id = a.integer(u);
              if (a.take("close")) {
                  s.host = act::closeWindow(id);
+             } else if (a.take("menu")) {
+                 const int position = a.integer(u);
+                 if (position < 0) a.fail(u);
+                 s.host = act::windowMenu(id, position);
              } else if (a.take("rclick")) {
                  const int command = a.atEnd() ? 0 : a.integer(u);
                  s.host = act::rightClick(id, command);
@@ -291,12 +296,18 @@ const std::map<std::string, Reader>& verbs() {
              s.host->number = print ? 1 : 0;
          }},
         // `picture <window> <path>` at the host is its action, and taken on the way while a
-        // host process runs; `picture dialog <path>` is taken on the way while a dialog waits.
+        // host process runs; `picture dialog <path>` is taken on the way while a dialog waits,
+        // `picture menu <path>` while a pop-up menu does.
         {"picture",
          [](ScenarioStep& s, Args& a) {
-             const char* u = "picture <window id> <path> or picture dialog <path>";
+             const char* u =
+                 "picture <window id> <path>, picture dialog <path> or picture menu <path>";
              if (a.take("dialog")) {
-                 s.picture = PictureRequest{0, a.requiredText(u)};
+                 s.picture = PictureRequest{PictureRequest::kDialog, a.requiredText(u)};
+                 return;
+             }
+             if (a.take("menu")) {
+                 s.picture = PictureRequest{PictureRequest::kMenu, a.requiredText(u)};
                  return;
              }
              const int id = a.integer(u);

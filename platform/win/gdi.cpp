@@ -373,7 +373,8 @@ const Surface* findSurface(HWND hwnd, SurfacePart part) {
 
 void forgetSurfacesOf(HWND hwnd) {
     WindowSurfaces& s = windowSurfaces();
-    for (SurfacePart part : {SurfacePart::Client, SurfacePart::DroppedList})
+    for (SurfacePart part : {SurfacePart::Client, SurfacePart::DroppedList, SurfacePart::PopupMenu,
+                             SurfacePart::MenuBar})
         s.all.erase({hwnd, part});
     s.paintedItself.erase(hwnd);
 }

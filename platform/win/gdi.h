@@ -145,7 +145,7 @@ class Surface {
 };
 
 // The parts of a window that have surfaces of their own.
-enum class SurfacePart { Client, DroppedList };
+enum class SurfacePart { Client, DroppedList, PopupMenu, MenuBar };
 // The surface of a window's part; made on first use, kept until the window goes.
 Surface& surfaceOf(HWND hwnd, SurfacePart part = SurfacePart::Client);
 const Surface* findSurface(HWND hwnd, SurfacePart part = SurfacePart::Client);

@@ -8,6 +8,8 @@
 #include "text/cp1251.h"
 #include "win/control.h"
 #include "win/dialog.h"
+#include "win/menu.h"
+#include "win/menu_draw.h"
 #include "win/mfc/cbars.h"
 #include "win/surface_svg.h"
 #include "win/system.h"
@@ -183,6 +185,11 @@ void drawToolBar(Svg& svg, const ToolBar& bar, Point at, int barWidth, int barHe
             svg.raw("</title>\n");
         }
     }
+}
+
+// A colour of the platform's (0x00bbggrr) as the picture writes colours (0xrrggbb).
+std::uint32_t rgbOfColour(COLORREF c) {
+    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
 
 // The colours of the platform's classic look.
@@ -794,7 +801,11 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
     const bool hasCaption =
         (static_cast<UINT>(GetWindowLong(window, GWL_STYLE)) & WS_CAPTION) == WS_CAPTION;
     const int caption = hasCaption ? GetSystemMetrics(SM_CYCAPTION) : 0;
-    const int width = wr.right - wr.left, height = wr.bottom - wr.top + caption;
+    const int width = wr.right - wr.left;
+    // A window's menu bar lies between its caption and its client area, as the platform draws
+    // it (its owner drawing the items it draws itself).
+    const MenuLayout bar = GetMenu(window) ? paintMenuBar(window, width) : MenuLayout{};
+    const int height = wr.bottom - wr.top + caption + bar.size.cy;
     Svg svg;
     openPicture(svg, width, height);
     svg.rect(0, 0, width, height, kFace);
@@ -808,11 +819,34 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
             svg.line(width - 14, caption - 7, width - 7, 6, kText);
         }
     }
+    if (bar.size.cy > 0)
+        if (const Surface* items = findSurface(window, SurfacePart::MenuBar))
+            svg.raw("<svg x=\"0\" y=\"" + num(caption) + "\" width=\"" + num(width) +
+                    "\" height=\"" + num(bar.size.cy) + "\" class=\"menubar\">\n" +
+                    surfaceSvg(*items) + "</svg>\n");
     Svg overlays;
-    drawChildren(svg, window, wr, caption, pictureModule, overlays);
+    drawChildren(svg, window, wr, caption + bar.size.cy, pictureModule, overlays);
     svg.raw(overlays.take());
     // The frame of a window with a caption, over the edge of its client area.
     if (caption > 0) svg.frame(0, 0, width, height, kLight, kDarkShadow);
+    svg.raw("</svg>\n");
+    return svg.take();
+}
+
+std::string popupMenuSvg(HMENU menu, HWND owner) {
+    const MenuLayout layout = paintPopupMenu(menu, owner);
+    // The items inside a raised frame of two pixels and a pixel of the menu colour.
+    constexpr int kFrame = 3;
+    const int width = layout.size.cx + 2 * kFrame, height = layout.size.cy + 2 * kFrame;
+    Svg svg;
+    openPicture(svg, width, height);
+    svg.rect(0, 0, width, height, rgbOfColour(GetSysColor(COLOR_MENU)));
+    svg.frame(0, 0, width, height, kFace, kDarkShadow);
+    svg.frame(1, 1, width - 2, height - 2, kLight, kShadow);
+    if (const Surface* items = findSurface(owner, SurfacePart::PopupMenu))
+        svg.raw("<svg x=\"" + num(kFrame) + "\" y=\"" + num(kFrame) + "\" width=\"" +
+                num(layout.size.cx) + "\" height=\"" + num(layout.size.cy) + "\">\n" +
+                surfaceSvg(*items) + "</svg>\n");
     svg.raw("</svg>\n");
     return svg.take();
 }

@@ -63,6 +63,34 @@ TEST_F(MenuTest, ItemsBelowTheBarAreOwnerDrawnAndKeepTheirText) {
     EXPECT_EQ(menu.itemInfo.cbSize, 44u);
 }
 
+// The library deletes items of its menus after loading them (the main window's options that
+// have no use): every item left is still measured and drawn as itself.
+TEST_F(MenuTest, AnItemIsDrawnAsItselfWhenItemsBeforeItWereDeleted) {
+    CMenu sub;
+    sub.CreatePopupMenu();
+    sub.AppendMenu(MF_STRING, 11, "Inner");
+    menu.Append(MF_STRING, 10, "First");
+    menu.Append(MF_SEPARATOR, 0);
+    menu.Append(MF_STRING, 12, "Gone");
+    menu.Append(MF_POPUP, sub.Detach(), "Sub");
+    menu.Append(MF_STRING, 13, "Last");
+    menu.DeleteMenu(12, MF_BYCOMMAND);
+    menu.DeleteMenu(1, MF_BYPOSITION);
+    const struct {
+        int pos;
+        const char* text;
+    } cases[] = {{0, "First"}, {1, "Sub"}, {2, "Last"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pos);
+        EXPECT_EQ(draw(c.pos, 0).texts(), (std::vector<std::string>{c.text}));
+        MEASUREITEMSTRUCT m;
+        m.itemHeight = 15;
+        m.itemData = dataAt(c.pos);
+        menu.Measure(m);
+        EXPECT_EQ(m.itemHeight, static_cast<UINT>(GetSystemMetrics(SM_CYMENU)));
+    }
+}
+
 TEST_F(MenuTest, MeasureFollowsTextWidthAndItemKind) {
     CMenu sub;
     sub.CreatePopupMenu();

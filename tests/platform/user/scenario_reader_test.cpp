@@ -40,8 +40,11 @@ const BadCase kBad[] = {
     {"picture 1", "t.scn:1: `picture 1`: expected picture <window id> <path>"},
     {"picture x.svg", "t.scn:1: `picture x.svg`: expected picture <window id> <path>"},
     {"picture dialog",
-     "t.scn:1: `picture dialog`: expected picture <window id> <path> or "
-     "picture dialog <path>"},
+     "t.scn:1: `picture dialog`: expected picture <window id> <path>, picture dialog <path> or "
+     "picture menu <path>"},
+    {"picture menu",
+     "t.scn:1: `picture menu`: expected picture <window id> <path>, picture dialog <path> or "
+     "picture menu <path>"},
     {"host", "t.scn:1: `host`: expected host <verb>"},
     {"edit x",
      "t.scn:1: `edit x`: expected edit [<object>], edit at <x> <y> or edit <control> <text>"},
@@ -66,6 +69,9 @@ const BadCase kBad[] = {
     {"select 4 Реле", "t.scn:1: `select 4 Реле`: expected select <control> <index>"},
     {"select 4 \"\"", "t.scn:1: `select 4 \"\"`: expected select"},
     {"press ok", "t.scn:1: `press ok`: expected press <control>"},
+    {"window 1 menu -1",
+     "t.scn:1: `window 1 menu -1`: expected window <id> <command>|close|rclick "
+     "[<command>]|menu <position>"},
     {"click 9938", "t.scn:1: `click 9938`: expected click <control> <row> [<column>]"},
     {"click 9938 -1", "t.scn:1: `click 9938 -1`: expected click <control> <row> [<column>]"},
     {"dclick 9938 0 -2", "t.scn:1: `dclick 9938 0 -2`: expected dclick <control> <row>"},
@@ -213,9 +219,9 @@ TEST(ScenarioReader, OneLineReadsAsInAFileUnderTheNumberGiven) {
 }
 
 TEST(ScenarioReader, APictureIsTheHostsActionAndAPictureTakenOnTheWay) {
-    const auto steps =
-        readScenario("picture 2 out/placing.svg\npicture dialog \"a b.svg\"\n", "t.scn");
-    ASSERT_EQ(steps.size(), 2u);
+    const auto steps = readScenario(
+        "picture 2 out/placing.svg\npicture dialog \"a b.svg\"\npicture menu m.svg\n", "t.scn");
+    ASSERT_EQ(steps.size(), 3u);
     ASSERT_TRUE(steps[0].host && steps[0].picture);
     EXPECT_EQ(steps[0].host->kind, HostAction::Kind::WindowPicture);
     EXPECT_EQ(steps[0].picture->window, 2);
@@ -223,8 +229,13 @@ TEST(ScenarioReader, APictureIsTheHostsActionAndAPictureTakenOnTheWay) {
     // The open dialog's picture has no meaning at the host.
     EXPECT_FALSE(steps[1].host);
     ASSERT_TRUE(steps[1].picture);
-    EXPECT_EQ(steps[1].picture->window, 0);
+    EXPECT_EQ(steps[1].picture->window, PictureRequest::kDialog);
     EXPECT_EQ(steps[1].picture->path, "a b.svg");
+    // Nor has the pop-up menu's.
+    EXPECT_FALSE(steps[2].host);
+    ASSERT_TRUE(steps[2].picture);
+    EXPECT_EQ(steps[2].picture->window, PictureRequest::kMenu);
+    EXPECT_EQ(steps[2].picture->path, "m.svg");
 }
 
 // `svg <path> print` asks for the drawing as printed: the last word, after a path; a path

@@ -14,6 +14,8 @@
 #include "win/control.h"
 #include "win/dialog.h"
 #include "win/gdi.h"
+#include "win/menu.h"
+#include "win/menu_draw.h"
 #include "win/queue.h"
 #include "win/system.h"
 #include "win/window_svg.h"
@@ -181,6 +183,105 @@ TEST_F(OwnerDraw, AListViewsHeaderShowsItsColumnsAsWideAsTheListHasThemInTheirFo
               std::string::npos)
         << rows;
     d.endDialog(IDCANCEL);
+}
+
+// A window that measures and draws its owner-drawn menu items: 40 by 20 pixels, a text naming
+// the command; it notes what it was asked.
+struct MenuOwner : WindowProc {
+    std::vector<std::string> heard;
+    LRESULT windowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) override {
+        if (msg == WM_MEASUREITEM) {
+            auto& m = *reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
+            heard.push_back("measure " + std::to_string(m.itemID) + " " +
+                            std::to_string(m.CtlType));
+            m.itemWidth = 40;
+            m.itemHeight = 20;
+            return 1;
+        }
+        if (msg == WM_DRAWITEM) {
+            const auto& d = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+            heard.push_back("draw " + std::to_string(d.itemID) + " at " +
+                            std::to_string(d.rcItem.top) +
+                            ((d.itemState & ODS_GRAYED) ? " grey" : ""));
+            TextOut(d.hDC, d.rcItem.left, d.rcItem.top, "item " + std::to_string(d.itemID));
+            return 1;
+        }
+        return DefWindowProc(h, msg, wp, lp);
+    }
+};
+
+TEST_F(OwnerDraw, APopupMenuHasItsOwnerDrawTheItemsItDrawsAsItOpensAndThePlatformTheOthers) {
+    MenuOwner owner;
+    CreateParams p;
+    p.style = WS_POPUP | WS_VISIBLE | WS_CAPTION;
+    p.rect = {0, 0, 200, 100};
+    p.proc = &owner;
+    const HWND window = CreateWindow(p);
+    const HMENU menu = CreatePopupMenu();
+    AppendMenu(menu, MF_OWNERDRAW, 11);
+    AppendMenu(menu, MF_SEPARATOR, 0);
+    AppendMenu(menu, MF_STRING | MF_CHECKED, 12, plat::text::cp("Своя строка"));
+    AppendMenu(menu, MF_OWNERDRAW | MF_GRAYED, 13);
+    std::string picture;
+    person().onPopup = [&](const plat::user::PopupQuestion&) -> std::optional<int> {
+        const ShownMenu shown = shownPopupMenu();
+        EXPECT_EQ(shown.menu, menu);
+        EXPECT_EQ(shown.owner, window);
+        picture = popupMenuSvg(shown.menu, shown.owner);
+        return 0;
+    };
+    TrackPopupMenu(menu, TPM_RETURNCMD, 10, 10, window);
+    EXPECT_EQ(shownPopupMenu().menu, 0u) << "the menu is closed";
+    // Measured and drawn as it opened, and again for the picture.
+    const std::vector<std::string> once = {"measure 11 1", "measure 13 1", "draw 11 at 0",
+                                           "draw 13 at 48 grey"};
+    ASSERT_EQ(owner.heard.size(), 2 * once.size());
+    EXPECT_EQ(std::vector<std::string>(owner.heard.begin(), owner.heard.begin() + 4), once);
+    // The items one below the other: the owner's, the separator, the platform's text with its
+    // check mark, the owner's greyed one; the platform's text from the check mark's column.
+    const Surface& drawn = surfaceOf(window, SurfacePart::PopupMenu);
+    EXPECT_EQ(drawn.texts(),
+              (std::vector<std::string>{"item 11", plat::text::cp("Своя строка"), "item 13"}));
+    EXPECT_EQ(drawn.of(DrawnOp::Kind::Edge).size(), 1u) << "the separator";
+    EXPECT_EQ(drawn.of(DrawnOp::Kind::Text)[1].rect.left, 18);
+    EXPECT_NE(picture.find(">item 11</text>"), std::string::npos) << picture;
+    EXPECT_NE(picture.find(">item 13</text>"), std::string::npos);
+    DestroyMenu(menu);
+    DestroyWindow(window);
+}
+
+TEST_F(OwnerDraw, AWindowsMenuBarLiesBetweenItsCaptionAndItsClientArea) {
+    MenuOwner owner;
+    CreateParams p;
+    p.style = WS_POPUP | WS_VISIBLE | WS_CAPTION;
+    p.text = "W";
+    p.rect = {0, 0, 200, 100};
+    p.proc = &owner;
+    const HWND window = CreateWindow(p);
+    const HMENU bar = CreateMenu(), popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, 21, "Inner");
+    AppendMenu(bar, MF_POPUP, popup, plat::text::cp("&Параметры"));
+    AppendMenu(bar, MF_OWNERDRAW, 22);
+    SetMenu(window, bar);
+    const std::string svg = windowSvg(window, "");
+    // The bar's text item as the platform draws it, its shortcut mark dropped, and the owner's.
+    const std::size_t strip = svg.find("class=\"menubar\"");
+    ASSERT_NE(strip, std::string::npos) << svg;
+    EXPECT_NE(svg.find(">Параметры</text>", strip), std::string::npos);
+    EXPECT_NE(svg.find(">item 22</text>", strip), std::string::npos);
+    EXPECT_NE(svg.find("<svg x=\"0\" y=\"" + std::to_string(GetSystemMetrics(SM_CYCAPTION)) +
+                       "\" width=\"200\" height=\"" + std::to_string(GetSystemMetrics(SM_CYMENU)) +
+                       "\" class=\"menubar\">"),
+              std::string::npos);
+    EXPECT_NE(svg.find("height=\"" +
+                       std::to_string(100 + GetSystemMetrics(SM_CYCAPTION) +
+                                      GetSystemMetrics(SM_CYMENU)) +
+                       "\""),
+              std::string::npos)
+        << "the picture holds the window and the strips above it";
+    SetMenu(window, 0);
+    DestroyMenu(bar);
+    DestroyWindow(window);
 }
 
 }  // namespace

@@ -195,7 +195,8 @@ TEST_F(BoxWaiting, AMessageBoxListsItsTextAndButtonsAMenuItsItems) {
     TrackPopupMenu(m, TPM_RETURNCMD, 0, 0, 0);
     EXPECT_EQ(menu, (Lines{"pop-up menu [32812 \"Привязка\", 32813 \"Копия\"] waits",
                            "  menu item 32812 \"Привязка\" on: popup 32812",
-                           "  menu item 32813 \"Копия\" disabled", "  also: popup cancel"}));
+                           "  menu item 32813 \"Копия\" disabled",
+                           "  also: popup cancel | picture menu <path>"}));
     DestroyMenu(m);
 }
 
