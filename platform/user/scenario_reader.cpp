@@ -197,7 +197,9 @@ DialogAction mouse(Args& a, DialogAction::Kind kind, const std::string& usage) {
     d.kind = kind;
     d.control = a.integer(usage);
     d.value = -1;
-    if (kind != DialogAction::Kind::RightClick || !a.atEnd()) {
+    // A click without a row clicks the control itself (a combo box's field); a right click
+    // without one the blank area below the rows.
+    if (kind == DialogAction::Kind::DoubleClick || !a.atEnd()) {
         d.value = a.integer(usage);
         if (d.value < 0) a.fail(usage);
         if (!a.atEnd()) {
@@ -405,10 +407,11 @@ const std::map<std::string, Reader>& verbs() {
          }},
         {"press",
          [](ScenarioStep& s, Args& a) { s.dialog = act::press(a.onlyInteger("press <control>")); }},
-        // The mouse on a row of a list, tree or list view (a list view's cell by its column).
+        // The mouse on a row of a list, tree or list view (a list view's cell by its column), or
+        // on a combo box.
         {"click",
          [](ScenarioStep& s, Args& a) {
-             s.dialog = mouse(a, DialogAction::Kind::Click, "click <control> <row> [<column>]");
+             s.dialog = mouse(a, DialogAction::Kind::Click, "click <control> [<row> [<column>]]");
          }},
         {"dclick",
          [](ScenarioStep& s, Args& a) {

@@ -713,6 +713,22 @@ std::optional<Point> Control::rowPoint(HWND self, int row, int column) {
             const int x = treeTextLeft(*this, shown[static_cast<std::size_t>(row)]) + 2;
             return Point{std::min(x, width - 1), (row - tree.topIndex) * rh + rh / 2};
         }
+        case ControlKind::Combo: {
+            // Row -1 is the field; a row of the dropped list while it is dropped, scrolled into
+            // it first.
+            if (column != 0 || row >= items.count()) return std::nullopt;
+            const Rect field = comboFieldRect(self);
+            if (row < 0)
+                return Point{(field.left + field.right) / 2, (field.top + field.bottom) / 2};
+            if (!dropped) return std::nullopt;
+            const Rect list = comboListRect(self);
+            const int fits = std::max(1, (list.height() - 2) / std::max(1, itemHeight));
+            if (row < dropTop) dropTop = row;
+            if (row >= dropTop + fits) dropTop = row - fits + 1;
+            const Rect r = comboItemRect(self, row);
+            return Point{list.left + 1 + std::min(4, r.width() / 2),
+                         list.top + 1 + (r.top + r.bottom) / 2};
+        }
         case ControlKind::ListView: {
             const int columns = std::max<int>(1, static_cast<int>(rows.columns.size()));
             const int count = static_cast<int>(rows.rows.size());
@@ -742,9 +758,25 @@ LRESULT Control::mouse(HWND self, UINT msg, WPARAM wp, LPARAM lp) {
             return listViewMouse(self, msg, p);
         case ControlKind::Tree:
             return treeMouse(self, msg, p);
+        case ControlKind::Combo:
+            return comboMouse(self, msg, p);
         default:
             return DefWindowProc(self, msg, wp, lp);
     }
+}
+
+LRESULT Control::comboMouse(HWND self, UINT msg, Point p) {
+    if (msg != WM_LBUTTONDOWN) return DefWindowProc(self, msg, 0, packedPoint(p));
+    // A click on the field drops the list or closes it; a click on an item of the dropped list
+    // chooses it.
+    const Rect list = comboListRect(self);
+    if (dropped && list.contains(p)) {
+        const int index = dropTop + (p.y - list.top - 1) / std::max(1, itemHeight);
+        if (items.valid(index)) select(self, index);
+        return 0;
+    }
+    if ((style_ & 0x3) != CBS_SIMPLE && p.y < list.top) showDropDown(self, !dropped);
+    return 0;
 }
 
 LRESULT Control::listMouse(HWND self, UINT msg, Point p) {

@@ -114,7 +114,8 @@ class Control : public WindowProc {
     void setPosition(HWND self, int pos, bool byPerson);
 
     // Where a person points to click row `row` of a list, tree (display order) or list view, in
-    // `column` of a list view (0 otherwise); row -1 is the blank area below the rows. A point
+    // `column` of a list view (0 otherwise); row -1 is the blank area below the rows. Of a
+    // combo box, row -1 is its field and a row one of its dropped list. A point
     // of the client area, on the item's text; nullopt when there is no such row or column or
     // the control has no room. A tree's or list view's row scrolled out of view is scrolled
     // into it first, as the person would.
@@ -204,6 +205,7 @@ class Control : public WindowProc {
     LRESULT listMouse(HWND self, UINT msg, Point p);
     LRESULT listViewMouse(HWND self, UINT msg, Point p);
     LRESULT treeMouse(HWND self, UINT msg, Point p);
+    LRESULT comboMouse(HWND self, UINT msg, Point p);
     // A list view's click notification for the point, answering the parent's result.
     LRESULT itemActivate(HWND self, UINT code, Point p) const;
     // The owner draws one item afresh (WM_DRAWITEM) onto `onto`, or onto the control's own

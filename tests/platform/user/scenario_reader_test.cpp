@@ -72,8 +72,8 @@ const BadCase kBad[] = {
     {"window 1 menu -1",
      "t.scn:1: `window 1 menu -1`: expected window <id> <command>|close|rclick "
      "[<command>]|menu <position>"},
-    {"click 9938", "t.scn:1: `click 9938`: expected click <control> <row> [<column>]"},
-    {"click 9938 -1", "t.scn:1: `click 9938 -1`: expected click <control> <row> [<column>]"},
+    {"click 9938 -1", "t.scn:1: `click 9938 -1`: expected click <control> [<row> [<column>]]"},
+    {"dclick 9938", "t.scn:1: `dclick 9938`: expected dclick <control> <row> [<column>]"},
     {"dclick 9938 0 -2", "t.scn:1: `dclick 9938 0 -2`: expected dclick <control> <row>"},
     {"dclick 9938 0 1 2", "t.scn:1: `dclick 9938 0 1 2`: expected dclick"},
     {"rclick", "t.scn:1: `rclick`: expected rclick <control> [<row> [<column>]]"},
@@ -136,6 +136,8 @@ TEST(ScenarioReader, TheMouseOnARowTakesTheRowAndTheColumnAndARightClickNeedsNei
         int control, row, column;
     } cases[] = {
         {"click 9938 2", K::Click, 9938, 2, 0},
+        // A click without a row clicks the control itself: a combo box's field.
+        {"click 9960", K::Click, 9960, -1, 0},
         {"click 9938 2 3", K::Click, 9938, 2, 3},
         {"dclick 9940 0", K::DoubleClick, 9940, 0, 0},
         {"rclick 9938 1 2", K::RightClick, 9938, 1, 2},

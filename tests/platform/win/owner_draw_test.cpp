@@ -11,6 +11,7 @@
 
 #include "svg_controls.h"
 #include "text/cp1251.h"
+#include "user/actions.h"
 #include "win/control.h"
 #include "win/dialog.h"
 #include "win/gdi.h"
@@ -26,6 +27,7 @@ namespace {
 using namespace plat::win;
 using plat::res::ControlKind;
 using testsupport::svgControl;
+namespace act = plat::user::act;
 
 constexpr int kCombo = 101, kButton = 102, kStatic = 103, kList = 104, kRows = 105;
 
@@ -136,6 +138,50 @@ TEST_F(OwnerDraw, ThePlatformAsksEveryOwnerDrawnControlToDrawItselfAndPicturesWh
     EXPECT_EQ(list.find("Реле"), std::string::npos);
     EXPECT_NE(list.find("fill=\"#0000ff\""), std::string::npos) << "the selected item's fill";
     d.endDialog(IDCANCEL);
+}
+
+TEST_F(OwnerDraw, AComboBoxsListDropsOnAClickAndItsOwnerDrawsTheItemsItShows) {
+    Owner d(ownerDialog(), 0);
+    person().dialog(act::clickRow(kCombo, -1));
+    std::string dropped, chosen;
+    std::vector<DRAWITEMSTRUCT> drawnDropped;
+    int current = -1;
+    person().onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+        const HWND combo = d.item(kCombo);
+        if (dropped.empty()) {
+            EXPECT_TRUE(controlOf(combo)->dropped);
+            d.asked.clear();
+            dropped = windowSvg(d.hwnd(), "");
+            drawnDropped = d.of(kCombo);
+            return act::clickRow(kCombo, 2);
+        }
+        chosen = windowSvg(d.hwnd(), "");
+        current = controlOf(combo)->items.current();
+        return act::press(1);
+    };
+    d.execute();
+    // Dropped: the field and the three items in the list's own client area, the current one
+    // selected.
+    ASSERT_EQ(drawnDropped.size(), 4u);
+    EXPECT_TRUE(drawnDropped[0].itemState & ODS_COMBOBOXEDIT);
+    for (UINT i = 0; i < 3; ++i) {
+        const DRAWITEMSTRUCT& item = drawnDropped[i + 1];
+        EXPECT_EQ(item.itemID, i);
+        EXPECT_FALSE(item.itemState & ODS_COMBOBOXEDIT);
+        EXPECT_EQ(item.rcItem.top, static_cast<int>(i) * 16);
+        EXPECT_EQ((item.itemState & ODS_SELECTED) != 0, i == 1);
+    }
+    // The dropped list lies over the dialog, with what its owner drew.
+    const std::size_t list = dropped.find("class=\"dropped\" data-control=\"101\"");
+    ASSERT_NE(list, std::string::npos);
+    EXPECT_NE(dropped.find(">drawn 2</text>", list), std::string::npos);
+    // The click on its third item chose it and closed the list.
+    EXPECT_EQ(current, 2);
+    EXPECT_EQ(chosen.find("class=\"dropped\""), std::string::npos);
+    EXPECT_NE(svgControl(chosen, kCombo).find(">drawn 2</text>"), std::string::npos);
+    EXPECT_EQ(d.commands,
+              (std::vector<UINT>{CBN_DROPDOWN, CBN_CLOSEUP, CBN_SELCHANGE, CBN_SELENDOK}));
 }
 
 TEST_F(OwnerDraw, AButtonIsDrawnPushedWhileTheMouseHoldsItAndItsFocusAsItComesAndGoes) {
