@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "win/gdi.h"
+
 namespace orvw {
 
 // What the shortening needs of a device context: the width in pixels of a text (Windows-1251)
@@ -13,6 +15,19 @@ class TextMeasure {
   public:
     virtual ~TextMeasure() = default;
     virtual int textWidth(std::string_view text) const = 0;
+};
+
+// The widths a device context gives texts in the font selected into it.
+class DcTextMeasure : public TextMeasure {
+  public:
+    explicit DcTextMeasure(plat::win::HDC dc) : dc_(dc) {}
+    int textWidth(std::string_view text) const override {
+        plat::win::Size size;
+        return plat::win::GetTextExtentPoint32(dc_, text, &size) ? size.cx : 0;
+    }
+
+  private:
+    plat::win::HDC dc_;
 };
 
 // `text` as it fits into `width` pixels on `dc`: the whole text when it fits; "" when "..."

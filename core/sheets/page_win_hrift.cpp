@@ -12,6 +12,7 @@
 #include "support/orvw2_strings.h"
 #include "win/choosers.h"
 #include "win/fonts.h"
+#include "win/gdi.h"
 #include "win/messages.h"
 
 namespace orvw {
@@ -183,7 +184,10 @@ void TStaticHrift::SetupWindow() {
 
 pw::LRESULT TStaticHrift::Proc::windowProc(pw::HWND h, pw::UINT msg, pw::WPARAM wp, pw::LPARAM lp) {
     if (msg == pw::WM_PAINT) {
-        self->Paint();
+        pw::PAINTSTRUCT ps;
+        const pw::HDC dc = pw::BeginPaint(h, &ps);
+        self->Draw(dc);
+        pw::EndPaint(h, &ps);
         return 0;
     }
     if (msg == pw::WM_NCDESTROY) self->hooked_ = 0;
@@ -193,21 +197,34 @@ pw::LRESULT TStaticHrift::Proc::windowProc(pw::HWND h, pw::UINT msg, pw::WPARAM 
 void TStaticHrift::Paint() {
     const pw::HWND h = GetHandle();
     if (!h || !fonts_) return;
-    HriftSample s;
-    s.rect = pw::GetClientRect(h);
-    s.fontName = fonts_->fontName();
-    s.height = kSampleHeight;
+    const pw::HDC dc = pw::GetDC(h);
+    Draw(dc);
+    pw::ReleaseDC(h, dc);
+}
+
+void TStaticHrift::Draw(pw::HDC dc) const {
+    const pw::HWND h = GetHandle();
+    if (!h || !fonts_ || !dc) return;
+    const pw::Rect r = pw::GetClientRect(h);
     pw::TWindow* page = Parent;
-    s.weight = page && checked(page, kIdBold) ? 700 : 400;
-    s.italic = page && checked(page, kIdItalic);
-    s.underline = page && page->GetDlgItem(kIdUnderline) && checked(page, kIdUnderline);
-    s.background = lbGetWorkWindowColor();
-    s.textColour = fonts_->colour();
-    s.x = s.rect.width() / 2;
-    s.y = s.rect.height() / 6;
-    s.text = orvw2String(orvw2::kStrSampleText);
-    sample_ = std::move(s);
-    ++paints_;
+    const bool bold = page && checked(page, kIdBold);
+    const bool italic = page && checked(page, kIdItalic);
+    const bool underline = page && page->GetDlgItem(kIdUnderline) && checked(page, kIdUnderline);
+    // The chosen font 24 pixels high; its height, narrowing, alignment and indents aside.
+    const pw::HFONT font =
+        pw::CreateFont(kSampleHeight, 0, 0, 0, bold ? pw::FW_BOLD : pw::FW_NORMAL, italic,
+                       underline, 0, 1, 0, 0, 0, 0, fonts_->fontName());
+    const pw::HFONT oldFont = pw::SelectObject(dc, font);
+    const pw::COLORREF oldBack = pw::SetBkColor(dc, lbGetWorkWindowColor());
+    const pw::COLORREF oldText = pw::SetTextColor(dc, fonts_->colour());
+    const pw::UINT oldAlign = pw::SetTextAlign(dc, pw::TA_CENTER | pw::TA_TOP);
+    pw::ExtTextOut(dc, r.width() / 2, r.height() / 6, pw::ETO_OPAQUE | pw::ETO_CLIPPED, &r,
+                   orvw2String(orvw2::kStrSampleText));
+    pw::SetTextAlign(dc, oldAlign);
+    pw::SetTextColor(dc, oldText);
+    pw::SetBkColor(dc, oldBack);
+    pw::SelectObject(dc, oldFont);
+    pw::DeleteObject(font);
 }
 
 // ---- lists and colour

@@ -11,6 +11,7 @@
 #include "sheets/edit_par.h"
 #include "sheets/page_win_bibl_stil.h"
 #include "sheets/property_sheet_orv.h"
+#include "win/gdi.h"
 #include "win/owl/tcontrols.h"
 #include "win/window.h"
 
@@ -22,21 +23,6 @@ enum HriftOptions : std::uint32_t {
     kHriftNoRightIndent = 2,
     kHriftNoVerticalIndent = 4,
     kHriftIndentAbove = 8,  // the vertical indent is labelled "Сверху"
-};
-
-// What the sample control draws: one line of text in the chosen font over the work window's
-// colour. The window model paints nothing; the sample keeps what it drew last.
-struct HriftSample {
-    plat::win::Rect rect;
-    std::string fontName;
-    int height = 24, width = 0, escapement = 0;
-    int weight = 400;
-    bool italic = false, underline = false, strikeOut = false;
-    int charSet = 1;
-    std::uint32_t background = 0, textColour = 0;
-    bool centred = true, top = true, opaque = true;
-    int x = 0, y = 0;
-    std::string text;
 };
 
 class TStaticHrift;
@@ -84,11 +70,12 @@ class TStaticHrift : public plat::win::TStatic {
     virtual const char* GetClassName() const { return "PrimerHrift"; }
     // Takes the control's paint messages.
     void SetupWindow() override;
-    // Draws the sample through the font list.
+    // Draws the sample afresh into the control's device context.
     virtual void Paint();
-
-    const HriftSample& lastSample() const { return sample_; }
-    int paintCount() const { return paints_; }
+    // Draws the sample through the font list into `dc`, the control's: "AaBbЮюЯя" in the chosen
+    // font 24 pixels high, bold, italic and underlined as the page's boxes say, in the chosen
+    // colour on the host's work window colour filling the control, centred a sixth down.
+    void Draw(plat::win::HDC dc) const;
 
   private:
     struct Proc : plat::win::WindowProc {
@@ -98,8 +85,6 @@ class TStaticHrift : public plat::win::TStatic {
                                       plat::win::LPARAM lp) override;
     };
     TComboBoxHrift* fonts_;
-    HriftSample sample_;
-    int paints_ = 0;
     Proc proc_;
     plat::win::HWND hooked_ = 0;
 };

@@ -63,11 +63,6 @@ int toPixels(double mm) {
 
 // ---- the header-kind box
 
-std::function<void(const TypeZagItemPicture&)>& typeZagItemPainter() {
-    static std::function<void(const TypeZagItemPicture&)> painter;
-    return painter;
-}
-
 TComboBoxTypeZagTR::TComboBoxTypeZagTR(pw::TWindow* parent, int controlId)
     : pw::TComboBox(parent, controlId) {}
 
@@ -85,39 +80,59 @@ void TComboBoxTypeZagTR::MeasureItem(pw::MEASUREITEMSTRUCT& m) const {
     if (h > 0) m.itemHeight = static_cast<pw::UINT>(h);
 }
 
-TypeZagItemPicture TComboBoxTypeZagTR::Picture(const pw::DRAWITEMSTRUCT& d) const {
-    TypeZagItemPicture p;
-    p.item = d.rcItem;
-    p.focus = (d.itemState & pw::ODS_FOCUS) != 0;
+void TComboBoxTypeZagTR::DrawItem(const pw::DRAWITEMSTRUCT& d) const {
+    const pw::HDC dc = d.hDC;
     if (!(d.itemAction & (pw::ODA_DRAWENTIRE | pw::ODA_SELECT))) {
-        p.focusOnly = true;
-        p.focus = p.focus && (d.itemAction & pw::ODA_FOCUS) != 0;
-        return p;
+        // Only the focus changed: its rectangle, drawn by inverting, comes or goes.
+        if (d.itemAction & pw::ODA_FOCUS) pw::DrawFocusRect(dc, d.rcItem);
+        return;
     }
     const bool selected = (d.itemState & pw::ODS_SELECTED) != 0;
-    p.background = pw::GetSysColor(selected ? pw::COLOR_HIGHLIGHT : pw::COLOR_WINDOW);
-    p.ink = pw::GetSysColor(selected ? pw::COLOR_HIGHLIGHTTEXT : pw::COLOR_WINDOWTEXT);
+    const pw::COLORREF background =
+        pw::GetSysColor(selected ? pw::COLOR_HIGHLIGHT : pw::COLOR_WINDOW);
+    const pw::COLORREF ink =
+        pw::GetSysColor(selected ? pw::COLOR_HIGHLIGHTTEXT : pw::COLOR_WINDOWTEXT);
+    const pw::HPEN pen = pw::CreatePen(pw::PS_SOLID, 1, ink);
+    const pw::HPEN oldPen = pw::SelectObject(dc, pen);
     const auto item = static_cast<std::int32_t>(d.itemID);
-    if (item < 0) return p;
-    const int cx = (d.rcItem.left + d.rcItem.right) / 2;
-    const int cy = (d.rcItem.top + d.rcItem.bottom) / 2;
-    if (item == 0) {
-        p.text = text_;
-        p.textAt = {cx, d.rcItem.top + 2};
-        return p;
+    if (item >= 0) {
+        const pw::HBRUSH fill = pw::CreateSolidBrush(background);
+        pw::FillRect(dc, d.rcItem, fill);
+        pw::DeleteObject(fill);
+        const int cx = (d.rcItem.left + d.rcItem.right) / 2;
+        const int cy = (d.rcItem.top + d.rcItem.bottom) / 2;
+        if (item == 0) {
+            const int oldMode = pw::SetBkMode(dc, pw::TRANSPARENT);
+            const pw::COLORREF oldColour = pw::SetTextColor(dc, ink);
+            const pw::UINT oldAlign = pw::SetTextAlign(dc, pw::TA_CENTER | pw::TA_TOP);
+            pw::TextOut(dc, cx, d.rcItem.top + 2, text_);
+            pw::SetTextAlign(dc, oldAlign);
+            pw::SetTextColor(dc, oldColour);
+            pw::SetBkMode(dc, oldMode);
+        } else {
+            const TablRazHeaderPicture& picture = TablRazHeaderPictureOf(item);
+            for (const TablRazPictureLine& l : picture.lines) {
+                pw::MoveToEx(dc, cx + toPixels(l.x1), cy - toPixels(l.y1));
+                pw::LineTo(dc, cx + toPixels(l.x2), cy - toPixels(l.y2));
+            }
+            // A filled circle takes a brush of the ink inside its outline.
+            const pw::HBRUSH solid = pw::CreateSolidBrush(ink);
+            const pw::HBRUSH oldBrush =
+                pw::SelectObject(dc, pw::HBRUSH{pw::GetStockObject(pw::NULL_BRUSH)});
+            for (const TablRazPictureCircle& c : picture.circles) {
+                const int x = cx + toPixels(c.x), y = cy - toPixels(c.y);
+                const int r = static_cast<int>(c.radius * kPixelsPerMm);
+                pw::SelectObject(dc,
+                                 c.filled ? solid : pw::HBRUSH{pw::GetStockObject(pw::NULL_BRUSH)});
+                pw::Ellipse(dc, x - r, y - r, x + r + 1, y + r + 1);
+            }
+            pw::SelectObject(dc, oldBrush);
+            pw::DeleteObject(solid);
+        }
     }
-    const TablRazHeaderPicture& picture = TablRazHeaderPictureOf(item);
-    for (const TablRazPictureLine& l : picture.lines)
-        p.lines.push_back(
-            {cx + toPixels(l.x1), cy - toPixels(l.y1), cx + toPixels(l.x2), cy - toPixels(l.y2)});
-    for (const TablRazPictureCircle& c : picture.circles)
-        p.circles.push_back({cx + toPixels(c.x), cy - toPixels(c.y),
-                             static_cast<int>(c.radius * kPixelsPerMm), c.filled});
-    return p;
-}
-
-void TComboBoxTypeZagTR::DrawItem(const pw::DRAWITEMSTRUCT& d) const {
-    if (auto& paint = typeZagItemPainter()) paint(Picture(d));
+    if (d.itemState & pw::ODS_FOCUS) pw::DrawFocusRect(dc, d.rcItem);
+    pw::SelectObject(dc, oldPen);
+    pw::DeleteObject(pen);
 }
 
 // ---- the page

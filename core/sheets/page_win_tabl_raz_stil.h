@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,30 +21,6 @@
 
 namespace orvw {
 
-// What one item of the header-kind box shows, in the item's pixels: the background, then the
-// text or the header picture's lines and circles in the ink colour, then the focus rectangle.
-struct TypeZagItemPicture {
-    struct Line {
-        int x1, y1, x2, y2;
-    };
-    struct Circle {
-        int x, y, radius;
-        bool filled;  // filled with a brush of the ink from the centre
-    };
-    bool focusOnly = false;  // only the focus changed: just the focus rectangle
-    plat::win::Rect item;
-    plat::win::COLORREF background = 0, ink = 0;
-    int penWidth = 1;
-    std::string text;  // item 0: "Текст" (Windows-1251), centred at textAt
-    plat::win::Point textAt;
-    std::vector<Line> lines;
-    std::vector<Circle> circles;
-    bool focus = false;
-};
-
-// The hand that paints the pictures (the window layer has no drawing surface of its own).
-std::function<void(const TypeZagItemPicture&)>& typeZagItemPainter();
-
 // The owner-drawn list of the 23 header kinds; the selection index is the kind.
 class TComboBoxTypeZagTR : public plat::win::TComboBox {
   public:
@@ -56,9 +31,9 @@ class TComboBoxTypeZagTR : public plat::win::TComboBox {
     void SetupWindow() override;
     // The item height is the height the control reports for its item 0.
     void MeasureItem(plat::win::MEASUREITEMSTRUCT& m) const;
+    // Draws item `d.itemID` into `d.hDC`: item 0 the text, the others the header picture of
+    // their kind about the item's centre, in the highlight colours when selected.
     void DrawItem(const plat::win::DRAWITEMSTRUCT& d) const;
-    // What DrawItem paints for the record.
-    TypeZagItemPicture Picture(const plat::win::DRAWITEMSTRUCT& d) const;
 
     const std::string& text() const { return text_; }
 

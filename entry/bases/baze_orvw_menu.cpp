@@ -1,6 +1,7 @@
 #include "bases/baze_orvw_menu.h"
 
 #include "orvw_ids.h"
+#include "win/gdi.h"
 #include "win/menu.h"
 #include "win/system.h"
 
@@ -10,17 +11,20 @@ using namespace plat::win;
 
 namespace {
 
-std::uintptr_t itemKey(HMENU menu, std::size_t pos) {
-    return (static_cast<std::uintptr_t>(menu) << 32) | static_cast<std::uintptr_t>(pos + 1);
+// An item's owner-draw data: its menu and a number no other item has, so that the item is
+// found by it wherever items before it were deleted or inserted since.
+std::uintptr_t itemKey(HMENU menu) {
+    static std::uint32_t next = 0;
+    return (static_cast<std::uintptr_t>(menu) << 32) | static_cast<std::uintptr_t>(++next);
 }
 
 // The item an owner-draw record's data names, or nullptr.
 const MenuItem* itemOfKey(std::uintptr_t key) {
-    HMENU menu = static_cast<HMENU>(key >> 32);
-    std::size_t pos = static_cast<std::size_t>(key & 0xFFFFFFFFu);
-    const std::vector<MenuItem>* items = menuItems(menu);
-    if (!items || pos == 0 || pos > items->size()) return nullptr;
-    return &(*items)[pos - 1];
+    const std::vector<MenuItem>* items = menuItems(static_cast<HMENU>(key >> 32));
+    if (!items || key == 0) return nullptr;
+    for (const MenuItem& it : *items)
+        if (it.data == key) return &it;
+    return nullptr;
 }
 
 void ownerDrawItem(HMENU menu, std::size_t pos) {
@@ -30,7 +34,7 @@ void ownerDrawItem(HMENU menu, std::size_t pos) {
     std::uintptr_t idOrPopup = it.popup ? it.popup : it.id;
     UINT flags = (it.flags & ~MF_BITMAP) | MF_OWNERDRAW | MF_BYPOSITION;
     ModifyMenu(menu, where, flags, idOrPopup);
-    setMenuItemData(menu, where, MF_BYPOSITION, itemKey(menu, pos));
+    setMenuItemData(menu, where, MF_BYPOSITION, itemKey(menu));
 }
 
 }  // namespace
@@ -81,8 +85,13 @@ bool CBazeOrvwMenu::SetCheckPicture(UINT command) {
                               checkPicture.loaded() ? checkPicture.id : 0);
 }
 
+CBazeOrvwMenu::~CBazeOrvwMenu() {
+    if (menuFont) plat::win::DeleteObject(menuFont);
+}
+
 void CBazeOrvwMenu::setUp() {
-    menuFont = menuFontOfPlatform();
+    if (menuFont) plat::win::DeleteObject(menuFont);
+    menuFont = CreateFontIndirect(menuFontOfSystem());
     checkPicture.LoadScaled(kBmpCheck, COrvwBitmap::kSourceSize, greyTo(COLOR_MENU));
 }
 
@@ -101,15 +110,22 @@ void CBazeOrvwMenu::Measure(MEASUREITEMSTRUCT& m) const {
         m.itemHeight = kSeparatorHeight;
         return;
     }
+    // The text is measured in the menu font on the screen.
+    const HDC dc = GetDC(0);
+    const HFONT old = SelectObject(dc, menuFont);
+    plat::win::Size text;
+    GetTextExtentPoint32(dc, it->text, &text);
+    SelectObject(dc, old);
+    ReleaseDC(0, dc);
     // The factor leaves room for the picture square, and for the sub-menu arrow as well.
     double factor = it->popup ? 2.5 : 1.5;
     int extra = static_cast<int>(static_cast<double>(m.itemHeight) * factor);
-    m.itemWidth = static_cast<UINT>(textWidth(menuFont, it->text) + extra);
+    m.itemWidth = static_cast<UINT>(text.cx + extra);
     m.itemHeight = static_cast<UINT>(GetSystemMetrics(SM_CYMENU));
 }
 
 void CBazeOrvwMenu::Draw(const DRAWITEMSTRUCT& d) const {
-    DrawRecorder* dc = DrawRecorder::fromHandle(d.hDC);
+    const HDC dc = d.hDC;
     const MenuItem* it = itemOfKey(d.itemData);
     if (!dc || !it) return;
     const bool greyed = (d.itemState & (ODS_GRAYED | ODS_DISABLED)) != 0;
@@ -117,15 +133,21 @@ void CBazeOrvwMenu::Draw(const DRAWITEMSTRUCT& d) const {
     const bool ticked = (d.itemState & ODS_CHECKED) != 0;
     const Rect& r = d.rcItem;
     const COLORREF menuColour = GetSysColor(COLOR_MENU);
-    dc->FillRect(r, selected && !greyed ? GetSysColor(COLOR_ACTIVECAPTION) : menuColour);
+    const HBRUSH menuBrush = CreateSolidBrush(menuColour);
+    const HBRUSH back =
+        selected && !greyed ? CreateSolidBrush(GetSysColor(COLOR_ACTIVECAPTION)) : menuBrush;
+    FillRect(dc, r, back);
+    if (back != menuBrush) plat::win::DeleteObject(back);
 
     if (it->flags & MF_SEPARATOR) {
         int mid = r.top + r.height() / 2 - 1;
-        dc->DrawEdge(Rect{r.left + 2, mid, r.right - 2, mid + 2}, EDGE_ETCHED, BF_TOP);
+        Rect line{r.left + 2, mid, r.right - 2, mid + 2};
+        DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
+        plat::win::DeleteObject(menuBrush);
         return;
     }
 
-    const Rect square{r.left, r.top, r.left + r.height(), r.bottom};
+    Rect square{r.left, r.top, r.left + r.height(), r.bottom};
     int pictureId = ticked ? it->bitmapChecked : it->bitmapUnchecked;
     COrvwBitmap picture;
     if (pictureId == checkPicture.id && checkPicture.loaded())
@@ -134,20 +156,27 @@ void CBazeOrvwMenu::Draw(const DRAWITEMSTRUCT& d) const {
         picture.LoadScaled(static_cast<UINT>(pictureId), COrvwBitmap::kSourceSize,
                            greyTo(COLOR_MENU));
     if (picture.loaded()) {
-        dc->FillRect(square, menuColour);
-        Rect inner{square.left + 2, square.top + 2, square.right - 2, square.bottom - 2};
-        dc->StretchBlt(inner, picture, menuColour, greyed, GetSysColor(COLOR_GRAYTEXT));
+        FillRect(dc, square, menuBrush);
+        const Rect inner{square.left + 2, square.top + 2, square.right - 2, square.bottom - 2};
+        picture.Draw(dc, inner, greyed, menuColour, GetSysColor(COLOR_GRAYTEXT));
         if (ticked)
-            dc->DrawEdge(square, greyed ? EDGE_ETCHED : EDGE_SUNKEN, BF_RECT);
+            DrawEdge(dc, &square, greyed ? EDGE_ETCHED : EDGE_SUNKEN, BF_RECT);
         else if (selected && !greyed)
-            dc->DrawEdge(square, EDGE_RAISED, BF_RECT);
+            DrawEdge(dc, &square, EDGE_RAISED, BF_RECT);
     }
+    plat::win::DeleteObject(menuBrush);
 
-    COLORREF text = greyed     ? GetSysColor(COLOR_GRAYTEXT)
-                    : selected ? GetSysColor(COLOR_HIGHLIGHTTEXT)
-                               : GetSysColor(COLOR_MENUTEXT);
-    dc->DrawText(it->text, Rect{square.right + 2, r.top, r.right, r.bottom},
-                 DT_LEFT | DT_VCENTER | DT_SINGLELINE, text, menuFont);
+    const COLORREF text = greyed     ? GetSysColor(COLOR_GRAYTEXT)
+                          : selected ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                                     : GetSysColor(COLOR_MENUTEXT);
+    const HFONT oldFont = SelectObject(dc, menuFont);
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF oldColour = SetTextColor(dc, text);
+    Rect rest{square.right + 2, r.top, r.right, r.bottom};
+    DrawText(dc, it->text, &rest, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    SetTextColor(dc, oldColour);
+    SetBkMode(dc, oldMode);
+    SelectObject(dc, oldFont);
 }
 
 }  // namespace orvw

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "bases/orvw_bitmap.h"
-#include "bases/orvw_draw_recorder.h"
+#include "win/gdi.h"
 #include "win/mfc/cmenu.h"
 #include "win/owner_draw.h"
 
@@ -24,6 +24,8 @@ class CBazeOrvwMenu : public plat::win::CMenu {
   public:
     inline static constexpr int kSeparatorHeight = 8;
 
+    ~CBazeOrvwMenu() override;
+
     // Loads the menu and makes every item below the menu bar owner drawn.
     bool LoadMenu(plat::win::UINT menuId) override;
     // A new empty pop-up menu with the same set-up.
@@ -37,9 +39,10 @@ class CBazeOrvwMenu : public plat::win::CMenu {
     void MeasureItem(plat::win::LPARAM item) override;
     void DrawItem(plat::win::LPARAM item) override;
     void Measure(plat::win::MEASUREITEMSTRUCT& m) const;
+    // Draws the item into `d.hDC`.
     void Draw(const plat::win::DRAWITEMSTRUCT& d) const;
 
-    FontModel menuFont;
+    plat::win::HFONT menuFont;
     COrvwBitmap checkPicture;
     MenuItemInfoRequest itemInfo{44, MIIM_STATE | MIIM_CHECKMARKS | MIIM_DATA};
 
@@ -48,8 +51,8 @@ class CBazeOrvwMenu : public plat::win::CMenu {
     bool barLevel_ = false;  // the menu itself is a menu bar (its items keep their text)
 };
 
-// Makes every item of `menu` and of its sub-menus owner drawn; each item's data becomes its
-// position + 1 so that drawing finds the item.
+// Makes every item of `menu` and of its sub-menus owner drawn; each item's data becomes a key
+// of its own by which drawing finds the item.
 void makeOwnerDrawn(plat::win::HMENU menu);
 
 }  // namespace orvw

@@ -1,10 +1,12 @@
 // COrvwBitmap: a 16 x 16 picture resource of the library, loaded with a colour map (its light
-// grey becomes a surface colour) and stretched to a button size. Nothing is painted here: the
-// bitmap is its resource id, its size and the colour map applied, which is what drawing uses.
+// grey becomes a surface colour) and stretched to a button size: a bitmap of the platform,
+// which drawing copies into a device context.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "win/gdi.h"
 #include "win/types.h"
 
 namespace orvw {
@@ -33,11 +35,20 @@ class COrvwBitmap {
     void DeleteObject() { *this = COrvwBitmap{}; }
     // The colour a pixel of `colour` in the resource is drawn in.
     plat::win::COLORREF mapped(plat::win::COLORREF colour) const;
+    // The platform's bitmap (none while nothing is loaded); copies of this object share it.
+    plat::win::HBITMAP handle() const { return bitmap_ ? *bitmap_ : plat::win::HBITMAP{}; }
+    // Copies the picture stretched into `into` of `dc`; with `greyed`, every pixel that is not
+    // of `background` is drawn in `grey` instead.
+    void Draw(plat::win::HDC dc, const plat::win::Rect& into, bool greyed = false,
+              plat::win::COLORREF background = 0, plat::win::COLORREF grey = 0) const;
 
     int id = 0;  // the resource, 0 when nothing is loaded
     int width = 0, height = 0;
     bool stretched = false;  // drawn from the 16 x 16 picture into width x height
     ColourMap colourMap;
+
+  private:
+    std::shared_ptr<const plat::win::HBITMAP> bitmap_;
 };
 
 }  // namespace orvw

@@ -1,8 +1,8 @@
 #include "bases/orvw_button.h"
 
-#include "bases/orvw_draw_recorder.h"
 #include "orvw_ids.h"
 #include "win/control.h"
+#include "win/gdi.h"
 #include "win/system.h"
 
 namespace orvw {
@@ -52,27 +52,30 @@ bool COrvwButton::ReplaceDlgButton(CWnd* dialog, UINT id) {
 }
 
 void COrvwButton::DrawItem(const DRAWITEMSTRUCT& d) const {
-    DrawRecorder* dc = DrawRecorder::fromHandle(d.hDC);
-    if (!dc) return;
+    const HDC dc = d.hDC;
     const bool disabled = (d.itemState & ODS_DISABLED) != 0;
     UINT state = DFCS_BUTTONPUSH;
     if (d.itemState & ODS_SELECTED) state |= DFCS_PUSHED;
     if (disabled) state |= DFCS_INACTIVE;
-    dc->DrawFrameControl(d.rcItem, DFC_BUTTON, state);
+    Rect frame = d.rcItem;
+    DrawFrameControl(dc, &frame, DFC_BUTTON, state);
 
-    Rect inner{d.rcItem.left + 4, d.rcItem.top + 4, d.rcItem.right - 4, d.rcItem.bottom - 4};
-    int side = inner.height() - 4;
-    Rect square{inner.left + 2, inner.top + 2, inner.left + 2 + side, inner.top + 2 + side};
-    const COrvwBitmap& picture = disabled ? disabledPicture : normalPicture;
-    if (picture.loaded()) dc->StretchBlt(square, picture, GetSysColor(COLOR_BTNFACE), false, 0);
+    const Rect inner{d.rcItem.left + 4, d.rcItem.top + 4, d.rcItem.right - 4, d.rcItem.bottom - 4};
+    const int side = inner.height() - 4;
+    const Rect square{inner.left + 2, inner.top + 2, inner.left + 2 + side, inner.top + 2 + side};
+    (disabled ? disabledPicture : normalPicture).Draw(dc, square);
 
-    COLORREF colour = disabled ? GetSysColor(COLOR_GRAYTEXT)
-                      : hot    ? kHotTextColour
-                               : GetSysColor(COLOR_BTNTEXT);
-    dc->DrawText(plat::win::GetWindowText(static_cast<HWND>(d.hwndItem)),
-                 Rect{square.right, inner.top, inner.right, inner.bottom},
-                 DT_CENTER | DT_VCENTER | DT_SINGLELINE, colour, menuFontOfPlatform());
-    if (d.itemState & ODS_FOCUS) dc->DrawFocusRect(inner);
+    const COLORREF colour = disabled ? GetSysColor(COLOR_GRAYTEXT)
+                            : hot    ? kHotTextColour
+                                     : GetSysColor(COLOR_BTNTEXT);
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF oldColour = SetTextColor(dc, colour);
+    Rect rest{square.right, inner.top, inner.right, inner.bottom};
+    DrawText(dc, plat::win::GetWindowText(static_cast<HWND>(d.hwndItem)), &rest,
+             DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SetTextColor(dc, oldColour);
+    SetBkMode(dc, oldMode);
+    if (d.itemState & ODS_FOCUS) DrawFocusRect(dc, inner);
 }
 
 bool COrvwButton::dispatchFramework(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
@@ -82,11 +85,18 @@ bool COrvwButton::dispatchFramework(UINT msg, WPARAM wp, LPARAM lp, LRESULT& res
             if (!hot) {
                 hot = 1;
                 ++leaveRequests;
+                InvalidateRect(handle());
             }
             result = defaultProc(msg, wp, lp);
             return true;
+        case OCM_DRAWITEM:
+            // Drawn by itself where its parent reflects the request to it (a sheet).
+            DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
+            result = 1;
+            return true;
         case WM_MOUSELEAVE:
             hot = 0;
+            InvalidateRect(handle());
             result = defaultProc(msg, wp, lp);
             return true;
         case WM_SETFOCUS:

@@ -24,7 +24,8 @@ class COrvwButton : public plat::win::CWnd {
     ~COrvwButton() override;
     // Replaces control `id` of `dialog` by this button; nothing happens without that control.
     bool ReplaceDlgButton(plat::win::CWnd* dialog, plat::win::UINT id);
-    // Draws into the recording device context of `d.hDC`.
+    // Draws the button into `d.hDC`: its frame, its picture at the left and its text centred in
+    // the rest.
     void DrawItem(const plat::win::DRAWITEMSTRUCT& d) const;
 
     TrackMouseRequest trackRequest;

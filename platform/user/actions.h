@@ -101,6 +101,11 @@ inline HostAction rightClick(int window, int command) {
     a.window = window;
     return a;
 }
+inline HostAction windowMenu(int window, int position) {
+    HostAction a = host(HostAction::Kind::WindowMenu, position);
+    a.window = window;
+    return a;
+}
 inline HostAction closeWindow(int window) {
     HostAction a = host(HostAction::Kind::CloseWindow);
     a.window = window;

@@ -152,6 +152,8 @@ struct HostAction {
         CloseWindow,       // close the library window with id `window`
         WindowRightClick,  // right-click the button `number` of library window `window`
                            // (0: the window's caption)
+        WindowMenu,        // open the pop-up `number` (from 0) of library window `window`'s
+                           // menu bar
         Wait,              // let `number` milliseconds pass (timers fire, idle runs)
         NewDocument,       // open a new empty document named `text`
         OpenDocument,      // open the document `text` (path)

@@ -25,10 +25,12 @@ class ScenarioError : public std::runtime_error {
     ~ScenarioError() override;
 };
 
-// `picture dialog <path>` (window 0: the open dialog) or `picture <window> <path>`: a picture the
-// person takes of what is on the screen, while a dialog or a host process waits.
+// `picture dialog <path>` (the open dialog), `picture menu <path>` (the pop-up menu shown) or
+// `picture <window> <path>`: a picture the person takes of what is on the screen, while a
+// dialog, a pop-up menu or a host process waits.
 struct PictureRequest {
-    int window = 0;
+    static constexpr int kDialog = 0, kMenu = -1;
+    int window = kDialog;
     std::string path;  // UTF-8, as the host program takes paths
 };
 

@@ -197,7 +197,9 @@ DialogAction mouse(Args& a, DialogAction::Kind kind, const std::string& usage) {
     d.kind = kind;
     d.control = a.integer(usage);
     d.value = -1;
-    if (kind != DialogAction::Kind::RightClick || !a.atEnd()) {
+    // A click without a row clicks the control itself (a combo box's field); a right click
+    // without one the blank area below the rows.
+    if (kind == DialogAction::Kind::DoubleClick || !a.atEnd()) {
         d.value = a.integer(usage);
         if (d.value < 0) a.fail(usage);
         if (!a.atEnd()) {
@@ -276,7 +278,8 @@ void expect(ScenarioStep& s, Args& a) {
     if (inner.host &&
         (inner.host->kind == K::WindowCommand || inner.host->kind == K::CloseWindow ||
          inner.host->kind == K::WindowRightClick || inner.host->kind == K::LibraryCommand ||
-         inner.host->kind == K::ElementCommand))
+         inner.host->kind == K::ElementCommand ||
+         inner.host->kind == K::WindowMenu))
         s.host = inner.host;
     if (inner.cursor && (inner.cursor->kind == CursorAction::Kind::Command ||
                          inner.cursor->kind == CursorAction::Kind::RightClick ||
@@ -301,10 +304,14 @@ const std::map<std::string, Reader>& verbs() {
          [](ScenarioStep& s, Args& a) { s.host = act::element(a.onlyInteger("element <id>")); }},
         {"window",
          [](ScenarioStep& s, Args& a) {
-             const char* u = "window <id> <command>|close|rclick [<command>]";
+             const char* u = "window <id> <command>|close|rclick [<command>]|menu <position>";
              int id = a.integer(u);
              if (a.take("close")) {
                  s.host = act::closeWindow(id);
+             } else if (a.take("menu")) {
+                 const int position = a.integer(u);
+                 if (position < 0) a.fail(u);
+                 s.host = act::windowMenu(id, position);
              } else if (a.take("rclick")) {
                  const int command = a.atEnd() ? 0 : a.integer(u);
                  s.host = act::rightClick(id, command);
@@ -340,12 +347,18 @@ const std::map<std::string, Reader>& verbs() {
              s.host->number = print ? 1 : 0;
          }},
         // `picture <window> <path>` at the host is its action, and taken on the way while a
-        // host process runs; `picture dialog <path>` is taken on the way while a dialog waits.
+        // host process runs; `picture dialog <path>` is taken on the way while a dialog waits,
+        // `picture menu <path>` while a pop-up menu does.
         {"picture",
          [](ScenarioStep& s, Args& a) {
-             const char* u = "picture <window id> <path> or picture dialog <path>";
+             const char* u =
+                 "picture <window id> <path>, picture dialog <path> or picture menu <path>";
              if (a.take("dialog")) {
-                 s.picture = PictureRequest{0, a.requiredText(u)};
+                 s.picture = PictureRequest{PictureRequest::kDialog, a.requiredText(u)};
+                 return;
+             }
+             if (a.take("menu")) {
+                 s.picture = PictureRequest{PictureRequest::kMenu, a.requiredText(u)};
                  return;
              }
              const int id = a.integer(u);
@@ -440,10 +453,11 @@ const std::map<std::string, Reader>& verbs() {
          }},
         {"press",
          [](ScenarioStep& s, Args& a) { s.dialog = act::press(a.onlyInteger("press <control>")); }},
-        // The mouse on a row of a list, tree or list view (a list view's cell by its column).
+        // The mouse on a row of a list, tree or list view (a list view's cell by its column), or
+        // on a combo box.
         {"click",
          [](ScenarioStep& s, Args& a) {
-             s.dialog = mouse(a, DialogAction::Kind::Click, "click <control> <row> [<column>]");
+             s.dialog = mouse(a, DialogAction::Kind::Click, "click <control> [<row> [<column>]]");
          }},
         {"dclick",
          [](ScenarioStep& s, Args& a) {

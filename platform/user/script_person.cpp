@@ -68,10 +68,15 @@ void ScriptPerson::explain() {
     for (const std::string& line : explained_.tell(whatWaits())) journal().write("explain", line);
 }
 
-void ScriptPerson::takePictures(bool ofDialog) {
+void ScriptPerson::takePictures(Pictured what) {
     if (!pictures_) return;
     while (const ScenarioStep* step = peek()) {
-        if (!step->picture || (step->picture->window == 0) != ofDialog) break;
+        if (!step->picture) break;
+        const int window = step->picture->window;
+        const Pictured of = window == PictureRequest::kDialog ? Pictured::Dialog
+                            : window == PictureRequest::kMenu ? Pictured::Menu
+                                                              : Pictured::Windows;
+        if (of != what) break;
         const std::string problem = pictures_(*step);
         if (!problem.empty()) {
             fail(problem);
@@ -155,7 +160,8 @@ void ScriptPerson::noteUnanswered(const MessageBoxQuestion& q, const std::string
 }
 
 void ScriptPerson::takeDialogAssertions(const DialogQuestion& dialog, const std::string& waiting) {
-    for (takePictures(true); const ScenarioStep* step = peek(); takePictures(true)) {
+    for (takePictures(Pictured::Dialog); const ScenarioStep* step = peek();
+         takePictures(Pictured::Dialog)) {
         if (step->dialogIs) {
             if (*step->dialogIs != dialog.templateId()) {
                 fail(step->where() + "`" + step->source + "` expects dialog " +
@@ -210,10 +216,11 @@ std::optional<Answer> ScriptPerson::ownAnswer(const Question& q) {
             if (auto a = take(&ScenarioStep::font, q.what)) return Answer(*a);
             return std::nullopt;
         case QuestionKind::Popup:
+            takePictures(Pictured::Menu);
             if (auto a = take(&ScenarioStep::popup, q.what)) return Answer(*a);
             return std::nullopt;
         case QuestionKind::Cursor:
-            takePictures(false);
+            takePictures(Pictured::Windows);
             if (auto a = take(&ScenarioStep::cursor, q.what)) return Answer(*a);
             return std::nullopt;
         case QuestionKind::Host:

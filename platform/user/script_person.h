@@ -61,7 +61,8 @@ class ScriptPerson : public DefaultPerson {
     void explainWhatWaits() { explain(); }
 
     // Draws a `picture` line taken on the way: `picture dialog <path>` while a dialog waits,
-    // `picture <window> <path>` while a host process does (the host's loop takes it as its own
+    // `picture menu <path>` while a pop-up menu does, `picture <window> <path>` while a host
+    // process does (the host's loop takes it as its own
     // action). Answers what went wrong, or an empty text when the picture was written; a
     // failure ends the play with that message. Without a handler picture lines are no answer
     // to anything but the host.
@@ -93,8 +94,10 @@ class ScriptPerson : public DefaultPerson {
     void fail(std::string message, bool withListing = false);
     // Explains what waits, when asked to.
     void explain();
-    // Takes the picture lines that come next: of the open dialog, or of library windows.
-    void takePictures(bool ofDialog);
+    // Takes the picture lines that come next of what waits: the open dialog, the pop-up menu
+    // shown, or library windows.
+    enum class Pictured { Dialog, Menu, Windows };
+    void takePictures(Pictured what);
     // A chooser's answer `path` as `step` gives it, when it names a place on a drive (or is
     // Cancel). A path that leads elsewhere ends the play at the step and is given up as Cancel,
     // before any library sees it: a scenario from someone else then writes and reads nothing

@@ -9,6 +9,7 @@
 #include "win/msgbox.h"
 #include "win/owner_draw.h"
 #include "win/queue.h"
+#include "win/system.h"
 
 namespace plat::win {
 
@@ -46,6 +47,7 @@ UINT controlStyle(const plat::res::ControlTemplate& t) {
             break;
         case ControlKind::Static:
             if (has("icon")) s |= SS_ICON;
+            if (has("ownerdraw")) s = (s & ~SS_TYPEMASK) | SS_OWNERDRAW;
             if (has("sunken")) s |= SS_SUNKEN;
             break;
         case ControlKind::Edit:
@@ -267,6 +269,13 @@ bool Control::setText(HWND self, std::string text, bool byPerson) {
 
 bool Control::click(HWND self) {
     if (!IsWindowEnabled(self)) return false;
+    if (ownerDrawn() && (kind_ == ControlKind::Button || kind_ == ControlKind::PictureButton)) {
+        // The button is drawn pushed while the mouse holds it, and up again when it lets go.
+        pushed_ = true;
+        drawItem(self, 0, ODA_SELECT);
+        pushed_ = false;
+        drawItem(self, 0, ODA_SELECT);
+    }
     if (isAutoCheck()) {
         if (kind_ == ControlKind::Radio) {
             for (HWND h : groupOf(self))
@@ -287,16 +296,21 @@ bool Control::select(HWND self, int index) {
         case ControlKind::List:
         case ControlKind::Combo: {
             if (!items.valid(index)) return false;
+            const int old = items.current();
             items.setCurrent(index);
             if (kind_ == ControlKind::List && (style_ & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL))) {
                 for (int i = 0; i < items.count(); ++i) items.at(i).selected = i == index;
             }
             if (kind_ == ControlKind::Combo) {
+                // The person's choice closes the dropped list.
                 detail::storeText(self, items.at(index).text);
+                if (dropped) showDropDown(self, false);
+                drawChanged(self, old, index);
                 notify(self, CBN_SELCHANGE);
                 notify(self, CBN_SELENDOK);
-            } else if (style_ & LBS_NOTIFY) {
-                notify(self, LBN_SELCHANGE);
+            } else {
+                drawChanged(self, old, index);
+                if (style_ & LBS_NOTIFY) notify(self, LBN_SELCHANGE);
             }
             return true;
         }
@@ -324,6 +338,8 @@ bool Control::select(HWND self, int index) {
             nm.uNewState = ListViewItems::LVIS_SELECTED | ListViewItems::LVIS_FOCUSED;
             nm.uOldState = old == index ? nm.uNewState : 0;
             notify(self, nm.hdr);
+            // The rows whose state changed are drawn afresh.
+            drawChanged(self, old, index);
             return true;
         }
         case ControlKind::UpDown:
@@ -438,26 +454,74 @@ int treeTextLeft(const Control& c, HTREEITEM item) {
 }  // namespace
 
 bool Control::ownerDrawn() const {
-    return (kind_ == ControlKind::List && (style_ & LBS_OWNERDRAWFIXED)) ||
-           (kind_ == ControlKind::ListView && (style_ & LVS_OWNERDRAWFIXED));
+    switch (kind_) {
+        case ControlKind::List:
+            return (style_ & LBS_OWNERDRAWFIXED) != 0;
+        case ControlKind::ListView:
+            return (style_ & LVS_OWNERDRAWFIXED) != 0;
+        case ControlKind::Combo:
+            return (style_ & CBS_OWNERDRAWFIXED) != 0;
+        case ControlKind::Button:
+        case ControlKind::PictureButton:
+            return (style_ & BS_TYPEMASK) == BS_OWNERDRAW;
+        case ControlKind::Static:
+            return (style_ & SS_TYPEMASK) == SS_OWNERDRAW;
+        default:
+            return false;
+    }
 }
 
+namespace {
+
+bool hasItems(ControlKind kind) {
+    return kind == ControlKind::List || kind == ControlKind::ListView || kind == ControlKind::Combo;
+}
+
+}  // namespace
+
 void Control::measureItems(HWND self) {
-    if (!ownerDrawn()) return;
+    if (!ownerDrawn() || !hasItems(kind_)) return;
     const HWND parent = GetParent(self);
     if (!parent) return;
     MEASUREITEMSTRUCT m;
-    m.CtlType = kind_ == ControlKind::List ? ODT_LISTBOX : ODT_LISTVIEW;
+    m.CtlType = kind_ == ControlKind::List       ? ODT_LISTBOX
+                : kind_ == ControlKind::ListView ? ODT_LISTVIEW
+                                                 : ODT_COMBOBOX;
     m.CtlID = static_cast<UINT>(GetDlgCtrlID(self));
     m.itemWidth = static_cast<UINT>(std::max(0, GetClientRect(self).width()));
-    int& height = kind_ == ControlKind::List ? itemHeight : rows.rowHeight;
+    int& height = kind_ == ControlKind::ListView ? rows.rowHeight : itemHeight;
     m.itemHeight = static_cast<UINT>(height);
     SendMessage(parent, WM_MEASUREITEM, static_cast<WPARAM>(m.CtlID), reinterpret_cast<LPARAM>(&m));
     // A height of nothing would hold no row: at least one pixel, at most a list's 255.
     if (IsWindow(self)) height = std::clamp(static_cast<int>(m.itemHeight), 1, 255);
 }
 
-bool Control::drawItem(HWND self, int item, UINT action, DrawnItemContext* dc) const {
+Rect Control::comboFieldRect(HWND self) const {
+    // The field a line high, its drop button at the right; the owner draws inside its edge.
+    const Rect client = GetClientRect(self);
+    const int h = std::min(client.height(), kComboFieldHeight);
+    return {3, 3, std::max(3, client.width() - 3 - kComboButtonWidth), std::max(3, h - 3)};
+}
+
+Rect Control::comboListRect(HWND self) const {
+    const Rect client = GetClientRect(self);
+    const int top = std::min(client.height(), kComboFieldHeight);
+    const int rowsHigh = std::max(1, items.count()) * std::max(1, itemHeight);
+    return {0, top, client.width(), std::min(client.bottom, top + rowsHigh + 2)};
+}
+
+Rect Control::comboItemRect(HWND self, int index) const {
+    // The dropped list's client area lies inside its one-pixel frame, left of its scroll bar
+    // when it has more items than it shows.
+    const int h = std::max(1, itemHeight);
+    const int y = (index - dropTop) * h;
+    const Rect list = comboListRect(self);
+    const bool scrolls = items.count() * h > list.height() - 2;
+    return {0, y, std::max(0, list.width() - 2 - (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0)),
+            y + h};
+}
+
+bool Control::drawItem(HWND self, int item, UINT action, Surface* onto) const {
     if (!ownerDrawn()) return false;
     const HWND parent = GetParent(self);
     if (!parent) return false;
@@ -466,42 +530,147 @@ bool Control::drawItem(HWND self, int item, UINT action, DrawnItemContext* dc) c
     d.itemID = static_cast<UINT>(item);
     d.itemAction = action;
     d.hwndItem = self;
-    if (dc) d.hDC = dc->handle();
     const bool focused = GetFocus() == self;
-    if (kind_ == ControlKind::List) {
-        if (!items.valid(item)) return false;
-        d.CtlType = ODT_LISTBOX;
-        const bool multiple = (style_ & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
-        if (multiple ? items.at(item).selected : items.current() == item)
-            d.itemState |= ODS_SELECTED;
-        if (focused && items.current() == item) d.itemState |= ODS_FOCUS;
-        d.rcItem = listItemRect(self, item);
-        d.itemData = static_cast<std::uintptr_t>(items.at(item).data);
-    } else {
-        if (item < 0 || item >= static_cast<int>(rows.rows.size())) return false;
-        d.CtlType = ODT_LISTVIEW;
-        const unsigned state = rows.rows[static_cast<std::size_t>(item)].state;
-        if (state & ListViewItems::LVIS_SELECTED) d.itemState |= ODS_SELECTED;
-        if (focused && (state & ListViewItems::LVIS_FOCUSED)) d.itemState |= ODS_FOCUS;
-        d.rcItem = rows.cellRect(item, -1, GetClientRect(self).width());
-        d.itemData = static_cast<std::uintptr_t>(rows.rows[static_cast<std::size_t>(item)].data);
+    const bool disabled = !IsWindowEnabled(self);
+    Surface* surface = onto ? onto : &surfaceOf(self);
+    switch (kind_) {
+        case ControlKind::List: {
+            if (!items.valid(item)) return false;
+            d.CtlType = ODT_LISTBOX;
+            const bool multiple = (style_ & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
+            if (multiple ? items.at(item).selected : items.current() == item)
+                d.itemState |= ODS_SELECTED;
+            if (focused && items.current() == item) d.itemState |= ODS_FOCUS;
+            d.rcItem = listItemRect(self, item);
+            d.itemData = static_cast<std::uintptr_t>(items.at(item).data);
+            break;
+        }
+        case ControlKind::ListView: {
+            if (item < 0 || item >= static_cast<int>(rows.rows.size())) return false;
+            d.CtlType = ODT_LISTVIEW;
+            const unsigned state = rows.rows[static_cast<std::size_t>(item)].state;
+            if (state & ListViewItems::LVIS_SELECTED) d.itemState |= ODS_SELECTED;
+            if (focused && (state & ListViewItems::LVIS_FOCUSED)) d.itemState |= ODS_FOCUS;
+            d.rcItem = rows.cellRect(item, -1, GetClientRect(self).width());
+            d.itemData =
+                static_cast<std::uintptr_t>(rows.rows[static_cast<std::size_t>(item)].data);
+            break;
+        }
+        case ControlKind::Combo: {
+            d.CtlType = ODT_COMBOBOX;
+            if (item == -1) {
+                // The selection field shows the current item; it is highlighted while the combo
+                // box has the focus and its list is not dropped.
+                const int current = items.current();
+                d.itemID = static_cast<UINT>(items.valid(current) ? current : -1);
+                d.itemState = ODS_COMBOBOXEDIT;
+                if (focused && !dropped) d.itemState |= ODS_SELECTED | ODS_FOCUS;
+                d.rcItem = comboFieldRect(self);
+                if (items.valid(current))
+                    d.itemData = static_cast<std::uintptr_t>(items.at(current).data);
+            } else {
+                if (!items.valid(item)) return false;
+                if (items.current() == item) d.itemState |= ODS_SELECTED;
+                if (focused && items.current() == item) d.itemState |= ODS_FOCUS;
+                d.rcItem = comboItemRect(self, item);
+                d.itemData = static_cast<std::uintptr_t>(items.at(item).data);
+                if (!onto) surface = &surfaceOf(self, SurfacePart::DroppedList);
+            }
+            break;
+        }
+        case ControlKind::Button:
+        case ControlKind::PictureButton:
+            if (item != 0) return false;
+            d.CtlType = ODT_BUTTON;
+            if (pushed_) d.itemState |= ODS_SELECTED;
+            if (focused) d.itemState |= ODS_FOCUS;
+            d.rcItem = GetClientRect(self);
+            break;
+        case ControlKind::Static:
+            if (item != 0) return false;
+            d.CtlType = ODT_STATIC;
+            d.rcItem = GetClientRect(self);
+            break;
+        default:
+            return false;
     }
-    if (dc) dc->drawn.item = d.rcItem;
+    if (disabled) d.itemState |= ODS_DISABLED;
+    const DrawingContext dc(*surface, dialogFont());
+    d.hDC = dc.handle();
     SendMessage(parent, WM_DRAWITEM, static_cast<WPARAM>(d.CtlID), reinterpret_cast<LPARAM>(&d));
     return true;
 }
 
-std::optional<DrawnItem> Control::paintItem(HWND self, int item) const {
-    DrawnItemContext dc;
-    if (!drawItem(self, item, ODA_DRAWENTIRE, &dc)) return std::nullopt;
-    return std::move(dc.drawn);
+void Control::drawChanged(HWND self, int left, int taken) const {
+    if (!ownerDrawn() || !IsWindow(self)) return;
+    if (kind_ == ControlKind::Combo) {
+        drawItem(self, -1, ODA_DRAWENTIRE);
+        if (!dropped) return;
+    }
+    if (left != taken && left >= 0) drawItem(self, left, ODA_SELECT);
+    if (taken >= 0) drawItem(self, taken, ODA_SELECT);
+}
+
+bool Control::paint(HWND self) const {
+    if (!ownerDrawn() || !IsWindow(self)) return false;
+    surfaceOf(self).clear();
+    const Rect client = GetClientRect(self);
+    switch (kind_) {
+        case ControlKind::List:
+            for (int i = 0; i < items.count(); ++i) {
+                if (listItemRect(self, i).top >= client.bottom) break;
+                drawItem(self, i, ODA_DRAWENTIRE);
+            }
+            break;
+        case ControlKind::ListView:
+            for (int i = rows.topIndex; i < static_cast<int>(rows.rows.size()); ++i) {
+                if (rows.cellRect(i, -1, client.width()).top >= client.bottom) break;
+                drawItem(self, i, ODA_DRAWENTIRE);
+            }
+            break;
+        case ControlKind::Combo: {
+            drawItem(self, -1, ODA_DRAWENTIRE);
+            surfaceOf(self, SurfacePart::DroppedList).clear();
+            if (!dropped) break;
+            const int visible = comboListRect(self).height() - 2;
+            for (int i = dropTop; i < items.count(); ++i) {
+                if (comboItemRect(self, i).top >= visible) break;
+                drawItem(self, i, ODA_DRAWENTIRE);
+            }
+            break;
+        }
+        default:
+            drawItem(self, 0, ODA_DRAWENTIRE);
+            break;
+    }
+    return true;
+}
+
+std::optional<Surface> Control::paintItem(HWND self, int item) const {
+    if (!hasItems(kind_)) return std::nullopt;
+    Surface drawn;
+    if (!drawItem(self, item, ODA_DRAWENTIRE, &drawn)) return std::nullopt;
+    return drawn;
 }
 
 std::string Control::drawnText(HWND self, int item) const {
-    std::string shown;
-    if (const std::optional<DrawnItem> drawn = paintItem(self, item))
-        for (const std::string& t : drawn->texts()) shown += (shown.empty() ? "" : " | ") + t;
-    return shown;
+    const std::optional<Surface> drawn = paintItem(self, item);
+    return drawn ? drawnName(*drawn, item) : std::string();
+}
+
+void Control::showDropDown(HWND self, bool show) {
+    if (kind_ != ControlKind::Combo || (style_ & 0x3) == CBS_SIMPLE || dropped == show) return;
+    if (show) {
+        notify(self, CBN_DROPDOWN);
+        if (!IsWindow(self)) return;
+        // The list opens with the current item in sight.
+        const int visible =
+            std::max(1, (comboListRect(self).height() - 2) / std::max(1, itemHeight));
+        dropTop = std::clamp(items.current() - visible + 1, 0, std::max(0, items.count() - 1));
+    }
+    dropped = show;
+    if (ownerDrawn()) paint(self);
+    if (!show) notify(self, CBN_CLOSEUP);
 }
 
 Rect Control::listItemRect(HWND self, int index) const {
@@ -544,6 +713,22 @@ std::optional<Point> Control::rowPoint(HWND self, int row, int column) {
             const int x = treeTextLeft(*this, shown[static_cast<std::size_t>(row)]) + 2;
             return Point{std::min(x, width - 1), (row - tree.topIndex) * rh + rh / 2};
         }
+        case ControlKind::Combo: {
+            // Row -1 is the field; a row of the dropped list while it is dropped, scrolled into
+            // it first.
+            if (column != 0 || row >= items.count()) return std::nullopt;
+            const Rect field = comboFieldRect(self);
+            if (row < 0)
+                return Point{(field.left + field.right) / 2, (field.top + field.bottom) / 2};
+            if (!dropped) return std::nullopt;
+            const Rect list = comboListRect(self);
+            const int fits = std::max(1, (list.height() - 2) / std::max(1, itemHeight));
+            if (row < dropTop) dropTop = row;
+            if (row >= dropTop + fits) dropTop = row - fits + 1;
+            const Rect r = comboItemRect(self, row);
+            return Point{list.left + 1 + std::min(4, r.width() / 2),
+                         list.top + 1 + (r.top + r.bottom) / 2};
+        }
         case ControlKind::ListView: {
             const int columns = std::max<int>(1, static_cast<int>(rows.columns.size()));
             const int count = static_cast<int>(rows.rows.size());
@@ -573,9 +758,25 @@ LRESULT Control::mouse(HWND self, UINT msg, WPARAM wp, LPARAM lp) {
             return listViewMouse(self, msg, p);
         case ControlKind::Tree:
             return treeMouse(self, msg, p);
+        case ControlKind::Combo:
+            return comboMouse(self, msg, p);
         default:
             return DefWindowProc(self, msg, wp, lp);
     }
+}
+
+LRESULT Control::comboMouse(HWND self, UINT msg, Point p) {
+    if (msg != WM_LBUTTONDOWN) return DefWindowProc(self, msg, 0, packedPoint(p));
+    // A click on the field drops the list or closes it; a click on an item of the dropped list
+    // chooses it.
+    const Rect list = comboListRect(self);
+    if (dropped && list.contains(p)) {
+        const int index = dropTop + (p.y - list.top - 1) / std::max(1, itemHeight);
+        if (items.valid(index)) select(self, index);
+        return 0;
+    }
+    if ((style_ & 0x3) != CBS_SIMPLE && p.y < list.top) showDropDown(self, !dropped);
+    return 0;
 }
 
 LRESULT Control::listMouse(HWND self, UINT msg, Point p) {
@@ -637,9 +838,8 @@ LRESULT Control::listViewMouse(HWND self, UINT msg, Point p) {
             nm.uOldState = ListViewItems::LVIS_SELECTED | ListViewItems::LVIS_FOCUSED;
             notify(self, nm.hdr);
         }
-        if (!IsWindow(self)) return;
-        if (old >= 0 && old != row) drawItem(self, old, ODA_DRAWENTIRE);
-        if (row >= 0) drawItem(self, row, ODA_DRAWENTIRE);
+        // A row selected was drawn afresh with the one it left; the one let go is drawn here.
+        if (IsWindow(self) && row < 0 && old >= 0) drawItem(self, old, ODA_DRAWENTIRE);
     };
     switch (msg) {
         case WM_LBUTTONDOWN:
@@ -757,6 +957,13 @@ std::string Control::viewText(HWND self) const {
         }
         case ControlKind::UpDown:
             return std::to_string(updown.pos);
+        case ControlKind::Combo: {
+            // An owner-drawn combo box whose items hold no texts shows what its field draws.
+            std::string text = GetWindowText(self);
+            if (text.empty() && ownerDrawn() && items.valid(items.current()))
+                text = drawnText(self, items.current());
+            return text;
+        }
         default:
             return GetWindowText(self);
     }
@@ -811,6 +1018,15 @@ LRESULT Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             focusNotify(hwnd, msg == WM_SETFOCUS);
+            // An owner-drawn control shows the focus as its owner draws it.
+            if (ownerDrawn() && IsWindow(hwnd)) {
+                if (hasItems(kind_) && kind_ != ControlKind::Combo)
+                    drawItem(hwnd,
+                             kind_ == ControlKind::List ? items.current() : rows.selectedRow(),
+                             ODA_FOCUS);
+                else
+                    drawItem(hwnd, kind_ == ControlKind::Combo ? -1 : 0, ODA_FOCUS);
+            }
             return 0;
         case BM_GETCHECK:
             return check_;
@@ -892,12 +1108,19 @@ LRESULT Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return items.current();
         case CB_SETCURSEL:
         case LB_SETCURSEL: {
+            const int old = items.current();
             bool ok = items.setCurrent(static_cast<int>(wp));
             if (kind_ == ControlKind::Combo)
                 detail::storeText(
                     hwnd, ok && items.valid(items.current()) ? items.at(items.current()).text : "");
+            if (ok) drawChanged(hwnd, old, items.current());
             return ok && static_cast<int>(wp) >= 0 ? static_cast<LRESULT>(wp) : LB_ERR;
         }
+        case CB_SHOWDROPDOWN:
+            showDropDown(hwnd, wp != 0);
+            return 1;
+        case CB_GETDROPPEDSTATE:
+            return dropped ? 1 : 0;
         case CB_GETITEMDATA:
         case LB_GETITEMDATA:
             return items.valid(static_cast<int>(wp)) ? items.at(static_cast<int>(wp)).data : LB_ERR;

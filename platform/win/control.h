@@ -114,7 +114,8 @@ class Control : public WindowProc {
     void setPosition(HWND self, int pos, bool byPerson);
 
     // Where a person points to click row `row` of a list, tree (display order) or list view, in
-    // `column` of a list view (0 otherwise); row -1 is the blank area below the rows. A point
+    // `column` of a list view (0 otherwise); row -1 is the blank area below the rows. Of a
+    // combo box, row -1 is its field and a row one of its dropped list. A point
     // of the client area, on the item's text; nullopt when there is no such row or column or
     // the control has no room. A tree's or list view's row scrolled out of view is scrolled
     // into it first, as the person would.
@@ -143,6 +144,8 @@ class Control : public WindowProc {
     // headless model has no font to measure, so every list starts at the height of a line of
     // the dialog font.
     int itemHeight = 16;
+    // A combo box's field: a line of the dialog font high, its drop button at the right.
+    static constexpr int kComboFieldHeight = 21, kComboButtonWidth = 16;
 
     // The view text: an edit's text, a list's selected item, an up-down's position.
     std::string viewText(HWND self) const;
@@ -157,20 +160,36 @@ class Control : public WindowProc {
     // "-ING" notifications).
     LRESULT notify(HWND self, NMHDR& hdr) const;
 
-    // An owner-drawn list box or list view asks its owner for the height of its items
-    // (WM_MEASUREITEM), as the platform does when it makes one.
+    // An owner-drawn list box, list view or combo box asks its owner for the height of its
+    // items (WM_MEASUREITEM), as the platform does when it makes one.
     void measureItems(HWND self);
-    // Whether the owner draws the items of this list box or list view.
+    // Whether the owner draws this control: a list box's, list view's or combo box's items (and
+    // a combo box's selection field), a button or a static whole.
     bool ownerDrawn() const;
-    // What the owner of an owner-drawn list box or list view draws for item `item` as it stands
-    // (WM_DRAWITEM, drawing it whole into a device context that keeps what is drawn), as the
-    // platform paints the control; nullopt when the control is not owner-drawn or has no such
-    // item.
-    std::optional<DrawnItem> paintItem(HWND self, int item) const;
-    // The texts the owner draws for item `item`, in drawing order, joined by " | "; empty when
-    // it draws none or the control is not owner-drawn. An item of an owner-drawn list that holds
-    // no text of its own is shown to the person so, and selected so by its text.
+    // The platform paints an owner-drawn control afresh, as when it is uncovered: its surface is
+    // emptied and the owner draws (WM_DRAWITEM) every item it shows, a combo box's selection
+    // field and, while its list is dropped, the list's items onto the list's surface, a button
+    // or a static whole; false for a control its owner does not draw.
+    bool paint(HWND self) const;
+    // What the owner draws for item `item` of an owner-drawn list box, list view or combo box as
+    // it stands, drawn whole onto a surface of its own; nullopt when the control is not
+    // owner-drawn or has no such item.
+    std::optional<Surface> paintItem(HWND self, int item) const;
+    // How a person names item `item` of an owner-drawn list by what its owner draws for it
+    // (drawnName); empty when it draws nothing or the control is not owner-drawn. An item of an
+    // owner-drawn list is shown to the person so, and selected so by that name.
     std::string drawnText(HWND self, int item) const;
+    // The rectangle of a combo box's selection field and of its dropped list in the control's
+    // client area, and of item `index` in the dropped list's client area.
+    Rect comboFieldRect(HWND self) const;
+    Rect comboListRect(HWND self) const;
+    Rect comboItemRect(HWND self, int index) const;
+    // The combo box's list is dropped (CB_SHOWDROPDOWN, or the person's click on the combo);
+    // its first item shown.
+    bool dropped = false;
+    int dropTop = 0;
+    // Drops or closes a combo box's list, telling the parent (CBN_DROPDOWN, CBN_CLOSEUP).
+    void showDropDown(HWND self, bool show);
 
   private:
     // What the person's typing of `text` leaves in the edit (see setText); nullopt when nothing
@@ -186,17 +205,23 @@ class Control : public WindowProc {
     LRESULT listMouse(HWND self, UINT msg, Point p);
     LRESULT listViewMouse(HWND self, UINT msg, Point p);
     LRESULT treeMouse(HWND self, UINT msg, Point p);
+    LRESULT comboMouse(HWND self, UINT msg, Point p);
     // A list view's click notification for the point, answering the parent's result.
     LRESULT itemActivate(HWND self, UINT code, Point p) const;
-    // An owner-drawn list box or list view has its owner draw an item afresh (WM_DRAWITEM),
-    // into `dc` when one is given; false when the control has no such item.
-    bool drawItem(HWND self, int item, UINT action, DrawnItemContext* dc = nullptr) const;
+    // The owner draws one item afresh (WM_DRAWITEM) onto `onto`, or onto the control's own
+    // surface when none is given; item -1 of a combo box is its selection field; false when the
+    // control has no such item.
+    bool drawItem(HWND self, int item, UINT action, Surface* onto = nullptr) const;
+    // The owner draws the items whose state changed: the one left and the one taken.
+    void drawChanged(HWND self, int left, int taken) const;
     ControlKind kind_;
     UINT style_;
     int limit_ = 0;
     int check_ = 0;
     // A button went down on the control and is not up yet.
     bool leftDown_ = false, rightDown_ = false;
+    // A button is held down (drawn pushed).
+    bool pushed_ = false;
 };
 
 }  // namespace plat::win

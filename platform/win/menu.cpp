@@ -9,6 +9,7 @@
 #include "user/person.h"
 #include "user/questions.h"
 #include "user/waiting.h"
+#include "win/menu_draw.h"
 #include "win/messages.h"
 #include "win/queue.h"
 #include "win/window.h"
@@ -129,7 +130,7 @@ plat::user::Waiting popupWaiting(const plat::user::PopupQuestion& q) {
                    std::to_string(item.command)};
         w.entries.push_back(std::move(e));
     }
-    w.lines = {"popup cancel"};
+    w.lines = {"popup cancel", "picture menu <path>"};
     return w;
 }
 
@@ -354,6 +355,9 @@ int TrackPopupMenu(HMENU m, UINT flags, int x, int y, HWND owner) {
     auto& j = plat::user::journal();
     j.write("popup", "at " + std::to_string(x) + "," + std::to_string(y) + " with " +
                          std::to_string(q.items.size()) + " items");
+    // The menu is drawn as it opens, its owner drawing the items it draws itself.
+    if (owner && IsWindow(owner)) paintPopupMenu(m, owner);
+    const ShownMenuScope shownMenu(m, owner);
     const plat::user::WaitingScope waits(plat::user::WaitingKind::Popup,
                                          [&q] { return popupWaiting(q); });
     int chosen = plat::user::current().choosePopup(q);

@@ -26,6 +26,8 @@ inline constexpr WPARAM MK_LBUTTON = 0x1, MK_RBUTTON = 0x2;
 // The framework's own: sent to a modal dialog while its loop is idle.
 inline constexpr UINT WM_KICKIDLE = 0x036A;
 inline constexpr UINT DM_SETDEFID = WM_USER + 1;
+// A control's own drawing request, reflected to it by a parent that does not draw it.
+inline constexpr UINT OCM__BASE = WM_USER + 0x1C00, OCM_DRAWITEM = OCM__BASE + WM_DRAWITEM;
 
 // Buttons.
 inline constexpr UINT BM_GETCHECK = 0x00F0, BM_SETCHECK = 0x00F1, BM_GETSTATE = 0x00F2,
@@ -47,8 +49,9 @@ inline constexpr UINT CB_GETEDITSEL = 0x0140, CB_LIMITTEXT = 0x0141, CB_SETEDITS
                       CB_ADDSTRING = 0x0143, CB_DELETESTRING = 0x0144, CB_GETCOUNT = 0x0146,
                       CB_GETCURSEL = 0x0147, CB_GETLBTEXT = 0x0148, CB_GETLBTEXTLEN = 0x0149,
                       CB_INSERTSTRING = 0x014A, CB_RESETCONTENT = 0x014B, CB_FINDSTRING = 0x014C,
-                      CB_SELECTSTRING = 0x014D, CB_SETCURSEL = 0x014E, CB_GETITEMDATA = 0x0150,
-                      CB_SETITEMDATA = 0x0151, CB_SETITEMHEIGHT = 0x0153, CB_GETITEMHEIGHT = 0x0154,
+                      CB_SELECTSTRING = 0x014D, CB_SETCURSEL = 0x014E, CB_SHOWDROPDOWN = 0x014F,
+                      CB_GETITEMDATA = 0x0150, CB_SETITEMDATA = 0x0151, CB_SETITEMHEIGHT = 0x0153,
+                      CB_GETITEMHEIGHT = 0x0154, CB_GETDROPPEDSTATE = 0x0157,
                       CB_FINDSTRINGEXACT = 0x0158;
 inline constexpr UINT CBN_SELCHANGE = 1, CBN_DBLCLK = 2, CBN_SETFOCUS = 3, CBN_KILLFOCUS = 4,
                       CBN_EDITCHANGE = 5, CBN_EDITUPDATE = 6, CBN_DROPDOWN = 7, CBN_CLOSEUP = 8,

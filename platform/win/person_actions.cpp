@@ -339,6 +339,10 @@ const char* whyNot(Control& c, HWND control, const DialogAction& a) {
         case Kind::Click:
         case Kind::DoubleClick:
         case Kind::RightClick:
+            if (k == ControlKind::Combo && a.kind == Kind::Click) {
+                if ((c.style() & 0x3) == CBS_SIMPLE && a.value < 0) return "no list to drop";
+                return c.rowPoint(control, a.value, a.column) ? nullptr : "no such row";
+            }
             if (k != ControlKind::List && k != ControlKind::Tree && k != ControlKind::ListView)
                 return "not a list";
             if (a.value < 0 && a.kind != Kind::RightClick) return "no such row";

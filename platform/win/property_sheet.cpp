@@ -7,6 +7,7 @@
 #include "user/journal.h"
 #include "user/questions.h"
 #include "win/control.h"
+#include "win/owner_draw.h"
 #include "win/person_actions.h"
 #include "win/queue.h"
 
@@ -137,15 +138,19 @@ bool PropertySheet::makeWindow() {
     HWND tab = Control::create(hwnd_, kTabId, ControlKind::Tab);
     MoveWindow(tab, tabRect);
     for (auto& e : pages_) controlOf(tab)->items.add(e.page->dialogTemplate().caption);
-    std::vector<HWND> buttons{Control::create(hwnd_, IDOK, ControlKind::Button, "OK"),
-                              Control::create(hwnd_, IDCANCEL, ControlKind::Button, "Cancel")};
+    // The buttons as the platform of the library's users names them.
+    std::vector<HWND> buttons{
+        Control::create(hwnd_, IDOK, ControlKind::Button, plat::text::cp("ОК")),
+        Control::create(hwnd_, IDCANCEL, ControlKind::Button, plat::text::cp("Отмена"))};
     if (!(flags_ & PSH_NOAPPLYNOW)) {
-        HWND apply = Control::create(hwnd_, kApplyId, ControlKind::Button, "Apply");
+        HWND apply =
+            Control::create(hwnd_, kApplyId, ControlKind::Button, plat::text::cp("Применить"));
         EnableWindow(apply, false);
         buttons.push_back(apply);
     }
     if (flags_ & PSH_HASHELP)
-        buttons.push_back(Control::create(hwnd_, IDHELP, ControlKind::Button, "Help"));
+        buttons.push_back(
+            Control::create(hwnd_, IDHELP, ControlKind::Button, plat::text::cp("Справка")));
     // Right-aligned, in the order they were made.
     int x = p.rect.width() - kMargin -
             static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
@@ -341,6 +346,13 @@ LRESULT PropertySheet::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 if (!showPage(tab->items.current())) tab->items.setCurrent(active_);
             }
             return 0;
+        }
+        case WM_DRAWITEM: {
+            // The sheet draws none of its controls: an owner-drawn one draws itself, the
+            // request reflected to it.
+            const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+            if (!d || d->CtlType == ODT_MENU || !IsWindow(static_cast<HWND>(d->hwndItem))) return 0;
+            return SendMessage(static_cast<HWND>(d->hwndItem), OCM_DRAWITEM, wp, lp);
         }
         case WM_CLOSE:
             pressCancel();

@@ -1,5 +1,6 @@
 // System settings as settable values: metrics, colours, the cursor position and the user name.
-// The defaults are those of a 1024 x 768 screen with the classic colour scheme.
+// The defaults are those of a 1024 x 768 screen with the classic colour scheme (its grey button
+// face, its dark blue captions and highlight), the colours the window pictures are drawn in.
 #pragma once
 
 #include <string>

@@ -92,6 +92,10 @@ class ListViewItems {
     // holding row number `topIndex` (the scroll place). Column k is `widths[k]` pixels wide;
     // columns without a width share what the others leave of the control's width.
     std::vector<int> widths;
+    // How the header shows the title of column k: LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER
+    // (left for a column without one).
+    static constexpr int LVCFMT_LEFT = 0, LVCFMT_RIGHT = 1, LVCFMT_CENTER = 2;
+    std::vector<int> formats;
     int rowHeight = 16;
     int headerHeight = 18;
     int topIndex = 0;

@@ -23,6 +23,11 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+struct Size {
+    int cx = 0, cy = 0;
+    bool operator==(const Size&) const = default;
+};
+
 struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;
     int width() const { return right - left; }

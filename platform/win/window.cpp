@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "win/control.h"
+#include "win/gdi.h"
 #include "win/menu.h"
 #include "win/timer.h"
 
@@ -242,6 +243,7 @@ bool DestroyWindow(HWND hwnd) {
     callWindowProc(hwnd, WM_NCDESTROY, 0, 0);
     killTimersOf(hwnd);
     forgetMenusOf(hwnd);
+    forgetSurfacesOf(hwnd);
     if (WindowRec* self = rec(hwnd)) {
         if (WindowRec* parent = rec(self->parent)) {
             const auto it = std::find(parent->children.begin(), parent->children.end(), hwnd);
@@ -588,6 +590,7 @@ void forgetAllWindows() {
     }
     t.byHandle.clear();
     gone.clear();
+    forgetAllSurfaces();
     t.active = t.foreground = t.focus = 0;
 }
 

@@ -8,7 +8,10 @@
 #include "text/cp1251.h"
 #include "win/control.h"
 #include "win/dialog.h"
+#include "win/menu.h"
+#include "win/menu_draw.h"
 #include "win/mfc/cbars.h"
+#include "win/surface_svg.h"
 #include "win/system.h"
 #include "win/window.h"
 
@@ -184,6 +187,11 @@ void drawToolBar(Svg& svg, const ToolBar& bar, Point at, int barWidth, int barHe
     }
 }
 
+// A colour of the platform's (0x00bbggrr) as the picture writes colours (0xrrggbb).
+std::uint32_t rgbOfColour(COLORREF c) {
+    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
 // The colours of the platform's classic look.
 constexpr std::uint32_t kFace = 0xD4D0C8, kLight = 0xFFFFFF, kShadow = 0x808080,
                         kDarkShadow = 0x404040, kWindow = 0xFFFFFF, kText = 0x000000,
@@ -310,63 +318,20 @@ void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>
     }
 }
 
-// A colour of the platform's (0x00bbggrr) as the picture writes colours (0xrrggbb).
-std::uint32_t rgbOf(COLORREF c) {
-    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
-
-// The rows of an owner-drawn list box or list view whose rows hold no texts of their own, as
-// its owner draws them (each item's background, pictures and texts at their places), in its
-// field below `top`; false when the rows hold texts, or the owner draws none of them: the rows
-// are then drawn from the control's own texts.
-bool ownerDrawnRows(Svg& svg, HWND h, const Control& c, int w, int hgt, int top,
-                    std::string_view module, bool disabled) {
+// What the owner of an owner-drawn control drew onto its surface, painted afresh as the platform
+// paints it, in the viewport (x, y, w, h) of the control's picture that shows the surface's
+// client coordinates from (left, top): exactly what was drawn, cut off at the viewport; false
+// for a control whose owner does not draw it.
+bool ownerDrawn(Svg& svg, HWND h, const Control& c, const Rect& viewport, Point from,
+                SurfacePart part = SurfacePart::Client) {
     if (!c.ownerDrawn()) return false;
-    const bool list = c.kind() == ControlKind::List;
-    const int count = list ? c.items.count() : static_cast<int>(c.rows.rows.size());
-    const auto holdsText = [&](int i) {
-        if (list) return !c.items.at(i).text.empty();
-        const std::vector<std::string>& cells = c.rows.rows[static_cast<std::size_t>(i)].texts;
-        return std::any_of(cells.begin(), cells.end(), [](const auto& t) { return !t.empty(); });
-    };
-    for (int i = 0; i < count; ++i)
-        if (holdsText(i)) return false;
-    std::vector<DrawnItem> drawn;
-    bool any = false;
-    for (int i = 0; i < count; ++i)
-        if (std::optional<DrawnItem> d = c.paintItem(h, i)) {
-            any = any || d->filled || !d->pieces.empty();
-            drawn.push_back(std::move(*d));
-        }
-    if (!any) return false;
-    // The field's edge stays clear: what is drawn beyond its inside is cut off.
-    svg.raw("<svg x=\"2\" y=\"" + num(top) + "\" width=\"" + num(std::max(0, w - 4)) +
-            "\" height=\"" + num(std::max(0, hgt - 2 - top)) + "\">\n");
-    const int iconWidth = GetSystemMetrics(SM_CXICON), iconHeight = GetSystemMetrics(SM_CYICON);
-    for (const DrawnItem& d : drawn) {
-        // The client area starts inside the field's edge; a list view's rows below its header.
-        const int dy = list ? 0 : 2 - top;
-        const std::uint32_t background = d.filled ? rgbOf(d.background) : kWindow;
-        if (d.filled)
-            svg.rect(d.item.left, d.item.top + dy, d.item.width(), d.item.height(), background);
-        // Light text on a dark background (a selected row's highlight), dark text elsewhere.
-        const std::uint32_t r = background >> 16, g = (background >> 8) & 0xFF,
-                            b = background & 0xFF;
-        const std::uint32_t ink = disabled                   ? kGreyText
-                                  : r * 3 + g * 6 + b < 1280 ? kHighlightText
-                                                             : kText;
-        for (const DrawnItem::Piece& p : d.pieces) {
-            if (p.icon) {
-                if (auto pixels = picturePixels(module, p.icon))
-                    drawPicture(svg, *pixels, p.at.x, p.at.y + dy, iconWidth, iconHeight, disabled);
-            } else if (const std::size_t first = p.text.find_first_not_of(' ');
-                       first != std::string::npos) {
-                // The picture's text drops the blanks it starts with: they move it instead.
-                svg.text(p.at.x + kCharWidth * static_cast<int>(first), p.at.y + dy + kFontSize - 1,
-                         kFontSize, p.text.substr(first), ink);
-            }
-        }
-    }
+    if (part == SurfacePart::Client) c.paint(h);
+    const Surface* drawn = findSurface(h, part);
+    const int w = std::max(0, viewport.width()), hgt = std::max(0, viewport.height());
+    svg.raw("<svg x=\"" + num(viewport.left) + "\" y=\"" + num(viewport.top) + "\" width=\"" +
+            num(w) + "\" height=\"" + num(hgt) + "\" viewBox=\"" + num(from.x) + " " + num(from.y) +
+            " " + num(w) + " " + num(hgt) + "\">\n");
+    if (drawn) svg.raw(surfaceSvg(*drawn));
     svg.raw("</svg>\n");
     return true;
 }
@@ -386,6 +351,17 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
     const std::string text = shownText(GetWindowText(h));
     const UINT style = c.style();
     const int mid = hgt / 2;
+    // A button or a static its owner draws shows what the owner drew, and nothing of the
+    // platform's; a control whose own procedure paints it likewise, in the platform's edge.
+    const bool whole = c.kind() != ControlKind::List && c.kind() != ControlKind::ListView &&
+                       c.kind() != ControlKind::Combo;
+    if (whole && ownerDrawn(svg, h, c, {0, 0, w, hgt}, {0, 0})) return;
+    if (whole && PaintWindow(h)) {
+        svg.raw(surfaceSvg(surfaceOf(h)));
+        if (c.kind() == ControlKind::Static && (style & SS_SUNKEN))
+            svg.frame(0, 0, w, hgt, kShadow, kLight);
+        return;
+    }
     switch (c.kind()) {
         case ControlKind::Button:
         case ControlKind::PictureButton: {
@@ -466,9 +442,12 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
         case ControlKind::Combo: {
             // The field a line high; a simple combo shows its list below it.
             const bool simple = (style & 0x3) == CBS_SIMPLE;
-            const int fh = std::min(hgt, 21);
+            const int fh = std::min(hgt, Control::kComboFieldHeight);
             field(svg, w, fh, disabled ? kFace : kWindow);
-            svg.text(4, fh / 2 + 4, kFontSize, shownText(c.viewText(h)), ink, "start", w - 24);
+            // The owner draws the selection field inside the field's edge.
+            const int room = w - 2 - (simple ? 0 : Control::kComboButtonWidth);
+            if (!ownerDrawn(svg, h, c, {2, 2, room, fh - 2}, {2, 2}))
+                svg.text(4, fh / 2 + 4, kFontSize, shownText(c.viewText(h)), ink, "start", w - 24);
             if (!simple) {
                 raised(svg, w - 18, 2, 16, fh - 4);
                 svg.triangle({w - 14, fh / 2 - 2}, {w - 6, fh / 2 - 2}, {w - 10, fh / 2 + 2}, ink);
@@ -485,7 +464,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
         }
         case ControlKind::List: {
             field(svg, w, hgt, disabled ? kFace : kWindow);
-            if (ownerDrawnRows(svg, h, c, w, hgt, 2, module, disabled)) break;
+            if (ownerDrawn(svg, h, c, {2, 2, w - 2, hgt - 2}, {0, 0})) break;
             std::vector<Row> list;
             const bool multiple = (style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
             for (int i = 0; i < c.items.count(); ++i)
@@ -532,30 +511,53 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
         }
         case ControlKind::ListView: {
             field(svg, w, hgt, disabled ? kFace : kWindow);
-            const std::size_t columns = std::max<std::size_t>(1, c.rows.columns.size());
-            const int cw = (w - 4) / static_cast<int>(columns);
+            // The columns as wide as the list makes them (clicks find the cells so; those
+            // without a width share the field), the titles in the header as their columns'
+            // formats place them.
+            const int columns = std::max(1, static_cast<int>(c.rows.columns.size()));
+            const auto cell = [&](int k) {
+                const int inside = w - 4, left = std::min(c.rows.columnLeft(k, inside), inside);
+                return std::pair{2 + left, std::min(c.rows.columnWidth(k, inside), inside - left)};
+            };
             int top = 2;
             if (!c.rows.columns.empty()) {
-                for (std::size_t k = 0; k < columns; ++k) {
-                    raised(svg, 2 + cw * static_cast<int>(k), 2, cw, 18);
-                    svg.text(6 + cw * static_cast<int>(k), 15, kFontSize, c.rows.columns[k], ink,
-                             "start", cw - 8);
+                const int hh = c.rows.headerHeight;
+                for (int k = 0; k < columns; ++k) {
+                    const auto [x, cw] = cell(k);
+                    if (cw <= 0) continue;
+                    raised(svg, x, 2, cw, hh);
+                    const int format = k < static_cast<int>(c.rows.formats.size())
+                                           ? c.rows.formats[static_cast<std::size_t>(k)]
+                                           : ListViewItems::LVCFMT_LEFT;
+                    const bool centre = format == ListViewItems::LVCFMT_CENTER,
+                               right = format == ListViewItems::LVCFMT_RIGHT;
+                    svg.text(centre  ? x + cw / 2
+                             : right ? x + cw - 4
+                                     : x + 4,
+                             2 + hh - 5, kFontSize, c.rows.columns[static_cast<std::size_t>(k)],
+                             ink,
+                             centre  ? "middle"
+                             : right ? "end"
+                                     : "start",
+                             cw - 8);
                 }
-                top = 20;
+                top = 2 + hh;
             }
-            if (ownerDrawnRows(svg, h, c, w, hgt, top, module, disabled)) break;
+            if (ownerDrawn(svg, h, c, {2, top, w - 2, hgt - 2}, {0, top - 2})) break;
             const int selected = c.rows.selectedRow();
             int y = top;
             for (std::size_t r = 0; r < c.rows.rows.size() && y + 16 <= hgt; ++r, y += 16) {
                 const bool sel = static_cast<int>(r) == selected;
                 if (sel && !disabled) svg.rect(2, y, w - 4, 16, kHighlight);
-                for (std::size_t k = 0; k < columns; ++k)
-                    svg.text(6 + cw * static_cast<int>(k), y + 12, kFontSize,
-                             c.rows.text(static_cast<int>(r), static_cast<int>(k)),
+                for (int k = 0; k < columns; ++k) {
+                    const auto [x, cw] = cell(k);
+                    if (cw <= 0) continue;
+                    svg.text(x + 4, y + 12, kFontSize, c.rows.text(static_cast<int>(r), k),
                              disabled ? kGreyText
                              : sel    ? kHighlightText
                                       : kText,
                              "start", cw - 8);
+                }
             }
             break;
         }
@@ -604,6 +606,38 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
     }
 }
 
+// The dropped list of a combo box, `w` pixels wide, below its field at `at`: a frame around
+// the items, which its owner draws or the list shows from their texts, the current one
+// highlighted.
+void droppedList(Svg& svg, HWND h, const Control& c, Point at, int w) {
+    const Rect list = c.comboListRect(h);
+    svg.raw("<svg x=\"" + num(at.x) + "\" y=\"" + num(at.y + list.top) + "\" width=\"" + num(w) +
+            "\" height=\"" + num(list.height()) + "\" class=\"dropped\" data-control=\"" +
+            num(GetDlgCtrlID(h)) + "\">\n");
+    svg.rect(0, 0, w, list.height(), kWindow);
+    svg.frame(0, 0, w, list.height(), kText, kText);
+    if (!ownerDrawn(svg, h, c, {1, 1, w - 1, list.height() - 1}, {0, 0},
+                    SurfacePart::DroppedList)) {
+        std::vector<Row> shown;
+        for (int i = c.dropTop; i < c.items.count(); ++i)
+            shown.push_back({c.items.at(i).text, 0, i == c.items.current()});
+        rows(svg, w, list.height(), 1, c.itemHeight, shown, false);
+    } else if (const int right = c.comboItemRect(h, 0).right + 1; right < w - 1) {
+        // The scroll bar beside the items, its thumb where the shown items lie among all.
+        const int bx = right, bh = list.height() - 2, count = std::max(1, c.items.count());
+        svg.rect(bx, 1, w - 1 - bx, bh, 0xE8E8E8);
+        raised(svg, bx, 1, w - 1 - bx, 16);
+        raised(svg, bx, bh - 15, w - 1 - bx, 16);
+        svg.triangle({bx + 4, 12}, {bx + 12, 12}, {bx + 8, 7}, kText);
+        svg.triangle({bx + 4, bh - 10}, {bx + 12, bh - 10}, {bx + 8, bh - 5}, kText);
+        const int track = bh - 32, shownRows = (bh) / std::max(1, c.itemHeight);
+        const int thumb = std::max(8, track * std::min(shownRows, count) / count);
+        raised(svg, bx, 17 + (track - thumb) * c.dropTop / std::max(1, count - shownRows),
+               w - 1 - bx, thumb);
+    }
+    svg.raw("</svg>\n");
+}
+
 // The state words of a control for the picture's readers: its kind, its check state, whether
 // it is disabled.
 std::string controlClass(HWND h, const Control& c) {
@@ -627,7 +661,8 @@ std::string_view moduleOf(HWND window, std::string_view fallback) {
 // The bars and controls among the descendants of `parent`, in creation order (later ones on
 // top), placed by their screen rectangles relative to the window's; hidden ones and what they
 // hold are left out.
-void drawChildren(Svg& svg, HWND parent, const Rect& wr, int caption, std::string_view module) {
+void drawChildren(Svg& svg, HWND parent, const Rect& wr, int caption, std::string_view module,
+                  Svg& overlays) {
     module = moduleOf(parent, module);
     for (HWND child : GetChildren(parent)) {
         if (!IsWindow(child) || !(static_cast<UINT>(GetWindowLong(child, GWL_STYLE)) & WS_VISIBLE))
@@ -655,9 +690,12 @@ void drawChildren(Svg& svg, HWND parent, const Rect& wr, int caption, std::strin
                     "\">\n");
             drawControl(svg, child, *c, cr.width(), cr.height(), module);
             svg.raw("</svg>\n");
+            // A dropped list lies over every control, as the platform's list window does.
+            if (c->kind() == ControlKind::Combo && c->dropped)
+                droppedList(overlays, child, *c, at, cr.width());
         }
         // What the child holds: the bars in a band bar, the controls of a sheet's page.
-        drawChildren(svg, child, wr, caption, module);
+        drawChildren(svg, child, wr, caption, module, overlays);
     }
 }
 
@@ -743,6 +781,19 @@ std::optional<BitmapPixels> decodeIcon(std::string_view s) {
     return p;
 }
 
+namespace {
+
+// The picture's own element, `width` x `height` pixels.
+void openPicture(Svg& svg, int width, int height) {
+    svg.raw(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "width=\"" +
+        num(width) + "\" height=\"" + num(height) + "\" viewBox=\"0 0 " + num(width) + " " +
+        num(height) + "\">\n");
+}
+
+}  // namespace
+
 std::string windowSvg(HWND window, std::string_view pictureModule) {
     const Rect wr = GetWindowRect(window);
     // The model keeps no frame around a window's client area; a window with a caption gets its
@@ -750,13 +801,13 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
     const bool hasCaption =
         (static_cast<UINT>(GetWindowLong(window, GWL_STYLE)) & WS_CAPTION) == WS_CAPTION;
     const int caption = hasCaption ? GetSystemMetrics(SM_CYCAPTION) : 0;
-    const int width = wr.right - wr.left, height = wr.bottom - wr.top + caption;
+    const int width = wr.right - wr.left;
+    // A window's menu bar lies between its caption and its client area, as the platform draws
+    // it (its owner drawing the items it draws itself).
+    const MenuLayout bar = GetMenu(window) ? paintMenuBar(window, width) : MenuLayout{};
+    const int height = wr.bottom - wr.top + caption + bar.size.cy;
     Svg svg;
-    svg.raw(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-        "width=\"" +
-        num(width) + "\" height=\"" + num(height) + "\" viewBox=\"0 0 " + num(width) + " " +
-        num(height) + "\">\n");
+    openPicture(svg, width, height);
     svg.rect(0, 0, width, height, kFace);
     if (caption > 0) {
         svg.rect(0, 0, width, caption, kHighlight);
@@ -768,11 +819,44 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
             svg.line(width - 14, caption - 7, width - 7, 6, kText);
         }
     }
-    drawChildren(svg, window, wr, caption, pictureModule);
+    if (bar.size.cy > 0)
+        if (const Surface* items = findSurface(window, SurfacePart::MenuBar))
+            svg.raw("<svg x=\"0\" y=\"" + num(caption) + "\" width=\"" + num(width) +
+                    "\" height=\"" + num(bar.size.cy) + "\" class=\"menubar\">\n" +
+                    surfaceSvg(*items) + "</svg>\n");
+    Svg overlays;
+    drawChildren(svg, window, wr, caption + bar.size.cy, pictureModule, overlays);
+    svg.raw(overlays.take());
     // The frame of a window with a caption, over the edge of its client area.
     if (caption > 0) svg.frame(0, 0, width, height, kLight, kDarkShadow);
     svg.raw("</svg>\n");
     return svg.take();
+}
+
+std::string popupMenuSvg(HMENU menu, HWND owner) {
+    const MenuLayout layout = paintPopupMenu(menu, owner);
+    // The items inside a raised frame of two pixels and a pixel of the menu colour.
+    constexpr int kFrame = 3;
+    const int width = layout.size.cx + 2 * kFrame, height = layout.size.cy + 2 * kFrame;
+    Svg svg;
+    openPicture(svg, width, height);
+    svg.rect(0, 0, width, height, rgbOfColour(GetSysColor(COLOR_MENU)));
+    svg.frame(0, 0, width, height, kFace, kDarkShadow);
+    svg.frame(1, 1, width - 2, height - 2, kLight, kShadow);
+    if (const Surface* items = findSurface(owner, SurfacePart::PopupMenu))
+        svg.raw("<svg x=\"" + num(kFrame) + "\" y=\"" + num(kFrame) + "\" width=\"" +
+                num(layout.size.cx) + "\" height=\"" + num(layout.size.cy) + "\">\n" +
+                surfaceSvg(*items) + "</svg>\n");
+    svg.raw("</svg>\n");
+    return svg.take();
+}
+
+std::string withoutShortcutMarks(std::string_view cp1251) {
+    return shownText(cp1251);
+}
+
+std::string svgEscaped(std::string_view utf8) {
+    return escaped(utf8);
 }
 
 }  // namespace plat::win

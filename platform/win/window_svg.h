@@ -46,4 +46,13 @@ double textWidth(std::string_view cp1251, int size);
 // as the button's command number.
 std::string windowSvg(HWND window, std::string_view pictureModule);
 
+// A text as the platform shows a label's: its shortcut marks dropped ("&&" is one "&").
+std::string withoutShortcutMarks(std::string_view cp1251);
+// A UTF-8 text as the content or an attribute value of SVG.
+std::string svgEscaped(std::string_view utf8);
+
+// A pop-up menu of `owner` as SVG, as the platform shows it when it opens: its frame and its
+// items, those its owner draws as the owner draws them (win/menu_draw.h).
+std::string popupMenuSvg(HMENU menu, HWND owner);
+
 }  // namespace plat::win

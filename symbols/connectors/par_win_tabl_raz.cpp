@@ -62,14 +62,6 @@ std::string cut(std::string text, std::size_t chars) {
     return text;
 }
 
-// Characters of the same width stand in for the dialog font when a cell is shortened.
-class DialogFontMeasure : public orvw::TextMeasure {
-  public:
-    int textWidth(std::string_view text) const override {
-        return 6 * static_cast<int>(text.size());
-    }
-};
-
 // An alignment code of the style (0 left, 1 centre, 2 right, 3 full width) as the list's:
 // 0 left, 2 right, any other centred.
 int listAlign(std::uint8_t headerAlign) {
@@ -137,6 +129,11 @@ void TListWindowTablRaz::setColumns(std::vector<std::string> titles, std::vector
     items().columns = std::move(titles);
     // The list's columns are as wide as the style's columns; the list tells the cells apart.
     items().widths = widths;
+    items().formats.clear();
+    for (int a : aligns)
+        items().formats.push_back(a == 0   ? pw::ListViewItems::LVCFMT_LEFT
+                                  : a == 2 ? pw::ListViewItems::LVCFMT_RIGHT
+                                           : pw::ListViewItems::LVCFMT_CENTER);
     widths_ = std::move(widths);
     aligns_ = std::move(aligns);
     textAligns_ = std::move(textAligns);
@@ -249,42 +246,40 @@ void TListWindowTablRaz::editCell() {
 
 // ---- drawing a row
 
-std::function<void(const TablRazRowPicture&)>& tablRazRowPainter() {
-    static std::function<void(const TablRazRowPicture&)> painter;
-    return painter;
-}
-
-TablRazRowPicture TablRazRowDrawing(const pw::DRAWITEMSTRUCT& d, const TListWindowTablRaz& list) {
-    TablRazRowPicture p;
-    p.item = d.rcItem;
-    p.focus = (d.itemState & pw::ODS_FOCUS) != 0;
+void DrawTablRazRow(const pw::DRAWITEMSTRUCT& d, const TListWindowTablRaz& list) {
+    const pw::HDC dc = d.hDC;
     const bool selected = (d.itemState & pw::ODS_SELECTED) != 0;
-    const DialogFontMeasure measure;
+    const orvw::DcTextMeasure measure(dc);
+    const pw::COLORREF oldBack = pw::GetBkColor(dc), oldText = pw::GetTextColor(dc);
+    const pw::UINT oldAlign = pw::SetTextAlign(dc, pw::TA_LEFT | pw::TA_TOP);
     int left = d.rcItem.left;
     const auto& widths = list.widths();
     for (std::size_t c = 0; c < widths.size(); ++c) {
-        TablRazRowPicture::Cell cell;
-        cell.rect = {left, d.rcItem.top, left + widths[c], d.rcItem.bottom};
+        const pw::Rect cell{left, d.rcItem.top, left + widths[c], d.rcItem.bottom};
         left += widths[c];
-        if (selected) {
-            cell.background = pw::GetSysColor(pw::COLOR_HIGHLIGHT);
-            cell.textColour = pw::GetSysColor(pw::COLOR_HIGHLIGHTTEXT);
-        } else {
-            cell.background = pw::GetSysColor(c == 0 ? pw::COLOR_BTNFACE : pw::COLOR_WINDOW);
-            cell.textColour = pw::GetSysColor(pw::COLOR_WINDOWTEXT);
-        }
-        cell.text = orvw::FitTextEllipsis(
+        // Column 0, the row number, on the button face; the data columns on the window colour.
+        pw::SetBkColor(dc, pw::GetSysColor(selected ? pw::COLOR_HIGHLIGHT
+                                           : c == 0 ? pw::COLOR_BTNFACE
+                                                    : pw::COLOR_WINDOW));
+        pw::SetTextColor(
+            dc, pw::GetSysColor(selected ? pw::COLOR_HIGHLIGHTTEXT : pw::COLOR_WINDOWTEXT));
+        const std::string text = orvw::FitTextEllipsis(
             measure, list.items().text(static_cast<int>(d.itemID), static_cast<int>(c)),
             widths[c] - 2);
-        cell.align = c == 0 ? 0 : c < list.textAligns().size() ? list.textAligns()[c] : 1;
-        const int w = measure.textWidth(cell.text);
-        cell.textX = cell.align == 0   ? cell.rect.left + 2
-                     : cell.align == 2 ? cell.rect.right - 2 - w
-                                       : (cell.rect.left + cell.rect.right - w) / 2;
-        cell.textY = d.rcItem.top + 1;
-        p.cells.push_back(std::move(cell));
+        const int align = c == 0 ? 0 : c < list.textAligns().size() ? list.textAligns()[c] : 1;
+        pw::SetTextAlign(dc, (align == 0   ? pw::TA_LEFT
+                              : align == 2 ? pw::TA_RIGHT
+                                           : pw::TA_CENTER) |
+                                 pw::TA_TOP);
+        const int x = align == 0   ? cell.left + 2
+                      : align == 2 ? cell.right - 2
+                                   : (cell.left + cell.right) / 2;
+        pw::ExtTextOut(dc, x, d.rcItem.top + 1, pw::ETO_CLIPPED | pw::ETO_OPAQUE, &cell, text);
     }
-    return p;
+    if (d.itemState & pw::ODS_FOCUS) pw::DrawFocusRect(dc, d.rcItem);
+    pw::SetTextAlign(dc, oldAlign);
+    pw::SetTextColor(dc, oldText);
+    pw::SetBkColor(dc, oldBack);
 }
 
 std::string TablRazColumnTitle(const orvw::TDataTablRaz& column) {
@@ -699,7 +694,7 @@ pw::LRESULT TParWinTablRaz::EvMeasureItem(pw::LPARAM lp) {
 pw::LRESULT TParWinTablRaz::EvDrawItem(pw::LPARAM lp) {
     const auto* d = reinterpret_cast<const pw::DRAWITEMSTRUCT*>(lp);
     if (!d || d->CtlID != static_cast<pw::UINT>(kIdList)) return 0;
-    if (auto& paint = tablRazRowPainter()) paint(TablRazRowDrawing(*d, list_));
+    DrawTablRazRow(*d, list_);
     return 1;
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,24 +103,12 @@ class TListWindowTablRaz : public plat::win::TControl, private plat::win::Window
     plat::win::ListViewItems none_;
 };
 
-// What one list row draws: per cell its rectangle, text (shortened to the cell), alignment
-// (0 left, 1 centre, 2 right), colours, and the focus rectangle. Nothing is painted on this
-// machine: the dialog hands the picture to the painter, when one is set.
-struct TablRazRowPicture {
-    struct Cell {
-        plat::win::Rect rect;
-        std::string text;
-        int align = 0;
-        int textX = 0, textY = 0;
-        std::uint32_t background = 0, textColour = 0;
-    };
-    std::vector<Cell> cells;
-    bool focus = false;
-    plat::win::Rect item;
-};
-TablRazRowPicture TablRazRowDrawing(const plat::win::DRAWITEMSTRUCT& d,
-                                    const TListWindowTablRaz& list);
-std::function<void(const TablRazRowPicture&)>& tablRazRowPainter();
+// Draws one row of the list into `d.hDC`, cell by cell: each text shortened with "..." to its
+// column's width less 2 pixels, drawn opaque and cut at its cell 1 pixel below the row's top,
+// column 0 (the row number) left-aligned on the button face, a data column as its text
+// alignment says on the window colour, a selected row in the highlight colours; the focus
+// rectangle around a focused row.
+void DrawTablRazRow(const plat::win::DRAWITEMSTRUCT& d, const TListWindowTablRaz& list);
 
 // The list column title of a data column: its name, and " (n)" for header picture n.
 std::string TablRazColumnTitle(const orvw::TDataTablRaz& column);

@@ -702,15 +702,25 @@ pw::LRESULT TParWinMikros::EvDrawItem(pw::LPARAM lp) {
     const TMikros row = i >= 0 && i < rows->GetItemsInContainer() ? (*rows)[i] : TMikros{};
     const MikrosItemPicture p =
         MikrosItemDrawing(*d, row, extraFlags_, icons_, iconWidth_, textOffset_);
-    if (!p.focusOnly) {
-        pw::FillRect(d->hDC, p.item, p.background);
+    const pw::HDC dc = d->hDC;
+    if (p.focusOnly) {
+        pw::DrawFocusRect(dc, p.item);
+    } else {
+        const pw::HBRUSH back = pw::CreateSolidBrush(p.background);
+        pw::FillRect(dc, p.item, back);
+        pw::DeleteObject(back);
+        const int oldMode = pw::SetBkMode(dc, pw::TRANSPARENT);
+        const pw::COLORREF oldColour = pw::SetTextColor(dc, p.textColour);
         for (const MikrosItemPicture::Piece& piece : p.pieces) {
             const int x = static_cast<int>(piece.x), y = static_cast<int>(piece.y);
             if (piece.icon)
-                pw::DrawIcon(d->hDC, x, y, piece.icon);
+                pw::DrawIcon(dc, x, y, pw::LoadIcon(kModule, piece.icon));
             else if (!piece.text.empty())
-                pw::TextOut(d->hDC, x, y, piece.text);
+                pw::ExtTextOut(dc, x, y, pw::ETO_CLIPPED, &p.item, piece.text);
         }
+        pw::SetTextColor(dc, oldColour);
+        pw::SetBkMode(dc, oldMode);
+        if (p.focus) pw::DrawFocusRect(dc, p.item);
     }
     if (auto& paint = mikrosItemPainter()) paint(p);
     return 1;

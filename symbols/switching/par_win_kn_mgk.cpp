@@ -70,32 +70,32 @@ std::string KnMgkItemText(double step) {
            orvw::orvw2String(kStrItemSuffix);
 }
 
-KnMgkItemPicture KnMgkItemDrawing(const pw::DRAWITEMSTRUCT& d, const TKontakt& group,
-                                  const KnMgkIcons& icons, int textMargin) {
-    KnMgkItemPicture p;
-    p.item = d.rcItem;
-    p.focus = (d.itemState & pw::ODS_FOCUS) != 0;
+void DrawKnMgkItem(const pw::DRAWITEMSTRUCT& d, const TKontakt& group, const KnMgkIcons& icons,
+                   int textMargin) {
+    const pw::HDC dc = d.hDC;
     if (d.itemAction == pw::ODA_FOCUS) {
-        p.focusOnly = true;
-        return p;
+        // Only the focus changed: its rectangle, drawn by inverting, comes or goes.
+        pw::DrawFocusRect(dc, d.rcItem);
+        return;
     }
     const bool selected = (d.itemState & pw::ODS_SELECTED) != 0;
-    p.background = pw::GetSysColor(selected ? pw::COLOR_HIGHLIGHT : pw::COLOR_WINDOW);
-    p.textColour = pw::GetSysColor(selected ? pw::COLOR_HIGHLIGHTTEXT : pw::COLOR_WINDOWTEXT);
+    const pw::COLORREF background =
+        pw::GetSysColor(selected ? pw::COLOR_HIGHLIGHT : pw::COLOR_WINDOW);
+    const pw::COLORREF oldBack = pw::SetBkColor(dc, background);
+    const pw::COLORREF oldText = pw::SetTextColor(
+        dc, pw::GetSysColor(selected ? pw::COLOR_HIGHLIGHTTEXT : pw::COLOR_WINDOWTEXT));
+    // The text opaque over the whole item, after the icon's width and 5 pixels.
+    pw::ExtTextOut(dc, d.rcItem.left + pw::GetSystemMetrics(pw::SM_CXICON) + 5,
+                   d.rcItem.top + textMargin, pw::ETO_OPAQUE, &d.rcItem, KnMgkItemText(group.step));
     // Light icons on backgrounds whose value is at least pure blue's, dark ones below it.
-    const bool light = p.background >= kPureBlue;
+    const bool light = background >= kPureBlue;
     const std::int32_t kind = group.kind;
     if (kind >= 1 && kind <= 6)
-        p.icon = icons[static_cast<std::size_t>(kind - 1 + (light ? 0 : 6))];
-    p.iconAt = {d.rcItem.left, d.rcItem.top};
-    p.text = KnMgkItemText(group.step);
-    p.textAt = {d.rcItem.left + pw::GetSystemMetrics(pw::SM_CXICON) + 5, d.rcItem.top + textMargin};
-    return p;
-}
-
-std::function<void(const KnMgkItemPicture&)>& knMgkItemPainter() {
-    static std::function<void(const KnMgkItemPicture&)> painter;
-    return painter;
+        if (const int icon = icons[static_cast<std::size_t>(kind - 1 + (light ? 0 : 6))])
+            pw::DrawIcon(dc, d.rcItem.left, d.rcItem.top, pw::LoadIcon(kModule, icon));
+    if (d.itemState & pw::ODS_FOCUS) pw::DrawFocusRect(dc, d.rcItem);
+    pw::SetTextColor(dc, oldText);
+    pw::SetBkColor(dc, oldBack);
 }
 
 TParWinKnMgk::TParWinKnMgk(KontaktList* list, KnMgkTransfer* transfer, const KnMgkIcons* icons)
@@ -305,7 +305,7 @@ pw::LRESULT TParWinKnMgk::EvDrawItem(pw::LPARAM lp) {
     const bool focusOnly = d->itemAction == pw::ODA_FOCUS;
     if (!focusOnly && i >= list_->size()) return 1;
     const TKontakt group = i < list_->size() ? (*list_)[i] : TKontakt{};
-    if (auto& paint = knMgkItemPainter()) paint(KnMgkItemDrawing(*d, group, *icons_, margin_));
+    DrawKnMgkItem(*d, group, *icons_, margin_);
     return 1;
 }
 

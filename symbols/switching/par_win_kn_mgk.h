@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,22 +33,12 @@ static_assert(sizeof(KnMgkTransfer) == 44);
 using KnMgkIcons = std::array<int, 12>;
 KnMgkIcons LoadKnMgkIcons();
 
-// What one list item draws: its background and text colours, the icon of its kind at the
-// item's top left, its text at the margin, and the focus rectangle. Nothing is painted on this
-// machine: the dialog hands the picture to the painter, when one is set.
-struct KnMgkItemPicture {
-    bool focusOnly = false;  // a change of focus only: just the focus rectangle
-    plat::win::Rect item;
-    plat::win::COLORREF background = 0, textColour = 0;
-    int icon = 0;
-    plat::win::Point iconAt;
-    std::string text;  // Windows-1251, "Шаг=10 мм."
-    plat::win::Point textAt;
-    bool focus = false;
-};
-KnMgkItemPicture KnMgkItemDrawing(const plat::win::DRAWITEMSTRUCT& d, const TKontakt& group,
-                                  const KnMgkIcons& icons, int textMargin);
-std::function<void(const KnMgkItemPicture&)>& knMgkItemPainter();
+// Draws one item of the group list into `d.hDC`: on the window's colours, or the highlight's
+// when selected, the text at the margin after the icon, drawn opaque over the whole item, the
+// icon of the group's kind at the item's top left, and the focus rectangle; a change of focus
+// only draws the focus rectangle.
+void DrawKnMgkItem(const plat::win::DRAWITEMSTRUCT& d, const TKontakt& group,
+                   const KnMgkIcons& icons, int textMargin);
 
 // The text of a group's list item.
 std::string KnMgkItemText(double step);

@@ -361,11 +361,15 @@ TEST_F(Explain, AnOwnerDrawnListsRowsAreListedAndDrawnWithTheTextsItsOwnerDraws)
                            "select 9938 \"1 | 3\"\npicture dialog rows.svg\nanswer yes\n",
                        false);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("  list 9938 \"С границей\" items [\"\", *\"1 | 3\", \"\"] (ownerdraw)"),
+    // A boundary row, which draws its pictures alone, is named by their numbers.
+    EXPECT_NE(r.err.find("  list 9938 \"С границей\" items [\"picture 1040, 1095, 1091, 1095, "
+                         "1068\", *\"1 | 3\", \"picture 1041, 1095, 1094, 1095, 1069\"] "
+                         "(ownerdraw)"),
               std::string::npos)
         << r.err;
+    // The input pin's number after the blanks its owner draws before it.
     const std::string list = testsupport::svgControl(picture("rows.svg"), 9938);
-    for (const char* pin : {">1</text>", ">3</text>"})
+    for (const char* pin : {">    1</text>", ">3</text>"})
         EXPECT_NE(list.find(pin), std::string::npos) << pin << "\n" << list;
 }
 

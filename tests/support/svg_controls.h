@@ -12,7 +12,19 @@ inline std::string svgControl(const std::string& svg, int id) {
     const std::size_t at = svg.find("data-control=\"" + std::to_string(id) + "\"");
     if (at == std::string::npos) return {};
     const std::size_t open = svg.rfind("<svg", at);
-    return svg.substr(open, svg.find("</svg>", at) - open);
+    // The control's own viewport, with the viewports nested in it (what its owner drew).
+    std::size_t from = at, depth = 1;
+    while (true) {
+        const std::size_t inner = svg.find("<svg", from), close = svg.find("</svg>", from);
+        if (close == std::string::npos) return svg.substr(open);
+        if (inner != std::string::npos && inner < close) {
+            ++depth;
+            from = inner + 4;
+            continue;
+        }
+        if (--depth == 0) return svg.substr(open, close - open);
+        from = close + 6;
+    }
 }
 
 }  // namespace testsupport

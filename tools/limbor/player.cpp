@@ -37,6 +37,7 @@
 #include "user/scenario.h"
 #include "user/script_person.h"
 #include "user/waiting.h"
+#include "win/menu_draw.h"
 #include "win/messages.h"
 #include "win/queue.h"
 #include "win/timer.h"
@@ -204,6 +205,9 @@ class Player {
             case HostAction::Kind::WindowRightClick:
                 toWindow(a);
                 return true;
+            case HostAction::Kind::WindowMenu:
+                toWindowMenu(a);
+                return true;
             case HostAction::Kind::Wait: {
                 // Told first: what the timers do comes after the time has passed.
                 const auto ms = static_cast<std::uint64_t>(a.number);
@@ -289,6 +293,7 @@ class Player {
             case HostAction::Kind::WindowCommand:
             case HostAction::Kind::CloseWindow:
             case HostAction::Kind::WindowRightClick:
+            case HostAction::Kind::WindowMenu:
                 return windowShown(line.host->window);
             case HostAction::Kind::WindowPicture:
                 return findWindow(line.host->window) != 0;
@@ -539,6 +544,22 @@ class Player {
         else
             plat::win::PostMessage(target, plat::win::WM_COMMAND,
                                    static_cast<plat::win::WPARAM>(a.number));
+    }
+
+    // A click on a pop-up of a library window's menu bar: the pop-up opens, and waits for the
+    // person as a pop-up menu; a window without a menu bar, or a position that holds no pop-up,
+    // is refused.
+    void toWindowMenu(const HostAction& a) {
+        const std::string line =
+            "window " + std::to_string(a.window) + " menu " + std::to_string(a.number);
+        if (const auto why = windowRefusal(a.window, 0, true)) {
+            plat::user::refuse("host", line, *why);
+            return;
+        }
+        if (!plat::win::TrackMenuBarPopup(findWindow(a.window), a.number))
+            plat::user::refuse("host", line,
+                               "no pop-up " + std::to_string(a.number) + " in the menu bar of " +
+                                   windowName(a.window));
     }
 
     // A path of the scenario inside `root`: relative ones are taken in it, and one that leads
@@ -797,13 +818,16 @@ class Player {
     }
 
     // A picture line taken on the way while something else than the host's loop waits: the
-    // open dialog (`picture dialog`), or a library window. Answers the failure to tell, and
+    // open dialog (`picture dialog`), the pop-up menu shown (`picture menu`), or a library
+    // window. Answers the failure to tell, and
     // keeps it to be raised when the library has given the call back.
     std::string pictureOnTheWay(const plat::user::ScenarioStep& step) {
         const std::string saved = std::exchange(at_, step.where());
         try {
-            if (step.picture->window == 0)
+            if (step.picture->window == plat::user::PictureRequest::kDialog)
                 dialogPicture(step.picture->path);
+            else if (step.picture->window == plat::user::PictureRequest::kMenu)
+                menuPicture(step.picture->path);
             else
                 windowPicture(step.picture->window, step.picture->path);
             at_ = saved;
@@ -824,6 +848,14 @@ class Player {
                      plat::win::windowSvg(static_cast<plat::win::HWND>(dialog->window),
                                           dialog->module.empty() ? module() : dialog->module),
                      "dialog " + std::to_string(dialog->templateId));
+    }
+
+    // The pop-up menu the person sees, as SVG.
+    void menuPicture(const std::string& given) {
+        const plat::win::ShownMenu shown = plat::win::shownPopupMenu();
+        if (!shown.menu) throw RunError(1, at_ + "no pop-up menu is open");
+        writePicture(outPath(given), plat::win::popupMenuSvg(shown.menu, shown.owner),
+                     "pop-up menu");
     }
 
     void writePicture(const fs::path& p, const std::string& svg, const std::string& what) {

@@ -12,10 +12,6 @@ namespace plat::win {
 inline constexpr int AFX_IDW_TOOLBAR = 0xE800, AFX_IDW_STATUS_BAR = 0xE801, AFX_IDW_REBAR = 0xE804,
                      AFX_IDW_PANE_FIRST = 0xE900;
 
-struct Size {
-    int cx = 0, cy = 0;
-};
-
 class CToolBar : public CWnd {
   public:
     bool CreateEx(CWnd* parent, UINT ctrlStyle, UINT style, int id = AFX_IDW_TOOLBAR);

@@ -9,6 +9,7 @@
 #include "styles/stil_system.h"
 #include "stylesheets_fixture.h"
 #include "win/fonts.h"
+#include "win/gdi.h"
 
 namespace act = plat::user::act;
 
@@ -215,35 +216,63 @@ TEST_F(FontPagesTest, TheVerticalIndentGoesToBothIndentsWhateverItsLabel) {
     }
 }
 
+// The sample as the control's surface shows it: the text drawn last, with the fill before it.
+struct Sample {
+    pw::Rect rect, fill;
+    pw::COLORREF fillColour = 0;
+    pw::DrawnOp text;
+};
+
+Sample sampleOf(pw::HWND control) {
+    Sample s;
+    s.rect = pw::GetClientRect(control);
+    const pw::Surface& drawn = pw::surfaceOf(control);
+    const auto fills = drawn.of(pw::DrawnOp::Kind::Fill);
+    const auto texts = drawn.of(pw::DrawnOp::Kind::Text);
+    if (fills.size() == 1) {
+        s.fill = fills[0].rect;
+        s.fillColour = fills[0].colour;
+    }
+    if (texts.size() == 1) s.text = texts[0];
+    return s;
+}
+
 TEST_F(FontPagesTest, TheSampleDrawsInTheChosenFontAndColour) {
     person->colour(0x00AA00);
     plat::host::session().settings.workWindowColour = 0x102030;
-    orvw::HriftSample first, bold, repainted;
-    int paints = 0;
+    Sample first, bold, repainted;
     run(0, {[&] {
                 EXPECT_STREQ(page->sample()->GetClassName(), "PrimerHrift");
-                first = page->sample()->lastSample();
+                first = sampleOf(item(9941));
             },
-            act::check(9953, 1), [&] { bold = page->sample()->lastSample(); }, act::press(9901),
+            act::check(9953, 1), [&] { bold = sampleOf(item(9941)); }, act::press(9901),
             [&] {
-                paints = page->sample()->paintCount();
-                pw::SendMessage(item(9941), pw::WM_PAINT);
-                repainted = page->sample()->lastSample();
-                EXPECT_EQ(page->sample()->paintCount(), paints + 1);
+                // Uncovered, the control paints itself afresh through the platform.
+                pw::surfaceOf(item(9941)).clear();
+                EXPECT_TRUE(pw::PaintWindow(item(9941)));
+                repainted = sampleOf(item(9941));
                 page->GetStilData();
             }});
-    EXPECT_EQ(first.fontName, "Arial");
-    EXPECT_EQ(first.height, 24);
-    EXPECT_EQ(first.weight, 400);
-    EXPECT_TRUE(first.underline == false);
-    EXPECT_EQ(first.textColour, 0x0000FFu);
-    EXPECT_EQ(first.background, 0x102030u) << "the host's work window colour";
-    EXPECT_EQ(first.text, str(20334));
-    EXPECT_EQ(first.x, first.rect.width() / 2);
-    EXPECT_EQ(first.y, first.rect.height() / 6);
-    EXPECT_EQ(bold.weight, 700);
-    EXPECT_EQ(repainted.textColour, 0x00AA00u);
-    EXPECT_EQ(repainted.weight, 700);
+    // The whole control filled with the host's work window colour, then the text over it.
+    EXPECT_EQ(first.fill, first.rect);
+    EXPECT_EQ(first.fillColour, 0x102030u) << "the host's work window colour";
+    EXPECT_STREQ(first.text.font.lfFaceName, "Arial");
+    EXPECT_EQ(first.text.font.lfHeight, 24);
+    EXPECT_EQ(first.text.font.lfWidth, 0);
+    EXPECT_EQ(first.text.font.lfWeight, 400);
+    EXPECT_EQ(first.text.font.lfUnderline, 0);
+    EXPECT_EQ(first.text.font.lfCharSet, 1);
+    EXPECT_EQ(first.text.colour, 0x0000FFu);
+    EXPECT_EQ(first.text.text, str(20334));
+    // Centred on half the width, its top a sixth down, cut at the control.
+    EXPECT_EQ(first.text.align, pw::TA_CENTER);
+    EXPECT_EQ(first.text.rect.left + first.text.rect.right, first.rect.width() / 2 * 2);
+    EXPECT_EQ(first.text.rect.top, first.rect.height() / 6);
+    EXPECT_TRUE(first.text.clipped);
+    EXPECT_EQ(first.text.clip, first.rect);
+    EXPECT_EQ(bold.text.font.lfWeight, 700);
+    EXPECT_EQ(repainted.text.colour, 0x00AA00u);
+    EXPECT_EQ(repainted.text.font.lfWeight, 700);
     const std::uint32_t colour = block.colour;
     EXPECT_EQ(colour, 0x00AA00u);
 }

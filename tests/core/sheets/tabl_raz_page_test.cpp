@@ -11,6 +11,7 @@
 #include "styles/stil_system.h"
 #include "stylesheets_fixture.h"
 #include "win/facade_window.h"
+#include "win/gdi.h"
 #include "win/messages.h"
 #include "win/system.h"
 #include "win/window.h"
@@ -513,18 +514,8 @@ TEST_F(TablRazPageTest, CancelLeavesTheLibraryAndTheCurrentStyleAlone) {
 
 class TypeZagTest : public TablRazPageTest {
   protected:
-    void SetUp() override {
-        TablRazPageTest::SetUp();
-        orvw::typeZagItemPainter() = [this](const orvw::TypeZagItemPicture& p) {
-            painted.push_back(p);
-        };
-    }
-    void TearDown() override {
-        orvw::typeZagItemPainter() = nullptr;
-        TablRazPageTest::TearDown();
-    }
-    // Draws item `id` of the list in a 60 by 20 pixel rectangle at (100, 40).
-    static void draw(pw::UINT id, pw::UINT action, pw::UINT state) {
+    // Draws item `id` of the list in a 60 by 20 pixel rectangle at (100, 40) into `dc`.
+    static void draw(pw::DrawingContext& dc, pw::UINT id, pw::UINT action, pw::UINT state) {
         pw::DRAWITEMSTRUCT d;
         d.CtlType = pw::ODT_COMBOBOX;
         d.CtlID = kKind;
@@ -532,10 +523,10 @@ class TypeZagTest : public TablRazPageTest {
         d.itemAction = action;
         d.itemState = state;
         d.rcItem = {100, 40, 160, 60};
+        d.hDC = dc.handle();
         pw::SendMessage(pw::GetParent(item(kKind)), pw::WM_DRAWITEM, kKind,
                         reinterpret_cast<pw::LPARAM>(&d));
     }
-    std::vector<orvw::TypeZagItemPicture> painted;
 };
 
 TEST_F(TypeZagTest, TheListHoldsTheTextAndTheTwentyTwoPicturesAndStartsOnText) {
@@ -571,57 +562,103 @@ TEST_F(TypeZagTest, EveryItemIsAsHighAsTheControlsItemZero) {
 }
 
 TEST_F(TypeZagTest, ItemsAreDrawnAboutTheirCentreAtTwoAndAHalfPixelsAMillimetre) {
-    using L = orvw::TypeZagItemPicture::Line;
-    using C = orvw::TypeZagItemPicture::Circle;
+    using Kind = pw::DrawnOp::Kind;
+    pw::DrawingContext text, arrow, filled, open, focus;
     onPage("T", kThree, {[&] {
-               draw(0, pw::ODA_DRAWENTIRE, 0);
-               draw(3, pw::ODA_DRAWENTIRE, pw::ODS_SELECTED | pw::ODS_FOCUS);
-               draw(16, pw::ODA_DRAWENTIRE, 0);
-               draw(19, pw::ODA_DRAWENTIRE, 0);
-               draw(5, pw::ODA_FOCUS, pw::ODS_FOCUS);
+               draw(text, 0, pw::ODA_DRAWENTIRE, 0);
+               draw(arrow, 3, pw::ODA_DRAWENTIRE, pw::ODS_SELECTED | pw::ODS_FOCUS);
+               draw(filled, 16, pw::ODA_DRAWENTIRE, 0);
+               draw(open, 19, pw::ODA_DRAWENTIRE, 0);
+               draw(focus, 5, pw::ODA_FOCUS, pw::ODS_FOCUS);
            }});
     orvw::SetParamStilTablRazem();
-    ASSERT_EQ(painted.size(), 5u);
     const pw::COLORREF window = pw::GetSysColor(pw::COLOR_WINDOW),
-                       text = pw::GetSysColor(pw::COLOR_WINDOWTEXT),
+                       ink = pw::GetSysColor(pw::COLOR_WINDOWTEXT),
                        highlight = pw::GetSysColor(pw::COLOR_HIGHLIGHT),
                        highlightText = pw::GetSysColor(pw::COLOR_HIGHLIGHTTEXT);
-    // Item 0: the text centred 2 pixels below the top.
-    EXPECT_EQ(painted[0].text, cp("Текст"));
-    EXPECT_EQ(painted[0].textAt.x, 130);
-    EXPECT_EQ(painted[0].textAt.y, 42);
-    EXPECT_EQ(painted[0].background, window);
-    EXPECT_EQ(painted[0].ink, text);
-    EXPECT_FALSE(painted[0].focus);
-    // Item 3: a line with an arrow at its left end, in the highlight colours.
-    const std::vector<L> arrow = {{115, 50, 145, 50}, {115, 50, 121, 44}, {115, 50, 121, 56}};
-    ASSERT_EQ(painted[1].lines.size(), arrow.size());
-    for (std::size_t i = 0; i < arrow.size(); ++i) {
-        EXPECT_EQ(painted[1].lines[i].x1, arrow[i].x1);
-        EXPECT_EQ(painted[1].lines[i].y1, arrow[i].y1);
-        EXPECT_EQ(painted[1].lines[i].x2, arrow[i].x2);
-        EXPECT_EQ(painted[1].lines[i].y2, arrow[i].y2);
+    const pw::Rect item{100, 40, 160, 60};
+    // Item 0: the item filled, then the text centred 2 pixels below the top.
+    const std::vector<pw::DrawnOp>& t = text.surface().ops();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].kind, Kind::Fill);
+    EXPECT_EQ(t[0].rect, item);
+    EXPECT_EQ(t[0].colour, window);
+    EXPECT_EQ(t[1].kind, Kind::Text);
+    EXPECT_EQ(t[1].text, cp("Текст"));
+    EXPECT_EQ(t[1].align, pw::TA_CENTER);
+    EXPECT_EQ(t[1].rect.left + t[1].rect.right, 2 * 130);
+    EXPECT_EQ(t[1].rect.top, 42);
+    EXPECT_EQ(t[1].colour, ink);
+    EXPECT_FALSE(t[1].opaque);
+    // Item 3: a line with an arrow at its left end, in the highlight colours, and the focus.
+    const std::vector<std::pair<pw::Point, pw::Point>> lines = {
+        {{115, 50}, {145, 50}}, {{115, 50}, {121, 44}}, {{115, 50}, {121, 56}}};
+    const auto drawn = arrow.surface().of(Kind::Line);
+    ASSERT_EQ(drawn.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(drawn[i].from, lines[i].first) << i;
+        EXPECT_EQ(drawn[i].to, lines[i].second) << i;
+        EXPECT_EQ(drawn[i].colour, highlightText) << i;
+        EXPECT_EQ(drawn[i].penWidth, 1) << i;
     }
-    EXPECT_EQ(painted[1].background, highlight);
-    EXPECT_EQ(painted[1].ink, highlightText);
-    EXPECT_TRUE(painted[1].focus);
-    EXPECT_TRUE(painted[1].text.empty());
-    // Item 16: two filled circles of radius 3 on a line; item 19 one open circle at the left.
-    const std::vector<C> two = {{119, 50, 3, true}, {141, 50, 3, true}};
-    ASSERT_EQ(painted[2].circles.size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(painted[2].circles[i].x, two[i].x);
-        EXPECT_EQ(painted[2].circles[i].y, two[i].y);
-        EXPECT_EQ(painted[2].circles[i].radius, 3);
-        EXPECT_TRUE(painted[2].circles[i].filled);
+    ASSERT_FALSE(arrow.surface().empty());
+    EXPECT_EQ(arrow.surface().ops().front().colour, highlight);
+    EXPECT_EQ(arrow.surface().ops().back().kind, Kind::FocusRect);
+    EXPECT_EQ(arrow.surface().ops().back().rect, item);
+    EXPECT_TRUE(arrow.surface().of(Kind::Text).empty());
+    // Item 16: two circles of radius 3 on a line, filled with the ink; item 19 one open circle
+    // at the left.
+    const auto two = filled.surface().of(Kind::Ellipse);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].rect, (pw::Rect{116, 47, 123, 54})) << "about (119, 50)";
+    EXPECT_EQ(two[1].rect, (pw::Rect{138, 47, 145, 54})) << "about (141, 50)";
+    for (const pw::DrawnOp& c : two) {
+        EXPECT_FALSE(c.hollow);
+        EXPECT_EQ(c.fill, ink);
+        EXPECT_EQ(c.colour, ink);
     }
-    ASSERT_EQ(painted[3].circles.size(), 1u);
-    EXPECT_EQ(painted[3].circles[0].x, 119);
-    EXPECT_FALSE(painted[3].circles[0].filled);
+    const auto one = open.surface().of(Kind::Ellipse);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].rect.left + one[0].rect.right - 1, 2 * 119);
+    EXPECT_TRUE(one[0].hollow);
     // A change of focus only: just the focus rectangle.
-    EXPECT_TRUE(painted[4].focusOnly);
-    EXPECT_TRUE(painted[4].focus);
-    EXPECT_TRUE(painted[4].lines.empty());
+    ASSERT_EQ(focus.surface().ops().size(), 1u);
+    EXPECT_EQ(focus.surface().ops()[0].kind, Kind::FocusRect);
+    EXPECT_EQ(focus.surface().ops()[0].rect, item);
+}
+
+// The platform asks the box to draw its field and, while its list is dropped, the items the
+// list shows; the person names and chooses an item by what it shows.
+TEST_F(TypeZagTest, ThePlatformHasTheBoxDrawItsFieldAndItsDroppedItems) {
+    std::string field, dropped;
+    std::vector<std::string> names;
+    bool chosen = false;
+    int kind = -1;
+    onPage("T", kThree, {[&] {
+               const pw::HWND box = item(kKind);
+               pw::Control* c = control(kKind);
+               ASSERT_TRUE(c->ownerDrawn());
+               c->paint(box);
+               field = pw::drawnName(pw::surfaceOf(box), 0);
+               pw::SendMessage(box, pw::CB_SHOWDROPDOWN, 1);
+               const pw::Surface& list = pw::surfaceOf(box, pw::SurfacePart::DroppedList);
+               // The first item shown is the text, the next ones the header pictures.
+               dropped = pw::drawnName(list, 0);
+               EXPECT_GT(list.of(pw::DrawnOp::Kind::Line).size(), 5u);
+               for (int i = 0; i < 23; ++i) names.push_back(c->drawnText(box, i));
+               chosen = c->selectText(box, "picture 5");
+               kind = c->items.current();
+               EXPECT_FALSE(c->dropped) << "the person's choice closes the list";
+           }});
+    orvw::SetParamStilTablRazem();
+    EXPECT_EQ(field, cp("Текст"));
+    EXPECT_EQ(dropped, cp("Текст"));
+    ASSERT_EQ(names.size(), 23u);
+    EXPECT_EQ(names[0], cp("Текст"));
+    EXPECT_EQ(names[5], "picture 5");
+    EXPECT_EQ(names[22], "picture 22");
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(kind, 5);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "bases/orvw_bitmap.h"
 #include "bases/orvw_button.h"
-#include "bases/orvw_draw_recorder.h"
 #include "bases/splitter_wnd_orvw.h"
 #include "win/control.h"
+#include "win/gdi.h"
 #include "win/queue.h"
 #include "win/reset.h"
 #include "win/resource_module.h"
@@ -16,8 +16,7 @@ namespace {
 
 using namespace plat::win;
 using orvw::COrvwButton;
-using orvw::DrawOp;
-using orvw::DrawRecorder;
+using Kind = DrawnOp::Kind;
 
 // A parent that keeps the default-button requests it gets.
 struct Parent : WindowProc {
@@ -98,17 +97,17 @@ TEST_F(ButtonTest, DrawingFollowsStateAndHover) {
         COLORREF text;
         bool focus;
     } cases[] = {
-        {0, false, orvw::DFCS_BUTTONPUSH, 6070, GetSysColor(COLOR_BTNTEXT), false},
-        {0, true, orvw::DFCS_BUTTONPUSH, 6070, orvw::kHotTextColour, false},
-        {ODS_SELECTED | ODS_FOCUS, false, orvw::DFCS_BUTTONPUSH | orvw::DFCS_PUSHED, 6070,
+        {0, false, DFCS_BUTTONPUSH, 6070, GetSysColor(COLOR_BTNTEXT), false},
+        {0, true, DFCS_BUTTONPUSH, 6070, orvw::kHotTextColour, false},
+        {ODS_SELECTED | ODS_FOCUS, false, DFCS_BUTTONPUSH | DFCS_PUSHED, 6070,
          GetSysColor(COLOR_BTNTEXT), true},
-        {ODS_DISABLED, true, orvw::DFCS_BUTTONPUSH | orvw::DFCS_INACTIVE, 6072,
-         GetSysColor(COLOR_GRAYTEXT), false},
+        {ODS_DISABLED, true, DFCS_BUTTONPUSH | DFCS_INACTIVE, 6072, GetSysColor(COLOR_GRAYTEXT),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         b.hot = c.hot;
-        DrawRecorder dc;
+        DrawingContext dc;
         DRAWITEMSTRUCT d;
         d.CtlType = ODT_BUTTON;
         d.itemState = c.state;
@@ -116,20 +115,36 @@ TEST_F(ButtonTest, DrawingFollowsStateAndHover) {
         d.hDC = dc.handle();
         d.rcItem = {0, 0, 80, 24};
         b.DrawItem(d);
-        auto frames = dc.of(DrawOp::DrawFrameControl);
+        const Surface& drawn = dc.surface();
+        // The frame first, then the picture, the text and the focus over it.
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn.ops().front().kind, Kind::Frame);
+        const auto frames = drawn.of(Kind::Frame);
         ASSERT_EQ(frames.size(), 1u);
-        EXPECT_EQ(frames[0].flags, c.frame);
-        auto blits = dc.of(DrawOp::StretchBlt);
+        EXPECT_EQ(frames[0].edge, DFC_BUTTON);
+        EXPECT_EQ(frames[0].sides, c.frame);
+        EXPECT_EQ(frames[0].rect, (Rect{0, 0, 80, 24}));
+        const auto blits = drawn.of(Kind::Bitmap);
         ASSERT_EQ(blits.size(), 1u);
         EXPECT_EQ(blits[0].picture, c.picture);
         // inner 4..76 x 4..20: a square of 16 - 4 pixels, 2 from the inner left and top
         EXPECT_EQ(blits[0].rect, (Rect{6, 6, 18, 18}));
-        auto texts = dc.of(DrawOp::DrawText);
+        const auto texts = drawn.of(Kind::Text);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].text, "Help");
         EXPECT_EQ(texts[0].colour, c.text);
-        EXPECT_EQ(texts[0].rect, (Rect{18, 4, 76, 20}));
-        EXPECT_EQ(dc.of(DrawOp::DrawFocusRect).size(), c.focus ? 1u : 0u);
+        EXPECT_FALSE(texts[0].opaque);
+        // Centred in the rest of the inside, on one line, and cut there.
+        EXPECT_TRUE(texts[0].clipped);
+        EXPECT_EQ(texts[0].clip, (Rect{18, 4, 76, 20}));
+        EXPECT_EQ(texts[0].align, TA_CENTER);
+        EXPECT_EQ(texts[0].rect.left + texts[0].rect.right, 18 + 76);
+        EXPECT_EQ(texts[0].rect.top, 4 + (16 - texts[0].fontCell) / 2);
+        const auto focus = drawn.of(Kind::FocusRect);
+        ASSERT_EQ(focus.size(), c.focus ? 1u : 0u);
+        if (c.focus) {
+            EXPECT_EQ(focus[0].rect, (Rect{4, 4, 76, 20}));
+        }
     }
 }
 
@@ -166,10 +181,15 @@ TEST(BitmapTest, LoadScaled) {
     EXPECT_EQ(b.width, 16);
     EXPECT_EQ(b.mapped(orvw::kPictureGrey), GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(b.mapped(RGB(1, 2, 3)), RGB(1, 2, 3));
+    EXPECT_EQ(bitmapSize(b.handle()), (Size{16, 16}));
+    EXPECT_EQ(bitmapResource(b.handle()), 6068);
     ASSERT_TRUE(b.LoadScaled(6068, 24, {}));
     EXPECT_TRUE(b.stretched);
     EXPECT_EQ(b.width, 24);
     EXPECT_EQ(b.height, 24);
+    // The platform's bitmap holds the picture stretched to the size.
+    EXPECT_EQ(bitmapSize(b.handle()), (Size{24, 24}));
+    EXPECT_EQ(bitmapResource(b.handle()), 6068);
     EXPECT_FALSE(b.LoadScaled(5999, 16, {}));
     EXPECT_FALSE(b.loaded());
 }

@@ -1,7 +1,10 @@
 // Owner-drawn menus: which items become owner drawn, how they are measured and drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bases/baze_orvw_menu.h"
+#include "win/gdi.h"
 #include "win/reset.h"
 #include "win/resource_module.h"
 #include "win/system.h"
@@ -10,9 +13,12 @@ namespace {
 
 using namespace plat::win;
 using orvw::CBazeOrvwMenu;
-using orvw::DrawCall;
-using orvw::DrawOp;
-using orvw::DrawRecorder;
+using Kind = DrawnOp::Kind;
+
+// The colour of the platform (0x00bbggrr) as a bitmap's pixels hold it (0xrrggbb).
+std::uint32_t rgbOf(COLORREF c) {
+    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
 
 class MenuTest : public ::testing::Test {
   protected:
@@ -25,8 +31,9 @@ class MenuTest : public ::testing::Test {
     std::uintptr_t dataAt(int pos) const {
         return menuItem(menu.GetSafeHmenu(), static_cast<UINT>(pos), MF_BYPOSITION)->data;
     }
-    std::vector<DrawCall> draw(int pos, UINT state, Rect r = {0, 0, 120, 20}) {
-        DrawRecorder dc;
+    // What the menu draws for item `pos` into a device context, in drawing order.
+    Surface draw(int pos, UINT state, Rect r = {0, 0, 120, 20}) {
+        DrawingContext dc;
         DRAWITEMSTRUCT d;
         d.CtlType = ODT_MENU;
         d.itemState = state;
@@ -34,7 +41,7 @@ class MenuTest : public ::testing::Test {
         d.rcItem = r;
         d.itemData = dataAt(pos);
         menu.Draw(d);
-        return dc.calls;
+        return dc.surface();
     }
     CBazeOrvwMenu menu;
 };
@@ -56,6 +63,34 @@ TEST_F(MenuTest, ItemsBelowTheBarAreOwnerDrawnAndKeepTheirText) {
     EXPECT_EQ(menu.itemInfo.cbSize, 44u);
 }
 
+// The library deletes items of its menus after loading them (the main window's options that
+// have no use): every item left is still measured and drawn as itself.
+TEST_F(MenuTest, AnItemIsDrawnAsItselfWhenItemsBeforeItWereDeleted) {
+    CMenu sub;
+    sub.CreatePopupMenu();
+    sub.AppendMenu(MF_STRING, 11, "Inner");
+    menu.Append(MF_STRING, 10, "First");
+    menu.Append(MF_SEPARATOR, 0);
+    menu.Append(MF_STRING, 12, "Gone");
+    menu.Append(MF_POPUP, sub.Detach(), "Sub");
+    menu.Append(MF_STRING, 13, "Last");
+    menu.DeleteMenu(12, MF_BYCOMMAND);
+    menu.DeleteMenu(1, MF_BYPOSITION);
+    const struct {
+        int pos;
+        const char* text;
+    } cases[] = {{0, "First"}, {1, "Sub"}, {2, "Last"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pos);
+        EXPECT_EQ(draw(c.pos, 0).texts(), (std::vector<std::string>{c.text}));
+        MEASUREITEMSTRUCT m;
+        m.itemHeight = 15;
+        m.itemData = dataAt(c.pos);
+        menu.Measure(m);
+        EXPECT_EQ(m.itemHeight, static_cast<UINT>(GetSystemMetrics(SM_CYMENU)));
+    }
+}
+
 TEST_F(MenuTest, MeasureFollowsTextWidthAndItemKind) {
     CMenu sub;
     sub.CreatePopupMenu();
@@ -75,8 +110,13 @@ TEST_F(MenuTest, MeasureFollowsTextWidthAndItemKind) {
         m.itemHeight = c.proposed;
         m.itemData = dataAt(c.pos);
         menu.Measure(m);
-        int expected =
-            orvw::textWidth(menu.menuFont, c.text) + static_cast<int>(c.proposed * c.factor);
+        // The text as wide as the menu font makes it.
+        DrawingContext dc;
+        SelectObject(dc.handle(), menu.menuFont);
+        Size text;
+        ASSERT_TRUE(GetTextExtentPoint32(dc.handle(), c.text, &text));
+        ASSERT_GT(text.cx, 0);
+        int expected = text.cx + static_cast<int>(c.proposed * c.factor);
         EXPECT_EQ(m.itemWidth, static_cast<UINT>(expected)) << c.pos << " " << c.proposed;
         EXPECT_EQ(m.itemHeight, static_cast<UINT>(GetSystemMetrics(SM_CYMENU)));
     }
@@ -89,14 +129,17 @@ TEST_F(MenuTest, MeasureFollowsTextWidthAndItemKind) {
 
 TEST_F(MenuTest, SeparatorIsAnEtchedLineAtTheMiddle) {
     menu.Append(MF_SEPARATOR, 0);
-    auto calls = draw(0, 0, Rect{0, 0, 100, 8});
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].colour, GetSysColor(COLOR_MENU));
-    EXPECT_EQ(calls[1].op, DrawOp::DrawEdge);
-    EXPECT_EQ(calls[1].kind, orvw::EDGE_ETCHED);
-    EXPECT_EQ(calls[1].rect.left, 2);
-    EXPECT_EQ(calls[1].rect.right, 98);
-    EXPECT_EQ(calls[1].rect.top, 3);
+    const std::vector<DrawnOp> ops = draw(0, 0, Rect{0, 0, 100, 8}).ops();
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].kind, Kind::Fill);
+    EXPECT_EQ(ops[0].colour, GetSysColor(COLOR_MENU));
+    EXPECT_EQ(ops[0].rect, (Rect{0, 0, 100, 8}));
+    EXPECT_EQ(ops[1].kind, Kind::Edge);
+    EXPECT_EQ(ops[1].edge, EDGE_ETCHED);
+    EXPECT_EQ(ops[1].sides, BF_TOP);
+    EXPECT_EQ(ops[1].rect.left, 2);
+    EXPECT_EQ(ops[1].rect.right, 98);
+    EXPECT_EQ(ops[1].rect.top, 3);
 }
 
 TEST_F(MenuTest, ColoursAndFramesFollowTheItemState) {
@@ -115,33 +158,42 @@ TEST_F(MenuTest, ColoursAndFramesFollowTheItemState) {
         {0, bg, text, false, 0},
         {ODS_SELECTED, caption, hi, false, 0},
         {ODS_GRAYED | ODS_SELECTED, bg, grey, false, 0},
-        {ODS_CHECKED, bg, text, true, orvw::EDGE_SUNKEN},
-        {ODS_CHECKED | ODS_SELECTED, caption, hi, true, orvw::EDGE_SUNKEN},
-        {ODS_CHECKED | ODS_GRAYED, bg, grey, true, orvw::EDGE_ETCHED},
+        {ODS_CHECKED, bg, text, true, EDGE_SUNKEN},
+        {ODS_CHECKED | ODS_SELECTED, caption, hi, true, EDGE_SUNKEN},
+        {ODS_CHECKED | ODS_GRAYED, bg, grey, true, EDGE_ETCHED},
     };
     for (const Case& c : cases) {
-        auto calls = draw(0, c.state);
+        const Surface drawn = draw(0, c.state);
         SCOPED_TRACE(c.state);
-        EXPECT_EQ(calls.front().colour, c.background);
-        const DrawCall& t = calls.back();
-        ASSERT_EQ(t.op, DrawOp::DrawText);
+        const std::vector<DrawnOp>& ops = drawn.ops();
+        ASSERT_FALSE(ops.empty());
+        EXPECT_EQ(ops.front().kind, Kind::Fill);
+        EXPECT_EQ(ops.front().rect, (Rect{0, 0, 120, 20}));
+        EXPECT_EQ(ops.front().colour, c.background);
+        const DrawnOp& t = ops.back();
+        ASSERT_EQ(t.kind, Kind::Text);
         EXPECT_EQ(t.colour, c.text);
         EXPECT_EQ(t.text, "Tick");
+        EXPECT_FALSE(t.opaque);
         EXPECT_EQ(t.rect.left, 22);  // the square of the item's height, then 2 pixels
-        std::vector<DrawCall> blits, edges;
-        for (const DrawCall& k : calls) {
-            if (k.op == DrawOp::StretchBlt) blits.push_back(k);
-            if (k.op == DrawOp::DrawEdge) edges.push_back(k);
-        }
+        // Centred on the item's one line, in the menu font.
+        EXPECT_EQ(t.rect.top, (20 - t.fontCell) / 2);
+        LOGFONT font;
+        ASSERT_TRUE(GetObject(menu.menuFont, &font));
+        EXPECT_STREQ(t.font.lfFaceName, font.lfFaceName);
+        const std::vector<DrawnOp> blits = drawn.of(Kind::Bitmap), edges = drawn.of(Kind::Edge);
         ASSERT_EQ(blits.size(), c.picture ? 1u : 0u);
         if (c.picture) {
             EXPECT_EQ(blits[0].picture, 6087);
             EXPECT_EQ(blits[0].rect, (Rect{2, 2, 18, 18}));
-            EXPECT_EQ(blits[0].background, bg);
+            EXPECT_EQ(blits[0].pictureWidth, 16);
+            // The picture's grey margin is drawn in the menu colour.
+            EXPECT_EQ(blits[0].pixels.front(), rgbOf(bg));
         }
         ASSERT_EQ(edges.size(), c.edge ? 1u : 0u);
         if (c.edge) {
-            EXPECT_EQ(edges[0].kind, c.edge);
+            EXPECT_EQ(edges[0].edge, c.edge);
+            EXPECT_EQ(edges[0].rect, (Rect{0, 0, 20, 20}));
         }
     }
 }
@@ -149,26 +201,29 @@ TEST_F(MenuTest, ColoursAndFramesFollowTheItemState) {
 TEST_F(MenuTest, GreyedPictureTurnsToGreyTextExceptTheMenuColour) {
     menu.Append(MF_STRING, 10, "Pic");
     menu.SetMenuItemBitmaps(10, MF_BYCOMMAND, 6068, 0);
-    auto calls = draw(0, ODS_GRAYED);
-    DrawRecorder dc;
-    dc.calls = calls;
-    auto blits = dc.of(DrawOp::StretchBlt);
+    const Surface drawn = draw(0, ODS_GRAYED);
+    const std::vector<DrawnOp> blits = drawn.of(Kind::Bitmap);
     ASSERT_EQ(blits.size(), 1u);
     EXPECT_EQ(blits[0].picture, 6068);
-    EXPECT_EQ(blits[0].sourceSize, 16);
-    EXPECT_TRUE(blits[0].greyed);
-    EXPECT_EQ(blits[0].greyColour, GetSysColor(COLOR_GRAYTEXT));
-    EXPECT_EQ(blits[0].background, GetSysColor(COLOR_MENU));
-    EXPECT_TRUE(dc.of(DrawOp::DrawEdge).empty());
+    EXPECT_EQ(blits[0].pictureWidth, 16);
+    const std::vector<std::uint32_t>& px = blits[0].pixels;
+    ASSERT_EQ(px.size(), 256u);
+    const std::uint32_t menuColour = rgbOf(GetSysColor(COLOR_MENU)),
+                        greyText = rgbOf(GetSysColor(COLOR_GRAYTEXT));
+    EXPECT_EQ(px.front(), menuColour);
+    EXPECT_GT(std::count(px.begin(), px.end(), greyText), 0);
+    EXPECT_EQ(
+        std::count(px.begin(), px.end(), menuColour) + std::count(px.begin(), px.end(), greyText),
+        256);
+    EXPECT_TRUE(drawn.of(Kind::Edge).empty());
 }
 
 TEST_F(MenuTest, PictureThatDoesNotLoadGivesAnItemWithoutPicture) {
     menu.Append(MF_STRING, 10, "Pic");
     menu.SetMenuItemBitmaps(10, MF_BYCOMMAND, 5999, 0);
-    DrawRecorder dc;
-    dc.calls = draw(0, ODS_SELECTED);
-    EXPECT_TRUE(dc.of(DrawOp::StretchBlt).empty());
-    EXPECT_EQ(dc.of(DrawOp::DrawText).size(), 1u);
+    const Surface drawn = draw(0, ODS_SELECTED);
+    EXPECT_TRUE(drawn.of(Kind::Bitmap).empty());
+    EXPECT_EQ(drawn.of(Kind::Text).size(), 1u);
 }
 
 }  // namespace

@@ -40,8 +40,11 @@ const BadCase kBad[] = {
     {"picture 1", "t.scn:1: `picture 1`: expected picture <window id> <path>"},
     {"picture x.svg", "t.scn:1: `picture x.svg`: expected picture <window id> <path>"},
     {"picture dialog",
-     "t.scn:1: `picture dialog`: expected picture <window id> <path> or "
-     "picture dialog <path>"},
+     "t.scn:1: `picture dialog`: expected picture <window id> <path>, picture dialog <path> or "
+     "picture menu <path>"},
+    {"picture menu",
+     "t.scn:1: `picture menu`: expected picture <window id> <path>, picture dialog <path> or "
+     "picture menu <path>"},
     {"host", "t.scn:1: `host`: expected host <verb>"},
     {"host frobnicate", "t.scn:1: unknown host verb: frobnicate"},
     {"host line 0 0 10", "t.scn:1: `host line 0 0 10`: expected host line <x1> <y1> <x2> <y2>"},
@@ -78,8 +81,11 @@ const BadCase kBad[] = {
     {"select 4 Реле", "t.scn:1: `select 4 Реле`: expected select <control> <index>"},
     {"select 4 \"\"", "t.scn:1: `select 4 \"\"`: expected select"},
     {"press ok", "t.scn:1: `press ok`: expected press <control>"},
-    {"click 9938", "t.scn:1: `click 9938`: expected click <control> <row> [<column>]"},
-    {"click 9938 -1", "t.scn:1: `click 9938 -1`: expected click <control> <row> [<column>]"},
+    {"window 1 menu -1",
+     "t.scn:1: `window 1 menu -1`: expected window <id> <command>|close|rclick "
+     "[<command>]|menu <position>"},
+    {"click 9938 -1", "t.scn:1: `click 9938 -1`: expected click <control> [<row> [<column>]]"},
+    {"dclick 9938", "t.scn:1: `dclick 9938`: expected dclick <control> <row> [<column>]"},
     {"dclick 9938 0 -2", "t.scn:1: `dclick 9938 0 -2`: expected dclick <control> <row>"},
     {"dclick 9938 0 1 2", "t.scn:1: `dclick 9938 0 1 2`: expected dclick"},
     {"rclick", "t.scn:1: `rclick`: expected rclick <control> [<row> [<column>]]"},
@@ -151,6 +157,8 @@ TEST(ScenarioReader, TheMouseOnARowTakesTheRowAndTheColumnAndARightClickNeedsNei
         int control, row, column;
     } cases[] = {
         {"click 9938 2", K::Click, 9938, 2, 0},
+        // A click without a row clicks the control itself: a combo box's field.
+        {"click 9960", K::Click, 9960, -1, 0},
         {"click 9938 2 3", K::Click, 9938, 2, 3},
         {"dclick 9940 0", K::DoubleClick, 9940, 0, 0},
         {"rclick 9938 1 2", K::RightClick, 9938, 1, 2},
@@ -271,9 +279,9 @@ TEST(ScenarioReader, OneLineReadsAsInAFileUnderTheNumberGiven) {
 }
 
 TEST(ScenarioReader, APictureIsTheHostsActionAndAPictureTakenOnTheWay) {
-    const auto steps =
-        readScenario("picture 2 out/placing.svg\npicture dialog \"a b.svg\"\n", "t.scn");
-    ASSERT_EQ(steps.size(), 2u);
+    const auto steps = readScenario(
+        "picture 2 out/placing.svg\npicture dialog \"a b.svg\"\npicture menu m.svg\n", "t.scn");
+    ASSERT_EQ(steps.size(), 3u);
     ASSERT_TRUE(steps[0].host && steps[0].picture);
     EXPECT_EQ(steps[0].host->kind, HostAction::Kind::WindowPicture);
     EXPECT_EQ(steps[0].picture->window, 2);
@@ -281,8 +289,13 @@ TEST(ScenarioReader, APictureIsTheHostsActionAndAPictureTakenOnTheWay) {
     // The open dialog's picture has no meaning at the host.
     EXPECT_FALSE(steps[1].host);
     ASSERT_TRUE(steps[1].picture);
-    EXPECT_EQ(steps[1].picture->window, 0);
+    EXPECT_EQ(steps[1].picture->window, PictureRequest::kDialog);
     EXPECT_EQ(steps[1].picture->path, "a b.svg");
+    // Nor has the pop-up menu's.
+    EXPECT_FALSE(steps[2].host);
+    ASSERT_TRUE(steps[2].picture);
+    EXPECT_EQ(steps[2].picture->window, PictureRequest::kMenu);
+    EXPECT_EQ(steps[2].picture->path, "m.svg");
 }
 
 // `svg <path> print` asks for the drawing as printed: the last word, after a path; a path

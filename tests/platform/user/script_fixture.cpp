@@ -18,10 +18,10 @@ std::string orCancel(const std::optional<std::string>& s) {
 
 std::string render(const HostAction& a) {
     // clang-format off
-    static const char* kinds[] = {"end",  "menu", "window", "close", "rclick", "wait",
-                                  "new",  "open", "edit",   "save",  "svg",    "picture",
-                                  "host", "select", "grab",  "drag",   "drop",  "deselect",
-                                  "element"};
+    static const char* kinds[] = {"end",     "menu",   "window", "close", "rclick", "windowmenu",
+                                  "wait",    "new",    "open",   "edit",  "save",   "svg",
+                                  "picture", "host",   "select", "grab",  "drag",   "drop",
+                                  "deselect", "element"};
     // clang-format on
     std::string s = kinds[static_cast<int>(a.kind)];
     s += " " + std::to_string(a.window) + " " + std::to_string(a.number);

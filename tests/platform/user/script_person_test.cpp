@@ -26,6 +26,7 @@ const VerbCase kVerbs[] = {
     {"window 5 close", {{Ask::Host, "close 5 0"}}},
     {"window 2 rclick 6013", {{Ask::Host, "rclick 2 6013"}, {Ask::Cursor, "rclick 2 6013"}}},
     {"window 2 rclick", {{Ask::Host, "rclick 2 0"}, {Ask::Cursor, "rclick 2 0"}}},
+    {"window 1 menu 3", {{Ask::Host, "windowmenu 1 3"}}},
     {"wait 250", {{Ask::Host, "wait 0 250"}}},
     {"new", {{Ask::Host, "new 0 0"}}},
     {"new Схема 1", {{Ask::Host, "new 0 0 Схема 1"}}},

@@ -329,7 +329,9 @@ TEST_F(ScriptWaiting, ALineThatDoesNotFitCarriesWhatWaitsAndTheLinesThatWouldFit
 
 TEST_F(ScriptWaiting, PicturesAreTakenOnTheWayWhereTheyFitAndAFailedOneEndsThePlay) {
     auto p = ScriptPerson::fromText(
-        "picture dialog d.svg\nok\npicture 2 w.svg\nescape\npicture dialog b.svg\n", "p.scn");
+        "picture dialog d.svg\nok\npicture 2 w.svg\nescape\npicture menu m.svg\npopup cancel\n"
+        "picture dialog b.svg\n",
+        "p.scn");
     std::vector<std::string> drawn;
     p->setPictureHandler([&drawn](const ScenarioStep& s) {
         drawn.push_back(std::to_string(s.picture->window) + " " + s.picture->path);
@@ -337,12 +339,15 @@ TEST_F(ScriptWaiting, PicturesAreTakenOnTheWayWhereTheyFitAndAFailedOneEndsThePl
     });
     EXPECT_EQ(p->nextDialogAction(view()).kind, DialogAction::Kind::Press);
     EXPECT_EQ(p->nextCursorAction({"Укажите точку", false}).kind, CursorAction::Kind::Escape);
-    EXPECT_EQ(drawn, (std::vector<std::string>{"0 d.svg", "2 w.svg"}));
+    PopupQuestion menu;
+    menu.items.push_back({7, "Item", true, false});
+    EXPECT_EQ(p->choosePopup(menu), 0);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"0 d.svg", "2 w.svg", "-1 m.svg"}));
     // A message box takes no picture: the line does not fit it.
     p->answerMessageBox({"Текст", "ORV", 0});
     ASSERT_TRUE(p->error());
     EXPECT_EQ(
-        std::string(p->error()->what()).rfind("p.scn:5: `picture dialog b.svg` does not fit", 0),
+        std::string(p->error()->what()).rfind("p.scn:7: `picture dialog b.svg` does not fit", 0),
         0u)
         << p->error()->what();
 

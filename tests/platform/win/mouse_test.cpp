@@ -29,14 +29,6 @@ using Heard = std::vector<std::string>;
 
 constexpr int kList = 9938, kRows = 9939, kTree = 9940;
 
-plat::res::ControlTemplate sized(plat::res::ControlTemplate c, int x, int y, int cx, int cy) {
-    c.x = x;
-    c.y = y;
-    c.cx = cx;
-    c.cy = cy;
-    return c;
-}
-
 std::string name(UINT code) {
     switch (code) {
         case NM_CLICK:
@@ -145,11 +137,12 @@ struct Hearing : Dialog {
 plat::res::DialogTemplate mouseDialog(std::vector<std::string> listStyles,
                                       std::vector<std::string> rowStyles = {"report"}) {
     using wintest::control;
+    using wintest::placed;
     return wintest::dialogTemplate(
         701, "Мышь",
-        {sized(control(kList, ControlKind::List, "", std::move(listStyles)), 4, 4, 80, 60),
-         sized(control(kRows, ControlKind::ListView, "", std::move(rowStyles)), 90, 4, 120, 60),
-         sized(control(kTree, ControlKind::Tree, "", {"linesatroot"}), 4, 70, 80, 20),
+        {placed(control(kList, ControlKind::List, "", std::move(listStyles)), 4, 4, 80, 60),
+         placed(control(kRows, ControlKind::ListView, "", std::move(rowStyles)), 90, 4, 120, 60),
+         placed(control(kTree, ControlKind::Tree, "", {"linesatroot"}), 4, 70, 80, 20),
          control(1, ControlKind::Button, "OK")});
 }
 
@@ -213,16 +206,20 @@ TEST_F(Mouse, AnOwnerDrawnListMeasuresItsRowsOnceAndHasTheRowsThatChangeDrawnAfr
         DialogAction click;
         Heard heard;
     } cases[] = {
-        // The third row of 30 pixels is clicked; the row left and the row clicked are drawn.
+        // The third row of 30 pixels is clicked; the row left and the row clicked are drawn,
+        // and the current row as the list takes the focus and as it gives it up when the
+        // dialog ends.
         {ControlKind::List,
          kList,
          act::clickRow(kList, 2),
-         {"draw 9938 0 at 0", "draw 9938 2 selected focus at 60", "command 9938 1"}},
-        // Below the header of 18 pixels.
+         {"draw 9938 0 selected focus at 0", "draw 9938 0 at 0", "draw 9938 2 selected focus at 60",
+          "command 9938 1", "draw 9938 2 selected at 60"}},
+        // Below the header of 18 pixels; no row is current as it takes the focus.
         {ControlKind::ListView,
          kRows,
          act::clickRow(kRows, 1),
-         {"changed 1 on", "draw 9939 1 selected focus at 48", "click 1 0"}},
+         {"changed 1 on", "draw 9939 1 selected focus at 48", "click 1 0",
+          "draw 9939 1 selected at 48"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

@@ -154,14 +154,14 @@ TEST_F(DialogWaiting, ASheetListsItsTabsItsButtonsAndTheControlsOfTheShownPage) 
     EXPECT_EQ(first,
               (Lines{"dialog 6089 \"Настройка\" waits", "  page: \"1 of 2\"",
                      "  tab 12320 = \"Окно\" items [*\"Окно\", \"Масштаб\"]: select 12320 <index>",
-                     "  button 1 \"OK\": ok", "  button 2 \"Cancel\": press 2",
+                     "  button 1 \"ОК\": ok", "  button 2 \"Отмена\": press 2",
                      "  edit 6004 = \"23\" (limit 2): edit 6004 <text>",
                      "  also: dialog 6089 | cancel | picture dialog <path>"}));
     EXPECT_EQ(
         second,
         (Lines{"dialog 6123 \"Настройка\" waits", "  page: \"2 of 2\"",
                "  tab 12320 = \"Масштаб\" items [\"Окно\", *\"Масштаб\"]: select 12320 <index>",
-               "  button 1 \"OK\": ok", "  button 2 \"Cancel\": press 2",
+               "  button 1 \"ОК\": ok", "  button 2 \"Отмена\": press 2",
                "  check 6032 \"Тексты\" off: check 6032 on | check 6032 off",
                "  also: dialog 6123 | cancel | picture dialog <path>"}));
 }
@@ -196,7 +196,7 @@ TEST_F(BoxWaiting, AMessageBoxListsItsTextAndButtonsAMenuItsItems) {
     EXPECT_EQ(menu, (Lines{"pop-up menu [32812 \"Привязка\", 32813 \"Копия\"] waits",
                            "  menu item 32812 \"Привязка\" on: popup 32812",
                            "  menu item 32813 \"Копия\" disabled: expect refused popup 32813",
-                           "  also: popup cancel"}));
+                           "  also: popup cancel | picture menu <path>"}));
     DestroyMenu(m);
 }
 

@@ -48,6 +48,14 @@ plat::res::ControlTemplate control(int id, plat::res::ControlKind kind, const st
     return c;
 }
 
+plat::res::ControlTemplate placed(plat::res::ControlTemplate c, int x, int y, int cx, int cy) {
+    c.x = x;
+    c.y = y;
+    c.cx = cx;
+    c.cy = cy;
+    return c;
+}
+
 plat::res::DialogTemplate dialogTemplate(int id, const std::string& caption,
                                          std::vector<plat::res::ControlTemplate> controls) {
     plat::res::DialogTemplate t;

@@ -36,6 +36,8 @@ plat::res::ControlTemplate control(int id, plat::res::ControlKind kind,
                                    std::vector<std::string> styles = {}, int limit = 0);
 plat::res::DialogTemplate dialogTemplate(int id, const std::string& caption,
                                          std::vector<plat::res::ControlTemplate> controls);
+// The control placed at (x, y) and sized cx x cy, in dialog units.
+plat::res::ControlTemplate placed(plat::res::ControlTemplate c, int x, int y, int cx, int cy);
 
 // Person actions.
 plat::user::DialogAction press(int id);

@@ -23,6 +23,7 @@
 #include "text/text.h"
 #include "user/actions.h"
 #include "win/control.h"
+#include "win/gdi.h"
 #include "win/menu.h"
 #include "win/messages.h"
 #include "win/queue.h"
@@ -50,7 +51,6 @@ class TablRazEditor : public TablRazFixture {
         style_ = style3();
     }
     void TearDown() override {
-        orvw2::tablRazRowPainter() = nullptr;
         if (dlg_) orvw::DestroyModalDlg(dlg_);
         dlg_ = nullptr;
         orvw::theApp.m_pVievWnd.reset();
@@ -505,28 +505,50 @@ TEST_F(TablRazEditor, ARowIsDrawnCellByCellShortenedAndAlignedInItsColumns) {
     dlg_->list().items().setText(0, 1, "a");
     dlg_->list().items().setText(0, 2, "b");
     dlg_->list().items().setText(0, 3, "a text far too long");
+    using Kind = pw::DrawnOp::Kind;
     pw::DRAWITEMSTRUCT d;
     d.CtlID = 9938;
     d.itemID = 0;
     d.itemAction = pw::ODA_DRAWENTIRE;
     d.rcItem = {0, 15, 75, 30};
-    const orvw2::TablRazRowPicture p = orvw2::TablRazRowDrawing(d, dlg_->list());
-    ASSERT_EQ(p.cells.size(), 4u);
-    EXPECT_EQ(p.cells[0].text, "1...") << "shortened to 28 pixels with its dots";
-    EXPECT_EQ(p.cells[0].textX, 2) << "the number left, 2 pixels in";
-    EXPECT_EQ(p.cells[1].text, "a");
-    EXPECT_EQ(p.cells[1].textX, 32) << "centred as column N's texts are";
-    EXPECT_EQ(p.cells[2].textX, 42) << "left, 2 pixels in, as the wire's texts are";
-    EXPECT_EQ(p.cells[0].background, pw::GetSysColor(pw::COLOR_BTNFACE));
-    EXPECT_EQ(p.cells[1].background, pw::GetSysColor(pw::COLOR_WINDOW));
-    EXPECT_EQ(p.cells[2].rect.left, 40);
-    EXPECT_EQ(p.cells[2].rect.right, 60);
-    EXPECT_EQ(p.cells[3].text, "") << "not even the dots fit into 13 pixels";
-    EXPECT_EQ(p.cells[1].textY, 16) << "one pixel below the row's top";
+    pw::DrawingContext dc;
+    d.hDC = dc.handle();
+    orvw2::DrawTablRazRow(d, dlg_->list());
+    // Every cell filled with its background, in column order.
+    const auto fills = dc.surface().of(Kind::Fill);
+    ASSERT_EQ(fills.size(), 4u);
+    EXPECT_EQ(fills[0].rect, (pw::Rect{0, 15, 30, 30})) << "column 0 is 30 pixels wide";
+    EXPECT_EQ(fills[0].colour, pw::GetSysColor(pw::COLOR_BTNFACE));
+    EXPECT_EQ(fills[1].colour, pw::GetSysColor(pw::COLOR_WINDOW));
+    EXPECT_EQ(fills[2].rect.left, 40);
+    EXPECT_EQ(fills[2].rect.right, 60);
+    // The texts, each cut at its cell.
+    const auto texts = dc.surface().of(Kind::Text);
+    ASSERT_EQ(texts.size(), 3u) << "not even the dots fit into 13 pixels: no text in column 3";
+    EXPECT_EQ(texts[0].text, "1...") << "shortened to 28 pixels with its dots";
+    EXPECT_EQ(texts[0].rect.left, 2) << "the number left, 2 pixels in";
+    EXPECT_EQ(texts[1].text, "a");
+    EXPECT_EQ(texts[1].align, pw::TA_CENTER);
+    EXPECT_EQ(texts[1].rect.left, 32) << "centred as column N's texts are";
+    EXPECT_EQ(texts[2].rect.left, 42) << "left, 2 pixels in, as the wire's texts are";
+    EXPECT_EQ(texts[1].rect.top, 16) << "one pixel below the row's top";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_TRUE(texts[i].clipped) << i;
+        EXPECT_EQ(texts[i].clip, fills[i].rect) << i;
+        EXPECT_EQ(texts[i].colour, pw::GetSysColor(pw::COLOR_WINDOWTEXT)) << i;
+    }
+    EXPECT_TRUE(dc.surface().of(Kind::FocusRect).empty());
     d.itemState = pw::ODS_SELECTED | pw::ODS_FOCUS;
-    const orvw2::TablRazRowPicture s = orvw2::TablRazRowDrawing(d, dlg_->list());
-    EXPECT_TRUE(s.focus);
-    for (const auto& c : s.cells) EXPECT_EQ(c.background, pw::GetSysColor(pw::COLOR_HIGHLIGHT));
+    pw::DrawingContext selected;
+    d.hDC = selected.handle();
+    orvw2::DrawTablRazRow(d, dlg_->list());
+    const auto focus = selected.surface().of(Kind::FocusRect);
+    ASSERT_EQ(focus.size(), 1u);
+    EXPECT_EQ(focus[0].rect, d.rcItem);
+    for (const auto& c : selected.surface().of(Kind::Fill))
+        EXPECT_EQ(c.colour, pw::GetSysColor(pw::COLOR_HIGHLIGHT));
+    for (const auto& t : selected.surface().of(Kind::Text))
+        EXPECT_EQ(t.colour, pw::GetSysColor(pw::COLOR_HIGHLIGHTTEXT));
 }
 
 // ---- reading and writing named texts

@@ -18,6 +18,7 @@
 #include "switching/switching_dialogs.h"
 #include "user/actions.h"
 #include "win/control.h"
+#include "win/gdi.h"
 #include "win/menu.h"
 #include "win/messages.h"
 #include "win/queue.h"
@@ -65,7 +66,6 @@ KontaktList listOf(const std::vector<Group>& groups) {
 class KnMgkDialog : public SwitchingDialogTest {
   protected:
     void TearDown() override {
-        orvw2::knMgkItemPainter() = nullptr;
         if (dlg_) orvw::DestroyModalDlg(dlg_);
         dlg_ = nullptr;
         SwitchingDialogTest::TearDown();
@@ -440,16 +440,36 @@ TEST_P(KnMgkItem, TheColoursIconAndTextFollowTheStateAndTheBackground) {
     TKontakt k;
     k.kind = c.kind;
     k.step = 12.5;
-    const orvw2::KnMgkItemPicture p = orvw2::KnMgkItemDrawing(d, k, icons, 8);
+    pw::DrawingContext dc;
+    d.hDC = dc.handle();
+    orvw2::DrawKnMgkItem(d, k, icons, 8);
     const bool selected = (c.state & pw::ODS_SELECTED) != 0;
-    EXPECT_FALSE(p.focusOnly);
-    EXPECT_EQ(p.background, selected ? c.highlight : c.window);
-    EXPECT_EQ(p.textColour, selected ? 0x000002u : 0x000001u);
-    EXPECT_EQ(p.icon, c.icon);
-    EXPECT_EQ(p.iconAt, (pw::Point{10, 40}));
-    EXPECT_EQ(p.text, cp("Шаг=12.5 мм."));
-    EXPECT_EQ(p.textAt, (pw::Point{10 + 32 + 5, 48}));
-    EXPECT_EQ(p.focus, (c.state & pw::ODS_FOCUS) != 0);
+    using Kind = pw::DrawnOp::Kind;
+    const pw::Surface& drawn = dc.surface();
+    // The whole item filled with the background, then the text on it, the icon at the item's
+    // top left, and the focus rectangle.
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.ops().front().kind, Kind::Fill);
+    const auto fills = drawn.of(Kind::Fill);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].rect, d.rcItem);
+    EXPECT_EQ(fills[0].colour, selected ? c.highlight : c.window);
+    const auto texts = drawn.of(Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, cp("Шаг=12.5 мм."));
+    EXPECT_EQ(texts[0].colour, selected ? 0x000002u : 0x000001u);
+    EXPECT_EQ(texts[0].rect.left, 10 + 32 + 5);
+    EXPECT_EQ(texts[0].rect.top, 48);
+    EXPECT_TRUE(texts[0].opaque);
+    EXPECT_EQ(texts[0].background, selected ? c.highlight : c.window);
+    const auto shown = drawn.of(Kind::Icon);
+    ASSERT_EQ(shown.size(), c.icon ? 1u : 0u);
+    if (c.icon) {
+        EXPECT_EQ(shown[0].picture, c.icon);
+        EXPECT_EQ(shown[0].rect.left, 10);
+        EXPECT_EQ(shown[0].rect.top, 40);
+    }
+    EXPECT_EQ(drawn.of(Kind::FocusRect).size(), (c.state & pw::ODS_FOCUS) ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -466,28 +486,57 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(KnMgkDialog, TheDialogPaintsTheGroupOfTheItemAndAFocusChangeOnlyItsRectangle) {
     open({{1, 0.0}, {5, 12.5}});
-    std::vector<orvw2::KnMgkItemPicture> painted;
-    orvw2::knMgkItemPainter() = [&](const orvw2::KnMgkItemPicture& p) { painted.push_back(p); };
+    using Kind = pw::DrawnOp::Kind;
+    pw::DrawingContext dc;
     pw::DRAWITEMSTRUCT d;
     d.CtlType = pw::ODT_LISTBOX;
     d.CtlID = 9938;
     d.itemID = 1;
     d.itemAction = pw::ODA_DRAWENTIRE;
     d.rcItem = {0, 32, 100, 64};
+    d.hDC = dc.handle();
     pw::SendMessage(dlg_->GetHandle(), pw::WM_DRAWITEM, 9938, reinterpret_cast<pw::LPARAM>(&d));
+    ASSERT_EQ(dc.surface().texts(), (std::vector<std::string>{cp("Шаг=12.5 мм.")}));
+    EXPECT_EQ(dc.surface().pictures(), (std::vector<int>{icons_[4] ? icons_[4] : icons_[10]}));
+    const std::size_t whole = dc.surface().ops().size();
+    // A change of focus draws the focus rectangle alone, and a second one takes it away.
     d.itemAction = pw::ODA_FOCUS;
     d.itemState = pw::ODS_FOCUS;
     pw::SendMessage(dlg_->GetHandle(), pw::WM_DRAWITEM, 9938, reinterpret_cast<pw::LPARAM>(&d));
+    ASSERT_EQ(dc.surface().ops().size(), whole + 1);
+    EXPECT_EQ(dc.surface().ops().back().kind, Kind::FocusRect);
+    EXPECT_EQ(dc.surface().ops().back().rect, d.rcItem);
+    pw::SendMessage(dlg_->GetHandle(), pw::WM_DRAWITEM, 9938, reinterpret_cast<pw::LPARAM>(&d));
+    EXPECT_EQ(dc.surface().ops().size(), whole);
     // An item the list does not have is not painted.
     d.itemID = 7;
     d.itemAction = pw::ODA_DRAWENTIRE;
     pw::SendMessage(dlg_->GetHandle(), pw::WM_DRAWITEM, 9938, reinterpret_cast<pw::LPARAM>(&d));
-    ASSERT_EQ(painted.size(), 2u);
-    EXPECT_EQ(painted[0].text, cp("Шаг=12.5 мм."));
-    EXPECT_EQ(painted[0].icon, icons_[4] ? icons_[4] : icons_[10]);
-    EXPECT_TRUE(painted[1].focusOnly);
-    EXPECT_TRUE(painted[1].focus);
-    EXPECT_TRUE(painted[1].text.empty());
+    EXPECT_EQ(dc.surface().ops().size(), whole);
+}
+
+// The list shows each group as its dialog draws it: the platform asks for every item when it
+// paints the list, the icon of the group's kind before its step.
+TEST_F(KnMgkDialog, ThePlatformPaintsEveryGroupWithTheIconOfItsKind) {
+    open({{1, 0.0}, {3, 10.0}, {6, 12.5}});
+    const pw::HWND list = dlg_->GetDlgItem(9938);
+    pw::Control* c = pw::controlOf(list);
+    ASSERT_TRUE(c && c->ownerDrawn());
+    pw::SendMessage(list, pw::LB_SETCURSEL, 0);
+    ASSERT_TRUE(c->paint(list));
+    const pw::Surface& drawn = pw::surfaceOf(list);
+    EXPECT_EQ(drawn.texts(),
+              (std::vector<std::string>{cp("Шаг=0 мм."), cp("Шаг=10 мм."), cp("Шаг=12.5 мм.")}));
+    // The first item is selected: on the dark highlight its icon is the dark one.
+    EXPECT_EQ(drawn.pictures(), (std::vector<int>{1016, 1012, 1015}));
+    const auto icons = drawn.of(pw::DrawnOp::Kind::Icon);
+    ASSERT_EQ(icons.size(), 3u);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_EQ(icons[i].rect.left, 0);
+        EXPECT_EQ(icons[i].rect.top, static_cast<int>(i) * 32);
+    }
+    // The listing names each group by its text.
+    EXPECT_EQ(c->drawnText(list, 2), cp("Шаг=12.5 мм."));
 }
 
 // ---- the launcher

@@ -1,0 +1,228 @@
+// The windows and dialogs whose controls the library draws itself, played by the host program
+// as a person fills them (owner_drawn.scn): the pictures it takes are the committed ones, byte
+// for byte, and each shows what the library drew into its controls as the library draws it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "run_program.h"
+#include "svg_controls.h"
+#include "system_file_play.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::svgControl;
+
+const fs::path kHere = fs::path(ORVW_SOURCE_DIR) / "tests" / "scenarios" / "owner_drawn";
+const std::string kRegenerate =
+    "make them again with: " + (kHere / "make-pictures").string() + " " + ORVW_BINARY_DIR;
+
+// The pictures of a folder, by name; the document's own drawing is none.
+std::map<std::string, std::string> picturesIn(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    for (const fs::directory_entry& f : fs::directory_iterator(folder, ec))
+        if (f.path().extension() == ".svg" && f.path().filename() != "owner_drawn.svg")
+            out[f.path().filename().string()] = testsupport::readWholeFile(f.path());
+    return out;
+}
+
+class OwnerDrawn : public ::testing::Test {
+  protected:
+    // One play for the suite in this process, in a home of the process's own (the suite's
+    // tests may run side by side, each in a process).
+    static void SetUpTestSuite() {
+        const fs::path home =
+            fs::path(ORVW_BINARY_DIR) / "test-home" / ("owner-drawn-" + std::to_string(::getpid()));
+        run_ =
+            new testsupport::ProgramRun(testsupport::playInHome(home, kHere / "owner_drawn.scn"));
+        made_ = new std::map<std::string, std::string>(picturesIn(home / "out"));
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        fs::remove_all(
+            fs::path(ORVW_BINARY_DIR) / "test-home" / ("owner-drawn-" + std::to_string(::getpid())),
+            ec);
+        delete run_;
+        delete made_;
+    }
+    void SetUp() override { ASSERT_EQ(run_->exitCode, 0) << run_->output; }
+    static const std::string& picture(const std::string& name) {
+        static const std::string none;
+        const auto it = made_->find(name);
+        return it == made_->end() ? none : it->second;
+    }
+    static testsupport::ProgramRun* run_;
+    static std::map<std::string, std::string>* made_;
+};
+
+testsupport::ProgramRun* OwnerDrawn::run_ = nullptr;
+std::map<std::string, std::string>* OwnerDrawn::made_ = nullptr;
+
+TEST_F(OwnerDrawn, TheCommittedPicturesAreWhatThePlayMakesNow) {
+    const auto committed = picturesIn(kHere / "pictures");
+    ASSERT_FALSE(made_->empty());
+    for (const auto& [name, bytes] : *made_) {
+        const auto it = committed.find(name);
+        if (it == committed.end())
+            ADD_FAILURE() << "pictures/" << name << " is not committed; " << kRegenerate;
+        else
+            EXPECT_TRUE(it->second == bytes) << "pictures/" << name << " differs; " << kRegenerate;
+    }
+    for (const auto& [name, bytes] : committed)
+        EXPECT_TRUE(made_->count(name))
+            << "pictures/" << name << " is made no longer; " << kRegenerate;
+}
+
+TEST_F(OwnerDrawn, TheHeaderKindBoxShowsTheTextAndTheHeaderPicturesItsPageDraws) {
+    const std::string& page = picture("1027-header-kinds.svg");
+    // The field shows the kind chosen, a header picture of lines and circles; the dropped list
+    // lies over the page, its first item the text.
+    const std::string field = svgControl(page, 9960);
+    EXPECT_NE(field.find("<line "), std::string::npos) << field;
+    EXPECT_NE(field.find("<ellipse "), std::string::npos) << field;
+    const std::size_t dropped = page.find("class=\"dropped\" data-control=\"9960\"");
+    ASSERT_NE(dropped, std::string::npos);
+    const std::string list = page.substr(dropped);
+    EXPECT_GT(std::count(list.begin(), list.end(), '\n'), 100) << "the pictures of the items";
+    EXPECT_NE(list.find("<ellipse "), std::string::npos);
+}
+
+TEST_F(OwnerDrawn, TheMultiContactButtonsGroupsShowTheIconOfTheirKindBeforeTheirStep) {
+    const std::string list = svgControl(picture("11202-multi-contact-button.svg"), 9938);
+    for (const char* step : {">Шаг=0 мм.</text>", ">Шаг=10 мм.</text>", ">Шаг=12.5 мм.</text>"})
+        EXPECT_NE(list.find(step), std::string::npos) << step;
+    // The icons, one before each step, pixel by pixel.
+    std::size_t icons = 0;
+    for (std::size_t at = list.find("<g>\n"); at != std::string::npos;
+         at = list.find("<g>\n", at + 1))
+        ++icons;
+    EXPECT_EQ(icons, 4u) << list;
+}
+
+TEST_F(OwnerDrawn, TheConnectorTablesRowsAreDrawnInTheColumnsOfTheStyleAsItsAlignmentsSay) {
+    const std::string list = svgControl(picture("10915-connector-table.svg"), 9938);
+    // The header: column 0 30 pixels wide, then the style's 24, 40 and 30.
+    for (const char* header : {"<rect x=\"2\" y=\"2\" width=\"30\" height=\"18\"",
+                               "<rect x=\"32\" y=\"2\" width=\"24\" height=\"18\"",
+                               "<rect x=\"56\" y=\"2\" width=\"40\" height=\"18\"",
+                               "<rect x=\"96\" y=\"2\" width=\"30\" height=\"18\""})
+        EXPECT_NE(list.find(header), std::string::npos) << header;
+    // Column 0 on the button face, the data columns on the window colour; the second row
+    // selected, in the highlight.
+    EXPECT_NE(list.find("<rect x=\"0\" y=\"18\" width=\"30\" height=\"15\" fill=\"#d4d0c8\"/>"),
+              std::string::npos);
+    EXPECT_NE(list.find("<rect x=\"30\" y=\"18\" width=\"24\" height=\"15\" fill=\"#ffffff\"/>"),
+              std::string::npos);
+    EXPECT_NE(list.find("<rect x=\"0\" y=\"33\" width=\"30\" height=\"15\" fill=\"#0a246a\"/>"),
+              std::string::npos);
+    // The contact numbers centred (a text of 6 pixels in the column from 30 to 54), the wires'
+    // texts left (2 pixels in from 54), the addresses right (2 pixels in from 124); each text
+    // where the list placed it, 1 pixel below its row's top (the baseline 11 pixels lower),
+    // narrowed to its extent on the screen; the text wider than its column shortened with
+    // dots.
+    for (const char* text : {"translate(39 30) scale(0.839 1)\" xml:space=\"preserve\" "
+                             "font-family=\"sans-serif\" font-size=\"11\" text-anchor=\"start\" "
+                             "fill=\"#000000\">1</text>",
+                             "translate(56 30) scale(0.839 1)\" xml:space=\"preserve\" "
+                             "font-family=\"sans-serif\" font-size=\"11\" text-anchor=\"start\" "
+                             "fill=\"#000000\">X1:1</text>",
+                             "translate(110 30) scale(0.839 1)\" xml:space=\"preserve\" "
+                             "font-family=\"sans-serif\" font-size=\"11\" text-anchor=\"start\" "
+                             "fill=\"#000000\">A1</text>"})
+        EXPECT_NE(list.find(text), std::string::npos) << text;
+    EXPECT_NE(list.find(">Шин...</text>"), std::string::npos) << list;
+    EXPECT_EQ(list.find("Шина питания"), std::string::npos);
+}
+
+TEST_F(OwnerDrawn, PictureButtonsShowTheirPicturesAndTheSettingsSheetsReadAsTheLibrarysUsersRead) {
+    const struct {
+        const char* picture;
+        int button;
+        const char* text;
+    } cases[] = {
+        {"6705-about.svg", 1, ">OK</text>"},
+        {"6080-window-size.svg", 2, ">Отмена</text>"},
+        {"6706-catalogue-windows.svg", 9, ">Справка</text>"},
+        {"settings-sheet.svg", 1, ">ОК</text>"},
+        {"settings-sheet.svg", 2, ">Отмена</text>"},
+        {"settings-sheet.svg", 9, ">Справка</text>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.picture) + " " + std::to_string(c.button));
+        const std::string button = svgControl(picture(c.picture), c.button);
+        ASSERT_FALSE(button.empty());
+        EXPECT_NE(button.find(c.text), std::string::npos) << button;
+        // The picture square, 2 pixels in from the inside of the frame: its pixels.
+        EXPECT_NE(button.find("<g>\n<rect x=\"6\" y=\"6\""), std::string::npos) << button;
+    }
+}
+
+TEST_F(OwnerDrawn, TheFontSamplesAreDrawnInTheChosenFont) {
+    const struct {
+        const char* picture;
+        const char* font;
+    } cases[] = {
+        {"1008-header-font.svg",
+         "font-family=\"Times New Roman, serif\" font-size=\"20\" font-weight=\"bold\" "
+         "font-style=\"italic\""},
+        {"1010-designation-font.svg",
+         "font-family=\"Courier New, monospace\" font-size=\"20\" font-weight=\"bold\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const std::string sample = svgControl(picture(c.picture), 9941);
+        EXPECT_NE(sample.find(c.font), std::string::npos) << sample;
+        EXPECT_NE(sample.find(">AaBbЮюЯя</text>"), std::string::npos);
+        EXPECT_NE(sample.find("fill=\"#ffffff\"/>"), std::string::npos) << "the work window's";
+    }
+}
+
+TEST_F(OwnerDrawn, TheLibraryWindowShowsItsMenuBarAndItsMenusTheirPictures) {
+    const std::string& window = picture("library-window.svg");
+    const std::size_t bar = window.find("class=\"menubar\"");
+    ASSERT_NE(bar, std::string::npos);
+    for (const char* item : {">Параметры</text>", ">Стиль</text>", ">Настройка</text>",
+                             ">Окно</text>", ">Справка</text>"})
+        EXPECT_NE(window.find(item, bar), std::string::npos) << item;
+    // The options as the window's menu draws them: each with its picture.
+    const std::string& options = picture("options-menu.svg");
+    for (const char* item :
+         {">Отрисовка по циклу</text>", ">Узел - автоматически</text>", ">Клемма разборная</text>"})
+        EXPECT_NE(options.find(item), std::string::npos) << item;
+    EXPECT_EQ(options.find("Заполнять данные"), std::string::npos);
+    EXPECT_NE(picture("window-menu.svg").find(">Размер окна ...</text>"), std::string::npos);
+}
+
+// The header kinds are listed by what they show and chosen so; a pop-up the menu bar lacks is
+// refused.
+TEST(OwnerDrawnListing, TheHeaderKindsAreListedByWhatTheyShowAndChosenSo) {
+    const fs::path file = fs::path(ORVW_BINARY_DIR) / "test-home" / "owner-drawn-listing" / "l.scn";
+    fs::create_directories(file.parent_path());
+    const testsupport::ProgramStreams r = testsupport::playApart(
+        file,
+        "menu 1\nexpect refused window 1 menu 9\nwindow 1 32794\nselect 12320 1\ndialog 1027\n"
+        "select 9960 \"picture 5\"\n"
+        "select 9960 \"Текст\"\ncancel\n",
+        true);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find("combo 9960 \"Заголовок колонки:\" = \"Текст\" items [*\"Текст\", "
+                         "\"picture 1\", \"picture 2\""),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("= \"picture 5\" items [\"Текст\", \"picture 1\""), std::string::npos);
+    EXPECT_EQ(r.out.find("select 9960 \"Текст\" refused"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("sheet: select 9960 \"Текст\""), std::string::npos) << r.out;
+    // The menu bar has five pop-ups.
+    EXPECT_NE(r.out.find("host: window 1 menu 9 refused: no pop-up 9 in the menu bar of the "
+                         "library window (window 1)"),
+              std::string::npos)
+        << r.out;
+}
+
+}  // namespace
