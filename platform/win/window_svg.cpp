@@ -121,19 +121,18 @@ class Svg {
     std::string out_;
 };
 
-// The picture stretched over the image area (x, y, w, h), its surface left transparent;
-// greyed when the button is disabled.
 // The picture (or the columns `fromX` .. `fromX + width` of it, one image of a strip) stretched
-// over the image area (x, y, w, h), its surface left transparent; greyed when disabled.
+// over the image area (x, y, w, h), its surface (and the `mask` colour of an image list, when
+// given) left transparent; greyed when disabled.
 void drawPicture(Svg& svg, const BitmapPixels& p, int x, int y, int w, int h, bool disabled,
-                 int fromX = 0, int width = 0) {
+                 int fromX = 0, int width = 0, std::optional<std::uint32_t> mask = std::nullopt) {
     const int pw = width > 0 ? std::min(width, p.width - fromX) : p.width - fromX;
     if (pw <= 0 || p.height <= 0) return;
     svg.raw(disabled ? "<g opacity=\"0.35\">\n" : "<g>\n");
     for (int py = 0; py < p.height; ++py) {
         for (int px = 0; px < pw; ++px) {
             const std::uint32_t c = p.at(fromX + px, py);
-            if (c == kSurface) continue;
+            if (c == kSurface || c == mask) continue;
             const int x0 = x + px * w / pw, x1 = x + (px + 1) * w / pw;
             const int y0 = y + py * h / p.height, y1 = y + (py + 1) * h / p.height;
             if (x1 > x0 && y1 > y0) svg.rect(x0, y0, x1 - x0, y1 - y0, c);
@@ -273,6 +272,7 @@ struct Row {
     bool selected = false;
     const BitmapPixels* image = nullptr;
     int imageX = 0, imageWidth = 0;
+    std::optional<std::uint32_t> mask = std::nullopt;  // the image list's transparent colour
 };
 
 void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>& list,
@@ -283,7 +283,8 @@ void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>
         int x = 4 + r.indent;
         if (r.image) {
             const int side = std::min(r.imageWidth, rowHeight - 2);
-            drawPicture(svg, *r.image, x, y + 1, side, side, disabled, r.imageX, r.imageWidth);
+            drawPicture(svg, *r.image, x, y + 1, side, side, disabled, r.imageX, r.imageWidth,
+                        r.mask);
             x += side + 3;
         }
         // The highlight runs 2 pixels beyond the text on either side, within the field.
@@ -510,6 +511,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                 if (images && il && il->imageWidth > 0) {
                     r.image = &*images;
                     r.imageWidth = il->imageWidth;
+                    r.mask = rgbOf(il->maskColour);
                     r.imageX =
                         (item == c.tree.selected ? it->selectedImage : it->image) * il->imageWidth;
                 }

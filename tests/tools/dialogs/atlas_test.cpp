@@ -219,6 +219,18 @@ TEST_F(DialogAtlas, NoControlOfADialogClipsItsText) {
     EXPECT_TRUE(clippedTexts(fits).empty()) << clippedTexts(fits).front();
 }
 
+TEST_F(DialogAtlas, TheMicrochipCataloguesTreeShowsThePictureOfEachRow) {
+    // The catalogue's row and its symbol's row (images 0 and 2 of the catalogues' pictures),
+    // each a picture of its own before its text.
+    const std::string tree = svgControl(shown("orvw2", 11309).svg, 9938);
+    ASSERT_NE(tree.find(">ЛА3</text>"), std::string::npos) << tree;
+    int pictures = 0;
+    for (std::size_t at = tree.find("<g>\n<rect"); at != std::string::npos;
+         at = tree.find("<g>\n<rect", at + 1))
+        ++pictures;
+    EXPECT_EQ(pictures, 2) << tree;
+}
+
 TEST(DialogAtlasWays, AScenarioShowsTheDialogsItPicturesAndOneThatFailsIsKept) {
     const fs::path folder = plat::fs::limborHome() / "ways";
     fs::create_directories(folder);
