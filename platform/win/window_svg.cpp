@@ -204,10 +204,12 @@ std::string shownText(std::string_view cp1251) {
     return out;
 }
 
-// The pixels of picture `id` of `module`: its bitmap, else its icon.
+// The pixels of picture `id` of `module`: its bitmap, else its icon, else its cursor (an icon
+// static shows a cursor as well).
 std::optional<BitmapPixels> picturePixels(std::string_view module, int id) {
     if (const std::string* file = res::loadBitmapFile(module, id)) return decodeBitmap(*file);
     if (const std::string* file = res::loadIconFile(module, id)) return decodeIcon(*file);
+    if (const std::string* file = res::loadCursorFile(module, id)) return decodeIcon(*file);
     return std::nullopt;
 }
 
@@ -703,7 +705,10 @@ std::optional<BitmapPixels> decodeBitmap(std::string_view s) {
 }
 
 std::optional<BitmapPixels> decodeIcon(std::string_view s) {
-    if (s.size() < 22 || read16(s, 0) != 0 || read16(s, 2) != 1 || read16(s, 4) == 0)
+    // An icon's directory (type 1) or a cursor's (type 2, its hot spot where an icon keeps its
+    // planes and colour depth): the images are alike.
+    if (s.size() < 22 || read16(s, 0) != 0 || (read16(s, 2) != 1 && read16(s, 2) != 2) ||
+        read16(s, 4) == 0)
         return std::nullopt;
     // The first image of the directory: a bitmap header, the colours bottom up, the mask.
     const std::uint32_t size = read32(s, 14), offset = read32(s, 18);

@@ -452,17 +452,25 @@ void readPictureFiles(Module& m, const std::filesystem::path& folder) {
                                 " is no Windows bitmap");
         m.bitmapFiles[id] = std::move(f->bytes);
     }
-    for (const auto& [id, name] : m.icons) {
-        std::optional<PictureFile> f = pictureFile(folder, name, "icon", id);
-        if (!f) continue;
-        const std::string& b = f->bytes;
-        // The icon directory: reserved 0, type 1, at least one image, and its entries there.
-        if (b.size() < 6 || littleEndian16(b, 0) != 0 || littleEndian16(b, 2) != 1 ||
-            littleEndian16(b, 4) == 0 || b.size() < 6 + 16 * std::size_t{littleEndian16(b, 4)})
-            throw ResourceError(f->path.string() + ": the file of icon " + std::to_string(id) +
-                                " is no Windows icon");
-        m.iconFiles[id] = std::move(f->bytes);
-    }
+    // Icons and cursors: the directory, reserved 0, type 1 (an icon) or 2 (a cursor), at least
+    // one image, and its entries there.
+    const struct {
+        const char* kind;
+        std::uint32_t type;
+        const std::map<int, std::string>& names;
+        std::map<int, std::string>& files;
+    } directories[] = {{"icon", 1, m.icons, m.iconFiles}, {"cursor", 2, m.cursors, m.cursorFiles}};
+    for (const auto& d : directories)
+        for (const auto& [id, name] : d.names) {
+            std::optional<PictureFile> f = pictureFile(folder, name, d.kind, id);
+            if (!f) continue;
+            const std::string& b = f->bytes;
+            if (b.size() < 6 || littleEndian16(b, 0) != 0 || littleEndian16(b, 2) != d.type ||
+                littleEndian16(b, 4) == 0 || b.size() < 6 + 16 * std::size_t{littleEndian16(b, 4)})
+                throw ResourceError(f->path.string() + ": the file of " + d.kind + " " +
+                                    std::to_string(id) + " is no Windows " + d.kind);
+            d.files[id] = std::move(f->bytes);
+        }
 }
 
 }  // namespace rescomp

@@ -155,7 +155,7 @@ std::string iconFile(const std::vector<std::vector<std::uint32_t>>& rows,
     return s;
 }
 
-TEST_F(WindowSvgTest, IconsDecodeWithTheirMaskAndDamagedOnesAreRefused) {
+TEST_F(WindowSvgTest, IconsAndCursorsDecodeWithTheirMaskAndDamagedOnesAreRefused) {
     const std::string file =
         iconFile({{0xFF0000, 0x00FF00}, {0x0000FF, 0x123456}}, {{false, true}, {false, false}});
     const auto p = decodeIcon(file);
@@ -168,11 +168,19 @@ TEST_F(WindowSvgTest, IconsDecodeWithTheirMaskAndDamagedOnesAreRefused) {
     EXPECT_EQ(p->at(1, 1), 0x123456u);
     std::string cut = file;
     cut.resize(cut.size() - 4);
+    // A cursor's file is an icon's with another type and its hot spot in the directory.
     std::string cursor = file;
     cursor[2] = 2;
+    cursor[10] = 1;
+    cursor[12] = 0;
+    const auto c = decodeIcon(cursor);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->rgb, p->rgb);
+    std::string neither = file;
+    neither[2] = 3;
     std::string eightBits = file;
     eightBits[22 + 14] = 8;
-    for (const std::string& bad : {std::string("\0\0\1\0", 4), cut, cursor, eightBits})
+    for (const std::string& bad : {std::string("\0\0\1\0", 4), cut, neither, eightBits})
         EXPECT_FALSE(decodeIcon(bad));
 }
 

@@ -219,6 +219,36 @@ TEST_F(DialogAtlas, NoControlOfADialogClipsItsText) {
     EXPECT_TRUE(clippedTexts(fits).empty()) << clippedTexts(fits).front();
 }
 
+// The drawings of the static controls of a window's picture, in the order drawn.
+std::vector<std::string> staticControls(const std::string& svg) {
+    std::vector<std::string> out;
+    for (std::size_t at = svg.find("class=\"control static"); at != std::string::npos;
+         at = svg.find("class=\"control static", at + 1)) {
+        const std::size_t open = svg.rfind("<svg", at);
+        out.push_back(svg.substr(open, svg.find("</svg>", at) - open));
+    }
+    return out;
+}
+
+TEST_F(DialogAtlas, EveryPictureATemplateNamesIsDrawnInItsStatic) {
+    // Each static that shows a picture (an icon, a cursor, a bitmap) draws its pixels: the
+    // style page's icons beside Read, Write and Delete, the terminal page's circles, the
+    // position-designation page's rating variants, the cursor page's cursors, and the rest.
+    for (const auto& [key, s] : atlas_->shown()) {
+        const plat::res::DialogTemplate* t = plat::res::loadDialog(key.module, key.id);
+        ASSERT_NE(t, nullptr) << key.module << " " << key.id;
+        std::vector<bool> pictured;
+        for (const plat::res::ControlTemplate& c : t->controls)
+            if (c.kind == plat::res::ControlKind::Static && !c.hasStyle("hidden"))
+                pictured.push_back(c.picture != 0);
+        const std::vector<std::string> drawn = staticControls(s.svg);
+        ASSERT_EQ(drawn.size(), pictured.size()) << key.module << " dialog " << key.id;
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_EQ(drawn[i].find("<rect") != std::string::npos, pictured[i])
+                << key.module << " dialog " << key.id << ", static " << i << ": " << drawn[i];
+    }
+}
+
 TEST_F(DialogAtlas, TheMicrochipCataloguesTreeShowsThePictureOfEachRow) {
     // The catalogue's row and its symbol's row (images 0 and 2 of the catalogues' pictures),
     // each a picture of its own before its text.
