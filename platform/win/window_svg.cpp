@@ -190,7 +190,8 @@ constexpr std::uint32_t kFace = 0xD4D0C8, kLight = 0xFFFFFF, kShadow = 0x808080,
 // The dialog font: 8 points, some 11 pixels high, an average character 5 pixels wide.
 constexpr int kFontSize = 11, kCharWidth = 5, kLineHeight = 13;
 
-// A control's text as shown: the mnemonic marks dropped ("&&" is one "&").
+// A label's or a button's text as shown: the mnemonic marks dropped ("&&" is one "&"). What an
+// edit or a combo box holds, and the items of lists, are shown as they stand.
 std::string shownText(std::string_view cp1251) {
     std::string out;
     for (std::size_t i = 0; i < cp1251.size(); ++i) {
@@ -386,7 +387,8 @@ std::optional<BitmapPixels> buttonPicture(const Control& c, std::string_view mod
 void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string_view module) {
     const bool disabled = !IsWindowEnabled(h);
     const std::uint32_t ink = disabled ? kGreyText : kText;
-    const std::string text = shownText(GetWindowText(h));
+    const std::string held = GetWindowText(h);
+    const std::string text = shownText(held);
     const UINT style = c.style();
     const int mid = hgt / 2;
     switch (c.kind()) {
@@ -453,9 +455,9 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             const bool readOnly = (style & ES_READONLY) != 0;
             field(svg, w, hgt, disabled || readOnly ? kFace : kWindow);
             if (style & ES_MULTILINE)
-                textLines(svg, 4, 3, w - 8, hgt - 4, text, ink, true);
+                textLines(svg, 4, 3, w - 8, hgt - 4, held, ink, true);
             else
-                svg.text(4, mid + 4, kFontSize, text, ink, "start", w - 8);
+                svg.text(4, mid + 4, kFontSize, held, ink, "start", w - 8);
             break;
         }
         case ControlKind::UpDown: {
@@ -471,7 +473,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             const bool simple = (style & 0x3) == CBS_SIMPLE;
             const int fh = std::min(hgt, 21);
             field(svg, w, fh, disabled ? kFace : kWindow);
-            svg.text(4, fh / 2 + 4, kFontSize, shownText(c.viewText(h)), ink, "start", w - 24);
+            svg.text(4, fh / 2 + 4, kFontSize, c.viewText(h), ink, "start", w - 24);
             if (!simple) {
                 raised(svg, w - 18, 2, 16, fh - 4);
                 svg.triangle({w - 14, fh / 2 - 2}, {w - 6, fh / 2 - 2}, {w - 10, fh / 2 + 2}, ink);
@@ -761,7 +763,7 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
     Svg svg;
     svg.raw(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-        "width=\"" +
+        "xml:space=\"preserve\" width=\"" +
         num(width) + "\" height=\"" + num(height) + "\" viewBox=\"0 0 " + num(width) + " " +
         num(height) + "\">\n");
     svg.rect(0, 0, width, height, kFace);

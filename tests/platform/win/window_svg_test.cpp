@@ -251,6 +251,57 @@ TEST_F(WindowSvgTest, ADialogShowsEveryControlWithItsTextStateAndPictureAndGreys
     plat::res::unregisterModule(&pictures);
 }
 
+TEST_F(WindowSvgTest, OnlyLabelsAndButtonsTakeAnAmpersandForAShortcutAndBlanksAreKept) {
+    using plat::res::ControlKind;
+    plat::res::DialogTemplate t = wintest::dialogTemplate(
+        10504, "Позиционное обозначение",
+        {wintest::control(-1, ControlKind::Static, "&Обозначение:   R&&1"),
+         wintest::control(9920, ControlKind::Edit, "R&1"),
+         wintest::control(9921, ControlKind::Edit, "Первая  R&1\r\nвторая", {"multiline"}),
+         wintest::control(9960, ControlKind::Combo, "", {"dropdown"}),
+         wintest::control(9961, ControlKind::Combo, "", {"dropdownlist"}),
+         wintest::control(9938, ControlKind::List),
+         wintest::control(9951, ControlKind::Check, "С &отводом"),
+         wintest::control(1, ControlKind::Button, "О&К", {"default"})});
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        t.controls[i].x = 10;
+        t.controls[i].y = 5 + 30 * static_cast<int>(i);
+        t.controls[i].cx = 160;
+        t.controls[i].cy = 24;
+    }
+    Dialog d(t, 0);
+    ASSERT_TRUE(d.create());
+    SetWindowText(d.item(9960), plat::text::cp("C&2"));
+    for (const int id : {9961, 9938}) {
+        const std::string item = plat::text::cp("VD&3  VD4");
+        const bool combo = id == 9961;
+        SendMessage(d.item(id), combo ? CB_ADDSTRING : LB_ADDSTRING, 0,
+                    reinterpret_cast<LPARAM>(item.c_str()));
+        SendMessage(d.item(id), combo ? CB_SETCURSEL : LB_SETCURSEL, 0);
+    }
+    const std::string svg = windowSvg(d.hwnd(), "svgtest");
+    d.endDialog(IDCANCEL);
+    // Runs of blanks are kept as the platform draws them.
+    EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" xml:space=\"preserve\""),
+              std::string::npos);
+    const struct {
+        int id;
+        const char* shown;
+    } cases[] = {
+        {-1, ">Обозначение:   R&amp;1</text>"},  // a label: the mark dropped, "&&" one "&"
+        {9920, ">R&amp;1</text>"},               // what an edit holds, as it stands
+        {9921, ">Первая  R&amp;1</text>"},       // a line of a multi-line edit
+        {9960, ">C&amp;2</text>"},               // what a combo's field holds
+        {9961, ">VD&amp;3  VD4</text>"},         // a drop-down list's item
+        {9938, ">VD&amp;3  VD4</text>"},         // a list box's item
+        {9951, ">С отводом</text>"},             // a check box's label
+        {1, ">ОК</text>"},                       // a button's
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(svgControl(svg, c.id).find(c.shown), std::string::npos)
+            << c.id << ": " << svgControl(svg, c.id);
+}
+
 // The highlight of a control's selected row: its left edge and width; and the left edge of the
 // text it stands behind.
 struct Highlight {
