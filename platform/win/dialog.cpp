@@ -90,7 +90,10 @@ bool Dialog::makeWindow(bool modal) {
         p.parent = parent_;
     else
         p.owner = parent_;
+    // The template gives the client area; a top-level dialog's frame and caption lie around it.
     p.rect = dialogUnitsToPixels(0, 0, template_->cx, template_->cy);
+    const Rect framed = AdjustWindowRect(p.rect, p.style, false, p.exStyle);
+    p.rect = {0, 0, framed.width(), framed.height()};
     if (!(p.style & WS_CHILD) && parent_) {
         Rect o = GetWindowRect(parent_);
         p.rect = {o.left, o.top, o.left + p.rect.width(), o.top + p.rect.height()};

@@ -633,13 +633,13 @@ std::string_view moduleOf(HWND window, std::string_view fallback) {
 // The bars and controls among the descendants of `parent`, in creation order (later ones on
 // top), placed by their screen rectangles relative to the window's; hidden ones and what they
 // hold are left out.
-void drawChildren(Svg& svg, HWND parent, const Rect& wr, int caption, std::string_view module) {
+void drawChildren(Svg& svg, HWND parent, const Rect& wr, std::string_view module) {
     module = moduleOf(parent, module);
     for (HWND child : GetChildren(parent)) {
         if (!IsWindow(child) || !(static_cast<UINT>(GetWindowLong(child, GWL_STYLE)) & WS_VISIBLE))
             continue;
         const Rect cr = GetWindowRect(child);
-        const Point at{cr.left - wr.left, cr.top - wr.top + caption};
+        const Point at{cr.left - wr.left, cr.top - wr.top};
         CWnd* wnd = CWnd::FromHandlePermanent(child);
         if (const auto* tb = dynamic_cast<const CToolBar*>(wnd)) {
             drawToolBar(svg, tb->bar, at, cr.right - cr.left, cr.bottom - cr.top, module);
@@ -663,7 +663,7 @@ void drawChildren(Svg& svg, HWND parent, const Rect& wr, int caption, std::strin
             svg.raw("</svg>\n");
         }
         // What the child holds: the bars in a band bar, the controls of a sheet's page.
-        drawChildren(svg, child, wr, caption, module);
+        drawChildren(svg, child, wr, module);
     }
 }
 
@@ -753,13 +753,15 @@ std::optional<BitmapPixels> decodeIcon(std::string_view s) {
 }
 
 std::string windowSvg(HWND window, std::string_view pictureModule) {
+    // The window as it stands on the screen: its frame and caption around its client area.
     const Rect wr = GetWindowRect(window);
-    // The model keeps no frame around a window's client area; a window with a caption gets its
-    // title strip drawn above it.
-    const bool hasCaption =
-        (static_cast<UINT>(GetWindowLong(window, GWL_STYLE)) & WS_CAPTION) == WS_CAPTION;
-    const int caption = hasCaption ? GetSystemMetrics(SM_CYCAPTION) : 0;
-    const int width = wr.right - wr.left, height = wr.bottom - wr.top + caption;
+    const UINT style = static_cast<UINT>(GetWindowLong(window, GWL_STYLE));
+    const Rect nc = NonClientInsets(window);
+    // The caption's strip below the frame's top; a menu bar's strip lies under it.
+    const int caption =
+        NonClientInsets(style, static_cast<UINT>(GetWindowLong(window, GWL_EXSTYLE)), false).top -
+        nc.bottom;
+    const int width = wr.width(), height = wr.height();
     Svg svg;
     svg.raw(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
@@ -768,18 +770,24 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
         num(height) + "\">\n");
     svg.rect(0, 0, width, height, kFace);
     if (caption > 0) {
-        svg.rect(0, 0, width, caption, kHighlight);
-        svg.text(4, caption - 5, 11, GetWindowText(window), 0xFFFFFF);
+        // The title strip inside the frame, a pixel above the client area.
+        const int left = nc.left, top = nc.bottom, strip = width - nc.left - nc.right;
+        svg.rect(left, top, strip, caption - 1, kHighlight);
+        svg.text(left + 3, top + caption - 6, 11, GetWindowText(window), 0xFFFFFF);
         // The close box of a window with a system menu.
-        if (static_cast<UINT>(GetWindowLong(window, GWL_STYLE)) & WS_SYSMENU) {
-            raised(svg, width - 18, 2, 16, caption - 4);
-            svg.line(width - 14, 6, width - 7, caption - 7, kText);
-            svg.line(width - 14, caption - 7, width - 7, 6, kText);
+        if (style & WS_SYSMENU) {
+            const int bx = left + strip - 18, by = top + 2, bh = caption - 5;
+            raised(svg, bx, by, 16, bh);
+            svg.line(bx + 4, by + 3, bx + 11, by + bh - 4, kText);
+            svg.line(bx + 4, by + bh - 4, bx + 11, by + 3, kText);
         }
     }
-    drawChildren(svg, window, wr, caption, pictureModule);
-    // The frame of a window with a caption, over the edge of its client area.
-    if (caption > 0) svg.frame(0, 0, width, height, kLight, kDarkShadow);
+    drawChildren(svg, window, wr, pictureModule);
+    // The raised frame of a framed window.
+    if (nc.left > 0) {
+        svg.frame(0, 0, width, height, kFace, kDarkShadow);
+        if (nc.left > 1) svg.frame(1, 1, width - 2, height - 2, kLight, kShadow);
+    }
     svg.raw("</svg>\n");
     return svg.take();
 }
