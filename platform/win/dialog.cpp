@@ -36,8 +36,11 @@ std::shared_ptr<const plat::res::DialogTemplate> lookUp(std::string_view module,
 }  // namespace
 
 Rect dialogUnitsToPixels(int x, int y, int cx, int cy) {
-    int px = x * 6 / 4, py = y * 13 / 8;
-    return {px, py, px + cx * 6 / 4, py + cy * 13 / 8};
+    // Each edge is mapped on its own and rounded, as the platform maps a dialog rectangle: two
+    // controls whose edges meet in dialog units meet in pixels.
+    const auto across = [](int units) { return (units * 6 + (units >= 0 ? 2 : -2)) / 4; };
+    const auto down = [](int units) { return (units * 13 + (units >= 0 ? 4 : -4)) / 8; };
+    return {across(x), down(y), across(x + cx), down(y + cy)};
 }
 
 std::shared_ptr<const plat::res::DialogTemplate> moduleTemplate(std::string_view module, int id) {
