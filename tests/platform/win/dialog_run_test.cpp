@@ -366,13 +366,20 @@ TEST(DialogUnits, EdgesThatMeetOrHoldInDialogUnitsDoSoInPixels) {
         for (const auto& b : boxes) {
             const Rect pa = dialogUnitsToPixels(a.x, a.y, a.cx, a.cy),
                        pb = dialogUnitsToPixels(b.x, b.y, b.cx, b.cy);
-            if (a.x + a.cx == b.x) EXPECT_EQ(pa.right, pb.left);
-            if (a.y + a.cy == b.y) EXPECT_EQ(pa.bottom, pb.top);
-            if (a.y + a.cy == b.y + b.cy) EXPECT_EQ(pa.bottom, pb.bottom);
-            if (a.x <= b.x && a.y <= b.y && b.x + b.cx <= a.x + a.cx && b.y + b.cy <= a.y + a.cy)
+            if (a.x + a.cx == b.x) {
+                EXPECT_EQ(pa.right, pb.left);
+            }
+            if (a.y + a.cy == b.y) {
+                EXPECT_EQ(pa.bottom, pb.top);
+            }
+            if (a.y + a.cy == b.y + b.cy) {
+                EXPECT_EQ(pa.bottom, pb.bottom);
+            }
+            if (a.x <= b.x && a.y <= b.y && b.x + b.cx <= a.x + a.cx && b.y + b.cy <= a.y + a.cy) {
                 EXPECT_TRUE(pa.left <= pb.left && pa.top <= pb.top && pb.right <= pa.right &&
                             pb.bottom <= pa.bottom)
                     << a.x << "," << a.y << " holds " << b.x << "," << b.y;
+            }
         }
 }
 
