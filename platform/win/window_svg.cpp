@@ -267,6 +267,14 @@ void textLines(Svg& svg, int x, int y, int w, int h, const std::string& text, st
     }
 }
 
+// The label of a check box or a radio button beside its mark, its lines centred on the
+// control's height as the platform centres them.
+void labelBeside(Svg& svg, int w, int hgt, const std::string& text, std::uint32_t ink) {
+    const int lines = static_cast<int>(wrappedLines(text, w - 18, false).size());
+    const int top = std::max(0, hgt / 2 - lines * kLineHeight / 2 - 1);
+    textLines(svg, 18, top, w - 18, hgt, text, ink, false);
+}
+
 // Rows of a list-like control (list box, tree, list view) in its field: the texts from the
 // top, `indent` pixels in for each, the selected rows highlighted.
 struct Row {
@@ -420,13 +428,13 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             if (c.check() != BST_UNCHECKED)
                 svg.polyline({{3, y + 6}, {5, y + 9}, {10, y + 3}},
                              c.check() == BST_CHECKED && !disabled ? kText : kGreyText);
-            textLines(svg, 18, mid - kLineHeight / 2 - 1, w - 18, hgt, text, ink, false);
+            labelBeside(svg, w, hgt, text, ink);
             break;
         }
         case ControlKind::Radio:
             svg.circle(6, mid, 6, disabled ? kFace : kWindow, kShadow);
             if (c.check() == BST_CHECKED) svg.circle(6, mid, 2, ink, ink);
-            textLines(svg, 18, mid - kLineHeight / 2 - 1, w - 18, hgt, text, ink, false);
+            labelBeside(svg, w, hgt, text, ink);
             break;
         case ControlKind::Group: {
             svg.frame(0, 6, w - 1, hgt - 7, kShadow, kShadow);
@@ -773,14 +781,25 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
         // The title strip inside the frame, a pixel above the client area.
         const int left = nc.left, top = nc.bottom, strip = width - nc.left - nc.right;
         svg.rect(left, top, strip, caption - 1, kHighlight);
-        svg.text(left + 3, top + caption - 6, 11, GetWindowText(window), 0xFFFFFF);
-        // The close box of a window with a system menu.
-        if (style & WS_SYSMENU) {
+        // The close box of a window with a system menu, at the strip's right end.
+        const bool closeBox = (style & WS_SYSMENU) != 0;
+        if (closeBox) {
             const int bx = left + strip - 18, by = top + 2, bh = caption - 5;
-            raised(svg, bx, by, 16, bh);
-            svg.line(bx + 4, by + 3, bx + 11, by + bh - 4, kText);
-            svg.line(bx + 4, by + bh - 4, bx + 11, by + 3, kText);
+            svg.raw("<svg x=\"" + num(bx) + "\" y=\"" + num(by) + "\" width=\"16\" height=\"" +
+                    num(bh) + "\" class=\"caption button\">\n");
+            raised(svg, 0, 0, 16, bh);
+            svg.line(4, 3, 11, bh - 4, kText);
+            svg.line(4, bh - 4, 11, 3, kText);
+            svg.raw("</svg>\n");
         }
+        // The title, ended with "..." where it would run under the close box.
+        const int room = strip - 6 - (closeBox ? 20 : 0);
+        std::string title = GetWindowText(window);
+        if (textWidth(title, 11) > room) {
+            while (!title.empty() && textWidth(title + "...", 11) > room) title.pop_back();
+            title += "...";
+        }
+        svg.text(left + 3, top + caption - 6, 11, title, 0xFFFFFF);
     }
     drawChildren(svg, window, wr, pictureModule);
     // The raised frame of a framed window.

@@ -471,6 +471,11 @@ std::vector<Sheet> sheets(const Atlas& atlas) {
     return out;
 }
 
+double labelWidth(const std::string& utf8, int size, bool bold) {
+    // Wider than the average letter of the common sans-serif faces, bold ones a little more.
+    return static_cast<double>(plat::text::cp(utf8).size()) * size * (bold ? 0.74 : 0.62);
+}
+
 namespace {
 
 // A label in lines of at most `room` characters, its words whole.

@@ -17,6 +17,7 @@
 #include "orvw_ids.h"
 #include "res/resources.h"
 #include "run_program.h"
+#include "sheet_reading.h"
 #include "svg_controls.h"
 #include "text/text.h"
 #include "tools/common/in_process_host.h"
@@ -228,6 +229,105 @@ std::vector<std::string> staticControls(const std::string& svg) {
         out.push_back(svg.substr(open, svg.find("</svg>", at) - open));
     }
     return out;
+}
+
+// Every sheet the atlas wrote, read back.
+std::vector<std::pair<std::string, atlastest::Sheet>> writtenSheets(const fs::path& folder) {
+    std::vector<std::pair<std::string, atlastest::Sheet>> out;
+    for (const auto& f : fs::directory_iterator(folder))
+        if (f.path().extension() == ".svg")
+            out.emplace_back(f.path().filename().string(), atlastest::readSheet(contentOf(f)));
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+}
+
+TEST_F(DialogAtlas, OnEverySheetTheTextsStayInTheirControlsAndNoControlsLieOnOneAnother) {
+    // As a person sees each sheet: no line of a control's text clipped by its box (a wrapped
+    // label's second line, the descenders of a line too low for its font), and no control
+    // across another (a sheet's buttons on its tab control's frame), the frames of group boxes
+    // and tab controls round what they hold aside.
+    const auto all = writtenSheets(*folder_);
+    ASSERT_EQ(all.size(), orvw::atlas::sheets(*atlas_).size());
+    for (const auto& [file, sheet] : all) {
+        ASSERT_FALSE(sheet.dialogs.empty()) << file;
+        for (const atlastest::SheetDialog& d : sheet.dialogs) {
+            EXPECT_FALSE(d.controls.empty()) << file << ": " << d.heading;
+            for (const std::string& fault : atlastest::dialogFaults(d))
+                ADD_FAILURE() << file << ", " << d.heading << ": " << fault;
+        }
+    }
+}
+
+TEST(DialogAtlasSheets, TheReadingFindsTextsOutOfTheirControlsAndControlsOnOneAnother) {
+    const auto faults = [](const std::string& controls) {
+        const std::string sheet =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">\n"
+            "<text x=\"20\" y=\"36\" font-size=\"18\" font-weight=\"bold\">Т</text>\n"
+            "<text x=\"20\" y=\"73\" font-size=\"13\" font-weight=\"bold\">1 Д</text>\n"
+            "<svg x=\"20\" y=\"90\" xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" "
+            "height=\"200\">\n" +
+            controls + "</svg>\n</svg>\n";
+        const atlastest::Sheet s = atlastest::readSheet(sheet);
+        EXPECT_EQ(s.dialogs.size(), 1u);
+        EXPECT_TRUE(atlastest::sheetFaults(s).empty()) << atlastest::sheetFaults(s).front();
+        return s.dialogs.empty() ? 99
+                                 : static_cast<int>(atlastest::dialogFaults(s.dialogs[0]).size());
+    };
+    const auto control = [](const char* kind, int x, int y, int w, int h, const std::string& in) {
+        return "<svg x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+               std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" class=\"control " +
+               kind + "\" data-control=\"5\">\n" + in + "</svg>\n";
+    };
+    const auto text = [](int x, int y, const char* t) {
+        return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+               "\" font-size=\"11\" text-anchor=\"start\">" + t + "</text>\n";
+    };
+    const struct {
+        const char* what;
+        std::string controls;
+        int faults;
+    } cases[] = {
+        {"a label that fits", control("static", 10, 10, 80, 13, text(0, 10, "Метка")), 0},
+        {"its descenders below a box 11 high", control("static", 10, 10, 80, 11, text(0, 10, "у")),
+         1},
+        {"a second line below the box",
+         control("static", 10, 10, 80, 16, text(0, 10, "Одна") + text(0, 23, "две")), 1},
+        {"a text wider than its box", control("button", 10, 10, 20, 23, text(2, 15, "Отмена")), 1},
+        {"a text narrowed to its box",
+         control("button", 10, 10, 20, 23,
+                 "<text x=\"0\" y=\"0\" transform=\"translate(2 15) scale(0.350 1)\" "
+                 "font-size=\"11\">Отмена</text>\n"),
+         0},
+        {"two buttons side by side",
+         control("button", 10, 10, 50, 23, "") + control("button", 60, 10, 50, 23, ""), 0},
+        {"two buttons on each other",
+         control("button", 10, 10, 50, 23, "") + control("button", 40, 20, 50, 23, ""), 1},
+        {"a group box round its check",
+         control("group", 5, 5, 100, 60, "") + control("check", 10, 20, 80, 16, ""), 0},
+        {"a button across a tab control's frame",
+         control("tab", 5, 5, 200, 100, "") + control("button", 20, 90, 75, 26, ""), 1},
+        {"a drop-down combo's list over the edit below its field",
+         control("combo", 10, 10, 100, 120, "") + control("edit", 10, 40, 100, 19, ""), 0},
+        {"a simple combo's list over the edit below",
+         control("combo", 10, 10, 100, 120, "<g transform=\"translate(0 21)\">\n</g>\n") +
+             control("edit", 10, 40, 100, 19, ""),
+         1},
+        {"an up-down on its edit",
+         control("edit", 10, 10, 50, 19, "") + control("updown", 55, 10, 15, 19, ""), 0},
+        {"a caption beside its close box",
+         text(3, 16, "Окно") + "<svg x=\"280\" y=\"5\" width=\"16\" height=\"14\" "
+                               "class=\"caption button\">\n</svg>\n",
+         0},
+        {"a caption under its close box",
+         text(3, 16, "Квалифицирующие символы телеизмерения") +
+             "<svg x=\"240\" y=\"5\" width=\"16\" height=\"14\" class=\"caption "
+             "button\">\n</svg>\n",
+         1},
+        {"a caption out of the dialog",
+         text(3, 16, "Квалифицирующие символы телеизмерения с индикацией"), 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(faults(c.controls), c.faults) << c.what;
 }
 
 TEST_F(DialogAtlas, EveryPictureATemplateNamesIsDrawnInItsStatic) {
