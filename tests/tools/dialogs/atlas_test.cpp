@@ -330,6 +330,47 @@ TEST(DialogAtlasSheets, TheReadingFindsTextsOutOfTheirControlsAndControlsOnOneAn
     for (const auto& c : cases) EXPECT_EQ(faults(c.controls), c.faults) << c.what;
 }
 
+TEST_F(DialogAtlas, TheSheetsHeadingsStayOnTheSheetAndClearOfOneAnotherAndOfTheDialogs) {
+    // Each dialog's heading in lines of its own column, however long its caption (12606 and
+    // 12607 side by side), and the sheet as wide as its title.
+    for (const auto& [file, sheet] : writtenSheets(*folder_)) {
+        ASSERT_GE(sheet.headings.size(), 1 + 2 * sheet.dialogs.size()) << file;
+        for (const std::string& fault : atlastest::sheetFaults(sheet))
+            ADD_FAILURE() << file << ": " << fault;
+    }
+}
+
+TEST(DialogAtlasSheets, TheReadingFindsHeadingsOffTheSheetOrOnOneAnother) {
+    const auto sheetOf = [](int width, const std::string& headings) {
+        return atlastest::readSheet(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
+            "\" height=\"300\">\n" + headings +
+            "<svg x=\"20\" y=\"100\" xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" "
+            "height=\"150\">\n</svg>\n</svg>\n");
+    };
+    const auto line = [](int x, int y, int size, const char* t) {
+        return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+               "\" font-size=\"" + std::to_string(size) + "\" font-weight=\"bold\">" + t +
+               "</text>\n";
+    };
+    const struct {
+        const char* what;
+        int width;
+        std::string headings;
+        std::size_t faults;
+    } cases[] = {
+        {"a title and a heading", 400, line(20, 36, 18, "Dialogs") + line(20, 73, 13, "1 Окно"), 0},
+        {"a title cut at the edge", 300, line(20, 36, 18, "Dialogs of orvw2, templates 11800"), 1},
+        {"two headings on one another", 800,
+         line(20, 73, 13, "12602 Прочие квалифицирующие символы") +
+             line(240, 73, 13, "12603 Дополнительные"),
+         1},
+        {"a heading into its dialog", 400, line(20, 106, 13, "1 Окно"), 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(atlastest::sheetFaults(sheetOf(c.width, c.headings)).size(), c.faults) << c.what;
+}
+
 TEST_F(DialogAtlas, EveryPictureATemplateNamesIsDrawnInItsStatic) {
     // Each static that shows a picture (an icon, a cursor, a bitmap) draws its pixels: the
     // style page's icons beside Read, Write and Delete, the terminal page's circles, the
