@@ -123,21 +123,33 @@ class Svg {
 
 // The picture (or the columns `fromX` .. `fromX + width` of it, one image of a strip) stretched
 // over the image area (x, y, w, h), its surface (and the `mask` colour of an image list, when
-// given) left transparent; greyed when disabled.
+// given) left transparent. Disabled, it is drawn as the platform draws a disabled button's
+// picture: embossed, its dark parts in the shadow's grey over their white highlight a pixel to
+// the lower right, its light parts left out.
 void drawPicture(Svg& svg, const BitmapPixels& p, int x, int y, int w, int h, bool disabled,
                  int fromX = 0, int width = 0, std::optional<std::uint32_t> mask = std::nullopt) {
     const int pw = width > 0 ? std::min(width, p.width - fromX) : p.width - fromX;
     if (pw <= 0 || p.height <= 0) return;
-    svg.raw(disabled ? "<g opacity=\"0.35\">\n" : "<g>\n");
-    for (int py = 0; py < p.height; ++py) {
-        for (int px = 0; px < pw; ++px) {
-            const std::uint32_t c = p.at(fromX + px, py);
-            if (c == kSurface || c == mask) continue;
-            const int x0 = x + px * w / pw, x1 = x + (px + 1) * w / pw;
-            const int y0 = y + py * h / p.height, y1 = y + (py + 1) * h / p.height;
-            if (x1 > x0 && y1 > y0) svg.rect(x0, y0, x1 - x0, y1 - y0, c);
+    const auto light = [](std::uint32_t c) {
+        return (c >> 16) + ((c >> 8) & 0xFF) + (c & 0xFF) >= 3 * 200;
+    };
+    svg.raw("<g>\n");
+    // Disabled: the highlight (pass 1) first, the shadow (pass 0) over it.
+    for (int pass = disabled ? 1 : 0; pass >= 0; --pass)
+        for (int py = 0; py < p.height; ++py) {
+            for (int px = 0; px < pw; ++px) {
+                std::uint32_t c = p.at(fromX + px, py);
+                if (c == kSurface || c == mask) continue;
+                if (disabled) {
+                    if (light(c)) continue;
+                    c = pass ? 0xFFFFFFu : 0x808080u;
+                }
+                const int x0 = x + px * w / pw + pass, x1 = x + (px + 1) * w / pw + pass;
+                const int y0 = y + py * h / p.height + pass,
+                          y1 = y + (py + 1) * h / p.height + pass;
+                if (x1 > x0 && y1 > y0) svg.rect(x0, y0, x1 - x0, y1 - y0, c);
+            }
         }
-    }
     svg.raw("</g>\n");
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -300,6 +301,50 @@ TEST_F(WindowSvgTest, OnlyLabelsAndButtonsTakeAnAmpersandForAShortcutAndBlanksAr
     for (const auto& c : cases)
         EXPECT_NE(svgControl(svg, c.id).find(c.shown), std::string::npos)
             << c.id << ": " << svgControl(svg, c.id);
+}
+
+TEST_F(WindowSvgTest, ADisabledButtonsPictureIsEmbossedInGreyAsThePlatformDrawsIt) {
+    using plat::res::ControlKind;
+    plat::res::Module pictures;
+    pictures.name = "svgemboss";
+    // A green plus on a white field, in the light grey surface.
+    const std::uint32_t g = 0x00A000, w = 0xFFFFFF, s = 0xC0C0C0;
+    pictures.iconFiles[6725] =
+        iconFile({{s, g, s}, {g, w, g}, {s, g, s}},
+                 {{false, false, false}, {false, false, false}, {false, false, false}});
+    plat::res::registerModule(&pictures);
+    plat::res::DialogTemplate t = wintest::dialogTemplate(
+        6120, "Каталог пользователя",
+        {wintest::control(6013, ControlKind::Button, "", {"icon"}),
+         wintest::control(6014, ControlKind::Button, "", {"icon", "disabled"})});
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        t.controls[i].x = 10;
+        t.controls[i].y = 10 + 24 * static_cast<int>(i);
+        t.controls[i].cx = 20;
+        t.controls[i].cy = 18;
+    }
+    Dialog d(t, 0);
+    d.setModule("svgemboss");
+    ASSERT_TRUE(d.create());
+    for (const int id : {6013, 6014}) SendMessage(d.item(id), BM_SETIMAGE, 1, 6725);  // an icon
+    const std::string svg = windowSvg(d.hwnd(), "svgemboss");
+    d.endDialog(IDCANCEL);
+    plat::res::unregisterModule(&pictures);
+    // The colours of the picture's pixels, each a run of the picture's own group.
+    const auto colours = [](const std::string& control) {
+        std::set<std::string> out;
+        const std::size_t from = control.find("<g>"), to = control.find("</g>");
+        for (std::size_t at = control.find("fill=\"", from); at < to;
+             at = control.find("fill=\"", at + 1))
+            out.insert(control.substr(at + 6, 7));
+        return out;
+    };
+    EXPECT_EQ(colours(svgControl(svg, 6013)), (std::set<std::string>{"#00a000", "#ffffff"}));
+    // Disabled: the dark parts grey over their white highlight; the white field left out.
+    const std::string disabled = svgControl(svg, 6014);
+    EXPECT_EQ(colours(disabled), (std::set<std::string>{"#808080", "#ffffff"})) << disabled;
+    const std::size_t highlight = disabled.find("fill=\"#ffffff\"", disabled.find("<g>"));
+    EXPECT_LT(highlight, disabled.find("fill=\"#808080\"", disabled.find("<g>")));
 }
 
 // The highlight of a control's selected row: its left edge and width; and the left edge of the
