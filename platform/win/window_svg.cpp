@@ -298,8 +298,14 @@ struct Row {
     std::optional<std::uint32_t> mask = std::nullopt;  // the image list's transparent colour
 };
 
+// `above` rows lie scrolled away above the field's top. A list box's selection is highlighted
+// across its whole row, a tree's behind its text.
 void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>& list,
-          bool disabled) {
+          bool disabled, bool wholeRow, int above = 0) {
+    // More rows than the field shows: a scroll bar at the right edge, and the rows left of it.
+    const int total = above + static_cast<int>(list.size());
+    const bool scrolls = !list.empty() && (above > 0 || top + rowHeight * total > h - 2);
+    const int right = scrolls ? w - 18 : w;
     int y = top;
     for (const Row& r : list) {
         if (y + rowHeight > h - 2 + rowHeight / 2) break;
@@ -310,28 +316,38 @@ void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>
                         r.mask);
             x += side + 3;
         }
-        // The highlight runs 2 pixels beyond the text on either side, within the field.
-        if (r.selected && !disabled)
-            svg.rect(
-                x - 2, y,
-                std::min(w - x - 1, static_cast<int>(std::ceil(textWidth(r.text, kFontSize))) + 4),
-                rowHeight, kHighlight);
+        // A tree's highlight runs 2 pixels beyond the text on either side, within the field.
+        if (r.selected && !disabled) {
+            if (wholeRow)
+                svg.rect(2, y, right - 4, rowHeight, kHighlight);
+            else
+                svg.rect(x - 2, y,
+                         std::min(right - x - 1,
+                                  static_cast<int>(std::ceil(textWidth(r.text, kFontSize))) + 4),
+                         rowHeight, kHighlight);
+        }
         svg.text(x, y + rowHeight - 4, kFontSize, r.text,
                  disabled     ? kGreyText
                  : r.selected ? kHighlightText
                               : kText,
-                 "start", w - x - 4);
+                 "start", right - x - 4);
         y += rowHeight;
     }
-    // More rows than the field shows: a scroll bar at the right edge.
-    if (!list.empty() && top + rowHeight * static_cast<int>(list.size()) > h - 2) {
-        const int bx = w - 18;
-        svg.rect(bx, 2, 16, h - 4, 0xE8E8E8);
-        raised(svg, bx, 2, 16, 16);
-        raised(svg, bx, h - 18, 16, 16);
-        svg.triangle({bx + 4, 13}, {bx + 12, 13}, {bx + 8, 8}, kText);
-        svg.triangle({bx + 4, h - 13}, {bx + 12, h - 13}, {bx + 8, h - 8}, kText);
-    }
+    if (!scrolls) return;
+    const int bx = w - 18;
+    svg.rect(bx, 2, 16, h - 4, 0xE8E8E8);
+    raised(svg, bx, 2, 16, 16);
+    raised(svg, bx, h - 18, 16, 16);
+    svg.triangle({bx + 4, 13}, {bx + 12, 13}, {bx + 8, 8}, kText);
+    svg.triangle({bx + 4, h - 13}, {bx + 12, h - 13}, {bx + 8, h - 8}, kText);
+    // The thumb between the arrows: as long against the track as the field's rows against all
+    // rows, as far down as the rows scrolled away above.
+    const int track = h - 36;
+    if (track < 8) return;
+    const int fits = std::max(1, (h - 2 - top) / rowHeight);
+    const int length = std::clamp(track * fits / total, 8, track);
+    const int at = std::min(track - length, track * above / total);
+    raised(svg, bx, 18 + at, 16, length);
 }
 
 // A colour of the platform's (0x00bbggrr) as the picture writes colours (0xrrggbb).
@@ -503,7 +519,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                     list.push_back({c.items.at(i).text, 0, i == c.items.current()});
                 svg.raw("<g transform=\"translate(0 " + num(fh) + ")\">\n");
                 field(svg, w, hgt - fh, kWindow);
-                rows(svg, w, hgt - fh, 2, c.itemHeight, list, disabled);
+                rows(svg, w, hgt - fh, 2, c.itemHeight, list, disabled, true);
                 svg.raw("</g>\n");
             }
             break;
@@ -516,7 +532,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             for (int i = 0; i < c.items.count(); ++i)
                 list.push_back({c.items.at(i).text, 0,
                                 multiple ? c.items.at(i).selected : i == c.items.current()});
-            rows(svg, w, hgt, 2, std::max(kLineHeight, c.itemHeight - 3), list, disabled);
+            rows(svg, w, hgt, 2, std::max(kLineHeight, c.itemHeight - 3), list, disabled, true);
             break;
         }
         case ControlKind::Tree: {
@@ -553,7 +569,8 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                     }
                 }
             }
-            rows(svg, w, hgt, 2, c.tree.rowHeight, list, disabled);
+            rows(svg, w, hgt, 2, c.tree.rowHeight, list, disabled, false,
+                 std::max(0, c.tree.topIndex));
             break;
         }
         case ControlKind::ListView: {

@@ -1,5 +1,6 @@
 #include "win/window_svg.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -404,6 +405,100 @@ TEST_F(WindowSvgTest, ASelectedRowIsHighlightedAcrossItsWholeTextWithinItsField)
             EXPECT_LE(h.x + h.width, field - 2);
         }
         d.endDialog(IDCANCEL);
+    }
+}
+
+TEST_F(WindowSvgTest, AListBoxsSelectionRunsAcrossItsRowATreesBehindItsText) {
+    using plat::res::ControlKind;
+    plat::res::DialogTemplate t = wintest::dialogTemplate(
+        1027, "Колонки",
+        {wintest::control(9938, ControlKind::Tree), wintest::control(9937, ControlKind::List)});
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        t.controls[i].x = 5 + 100 * static_cast<int>(i);
+        t.controls[i].y = 5;
+        t.controls[i].cx = 90;
+        t.controls[i].cy = 60;
+    }
+    Dialog d(t, 0);
+    ASSERT_TRUE(d.create());
+    TreeItems& tree = controlOf(d.item(9938))->tree;
+    tree.selected = tree.insert(0, TVI_LAST, plat::text::cp("Конт."));
+    controlOf(d.item(9937))->items.add(plat::text::cp("Конт."));
+    controlOf(d.item(9937))->items.setCurrent(0);
+    const std::string svg = windowSvg(d.hwnd(), "svgtest");
+    d.endDialog(IDCANCEL);
+    const std::string list = svgControl(svg, 9937), inTree = svgControl(svg, 9938);
+    const int field = std::atoi(list.c_str() + list.find("width=\"") + 7);
+    // The list's from the field's inside left edge to its inside right edge.
+    const Highlight row = highlightIn(list, "Конт.");
+    EXPECT_EQ(row.x, 2) << list;
+    EXPECT_EQ(row.x + row.width, field - 2) << list;
+    // The tree's two pixels beyond its text.
+    const Highlight text = highlightIn(inTree, "Конт.");
+    EXPECT_EQ(text.x, text.textX - 2) << inTree;
+    EXPECT_EQ(text.x + text.width,
+              text.textX + static_cast<int>(std::ceil(textWidth(plat::text::cp("Конт."), 11))) + 2)
+        << inTree;
+}
+
+TEST_F(WindowSvgTest, AScrolledFieldShowsItsThumbAndKeepsItsRowsLeftOfTheScrollBar) {
+    using plat::res::ControlKind;
+    plat::res::DialogTemplate t =
+        wintest::dialogTemplate(6120, "Каталог", {wintest::control(6059, ControlKind::Tree)});
+    t.controls[0].x = 5;
+    t.controls[0].y = 5;
+    t.controls[0].cx = 105;
+    t.controls[0].cy = 123;
+    const struct {
+        int rows, top;
+        bool bar;
+    } cases[] = {{5, 0, false}, {40, 0, true}, {40, 10, true}, {40, 30, true}};
+    int lastThumb = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows from " + std::to_string(c.top));
+        Dialog d(t, 0);
+        ASSERT_TRUE(d.create());
+        TreeItems& tree = controlOf(d.item(6059))->tree;
+        for (int i = 0; i < c.rows; ++i)
+            tree.insert(0, TVI_LAST, plat::text::cp("ИНДУКТИВНЫЕ ЭЛЕМЕНТЫ " + std::to_string(i)));
+        tree.topIndex = c.top;
+        const std::string svg = windowSvg(d.hwnd(), "svgtest");
+        d.endDialog(IDCANCEL);
+        const std::string field = svgControl(svg, 6059);
+        const int w = std::atoi(field.c_str() + field.find("width=\"") + 7),
+                  h = std::atoi(field.c_str() + field.find("height=\"") + 8);
+        // The scroll bar: its track, its two arrow buttons and the thumb, all 16 wide at its
+        // left edge.
+        std::vector<int> faces;
+        const std::string face = "\" width=\"16\" height=\"";
+        for (std::size_t at = field.find(face); at != std::string::npos;
+             at = field.find(face, at + 1)) {
+            const std::size_t rect = field.rfind("<rect", at);
+            if (std::atoi(field.c_str() + field.find("x=\"", rect) + 3) == w - 18)
+                faces.push_back(std::atoi(field.c_str() + field.find("y=\"", rect) + 3));
+        }
+        if (!c.bar) {
+            EXPECT_TRUE(faces.empty()) << field;
+            continue;
+        }
+        ASSERT_EQ(faces.size(), 4u) << field;
+        const int thumb = faces[3];
+        EXPECT_GE(thumb, 18);
+        EXPECT_LT(thumb, h - 18 - 8);
+        EXPECT_GT(thumb, lastThumb) << "further down as more rows lie above";
+        lastThumb = thumb;
+        // The rows' texts end before the scroll bar.
+        for (std::size_t at = field.find("<text "); at != std::string::npos;
+             at = field.find("<text ", at + 1)) {
+            const std::string tag = field.substr(at, field.find('>', at) - at);
+            const std::size_t moved = tag.find("translate(");
+            ASSERT_NE(moved, std::string::npos) << "narrowed to its room: " << tag;
+            const double left = std::atof(tag.c_str() + moved + 10);
+            const double scale = std::atof(tag.c_str() + tag.find(") scale(") + 8);
+            const std::size_t close = field.find('>', at) + 1;
+            const std::string text = field.substr(close, field.find("</text>", at) - close);
+            EXPECT_LE(left + scale * textWidth(plat::text::cp(text), 11), w - 18 + 0.5) << tag;
+        }
     }
 }
 
