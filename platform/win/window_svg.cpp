@@ -622,21 +622,32 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                 used += widths[static_cast<std::size_t>(i)];
                 while (used > room && first < i) used -= widths[static_cast<std::size_t>(first++)];
             }
+            // The row runs on to the arrows, which hide the rest of the last tab it reaches.
+            if (scrolls)
+                svg.raw("<svg x=\"0\" y=\"0\" width=\"" + num(w - 38) + "\" height=\"" +
+                        num(kTabHeight + 1) + "\">\n");
             int x = 2;
             for (int i = first; i < c.items.count(); ++i) {
-                const std::string t = shownText(c.items.at(i).text);
+                std::string t = shownText(c.items.at(i).text);
                 const int tw = std::min(widths[static_cast<std::size_t>(i)], room);
-                if (x + tw > room + 2) break;
+                if (scrolls ? x >= w - 38 : x + tw > room + 2) break;
+                // Of a tab the arrows hide in part, the letters before them.
+                int fit = tw - 10;
+                if (scrolls && x + tw > w - 38) {
+                    fit = w - 38 - (x + 6);
+                    while (!t.empty() && textWidth(t, kFontSize) > fit) t.pop_back();
+                }
                 const bool current = i == c.items.current();
                 const int ty = current ? 0 : 2;
                 svg.rect(x, ty, tw, kTabHeight - ty + (current ? 1 : 0), kFace);
                 svg.line(x, ty, x + tw - 1, ty, kLight);
                 svg.line(x, ty, x, kTabHeight, kLight);
                 svg.line(x + tw - 1, ty, x + tw - 1, kTabHeight - 1, kDarkShadow);
-                svg.text(x + 6, ty + 14, kFontSize, t, ink, "start", tw - 10);
+                if (fit > 0) svg.text(x + 6, ty + 14, kFontSize, t, ink, "start", fit);
                 x += tw;
             }
             if (scrolls) {
+                svg.raw("</svg>\n");
                 raised(svg, w - 36, 2, 17, 17);
                 raised(svg, w - 19, 2, 17, 17);
                 svg.triangle({w - 24, 6}, {w - 24, 14}, {w - 30, 10}, kText);

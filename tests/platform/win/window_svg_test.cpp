@@ -502,6 +502,54 @@ TEST_F(WindowSvgTest, AScrolledFieldShowsItsThumbAndKeepsItsRowsLeftOfTheScrollB
     }
 }
 
+TEST_F(WindowSvgTest, TabsThatDoNotFitRunOnUnderTheArrowsThatScrollThem) {
+    using plat::res::ControlKind;
+    plat::res::DialogTemplate t =
+        wintest::dialogTemplate(6122, "Параметры", {wintest::control(12320, ControlKind::Tab)});
+    t.controls[0].cx = 250;
+    t.controls[0].cy = 60;
+    const char* tabs[] = {"Окно \"Библиотека\"",
+                          "Окно \"Каталог\"",
+                          "Окно \"Параметры\"",
+                          "Окна \"Параметры ...\"",
+                          "\"Каталог пользователя\"",
+                          "\"Редактирование\"",
+                          "\"Курсор\"",
+                          "\"Масштаб\""};
+    // Chosen so that more tabs follow than the row holds.
+    for (const int chosen : {0, 3, 4}) {
+        SCOPED_TRACE(chosen);
+        Dialog d(t, 0);
+        ASSERT_TRUE(d.create());
+        Control& c = *controlOf(d.item(12320));
+        for (const char* tab : tabs) c.items.add(plat::text::cp(tab));
+        c.items.setCurrent(chosen);
+        const std::string svg = svgControl(windowSvg(d.hwnd(), "svgtest"), 12320);
+        d.endDialog(IDCANCEL);
+        const int w = std::atoi(svg.c_str() + svg.find("width=\"") + 7);
+        // The tabs' faces, each a rectangle at the top; the rightmost reaches the arrows, which
+        // stand at the right end.
+        int right = 0;
+        for (std::size_t at = svg.find("<rect "); at != std::string::npos;
+             at = svg.find("<rect ", at + 1)) {
+            const std::string r = svg.substr(at, svg.find('>', at) - at);
+            const int y = std::atoi(r.c_str() + r.find(" y=\"") + 4);
+            if (y <= 2 && r.find("fill=\"#d4d0c8\"") != std::string::npos &&
+                std::atoi(r.c_str() + r.find(" x=\"") + 4) < w - 36)
+                right = std::max(right, std::atoi(r.c_str() + r.find(" x=\"") + 4) +
+                                            std::atoi(r.c_str() + r.find("width=\"") + 7));
+        }
+        EXPECT_GE(right, w - 38) << svg;
+        // The chosen tab is shown whole, its text too.
+        const std::string chosenText = ">" + std::string(tabs[chosen]) + "</text>";
+        std::string escapedText = chosenText;
+        for (std::size_t q = escapedText.find('"'); q != std::string::npos;
+             q = escapedText.find('"', q + 6))
+            escapedText.replace(q, 1, "&quot;");
+        EXPECT_NE(svg.find(escapedText), std::string::npos) << svg;
+    }
+}
+
 std::string contentOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream all;

@@ -46,6 +46,10 @@ std::string boxText(const Box& b) {
 struct Frame {
     enum Kind { Root, Dialog, Control, Inner } kind;
     double x = 0, y = 0;  // the origin on the sheet
+    // Where an <svg> inside a control cuts off what it holds (a row of tabs hidden under the
+    // arrows that scroll them, an owner's rows within the field's edge).
+    bool clips = false;
+    Box clip = Box{};
 };
 
 }  // namespace
@@ -100,6 +104,15 @@ Sheet readSheet(const std::string& svg) {
                     c.box.bottom = std::min(c.box.bottom, c.box.top + 21);
                 sheet.dialogs.back().controls.push_back(c);
             }
+            if (f.kind == Frame::Inner && outer.kind != Frame::Dialog) {
+                const Box inside{f.x, f.y, f.x + w, f.y + h};
+                f.clip = outer.clips ? Box{std::max(inside.left, outer.clip.left),
+                                           std::max(inside.top, outer.clip.top),
+                                           std::min(inside.right, outer.clip.right),
+                                           std::min(inside.bottom, outer.clip.bottom)}
+                                     : inside;
+                f.clips = true;
+            }
             frames.push_back(f);
             continue;
         }
@@ -135,6 +148,13 @@ Sheet readSheet(const std::string& svg) {
         SheetText line{text,
                        {outer.x + left, outer.y + baseline - size + 2, outer.x + left + width,
                         outer.y + baseline + 3}};
+        if (outer.clips) {
+            Box& b = line.box;
+            b = {std::max(b.left, outer.clip.left), std::max(b.top, outer.clip.top),
+                 std::min(b.right, outer.clip.right), std::min(b.bottom, outer.clip.bottom)};
+            b.right = std::max(b.right, b.left);
+            b.bottom = std::max(b.bottom, b.top);
+        }
         if (heading)
             sheet.headings.push_back(line);
         else if (outer.kind == Frame::Dialog)
