@@ -9,6 +9,7 @@
 // platform does (an edit's text).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,6 +129,10 @@ class Control : public WindowProc {
 
     std::shared_ptr<Validator> validator;
     ItemList items;
+    // A check list, the platform class library's list box with a check box before each item:
+    // the item a person picks changes its mark, and `checkToggled` hears of it.
+    bool checkBoxes = false;
+    std::function<void(int item)> checkToggled;
     TreeItems tree;
     ListViewItems rows;
     struct UpDown {
@@ -173,6 +178,8 @@ class Control : public WindowProc {
     std::string drawnText(HWND self, int item) const;
 
   private:
+    // A check list's item picked by the person: its mark changes.
+    void toggleCheck(int index);
     // What the person's typing of `text` leaves in the edit (see setText); nullopt when nothing
     // of it is taken.
     std::optional<std::string> typed(std::string_view text) const;

@@ -327,6 +327,12 @@ std::string Dialog::dump() const {
             for (int i = 0; i < c->items.count(); ++i)
                 out += (i ? " " : "") + quoted(c->items.at(i).text);
             out += "]";
+            if (c->checkBoxes) {
+                out += " checks=[";
+                for (int i = 0; i < c->items.count(); ++i)
+                    out += (i ? " " : "") + std::to_string(c->items.at(i).check);
+                out += "]";
+            }
         }
         if (c->kind() == ControlKind::UpDown)
             out += " range=" + std::to_string(c->updown.lo) + ".." + std::to_string(c->updown.hi);

@@ -279,6 +279,17 @@ void textLines(Svg& svg, int x, int y, int w, int h, const std::string& text, st
     }
 }
 
+// A check box's sunken box, 13 pixels square, at (x, y), with its mark.
+void checkBox(Svg& svg, int x, int y, int state, bool disabled) {
+    svg.rect(x, y, 13, 13, disabled ? kFace : kWindow);
+    svg.frame(x, y, 13, 13, kShadow, kLight);
+    svg.frame(x + 1, y + 1, 11, 11, kDarkShadow, kFace);
+    if (state == BST_INDETERMINATE) svg.rect(x + 2, y + 2, 9, 9, kFace);
+    if (state != BST_UNCHECKED)
+        svg.polyline({{x + 3, y + 6}, {x + 5, y + 9}, {x + 10, y + 3}},
+                     state == BST_CHECKED && !disabled ? kText : kGreyText);
+}
+
 // The label of a check box or a radio button beside its mark, its lines centred on the
 // control's height as the platform centres them.
 void labelBeside(Svg& svg, int w, int hgt, const std::string& text, std::uint32_t ink) {
@@ -296,6 +307,7 @@ struct Row {
     const BitmapPixels* image = nullptr;
     int imageX = 0, imageWidth = 0;
     std::optional<std::uint32_t> mask = std::nullopt;  // the image list's transparent colour
+    int check = -1;  // a check list's item: the state of its check box
 };
 
 // `above` rows lie scrolled away above the field's top. A list box's selection is highlighted
@@ -310,6 +322,10 @@ void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>
     for (const Row& r : list) {
         if (y + rowHeight > h - 2 + rowHeight / 2) break;
         int x = 4 + r.indent;
+        if (r.check >= 0) {
+            checkBox(svg, x, y + (rowHeight - 13) / 2, r.check, disabled);
+            x += 17;
+        }
         if (r.image) {
             const int side = std::min(r.imageWidth, rowHeight - 2);
             drawPicture(svg, *r.image, x, y + 1, side, side, disabled, r.imageX, r.imageWidth,
@@ -318,13 +334,16 @@ void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>
         }
         // A tree's highlight runs 2 pixels beyond the text on either side, within the field.
         if (r.selected && !disabled) {
-            if (wholeRow)
-                svg.rect(2, y, right - 4, rowHeight, kHighlight);
-            else
+            if (wholeRow) {
+                // Past a check list's box, which keeps its own look.
+                const int from = r.check >= 0 ? x - 2 : 2;
+                svg.rect(from, y, right - 2 - from, rowHeight, kHighlight);
+            } else {
                 svg.rect(x - 2, y,
                          std::min(right - x - 1,
                                   static_cast<int>(std::ceil(textWidth(r.text, kFontSize))) + 4),
                          rowHeight, kHighlight);
+            }
         }
         svg.text(x, y + rowHeight - 4, kFontSize, r.text,
                  disabled     ? kGreyText
@@ -448,14 +467,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             break;
         }
         case ControlKind::Check: {
-            const int y = mid - 6;
-            svg.rect(0, y, 13, 13, disabled ? kFace : kWindow);
-            svg.frame(0, y, 13, 13, kShadow, kLight);
-            svg.frame(1, y + 1, 11, 11, kDarkShadow, kFace);
-            if (c.check() == BST_INDETERMINATE) svg.rect(2, y + 2, 9, 9, kFace);
-            if (c.check() != BST_UNCHECKED)
-                svg.polyline({{3, y + 6}, {5, y + 9}, {10, y + 3}},
-                             c.check() == BST_CHECKED && !disabled ? kText : kGreyText);
+            checkBox(svg, 0, mid - 6, c.check(), disabled);
             labelBeside(svg, w, hgt, text, ink);
             break;
         }
@@ -529,9 +541,11 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             if (ownerDrawnRows(svg, h, c, w, hgt, 2, module, disabled)) break;
             std::vector<Row> list;
             const bool multiple = (style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
-            for (int i = 0; i < c.items.count(); ++i)
+            for (int i = 0; i < c.items.count(); ++i) {
                 list.push_back({c.items.at(i).text, 0,
                                 multiple ? c.items.at(i).selected : i == c.items.current()});
+                if (c.checkBoxes) list.back().check = c.items.at(i).check;
+            }
             rows(svg, w, hgt, 2, std::max(kLineHeight, c.itemHeight - 3), list, disabled, true);
             break;
         }

@@ -402,6 +402,30 @@ TEST_F(DialogAtlas, TheMicrochipCataloguesTreeShowsThePictureOfEachRow) {
     EXPECT_EQ(pictures, 2) << tree;
 }
 
+TEST_F(DialogAtlas, AMicrochipsPartsAreChosenInThePlatformsCheckListWithABoxForEachPart) {
+    // The parts of the microchip the scenario stored, all chosen: a ticked box before each,
+    // and the texts the parts' own, with no marks typed into them.
+    for (const int id : {11307, 11312}) {
+        SCOPED_TRACE(id);
+        const std::string list = svgControl(shown("orvw2", id).svg, 9938);
+        ASSERT_FALSE(list.empty());
+        int parts = 0, boxes = 0, ticks = 0;
+        for (std::size_t at = list.find(">Обозначение"); at != std::string::npos;
+             at = list.find(">Обозначение", at + 1))
+            ++parts;
+        for (std::size_t at = list.find("width=\"13\" height=\"13\""); at != std::string::npos;
+             at = list.find("width=\"13\" height=\"13\"", at + 1))
+            ++boxes;
+        for (std::size_t at = list.find("<polyline"); at != std::string::npos;
+             at = list.find("<polyline", at + 1))
+            ++ticks;
+        EXPECT_GE(parts, 1) << list;
+        EXPECT_EQ(boxes, parts) << list;
+        EXPECT_EQ(ticks, parts) << list;
+        EXPECT_EQ(list.find("[x]"), std::string::npos) << list;
+    }
+}
+
 TEST(DialogAtlasWays, AScenarioShowsTheDialogsItPicturesAndOneThatFailsIsKept) {
     const fs::path folder = plat::fs::limborHome() / "ways";
     fs::create_directories(folder);
