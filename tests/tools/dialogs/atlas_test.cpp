@@ -426,6 +426,33 @@ TEST_F(DialogAtlas, AMicrochipsPartsAreChosenInThePlatformsCheckListWithABoxForE
     }
 }
 
+TEST_F(DialogAtlas, NoLabelBreaksAWordInTheMiddleOfALine) {
+    // A word hyphenated for a line's end ("микро-" "схемы") breaks there, not inside a line.
+    const auto lower = [](unsigned char c) {
+        return (c >= 0xE0) || c == 0xB8 || (c >= 'a' && c <= 'z');
+    };
+    for (const auto& [key, s] : atlas_->shown())
+        for (const std::string& drawn : staticControls(s.svg))
+            for (std::size_t at = drawn.find("<text "); at != std::string::npos;
+                 at = drawn.find("<text ", at + 1)) {
+                const std::size_t open = drawn.find('>', at) + 1;
+                const std::string line =
+                    plat::text::cp(drawn.substr(open, drawn.find("</text>", open) - open));
+                for (std::size_t k = 1; k + 2 < line.size(); ++k)
+                    if (line[k] == '-' && line[k + 1] == ' ' &&
+                        lower(static_cast<unsigned char>(line[k - 1])) &&
+                        lower(static_cast<unsigned char>(line[k + 2])))
+                        ADD_FAILURE() << key.module << " dialog " << key.id << ": \""
+                                      << plat::text::u8(line) << "\"";
+            }
+    // The hint of a microchip part's name in the library, line by line.
+    const std::vector<std::string> hint = staticControls(shown("orvw2", 11311).svg);
+    ASSERT_EQ(hint.size(), 2u);
+    EXPECT_NE(hint[1].find(">Введите  имя   обозначения  микро-</text>"), std::string::npos)
+        << hint[1];
+    EXPECT_NE(hint[1].find(">схемы и выберите раздел в открывшемся</text>"), std::string::npos);
+}
+
 TEST(DialogAtlasWays, AScenarioShowsTheDialogsItPicturesAndOneThatFailsIsKept) {
     const fs::path folder = plat::fs::limborHome() / "ways";
     fs::create_directories(folder);
