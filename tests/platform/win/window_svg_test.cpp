@@ -253,6 +253,17 @@ TEST_F(WindowSvgTest, ADialogShowsEveryControlWithItsTextStateAndPictureAndGreys
     plat::res::unregisterModule(&pictures);
 }
 
+// Lays the template's controls out in a column at `x` from `top`, `step` dialog units apart,
+// each `cx` by `cy`.
+void stackControls(plat::res::DialogTemplate& t, int x, int top, int step, int cx, int cy) {
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        t.controls[i].x = x;
+        t.controls[i].y = top + step * static_cast<int>(i);
+        t.controls[i].cx = cx;
+        t.controls[i].cy = cy;
+    }
+}
+
 TEST_F(WindowSvgTest, OnlyLabelsAndButtonsTakeAnAmpersandForAShortcutAndBlanksAreKept) {
     using plat::res::ControlKind;
     plat::res::DialogTemplate t = wintest::dialogTemplate(
@@ -265,12 +276,7 @@ TEST_F(WindowSvgTest, OnlyLabelsAndButtonsTakeAnAmpersandForAShortcutAndBlanksAr
          wintest::control(9938, ControlKind::List),
          wintest::control(9951, ControlKind::Check, "С &отводом"),
          wintest::control(1, ControlKind::Button, "О&К", {"default"})});
-    for (std::size_t i = 0; i < t.controls.size(); ++i) {
-        t.controls[i].x = 10;
-        t.controls[i].y = 5 + 30 * static_cast<int>(i);
-        t.controls[i].cx = 160;
-        t.controls[i].cy = 24;
-    }
+    stackControls(t, 10, 5, 30, 160, 24);
     Dialog d(t, 0);
     ASSERT_TRUE(d.create());
     SetWindowText(d.item(9960), plat::text::cp("C&2"));
@@ -318,12 +324,7 @@ TEST_F(WindowSvgTest, ADisabledButtonsPictureIsEmbossedInGreyAsThePlatformDrawsI
         6120, "Каталог пользователя",
         {wintest::control(6013, ControlKind::Button, "", {"icon"}),
          wintest::control(6014, ControlKind::Button, "", {"icon", "disabled"})});
-    for (std::size_t i = 0; i < t.controls.size(); ++i) {
-        t.controls[i].x = 10;
-        t.controls[i].y = 10 + 24 * static_cast<int>(i);
-        t.controls[i].cx = 20;
-        t.controls[i].cy = 18;
-    }
+    stackControls(t, 10, 10, 24, 20, 18);
     Dialog d(t, 0);
     d.setModule("svgemboss");
     ASSERT_TRUE(d.create());
@@ -445,10 +446,7 @@ TEST_F(WindowSvgTest, AScrolledFieldShowsItsThumbAndKeepsItsRowsLeftOfTheScrollB
     using plat::res::ControlKind;
     plat::res::DialogTemplate t =
         wintest::dialogTemplate(6120, "Каталог", {wintest::control(6059, ControlKind::Tree)});
-    t.controls[0].x = 5;
-    t.controls[0].y = 5;
-    t.controls[0].cx = 105;
-    t.controls[0].cy = 123;
+    stackControls(t, 5, 5, 0, 105, 123);
     const struct {
         int rows, top;
         bool bar;
@@ -506,8 +504,7 @@ TEST_F(WindowSvgTest, TabsThatDoNotFitRunOnUnderTheArrowsThatScrollThem) {
     using plat::res::ControlKind;
     plat::res::DialogTemplate t =
         wintest::dialogTemplate(6122, "Параметры", {wintest::control(12320, ControlKind::Tab)});
-    t.controls[0].cx = 250;
-    t.controls[0].cy = 60;
+    stackControls(t, 0, 0, 0, 250, 60);
     const char* tabs[] = {"Окно \"Библиотека\"",
                           "Окно \"Каталог\"",
                           "Окно \"Параметры\"",

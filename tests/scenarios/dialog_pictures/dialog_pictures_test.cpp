@@ -14,9 +14,6 @@
 #include <vector>
 
 #include "fs/drives.h"
-#include "host/session.h"
-#include "host_entry.h"
-#include "host_windows.h"
 #include "orvw2_exports.h"
 #include "run_program.h"
 #include "shipped_data.h"
@@ -24,8 +21,6 @@
 #include "tools/common/in_process_host.h"
 #include "user/actions.h"
 #include "user/waiting.h"
-#include "win/queue.h"
-#include "win/window.h"
 #include "win/window_svg.h"
 
 namespace {
@@ -69,7 +64,8 @@ std::string filledStyleSheet(plat::user::ProgrammablePerson& person, std::int32_
                              std::vector<plat::user::DialogAction> fill) {
     std::string svg;
     std::size_t step = 0;
-    person.onDialog = [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+    person.onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
         if (step < fill.size()) return fill[step++];
         if (svg.empty())
             if (const auto w = plat::user::whatWaits({plat::user::WaitingKind::Sheet}))
@@ -83,28 +79,20 @@ std::string filledStyleSheet(plat::user::ProgrammablePerson& person, std::int32_
 
 std::map<std::string, std::string> inProcessPictures(const fs::path& home) {
     auto person = orvw::tools::startHost(home, testsupport::shippedData());
-    // The library started as the host starts it, its window closed again at once.
-    plat::host::setLibraryLoopHook([](const std::string&) -> std::int32_t {
-        limbor::settle();
-        if (const plat::win::HWND w = limbor::findWindow(limbor::kMainLibraryWindowId)) {
-            plat::win::PostMessage(w, plat::win::WM_CLOSE);
-            limbor::settle();
-        }
-        return 0;
-    });
-    LIBRARYENTRY(1);
-    plat::host::setLibraryLoopHook(nullptr);
+    orvw::tools::startLibrary();
     std::map<std::string, std::string> out;
     // The position designation: its graphics page, the ratings put with their second variant,
     // the text narrowed to at least 0.8.
-    out["1025.svg"] = filledStyleSheet(*person, 4,
-                                       {act::select(12320, 1), act::check(9952, 1), act::radio(9974),
-                                        act::check(9957, 1), act::edit(9921, "0.80")});
+    out["1025.svg"] =
+        filledStyleSheet(*person, 4,
+                         {act::select(12320, 1), act::check(9952, 1), act::radio(9974),
+                          act::check(9957, 1), act::edit(9921, "0.80")});
     // The list of elements: with the column "Зона", common names made with type and TU, three
     // reserve rows after a view group.
-    out["1023.svg"] = filledStyleSheet(*person, 5,
-                                       {act::select(12320, 1), act::radio(9972), act::check(9952, 1),
-                                        act::check(9953, 1), act::edit(9921, "3")});
+    out["1023.svg"] =
+        filledStyleSheet(*person, 5,
+                         {act::select(12320, 1), act::radio(9972), act::check(9952, 1),
+                          act::check(9953, 1), act::edit(9921, "3")});
     orvw::tools::endHost();
     return out;
 }

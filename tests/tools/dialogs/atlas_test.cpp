@@ -43,17 +43,6 @@ double numberAfter(const std::string& tag, const std::string& name) {
     return at == std::string::npos ? 0 : std::atof(tag.c_str() + at + name.size());
 }
 
-std::string unescaped(std::string text) {
-    for (const auto& [entity, c] : {std::pair<std::string, std::string>{"&lt;", "<"},
-                                    {"&gt;", ">"},
-                                    {"&quot;", "\""},
-                                    {"&amp;", "&"}})
-        for (std::size_t at = text.find(entity); at != std::string::npos;
-             at = text.find(entity, at + 1))
-            text.replace(at, entity.size(), c);
-    return text;
-}
-
 // The texts of a window's picture that run out of their control's box, by the picture's own
 // measure of a text: the box clips them, as the platform clips a control's text. One line a text.
 std::vector<std::string> clippedTexts(const std::string& svg) {
@@ -67,7 +56,7 @@ std::vector<std::string> clippedTexts(const std::string& svg) {
             const std::size_t close = svg.find('>', t);
             const std::string tag = svg.substr(t, close - t);
             const std::string text =
-                unescaped(svg.substr(close + 1, svg.find("</text>", t) - close - 1));
+                atlastest::unescaped(svg.substr(close + 1, svg.find("</text>", t) - close - 1));
             const double wide = plat::win::textWidth(
                 plat::text::cp(text), static_cast<int>(numberAfter(tag, "font-size=\"")));
             double left = 0, right = 0;

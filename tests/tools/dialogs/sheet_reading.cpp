@@ -25,17 +25,6 @@ std::string attribute(const std::string& tag, const std::string& name) {
     return tag.substr(from, tag.find('"', from) - from);
 }
 
-std::string unescaped(std::string text) {
-    for (const auto& [entity, c] : {std::pair<std::string, std::string>{"&lt;", "<"},
-                                    {"&gt;", ">"},
-                                    {"&quot;", "\""},
-                                    {"&amp;", "&"}})
-        for (std::size_t at = text.find(entity); at != std::string::npos;
-             at = text.find(entity, at + 1))
-            text.replace(at, entity.size(), c);
-    return text;
-}
-
 std::string boxText(const Box& b) {
     char s[96];
     std::snprintf(s, sizeof s, "(%.0f, %.0f)-(%.0f, %.0f)", b.left, b.top, b.right, b.bottom);
@@ -53,6 +42,17 @@ struct Frame {
 };
 
 }  // namespace
+
+std::string unescaped(std::string text) {
+    for (const auto& [entity, c] : {std::pair<std::string, std::string>{"&lt;", "<"},
+                                    {"&gt;", ">"},
+                                    {"&quot;", "\""},
+                                    {"&amp;", "&"}})
+        for (std::size_t at = text.find(entity); at != std::string::npos;
+             at = text.find(entity, at + 1))
+            text.replace(at, entity.size(), c);
+    return text;
+}
 
 Sheet readSheet(const std::string& svg) {
     Sheet sheet;

@@ -51,6 +51,9 @@ struct Sheet {
 
 Sheet readSheet(const std::string& svg);
 
+// A text of a picture as it reads: its entities (&lt; &gt; &quot; &amp;) taken back.
+std::string unescaped(std::string text);
+
 // What a person would see amiss on the sheet, one line a fault: a heading or a title off the
 // sheet, headings that run into one another or into a dialog, dialogs on one another; in a
 // dialog, a caption that runs out of it or under its close box, a text that runs out of its
