@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <regex>
 
 #include "atlas.h"
+#include "std_regex.h"
 #include "text/text.h"
 #include "win/window_svg.h"
 
