@@ -93,6 +93,11 @@ bool hasCursor(std::string_view module, int id) {
     return m && m->cursors.count(id) != 0;
 }
 
+const std::string* loadCursorFile(std::string_view module, int id) {
+    const Module* m = findModule(module);
+    return m ? lookIn(m->cursorFiles, id) : nullptr;
+}
+
 std::string stringOr(std::string_view module, int id, std::string_view fallback) {
     const std::string* s = loadString(module, id);
     return s ? *s : std::string(fallback);

@@ -78,12 +78,14 @@ struct Module {
     std::map<int, MenuTemplate> menus;
     std::map<int, std::string> bitmaps;  // id -> file name of the picture
     std::map<int, std::string> icons;    // id -> file name of the icon
-    std::map<int, std::string> cursors;  // id -> file name of the cursor (informational)
+    std::map<int, std::string> cursors;  // id -> file name of the cursor
     // id -> the bytes of the picture's Windows bitmap file, for the bitmaps whose file ships
     // in the resource folder (the others are a name only).
     std::map<int, std::string> bitmapFiles;
     // id -> the bytes of the icon's Windows icon file, for the icons whose file ships.
     std::map<int, std::string> iconFiles;
+    // id -> the bytes of the cursor's Windows cursor file, for the cursors whose file ships.
+    std::map<int, std::string> cursorFiles;
 };
 
 // Registers a module's resources (done by the compiled resource table at load time).
@@ -105,6 +107,8 @@ bool hasCursor(std::string_view module, int id);
 const std::string* loadBitmapFile(std::string_view module, int id);
 // The bytes of an icon's file (a Windows icon); nullptr as for bitmaps.
 const std::string* loadIconFile(std::string_view module, int id);
+// The bytes of a cursor's file (a Windows cursor); nullptr as for bitmaps.
+const std::string* loadCursorFile(std::string_view module, int id);
 
 // The string or "" when missing (the platform's LoadString answers an empty text).
 std::string stringOr(std::string_view module, int id, std::string_view fallback = {});

@@ -298,6 +298,7 @@ bool Control::select(HWND self, int index) {
             if (!items.valid(index)) return false;
             const int old = items.current();
             items.setCurrent(index);
+            if (kind_ == ControlKind::List) toggleCheck(index);
             if (kind_ == ControlKind::List && (style_ & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL))) {
                 for (int i = 0; i < items.count(); ++i) items.at(i).selected = i == index;
             }
@@ -749,6 +750,13 @@ std::optional<Point> Control::rowPoint(HWND self, int row, int column) {
     }
 }
 
+void Control::toggleCheck(int index) {
+    if (!checkBoxes || !items.valid(index)) return;
+    ItemList::Item& item = items.at(index);
+    item.check = item.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+    if (checkToggled) checkToggled(index);
+}
+
 LRESULT Control::mouse(HWND self, UINT msg, WPARAM wp, LPARAM lp) {
     const Point p = pointOf(lp);
     switch (kind_) {
@@ -792,6 +800,7 @@ LRESULT Control::listMouse(HWND self, UINT msg, Point p) {
                 for (int i = 0; i < items.count(); ++i) items.at(i).selected = i == index;
             }
             items.setCurrent(index);
+            toggleCheck(index);
             if (old != index) drawItem(self, old, ODA_SELECT);
             drawItem(self, index, ODA_SELECT);
             return 0;

@@ -9,6 +9,7 @@
 // platform does (an edit's text).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,6 +130,10 @@ class Control : public WindowProc {
 
     std::shared_ptr<Validator> validator;
     ItemList items;
+    // A check list, the platform class library's list box with a check box before each item:
+    // the item a person picks changes its mark, and `checkToggled` hears of it.
+    bool checkBoxes = false;
+    std::function<void(int item)> checkToggled;
     TreeItems tree;
     ListViewItems rows;
     struct UpDown {
@@ -192,6 +197,8 @@ class Control : public WindowProc {
     void showDropDown(HWND self, bool show);
 
   private:
+    // A check list's item picked by the person: its mark changes.
+    void toggleCheck(int index);
     // What the person's typing of `text` leaves in the edit (see setText); nullopt when nothing
     // of it is taken.
     std::optional<std::string> typed(std::string_view text) const;

@@ -36,8 +36,11 @@ std::shared_ptr<const plat::res::DialogTemplate> lookUp(std::string_view module,
 }  // namespace
 
 Rect dialogUnitsToPixels(int x, int y, int cx, int cy) {
-    int px = x * 6 / 4, py = y * 13 / 8;
-    return {px, py, px + cx * 6 / 4, py + cy * 13 / 8};
+    // Each edge is mapped on its own and rounded, as the platform maps a dialog rectangle: two
+    // controls whose edges meet in dialog units meet in pixels.
+    const auto across = [](int units) { return (units * 6 + (units >= 0 ? 2 : -2)) / 4; };
+    const auto down = [](int units) { return (units * 13 + (units >= 0 ? 4 : -4)) / 8; };
+    return {across(x), down(y), across(x + cx), down(y + cy)};
 }
 
 std::shared_ptr<const plat::res::DialogTemplate> moduleTemplate(std::string_view module, int id) {
@@ -90,7 +93,10 @@ bool Dialog::makeWindow(bool modal) {
         p.parent = parent_;
     else
         p.owner = parent_;
+    // The template gives the client area; a top-level dialog's frame and caption lie around it.
     p.rect = dialogUnitsToPixels(0, 0, template_->cx, template_->cy);
+    const Rect framed = AdjustWindowRect(p.rect, p.style, false, p.exStyle);
+    p.rect = {0, 0, framed.width(), framed.height()};
     if (!(p.style & WS_CHILD) && parent_) {
         Rect o = GetWindowRect(parent_);
         p.rect = {o.left, o.top, o.left + p.rect.width(), o.top + p.rect.height()};
@@ -321,6 +327,12 @@ std::string Dialog::dump() const {
             for (int i = 0; i < c->items.count(); ++i)
                 out += (i ? " " : "") + quoted(c->items.at(i).text);
             out += "]";
+            if (c->checkBoxes) {
+                out += " checks=[";
+                for (int i = 0; i < c->items.count(); ++i)
+                    out += (i ? " " : "") + std::to_string(c->items.at(i).check);
+                out += "]";
+            }
         }
         if (c->kind() == ControlKind::UpDown)
             out += " range=" + std::to_string(c->updown.lo) + ".." + std::to_string(c->updown.hi);

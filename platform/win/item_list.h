@@ -15,6 +15,7 @@ class ItemList {
         std::string text;  // Windows-1251
         std::intptr_t data = 0;
         bool selected = false;  // multiple-selection lists
+        int check = 0;          // a check list's mark: BST_UNCHECKED, BST_CHECKED
     };
 
     explicit ItemList(bool sorted = false) : sorted_(sorted) {}

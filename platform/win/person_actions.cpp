@@ -100,9 +100,14 @@ void controlItems(HWND h, const Control& c, plat::user::WaitingEntry& e) {
         case ControlKind::List:
         case ControlKind::Combo:
         case ControlKind::Tab:
-            for (int i = 0; i < c.items.count(); ++i)
-                e.items.push_back(
-                    text::u8(c.items.at(i).text.empty() ? c.drawnText(h, i) : c.items.at(i).text));
+            for (int i = 0; i < c.items.count(); ++i) {
+                // A check list's item with its check box, as the person sees it.
+                const std::string mark = !c.checkBoxes                        ? ""
+                                         : c.items.at(i).check == BST_CHECKED ? "[x] "
+                                                                              : "[ ] ";
+                e.items.push_back(mark + text::u8(c.items.at(i).text.empty() ? c.drawnText(h, i)
+                                                                             : c.items.at(i).text));
+            }
             e.selected = c.items.current();
             break;
         case ControlKind::Tree: {

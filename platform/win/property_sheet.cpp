@@ -129,9 +129,13 @@ bool PropertySheet::makeWindow() {
     p.text = caption_;
     p.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     p.owner = parent_;
-    p.rect = pages_.empty() ? Rect{0, 0, 400, 300}
+    const Rect client = pages_.empty()
+                            ? Rect{0, 0, 400, 300}
                             : Rect{0, 0, std::max(tabRect.right + kMargin, 4 * kButtonWidth),
                                    buttonsTop + kButtonHeight + kMargin};
+    // The frame and the caption lie around the client area.
+    const Rect framed = AdjustWindowRect(client, p.style, false, p.exStyle);
+    p.rect = {0, 0, framed.width(), framed.height()};
     p.proc = this;
     hwnd_ = CreateWindow(p);
     if (!hwnd_) return false;
@@ -152,7 +156,7 @@ bool PropertySheet::makeWindow() {
         buttons.push_back(
             Control::create(hwnd_, IDHELP, ControlKind::Button, plat::text::cp("Справка")));
     // Right-aligned, in the order they were made.
-    int x = p.rect.width() - kMargin -
+    int x = client.width() - kMargin -
             static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
     for (HWND b : buttons) {
         MoveWindow(b, Rect{x, buttonsTop, x + kButtonWidth, buttonsTop + kButtonHeight});

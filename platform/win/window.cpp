@@ -7,6 +7,7 @@
 #include "win/control.h"
 #include "win/gdi.h"
 #include "win/menu.h"
+#include "win/system.h"
 #include "win/timer.h"
 
 namespace plat::win {
@@ -419,14 +420,58 @@ bool IsWindowEnabled(HWND hwnd) {
     return r && !(r->style & WS_DISABLED);
 }
 
+static Rect nonClient(const WindowRec* r) {
+    return NonClientInsets(r->style, r->exStyle, GetMenu(r->handle) != 0);
+}
+
 static Point origin(const WindowRec* r) {
-    // Screen position of the window's top-left corner.
+    // Screen position of the window's top-left corner: its place in its parent's client area.
     Point p{r->rect.left, r->rect.top};
     for (const WindowRec* a = rec(r->parent); a; a = rec(a->parent)) {
-        p.x += a->rect.left;
-        p.y += a->rect.top;
+        const Rect nc = nonClient(a);
+        p.x += a->rect.left + nc.left;
+        p.y += a->rect.top + nc.top;
     }
     return p;
+}
+
+// Screen position of the top-left corner of the window's client area.
+static Point clientOrigin(const WindowRec* r) {
+    const Point o = origin(r);
+    const Rect nc = nonClient(r);
+    return {o.x + nc.left, o.y + nc.top};
+}
+
+Rect NonClientInsets(UINT style, UINT exStyle, bool menu) {
+    // A control or a page inside another window draws its own edges within its rectangle.
+    if (style & WS_CHILD) return {};
+    int x = 0, y = 0;
+    if (style & WS_THICKFRAME) {
+        x = GetSystemMetrics(SM_CXFRAME);
+        y = GetSystemMetrics(SM_CYFRAME);
+    } else if (style & WS_DLGFRAME) {
+        x = GetSystemMetrics(SM_CXDLGFRAME);
+        y = GetSystemMetrics(SM_CYDLGFRAME);
+    } else if (style & WS_BORDER) {
+        x = GetSystemMetrics(SM_CXBORDER);
+        y = GetSystemMetrics(SM_CYBORDER);
+    }
+    // A tool window's caption is the small one; the menu bar lies below the caption.
+    const int caption = (style & WS_CAPTION) != WS_CAPTION ? 0
+                        : (exStyle & WS_EX_TOOLWINDOW)     ? GetSystemMetrics(SM_CYSMCAPTION)
+                                                           : GetSystemMetrics(SM_CYCAPTION);
+    return {x, y + caption + (menu ? GetSystemMetrics(SM_CYMENU) : 0), x, y};
+}
+
+Rect NonClientInsets(HWND hwnd) {
+    const WindowRec* r = rec(hwnd);
+    return r ? nonClient(r) : Rect{};
+}
+
+Rect AdjustWindowRect(const Rect& client, UINT style, bool menu, UINT exStyle) {
+    const Rect nc = NonClientInsets(style, exStyle, menu);
+    return {client.left - nc.left, client.top - nc.top, client.right + nc.right,
+            client.bottom + nc.bottom};
 }
 
 Rect GetWindowRect(HWND hwnd) {
@@ -437,7 +482,10 @@ Rect GetWindowRect(HWND hwnd) {
 }
 Rect GetClientRect(HWND hwnd) {
     WindowRec* r = rec(hwnd);
-    return r ? Rect{0, 0, r->rect.width(), r->rect.height()} : Rect{};
+    if (!r) return {};
+    const Rect nc = nonClient(r);
+    return {0, 0, std::max(0, r->rect.width() - nc.left - nc.right),
+            std::max(0, r->rect.height() - nc.top - nc.bottom)};
 }
 bool MoveWindow(HWND hwnd, const Rect& rc) {
     WindowRec* r = rec(hwnd);
@@ -465,13 +513,13 @@ bool SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
 Point ClientToScreen(HWND hwnd, Point p) {
     WindowRec* r = rec(hwnd);
     if (!r) return p;
-    Point o = origin(r);
+    Point o = clientOrigin(r);
     return {p.x + o.x, p.y + o.y};
 }
 Point ScreenToClient(HWND hwnd, Point p) {
     WindowRec* r = rec(hwnd);
     if (!r) return p;
-    Point o = origin(r);
+    Point o = clientOrigin(r);
     return {p.x - o.x, p.y - o.y};
 }
 HWND ChildWindowFromPoint(HWND parent, Point cp) {

@@ -93,8 +93,15 @@ bool IsWindowEnabled(HWND hwnd);
 
 // Positions are screen coordinates for top-level windows and parent-client coordinates for
 // children. Headless, the client area is the whole window.
-Rect GetWindowRect(HWND hwnd);              // screen coordinates
-Rect GetClientRect(HWND hwnd);              // (0, 0, width, height)
+Rect GetWindowRect(HWND hwnd);  // screen coordinates, frame and caption included
+Rect GetClientRect(HWND hwnd);  // (0, 0, width, height) inside frame and caption
+// The frame, the caption and the menu bar a top-level window of these styles keeps around its
+// client area: the widths at its left, top (the caption's and the menu bar's heights too), right
+// and bottom. A child window has none: a control draws its own edges within its rectangle.
+Rect NonClientInsets(UINT style, UINT exStyle, bool menu);
+Rect NonClientInsets(HWND hwnd);
+// The window rectangle whose client area is `client`.
+Rect AdjustWindowRect(const Rect& client, UINT style, bool menu, UINT exStyle);
 bool MoveWindow(HWND hwnd, const Rect& r);  // r in the coordinates of the window's placement
 inline constexpr UINT SWP_NOSIZE = 0x1, SWP_NOMOVE = 0x2, SWP_NOZORDER = 0x4, SWP_NOREDRAW = 0x8,
                       SWP_NOACTIVATE = 0x10, SWP_SHOWWINDOW = 0x40, SWP_HIDEWINDOW = 0x80;

@@ -124,24 +124,35 @@ class Svg {
     std::string out_;
 };
 
-// The picture stretched over the image area (x, y, w, h), its surface left transparent;
-// greyed when the button is disabled.
 // The picture (or the columns `fromX` .. `fromX + width` of it, one image of a strip) stretched
-// over the image area (x, y, w, h), its surface left transparent; greyed when disabled.
+// over the image area (x, y, w, h), its surface (and the `mask` colour of an image list, when
+// given) left transparent. Disabled, it is drawn as the platform draws a disabled button's
+// picture: embossed, its dark parts in the shadow's grey over their white highlight a pixel to
+// the lower right, its light parts left out.
 void drawPicture(Svg& svg, const BitmapPixels& p, int x, int y, int w, int h, bool disabled,
-                 int fromX = 0, int width = 0) {
+                 int fromX = 0, int width = 0, std::optional<std::uint32_t> mask = std::nullopt) {
     const int pw = width > 0 ? std::min(width, p.width - fromX) : p.width - fromX;
     if (pw <= 0 || p.height <= 0) return;
-    svg.raw(disabled ? "<g opacity=\"0.35\">\n" : "<g>\n");
-    for (int py = 0; py < p.height; ++py) {
-        for (int px = 0; px < pw; ++px) {
-            const std::uint32_t c = p.at(fromX + px, py);
-            if (c == kSurface) continue;
-            const int x0 = x + px * w / pw, x1 = x + (px + 1) * w / pw;
-            const int y0 = y + py * h / p.height, y1 = y + (py + 1) * h / p.height;
-            if (x1 > x0 && y1 > y0) svg.rect(x0, y0, x1 - x0, y1 - y0, c);
+    const auto light = [](std::uint32_t c) {
+        return (c >> 16) + ((c >> 8) & 0xFF) + (c & 0xFF) >= 3 * 200;
+    };
+    svg.raw("<g>\n");
+    // Disabled: the highlight (pass 1) first, the shadow (pass 0) over it.
+    for (int pass = disabled ? 1 : 0; pass >= 0; --pass)
+        for (int py = 0; py < p.height; ++py) {
+            for (int px = 0; px < pw; ++px) {
+                std::uint32_t c = p.at(fromX + px, py);
+                if (c == kSurface || c == mask) continue;
+                if (disabled) {
+                    if (light(c)) continue;
+                    c = pass ? 0xFFFFFFu : 0x808080u;
+                }
+                const int x0 = x + px * w / pw + pass, x1 = x + (px + 1) * w / pw + pass;
+                const int y0 = y + py * h / p.height + pass,
+                          y1 = y + (py + 1) * h / p.height + pass;
+                if (x1 > x0 && y1 > y0) svg.rect(x0, y0, x1 - x0, y1 - y0, c);
+            }
         }
-    }
     svg.raw("</g>\n");
 }
 
@@ -199,7 +210,8 @@ constexpr std::uint32_t kFace = 0xD4D0C8, kLight = 0xFFFFFF, kShadow = 0x808080,
 // The dialog font: 8 points, some 11 pixels high, an average character 5 pixels wide.
 constexpr int kFontSize = 11, kCharWidth = 5, kLineHeight = 13;
 
-// A control's text as shown: the mnemonic marks dropped ("&&" is one "&").
+// A label's or a button's text as shown: the mnemonic marks dropped ("&&" is one "&"). What an
+// edit or a combo box holds, and the items of lists, are shown as they stand.
 std::string shownText(std::string_view cp1251) {
     std::string out;
     for (std::size_t i = 0; i < cp1251.size(); ++i) {
@@ -213,10 +225,12 @@ std::string shownText(std::string_view cp1251) {
     return out;
 }
 
-// The pixels of picture `id` of `module`: its bitmap, else its icon.
+// The pixels of picture `id` of `module`: its bitmap, else its icon, else its cursor (an icon
+// static shows a cursor as well).
 std::optional<BitmapPixels> picturePixels(std::string_view module, int id) {
     if (const std::string* file = res::loadBitmapFile(module, id)) return decodeBitmap(*file);
     if (const std::string* file = res::loadIconFile(module, id)) return decodeIcon(*file);
+    if (const std::string* file = res::loadCursorFile(module, id)) return decodeIcon(*file);
     return std::nullopt;
 }
 
@@ -273,6 +287,25 @@ void textLines(Svg& svg, int x, int y, int w, int h, const std::string& text, st
     }
 }
 
+// A check box's sunken box, 13 pixels square, at (x, y), with its mark.
+void checkBox(Svg& svg, int x, int y, int state, bool disabled) {
+    svg.rect(x, y, 13, 13, disabled ? kFace : kWindow);
+    svg.frame(x, y, 13, 13, kShadow, kLight);
+    svg.frame(x + 1, y + 1, 11, 11, kDarkShadow, kFace);
+    if (state == BST_INDETERMINATE) svg.rect(x + 2, y + 2, 9, 9, kFace);
+    if (state != BST_UNCHECKED)
+        svg.polyline({{x + 3, y + 6}, {x + 5, y + 9}, {x + 10, y + 3}},
+                     state == BST_CHECKED && !disabled ? kText : kGreyText);
+}
+
+// The label of a check box or a radio button beside its mark, its lines centred on the
+// control's height as the platform centres them.
+void labelBeside(Svg& svg, int w, int hgt, const std::string& text, std::uint32_t ink) {
+    const int lines = static_cast<int>(wrappedLines(text, w - 18, false).size());
+    const int top = std::max(0, hgt / 2 - lines * kLineHeight / 2 - 1);
+    textLines(svg, 18, top, w - 18, hgt, text, ink, false);
+}
+
 // Rows of a list-like control (list box, tree, list view) in its field: the texts from the
 // top, `indent` pixels in for each, the selected rows highlighted.
 struct Row {
@@ -281,41 +314,67 @@ struct Row {
     bool selected = false;
     const BitmapPixels* image = nullptr;
     int imageX = 0, imageWidth = 0;
+    std::optional<std::uint32_t> mask = std::nullopt;  // the image list's transparent colour
+    int check = -1;  // a check list's item: the state of its check box
 };
 
+// `above` rows lie scrolled away above the field's top. A list box's selection is highlighted
+// across its whole row, a tree's behind its text.
 void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>& list,
-          bool disabled) {
+          bool disabled, bool wholeRow, int above = 0) {
+    // More rows than the field shows: a scroll bar at the right edge, and the rows left of it.
+    const int total = above + static_cast<int>(list.size());
+    const bool scrolls = !list.empty() && (above > 0 || top + rowHeight * total > h - 2);
+    const int right = scrolls ? w - 18 : w;
     int y = top;
     for (const Row& r : list) {
         if (y + rowHeight > h - 2 + rowHeight / 2) break;
         int x = 4 + r.indent;
+        if (r.check >= 0) {
+            checkBox(svg, x, y + (rowHeight - 13) / 2, r.check, disabled);
+            x += 17;
+        }
         if (r.image) {
             const int side = std::min(r.imageWidth, rowHeight - 2);
-            drawPicture(svg, *r.image, x, y + 1, side, side, disabled, r.imageX, r.imageWidth);
+            drawPicture(svg, *r.image, x, y + 1, side, side, disabled, r.imageX, r.imageWidth,
+                        r.mask);
             x += side + 3;
         }
-        // The highlight runs 2 pixels beyond the text on either side, within the field.
-        if (r.selected && !disabled)
-            svg.rect(
-                x - 2, y,
-                std::min(w - x - 1, static_cast<int>(std::ceil(textWidth(r.text, kFontSize))) + 4),
-                rowHeight, kHighlight);
+        // A tree's highlight runs 2 pixels beyond the text on either side, within the field.
+        if (r.selected && !disabled) {
+            if (wholeRow) {
+                // Past a check list's box, which keeps its own look.
+                const int from = r.check >= 0 ? x - 2 : 2;
+                svg.rect(from, y, right - 2 - from, rowHeight, kHighlight);
+            } else {
+                svg.rect(x - 2, y,
+                         std::min(right - x - 1,
+                                  static_cast<int>(std::ceil(textWidth(r.text, kFontSize))) + 4),
+                         rowHeight, kHighlight);
+            }
+        }
         svg.text(x, y + rowHeight - 4, kFontSize, r.text,
                  disabled     ? kGreyText
                  : r.selected ? kHighlightText
                               : kText,
-                 "start", w - x - 4);
+                 "start", right - x - 4);
         y += rowHeight;
     }
-    // More rows than the field shows: a scroll bar at the right edge.
-    if (!list.empty() && top + rowHeight * static_cast<int>(list.size()) > h - 2) {
-        const int bx = w - 18;
-        svg.rect(bx, 2, 16, h - 4, 0xE8E8E8);
-        raised(svg, bx, 2, 16, 16);
-        raised(svg, bx, h - 18, 16, 16);
-        svg.triangle({bx + 4, 13}, {bx + 12, 13}, {bx + 8, 8}, kText);
-        svg.triangle({bx + 4, h - 13}, {bx + 12, h - 13}, {bx + 8, h - 8}, kText);
-    }
+    if (!scrolls) return;
+    const int bx = w - 18;
+    svg.rect(bx, 2, 16, h - 4, 0xE8E8E8);
+    raised(svg, bx, 2, 16, 16);
+    raised(svg, bx, h - 18, 16, 16);
+    svg.triangle({bx + 4, 13}, {bx + 12, 13}, {bx + 8, 8}, kText);
+    svg.triangle({bx + 4, h - 13}, {bx + 12, h - 13}, {bx + 8, h - 8}, kText);
+    // The thumb between the arrows: as long against the track as the field's rows against all
+    // rows, as far down as the rows scrolled away above.
+    const int track = h - 36;
+    if (track < 8) return;
+    const int fits = std::max(1, (h - 2 - top) / rowHeight);
+    const int length = std::clamp(track * fits / total, 8, track);
+    const int at = std::min(track - length, track * above / total);
+    raised(svg, bx, 18 + at, 16, length);
 }
 
 // What the owner of an owner-drawn control drew onto its surface, painted afresh as the platform
@@ -330,7 +389,7 @@ bool ownerDrawn(Svg& svg, HWND h, const Control& c, const Rect& viewport, Point 
     const int w = std::max(0, viewport.width()), hgt = std::max(0, viewport.height());
     svg.raw("<svg x=\"" + num(viewport.left) + "\" y=\"" + num(viewport.top) + "\" width=\"" +
             num(w) + "\" height=\"" + num(hgt) + "\" viewBox=\"" + num(from.x) + " " + num(from.y) +
-            " " + num(w) + " " + num(hgt) + "\">\n");
+            " " + num(w) + " " + num(hgt) + "\" class=\"owner-drawn\">\n");
     if (drawn) svg.raw(surfaceSvg(*drawn));
     svg.raw("</svg>\n");
     return true;
@@ -348,7 +407,8 @@ std::optional<BitmapPixels> buttonPicture(const Control& c, std::string_view mod
 void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string_view module) {
     const bool disabled = !IsWindowEnabled(h);
     const std::uint32_t ink = disabled ? kGreyText : kText;
-    const std::string text = shownText(GetWindowText(h));
+    const std::string held = GetWindowText(h);
+    const std::string text = shownText(held);
     const UINT style = c.style();
     const int mid = hgt / 2;
     // A button or a static its owner draws shows what the owner drew, and nothing of the
@@ -357,7 +417,8 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                        c.kind() != ControlKind::Combo;
     if (whole && ownerDrawn(svg, h, c, {0, 0, w, hgt}, {0, 0})) return;
     if (whole && PaintWindow(h)) {
-        svg.raw(surfaceSvg(surfaceOf(h)));
+        // Marked, so that a reader of the picture tells what the window painted itself.
+        svg.raw("<g class=\"painted\">\n" + surfaceSvg(surfaceOf(h)) + "</g>\n");
         if (c.kind() == ControlKind::Static && (style & SS_SUNKEN))
             svg.frame(0, 0, w, hgt, kShadow, kLight);
         return;
@@ -383,21 +444,14 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             break;
         }
         case ControlKind::Check: {
-            const int y = mid - 6;
-            svg.rect(0, y, 13, 13, disabled ? kFace : kWindow);
-            svg.frame(0, y, 13, 13, kShadow, kLight);
-            svg.frame(1, y + 1, 11, 11, kDarkShadow, kFace);
-            if (c.check() == BST_INDETERMINATE) svg.rect(2, y + 2, 9, 9, kFace);
-            if (c.check() != BST_UNCHECKED)
-                svg.polyline({{3, y + 6}, {5, y + 9}, {10, y + 3}},
-                             c.check() == BST_CHECKED && !disabled ? kText : kGreyText);
-            textLines(svg, 18, mid - kLineHeight / 2 - 1, w - 18, hgt, text, ink, false);
+            checkBox(svg, 0, mid - 6, c.check(), disabled);
+            labelBeside(svg, w, hgt, text, ink);
             break;
         }
         case ControlKind::Radio:
             svg.circle(6, mid, 6, disabled ? kFace : kWindow, kShadow);
             if (c.check() == BST_CHECKED) svg.circle(6, mid, 2, ink, ink);
-            textLines(svg, 18, mid - kLineHeight / 2 - 1, w - 18, hgt, text, ink, false);
+            labelBeside(svg, w, hgt, text, ink);
             break;
         case ControlKind::Group: {
             svg.frame(0, 6, w - 1, hgt - 7, kShadow, kShadow);
@@ -426,9 +480,9 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             const bool readOnly = (style & ES_READONLY) != 0;
             field(svg, w, hgt, disabled || readOnly ? kFace : kWindow);
             if (style & ES_MULTILINE)
-                textLines(svg, 4, 3, w - 8, hgt - 4, text, ink, true);
+                textLines(svg, 4, 3, w - 8, hgt - 4, held, ink, true);
             else
-                svg.text(4, mid + 4, kFontSize, text, ink, "start", w - 8);
+                svg.text(4, mid + 4, kFontSize, held, ink, "start", w - 8);
             break;
         }
         case ControlKind::UpDown: {
@@ -447,7 +501,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             // The owner draws the selection field inside the field's edge.
             const int room = w - 2 - (simple ? 0 : Control::kComboButtonWidth);
             if (!ownerDrawn(svg, h, c, {2, 2, room, fh - 2}, {2, 2}))
-                svg.text(4, fh / 2 + 4, kFontSize, shownText(c.viewText(h)), ink, "start", w - 24);
+                svg.text(4, fh / 2 + 4, kFontSize, c.viewText(h), ink, "start", w - 24);
             if (!simple) {
                 raised(svg, w - 18, 2, 16, fh - 4);
                 svg.triangle({w - 14, fh / 2 - 2}, {w - 6, fh / 2 - 2}, {w - 10, fh / 2 + 2}, ink);
@@ -457,7 +511,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                     list.push_back({c.items.at(i).text, 0, i == c.items.current()});
                 svg.raw("<g transform=\"translate(0 " + num(fh) + ")\">\n");
                 field(svg, w, hgt - fh, kWindow);
-                rows(svg, w, hgt - fh, 2, c.itemHeight, list, disabled);
+                rows(svg, w, hgt - fh, 2, c.itemHeight, list, disabled, true);
                 svg.raw("</g>\n");
             }
             break;
@@ -467,10 +521,12 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             if (ownerDrawn(svg, h, c, {2, 2, w - 2, hgt - 2}, {0, 0})) break;
             std::vector<Row> list;
             const bool multiple = (style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
-            for (int i = 0; i < c.items.count(); ++i)
+            for (int i = 0; i < c.items.count(); ++i) {
                 list.push_back({c.items.at(i).text, 0,
                                 multiple ? c.items.at(i).selected : i == c.items.current()});
-            rows(svg, w, hgt, 2, std::max(kLineHeight, c.itemHeight - 3), list, disabled);
+                if (c.checkBoxes) list.back().check = c.items.at(i).check;
+            }
+            rows(svg, w, hgt, 2, std::max(kLineHeight, c.itemHeight - 3), list, disabled, true);
             break;
         }
         case ControlKind::Tree: {
@@ -489,6 +545,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                 if (images && il && il->imageWidth > 0) {
                     r.image = &*images;
                     r.imageWidth = il->imageWidth;
+                    r.mask = rgbOfColour(il->maskColour);
                     r.imageX =
                         (item == c.tree.selected ? it->selectedImage : it->image) * il->imageWidth;
                 }
@@ -506,7 +563,8 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                     }
                 }
             }
-            rows(svg, w, hgt, 2, c.tree.rowHeight, list, disabled);
+            rows(svg, w, hgt, 2, c.tree.rowHeight, list, disabled, false,
+                 std::max(0, c.tree.topIndex));
             break;
         }
         case ControlKind::ListView: {
@@ -581,21 +639,32 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                 used += widths[static_cast<std::size_t>(i)];
                 while (used > room && first < i) used -= widths[static_cast<std::size_t>(first++)];
             }
+            // The row runs on to the arrows, which hide the rest of the last tab it reaches.
+            if (scrolls)
+                svg.raw("<svg x=\"0\" y=\"0\" width=\"" + num(w - 38) + "\" height=\"" +
+                        num(kTabHeight + 1) + "\">\n");
             int x = 2;
             for (int i = first; i < c.items.count(); ++i) {
-                const std::string t = shownText(c.items.at(i).text);
+                std::string t = shownText(c.items.at(i).text);
                 const int tw = std::min(widths[static_cast<std::size_t>(i)], room);
-                if (x + tw > room + 2) break;
+                if (scrolls ? x >= w - 38 : x + tw > room + 2) break;
+                // Of a tab the arrows hide in part, the letters before them.
+                int fit = tw - 10;
+                if (scrolls && x + tw > w - 38) {
+                    fit = w - 38 - (x + 6);
+                    while (!t.empty() && textWidth(t, kFontSize) > fit) t.pop_back();
+                }
                 const bool current = i == c.items.current();
                 const int ty = current ? 0 : 2;
                 svg.rect(x, ty, tw, kTabHeight - ty + (current ? 1 : 0), kFace);
                 svg.line(x, ty, x + tw - 1, ty, kLight);
                 svg.line(x, ty, x, kTabHeight, kLight);
                 svg.line(x + tw - 1, ty, x + tw - 1, kTabHeight - 1, kDarkShadow);
-                svg.text(x + 6, ty + 14, kFontSize, t, ink, "start", tw - 10);
+                if (fit > 0) svg.text(x + 6, ty + 14, kFontSize, t, ink, "start", fit);
                 x += tw;
             }
             if (scrolls) {
+                svg.raw("</svg>\n");
                 raised(svg, w - 36, 2, 17, 17);
                 raised(svg, w - 19, 2, 17, 17);
                 svg.triangle({w - 24, 6}, {w - 24, 14}, {w - 30, 10}, kText);
@@ -621,7 +690,7 @@ void droppedList(Svg& svg, HWND h, const Control& c, Point at, int w) {
         std::vector<Row> shown;
         for (int i = c.dropTop; i < c.items.count(); ++i)
             shown.push_back({c.items.at(i).text, 0, i == c.items.current()});
-        rows(svg, w, list.height(), 1, c.itemHeight, shown, false);
+        rows(svg, w, list.height(), 1, c.itemHeight, shown, false, true);
     } else if (const int right = c.comboItemRect(h, 0).right + 1; right < w - 1) {
         // The scroll bar beside the items, its thumb where the shown items lie among all.
         const int bx = right, bh = list.height() - 2, count = std::max(1, c.items.count());
@@ -661,14 +730,13 @@ std::string_view moduleOf(HWND window, std::string_view fallback) {
 // The bars and controls among the descendants of `parent`, in creation order (later ones on
 // top), placed by their screen rectangles relative to the window's; hidden ones and what they
 // hold are left out.
-void drawChildren(Svg& svg, HWND parent, const Rect& wr, int caption, std::string_view module,
-                  Svg& overlays) {
+void drawChildren(Svg& svg, HWND parent, const Rect& wr, std::string_view module, Svg& overlays) {
     module = moduleOf(parent, module);
     for (HWND child : GetChildren(parent)) {
         if (!IsWindow(child) || !(static_cast<UINT>(GetWindowLong(child, GWL_STYLE)) & WS_VISIBLE))
             continue;
         const Rect cr = GetWindowRect(child);
-        const Point at{cr.left - wr.left, cr.top - wr.top + caption};
+        const Point at{cr.left - wr.left, cr.top - wr.top};
         CWnd* wnd = CWnd::FromHandlePermanent(child);
         if (const auto* tb = dynamic_cast<const CToolBar*>(wnd)) {
             drawToolBar(svg, tb->bar, at, cr.right - cr.left, cr.bottom - cr.top, module);
@@ -695,7 +763,7 @@ void drawChildren(Svg& svg, HWND parent, const Rect& wr, int caption, std::strin
                 droppedList(overlays, child, *c, at, cr.width());
         }
         // What the child holds: the bars in a band bar, the controls of a sheet's page.
-        drawChildren(svg, child, wr, caption, module, overlays);
+        drawChildren(svg, child, wr, module, overlays);
     }
 }
 
@@ -739,7 +807,10 @@ std::optional<BitmapPixels> decodeBitmap(std::string_view s) {
 }
 
 std::optional<BitmapPixels> decodeIcon(std::string_view s) {
-    if (s.size() < 22 || read16(s, 0) != 0 || read16(s, 2) != 1 || read16(s, 4) == 0)
+    // An icon's directory (type 1) or a cursor's (type 2, its hot spot where an icon keeps its
+    // planes and colour depth): the images are alike.
+    if (s.size() < 22 || read16(s, 0) != 0 || (read16(s, 2) != 1 && read16(s, 2) != 2) ||
+        read16(s, 4) == 0)
         return std::nullopt;
     // The first image of the directory: a bitmap header, the colours bottom up, the mask.
     const std::uint32_t size = read32(s, 14), offset = read32(s, 18);
@@ -787,7 +858,7 @@ namespace {
 void openPicture(Svg& svg, int width, int height) {
     svg.raw(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-        "width=\"" +
+        "xml:space=\"preserve\" width=\"" +
         num(width) + "\" height=\"" + num(height) + "\" viewBox=\"0 0 " + num(width) + " " +
         num(height) + "\">\n");
 }
@@ -795,40 +866,61 @@ void openPicture(Svg& svg, int width, int height) {
 }  // namespace
 
 std::string windowSvg(HWND window, std::string_view pictureModule) {
+    // The window as it stands on the screen: its frame and caption around its client area.
     const Rect wr = GetWindowRect(window);
-    // The model keeps no frame around a window's client area; a window with a caption gets its
-    // title strip drawn above it.
-    const bool hasCaption =
-        (static_cast<UINT>(GetWindowLong(window, GWL_STYLE)) & WS_CAPTION) == WS_CAPTION;
-    const int caption = hasCaption ? GetSystemMetrics(SM_CYCAPTION) : 0;
-    const int width = wr.right - wr.left;
-    // A window's menu bar lies between its caption and its client area, as the platform draws
-    // it (its owner drawing the items it draws itself).
-    const MenuLayout bar = GetMenu(window) ? paintMenuBar(window, width) : MenuLayout{};
-    const int height = wr.bottom - wr.top + caption + bar.size.cy;
+    const UINT style = static_cast<UINT>(GetWindowLong(window, GWL_STYLE));
+    const Rect nc = NonClientInsets(window);
+    // The caption's strip below the frame's top; a menu bar's strip lies under it.
+    const int caption =
+        NonClientInsets(style, static_cast<UINT>(GetWindowLong(window, GWL_EXSTYLE)), false).top -
+        nc.bottom;
+    const int width = wr.width(), height = wr.height();
     Svg svg;
     openPicture(svg, width, height);
     svg.rect(0, 0, width, height, kFace);
     if (caption > 0) {
-        svg.rect(0, 0, width, caption, kHighlight);
-        svg.text(4, caption - 5, 11, GetWindowText(window), 0xFFFFFF);
-        // The close box of a window with a system menu.
-        if (static_cast<UINT>(GetWindowLong(window, GWL_STYLE)) & WS_SYSMENU) {
-            raised(svg, width - 18, 2, 16, caption - 4);
-            svg.line(width - 14, 6, width - 7, caption - 7, kText);
-            svg.line(width - 14, caption - 7, width - 7, 6, kText);
+        // The title strip inside the frame, a pixel above the client area.
+        const int left = nc.left, top = nc.bottom, strip = width - nc.left - nc.right;
+        svg.rect(left, top, strip, caption - 1, kHighlight);
+        // The close box of a window with a system menu, at the strip's right end.
+        const bool closeBox = (style & WS_SYSMENU) != 0;
+        if (closeBox) {
+            const int bx = left + strip - 18, by = top + 2, bh = caption - 5;
+            svg.raw("<svg x=\"" + num(bx) + "\" y=\"" + num(by) + "\" width=\"16\" height=\"" +
+                    num(bh) + "\" class=\"caption button\">\n");
+            raised(svg, 0, 0, 16, bh);
+            svg.line(4, 3, 11, bh - 4, kText);
+            svg.line(4, bh - 4, 11, 3, kText);
+            svg.raw("</svg>\n");
         }
+        // The title, ended with "..." where it would run under the close box.
+        const int room = strip - 6 - (closeBox ? 20 : 0);
+        std::string title = GetWindowText(window);
+        if (textWidth(title, 11) > room) {
+            while (!title.empty() && textWidth(title + "...", 11) > room) title.pop_back();
+            title += "...";
+        }
+        svg.text(left + 3, top + caption - 6, 11, title, 0xFFFFFF);
     }
-    if (bar.size.cy > 0)
+    // A window's menu bar lies between its caption and its client area, as the platform draws
+    // it, its owner drawing the items it draws itself.
+    const int barTop = nc.bottom + caption, barHeight = nc.top - barTop;
+    if (GetMenu(window) && barHeight > 0) {
+        const int strip = width - nc.left - nc.right;
+        paintMenuBar(window, strip);
         if (const Surface* items = findSurface(window, SurfacePart::MenuBar))
-            svg.raw("<svg x=\"0\" y=\"" + num(caption) + "\" width=\"" + num(width) +
-                    "\" height=\"" + num(bar.size.cy) + "\" class=\"menubar\">\n" +
+            svg.raw("<svg x=\"" + num(nc.left) + "\" y=\"" + num(barTop) + "\" width=\"" +
+                    num(strip) + "\" height=\"" + num(barHeight) + "\" class=\"menubar\">\n" +
                     surfaceSvg(*items) + "</svg>\n");
+    }
     Svg overlays;
-    drawChildren(svg, window, wr, caption + bar.size.cy, pictureModule, overlays);
+    drawChildren(svg, window, wr, pictureModule, overlays);
     svg.raw(overlays.take());
-    // The frame of a window with a caption, over the edge of its client area.
-    if (caption > 0) svg.frame(0, 0, width, height, kLight, kDarkShadow);
+    // The raised frame of a framed window.
+    if (nc.left > 0) {
+        svg.frame(0, 0, width, height, kFace, kDarkShadow);
+        if (nc.left > 1) svg.frame(1, 1, width - 2, height - 2, kLight, kShadow);
+    }
     svg.raw("</svg>\n");
     return svg.take();
 }

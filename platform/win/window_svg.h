@@ -27,8 +27,8 @@ struct BitmapPixels {
 // Nothing for a file that is no such bitmap.
 std::optional<BitmapPixels> decodeBitmap(std::string_view file);
 
-// Nothing for a file that is no such icon (its first image, 24 or 32 bits a pixel, uncompressed);
-// the pixels its mask leaves clear take the light grey surface.
+// Nothing for a file that is no such icon or cursor (its first image, 24 or 32 bits a pixel,
+// uncompressed); the pixels its mask leaves clear take the light grey surface.
 std::optional<BitmapPixels> decodeIcon(std::string_view file);
 
 // The width the picture gives a text of `size` pixels in its sans-serif font: some 0.65 of the

@@ -153,36 +153,10 @@ void TComboBoxTipMik::Store(TComboBoxData& data) const {
     data.SelectString(GetText());
 }
 
-std::string MikrosCheckList::LineOf(const TCheckListItem& item) {
-    return (item.IsChecked() ? "[x] " : "[ ] ") + item.GetText();
-}
-
-void MikrosCheckList::Fill(std::vector<TCheckListItem>* items) {
-    items_ = items;
-    const pw::HWND list = dialog_->GetDlgItem(id_);
-    pw::SendMessage(list, pw::LB_RESETCONTENT);
-    if (!items_) return;
-    for (const TCheckListItem& item : *items_) {
-        const std::string line = LineOf(item);
-        pw::SendMessage(list, pw::LB_ADDSTRING, 0, reinterpret_cast<pw::LPARAM>(line.c_str()));
-    }
-}
-
-void MikrosCheckList::Toggle(int index) {
-    if (!items_ || index < 0 || index >= static_cast<int>(items_->size())) return;
-    TCheckListItem& item = (*items_)[static_cast<std::size_t>(index)];
-    item.Toggle();
-    const pw::HWND list = dialog_->GetDlgItem(id_);
-    const std::string line = LineOf(item);
-    pw::SendMessage(list, pw::LB_DELETESTRING, static_cast<pw::WPARAM>(index));
-    pw::SendMessage(list, pw::LB_INSERTSTRING, static_cast<pw::WPARAM>(index),
-                    reinterpret_cast<pw::LPARAM>(line.c_str()));
-}
-
 TViborObozMikOtrisov::TViborObozMikOtrisov(TDataKatMikros* head)
     : TDialogBaza(kDlgViborOboznMikOtrisov),
       head_(head),
-      parts_(this, kIdParts),
+      parts_(this, kIdParts, head ? head->parts : nullptr),
       designation_(this, kIdDesignation, 46, true) {
     bindHelp();
     auto& r = responses();
@@ -191,17 +165,12 @@ TViborObozMikOtrisov::TViborObozMikOtrisov(TDataKatMikros* head)
         if (static_cast<pw::HWND>(wp) == designation_.GetHandle()) designation_.EvContextMenu();
         return 0;
     });
-    r.onCommand(
-        kIdParts,
-        [this] { parts_.Toggle(pw::SendMessage(GetDlgItem(kIdParts), pw::LB_GETCURSEL)); },
-        pw::LBN_SELCHANGE);
 }
 
 void TViborObozMikOtrisov::SetupWindow() {
     TDialogBaza::SetupWindow();
     if (!head_) return;
     if (head_->designations) designation_.Load(*head_->designations);
-    parts_.Fill(head_->parts);
     const pw::HWND several = GetDlgItem(kIdSeveral);
     if (head_->partCount < 2) {
         pw::SendMessage(several, pw::BM_SETCHECK, pw::BST_UNCHECKED);

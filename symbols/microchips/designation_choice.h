@@ -1,7 +1,7 @@
 // Choosing designations: the combo box of text designations with its menu of package prefixes
-// and line breaks (TComboBoxTipMik), the check list of a microchip's parts as the dialogs show
-// it, and the dialog that decides, before a stored microchip is drawn, which of its parts are
-// drawn, whether as separate designations, and with which text designation.
+// and line breaks (TComboBoxTipMik), and the dialog that decides, before a stored microchip is
+// drawn, which of its parts are drawn (in the platform's check list of its parts), whether as
+// separate designations, and with which text designation.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,7 @@
 
 namespace orvw2 {
 
+using plat::win::TCheckList;
 using plat::win::TCheckListItem;
 using plat::win::TComboBoxData;
 
@@ -52,21 +53,6 @@ class TComboBoxTipMik : public plat::win::TComboBox {
     unsigned textLen_;
 };
 
-// The parts of a microchip in a list box of the dialog: one line per item, "[x] " before a
-// chosen one; selecting a line changes its mark.
-class MikrosCheckList {
-  public:
-    MikrosCheckList(plat::win::TWindow* dialog, int id) : dialog_(dialog), id_(id) {}
-    void Fill(std::vector<TCheckListItem>* items);
-    void Toggle(int index);
-    static std::string LineOf(const TCheckListItem& item);
-
-  private:
-    plat::win::TWindow* dialog_;
-    int id_;
-    std::vector<TCheckListItem>* items_ = nullptr;
-};
-
 // The head of a stored microchip as it is drawn.
 struct TDataKatMikros {
     std::int32_t extraMode = 0;
@@ -85,7 +71,7 @@ class TViborObozMikOtrisov : public orvw::TDialogBaza {
 
   private:
     TDataKatMikros* head_;
-    MikrosCheckList parts_;
+    TCheckList parts_;  // over the head's part items, the marks changed in place
     TComboBoxTipMik designation_;
 };
 

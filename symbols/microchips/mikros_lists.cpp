@@ -160,17 +160,10 @@ TViborObozMikros::TViborObozMikros(PartBlockMikros* partData, bool forWriting)
     : TDialogBaza(kDlgViborOboznMikros),
       partData_(partData),
       forWriting_(forWriting),
-      parts_(this, kIdParts),
+      parts_(this, kIdParts, partData ? &partData->partItems : nullptr),
       comment_(this, kIdComment, static_cast<int>(kCommentChars) + 1) {
     bindHelp();
     auto& r = responses();
-    r.onCommand(
-        kIdParts,
-        [this] {
-            parts_.Toggle(
-                static_cast<int>(pw::SendMessage(GetDlgItem(kIdParts), pw::LB_GETCURSEL)));
-        },
-        pw::LBN_SELCHANGE);
     // Editing a placed part: exactly one part is redrawn.
     r.onEnable(orvw::kIdOk, [this](pw::CommandEnabler& ce) {
         ce.Enable(!ORV_EditMacroMode() || chosenCount() == 1);
@@ -180,7 +173,6 @@ TViborObozMikros::TViborObozMikros(PartBlockMikros* partData, bool forWriting)
 
 void TViborObozMikros::SetupWindow() {
     TDialogBaza::SetupWindow();
-    parts_.Fill(partData_ ? &partData_->partItems : nullptr);
     pw::EnableWindow(GetDlgItem(kIdComment), forWriting_);
     pw::EnableWindow(GetDlgItem(kIdCommentLabel), forWriting_);
 }

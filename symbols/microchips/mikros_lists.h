@@ -39,7 +39,7 @@ class TViborObozMikros : public orvw::TDialogBaza {
   private:
     PartBlockMikros* partData_;
     bool forWriting_;
-    MikrosCheckList parts_;
+    TCheckList parts_;  // over the part block's items, the marks changed in place
     plat::win::TEdit comment_;
 };
 

@@ -11,8 +11,10 @@
 #include "host_windows.h"
 #include "orvw_ids.h"
 #include "user/person.h"
+#include "win/queue.h"
 #include "win/reset.h"
 #include "win/resource_module.h"
+#include "win/window.h"
 
 namespace orvw::tools {
 
@@ -35,6 +37,19 @@ std::shared_ptr<plat::user::ProgrammablePerson> startHost(const fs::path& home,
     auto person = std::make_shared<plat::user::ProgrammablePerson>();
     plat::user::setCurrent(person);
     return person;
+}
+
+void startLibrary() {
+    plat::host::setLibraryLoopHook([](const std::string&) -> std::int32_t {
+        limbor::settle();
+        if (const plat::win::HWND w = limbor::findWindow(limbor::kMainLibraryWindowId)) {
+            plat::win::PostMessage(w, plat::win::WM_CLOSE);
+            limbor::settle();
+        }
+        return 0;
+    });
+    LIBRARYENTRY(1);
+    plat::host::setLibraryLoopHook(nullptr);
 }
 
 void endHost() {

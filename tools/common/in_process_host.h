@@ -16,6 +16,10 @@ namespace orvw::tools {
 std::shared_ptr<plat::user::ProgrammablePerson> startHost(const std::filesystem::path& home,
                                                           const std::filesystem::path& dataFolder);
 
+// The library started once, as a person first opens its window at the host, and its window
+// closed again: what runs next runs in a library that has started.
+void startLibrary();
+
 // The end of work at the host, as the host program ends it when it unloads the library: the
 // library closed, its application ended (its windows save their places) while the registry,
 // the window layer and the host still stand; then the host's hooks taken back.

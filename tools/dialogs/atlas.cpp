@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -471,16 +472,38 @@ std::vector<Sheet> sheets(const Atlas& atlas) {
     return out;
 }
 
+double labelWidth(const std::string& utf8, int size, bool bold) {
+    // Wider than the average letter of the common sans-serif faces, bold ones a little more.
+    return static_cast<double>(plat::text::cp(utf8).size()) * size * (bold ? 0.74 : 0.62);
+}
+
 namespace {
 
-// A label in lines of at most `room` characters, its words whole.
-std::vector<std::string> labelLines(const std::string& utf8, std::size_t room) {
+// A label in lines at most `room` pixels wide in the font of `size` pixels: broken between
+// words, and a word wider than the room broken where it reaches it.
+std::vector<std::string> labelLines(const std::string& utf8, int size, bool bold, int room) {
+    const auto fits = [&](const std::string& line) { return labelWidth(line, size, bold) <= room; };
     std::vector<std::string> lines{""};
     std::istringstream words(utf8);
     for (std::string word; words >> word;) {
-        const std::size_t length = plat::text::cp(lines.back()).size();
-        if (length && length + 1 + plat::text::cp(word).size() > room) lines.emplace_back();
-        lines.back() += (lines.back().empty() ? "" : " ") + word;
+        const std::string longer = lines.back() + (lines.back().empty() ? "" : " ") + word;
+        if (fits(longer)) {
+            lines.back() = longer;
+            continue;
+        }
+        if (!lines.back().empty()) lines.emplace_back();
+        // A word wider than the room is broken where it reaches it (a byte a letter in
+        // Windows-1251).
+        std::string piece;
+        for (const char c : plat::text::cp(word)) {
+            if (!piece.empty() && !fits(plat::text::u8(piece + c))) {
+                lines.back() = plat::text::u8(piece);
+                lines.emplace_back();
+                piece.clear();
+            }
+            piece += c;
+        }
+        lines.back() = plat::text::u8(piece);
     }
     return lines;
 }
@@ -489,10 +512,11 @@ std::vector<std::string> labelLines(const std::string& utf8, std::size_t room) {
 
 std::string sheetSvg(const Sheet& sheet) {
     // The dialogs in rows, each under its id and caption and how it was opened, in as many
-    // lines as the dialog is wide.
-    constexpr int kMargin = 20, kGap = 24, kRowWidth = 1600, kTitle = 40;
+    // lines as the dialog is wide; the sheet as wide as its title too.
+    constexpr int kMargin = 20, kGap = 24, kRowWidth = 1600, kTitle = 40, kTitleSize = 18;
     std::string body;
-    int x = kMargin, y = kMargin + kTitle, rowHeight = 0, width = 0;
+    int x = kMargin, y = kMargin + kTitle, rowHeight = 0,
+        width = static_cast<int>(std::ceil(labelWidth(sheet.title, kTitleSize, true))) + kMargin;
     for (const Shown* d : sheet.dialogs) {
         const int w = std::max(d->width, 220);
         if (x > kMargin && x + w > kRowWidth) {
@@ -501,18 +525,17 @@ std::string sheetSvg(const Sheet& sheet) {
             rowHeight = 0;
         }
         int label = 0;
-        // Some 8 pixels a character of the bold 13-pixel font, 6 of the 11-pixel one.
         const struct {
             std::string text;
-            int size, charWidth;
+            int size;
+            bool bold;
             const char* style;
         } parts[] = {
-            {std::to_string(d->key.id) + " " + d->caption, 13, 8, "font-weight=\"bold\""},
+            {std::to_string(d->key.id) + " " + d->caption, 13, true, "font-weight=\"bold\""},
             {d->fromTemplate ? "from its template: no way in reaches it" : "opened by " + d->how,
-             11, 6, "fill=\"#555555\""}};
+             11, false, "fill=\"#555555\""}};
         for (const auto& part : parts)
-            for (const std::string& line :
-                 labelLines(part.text, static_cast<std::size_t>(w / part.charWidth))) {
+            for (const std::string& line : labelLines(part.text, part.size, part.bold, w)) {
                 label += part.size + 3;
                 body += "<text x=\"" + std::to_string(x) + "\" y=\"" +
                         std::to_string(y + label - 3) +
@@ -531,15 +554,15 @@ std::string sheetSvg(const Sheet& sheet) {
     }
     const int height = y + rowHeight + kMargin;
     width = std::max(width, 400) + kMargin;
+    const std::string titleSize = std::to_string(kTitleSize);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
            "width=\"" +
            std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
            std::to_string(width) + " " + std::to_string(height) + "\">\n<rect width=\"" +
            std::to_string(width) + "\" height=\"" + std::to_string(height) +
            "\" fill=\"#ffffff\"/>\n<text x=\"" + std::to_string(kMargin) + "\" y=\"" +
-           std::to_string(kMargin + 16) +
-           "\" font-family=\"sans-serif\" font-size=\"18\" font-weight=\"bold\">" +
-           escaped(sheet.title) + "</text>\n" + body + "</svg>\n";
+           std::to_string(kMargin + 16) + "\" font-family=\"sans-serif\" font-size=\"" + titleSize +
+           "\" font-weight=\"bold\">" + escaped(sheet.title) + "</text>\n" + body + "</svg>\n";
 }
 
 std::string index(const Atlas& atlas, const std::vector<Sheet>& sheets) {

@@ -133,6 +133,10 @@ struct Sheet {
 };
 std::vector<Sheet> sheets(const Atlas& atlas);
 std::string sheetSvg(const Sheet& sheet);
+// The width in pixels the sheets give a line of their own text (UTF-8) in the sans-serif font
+// of `size` pixels, bold or not: a measure that errs wide, so that what the sheets keep apart
+// stays apart on the screen.
+double labelWidth(const std::string& utf8, int size, bool bold);
 // The index of the atlas (Markdown): every template, its sheet and how it was opened, and the
 // counts.
 std::string index(const Atlas& atlas, const std::vector<Sheet>& sheets);

@@ -18,6 +18,7 @@
 #include "orvw_callbacks.h"
 #include "res/resources.h"
 #include "text/text.h"
+#include "tools/common/in_process_host.h"
 #include "user/journal.h"
 #include "user/questions.h"
 #include "user/waiting.h"
@@ -291,16 +292,7 @@ bool drawnOntoPlaced(Process p) {
 // The library started once, as the person first opens its window, so that no element's
 // placement carries the start-up.
 void startLibrary() {
-    plat::host::setLibraryLoopHook([](const std::string&) -> std::int32_t {
-        limbor::settle();
-        if (const plat::win::HWND w = limbor::findWindow(limbor::kMainLibraryWindowId)) {
-            plat::win::PostMessage(w, plat::win::WM_CLOSE);
-            limbor::settle();
-        }
-        return 0;
-    });
-    LIBRARYENTRY(1);
-    plat::host::setLibraryLoopHook(nullptr);
+    orvw::tools::startLibrary();
     plat::user::journal().clear();
 }
 

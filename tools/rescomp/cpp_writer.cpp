@@ -128,6 +128,7 @@ std::string writeModuleSource(const Module& m, const std::vector<std::string>& i
     table("kIcons", m.icons);
     table("kIconFiles", m.iconFiles);
     table("kCursors", m.cursors);
+    table("kCursorFiles", m.cursorFiles);
 
     // The style words of every dialog and control, one table; each names its run of it.
     std::vector<std::string> styleWords;
@@ -178,6 +179,7 @@ std::string writeModuleSource(const Module& m, const std::vector<std::string>& i
         << "        fill(m.icons, kIcons);\n"
         << "        fill(m.iconFiles, kIconFiles);\n"
         << "        fill(m.cursors, kCursors);\n"
+        << "        fill(m.cursorFiles, kCursorFiles);\n"
         << "        for (const Dialog* e = kDialogs; e->caption.bytes; ++e) {\n"
         << "            DialogTemplate& d = m.dialogs[e->id];\n"
         << "            d.id = e->id;\n"

@@ -1,5 +1,6 @@
 #include "resource_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -96,6 +97,21 @@ class Reader {
         if (block_ != Block::None)
             throw ResourceError(file_ + ":" + std::to_string(openedAt_) + ": `" + opened_ +
                                 "` has no `end`");
+    }
+
+    // Every picture a template names is one of the module's: an icon (or a cursor, which an
+    // icon static shows as well) for a control with the `icon` style, a bitmap for any other.
+    // Checked once all texts are read, since a picture may be listed after the dialog using it.
+    void checkPictures() const {
+        for (const PictureUse& u : pictureUses_) {
+            const bool found = u.icon ? m_.icons.count(u.picture) || m_.cursors.count(u.picture)
+                                      : m_.bitmaps.count(u.picture) > 0;
+            if (!found)
+                throw ResourceError(u.where + ": control " + std::to_string(u.control) +
+                                    " of dialog " + std::to_string(u.dialog) + " names " +
+                                    (u.icon ? "icon" : "bitmap") + " " + std::to_string(u.picture) +
+                                    ", which the module does not have");
+        }
     }
 
   private:
@@ -276,6 +292,10 @@ class Reader {
             else
                 c.styles.push_back(style(t[i]));
         }
+        if (c.picture)
+            pictureUses_.push_back(
+                {here(), dialog_->id, c.id, c.picture,
+                 std::find(c.styles.begin(), c.styles.end(), "icon") != c.styles.end()});
         // Labels share the id -1, as they do on the platform; every other id is one control.
         if (c.id != -1)
             for (const auto& other : dialog_->controls)
@@ -348,6 +368,13 @@ class Reader {
     std::vector<std::vector<MenuItem>*> menus_;   // the open menu and its open popups
     std::map<std::string, std::string> seen_;     // "string 1001" -> where it was defined
     std::map<std::string, std::string> namedAt_;  // "kStrTitle" -> "string 1001 at a.txt:3"
+    // The pictures the templates name, where they name them.
+    struct PictureUse {
+        std::string where;
+        int dialog = 0, control = 0, picture = 0;
+        bool icon = false;
+    };
+    std::vector<PictureUse> pictureUses_;
 };
 
 }  // namespace
@@ -357,6 +384,7 @@ ResourceTexts readResources(const std::string& module, const std::vector<SourceT
     r.module.name = module;
     Reader reader(r);
     for (const auto& s : sources) reader.read(s);
+    reader.checkPictures();
     return r;
 }
 
@@ -424,17 +452,25 @@ void readPictureFiles(Module& m, const std::filesystem::path& folder) {
                                 " is no Windows bitmap");
         m.bitmapFiles[id] = std::move(f->bytes);
     }
-    for (const auto& [id, name] : m.icons) {
-        std::optional<PictureFile> f = pictureFile(folder, name, "icon", id);
-        if (!f) continue;
-        const std::string& b = f->bytes;
-        // The icon directory: reserved 0, type 1, at least one image, and its entries there.
-        if (b.size() < 6 || littleEndian16(b, 0) != 0 || littleEndian16(b, 2) != 1 ||
-            littleEndian16(b, 4) == 0 || b.size() < 6 + 16 * std::size_t{littleEndian16(b, 4)})
-            throw ResourceError(f->path.string() + ": the file of icon " + std::to_string(id) +
-                                " is no Windows icon");
-        m.iconFiles[id] = std::move(f->bytes);
-    }
+    // Icons and cursors: the directory, reserved 0, type 1 (an icon) or 2 (a cursor), at least
+    // one image, and its entries there.
+    const struct {
+        const char* kind;
+        std::uint32_t type;
+        const std::map<int, std::string>& names;
+        std::map<int, std::string>& files;
+    } directories[] = {{"icon", 1, m.icons, m.iconFiles}, {"cursor", 2, m.cursors, m.cursorFiles}};
+    for (const auto& d : directories)
+        for (const auto& [id, name] : d.names) {
+            std::optional<PictureFile> f = pictureFile(folder, name, d.kind, id);
+            if (!f) continue;
+            const std::string& b = f->bytes;
+            if (b.size() < 6 || littleEndian16(b, 0) != 0 || littleEndian16(b, 2) != d.type ||
+                littleEndian16(b, 4) == 0 || b.size() < 6 + 16 * std::size_t{littleEndian16(b, 4)})
+                throw ResourceError(f->path.string() + ": the file of " + d.kind + " " +
+                                    std::to_string(id) + " is no Windows " + d.kind);
+            d.files[id] = std::move(f->bytes);
+        }
 }
 
 }  // namespace rescomp

@@ -43,10 +43,10 @@ ResourceTexts readResources(const std::string& module, const std::vector<SourceT
 // and is no keyword.
 bool isIdName(const std::string& name);
 
-// Reads the files of the module's bitmaps and icons, named relative to `folder` (the resource
-// folder), into `m.bitmapFiles` and `m.iconFiles`. A picture whose file is not there stays a
-// name only; a file that is there but is no Windows bitmap or icon (or cannot be read) is an
-// error naming it.
+// Reads the files of the module's bitmaps, icons and cursors, named relative to `folder` (the
+// resource folder), into `m.bitmapFiles`, `m.iconFiles` and `m.cursorFiles`. A picture whose
+// file is not there stays a name only; a file that is there but is no Windows bitmap, icon or
+// cursor (or cannot be read) is an error naming it.
 void readPictureFiles(plat::res::Module& m, const std::filesystem::path& folder);
 
 }  // namespace rescomp

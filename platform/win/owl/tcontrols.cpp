@@ -41,6 +41,43 @@ bool TEdit::CanClose() {
     return false;
 }
 
+TCheckList::TCheckList(TWindow* parent, int id, std::vector<TCheckListItem>* items)
+    : TListBox(parent, id), items_(items) {}
+
+TCheckList::~TCheckList() {
+    if (Control* c = control()) c->checkToggled = nullptr;
+}
+
+void TCheckList::SetItems(std::vector<TCheckListItem>* items) {
+    items_ = items;
+    fill();
+}
+
+void TCheckList::SetupWindow() {
+    fill();
+}
+
+void TCheckList::fill() {
+    Control* c = control();
+    if (!c) return;
+    c->checkBoxes = true;
+    c->items.clear();
+    c->checkToggled = nullptr;
+    if (!items_) return;
+    for (const TCheckListItem& item : *items_) {
+        const int at = c->items.insert(-1, item.GetText());
+        c->items.at(at).check = item.IsChecked() ? BST_CHECKED : BST_UNCHECKED;
+    }
+    c->checkToggled = [this, c](int index) {
+        if (!items_ || index < 0 || index >= static_cast<int>(items_->size())) return;
+        TCheckListItem& item = (*items_)[static_cast<std::size_t>(index)];
+        if (c->items.at(index).check == BST_CHECKED)
+            item.Check();
+        else
+            item.Uncheck();
+    };
+}
+
 void TComboBox::SetupWindow() {
     if (Control* c = control(); c && textLimit_ > 0) c->setLimit(textLimit_ - 1);
 }

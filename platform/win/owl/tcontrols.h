@@ -9,6 +9,7 @@
 
 #include "win/control.h"
 #include "win/owl/tdialog.h"
+#include "win/owl/tlistdata.h"
 #include "win/validator.h"
 
 namespace plat::win {
@@ -96,6 +97,25 @@ class TListBox : public TControl {
 
   protected:
     Control* list() const { return control(); }
+};
+
+// The class library's check list: a list box that shows a check box before each of its items,
+// over an array of check-list items that it keeps the marks in. The item a person picks changes
+// its mark in place; the list takes no part in its dialog's transfer.
+class TCheckList : public TListBox {
+  public:
+    TCheckList(TWindow* parent, int id, std::vector<TCheckListItem>* items = nullptr);
+    ~TCheckList() override;
+    TCheckList(const TCheckList&) = delete;
+    TCheckList& operator=(const TCheckList&) = delete;
+    // The items shown; they are shown at once when the list's window exists.
+    void SetItems(std::vector<TCheckListItem>* items);
+    std::vector<TCheckListItem>* GetItems() const { return items_; }
+    void SetupWindow() override;
+
+  private:
+    void fill();
+    std::vector<TCheckListItem>* items_;
 };
 
 class TComboBox : public TListBox {

@@ -84,20 +84,20 @@ TEST_F(PropertySheetTest, ButtonsSitAtAQuarterAHalfAndThreeQuarters) {
         // Give OK a size of its own, as a real sheet's button has, and lay the buttons out.
         pw::MoveWindow(sheet->GetDlgItem(1), pw::Rect{20, 250, 95, 271});
         pw::Rect sheetRect = pw::GetWindowRect(h);
-        pw::Rect ok = pw::GetWindowRect(sheet->GetDlgItem(1));
+        // The row stays where OK stood in the client area, whatever the frame and caption
+        // around it.
+        const int top = pw::ScreenToClient(h, {0, pw::GetWindowRect(sheet->GetDlgItem(1)).top}).y;
+        ASSERT_EQ(top, 250);
         sheet->SetupWindow();
         const int w = sheetRect.width(), bw = 75, bh = 21;
-        const int top = ok.top - pw::GetWindowRect(h).top -
-                        pw::GetSystemMetrics(pw::SM_CYDLGFRAME) -
-                        pw::GetSystemMetrics(pw::SM_CYCAPTION);
         const struct {
             int id, left;
         } places[] = {{1, w / 4 - bw / 2}, {2, w / 2 - bw / 2}, {9, 3 * w / 4 - bw / 2}};
         for (const auto& p : places) {
             pw::Rect b = pw::GetWindowRect(sheet->GetDlgItem(p.id));
-            pw::Rect sr = pw::GetWindowRect(h);
-            EXPECT_EQ(b.left - sr.left, p.left) << p.id;
-            EXPECT_EQ(b.top - sr.top, top) << p.id;
+            const pw::Point at = pw::ScreenToClient(h, {b.left, b.top});
+            EXPECT_EQ(at.x, p.left) << p.id;
+            EXPECT_EQ(at.y, top) << p.id;
             EXPECT_EQ(b.width(), bw) << p.id;
             EXPECT_EQ(b.height(), bh + bh / 7) << p.id;
         }

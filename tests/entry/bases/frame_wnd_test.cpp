@@ -116,8 +116,9 @@ TEST_F(FrameWndTest, StatusBarHasTheMessagePaneAndTheIndicator) {
     EXPECT_EQ(panes[1].id, orvw::kIndicatorStatus);
     EXPECT_TRUE(panes[1].style & SBPS_DISABLED);
     EXPECT_TRUE(panes[1].style & SBPS_NOBORDERS);
+    // Along the bottom of the client area, inside the window's frame.
     const Rect bar = GetWindowRect(frame->statusBarWnd->GetSafeHwnd());
-    EXPECT_EQ(bar.bottom, GetWindowRect(hwnd).bottom);
+    EXPECT_EQ(bar.bottom, ClientToScreen(hwnd, {0, GetClientRect(hwnd).bottom}).y);
 
     frame->SetStatusBar(false);
     EXPECT_FALSE(frame->statusBarWnd);

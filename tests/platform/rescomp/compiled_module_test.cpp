@@ -96,6 +96,20 @@ TEST(CompiledModule, IconsCarryTheBytesOfTheirFilesWhenTheFileShips) {
     EXPECT_EQ(loadIconFile("nosuchmodule", 2001), nullptr);
 }
 
+TEST(CompiledModule, CursorsCarryTheBytesOfTheirFilesWhenTheFileShips) {
+    std::ifstream f(ORVW_SOURCE_DIR "/tests/platform/rescomp/fixture/cursor_draw1.cur",
+                    std::ios::binary);
+    std::ostringstream file;
+    file << f.rdbuf();
+    ASSERT_GT(file.str().size(), 22u);
+    const std::string* bytes = loadCursorFile(kModule, 2003);
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(*bytes, file.str());
+    // An icon is no cursor.
+    EXPECT_EQ(loadCursorFile(kModule, 2001), nullptr);
+    EXPECT_EQ(loadCursorFile("nosuchmodule", 2003), nullptr);
+}
+
 TEST(CompiledModule, IconsAndCursorsAreKindsOfTheirOwn) {
     const Module* m = findModule(kModule);
     ASSERT_NE(m, nullptr);

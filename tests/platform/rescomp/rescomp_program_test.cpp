@@ -238,6 +238,44 @@ TEST_F(RescompProgram, CarriesIconFilesAndRefusesOnesThatAreNoWindowsIcon) {
     }
 }
 
+TEST_F(RescompProgram, CarriesCursorFilesAndRefusesOnesThatAreNoWindowsCursor) {
+    // A cursor's directory: reserved 0, type 2, one image, and that image's entry.
+    const std::string cursor = std::string("\0\0\2\0\1\0", 6) + std::string(16, '\x7F');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a cursor", cursor, true},
+        {"an icon", std::string("\0\0\1\0\1\0", 6) + std::string(16, '\x7F'), false},
+        {"no image", std::string("\0\0\2\0\0\0", 6) + std::string(16, '\x7F'), false},
+        {"cut in its directory", cursor.substr(0, 12), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pic = write("pic.cur", c.bytes);
+        auto in = write("a.txt", "cursor 5 pic.cur\ncursor 6 none.cur\n");
+        auto out = dir_ / "out.cpp";
+        fs::remove(out);
+        Outcome r = rescomp({"--module", "m", "--out", out.string(), in.string()}, dir_);
+        if (!c.taken) {
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, pic.string() + ": the file of cursor 5 is no Windows cursor\n");
+            EXPECT_FALSE(fs::exists(out));
+            continue;
+        }
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string source = contentOf(out);
+        const std::size_t table = source.find("constexpr Text kCursorFiles[] = {");
+        ASSERT_NE(table, std::string::npos);
+        const std::string files = source.substr(table, source.find("};", table) - table);
+        EXPECT_NE(files.find("{5, \"\\000\\000\\002\\000\\001\\000\\177"), std::string::npos)
+            << files;
+        EXPECT_EQ(files.find("{6, "), std::string::npos) << files;
+    }
+}
+
 TEST_F(RescompProgram, RefusesMissingArgumentsAndUnreadableInputs) {
     EXPECT_EQ(rescomp({"--out", (dir_ / "o.cpp").string()}, dir_).status, 2);
     EXPECT_EQ(rescomp({"--module", "m", "--out", (dir_ / "o.cpp").string(),

@@ -179,6 +179,45 @@ TEST(ResourceText, TheIdsHeaderNamesEachKindInTheModulesNamespace) {
               "}  // namespace ns\n");
 }
 
+TEST(ResourceText, ATemplateNamesOnlyPicturesTheModuleHas) {
+    // An icon static takes an icon or a cursor; a picture button or a picture static a bitmap.
+    // The pictures may be listed in another file, after the dialog.
+    const std::string dialog =
+        "dialog 300 220 140 \"C\"\n"
+        "  static -1 \"\" 0 0 16 16 icon picture=10\n"
+        "  static -1 \"\" 20 0 16 16 icon picture=11\n"
+        "  static -1 \"\" 40 0 16 16 picture=12\n"
+        "  picturebutton 9901 \"\" 60 0 20 20 picture=13\n"
+        "end\n";
+    const std::string all = "icon 10 a.ico\ncursor 11 b.cur\nbitmap 12 c.bmp\nbitmap 13 d.bmp\n";
+    EXPECT_EQ(errorOf({{"a.txt", dialog}, {"b.txt", all}}), "(no error)");
+    struct Missing {
+        const char* leftOut;  // the line of b.txt taken away
+        const char* error;
+    };
+    const Missing cases[] = {
+        {"icon 10 a.ico\n",
+         "a.txt:2: control -1 of dialog 300 names icon 10, which the module does not have"},
+        {"cursor 11 b.cur\n",
+         "a.txt:3: control -1 of dialog 300 names icon 11, which the module does not have"},
+        {"bitmap 12 c.bmp\n",
+         "a.txt:4: control -1 of dialog 300 names bitmap 12, which the module does not have"},
+        {"bitmap 13 d.bmp\n",
+         "a.txt:5: control 9901 of dialog 300 names bitmap 13, which the module does not have"},
+    };
+    for (const auto& [leftOut, error] : cases) {
+        std::string some = all;
+        some.erase(some.find(leftOut), std::string(leftOut).size());
+        EXPECT_EQ(errorOf({{"a.txt", dialog}, {"b.txt", some}}), error) << leftOut;
+    }
+    // A picture of another kind with the same number is not the one named.
+    EXPECT_EQ(errorOf({{"a.txt", dialog},
+                       {"b.txt",
+                        "bitmap 10 a.bmp\ncursor 11 b.cur\n"
+                        "icon 12 c.ico\nicon 13 d.ico\n"}}),
+              "a.txt:2: control -1 of dialog 300 names icon 10, which the module does not have");
+}
+
 TEST(ResourceText, LiteralsHoldEveryByte) {
     std::string all;
     for (int c = 1; c < 256; ++c) all += static_cast<char>(c);

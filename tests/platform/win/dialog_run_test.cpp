@@ -347,3 +347,38 @@ TEST_F(DialogRun, UpDownKeepsItsPositionInRangeAndShowsItInItsBuddy) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dialog units map onto pixels edge by edge, rounded, as the platform maps a dialog rectangle:
+// controls whose edges meet in dialog units meet in pixels, and a group box that holds a control
+// holds it in pixels too.
+TEST(DialogUnits, EdgesThatMeetOrHoldInDialogUnitsDoSoInPixels) {
+    EXPECT_EQ(dialogUnitsToPixels(0, 0, 260, 200), (Rect{0, 0, 390, 325}));
+    EXPECT_EQ(dialogUnitsToPixels(1, 1, 1, 1), (Rect{2, 2, 3, 3}));
+    const struct {
+        int x, y, cx, cy;
+    } boxes[] = {{6, 38, 248, 30}, {12, 58, 120, 10}, {12, 47, 120, 10}, {132, 47, 116, 10},
+                 {5, 5, 105, 10},  {5, 15, 105, 1},   {7, 13, 3, 7},     {10, 20, 3, 5}};
+    for (const auto& a : boxes)
+        for (const auto& b : boxes) {
+            const Rect pa = dialogUnitsToPixels(a.x, a.y, a.cx, a.cy),
+                       pb = dialogUnitsToPixels(b.x, b.y, b.cx, b.cy);
+            if (a.x + a.cx == b.x) {
+                EXPECT_EQ(pa.right, pb.left);
+            }
+            if (a.y + a.cy == b.y) {
+                EXPECT_EQ(pa.bottom, pb.top);
+            }
+            if (a.y + a.cy == b.y + b.cy) {
+                EXPECT_EQ(pa.bottom, pb.bottom);
+            }
+            if (a.x <= b.x && a.y <= b.y && b.x + b.cx <= a.x + a.cx && b.y + b.cy <= a.y + a.cy) {
+                EXPECT_TRUE(pa.left <= pb.left && pa.top <= pb.top && pb.right <= pa.right &&
+                            pb.bottom <= pa.bottom)
+                    << a.x << "," << a.y << " holds " << b.x << "," << b.y;
+            }
+        }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <vector>
 
+#include "svg_controls.h"
 #include "text/cp1251.h"
 #include "win/idle.h"
 #include "win/mfc/cdialog.h"
@@ -10,12 +11,14 @@
 #include "win/owl/tcontrols.h"
 #include "win/owl/tpropertysheet.h"
 #include "win/resource_module.h"
+#include "win/window_svg.h"
 #include "win_fixture.h"
 
 namespace {
 
 using namespace plat::win;
 using plat::res::ControlKind;
+using testsupport::svgControl;
 using wintest::control;
 
 const plat::res::Module& testModule() {
@@ -30,6 +33,13 @@ const plat::res::Module& testModule() {
              control(1, ControlKind::Button, "OK"), control(2, ControlKind::Button, "Cancel")});
         mod.dialogs[3002] = mod.dialogs[3001];
         mod.dialogs[3002].id = 3002;
+        mod.dialogs[3003] =
+            wintest::dialogTemplate(3003, "Части",
+                                    {control(9938, ControlKind::List, "", {"notify"}),
+                                     control(1, ControlKind::Button, "OK")});
+        mod.dialogs[3003].controls[0].cx = 120;
+        mod.dialogs[3003].controls[0].cy = 60;
+        mod.dialogs[3003].controls[1].y = 70;
         return mod;
     }();
     return m;
@@ -89,6 +99,73 @@ TEST_F(Facades, OwlDisabledEditIsNotValidated) {
     person().dialog(wintest::press(IDOK));
     EXPECT_EQ(d.Execute(), IDOK);
     EXPECT_FALSE(journalHas("msgbox:"));
+}
+
+// The class library's check list over items the dialog's owner keeps.
+struct OwlParts : TDialog {
+    explicit OwlParts(std::vector<TCheckListItem>* items)
+        : TDialog(nullptr, 3003), parts(this, 9938, items) {}
+    TCheckList parts;
+};
+
+TEST_F(Facades, OwlCheckListShowsABoxBeforeEachItemAndAPickedItemChangesItsMarkInPlace) {
+    const auto cp = [](const char* utf8) { return plat::text::cp(utf8); };
+    std::vector<TCheckListItem> items{TCheckListItem(cp("Обозначение -1"), true),
+                                      TCheckListItem(cp("Обозначение -2")),
+                                      TCheckListItem(cp("Обозначение -3"), true)};
+    OwlParts d(&items);
+    std::vector<std::string> pictures;
+    std::vector<bool> secondMarked;
+    std::string dump;
+    int step = 0;
+    person().onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+        pictures.push_back(windowSvg(d.GetHandle(), "wintest"));
+        secondMarked.push_back(items[1].IsChecked());
+        dump = d.dialog().dump();
+        switch (step++) {
+            case 0:
+                return wintest::selectItem(9938, 1);
+            case 1:
+                return wintest::selectItem(9938, 2);
+            default:
+                return wintest::press(IDOK);
+        }
+    };
+    EXPECT_EQ(d.Execute(), IDOK);
+    // The marks changed in the items themselves, each as the person picked it.
+    EXPECT_TRUE(items[0].IsChecked());
+    EXPECT_TRUE(items[1].IsChecked());
+    EXPECT_FALSE(items[2].IsChecked());
+    EXPECT_EQ(secondMarked, (std::vector<bool>{false, true, true}));
+    // The dialog's state tells the marks beside the items.
+    EXPECT_NE(dump.find("checks=[1 1 0]"), std::string::npos) << dump;
+    ASSERT_EQ(pictures.size(), 3u);
+    const auto ticks = [](const std::string& svg) {
+        const std::string list = svgControl(svg, 9938);
+        int n = 0;
+        for (std::size_t at = list.find("<polyline"); at != std::string::npos;
+             at = list.find("<polyline", at + 1))
+            ++n;
+        return n;
+    };
+    // A box before each item, ticked where the item is marked; the texts are the items' own.
+    for (const std::string& svg : pictures) {
+        const std::string list = svgControl(svg, 9938);
+        for (const char* text :
+             {">Обозначение -1</text>", ">Обозначение -2</text>", ">Обозначение -3</text>"})
+            EXPECT_NE(list.find(text), std::string::npos) << list;
+        EXPECT_EQ(list.find("[x]"), std::string::npos) << list;
+        int boxes = 0;
+        for (std::size_t at = list.find("width=\"13\" height=\"13\" fill=\"#ffffff\"");
+             at != std::string::npos;
+             at = list.find("width=\"13\" height=\"13\" fill=\"#ffffff\"", at + 1))
+            ++boxes;
+        EXPECT_EQ(boxes, 3) << list;
+    }
+    EXPECT_EQ(ticks(pictures[0]), 2);  // the first and the third
+    EXPECT_EQ(ticks(pictures[1]), 3);  // the second picked
+    EXPECT_EQ(ticks(pictures[2]), 2);  // the third picked
 }
 
 // The MFC way: data exchange with the members.

@@ -315,16 +315,18 @@ TEST_F(OwnerDraw, AWindowsMenuBarLiesBetweenItsCaptionAndItsClientArea) {
     ASSERT_NE(strip, std::string::npos) << svg;
     EXPECT_NE(svg.find(">Параметры</text>", strip), std::string::npos);
     EXPECT_NE(svg.find(">item 22</text>", strip), std::string::npos);
-    EXPECT_NE(svg.find("<svg x=\"0\" y=\"" + std::to_string(GetSystemMetrics(SM_CYCAPTION)) +
-                       "\" width=\"200\" height=\"" + std::to_string(GetSystemMetrics(SM_CYMENU)) +
-                       "\" class=\"menubar\">"),
-              std::string::npos);
-    EXPECT_NE(svg.find("height=\"" +
-                       std::to_string(100 + GetSystemMetrics(SM_CYCAPTION) +
-                                      GetSystemMetrics(SM_CYMENU)) +
-                       "\""),
+    // Inside the frame, under the caption, above the client area: the window keeps its size.
+    const Rect nc = NonClientInsets(window);
+    const int frame = nc.bottom;
+    EXPECT_EQ(nc.top, frame + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU));
+    EXPECT_NE(svg.find("<svg x=\"" + std::to_string(frame) + "\" y=\"" +
+                       std::to_string(frame + GetSystemMetrics(SM_CYCAPTION)) + "\" width=\"" +
+                       std::to_string(200 - 2 * frame) + "\" height=\"" +
+                       std::to_string(GetSystemMetrics(SM_CYMENU)) + "\" class=\"menubar\">"),
               std::string::npos)
-        << "the picture holds the window and the strips above it";
+        << svg;
+    EXPECT_NE(svg.find("width=\"200\" height=\"100\" viewBox=\"0 0 200 100\""), std::string::npos)
+        << "the picture holds the window with its frame, caption and menu bar";
     SetMenu(window, 0);
     DestroyMenu(bar);
     DestroyWindow(window);

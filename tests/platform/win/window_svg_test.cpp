@@ -1,7 +1,9 @@
 #include "win/window_svg.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -82,7 +84,7 @@ TEST_F(WindowSvgTest, ToolBarButtonsShowTheirPicturesStatesAndTips) {
     frame.DestroyWindow();
 }
 
-TEST_F(WindowSvgTest, IconsDecodeWithTheirMaskAndDamagedOnesAreRefused) {
+TEST_F(WindowSvgTest, IconsAndCursorsDecodeWithTheirMaskAndDamagedOnesAreRefused) {
     const std::string file =
         iconFile({{0xFF0000, 0x00FF00}, {0x0000FF, 0x123456}}, {{false, true}, {false, false}});
     const auto p = decodeIcon(file);
@@ -95,11 +97,19 @@ TEST_F(WindowSvgTest, IconsDecodeWithTheirMaskAndDamagedOnesAreRefused) {
     EXPECT_EQ(p->at(1, 1), 0x123456u);
     std::string cut = file;
     cut.resize(cut.size() - 4);
+    // A cursor's file is an icon's with another type and its hot spot in the directory.
     std::string cursor = file;
     cursor[2] = 2;
+    cursor[10] = 1;
+    cursor[12] = 0;
+    const auto c = decodeIcon(cursor);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->rgb, p->rgb);
+    std::string neither = file;
+    neither[2] = 3;
     std::string eightBits = file;
     eightBits[22 + 14] = 8;
-    for (const std::string& bad : {std::string("\0\0\1\0", 4), cut, cursor, eightBits})
+    for (const std::string& bad : {std::string("\0\0\1\0", 4), cut, neither, eightBits})
         EXPECT_FALSE(decodeIcon(bad));
 }
 
@@ -170,6 +180,102 @@ TEST_F(WindowSvgTest, ADialogShowsEveryControlWithItsTextStateAndPictureAndGreys
     plat::res::unregisterModule(&pictures);
 }
 
+// Lays the template's controls out in a column at `x` from `top`, `step` dialog units apart,
+// each `cx` by `cy`.
+void stackControls(plat::res::DialogTemplate& t, int x, int top, int step, int cx, int cy) {
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        t.controls[i].x = x;
+        t.controls[i].y = top + step * static_cast<int>(i);
+        t.controls[i].cx = cx;
+        t.controls[i].cy = cy;
+    }
+}
+
+TEST_F(WindowSvgTest, OnlyLabelsAndButtonsTakeAnAmpersandForAShortcutAndBlanksAreKept) {
+    using plat::res::ControlKind;
+    plat::res::DialogTemplate t = wintest::dialogTemplate(
+        10504, "Позиционное обозначение",
+        {wintest::control(-1, ControlKind::Static, "&Обозначение:   R&&1"),
+         wintest::control(9920, ControlKind::Edit, "R&1"),
+         wintest::control(9921, ControlKind::Edit, "Первая  R&1\r\nвторая", {"multiline"}),
+         wintest::control(9960, ControlKind::Combo, "", {"dropdown"}),
+         wintest::control(9961, ControlKind::Combo, "", {"dropdownlist"}),
+         wintest::control(9938, ControlKind::List),
+         wintest::control(9951, ControlKind::Check, "С &отводом"),
+         wintest::control(1, ControlKind::Button, "О&К", {"default"})});
+    stackControls(t, 10, 5, 30, 160, 24);
+    Dialog d(t, 0);
+    ASSERT_TRUE(d.create());
+    SetWindowText(d.item(9960), plat::text::cp("C&2"));
+    for (const int id : {9961, 9938}) {
+        const std::string item = plat::text::cp("VD&3  VD4");
+        const bool combo = id == 9961;
+        SendMessage(d.item(id), combo ? CB_ADDSTRING : LB_ADDSTRING, 0,
+                    reinterpret_cast<LPARAM>(item.c_str()));
+        SendMessage(d.item(id), combo ? CB_SETCURSEL : LB_SETCURSEL, 0);
+    }
+    const std::string svg = windowSvg(d.hwnd(), "svgtest");
+    d.endDialog(IDCANCEL);
+    // Runs of blanks are kept as the platform draws them.
+    EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" xml:space=\"preserve\""),
+              std::string::npos);
+    const struct {
+        int id;
+        const char* shown;
+    } cases[] = {
+        {-1, ">Обозначение:   R&amp;1</text>"},  // a label: the mark dropped, "&&" one "&"
+        {9920, ">R&amp;1</text>"},               // what an edit holds, as it stands
+        {9921, ">Первая  R&amp;1</text>"},       // a line of a multi-line edit
+        {9960, ">C&amp;2</text>"},               // what a combo's field holds
+        {9961, ">VD&amp;3  VD4</text>"},         // a drop-down list's item
+        {9938, ">VD&amp;3  VD4</text>"},         // a list box's item
+        {9951, ">С отводом</text>"},             // a check box's label
+        {1, ">ОК</text>"},                       // a button's
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(svgControl(svg, c.id).find(c.shown), std::string::npos)
+            << c.id << ": " << svgControl(svg, c.id);
+}
+
+TEST_F(WindowSvgTest, ADisabledButtonsPictureIsEmbossedInGreyAsThePlatformDrawsIt) {
+    using plat::res::ControlKind;
+    plat::res::Module pictures;
+    pictures.name = "svgemboss";
+    // A green plus on a white field, in the light grey surface.
+    const std::uint32_t g = 0x00A000, w = 0xFFFFFF, s = 0xC0C0C0;
+    pictures.iconFiles[6725] =
+        iconFile({{s, g, s}, {g, w, g}, {s, g, s}},
+                 {{false, false, false}, {false, false, false}, {false, false, false}});
+    plat::res::registerModule(&pictures);
+    plat::res::DialogTemplate t = wintest::dialogTemplate(
+        6120, "Каталог пользователя",
+        {wintest::control(6013, ControlKind::Button, "", {"icon"}),
+         wintest::control(6014, ControlKind::Button, "", {"icon", "disabled"})});
+    stackControls(t, 10, 10, 24, 20, 18);
+    Dialog d(t, 0);
+    d.setModule("svgemboss");
+    ASSERT_TRUE(d.create());
+    for (const int id : {6013, 6014}) SendMessage(d.item(id), BM_SETIMAGE, 1, 6725);  // an icon
+    const std::string svg = windowSvg(d.hwnd(), "svgemboss");
+    d.endDialog(IDCANCEL);
+    plat::res::unregisterModule(&pictures);
+    // The colours of the picture's pixels, each a run of the picture's own group.
+    const auto colours = [](const std::string& control) {
+        std::set<std::string> out;
+        const std::size_t from = control.find("<g>"), to = control.find("</g>");
+        for (std::size_t at = control.find("fill=\"", from); at < to;
+             at = control.find("fill=\"", at + 1))
+            out.insert(control.substr(at + 6, 7));
+        return out;
+    };
+    EXPECT_EQ(colours(svgControl(svg, 6013)), (std::set<std::string>{"#00a000", "#ffffff"}));
+    // Disabled: the dark parts grey over their white highlight; the white field left out.
+    const std::string disabled = svgControl(svg, 6014);
+    EXPECT_EQ(colours(disabled), (std::set<std::string>{"#808080", "#ffffff"})) << disabled;
+    const std::size_t highlight = disabled.find("fill=\"#ffffff\"", disabled.find("<g>"));
+    EXPECT_LT(highlight, disabled.find("fill=\"#808080\"", disabled.find("<g>")));
+}
+
 // The highlight of a control's selected row: its left edge and width; and the left edge of the
 // text it stands behind.
 struct Highlight {
@@ -227,6 +333,144 @@ TEST_F(WindowSvgTest, ASelectedRowIsHighlightedAcrossItsWholeTextWithinItsField)
             EXPECT_LE(h.x + h.width, field - 2);
         }
         d.endDialog(IDCANCEL);
+    }
+}
+
+TEST_F(WindowSvgTest, AListBoxsSelectionRunsAcrossItsRowATreesBehindItsText) {
+    using plat::res::ControlKind;
+    plat::res::DialogTemplate t = wintest::dialogTemplate(
+        1027, "Колонки",
+        {wintest::control(9938, ControlKind::Tree), wintest::control(9937, ControlKind::List)});
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        t.controls[i].x = 5 + 100 * static_cast<int>(i);
+        t.controls[i].y = 5;
+        t.controls[i].cx = 90;
+        t.controls[i].cy = 60;
+    }
+    Dialog d(t, 0);
+    ASSERT_TRUE(d.create());
+    TreeItems& tree = controlOf(d.item(9938))->tree;
+    tree.selected = tree.insert(0, TVI_LAST, plat::text::cp("Конт."));
+    controlOf(d.item(9937))->items.add(plat::text::cp("Конт."));
+    controlOf(d.item(9937))->items.setCurrent(0);
+    const std::string svg = windowSvg(d.hwnd(), "svgtest");
+    d.endDialog(IDCANCEL);
+    const std::string list = svgControl(svg, 9937), inTree = svgControl(svg, 9938);
+    const int field = std::atoi(list.c_str() + list.find("width=\"") + 7);
+    // The list's from the field's inside left edge to its inside right edge.
+    const Highlight row = highlightIn(list, "Конт.");
+    EXPECT_EQ(row.x, 2) << list;
+    EXPECT_EQ(row.x + row.width, field - 2) << list;
+    // The tree's two pixels beyond its text.
+    const Highlight text = highlightIn(inTree, "Конт.");
+    EXPECT_EQ(text.x, text.textX - 2) << inTree;
+    EXPECT_EQ(text.x + text.width,
+              text.textX + static_cast<int>(std::ceil(textWidth(plat::text::cp("Конт."), 11))) + 2)
+        << inTree;
+}
+
+TEST_F(WindowSvgTest, AScrolledFieldShowsItsThumbAndKeepsItsRowsLeftOfTheScrollBar) {
+    using plat::res::ControlKind;
+    plat::res::DialogTemplate t =
+        wintest::dialogTemplate(6120, "Каталог", {wintest::control(6059, ControlKind::Tree)});
+    stackControls(t, 5, 5, 0, 105, 123);
+    const struct {
+        int rows, top;
+        bool bar;
+    } cases[] = {{5, 0, false}, {40, 0, true}, {40, 10, true}, {40, 30, true}};
+    int lastThumb = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows from " + std::to_string(c.top));
+        Dialog d(t, 0);
+        ASSERT_TRUE(d.create());
+        TreeItems& tree = controlOf(d.item(6059))->tree;
+        for (int i = 0; i < c.rows; ++i)
+            tree.insert(0, TVI_LAST, plat::text::cp("ИНДУКТИВНЫЕ ЭЛЕМЕНТЫ " + std::to_string(i)));
+        tree.topIndex = c.top;
+        const std::string svg = windowSvg(d.hwnd(), "svgtest");
+        d.endDialog(IDCANCEL);
+        const std::string field = svgControl(svg, 6059);
+        const int w = std::atoi(field.c_str() + field.find("width=\"") + 7),
+                  h = std::atoi(field.c_str() + field.find("height=\"") + 8);
+        // The scroll bar: its track, its two arrow buttons and the thumb, all 16 wide at its
+        // left edge.
+        std::vector<int> faces;
+        const std::string face = "\" width=\"16\" height=\"";
+        for (std::size_t at = field.find(face); at != std::string::npos;
+             at = field.find(face, at + 1)) {
+            const std::size_t rect = field.rfind("<rect", at);
+            if (std::atoi(field.c_str() + field.find("x=\"", rect) + 3) == w - 18)
+                faces.push_back(std::atoi(field.c_str() + field.find("y=\"", rect) + 3));
+        }
+        if (!c.bar) {
+            EXPECT_TRUE(faces.empty()) << field;
+            continue;
+        }
+        ASSERT_EQ(faces.size(), 4u) << field;
+        const int thumb = faces[3];
+        EXPECT_GE(thumb, 18);
+        EXPECT_LT(thumb, h - 18 - 8);
+        EXPECT_GT(thumb, lastThumb) << "further down as more rows lie above";
+        lastThumb = thumb;
+        // The rows' texts end before the scroll bar.
+        for (std::size_t at = field.find("<text "); at != std::string::npos;
+             at = field.find("<text ", at + 1)) {
+            const std::string tag = field.substr(at, field.find('>', at) - at);
+            const std::size_t moved = tag.find("translate(");
+            ASSERT_NE(moved, std::string::npos) << "narrowed to its room: " << tag;
+            const double left = std::atof(tag.c_str() + moved + 10);
+            const double scale = std::atof(tag.c_str() + tag.find(") scale(") + 8);
+            const std::size_t close = field.find('>', at) + 1;
+            const std::string text = field.substr(close, field.find("</text>", at) - close);
+            EXPECT_LE(left + scale * textWidth(plat::text::cp(text), 11), w - 18 + 0.5) << tag;
+        }
+    }
+}
+
+TEST_F(WindowSvgTest, TabsThatDoNotFitRunOnUnderTheArrowsThatScrollThem) {
+    using plat::res::ControlKind;
+    plat::res::DialogTemplate t =
+        wintest::dialogTemplate(6122, "Параметры", {wintest::control(12320, ControlKind::Tab)});
+    stackControls(t, 0, 0, 0, 250, 60);
+    const char* tabs[] = {"Окно \"Библиотека\"",
+                          "Окно \"Каталог\"",
+                          "Окно \"Параметры\"",
+                          "Окна \"Параметры ...\"",
+                          "\"Каталог пользователя\"",
+                          "\"Редактирование\"",
+                          "\"Курсор\"",
+                          "\"Масштаб\""};
+    // Chosen so that more tabs follow than the row holds.
+    for (const int chosen : {0, 3, 4}) {
+        SCOPED_TRACE(chosen);
+        Dialog d(t, 0);
+        ASSERT_TRUE(d.create());
+        Control& c = *controlOf(d.item(12320));
+        for (const char* tab : tabs) c.items.add(plat::text::cp(tab));
+        c.items.setCurrent(chosen);
+        const std::string svg = svgControl(windowSvg(d.hwnd(), "svgtest"), 12320);
+        d.endDialog(IDCANCEL);
+        const int w = std::atoi(svg.c_str() + svg.find("width=\"") + 7);
+        // The tabs' faces, each a rectangle at the top; the rightmost reaches the arrows, which
+        // stand at the right end.
+        int right = 0;
+        for (std::size_t at = svg.find("<rect "); at != std::string::npos;
+             at = svg.find("<rect ", at + 1)) {
+            const std::string r = svg.substr(at, svg.find('>', at) - at);
+            const int y = std::atoi(r.c_str() + r.find(" y=\"") + 4);
+            if (y <= 2 && r.find("fill=\"#d4d0c8\"") != std::string::npos &&
+                std::atoi(r.c_str() + r.find(" x=\"") + 4) < w - 36)
+                right = std::max(right, std::atoi(r.c_str() + r.find(" x=\"") + 4) +
+                                            std::atoi(r.c_str() + r.find("width=\"") + 7));
+        }
+        EXPECT_GE(right, w - 38) << svg;
+        // The chosen tab is shown whole, its text too.
+        const std::string chosenText = ">" + std::string(tabs[chosen]) + "</text>";
+        std::string escapedText = chosenText;
+        for (std::size_t q = escapedText.find('"'); q != std::string::npos;
+             q = escapedText.find('"', q + 6))
+            escapedText.replace(q, 1, "&quot;");
+        EXPECT_NE(svg.find(escapedText), std::string::npos) << svg;
     }
 }
 

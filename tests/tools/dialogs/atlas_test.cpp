@@ -17,6 +17,7 @@
 #include "orvw_ids.h"
 #include "res/resources.h"
 #include "run_program.h"
+#include "sheet_reading.h"
 #include "svg_controls.h"
 #include "text/text.h"
 #include "tools/common/in_process_host.h"
@@ -42,17 +43,6 @@ double numberAfter(const std::string& tag, const std::string& name) {
     return at == std::string::npos ? 0 : std::atof(tag.c_str() + at + name.size());
 }
 
-std::string unescaped(std::string text) {
-    for (const auto& [entity, c] : {std::pair<std::string, std::string>{"&lt;", "<"},
-                                    {"&gt;", ">"},
-                                    {"&quot;", "\""},
-                                    {"&amp;", "&"}})
-        for (std::size_t at = text.find(entity); at != std::string::npos;
-             at = text.find(entity, at + 1))
-            text.replace(at, entity.size(), c);
-    return text;
-}
-
 // The texts of a window's picture that run out of their control's box, by the picture's own
 // measure of a text: the box clips them, as the platform clips a control's text. One line a text.
 std::vector<std::string> clippedTexts(const std::string& svg) {
@@ -66,7 +56,7 @@ std::vector<std::string> clippedTexts(const std::string& svg) {
             const std::size_t close = svg.find('>', t);
             const std::string tag = svg.substr(t, close - t);
             const std::string text =
-                unescaped(svg.substr(close + 1, svg.find("</text>", t) - close - 1));
+                atlastest::unescaped(svg.substr(close + 1, svg.find("</text>", t) - close - 1));
             const double wide = plat::win::textWidth(
                 plat::text::cp(text), static_cast<int>(numberAfter(tag, "font-size=\"")));
             double left = 0, right = 0;
@@ -217,6 +207,244 @@ TEST_F(DialogAtlas, NoControlOfADialogClipsItsText) {
     fits.replace(fits.find("width=\"24\""), 11, "width=\"90\"");
     fits.replace(fits.find("x=\"21\""), 6, "x=\"45\"");
     EXPECT_TRUE(clippedTexts(fits).empty()) << clippedTexts(fits).front();
+}
+
+// The drawings of the static controls of a window's picture, in the order drawn.
+std::vector<std::string> staticControls(const std::string& svg) {
+    std::vector<std::string> out;
+    for (std::size_t at = svg.find("class=\"control static"); at != std::string::npos;
+         at = svg.find("class=\"control static", at + 1)) {
+        const std::size_t open = svg.rfind("<svg", at);
+        out.push_back(svg.substr(open, svg.find("</svg>", at) - open));
+    }
+    return out;
+}
+
+// Every sheet the atlas wrote, read back.
+std::vector<std::pair<std::string, atlastest::Sheet>> writtenSheets(const fs::path& folder) {
+    std::vector<std::pair<std::string, atlastest::Sheet>> out;
+    for (const auto& f : fs::directory_iterator(folder))
+        if (f.path().extension() == ".svg")
+            out.emplace_back(f.path().filename().string(), atlastest::readSheet(contentOf(f)));
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+}
+
+TEST_F(DialogAtlas, OnEverySheetTheTextsStayInTheirControlsAndNoControlsLieOnOneAnother) {
+    // As a person sees each sheet: no line of a control's text clipped by its box (a wrapped
+    // label's second line, the descenders of a line too low for its font), and no control
+    // across another (a sheet's buttons on its tab control's frame), the frames of group boxes
+    // and tab controls round what they hold aside.
+    const auto all = writtenSheets(*folder_);
+    ASSERT_EQ(all.size(), orvw::atlas::sheets(*atlas_).size());
+    for (const auto& [file, sheet] : all) {
+        ASSERT_FALSE(sheet.dialogs.empty()) << file;
+        for (const atlastest::SheetDialog& d : sheet.dialogs) {
+            EXPECT_FALSE(d.controls.empty()) << file << ": " << d.heading;
+            for (const std::string& fault : atlastest::dialogFaults(d))
+                ADD_FAILURE() << file << ", " << d.heading << ": " << fault;
+        }
+    }
+}
+
+TEST(DialogAtlasSheets, TheReadingFindsTextsOutOfTheirControlsAndControlsOnOneAnother) {
+    const auto faults = [](const std::string& controls) {
+        const std::string sheet =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">\n"
+            "<text x=\"20\" y=\"36\" font-size=\"18\" font-weight=\"bold\">Т</text>\n"
+            "<text x=\"20\" y=\"73\" font-size=\"13\" font-weight=\"bold\">1 Д</text>\n"
+            "<svg x=\"20\" y=\"90\" xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" "
+            "height=\"200\">\n" +
+            controls + "</svg>\n</svg>\n";
+        const atlastest::Sheet s = atlastest::readSheet(sheet);
+        EXPECT_EQ(s.dialogs.size(), 1u);
+        EXPECT_TRUE(atlastest::sheetFaults(s).empty()) << atlastest::sheetFaults(s).front();
+        return s.dialogs.empty() ? 99
+                                 : static_cast<int>(atlastest::dialogFaults(s.dialogs[0]).size());
+    };
+    const auto control = [](const char* kind, int x, int y, int w, int h, const std::string& in) {
+        return "<svg x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+               std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" class=\"control " +
+               kind + "\" data-control=\"5\">\n" + in + "</svg>\n";
+    };
+    const auto text = [](int x, int y, const char* t) {
+        return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+               "\" font-size=\"11\" text-anchor=\"start\">" + t + "</text>\n";
+    };
+    const struct {
+        const char* what;
+        std::string controls;
+        int faults;
+    } cases[] = {
+        {"a label that fits", control("static", 10, 10, 80, 13, text(0, 10, "Метка")), 0},
+        {"its descenders below a box 11 high", control("static", 10, 10, 80, 11, text(0, 10, "у")),
+         1},
+        {"a second line below the box",
+         control("static", 10, 10, 80, 16, text(0, 10, "Одна") + text(0, 23, "две")), 1},
+        {"a text wider than its box", control("button", 10, 10, 20, 23, text(2, 15, "Отмена")), 1},
+        {"a text narrowed to its box",
+         control("button", 10, 10, 20, 23,
+                 "<text x=\"0\" y=\"0\" transform=\"translate(2 15) scale(0.350 1)\" "
+                 "font-size=\"11\">Отмена</text>\n"),
+         0},
+        {"two buttons side by side",
+         control("button", 10, 10, 50, 23, "") + control("button", 60, 10, 50, 23, ""), 0},
+        {"two buttons on each other",
+         control("button", 10, 10, 50, 23, "") + control("button", 40, 20, 50, 23, ""), 1},
+        {"a group box round its check",
+         control("group", 5, 5, 100, 60, "") + control("check", 10, 20, 80, 16, ""), 0},
+        {"a button across a tab control's frame",
+         control("tab", 5, 5, 200, 100, "") + control("button", 20, 90, 75, 26, ""), 1},
+        {"a drop-down combo's list over the edit below its field",
+         control("combo", 10, 10, 100, 120, "") + control("edit", 10, 40, 100, 19, ""), 0},
+        {"a simple combo's list over the edit below",
+         control("combo", 10, 10, 100, 120, "<g transform=\"translate(0 21)\">\n</g>\n") +
+             control("edit", 10, 40, 100, 19, ""),
+         1},
+        {"an up-down on its edit",
+         control("edit", 10, 10, 50, 19, "") + control("updown", 55, 10, 15, 19, ""), 0},
+        {"a caption beside its close box",
+         text(3, 16, "Окно") + "<svg x=\"280\" y=\"5\" width=\"16\" height=\"14\" "
+                               "class=\"caption button\">\n</svg>\n",
+         0},
+        {"a caption under its close box",
+         text(3, 16, "Квалифицирующие символы телеизмерения") +
+             "<svg x=\"240\" y=\"5\" width=\"16\" height=\"14\" class=\"caption "
+             "button\">\n</svg>\n",
+         1},
+        {"a caption out of the dialog",
+         text(3, 16, "Квалифицирующие символы телеизмерения с индикацией"), 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(faults(c.controls), c.faults) << c.what;
+}
+
+TEST_F(DialogAtlas, TheSheetsHeadingsStayOnTheSheetAndClearOfOneAnotherAndOfTheDialogs) {
+    // Each dialog's heading in lines of its own column, however long its caption (12606 and
+    // 12607 side by side), and the sheet as wide as its title.
+    for (const auto& [file, sheet] : writtenSheets(*folder_)) {
+        ASSERT_GE(sheet.headings.size(), 1 + 2 * sheet.dialogs.size()) << file;
+        for (const std::string& fault : atlastest::sheetFaults(sheet))
+            ADD_FAILURE() << file << ": " << fault;
+    }
+}
+
+TEST(DialogAtlasSheets, TheReadingFindsHeadingsOffTheSheetOrOnOneAnother) {
+    const auto sheetOf = [](int width, const std::string& headings) {
+        return atlastest::readSheet(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
+            "\" height=\"300\">\n" + headings +
+            "<svg x=\"20\" y=\"100\" xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" "
+            "height=\"150\">\n</svg>\n</svg>\n");
+    };
+    const auto line = [](int x, int y, int size, const char* t) {
+        return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+               "\" font-size=\"" + std::to_string(size) + "\" font-weight=\"bold\">" + t +
+               "</text>\n";
+    };
+    const struct {
+        const char* what;
+        int width;
+        std::string headings;
+        std::size_t faults;
+    } cases[] = {
+        {"a title and a heading", 400, line(20, 36, 18, "Dialogs") + line(20, 73, 13, "1 Окно"), 0},
+        {"a title cut at the edge", 300, line(20, 36, 18, "Dialogs of orvw2, templates 11800"), 1},
+        {"two headings on one another", 800,
+         line(20, 73, 13, "12602 Прочие квалифицирующие символы") +
+             line(240, 73, 13, "12603 Дополнительные"),
+         1},
+        {"a heading into its dialog", 400, line(20, 106, 13, "1 Окно"), 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(atlastest::sheetFaults(sheetOf(c.width, c.headings)).size(), c.faults) << c.what;
+}
+
+TEST_F(DialogAtlas, EveryPictureATemplateNamesIsDrawnInItsStatic) {
+    // Each static that shows a picture (an icon, a cursor, a bitmap) draws its pixels: the
+    // style page's icons beside Read, Write and Delete, the terminal page's circles, the
+    // position-designation page's rating variants, the cursor page's cursors, and the rest.
+    for (const auto& [key, s] : atlas_->shown()) {
+        const plat::res::DialogTemplate* t = plat::res::loadDialog(key.module, key.id);
+        ASSERT_NE(t, nullptr) << key.module << " " << key.id;
+        std::vector<bool> pictured;
+        for (const plat::res::ControlTemplate& c : t->controls)
+            if (c.kind == plat::res::ControlKind::Static && !c.hasStyle("hidden"))
+                pictured.push_back(c.picture != 0);
+        const std::vector<std::string> drawn = staticControls(s.svg);
+        ASSERT_EQ(drawn.size(), pictured.size()) << key.module << " dialog " << key.id;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            // What the dialog draws into a static itself (the font pages' sample) is its own.
+            if (drawn[i].find("class=\"painted\"") != std::string::npos ||
+                drawn[i].find("class=\"owner-drawn\"") != std::string::npos)
+                continue;
+            EXPECT_EQ(drawn[i].find("<rect") != std::string::npos, pictured[i])
+                << key.module << " dialog " << key.id << ", static " << i << ": " << drawn[i];
+        }
+    }
+}
+
+TEST_F(DialogAtlas, TheMicrochipCataloguesTreeShowsThePictureOfEachRow) {
+    // The catalogue's row and its symbol's row (images 0 and 2 of the catalogues' pictures),
+    // each a picture of its own before its text.
+    const std::string tree = svgControl(shown("orvw2", 11309).svg, 9938);
+    ASSERT_NE(tree.find(">ЛА3</text>"), std::string::npos) << tree;
+    int pictures = 0;
+    for (std::size_t at = tree.find("<g>\n<rect"); at != std::string::npos;
+         at = tree.find("<g>\n<rect", at + 1))
+        ++pictures;
+    EXPECT_EQ(pictures, 2) << tree;
+}
+
+TEST_F(DialogAtlas, AMicrochipsPartsAreChosenInThePlatformsCheckListWithABoxForEachPart) {
+    // The parts of the microchip the scenario stored, all chosen: a ticked box before each,
+    // and the texts the parts' own, with no marks typed into them.
+    for (const int id : {11307, 11312}) {
+        SCOPED_TRACE(id);
+        const std::string list = svgControl(shown("orvw2", id).svg, 9938);
+        ASSERT_FALSE(list.empty());
+        int parts = 0, boxes = 0, ticks = 0;
+        for (std::size_t at = list.find(">Обозначение"); at != std::string::npos;
+             at = list.find(">Обозначение", at + 1))
+            ++parts;
+        for (std::size_t at = list.find("width=\"13\" height=\"13\""); at != std::string::npos;
+             at = list.find("width=\"13\" height=\"13\"", at + 1))
+            ++boxes;
+        for (std::size_t at = list.find("<polyline"); at != std::string::npos;
+             at = list.find("<polyline", at + 1))
+            ++ticks;
+        EXPECT_GE(parts, 1) << list;
+        EXPECT_EQ(boxes, parts) << list;
+        EXPECT_EQ(ticks, parts) << list;
+        EXPECT_EQ(list.find("[x]"), std::string::npos) << list;
+    }
+}
+
+TEST_F(DialogAtlas, NoLabelBreaksAWordInTheMiddleOfALine) {
+    // A word hyphenated for a line's end ("микро-" "схемы") breaks there, not inside a line.
+    const auto lower = [](unsigned char c) {
+        return (c >= 0xE0) || c == 0xB8 || (c >= 'a' && c <= 'z');
+    };
+    for (const auto& [key, s] : atlas_->shown())
+        for (const std::string& drawn : staticControls(s.svg))
+            for (std::size_t at = drawn.find("<text "); at != std::string::npos;
+                 at = drawn.find("<text ", at + 1)) {
+                const std::size_t open = drawn.find('>', at) + 1;
+                const std::string line =
+                    plat::text::cp(drawn.substr(open, drawn.find("</text>", open) - open));
+                for (std::size_t k = 1; k + 2 < line.size(); ++k)
+                    if (line[k] == '-' && line[k + 1] == ' ' &&
+                        lower(static_cast<unsigned char>(line[k - 1])) &&
+                        lower(static_cast<unsigned char>(line[k + 2])))
+                        ADD_FAILURE() << key.module << " dialog " << key.id << ": \""
+                                      << plat::text::u8(line) << "\"";
+            }
+    // The hint of a microchip part's name in the library, line by line.
+    const std::vector<std::string> hint = staticControls(shown("orvw2", 11311).svg);
+    ASSERT_EQ(hint.size(), 2u);
+    EXPECT_NE(hint[1].find(">Введите  имя   обозначения  микро-</text>"), std::string::npos)
+        << hint[1];
+    EXPECT_NE(hint[1].find(">схемы и выберите раздел в открывшемся</text>"), std::string::npos);
 }
 
 TEST(DialogAtlasWays, AScenarioShowsTheDialogsItPicturesAndOneThatFailsIsKept) {

@@ -314,7 +314,12 @@ TEST_F(ButtonBar, FittedSizeHorizontalVerticalAndJoiningPhase) {
     EXPECT_EQ(r.width(), frameW + 25 * 17);
     EXPECT_EQ(r.height(), status + barRow + barBorders + frameH);
     ASSERT_TRUE(w.statusBarWnd);
-    EXPECT_EQ(GetWindowRect(w.statusBarWnd->GetSafeHwnd()).bottom, r.bottom);
+    // The status bar along the bottom of the client area, the bars filling it: the window's
+    // frame and small caption lie around them.
+    const HWND h = w.GetSafeHwnd();
+    EXPECT_EQ(GetWindowRect(w.statusBarWnd->GetSafeHwnd()).bottom,
+              ClientToScreen(h, {0, GetClientRect(h).bottom}).y);
+    EXPECT_EQ(GetClientRect(h).height(), status + barRow + barBorders);
 
     // The joining phase: the end button, 6653 and the set-up button; at least 7 buttons wide.
     w.m_bJoinPointing = 1;

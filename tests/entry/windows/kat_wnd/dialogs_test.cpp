@@ -450,8 +450,10 @@ TEST_F(WndAllKat, ArrangementPlacesTheSelectedWindowsOnly) {
              return std::pair{Point{10, 10}, Point{10 + kX, 10 + kY}};
          }},
         {"on the ORV window", 32838,
-         [](int) {
-             const int top = 500 - 300 + 7;  // below the bars: bottom - client height + band
+         [this](int) {
+             // Below the bars: the bottom less the client height (inside the window's frame,
+             // caption and menu bar), plus the band bar.
+             const int top = 500 - GetClientRect(mainWindow().hwnd).height() + 7;
              return std::pair{Point{300 + kX, top}, Point{300 + 2 * kX, top + kY}};
          }},
         {"right of the ORV window", 32839,

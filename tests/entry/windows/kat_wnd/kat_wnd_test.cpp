@@ -105,9 +105,11 @@ TEST_F(KatWindow, CreationTitleSystemMenuStatusBarAndSize) {
         EXPECT_EQ(r.width(), c.buttonsInRow * 24 + 2 * kFrameX + 3 + 3);
         EXPECT_EQ(r.height(), (c.hasStatusBar ? 20 : 0) + c.barHeight + 2 * kFrameY + kCaption);
         if (w.statusBarWnd) {
-            // The status bar lies at the bottom of the fitted window.
+            // The status bar lies at the bottom of the fitted window's client area, inside its
+            // frame.
             const Rect s = GetWindowRect(w.statusBarWnd->GetSafeHwnd());
-            EXPECT_EQ(s.bottom, r.bottom);
+            EXPECT_EQ(s.bottom, ClientToScreen(h, {0, GetClientRect(h).bottom}).y);
+            EXPECT_EQ(s.bottom, r.bottom - kFrameY);
             EXPECT_EQ(s.height(), 20);
         }
         DestroyWindow(h);

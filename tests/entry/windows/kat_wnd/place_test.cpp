@@ -13,10 +13,13 @@ using orvw::KatWndPlace;
 
 using Place = KatWndTest;
 
-// Main window (300, 200)-(500, 500), client height 300, band bar 28; 6 buttons of 24 a row;
-// caption 17, dialog frame 4 x 5. With nextPlace 1 the offset of n open windows is
-// (17 * n) / 2 sideways and (5 + 17) * n down.
+// Main window (300, 200)-(500, 500), band bar 28; 6 buttons of 24 a row; caption 17, dialog
+// frame 4 x 5, so a client area 300 - 2 * 5 - 17 high. With nextPlace 1 the offset of n open
+// windows is (17 * n) / 2 sideways and (5 + 17) * n down.
 TEST_F(Place, ModesFollowTheMainWindowAndOffsetByTheOpenWindows) {
+    // Mode 0 goes just below the main window's bars: its bottom less its client height, and
+    // the band.
+    constexpr int kBelowBars = 500 - (300 - 2 * 5 - 17) + 28;
     mainWindow().bandBar = 28;
     // A stored place that only mode 5 keeps.
     const KatWndPlace stored{700, 650, 99, 0, 6, 1};
@@ -25,7 +28,7 @@ TEST_F(Place, ModesFollowTheMainWindowAndOffsetByTheOpenWindows) {
         int mode, nextPlace, open;
         int x, y;
     } cases[] = {
-        {0, 1, 0, 300 + 8, 500 - 300 + 28},
+        {0, 1, 0, 300 + 8, kBelowBars},
         {1, 1, 0, 500, 200},
         {2, 1, 0, 300 - 2 * 4 - 6 * 24 - 6, 200},
         {3, 1, 0, 300, 500},
@@ -36,14 +39,14 @@ TEST_F(Place, ModesFollowTheMainWindowAndOffsetByTheOpenWindows) {
         {2, 1, 1, 142 - 8, 222},
         // Three open windows: (17 * 3) / 2 = 25 sideways (not 3 * 8), 66 down; mode 2 to the
         // left (1.5 captions), all the others to the right.
-        {0, 1, 3, 308 + 25, 228 + 66},
+        {0, 1, 3, 308 + 25, kBelowBars + 66},
         {1, 1, 3, 525, 266},
         {2, 1, 3, 142 - 25, 266},
         {3, 1, 3, 325, 566},
         {4, 1, 3, 65, 126},
         {5, 1, 3, 700, 650},
         // "On the previous window" without offset: no step, and no half caption in mode 0.
-        {0, 0, 3, 300, 228},
+        {0, 0, 3, 300, kBelowBars},
         {2, 0, 3, 142, 200},
         {4, 0, 3, 40, 60},
         // "Only one window": no offset either.

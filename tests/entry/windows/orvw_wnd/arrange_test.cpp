@@ -28,7 +28,9 @@ TEST_F(MainWndTest, ArrangesCatalogueWindows) {
          }},
         {"on the ORV window", 32838,
          [](Rect m, int b, Point) {
-             const int y = m.bottom - m.height() + b;
+             // Below the bars: the bottom less the client area inside frame, caption and menu.
+             const int client = m.height() - 2 * kDlgFrameY - kCaption - kMenuBar;
+             const int y = m.bottom - client + b;
              return std::vector<Point>{{m.left + kXStep, y},
                                        {m.left + 2 * kXStep, y + kYStep},
                                        {m.left + 3 * kXStep, y + 2 * kYStep}};

@@ -158,8 +158,11 @@ TEST_F(WindowTest, SizeFollowsTheBars) {
         const int contents = heightOf(w->contents()->GetSafeHwnd());
         EXPECT_GT(contents, 0);
         EXPECT_EQ(r.height(), status + band + contents + 2 * kDlgFrameY + kMenuBar + kCaption);
-        // The bars stack: band, table of contents, status bar at the bottom.
-        EXPECT_EQ(GetWindowRect(w->contents()->GetSafeHwnd()).top, r.top + band);
+        // The bars stack in the client area, below the frame, the caption and the menu bar:
+        // band, table of contents, status bar at the bottom.
+        EXPECT_EQ(GetWindowRect(w->contents()->GetSafeHwnd()).top,
+                  r.top + kDlgFrameY + kCaption + kMenuBar + band);
+        EXPECT_EQ(GetClientRect(w->GetSafeHwnd()).height(), status + band + contents);
         theApp.m_pOrvwWnd.reset();
     }
 }
