@@ -278,8 +278,7 @@ void expect(ScenarioStep& s, Args& a) {
     if (inner.host &&
         (inner.host->kind == K::WindowCommand || inner.host->kind == K::CloseWindow ||
          inner.host->kind == K::WindowRightClick || inner.host->kind == K::LibraryCommand ||
-         inner.host->kind == K::ElementCommand ||
-         inner.host->kind == K::WindowMenu))
+         inner.host->kind == K::ElementCommand || inner.host->kind == K::WindowMenu))
         s.host = inner.host;
     if (inner.cursor && (inner.cursor->kind == CursorAction::Kind::Command ||
                          inner.cursor->kind == CursorAction::Kind::RightClick ||
