@@ -12,7 +12,6 @@
 #include "user/journal.h"
 #include "win/control.h"
 #include "win/msgbox.h"
-#include "win/picture_buttons.h"
 #include "win/queue.h"
 #include "win/system.h"
 
@@ -147,6 +146,14 @@ bool takesInput(ControlKind k) {
 
 }  // namespace
 
+namespace {
+PictureButtonWords pictureButtonWords = nullptr;
+}  // namespace
+
+void SetPictureButtonWords(PictureButtonWords words) {
+    pictureButtonWords = words;
+}
+
 void waitingControls(HWND container, std::string_view module, int templateId,
                      std::vector<plat::user::WaitingEntry>& out) {
     std::string label;  // the text of the label just before, for the input after it
@@ -167,8 +174,8 @@ void waitingControls(HWND container, std::string_view module, int templateId,
         controlItems(h, *c, e);
         e.flags = controlFlags(*c);
         // A button that shows only its picture is told by what it does, before its flags.
-        if (k == ControlKind::PictureButton && own.empty())
-            if (std::string does = pictureButtonDoes(module, templateId, e.id); !does.empty())
+        if (k == ControlKind::PictureButton && own.empty() && pictureButtonWords)
+            if (std::string does = pictureButtonWords(module, templateId, e.id); !does.empty())
                 e.flags.insert(e.flags.begin(), std::move(does));
         e.enabled = IsWindowEnabled(h);
         e.visible = IsWindowVisible(h);

@@ -17,9 +17,16 @@ void viewControls(HWND container, std::vector<plat::user::ControlView>& out);
 // (user/waiting.h): kind, id, label (an input's is the text of the label just before it),
 // value, check state, items, flags, whether enabled and shown, and the lines that fit each. The
 // controls are those of template `templateId` of resource module `module` (0 and "" for none):
-// a button that shows only its picture is told by what it does (win/picture_buttons.h).
+// a button that shows only its picture is told by what it does, in the words the host program
+// set (SetPictureButtonWords).
 void waitingControls(HWND container, std::string_view module, int templateId,
                      std::vector<plat::user::WaitingEntry>& out);
+// What the button `controlId` of template `templateId` of module `module` does, in words for
+// the listing, for a button that shows a picture and no text ("" where none are known). The
+// platform knows no library's dialogs: the host program sets them; by default there are none.
+using PictureButtonWords = std::string (*)(std::string_view module, int templateId, int controlId);
+void SetPictureButtonWords(PictureButtonWords words);
+
 // The lines that fit an open dialog or sheet as a whole, whose shown template is `templateId`.
 std::vector<std::string> dialogLines(int templateId);
 

@@ -27,6 +27,7 @@
 #include "host/svg.h"
 #include "host_config.h"
 #include "host_windows.h"
+#include "picture_buttons.h"
 #include "pointing.h"
 #include "registry/registry.h"
 #include "res/resources.h"
@@ -39,6 +40,7 @@
 #include "user/waiting.h"
 #include "win/menu_draw.h"
 #include "win/messages.h"
+#include "win/person_actions.h"
 #include "win/queue.h"
 #include "win/timer.h"
 #include "win/window.h"
@@ -894,6 +896,8 @@ class Player {
 }  // namespace
 
 int play(const PlayOptions& options, std::ostream& log, std::ostream& err) {
+    // The listing tells the library's picture-only buttons by what they do.
+    plat::win::SetPictureButtonWords(&pictureButtonDoes);
     Player player(options, log);
     int code = 0;
     // An error may quote what the scenario holds: its control characters are written as escapes.

@@ -1,6 +1,5 @@
 // The dialog templates of both libraries fit: every control lies inside its dialog, and no two
-// controls cover each other but where one is meant to hold or to ride on the other; a button
-// that shows only its picture is told by what it does where the person is shown what waits.
+// controls cover each other but where one is meant to hold or to ride on the other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +10,6 @@
 #include "orvw_ids.h"
 #include "res/resources.h"
 #include "text/text.h"
-#include "win/picture_buttons.h"
 
 namespace {
 
@@ -175,29 +173,6 @@ TEST(LibraryTemplates, EveryControlLiesInsideItsDialogAndCoversNoOther) {
         }
     }
     EXPECT_GT(templates, 200);
-}
-
-// A person knows such a button by its picture; the listing of what waits, which cannot show
-// it, says what it does, in words that stand among the control's flags.
-TEST(LibraryTemplates, EveryButtonThatShowsOnlyItsPictureIsToldByWhatItDoes) {
-    int buttons = 0;
-    for (const std::string_view module : {orvw::kModule, orvw2::kModule}) {
-        const plat::res::Module* m = plat::res::findModule(module);
-        ASSERT_NE(m, nullptr) << module;
-        for (const auto& [id, t] : m->dialogs)
-            for (const ControlTemplate& c : t.controls) {
-                if (c.kind != ControlKind::PictureButton || !c.text.empty()) continue;
-                ++buttons;
-                const std::string does = plat::win::pictureButtonDoes(module, id, c.id);
-                EXPECT_FALSE(does.empty()) << module << " dialog " << id << " " << named(c);
-                EXPECT_EQ(does.find(','), std::string::npos) << does;
-            }
-    }
-    EXPECT_GT(buttons, 0);
-    // A button with a text of its own, or one of another dialog, is told by nothing more.
-    EXPECT_EQ(plat::win::pictureButtonDoes(orvw2::kModule, 11302, 1), "");
-    EXPECT_EQ(plat::win::pictureButtonDoes(orvw::kModule, 11302, 9901), "");
-    EXPECT_EQ(plat::win::pictureButtonDoes(orvw2::kModule, 11304, 9901), "");
 }
 
 }  // namespace

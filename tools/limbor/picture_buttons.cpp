@@ -1,6 +1,6 @@
-#include "win/picture_buttons.h"
+#include "picture_buttons.h"
 
-namespace plat::win {
+namespace limbor {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::string pictureButtonDoes(std::string_view module, int templateId, int contr
     return {};
 }
 
-}  // namespace plat::win
+}  // namespace limbor
