@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -194,11 +195,6 @@ MikrosItemPicture MikrosItemDrawing(const pw::DRAWITEMSTRUCT& d, const TMikros& 
     x += iconWidth;
     text(std::string(orvw::fieldText(row.outPin)), x + iconWidth / 8);
     return p;
-}
-
-std::function<void(const MikrosItemPicture&)>& mikrosItemPainter() {
-    static std::function<void(const MikrosItemPicture&)> painter;
-    return painter;
 }
 
 bool EqualNomerMikros(const TMikros& a, const TMikros& b) {
@@ -722,7 +718,6 @@ pw::LRESULT TParWinMikros::EvDrawItem(pw::LPARAM lp) {
         pw::SetBkMode(dc, oldMode);
         if (p.focus) pw::DrawFocusRect(dc, p.item);
     }
-    if (auto& paint = mikrosItemPainter()) paint(p);
     return 1;
 }
 

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,8 +33,7 @@ struct MikrosIcons {
 MikrosIcons LoadMikrosIcons();
 
 // What one item of the row list draws, from left to right: texts and icons at their places, on
-// the item's colours. Nothing is painted on this machine: the editor hands the picture to the
-// painter, when one is set.
+// the item's colours. The editor draws it into the device context of the list's draw-item record.
 struct MikrosItemPicture {
     struct Piece {
         int icon = 0;      // a resource id, or 0 for a text
@@ -51,7 +49,6 @@ struct MikrosItemPicture {
 MikrosItemPicture MikrosItemDrawing(const plat::win::DRAWITEMSTRUCT& d, const TMikros& row,
                                     std::int32_t extraFlags, const MikrosIcons& icons,
                                     double iconWidth, double textOffset);
-std::function<void(const MikrosItemPicture&)>& mikrosItemPainter();
 
 // The text offset of the row texts: half of what the icon is taller than the item the list
 // proposes, never below 0.

@@ -93,7 +93,6 @@ void EditorTest::SetUp() {
 }
 
 void EditorTest::TearDown() {
-    orvw2::mikrosItemPainter() = nullptr;
     if (dlg_) orvw::DestroyModalDlg(dlg_);
     dlg_ = nullptr;
     MikrosTest::TearDown();

@@ -12,6 +12,7 @@
 #include "microchips/mikros_editor.h"
 #include "microchips/mikros_icons.h"
 #include "support/fixed_text.h"
+#include "win/gdi.h"
 #include "win/messages.h"
 #include "win/owner_draw.h"
 #include "win/system.h"
@@ -151,7 +152,7 @@ TEST(MikrosRowList, TheTextOffsetOfATallItemIsNoWrappedNumber) {
     EXPECT_DOUBLE_EQ(orvw2::MikrosTextOffset(32, 0xFFFFFFFFu), 0);
 }
 
-TEST_F(EditorTest, TheListMeasuresItsItemsAndHandsEachRowToThePainter) {
+TEST_F(EditorTest, TheListMeasuresItsItemsAndDrawsEachRowIntoTheDeviceContextItIsGiven) {
     open({row(1), pins(2, 2, "1", "2"), row(2)});
     pw::MEASUREITEMSTRUCT m;
     m.CtlType = pw::ODT_LISTBOX;
@@ -160,16 +161,18 @@ TEST_F(EditorTest, TheListMeasuresItsItemsAndHandsEachRowToThePainter) {
     pw::SendMessage(dlg_->GetHandle(), pw::WM_MEASUREITEM, 9938, reinterpret_cast<pw::LPARAM>(&m));
     EXPECT_EQ(m.itemHeight, static_cast<pw::UINT>(pw::GetSystemMetrics(pw::SM_CYICON)));
     EXPECT_DOUBLE_EQ(dlg_->textOffset(), 0);
-    std::vector<MikrosItemPicture> painted;
-    orvw2::mikrosItemPainter() = [&](const MikrosItemPicture& p) { painted.push_back(p); };
+    pw::DrawingContext dc;
     pw::DRAWITEMSTRUCT d = item(false);
     d.itemID = 1;
+    d.hDC = dc.handle();
     pw::SendMessage(dlg_->GetHandle(), pw::WM_DRAWITEM, 9938, reinterpret_cast<pw::LPARAM>(&d));
-    ASSERT_EQ(painted.size(), 1u);
-    EXPECT_EQ(painted[0].pieces[0].text, "    1");
+    // The pin row's numbers and its icons, drawn into the context the record gave.
+    EXPECT_EQ(dc.surface().texts(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_FALSE(dc.surface().pictures().empty());
+    const std::size_t drawn = dc.surface().ops().size();
     d.itemID = 7;  // no such row: nothing drawn
     pw::SendMessage(dlg_->GetHandle(), pw::WM_DRAWITEM, 9938, reinterpret_cast<pw::LPARAM>(&d));
-    EXPECT_EQ(painted.size(), 1u);
+    EXPECT_EQ(dc.surface().ops().size(), drawn);
 }
 
 }  // namespace
