@@ -12,6 +12,7 @@
 #include "host/svg.h"
 #include "host/svg_geometry.h"
 #include "text/text.h"
+#include "text/xml.h"
 
 namespace plat::host {
 
@@ -47,32 +48,9 @@ void attr(std::string& out, const char* name, double v) {
     out += '"';
 }
 
-// Windows-1251 text as XML character data in UTF-8. Control characters, which XML cannot
-// hold, become '?'.
+// Windows-1251 text as XML character data in UTF-8.
 std::string xmlText(std::string_view cp1251) {
-    std::string out;
-    for (char c : text::toUtf8(cp1251)) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += (static_cast<unsigned char>(c) < 0x20 && c != '\t') ? '?' : c;
-        }
-    }
-    return out;
+    return text::xmlEscaped(text::toUtf8(cp1251));
 }
 
 std::string colourOf(std::uint32_t bgr) {

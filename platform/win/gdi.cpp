@@ -8,12 +8,13 @@
 #include <utility>
 
 #include "res/resources.h"
+#include "win/bitmap_decode.h"
 #include "win/control.h"
 #include "win/messages.h"
+#include "win/picture_texts.h"
 #include "win/queue.h"
 #include "win/system.h"
 #include "win/window.h"
-#include "win/window_svg.h"
 
 namespace plat::win {
 
@@ -237,8 +238,15 @@ struct WindowSurfaces {
     std::set<HWND> paintedItself;
 };
 
+void forgetSurfacesOf(HWND hwnd);
+void forgetAllSurfaces();
+
 WindowSurfaces& windowSurfaces() {
-    static WindowSurfaces& s = *new WindowSurfaces;
+    // A window that goes takes its surfaces with it.
+    static WindowSurfaces& s = []() -> WindowSurfaces& {
+        watchWindowsForgotten({&forgetSurfacesOf, &forgetAllSurfaces});
+        return *new WindowSurfaces;
+    }();
     return s;
 }
 
@@ -311,6 +319,19 @@ void loadPixels(Object& o, std::string_view module, int id) {
     o.rgb.assign(256, 0xC0C0C0);
 }
 
+void forgetSurfacesOf(HWND hwnd) {
+    WindowSurfaces& s = windowSurfaces();
+    for (SurfacePart part : {SurfacePart::Client, SurfacePart::DroppedList, SurfacePart::PopupMenu,
+                             SurfacePart::MenuBar})
+        s.all.erase({hwnd, part});
+    s.paintedItself.erase(hwnd);
+}
+
+void forgetAllSurfaces() {
+    windowSurfaces().all.clear();
+    windowSurfaces().paintedItself.clear();
+}
+
 }  // namespace
 
 // ---- surfaces
@@ -369,19 +390,6 @@ const Surface* findSurface(HWND hwnd, SurfacePart part) {
     const auto& all = windowSurfaces().all;
     const auto it = all.find({hwnd, part});
     return it == all.end() ? nullptr : &it->second;
-}
-
-void forgetSurfacesOf(HWND hwnd) {
-    WindowSurfaces& s = windowSurfaces();
-    for (SurfacePart part : {SurfacePart::Client, SurfacePart::DroppedList, SurfacePart::PopupMenu,
-                             SurfacePart::MenuBar})
-        s.all.erase({hwnd, part});
-    s.paintedItself.erase(hwnd);
-}
-
-void forgetAllSurfaces() {
-    windowSurfaces().all.clear();
-    windowSurfaces().paintedItself.clear();
 }
 
 // ---- objects

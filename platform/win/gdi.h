@@ -149,9 +149,6 @@ enum class SurfacePart { Client, DroppedList, PopupMenu, MenuBar };
 // The surface of a window's part; made on first use, kept until the window goes.
 Surface& surfaceOf(HWND hwnd, SurfacePart part = SurfacePart::Client);
 const Surface* findSurface(HWND hwnd, SurfacePart part = SurfacePart::Client);
-// A window that goes takes its surfaces with it. Called by DestroyWindow.
-void forgetSurfacesOf(HWND hwnd);
-void forgetAllSurfaces();
 
 // ---- drawing objects
 

@@ -6,8 +6,10 @@
 
 #include "res/resources.h"
 #include "text/cp1251.h"
+#include "text/xml.h"
+#include "win/bitmap_decode.h"
+#include "win/picture_texts.h"
 #include "win/system.h"
-#include "win/window_svg.h"
 
 namespace plat::win {
 
@@ -97,7 +99,7 @@ std::string familyOf(const LOGFONT& font) {
                           : has("Sans")                                  ? "sans-serif"
                           : has("Times") || has("Roman") || has("Serif") ? "serif"
                                                                          : "sans-serif";
-    return svgEscaped(face) + ", " + generic;
+    return text::xmlEscaped(face) + ", " + generic;
 }
 
 void text(std::string& out, const DrawnOp& op) {
@@ -136,8 +138,8 @@ void text(std::string& out, const DrawnOp& op) {
            "\" font-size=\"" + num(size) + "\"" + (bold ? " font-weight=\"bold\"" : "") +
            (op.font.lfItalic ? " font-style=\"italic\"" : "") +
            (op.font.lfUnderline ? " text-decoration=\"underline\"" : "") + " text-anchor=\"" +
-           anchorWord + "\" fill=\"" + hexOf(op.colour) + "\">" + svgEscaped(text::u8(op.text)) +
-           "</text>\n";
+           anchorWord + "\" fill=\"" + hexOf(op.colour) + "\">" +
+           text::xmlEscaped(text::u8(op.text)) + "</text>\n";
     if (op.clipped) out += "</svg>\n";
 }
 

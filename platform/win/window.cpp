@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "win/control.h"
-#include "win/gdi.h"
 #include "win/menu.h"
 #include "win/system.h"
 #include "win/timer.h"
@@ -119,6 +118,11 @@ Table& table() {
     // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
     static Table& t = *new Table;
     return t;
+}
+
+std::vector<WindowForgetting>& forgetting() {
+    static std::vector<WindowForgetting>& w = *new std::vector<WindowForgetting>;
+    return w;
 }
 
 WindowRec* rec(HWND h) {
@@ -244,7 +248,7 @@ bool DestroyWindow(HWND hwnd) {
     callWindowProc(hwnd, WM_NCDESTROY, 0, 0);
     killTimersOf(hwnd);
     forgetMenusOf(hwnd);
-    forgetSurfacesOf(hwnd);
+    for (const WindowForgetting& w : forgetting()) w.one(hwnd);
     if (WindowRec* self = rec(hwnd)) {
         if (WindowRec* parent = rec(self->parent)) {
             const auto it = std::find(parent->children.begin(), parent->children.end(), hwnd);
@@ -638,8 +642,12 @@ void forgetAllWindows() {
     }
     t.byHandle.clear();
     gone.clear();
-    forgetAllSurfaces();
+    for (const WindowForgetting& w : forgetting()) w.all();
     t.active = t.foreground = t.focus = 0;
+}
+
+void watchWindowsForgotten(WindowForgetting watcher) {
+    forgetting().push_back(watcher);
 }
 
 }  // namespace plat::win

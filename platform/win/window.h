@@ -150,4 +150,13 @@ LRESULT callWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // forgets the active and focus windows: a new run or test starts clean.
 void forgetAllWindows();
 
+// What other parts of the platform keep of a window (what was painted onto its surfaces) goes
+// with the window: the model calls `one` as a window is destroyed and `all` when every window is
+// forgotten at once. A keeper watches so, and the model needs to know none of them.
+struct WindowForgetting {
+    void (*one)(HWND hwnd);
+    void (*all)();
+};
+void watchWindowsForgotten(WindowForgetting watcher);
+
 }  // namespace plat::win

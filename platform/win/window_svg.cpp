@@ -6,11 +6,14 @@
 
 #include "res/resources.h"
 #include "text/cp1251.h"
+#include "text/xml.h"
+#include "win/bitmap_decode.h"
 #include "win/control.h"
 #include "win/dialog.h"
 #include "win/menu.h"
 #include "win/menu_draw.h"
 #include "win/mfc/cbars.h"
+#include "win/picture_texts.h"
 #include "win/surface_svg.h"
 #include "win/system.h"
 #include "win/window.h"
@@ -19,17 +22,6 @@ namespace plat::win {
 
 namespace {
 
-std::uint32_t read32(std::string_view s, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(s[at + static_cast<std::size_t>(i)]);
-    return v;
-}
-std::uint32_t read16(std::string_view s, std::size_t at) {
-    return static_cast<unsigned char>(s[at]) |
-           (static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 1])) << 8);
-}
-
 // The light grey that every library picture takes as its transparent surface.
 constexpr std::uint32_t kSurface = 0xC0C0C0;
 
@@ -37,29 +29,6 @@ std::string hex(std::uint32_t rgb) {
     char b[8];
     std::snprintf(b, sizeof b, "#%06x", rgb & 0xFFFFFFu);
     return b;
-}
-
-std::string escaped(std::string_view utf8) {
-    std::string out;
-    for (char c : utf8) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 std::string num(int v) {
@@ -101,7 +70,7 @@ class Svg {
         }
         out_ += "<text " + at + " font-family=\"sans-serif\" font-size=\"" + num(size) +
                 "\" text-anchor=\"" + anchor + "\" fill=\"" + hex(colour) + "\">" +
-                escaped(text::u8(cp1251)) + "</text>\n";
+                text::xmlEscaped(text::u8(cp1251)) + "</text>\n";
     }
     void circle(int cx, int cy, int r, std::uint32_t fill, std::uint32_t stroke) {
         out_ += "<circle cx=\"" + num(cx) + ".5\" cy=\"" + num(cy) + ".5\" r=\"" + num(r) +
@@ -192,7 +161,7 @@ void drawToolBar(Svg& svg, const ToolBar& bar, Point at, int barWidth, int barHe
                      disabled ? 0x808080 : 0x000000, "middle");
         if (!b.tip.empty()) {
             svg.raw("<title>");
-            svg.raw(escaped(text::u8(b.tip)));
+            svg.raw(text::xmlEscaped(text::u8(b.tip)));
             svg.raw("</title>\n");
         }
     }
@@ -210,20 +179,8 @@ constexpr std::uint32_t kFace = 0xD4D0C8, kLight = 0xFFFFFF, kShadow = 0x808080,
 // The dialog font: 8 points, some 11 pixels high, an average character 5 pixels wide.
 constexpr int kFontSize = 11, kCharWidth = 5, kLineHeight = 13;
 
-// A label's or a button's text as shown: the mnemonic marks dropped ("&&" is one "&"). What an
-// edit or a combo box holds, and the items of lists, are shown as they stand.
-std::string shownText(std::string_view cp1251) {
-    std::string out;
-    for (std::size_t i = 0; i < cp1251.size(); ++i) {
-        if (cp1251[i] != '&') {
-            out += cp1251[i];
-        } else if (i + 1 < cp1251.size() && cp1251[i + 1] == '&') {
-            out += '&';
-            ++i;
-        }
-    }
-    return out;
-}
+// A label's or a button's text is shown without its mnemonic marks (win/picture_texts.h). What
+// an edit or a combo box holds, and the items of lists, are shown as they stand.
 
 // The pixels of picture `id` of `module`: its bitmap, else its icon, else its cursor (an icon
 // static shows a cursor as well).
@@ -408,7 +365,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
     const bool disabled = !IsWindowEnabled(h);
     const std::uint32_t ink = disabled ? kGreyText : kText;
     const std::string held = GetWindowText(h);
-    const std::string text = shownText(held);
+    const std::string text = withoutShortcutMarks(held);
     const UINT style = c.style();
     const int mid = hgt / 2;
     // A button or a static its owner draws shows what the owner drew, and nothing of the
@@ -629,7 +586,8 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             int natural = 0;
             for (int i = 0; i < c.items.count(); ++i) {
                 widths.push_back(
-                    kCharWidth * static_cast<int>(shownText(c.items.at(i).text).size()) + 12);
+                    kCharWidth * static_cast<int>(withoutShortcutMarks(c.items.at(i).text).size()) +
+                    12);
                 natural += widths.back();
             }
             const bool scrolls = natural > w - 4;
@@ -645,7 +603,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                         num(kTabHeight + 1) + "\">\n");
             int x = 2;
             for (int i = first; i < c.items.count(); ++i) {
-                std::string t = shownText(c.items.at(i).text);
+                std::string t = withoutShortcutMarks(c.items.at(i).text);
                 const int tw = std::min(widths[static_cast<std::size_t>(i)], room);
                 if (scrolls ? x >= w - 38 : x + tw > room + 2) break;
                 // Of a tab the arrows hide in part, the letters before them.
@@ -767,93 +725,6 @@ void drawChildren(Svg& svg, HWND parent, const Rect& wr, std::string_view module
     }
 }
 
-}  // namespace
-
-double textWidth(std::string_view cp1251, int size) {
-    return static_cast<double>(cp1251.size()) * size * 0.65;
-}
-
-std::optional<BitmapPixels> decodeBitmap(std::string_view s) {
-    if (s.size() < 54 || s[0] != 'B' || s[1] != 'M') return std::nullopt;
-    const std::uint32_t offset = read32(s, 10);
-    const auto width = static_cast<std::int32_t>(read32(s, 18));
-    const auto rawHeight = static_cast<std::int32_t>(read32(s, 22));
-    if (read16(s, 28) != 24 || read32(s, 30) != 0 || width <= 0 || width > 4096 || rawHeight == 0 ||
-        rawHeight > 4096 || rawHeight < -4096)
-        return std::nullopt;
-    const bool bottomUp = rawHeight > 0;
-    const int height = bottomUp ? rawHeight : -rawHeight;
-    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-    if (offset > s.size() || s.size() - offset < stride * static_cast<std::size_t>(height))
-        return std::nullopt;
-    BitmapPixels p;
-    p.width = width;
-    p.height = height;
-    p.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const std::size_t row =
-            offset + stride * static_cast<std::size_t>(bottomUp ? height - 1 - y : y);
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = row + static_cast<std::size_t>(x) * 3;
-            const auto b = static_cast<unsigned char>(s[at]),
-                       g = static_cast<unsigned char>(s[at + 1]),
-                       r = static_cast<unsigned char>(s[at + 2]);
-            p.rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)] =
-                (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
-        }
-    }
-    return p;
-}
-
-std::optional<BitmapPixels> decodeIcon(std::string_view s) {
-    // An icon's directory (type 1) or a cursor's (type 2, its hot spot where an icon keeps its
-    // planes and colour depth): the images are alike.
-    if (s.size() < 22 || read16(s, 0) != 0 || (read16(s, 2) != 1 && read16(s, 2) != 2) ||
-        read16(s, 4) == 0)
-        return std::nullopt;
-    // The first image of the directory: a bitmap header, the colours bottom up, the mask.
-    const std::uint32_t size = read32(s, 14), offset = read32(s, 18);
-    if (offset > s.size() || size > s.size() - offset || size < 40) return std::nullopt;
-    const std::string_view image = s.substr(offset, size);
-    const auto width = static_cast<std::int32_t>(read32(image, 4));
-    const auto height = static_cast<std::int32_t>(read32(image, 8)) / 2;
-    const std::uint32_t bits = read16(image, 14);
-    if (read32(image, 0) < 40 || width <= 0 || width > 256 || height <= 0 || height > 256 ||
-        (bits != 24 && bits != 32) || read32(image, 16) != 0)
-        return std::nullopt;
-    const std::size_t bytes = bits / 8;
-    const std::size_t stride = (static_cast<std::size_t>(width) * bytes + 3) / 4 * 4;
-    const std::size_t maskStride = (static_cast<std::size_t>(width) + 31) / 32 * 4;
-    const std::size_t colours = read32(image, 0);
-    const std::size_t mask = colours + stride * static_cast<std::size_t>(height);
-    if (image.size() < mask + maskStride * static_cast<std::size_t>(height)) return std::nullopt;
-    BitmapPixels p;
-    p.width = width;
-    p.height = height;
-    p.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const std::size_t row = static_cast<std::size_t>(height - 1 - y);
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = colours + row * stride + static_cast<std::size_t>(x) * bytes;
-            const bool clear =
-                (static_cast<unsigned char>(
-                     image[mask + row * maskStride + static_cast<std::size_t>(x) / 8]) >>
-                 (7 - x % 8)) &
-                1;
-            const std::uint32_t rgb =
-                (std::uint32_t{static_cast<unsigned char>(image[at + 2])} << 16) |
-                (std::uint32_t{static_cast<unsigned char>(image[at + 1])} << 8) |
-                static_cast<unsigned char>(image[at]);
-            p.rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)] = clear ? kSurface : rgb;
-        }
-    }
-    return p;
-}
-
-namespace {
-
 // The picture's own element, `width` x `height` pixels.
 void openPicture(Svg& svg, int width, int height) {
     svg.raw(
@@ -941,14 +812,6 @@ std::string popupMenuSvg(HMENU menu, HWND owner) {
                 surfaceSvg(*items) + "</svg>\n");
     svg.raw("</svg>\n");
     return svg.take();
-}
-
-std::string withoutShortcutMarks(std::string_view cp1251) {
-    return shownText(cp1251);
-}
-
-std::string svgEscaped(std::string_view utf8) {
-    return escaped(utf8);
 }
 
 }  // namespace plat::win

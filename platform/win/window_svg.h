@@ -5,35 +5,12 @@
 // same picture.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "win/types.h"
 
 namespace plat::win {
-
-// The pixels of a Windows bitmap file (uncompressed, 24 bits a pixel), by row from the top.
-struct BitmapPixels {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> rgb;  // 0xRRGGBB
-    std::uint32_t at(int x, int y) const {
-        return rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                   static_cast<std::size_t>(x)];
-    }
-};
-// Nothing for a file that is no such bitmap.
-std::optional<BitmapPixels> decodeBitmap(std::string_view file);
-
-// Nothing for a file that is no such icon or cursor (its first image, 24 or 32 bits a pixel,
-// uncompressed); the pixels its mask leaves clear take the light grey surface.
-std::optional<BitmapPixels> decodeIcon(std::string_view file);
-
-// The width the picture gives a text of `size` pixels in its sans-serif font: some 0.65 of the
-// size a character. Where the room a control gives a text is narrower, the text is narrowed to it.
-double textWidth(std::string_view cp1251, int size);
 
 // The window as SVG: its frame and caption, its tool bars and status bar, and every control it
 // holds as the person sees it (a dialog's, a property sheet's tabs and shown page): buttons
@@ -45,11 +22,6 @@ double textWidth(std::string_view cp1251, int size);
 // that holds them, else in `pictureModule`; a tool bar picture whose bitmap has no file shows
 // as the button's command number.
 std::string windowSvg(HWND window, std::string_view pictureModule);
-
-// A text as the platform shows a label's: its shortcut marks dropped ("&&" is one "&").
-std::string withoutShortcutMarks(std::string_view cp1251);
-// A UTF-8 text as the content or an attribute value of SVG.
-std::string svgEscaped(std::string_view utf8);
 
 // A pop-up menu of `owner` as SVG, as the platform shows it when it opens: its frame and its
 // items, those its owner draws as the owner draws them (win/menu_draw.h).

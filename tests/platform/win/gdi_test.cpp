@@ -310,9 +310,15 @@ TEST_F(Gdi, AWindowKeepsWhatIsDrawnOntoItAndPaintsAfreshWhenUncovered) {
     plain.proc = nullptr;
     const HWND other = CreateWindow(plain);
     EXPECT_FALSE(PaintWindow(other));
-    // A window that goes takes its surfaces with it.
+    // A window that goes takes its surfaces with it, and so do all windows forgotten at once.
     DestroyWindow(h);
     EXPECT_EQ(findSurface(h), nullptr);
+    const HDC otherDc = GetDC(other);
+    TextOut(otherDc, 0, 0, "kept");
+    ReleaseDC(other, otherDc);
+    ASSERT_NE(findSurface(other), nullptr);
+    forgetAllWindows();
+    EXPECT_EQ(findSurface(other), nullptr);
 }
 
 TEST_F(Gdi, ThePictureOfASurfaceDrawsExactlyItsOperations) {

@@ -21,6 +21,7 @@
 #include "svg_controls.h"
 #include "text/text.h"
 #include "tools/common/in_process_host.h"
+#include "win/picture_texts.h"
 #include "win/window_svg.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "atlas.h"
 #include "std_regex.h"
 #include "text/text.h"
+#include "win/picture_texts.h"
 #include "win/window_svg.h"
 
 namespace atlastest {

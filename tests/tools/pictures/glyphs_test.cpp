@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "res/resources.h"
+#include "win/bitmap_decode.h"
 #include "win/window_svg.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "app/idle_timer_wnd.h"
 #include "draw_wnd_fixture.h"
 #include "text/text.h"
+#include "win/bitmap_decode.h"
 #include "win/menu.h"
 #include "win/window_svg.h"
 
