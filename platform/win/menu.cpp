@@ -9,7 +9,6 @@
 #include "user/person.h"
 #include "user/questions.h"
 #include "user/waiting.h"
-#include "win/menu_draw.h"
 #include "win/messages.h"
 #include "win/queue.h"
 #include "win/window.h"
@@ -20,13 +19,19 @@ namespace {
 
 struct Menus {
     std::map<HMENU, std::vector<MenuItem>> menus;
-    std::map<HWND, HMENU> bars, system;
+    std::map<HWND, HMENU> system;
     HMENU next = 0x20000;
 };
 
+void forgetMenusOf(HWND hwnd);
+
 Menus& menus() {
-    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
-    static Menus& m = *new Menus;
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md). A window that goes takes its
+    // system menu with it.
+    static Menus& m = []() -> Menus& {
+        watchWindowsForgotten({&forgetMenusOf, nullptr});
+        return *new Menus;
+    }();
     return m;
 }
 
@@ -94,6 +99,24 @@ void addTemplateItems(HMENU m, const std::vector<plat::res::MenuItem>& src) {
     }
 }
 
+std::vector<PopupMenuShowing>& showing() {
+    static std::vector<PopupMenuShowing>& s = *new std::vector<PopupMenuShowing>;
+    return s;
+}
+
+// While it lives, the watchers know the menu as open.
+class PopupShown {
+  public:
+    PopupShown(HMENU menu, HWND owner) {
+        for (const PopupMenuShowing& s : showing()) s.opened(menu, owner);
+    }
+    ~PopupShown() {
+        for (const PopupMenuShowing& s : showing()) s.closed();
+    }
+    PopupShown(const PopupShown&) = delete;
+    PopupShown& operator=(const PopupShown&) = delete;
+};
+
 // The person sees every command of the menu, sub-menus flattened in order.
 void flatten(HMENU m, plat::user::PopupQuestion& q) {
     const std::vector<MenuItem>* list = items(m);
@@ -138,6 +161,14 @@ bool isSystemMenu(HMENU m) {
     for (auto& [h, s] : menus().system)
         if (s == m) return true;
     return false;
+}
+
+void forgetMenusOf(HWND hwnd) {
+    auto& mm = menus();
+    if (const auto it = mm.system.find(hwnd); it != mm.system.end()) {
+        DestroyMenu(it->second);
+        mm.system.erase(it);
+    }
 }
 
 }  // namespace
@@ -301,17 +332,6 @@ const std::vector<MenuItem>* menuItems(HMENU m) {
     return items(m);
 }
 
-bool SetMenu(HWND hwnd, HMENU m) {
-    if (!IsWindow(hwnd)) return false;
-    menus().bars[hwnd] = m;
-    return true;
-}
-
-HMENU GetMenu(HWND hwnd) {
-    auto it = menus().bars.find(hwnd);
-    return IsWindow(hwnd) && it != menus().bars.end() ? it->second : 0;
-}
-
 HMENU GetSystemMenu(HWND hwnd, bool revert) {
     if (!IsWindow(hwnd)) return 0;
     auto& sys = menus().system;
@@ -339,13 +359,8 @@ HMENU GetSystemMenu(HWND hwnd, bool revert) {
     return m;
 }
 
-void forgetMenusOf(HWND hwnd) {
-    auto& mm = menus();
-    if (const auto it = mm.system.find(hwnd); it != mm.system.end()) {
-        DestroyMenu(it->second);
-        mm.system.erase(it);
-    }
-    mm.bars.erase(hwnd);
+void watchPopupMenus(PopupMenuShowing watcher) {
+    showing().push_back(watcher);
 }
 
 int TrackPopupMenu(HMENU m, UINT flags, int x, int y, HWND owner) {
@@ -355,9 +370,7 @@ int TrackPopupMenu(HMENU m, UINT flags, int x, int y, HWND owner) {
     auto& j = plat::user::journal();
     j.write("popup", "at " + std::to_string(x) + "," + std::to_string(y) + " with " +
                          std::to_string(q.items.size()) + " items");
-    // The menu is drawn as it opens, its owner drawing the items it draws itself.
-    if (owner && IsWindow(owner)) paintPopupMenu(m, owner);
-    const ShownMenuScope shownMenu(m, owner);
+    const PopupShown shown(m, owner);
     const plat::user::WaitingScope waits(plat::user::WaitingKind::Popup,
                                          [&q] { return popupWaiting(q); });
     int chosen = plat::user::current().choosePopup(q);
@@ -414,7 +427,6 @@ std::string dumpMenu(HMENU m) {
 void destroyAllMenus() {
     auto& mm = menus();
     mm.menus.clear();
-    mm.bars.clear();
     mm.system.clear();
 }
 

@@ -68,20 +68,24 @@ const MenuItem* menuItem(HMENU menu, UINT where, UINT flags);
 bool setMenuItemData(HMENU menu, UINT where, UINT flags, std::uintptr_t data);
 const std::vector<MenuItem>* menuItems(HMENU menu);
 
-// The menu bar of a window.
-bool SetMenu(HWND hwnd, HMENU menu);
-HMENU GetMenu(HWND hwnd);
+// A window's menu bar is the window's (win/window.h: SetMenu, GetMenu).
 // The window's system menu (made on first use with Restore, Move, Size, Minimise, Maximise, a
 // separator and Close); `revert` puts the standard one back.
 HMENU GetSystemMenu(HWND hwnd, bool revert);
-// A window that goes takes its system menu with it and has no menu bar any more (the bar's
-// menu stays, its maker's to destroy). Called by DestroyWindow.
-void forgetMenusOf(HWND hwnd);
+// A window that goes takes its system menu with it; the bar's menu stays, its maker's to
+// destroy.
 
 // Shows a pop-up menu owned by `owner`: the person chooses. With TPM_RETURNCMD the chosen
 // command is answered (0 = none); without it, the command is posted to the owner as
 // WM_COMMAND (WM_SYSCOMMAND for a system menu) and true answered when one was chosen.
 int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner);
+// Whoever shows pop-up menus (win/menu_draw.h draws them) is told as one opens and as it closes,
+// so that the menu model needs to know nothing of how menus are drawn.
+struct PopupMenuShowing {
+    void (*opened)(HMENU menu, HWND owner);
+    void (*closed)();
+};
+void watchPopupMenus(PopupMenuShowing watcher);
 
 // The menu as text, one item a line, sub-menus indented (UTF-8).
 std::string dumpMenu(HMENU menu);

@@ -17,10 +17,23 @@ namespace {
 // menu's items, the blank around a menu bar item's text, a separator's height.
 constexpr int kCheckColumn = 18, kArrowColumn = 18, kBarPadding = 6, kSeparatorHeight = 9;
 
-ShownMenu& shown() {
-    static ShownMenu& s = *new ShownMenu;
+// The pop-up menus open now, the innermost last.
+std::vector<ShownMenu>& shown() {
+    static std::vector<ShownMenu>& s = *new std::vector<ShownMenu>;
     return s;
 }
+
+// A pop-up menu is drawn as it opens, its owner drawing the items it draws itself.
+void popupOpened(HMENU menu, HWND owner) {
+    if (owner && IsWindow(owner)) paintPopupMenu(menu, owner);
+    shown().push_back({menu, owner});
+}
+
+void popupClosed() {
+    if (!shown().empty()) shown().pop_back();
+}
+
+[[maybe_unused]] const bool watching = (watchPopupMenus({&popupOpened, &popupClosed}), true);
 
 UINT stateOf(const MenuItem& it) {
     UINT s = 0;
@@ -225,15 +238,7 @@ bool TrackMenuBarPopup(HWND window, int position) {
 }
 
 ShownMenu shownPopupMenu() {
-    return shown();
-}
-
-ShownMenuScope::ShownMenuScope(HMENU menu, HWND owner) : saved_(shown()) {
-    shown() = {menu, owner};
-}
-
-ShownMenuScope::~ShownMenuScope() {
-    shown() = saved_;
+    return shown().empty() ? ShownMenu{} : shown().back();
 }
 
 }  // namespace plat::win

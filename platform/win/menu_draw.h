@@ -41,16 +41,5 @@ struct ShownMenu {
     HWND owner = 0;
 };
 ShownMenu shownPopupMenu();
-// While it lives, `menu` is the pop-up menu being tracked (TrackPopupMenu).
-class ShownMenuScope {
-  public:
-    ShownMenuScope(HMENU menu, HWND owner);
-    ~ShownMenuScope();
-    ShownMenuScope(const ShownMenuScope&) = delete;
-    ShownMenuScope& operator=(const ShownMenuScope&) = delete;
-
-  private:
-    ShownMenu saved_;
-};
 
 }  // namespace plat::win

@@ -3,8 +3,8 @@
 #include <deque>
 #include <utility>
 
+#include "win/clock.h"
 #include "win/messages.h"
-#include "win/timer.h"
 #include "win/window.h"
 
 namespace plat::win {

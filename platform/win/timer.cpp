@@ -19,31 +19,40 @@ struct Timer {
     std::uint64_t order;  // ties fall in the order the timers were set
 };
 
-struct Clock {
-    std::uint64_t now = 0;
+struct Timers {
     std::uint64_t nextOrder = 0;
     std::vector<Timer> timers;
 };
 
-Clock& clock() {
-    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
-    static Clock& c = *new Clock;
-    return c;
+void killTimersOf(HWND hwnd);
+
+Timers& timers() {
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md). A window that goes takes its
+    // timers with it.
+    static Timers& t = []() -> Timers& {
+        watchWindowsForgotten({&killTimersOf, nullptr});
+        return *new Timers;
+    }();
+    return t;
 }
 
 std::vector<Timer>::iterator find(HWND hwnd, std::uintptr_t id) {
-    auto& t = clock().timers;
+    auto& t = timers().timers;
     return std::find_if(t.begin(), t.end(),
                         [&](const Timer& x) { return x.hwnd == hwnd && x.id == id; });
+}
+
+void killTimersOf(HWND hwnd) {
+    std::erase_if(timers().timers, [&](const Timer& t) { return t.hwnd == hwnd; });
 }
 
 }  // namespace
 
 std::uintptr_t SetTimer(HWND hwnd, std::uintptr_t id, UINT elapseMs) {
     if (!IsWindow(hwnd)) return 0;
-    auto& c = clock();
+    auto& c = timers();
     UINT period = std::max(elapseMs, USER_TIMER_MINIMUM);
-    Timer t{hwnd, id, period, c.now + period, c.nextOrder++};
+    Timer t{hwnd, id, period, now() + period, c.nextOrder++};
     auto it = find(hwnd, id);
     if (it != c.timers.end())
         *it = t;
@@ -53,7 +62,7 @@ std::uintptr_t SetTimer(HWND hwnd, std::uintptr_t id, UINT elapseMs) {
 }
 
 bool KillTimer(HWND hwnd, std::uintptr_t id) {
-    auto& c = clock();
+    auto& c = timers();
     auto it = find(hwnd, id);
     if (it == c.timers.end()) return false;
     c.timers.erase(it);
@@ -61,20 +70,12 @@ bool KillTimer(HWND hwnd, std::uintptr_t id) {
 }
 
 bool hasTimer(HWND hwnd, std::uintptr_t id) {
-    return find(hwnd, id) != clock().timers.end();
-}
-
-void killTimersOf(HWND hwnd) {
-    std::erase_if(clock().timers, [&](const Timer& t) { return t.hwnd == hwnd; });
-}
-
-std::uint64_t now() {
-    return clock().now;
+    return find(hwnd, id) != timers().timers.end();
 }
 
 int advance(std::uint64_t ms) {
-    auto& c = clock();
-    const std::uint64_t end = c.now + ms;
+    auto& c = timers();
+    const std::uint64_t end = now() + ms;
     int fired = 0;
     for (;;) {
         auto next =
@@ -82,19 +83,19 @@ int advance(std::uint64_t ms) {
                 return a.due != b.due ? a.due < b.due : a.order < b.order;
             });
         if (next == c.timers.end() || next->due > end) break;
-        c.now = next->due;
+        setClock(next->due);
         next->due += next->period;
         next->order = c.nextOrder++;
         PostMessage(next->hwnd, WM_TIMER, next->id, 0);
         ++fired;
         pumpMessages();
     }
-    c.now = end;
+    setClock(end);
     return fired;
 }
 
 std::optional<std::uint64_t> nextDue() {
-    const auto& t = clock().timers;
+    const auto& t = timers().timers;
     if (t.empty()) return std::nullopt;
     return std::min_element(t.begin(), t.end(),
                             [](const Timer& a, const Timer& b) { return a.due < b.due; })
@@ -102,9 +103,9 @@ std::optional<std::uint64_t> nextDue() {
 }
 
 void resetTimers() {
-    auto& c = clock();
+    auto& c = timers();
     c.timers.clear();
-    c.now = 0;
+    setClock(0);
     c.nextOrder = 0;
 }
 

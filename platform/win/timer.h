@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "win/clock.h"
 #include "win/types.h"
 
 namespace plat::win {
@@ -20,11 +21,9 @@ inline constexpr UINT USER_TIMER_MINIMUM = 10;
 std::uintptr_t SetTimer(HWND hwnd, std::uintptr_t id, UINT elapseMs);
 bool KillTimer(HWND hwnd, std::uintptr_t id);
 bool hasTimer(HWND hwnd, std::uintptr_t id);
-// Stops every timer of a window (its destruction does this).
-void killTimersOf(HWND hwnd);
+// A window's destruction stops its timers.
 
-// Milliseconds since the model started (or was reset).
-std::uint64_t now();
+// The clock is win/clock.h's.
 // Moves the clock forward by `ms`, firing every timer that falls due on the way; answers the
 // number of WM_TIMER messages delivered.
 int advance(std::uint64_t ms);

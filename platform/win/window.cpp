@@ -4,10 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "win/control.h"
-#include "win/menu.h"
+#include "win/messages.h"
 #include "win/system.h"
-#include "win/timer.h"
 
 namespace plat::win {
 
@@ -31,6 +29,7 @@ struct WindowRec {
     std::vector<int> childIds;
     std::vector<HWND> owned;  // the top-level windows it owns, in creation order
     std::shared_ptr<Control> control;
+    HMENU menuBar = 0;
 };
 
 // The live windows by handle. Handles are handed out in order and never again, so they are
@@ -246,9 +245,8 @@ bool DestroyWindow(HWND hwnd) {
         for (HWND k : kids) DestroyWindow(k);
     }
     callWindowProc(hwnd, WM_NCDESTROY, 0, 0);
-    killTimersOf(hwnd);
-    forgetMenusOf(hwnd);
-    for (const WindowForgetting& w : forgetting()) w.one(hwnd);
+    // A copy: a keeper told may make another keeper watch.
+    for (const WindowForgetting& w : std::vector(forgetting())) w.one(hwnd);
     if (WindowRec* self = rec(hwnd)) {
         if (WindowRec* parent = rec(self->parent)) {
             const auto it = std::find(parent->children.begin(), parent->children.end(), hwnd);
@@ -325,7 +323,12 @@ std::string GetWindowText(HWND hwnd) {
 bool SetWindowText(HWND hwnd, std::string_view text) {
     WindowRec* r = rec(hwnd);
     if (!r) return false;
-    if (r->control) return r->control->setText(hwnd, std::string(text), false);
+    // A control takes its text as the platform hands it one: by WM_SETTEXT, through whatever
+    // procedure it has now.
+    if (r->control) {
+        const std::string held(text);
+        return callWindowProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(held.c_str())) != 0;
+    }
     r->text = text;
     return true;
 }
@@ -425,7 +428,7 @@ bool IsWindowEnabled(HWND hwnd) {
 }
 
 static Rect nonClient(const WindowRec* r) {
-    return NonClientInsets(r->style, r->exStyle, GetMenu(r->handle) != 0);
+    return NonClientInsets(r->style, r->exStyle, r->menuBar != 0);
 }
 
 static Point origin(const WindowRec* r) {
@@ -635,15 +638,30 @@ WindowProc* getWindowProc(HWND hwnd) {
 
 void forgetAllWindows() {
     auto& t = table();
-    std::vector<std::unique_ptr<WindowRec>> gone;
-    for (HWND h : t.byHandle.handles()) {
-        killTimersOf(h);
-        gone.emplace_back(rec(h));
+    const std::vector<HWND> handles = t.byHandle.handles();
+    for (const WindowForgetting& w : std::vector(forgetting())) {
+        if (w.all)
+            w.all();
+        else
+            for (HWND h : handles) w.one(h);
     }
+    std::vector<std::unique_ptr<WindowRec>> gone;
+    for (HWND h : handles) gone.emplace_back(rec(h));
     t.byHandle.clear();
     gone.clear();
-    for (const WindowForgetting& w : forgetting()) w.all();
     t.active = t.foreground = t.focus = 0;
+}
+
+bool SetMenu(HWND hwnd, HMENU menu) {
+    WindowRec* r = rec(hwnd);
+    if (!r) return false;
+    r->menuBar = menu;
+    return true;
+}
+
+HMENU GetMenu(HWND hwnd) {
+    const WindowRec* r = rec(hwnd);
+    return r ? r->menuBar : 0;
 }
 
 void watchWindowsForgotten(WindowForgetting watcher) {

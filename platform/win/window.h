@@ -150,9 +150,15 @@ LRESULT callWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // forgets the active and focus windows: a new run or test starts clean.
 void forgetAllWindows();
 
-// What other parts of the platform keep of a window (what was painted onto its surfaces) goes
-// with the window: the model calls `one` as a window is destroyed and `all` when every window is
-// forgotten at once. A keeper watches so, and the model needs to know none of them.
+// The menu bar of a window: its menu (win/menu.h), or 0. The bar's menu stays when the window
+// goes, its maker's to destroy.
+bool SetMenu(HWND hwnd, HMENU menu);
+HMENU GetMenu(HWND hwnd);
+
+// What other parts of the platform keep of a window (its timers, its system menu, what was
+// painted onto its surfaces) goes with the window: the model calls `one` as a window is
+// destroyed, and `all` when every window is forgotten at once (`one` for each window where
+// `all` is null). A keeper watches so, and the model needs to know none of them.
 struct WindowForgetting {
     void (*one)(HWND hwnd);
     void (*all)();
