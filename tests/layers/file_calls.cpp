@@ -52,8 +52,8 @@ bool isNameChar(char c) {
 // as the stand-ins' headers write them), or "".
 std::string declaredFunction(const std::string& line) {
     if (line.empty() || !isNameChar(line[0])) return "";
-    for (const char* word : {"namespace", "using", "struct", "class", "enum", "template",
-                             "typedef", "union", "extern", "friend"})
+    for (const char* word : {"namespace", "using", "struct", "class", "enum", "template", "typedef",
+                             "union", "extern", "friend"})
         if (line.compare(0, std::char_traits<char>::length(word), word) == 0 &&
             !isNameChar(line[std::char_traits<char>::length(word)]))
             return "";
@@ -72,10 +72,10 @@ std::string declaredFunction(const std::string& line) {
 // Whether `body` calls `name`: the name, not a member's (after "." or "->") nor another
 // class's (after "Class::"), followed by "(".
 bool calls(const std::string& body, const std::string& name) {
-    for (std::size_t at = body.find(name); at != std::string::npos;
-         at = body.find(name, at + 1)) {
+    for (std::size_t at = body.find(name); at != std::string::npos; at = body.find(name, at + 1)) {
         const std::size_t after = at + name.size();
-        if ((at > 0 && isNameChar(body[at - 1])) || (after < body.size() && isNameChar(body[after])))
+        if ((at > 0 && isNameChar(body[at - 1])) ||
+            (after < body.size() && isNameChar(body[after])))
             continue;
         std::size_t p = after;
         while (p < body.size() && (body[p] == ' ' || body[p] == '\n')) ++p;
