@@ -347,6 +347,66 @@ TEST_F(OwnerDraw, APopupMenuHasItsOwnerDrawTheItemsItDrawsAsItOpensAndThePlatfor
     DestroyWindow(window);
 }
 
+TEST_F(OwnerDraw, AnItemThatOpensASubMenuShowsItsArrowWhoeverDrawsTheItem) {
+    const struct {
+        const char* what;
+        UINT flags;
+        bool opensSubMenu;
+        int ink;  // the system colour of the arrow; -1 for no arrow
+    } cases[] = {
+        {"a command", MF_STRING, false, -1},
+        {"a sub-menu", MF_STRING, true, COLOR_MENUTEXT},
+        {"a greyed sub-menu", MF_STRING | MF_GRAYED, true, COLOR_GRAYTEXT},
+        // The owner draws the item; the platform draws the arrow over it.
+        {"an owner-drawn command", MF_OWNERDRAW, false, -1},
+        {"an owner-drawn sub-menu", MF_OWNERDRAW, true, COLOR_MENUTEXT},
+        {"an owner-drawn greyed sub-menu", MF_OWNERDRAW | MF_GRAYED, true, COLOR_GRAYTEXT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuOwner owner;
+        CreateParams p;
+        p.style = WS_POPUP | WS_VISIBLE | WS_CAPTION;
+        p.rect = {0, 0, 200, 100};
+        p.proc = &owner;
+        const HWND window = CreateWindow(p);
+        const HMENU menu = CreatePopupMenu(), sub = CreatePopupMenu();
+        AppendMenu(sub, MF_STRING, 41, "Inner");
+        if (c.opensSubMenu)
+            AppendMenu(menu, c.flags | MF_POPUP, sub, "Sub");
+        else
+            AppendMenu(menu, c.flags, 31, "Command");
+        const MenuLayout layout = paintPopupMenu(menu, window);
+        ASSERT_EQ(layout.items.size(), 1u);
+        const Rect r = layout.items[0].rect;
+        const std::vector<DrawnOp>& ops = surfaceOf(window, SurfacePart::PopupMenu).ops();
+        std::vector<DrawnOp> lines;
+        for (const DrawnOp& op : ops)
+            if (op.kind == DrawnOp::Kind::Line) lines.push_back(op);
+        if (c.ink < 0) {
+            EXPECT_TRUE(lines.empty());
+        } else {
+            // Two strokes 12 pixels in from the item's right, meeting at its middle: ">".
+            const int x = r.right - 12, y = r.top + r.height() / 2;
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_EQ(lines[0].from, (Point{x, y - 3}));
+            EXPECT_EQ(lines[0].to, (Point{x + 3, y}));
+            EXPECT_EQ(lines[1].from, (Point{x + 3, y}));
+            EXPECT_EQ(lines[1].to, (Point{x, y + 3}));
+            for (const DrawnOp& l : lines) {
+                EXPECT_EQ(l.colour, GetSysColor(c.ink));
+                EXPECT_EQ(l.penWidth, 2);
+            }
+            // Over what was drawn of the item: its text comes first.
+            EXPECT_EQ(ops.back().kind, DrawnOp::Kind::Line);
+            EXPECT_EQ(surfaceOf(window, SurfacePart::PopupMenu).texts().size(), 1u);
+        }
+        DestroyMenu(menu);
+        if (!c.opensSubMenu) DestroyMenu(sub);
+        DestroyWindow(window);
+    }
+}
+
 TEST_F(OwnerDraw, AWindowsMenuBarLiesBetweenItsCaptionAndItsClientArea) {
     MenuOwner owner;
     CreateParams p;
