@@ -82,8 +82,21 @@ void line(HDC dc, int x1, int y1, int x2, int y2) {
     LineTo(dc, x2, y2);
 }
 
+// The arrow that opens an item's sub-menu, at the right of its rectangle.
+void drawArrow(HDC dc, const Rect& r, COLORREF ink) {
+    const HPEN pen = CreatePen(PS_SOLID, 2, ink);
+    const HPEN oldPen = SelectObject(dc, pen);
+    const int x = r.right - 12, y = r.top + r.height() / 2;
+    line(dc, x, y - 3, x + 3, y);
+    line(dc, x + 3, y, x, y + 3);
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+}
+
 // An item as the platform draws it, or as its owner does.
 void drawItem(HDC dc, HWND owner, HMENU menu, const MenuItem& it, const Rect& r, bool bar) {
+    const bool greyed = (it.flags & (MF_GRAYED | MF_DISABLED)) != 0;
+    const COLORREF ink = GetSysColor(greyed ? COLOR_GRAYTEXT : COLOR_MENUTEXT);
     if (it.flags & MF_OWNERDRAW) {
         DRAWITEMSTRUCT d;
         d.CtlType = ODT_MENU;
@@ -95,6 +108,9 @@ void drawItem(HDC dc, HWND owner, HMENU menu, const MenuItem& it, const Rect& r,
         d.rcItem = r;
         d.itemData = it.data;
         if (owner) SendMessage(owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&d));
+        // The platform draws the arrow of a sub-menu over what the owner drew, as it does for
+        // its own items: the owner only leaves room for it.
+        if (it.popup && !bar) drawArrow(dc, r, ink);
         return;
     }
     if (it.flags & MF_SEPARATOR) {
@@ -103,8 +119,6 @@ void drawItem(HDC dc, HWND owner, HMENU menu, const MenuItem& it, const Rect& r,
         DrawEdge(dc, &etched, EDGE_ETCHED, BF_TOP);
         return;
     }
-    const bool greyed = (it.flags & (MF_GRAYED | MF_DISABLED)) != 0;
-    const COLORREF ink = GetSysColor(greyed ? COLOR_GRAYTEXT : COLOR_MENUTEXT);
     SetTextColor(dc, ink);
     const HPEN pen = CreatePen(PS_SOLID, 2, ink);
     const HPEN oldPen = SelectObject(dc, pen);
@@ -123,12 +137,7 @@ void drawItem(HDC dc, HWND owner, HMENU menu, const MenuItem& it, const Rect& r,
         DrawText(dc, text, &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         if (!shortcut.empty())
             DrawText(dc, shortcut, &t, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        if (it.popup) {
-            // The arrow that opens the sub-menu.
-            const int x = r.right - 12, y = r.top + r.height() / 2;
-            line(dc, x, y - 3, x + 3, y);
-            line(dc, x + 3, y, x, y + 3);
-        }
+        if (it.popup) drawArrow(dc, r, ink);
     }
     SelectObject(dc, oldPen);
     DeleteObject(pen);

@@ -1,7 +1,8 @@
 // Menus as the platform shows them: a pop-up menu while it is tracked, and a window's menu bar.
 // The owner of an owner-drawn item measures it (WM_MEASUREITEM) and draws it (WM_DRAWITEM with
 // ODT_MENU) into a device context of the menu's surface; the platform draws its other items
-// itself (their texts, check marks, shortcut texts and sub-menu arrows, separators).
+// itself (their texts, check marks, shortcut texts and sub-menu arrows, separators), and the
+// arrow of an owner-drawn item that opens a sub-menu over what its owner drew.
 #pragma once
 
 #include <vector>

@@ -38,28 +38,45 @@ class OutsideInput : public ::testing::Test {
 };
 
 TEST_F(OutsideInput, TheScenarioMustBeARegularFileOfBoundedSize) {
+    // Scenarios of comments only: 16 MiB exactly (lines of 1 KiB), one byte more (a blank
+    // line), and well over.
+    std::string limit;
+    limit.reserve(std::size_t{16} << 20);
+    for (int i = 0; i < 16 * 1024; ++i) limit += "# " + std::string(1021, 'x') + "\n";
+    ASSERT_EQ(limit.size(), std::size_t{16} << 20);
+    const fs::path exact = write(dir_ / "scenarios" / "exact.scn", limit);
+    const fs::path byteMore = write(dir_ / "scenarios" / "byte-more.scn", limit + "\n");
+    limit.clear();
     const fs::path big = dir_ / "scenarios" / "big.scn";
     {
         std::ofstream out(big, std::ios::binary);
         const std::string comment = "# " + std::string(1022, 'x') + "\n";
         for (int i = 0; i < 16 * 1024 + 1; ++i) out << comment;
     }
+    const auto refused = [](const fs::path& scenario, const char* why) {
+        return scenario.string() + ": " + why;
+    };
+    const fs::path folder = dir_ / "scenarios", missing = dir_ / "missing.scn";
     struct Case {
         fs::path scenario;
-        const char* message;
+        int code;
+        std::string said;
     } cases[] = {
-        {dir_ / "scenarios", "the scenario is not a file"},
-        {"/dev/zero", "the scenario is not a file"},
-        {dir_ / "missing.scn", "the scenario is not a file"},
-        {big, "the scenario is larger than 16 MiB"},
+        {folder, 1, refused(folder, "the scenario is not a file")},
+        {"/dev/zero", 1, refused("/dev/zero", "the scenario is not a file")},
+        {missing, 1, refused(missing, "the scenario is not a file")},
+        // Played to its end: the host saved its document.
+        {exact, 0, "host: saved " + (dir_ / "out" / "exact.lim").string()},
+        {byteMore, 1, refused(byteMore, "the scenario is larger than 16 MiB")},
+        {big, 1, refused(big, "the scenario is larger than 16 MiB")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario.string());
         const auto r = run(c.scenario);
-        EXPECT_EQ(r.exitCode, 1) << r.output;
-        EXPECT_NE(r.output.find(c.scenario.string() + ": " + c.message), std::string::npos)
-            << r.output;
+        EXPECT_EQ(r.exitCode, c.code) << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
     }
+    for (const fs::path& f : {exact, byteMore, big}) fs::remove(f);
 }
 
 TEST_F(OutsideInput, ScenarioPathsStayInsideTheirFolders) {

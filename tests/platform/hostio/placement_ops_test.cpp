@@ -88,6 +88,23 @@ void macroOf(std::initializer_list<std::array<double, 4>> segments) {
     EndObj();
 }
 
+// A spline of `degree` through its control points (x, y, weight).
+void splineOf(int degree, std::initializer_list<std::array<double, 3>> points) {
+    Nurbs(degree, 0, 0);
+    for (const auto& p : points) ::NurbsPoint(p.data());
+    EndObj();
+}
+
+// A hatch or a fill whose contour is the rectangle (x1, y1)-(x2, y2), in four segments.
+void contourOf(uint32_t opened, double x1, double y1, double x2, double y2) {
+    ASSERT_NE(opened, 0u);
+    LineSeg(x1, y1, x2, y1, 1);
+    LineSeg(x2, y1, x2, y2, 1);
+    LineSeg(x2, y2, x1, y2, 1);
+    LineSeg(x1, y2, x1, y1, 1);
+    EndObj();
+}
+
 const std::vector<RectCase>& rectCases() {
     static const std::vector<RectCase> cases = {
         {"segment inside", [] { LineSeg(2, 2, 8, 8, 1); }, true, true},
@@ -135,6 +152,74 @@ const std::vector<RectCase>& rectCases() {
          },
          false, false},
         {"empty macro", [] { Macro(1), EndObj(); }, false, false},
+        // A spline goes by its curve, which runs from its first point to its last within the
+        // hull of its control points. The curve of three points of weight 1 passes half way
+        // between the middle of its ends and its middle point: at y = 12.5 when the middle point
+        // is (5, 20), at 9.5 when it is (5, 14).
+        {"spline inside",
+         [] {
+             splineOf(2, {{2, 2, 1}, {5, 8, 1}, {8, 2, 1}});
+         },
+         true, true},
+        {"spline bulging out between its ends inside",
+         [] {
+             splineOf(2, {{2, 5, 1}, {5, 20, 1}, {8, 5, 1}});
+         },
+         false, true},
+        {"spline inside, its control point outside",
+         [] {
+             splineOf(2, {{2, 5, 1}, {5, 14, 1}, {8, 5, 1}});
+         },
+         true, true},
+        // The weight 3 draws the curve to 11.75.
+        {"spline pulled out by the weight of its control point",
+         [] {
+             splineOf(2, {{2, 5, 1}, {5, 14, 3}, {8, 5, 1}});
+         },
+         false, true},
+        // The curve comes no nearer than x = 14.
+        {"spline outside, its control point inside",
+         [] {
+             splineOf(2, {{20, 0, 1}, {8, 5, 1}, {20, 10, 1}});
+         },
+         false, false},
+        {"spline dipping into the square from its ends outside",
+         [] {
+             splineOf(2, {{-5, -5, 1}, {5, 15, 1}, {15, -5, 1}});
+         },
+         false, true},
+        {"spline of four points out across a side",
+         [] {
+             splineOf(3, {{2, 2, 1}, {6, 8, 1}, {12, 8, 1}, {16, 2, 1}});
+         },
+         false, true},
+        {"spline of one point on the border",
+         [] {
+             splineOf(2, {{10, 5, 1}});
+         },
+         true, true},
+        {"spline of one point outside",
+         [] {
+             splineOf(2, {{12, 5, 1}});
+         },
+         false, false},
+        // A hatch or a fill goes by its contour.
+        {"hatch inside", [] { contourOf(Hatch(0, 45, 1.5, 0, 0, 0), 2, 2, 8, 8); }, true, true},
+        {"hatch across a side", [] { contourOf(Hatch(0, 45, 1.5, 0, 0, 0), 5, 2, 15, 8); }, false,
+         true},
+        {"hatch outside", [] { contourOf(Hatch(0, 45, 1.5, 0, 0, 0), 20, 2, 30, 8); }, false,
+         false},
+        {"fill inside", [] { contourOf(lbColouring(0x0000FF), 1, 1, 9, 9); }, true, true},
+        {"fill across a corner", [] { contourOf(lbColouring(0x0000FF), 8, 8, 12, 12); }, false,
+         true},
+        {"fill outside", [] { contourOf(lbColouring(0x0000FF), -8, 2, -2, 8); }, false, false},
+        {"fill of a circle across a side",
+         [] {
+             lbColouring(0x00FF00);
+             Circle(10, 5, 2, 1);
+             EndObj();
+         },
+         false, true},
     };
     return cases;
 }

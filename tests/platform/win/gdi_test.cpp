@@ -305,14 +305,24 @@ TEST_F(Gdi, AWindowKeepsWhatIsDrawnOntoItAndPaintsAfreshWhenUncovered) {
     EXPECT_TRUE(PaintWindow(h));
     EXPECT_EQ(surfaceOf(h).texts(), (std::vector<std::string>{"painted 1"}));
     EXPECT_TRUE(paintedByItself(h));
+    // Invalidated, it paints itself whole at once.
+    EXPECT_TRUE(InvalidateRect(h));
+    EXPECT_EQ(surfaceOf(h).texts(), (std::vector<std::string>{"painted 2"}));
+    const Rect part{0, 0, 10, 10};
+    EXPECT_TRUE(InvalidateRect(h, &part, false));
+    EXPECT_EQ(surfaceOf(h).texts(), (std::vector<std::string>{"painted 3"}));
     // A window whose procedure does not paint is left to the platform's look.
     CreateParams plain = p;
     plain.proc = nullptr;
     const HWND other = CreateWindow(plain);
     EXPECT_FALSE(PaintWindow(other));
-    // A window that goes takes its surfaces with it, and so do all windows forgotten at once.
+    EXPECT_TRUE(InvalidateRect(other));
+    // A window that goes takes its surfaces with it, is invalidated no more, and all windows
+    // forgotten at once take theirs.
     DestroyWindow(h);
     EXPECT_EQ(findSurface(h), nullptr);
+    EXPECT_FALSE(InvalidateRect(h));
+    EXPECT_EQ(painter.paints, 3);
     const HDC otherDc = GetDC(other);
     TextOut(otherDc, 0, 0, "kept");
     ReleaseDC(other, otherDc);

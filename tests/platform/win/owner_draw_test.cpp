@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,17 @@ constexpr int kCombo = 101, kButton = 102, kStatic = 103, kList = 104, kRows = 1
 // text naming what it draws; it notes every request.
 struct Owner : Dialog {
     using Dialog::Dialog;
+    // A notification of the combo box, and whether its list was dropped as it came.
+    struct Heard {
+        UINT code;
+        bool dropped;
+        bool operator==(const Heard&) const = default;
+        friend void PrintTo(const Heard& h, std::ostream* os) {
+            *os << h.code << (h.dropped ? " dropped" : " closed");
+        }
+    };
     std::vector<DRAWITEMSTRUCT> asked;
-    std::vector<UINT> commands;
+    std::vector<Heard> commands;
 
     void setupWindow() override {
         Dialog::setupWindow();
@@ -58,7 +68,7 @@ struct Owner : Dialog {
     LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) override {
         if (msg == WM_COMMAND && LOWORD(wp) == kCombo && HIWORD(wp) != CBN_SETFOCUS &&
             HIWORD(wp) != CBN_KILLFOCUS)
-            commands.push_back(HIWORD(wp));
+            commands.push_back({HIWORD(wp), controlOf(item(kCombo))->dropped});
         if (msg != WM_DRAWITEM) return Dialog::windowProc(hwnd, msg, wp, lp);
         const auto& d = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
         asked.push_back(d);
@@ -140,6 +150,37 @@ TEST_F(OwnerDraw, ThePlatformAsksEveryOwnerDrawnControlToDrawItselfAndPicturesWh
     d.endDialog(IDCANCEL);
 }
 
+TEST_F(OwnerDraw, AComboBoxsFieldHandsItsOwnerTheCurrentItemOrMinusOneForNone) {
+    const struct {
+        const char* what;
+        UINT message;
+        WPARAM wp;
+        UINT item;
+    } cases[] = {
+        {"the second item current", CB_SETCURSEL, 1, 1},
+        {"no item current", CB_SETCURSEL, static_cast<WPARAM>(-1), static_cast<UINT>(-1)},
+        {"no items", CB_RESETCONTENT, 0, static_cast<UINT>(-1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Owner d(ownerDialog(), 0);
+        ASSERT_TRUE(d.create());
+        const HWND combo = d.item(kCombo);
+        SendMessage(combo, CB_SETITEMDATA, 1, 77);
+        SendMessage(combo, c.message, c.wp, 0);
+        d.asked.clear();
+        const std::string svg = windowSvg(d.hwnd(), "");
+        const auto field = d.of(kCombo);
+        ASSERT_EQ(field.size(), 1u);
+        EXPECT_EQ(field[0].itemID, c.item);
+        EXPECT_TRUE(field[0].itemState & ODS_COMBOBOXEDIT);
+        EXPECT_EQ(field[0].itemData, c.item == 1 ? 77u : 0u);
+        EXPECT_NE(svgControl(svg, kCombo).find(">drawn " + std::to_string(c.item) + "</text>"),
+                  std::string::npos);
+        d.endDialog(IDCANCEL);
+    }
+}
+
 TEST_F(OwnerDraw, AComboBoxsListDropsOnAClickAndItsOwnerDrawsTheItemsItShows) {
     Owner d(ownerDialog(), 0);
     person().dialog(act::clickRow(kCombo, -1));
@@ -180,8 +221,12 @@ TEST_F(OwnerDraw, AComboBoxsListDropsOnAClickAndItsOwnerDrawsTheItemsItShows) {
     EXPECT_EQ(current, 2);
     EXPECT_EQ(chosen.find("class=\"dropped\""), std::string::npos);
     EXPECT_NE(svgControl(chosen, kCombo).find(">drawn 2</text>"), std::string::npos);
-    EXPECT_EQ(d.commands,
-              (std::vector<UINT>{CBN_DROPDOWN, CBN_CLOSEUP, CBN_SELCHANGE, CBN_SELENDOK}));
+    // The list drops after it tells its owner that it is about to, and tells that it closed
+    // once it has.
+    EXPECT_EQ(d.commands, (std::vector<Owner::Heard>{{CBN_DROPDOWN, false},
+                                                     {CBN_CLOSEUP, false},
+                                                     {CBN_SELCHANGE, false},
+                                                     {CBN_SELENDOK, false}}));
 }
 
 TEST_F(OwnerDraw, AButtonIsDrawnPushedWhileTheMouseHoldsItAndItsFocusAsItComesAndGoes) {
@@ -202,6 +247,12 @@ TEST_F(OwnerDraw, AButtonIsDrawnPushedWhileTheMouseHoldsItAndItsFocusAsItComesAn
     EXPECT_FALSE(drawn[3].itemState & ODS_FOCUS);
     // What it drew last stays on its surface.
     EXPECT_EQ(surfaceOf(button).texts(), (std::vector<std::string>{"drawn button"}));
+    // Invalidated, it is drawn whole again at once.
+    d.asked.clear();
+    EXPECT_TRUE(InvalidateRect(button));
+    const auto again = d.of(kButton);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].itemAction, ODA_DRAWENTIRE);
     d.endDialog(IDCANCEL);
 }
 
@@ -294,6 +345,66 @@ TEST_F(OwnerDraw, APopupMenuHasItsOwnerDrawTheItemsItDrawsAsItOpensAndThePlatfor
     EXPECT_NE(picture.find(">item 13</text>"), std::string::npos);
     DestroyMenu(menu);
     DestroyWindow(window);
+}
+
+TEST_F(OwnerDraw, AnItemThatOpensASubMenuShowsItsArrowWhoeverDrawsTheItem) {
+    const struct {
+        const char* what;
+        UINT flags;
+        bool opensSubMenu;
+        int ink;  // the system colour of the arrow; -1 for no arrow
+    } cases[] = {
+        {"a command", MF_STRING, false, -1},
+        {"a sub-menu", MF_STRING, true, COLOR_MENUTEXT},
+        {"a greyed sub-menu", MF_STRING | MF_GRAYED, true, COLOR_GRAYTEXT},
+        // The owner draws the item; the platform draws the arrow over it.
+        {"an owner-drawn command", MF_OWNERDRAW, false, -1},
+        {"an owner-drawn sub-menu", MF_OWNERDRAW, true, COLOR_MENUTEXT},
+        {"an owner-drawn greyed sub-menu", MF_OWNERDRAW | MF_GRAYED, true, COLOR_GRAYTEXT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuOwner owner;
+        CreateParams p;
+        p.style = WS_POPUP | WS_VISIBLE | WS_CAPTION;
+        p.rect = {0, 0, 200, 100};
+        p.proc = &owner;
+        const HWND window = CreateWindow(p);
+        const HMENU menu = CreatePopupMenu(), sub = CreatePopupMenu();
+        AppendMenu(sub, MF_STRING, 41, "Inner");
+        if (c.opensSubMenu)
+            AppendMenu(menu, c.flags | MF_POPUP, sub, "Sub");
+        else
+            AppendMenu(menu, c.flags, 31, "Command");
+        const MenuLayout layout = paintPopupMenu(menu, window);
+        ASSERT_EQ(layout.items.size(), 1u);
+        const Rect r = layout.items[0].rect;
+        const std::vector<DrawnOp>& ops = surfaceOf(window, SurfacePart::PopupMenu).ops();
+        std::vector<DrawnOp> lines;
+        for (const DrawnOp& op : ops)
+            if (op.kind == DrawnOp::Kind::Line) lines.push_back(op);
+        if (c.ink < 0) {
+            EXPECT_TRUE(lines.empty());
+        } else {
+            // Two strokes 12 pixels in from the item's right, meeting at its middle: ">".
+            const int x = r.right - 12, y = r.top + r.height() / 2;
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_EQ(lines[0].from, (Point{x, y - 3}));
+            EXPECT_EQ(lines[0].to, (Point{x + 3, y}));
+            EXPECT_EQ(lines[1].from, (Point{x + 3, y}));
+            EXPECT_EQ(lines[1].to, (Point{x, y + 3}));
+            for (const DrawnOp& l : lines) {
+                EXPECT_EQ(l.colour, GetSysColor(c.ink));
+                EXPECT_EQ(l.penWidth, 2);
+            }
+            // Over what was drawn of the item: its text comes first.
+            EXPECT_EQ(ops.back().kind, DrawnOp::Kind::Line);
+            EXPECT_EQ(surfaceOf(window, SurfacePart::PopupMenu).texts().size(), 1u);
+        }
+        DestroyMenu(menu);
+        if (!c.opensSubMenu) DestroyMenu(sub);
+        DestroyWindow(window);
+    }
 }
 
 TEST_F(OwnerDraw, AWindowsMenuBarLiesBetweenItsCaptionAndItsClientArea) {

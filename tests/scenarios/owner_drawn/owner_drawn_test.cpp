@@ -197,6 +197,17 @@ TEST_F(OwnerDrawn, TheLibraryWindowShowsItsMenuBarAndItsMenusTheirPictures) {
         EXPECT_NE(options.find(item), std::string::npos) << item;
     EXPECT_EQ(options.find("Заполнять данные"), std::string::npos);
     EXPECT_NE(picture("window-menu.svg").find(">Размер окна ...</text>"), std::string::npos);
+    // The item that opens the sub-menu of arranging the catalogues: drawn by the window's menu,
+    // then the platform's arrow at the right of its row, two strokes meeting at its middle.
+    const std::string& windows = picture("catalogue-windows-menu.svg");
+    const std::size_t arrange = windows.find(">Упорядочить каталоги</text>");
+    ASSERT_NE(arrange, std::string::npos) << windows;
+    const std::size_t arrow = windows.find(
+        "<line x1=\"172.5\" y1=\"6.5\" x2=\"175.5\" y2=\"9.5\" stroke=\"#000000\" "
+        "stroke-width=\"2\"/>\n<line x1=\"175.5\" y1=\"9.5\" x2=\"172.5\" y2=\"12.5\" "
+        "stroke=\"#000000\" stroke-width=\"2\"/>");
+    EXPECT_NE(arrow, std::string::npos) << windows;
+    EXPECT_GT(arrow, arrange) << "the arrow lies over what the window's menu drew";
 }
 
 // The header kinds are listed by what they show and chosen so; a pop-up the menu bar lacks is

@@ -1,12 +1,15 @@
 // The element reference: the committed docs/ELEMENTS.md is what orvw_reference makes now; the
 // survey tells the placement processes apart and reads the hot points of the placed symbols
 // from the document; the Markdown keeps every row a row of six cells whatever the texts hold,
-// and every element that draws a device is found by its letter code.
+// and every element that draws a device is found by its letter code. The in-process host the
+// survey runs under leaves the library started and its window closed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,19 +19,23 @@
 #include <string>
 #include <vector>
 
+#include "app/orvw_app.h"
 #include "fs/drives.h"
 #include "gallery.h"
 #include "host/model.h"
 #include "host/recorder.h"
+#include "host_windows.h"
 #include "letter_codes.h"
 #include "markdown.h"
 #include "pin_roles.h"
 #include "res/resources.h"
 #include "run_program.h"
+#include "settings/settings_store.h"
 #include "sheets.h"
 #include "survey.h"
 #include "text/text.h"
 #include "tools/common/in_process_host.h"
+#include "windows/kat_windows.h"
 
 namespace {
 
@@ -130,6 +137,52 @@ TEST(ElementReference, TheSheetsAreWrittenUnderTheNamesTheReferenceGives) {
         EXPECT_TRUE(fs::exists(folder / "sheets" / name));
         EXPECT_NE(doc.find(std::string(orvw::reference::kSheetFolder) + "/" + name),
                   std::string::npos);
+    }
+}
+
+// The in-process start that the survey and the dialog pictures run under: the library has run
+// its start-up as a person first opens its window at the host, and its window is closed
+// again as a person closes it, with the catalogue windows the start opened: no library window
+// stands while what follows runs.
+TEST(InProcessHost, TheLibraryHasStartedAndItsWindowsAreClosedAgain) {
+    const struct {
+        const char* what;
+        bool userCatalogueAtStart;
+    } cases[] = {
+        {"a fresh install", false},
+        // The user catalogue of one symbol, set to open at the start.
+        {"the user catalogue opening at the start", true},
+    };
+    constexpr std::int32_t kUserCatalogue = 4700;
+    const fs::path base = plat::fs::limborHome();
+    const fs::path home = base / ("in-process-home-" + std::to_string(getpid()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        orvw::tools::startHost(home, testsupport::shippedData());
+        // The library as the host has just loaded it, whatever ran in this process before.
+        orvw::theApp.InitInstance();
+        if (c.userCatalogueAtStart) {
+            orvw::theApp.LoadSettings();
+            const std::uint32_t ids[2] = {2601, 0};
+            std::memcpy(reinterpret_cast<char*>(&orvw::theApp.m_parData.parKatPolz) +
+                            offsetof(orvw::ParKatPolz, ids),
+                        ids, sizeof ids);
+            orvw::theApp.m_parData.parKatPolz.openAtStart = 1;
+            orvw::theApp.SaveSettings();
+        }
+        orvw::tools::startLibrary();
+        // The user catalogue's window opened at the start and wrote its place as it closed.
+        orvw::KatWndPlace place;
+        EXPECT_EQ(orvw::Settings().readValue(kUserCatalogue, &place, sizeof place, nullptr),
+                  c.userCatalogueAtStart);
+        EXPECT_TRUE(orvw::theApp.m_bStarted);
+        EXPECT_EQ(orvw::theApp.m_pOrvwWnd, nullptr);
+        EXPECT_EQ(limbor::findWindow(limbor::kMainLibraryWindowId), plat::win::HWND{});
+        EXPECT_TRUE(limbor::libraryWindows().empty());
+        orvw::tools::endHost();
+        orvw::theApp.InitInstance();
+        setenv("LIMBOR_HOME", base.c_str(), 1);
+        fs::remove_all(home);
     }
 }
 
