@@ -336,8 +336,8 @@ std::optional<PlacedText> placedText(const Model& model, Ref r) {
     const TextLayout l = layoutNotation(e ? std::string_view(e->text) : "", o.v[3], narrowing);
     // A table lays the texts it holds out in their cells: such a text is centred on its point.
     // Any other text starts at its point, on its baseline.
-    const bool inTable = o.parent != 0 && model.exists(o.parent) &&
-                         model.obj(o.parent).type == ObjType::Table;
+    const bool inTable =
+        o.parent != 0 && model.exists(o.parent) && model.obj(o.parent).type == ObjType::Table;
     if (inTable)
         addShifted(out, l, -l.width / 2, -(l.bottom + l.top) / 2);
     else

@@ -108,9 +108,9 @@ TEST_F(TextLayoutTest, TheHostsSpecialSignsAreDrawnAsTheirGlyphs) {
         std::int32_t number;
         const char* glyph;  // as the picture holds it
         double characters;
-    } cases[] = {{1, "°", 1},   {4, "×", 1},     {41, "I", 1},  {42, "II", 2},  {43, "III", 3},
-                 {44, "IV", 2}, {45, "V", 1},    {46, "VI", 2}, {47, "VII", 3}, {48, "VIII", 4},
-                 {49, "IX", 2}, {50, "X", 1},    {54, "Δ", 1},  {60, "φ", 1},   {68, "&amp;", 1}};
+    } cases[] = {{1, "°", 1},   {4, "×", 1},  {41, "I", 1},  {42, "II", 2},  {43, "III", 3},
+                 {44, "IV", 2}, {45, "V", 1}, {46, "VI", 2}, {47, "VII", 3}, {48, "VIII", 4},
+                 {49, "IX", 2}, {50, "X", 1}, {54, "Δ", 1},  {60, "φ", 1},   {68, "&amp;", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         plat::host::resetHost();
@@ -119,8 +119,8 @@ TEST_F(TextLayoutTest, TheHostsSpecialSignsAreDrawnAsTheirGlyphs) {
         paragraphAt(10, 20, style);
         TextLine(0x1011, 5, &c.number, "t");
         EndObj();
-        const std::string code = "&" + std::string(c.number < 10 ? "0" : "") +
-                                 std::to_string(c.number);
+        const std::string code =
+            "&" + std::string(c.number < 10 ? "0" : "") + std::to_string(c.number);
         Text(10, 40, 0, 5, 1, 0, (code + "C").c_str());
         const std::vector<Drawn> d = texts(picture());
         ASSERT_EQ(d.size(), 4u);
@@ -175,7 +175,8 @@ TEST_F(TextLayoutTest, AParagraphWithoutABoxStandsOnItsFirstBaseline) {
     const struct Case {
         std::uint8_t align;
         double firstStart, secondStart;
-    } cases[] = {{0, 10, 10}, {1, 10 - cells(1.5, 5), 10 - cells(1, 5)},
+    } cases[] = {{0, 10, 10},
+                 {1, 10 - cells(1.5, 5), 10 - cells(1, 5)},
                  {2, 10 - cells(3, 5), 10 - cells(2, 5)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.align));
@@ -225,9 +226,7 @@ TEST_F(TextLayoutTest, TheNotationIsDrawnAsTheHostInterpretsIt) {
           {10 + cells(4, h), 20, h, cells(1, h), "°"},
           {10 + cells(5, h), 20, h, cells(1, h), "C"}},
          0},
-        {"$&43;&01$",
-         {{10, up, s, cells(3, s), "III"}, {10, down, s, cells(1, s), "°"}},
-         0},
+        {"$&43;&01$", {{10, up, s, cells(3, s), "III"}, {10, down, s, cells(1, s), "°"}}, 0},
         {"$10", {{10, 20, h, cells(3, h), "$10"}}, 0},
         {"a$b", {{10, 20, h, cells(3, h), "a$b"}}, 0},
         {"$x;y", {{10, 20, h, cells(4, h), "$x;y"}}, 0},
@@ -319,13 +318,14 @@ TEST_F(TextLayoutTest, GetTextLengthMeasuresTheLayout) {
         const char* text;
         double length;  // at narrowing 1
     } cases[] = {
-        {"$10;5$", cells(2, s)},         {"$d1;2$", cells(1, s)},
-        {"$ dB;5$", cells(2, s)},        {"&01", cells(1, h)},
-        {"220 &01C", cells(6, h)},       {"$+30;-10$%", cells(3, s) + cells(1, h)},
-        {"&48", cells(4, h)},            {"&77", cells(1, h)},
-        {"$10", cells(3, h)},            {"plain", cells(5, h)},
+        {"$10;5$", cells(2, s)},   {"$d1;2$", cells(1, s)},
+        {"$ dB;5$", cells(2, s)},  {"&01", cells(1, h)},
+        {"220 &01C", cells(6, h)}, {"$+30;-10$%", cells(3, s) + cells(1, h)},
+        {"&48", cells(4, h)},      {"&77", cells(1, h)},
+        {"$10", cells(3, h)},      {"plain", cells(5, h)},
     };
-    for (const Case& c : cases) EXPECT_NEAR(GetTextLength(c.text, style), 0.8 * c.length, 1e-9) << c.text;
+    for (const Case& c : cases)
+        EXPECT_NEAR(GetTextLength(c.text, style), 0.8 * c.length, 1e-9) << c.text;
 }
 
 // The extent of a text, which pointing and selection go by too, is the box its drawing takes:
