@@ -182,9 +182,10 @@ std::optional<Stack> stackAt(std::string_view t, std::size_t at) {
     } else if (from + 1 < t.size() && t[from] == ' ' && t[from + 1] == 'd') {
         ++from;
     }
-    const std::size_t semicolon = t.find(';', from);
-    if (semicolon == std::string_view::npos) return std::nullopt;
-    if (t.substr(from, semicolon - from).find('$') != std::string_view::npos) return std::nullopt;
+    // The upper half holds no "$": a "$" before the ";" begins none. Looking for either keeps
+    // a text of many "$" read in one pass.
+    const std::size_t semicolon = t.find_first_of(";$", from);
+    if (semicolon == std::string_view::npos || t[semicolon] != ';') return std::nullopt;
     const std::size_t close = t.find('$', semicolon + 1);
     if (close == std::string_view::npos) return std::nullopt;
     s.upper = t.substr(from, semicolon - from);
