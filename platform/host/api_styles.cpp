@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "host/api_util.h"
+#include "host/text_layout.h"
 
 using namespace plat::host;
 using namespace plat::host::api;
@@ -126,7 +127,7 @@ double GetTextLength(const char* text, uint32_t style) {
     if (!text) return badArgument("Нет текста");
     if (style >= d->textStyles.size()) return fail(LR_NOT_FOUND, "Нет такого стиля текста");
     const TextStyle& s = d->textStyles[style];
-    return textLength(std::strlen(text), s.height(), s.narrowing());
+    return layoutNotation(text, s.height(), s.narrowing()).width;
 }
 
 }  // extern "C"

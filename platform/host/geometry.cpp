@@ -6,6 +6,8 @@
 #include <limits>
 #include <numbers>
 
+#include "host/text_layout.h"
+
 namespace plat::host {
 
 namespace {
@@ -28,22 +30,6 @@ void ccwSweep(const Object& arc, double& start, double& sweep) {
 
 bool inSweep(double start, double sweep, double angle) {
     return normAngle(angle - start) <= sweep + 1e-9;
-}
-
-// Corners of a text's box: from its position along its angle by its length, up by its height.
-void textCorners(double x, double y, double angle, double length, double height, double out[8]) {
-    const double c = cosD(angle), s = sinD(angle);
-    const double dx[4] = {0, length, length, 0}, dy[4] = {0, 0, height, height};
-    for (int k = 0; k < 4; ++k) {
-        out[2 * k] = x + dx[k] * c - dy[k] * s;
-        out[2 * k + 1] = y + dx[k] * s + dy[k] * c;
-    }
-}
-
-double paragraphLineHeight(const Model& model, const Object& o) {
-    const Document* d = model.document(o.doc);
-    if (d && o.style < d->textStyles.size()) return d->textStyles[o.style].height();
-    return 5.0;
 }
 
 }  // namespace
@@ -151,26 +137,8 @@ double segmentDistance(double px, double py, double x1, double y1, double x2, do
 
 std::vector<std::array<double, 8>> textBoxes(const Model& model, Ref r) {
     std::vector<std::array<double, 8>> out;
-    if (!model.exists(r)) return out;
-    const Object& o = model.obj(r);
-    const auto& v = o.v;
-    const Extra* e = model.findExtra(r);
-    if (o.type == ObjType::Text) {
-        std::array<double, 8> c;
-        const std::size_t n = e ? e->text.size() : 0;
-        textCorners(v[0], v[1], v[2], textLength(n, v[3], v[4]), v[3], c.data());
-        out.push_back(c);
-    } else if (o.type == ObjType::Paragraph && e) {
-        const double h = paragraphLineHeight(model, o);
-        for (std::size_t k = 0; k < e->lines.size(); ++k) {
-            // Line k stands k line heights below the first one.
-            const double down = h * static_cast<double>(k);
-            std::array<double, 8> c;
-            textCorners(v[0] + down * sinD(v[2]), v[1] - down * cosD(v[2]), v[2],
-                        textLength(e->lines[k].text.size(), h, 1.0), h, c.data());
-            out.push_back(c);
-        }
-    }
+    if (const std::optional<PlacedText> t = placedText(model, r))
+        for (const TextBox& line : t->lines) out.push_back(sheetCorners(*t, line));
     return out;
 }
 

@@ -55,9 +55,9 @@ double distanceTo(const Model& model, Ref r, double x, double y);
 // Distance of (x, y) from the segment (x1, y1)-(x2, y2); from its point when it has no length.
 double segmentDistance(double x, double y, double x1, double y1, double x2, double y2);
 
-// The boxes a text, or each line of a paragraph, takes by the extent rule (below), as four
-// corners {x0, y0, x1, y1, x2, y2, x3, y3} in sheet coordinates, going round the box. Empty for
-// any other object.
+// The boxes a text, or each line of a paragraph, takes as the host lays it out (text_layout.h),
+// as four corners {x0, y0, x1, y1, x2, y2, x3, y3} in sheet coordinates, going round the box.
+// Empty for any other object.
 std::vector<std::array<double, 8>> textBoxes(const Model& model, Ref r);
 
 // Start and end points of an arc.
@@ -65,7 +65,7 @@ void arcEnds(const Object& arc, double& x1, double& y1, double& x2, double& y2);
 // Start and end angles of an arc (degrees).
 void arcAngles(const Object& arc, double& a1, double& a2);
 
-// Length of a text of `n` characters: 0.7 x height x narrowing per character.
+// The host's measure of `n` characters: 0.7 x height x narrowing each.
 double textLength(std::size_t n, double height, double narrowing);
 
 }  // namespace plat::host

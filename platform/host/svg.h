@@ -4,8 +4,9 @@
 // turned over, since the drawing's y axis points up and SVG's down. Line styles are drawn with
 // their weights, dash patterns and colours as the document's style table gives them; solid
 // fills are filled, hatches are filled with a pattern of lines at the hatch's angle and step
-// clipped to their boundary; texts are written in UTF-8, escaped for XML, in a monospaced font
-// and as long as the host measures them (textLength), so that a text stands in the box the
+// clipped to their boundary; texts are drawn as the host lays them out (text_layout.h: its
+// notation, a paragraph's items, where a text stands), in UTF-8, escaped for XML, in a
+// monospaced font and as long as the host measures them, so that a text stands in the box the
 // drawing made for it. The viewBox is the bounding rectangle of everything drawn, grown by a
 // margin.
 //

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "host/text_layout.h"
 
 namespace plat::host::svg {
 
@@ -87,25 +88,6 @@ Pt splineAt(const std::vector<NurbsPoint>& pts, const std::vector<double>& knots
     return {d[p].x / w, d[p].y / w};
 }
 
-void addRotatedBox(std::optional<Rect>& out, double x, double y, double angle, double x0, double y0,
-                   double x1, double y1) {
-    const double c = cosD(angle), s = sinD(angle);
-    for (double px : {x0, x1})
-        for (double py : {y0, y1}) {
-            const double qx = x + px * c - py * s, qy = y + px * s + py * c;
-            if (out)
-                out->add(qx, qy);
-            else
-                out = Rect{qx, qy, qx, qy};
-        }
-}
-
-double readF64(const std::vector<std::uint8_t>& rec, std::size_t at) {
-    double v = 0;
-    if (rec.size() >= at + sizeof v) std::memcpy(&v, rec.data() + at, sizeof v);
-    return std::isfinite(v) ? v : 0;
-}
-
 }  // namespace
 
 Pt ArcGeom::at(double angle) const {
@@ -179,9 +161,16 @@ std::optional<Rect> boundsOf(const Model& m, Ref r) {
     if (!m.exists(r)) return b;
     const Object& o = m.obj(r);
     if (o.type == ObjType::Paragraph) {
-        const Extra* e = m.findExtra(r);
-        const double w = e ? readF64(e->record, 34) : 0, h = e ? readF64(e->record, 42) : 0;
-        addRotatedBox(b, o.v[0], o.v[1], o.v[2], -w / 2, -h / 2, w / 2, h / 2);
+        const std::optional<PlacedText> t = placedText(m, r);
+        if (t && t->box) {
+            const std::array<double, 8> c = sheetCorners(*t, *t->box);
+            for (int k = 0; k < 4; ++k) {
+                if (b)
+                    b->add(c[2 * k], c[2 * k + 1]);
+                else
+                    b = Rect{c[0], c[1], c[0], c[1]};
+            }
+        }
     } else if (isCompound(o.type) || o.type == ObjType::Group) {
         for (Ref c : m.children(r))
             if (m.exists(c) && (m.obj(c).type == ObjType::Paragraph || isCompound(m.obj(c).type)))

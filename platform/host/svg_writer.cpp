@@ -11,8 +11,10 @@
 #include "host/geometry.h"
 #include "host/svg.h"
 #include "host/svg_geometry.h"
+#include "host/text_layout.h"
 #include "text/text.h"
 #include "text/xml.h"
+#include "user/journal.h"
 
 namespace plat::host {
 
@@ -24,6 +26,8 @@ using svg::Pt;
 // A drawing's text height is the height of its capitals, about 0.7 of the font size; a
 // character of a monospaced font is 0.6 of the font size wide.
 constexpr double kCapitalHeight = 0.7, kMonospacedWidth = 0.6;
+// The mark of a missing sign is drawn as thick as a stroke of the letters beside it.
+constexpr double kRuleShare = 0.1;
 
 // The writer hands its text to the sink in pieces of about this size, so that a drawing of any
 // size is never held whole.
@@ -268,13 +272,9 @@ class Writer {
                 attr(out_, "cy", -o.v[1]);
                 out_ += " r=\"0.3\" class=\"pt\"/>\n";
                 break;
-            case ObjType::Text: {
-                const Extra* e = m_.findExtra(r);
-                textElement(depth, {o.v[0], o.v[1]}, o.v[2], o.v[3], o.v[4], 0, e ? e->text : "");
-                break;
-            }
+            case ObjType::Text:
             case ObjType::Paragraph:
-                paragraph(r, depth);
+                if (const std::optional<PlacedText> t = placedText(m_, r)) laidOut(*t, depth);
                 break;
             case ObjType::Nurbs: {
                 const Extra* e = m_.findExtra(r);
@@ -318,20 +318,80 @@ class Writer {
         }
     }
 
-    // A text as long as the host measures it (textLength of geometry.h: every character 0.7 x
-    // height x narrowing), so that it stands in the box the drawing made for it. A monospaced
+    // A text as the host lays it out (text_layout.h): its characters and signs as text elements,
+    // a fraction's line as a line, a sign the host lacks as a crossed box.
+    void laidOut(const PlacedText& t, int depth) {
+        for (const TextPiece& p : t.pieces) {
+            Pt start;
+            toSheet(t, p.x, p.y, start.x, start.y);
+            switch (p.kind) {
+                case TextPiece::Kind::Characters:
+                    textElement(depth, start, t.angle, p, xmlText(p.text));
+                    break;
+                case TextPiece::Kind::Sign:
+                    textElement(depth, start, t.angle, p, text::xmlEscaped(p.text));
+                    break;
+                case TextPiece::Kind::Rule: {
+                    Pt end;
+                    toSheet(t, p.x + p.width, p.y, end.x, end.y);
+                    indent(depth);
+                    out_ += "<line";
+                    attr(out_, "x1", start.x);
+                    attr(out_, "y1", -start.y);
+                    attr(out_, "x2", end.x);
+                    attr(out_, "y2", -end.y);
+                    out_ += " stroke=\"#000000\"";
+                    attr(out_, "stroke-width", p.height);
+                    out_ += "/>\n";
+                    break;
+                }
+                case TextPiece::Kind::Missing:
+                    missingSign(t, p, depth);
+                    break;
+            }
+        }
+    }
+
+    // A sign number the host has no glyph for: a red box of one character crossed from corner
+    // to corner, so that a person sees where it stands, and a journal line that names it.
+    void missingSign(const PlacedText& t, const TextPiece& p, int depth) {
+        const std::array<double, 8> c = sheetCorners(t, {p.x, p.y, p.x + p.width, p.y + p.height});
+        auto corner = [&](int k) { pt(out_, {c[2 * k], c[2 * k + 1]}); };
+        indent(depth);
+        out_ += "<path d=\"M";
+        corner(0);
+        for (int k : {1, 2, 3}) {
+            out_ += " L";
+            corner(k);
+        }
+        out_ += " Z M";
+        corner(0);
+        out_ += " L";
+        corner(2);
+        out_ += " M";
+        corner(1);
+        out_ += " L";
+        corner(3);
+        out_ += "\" fill=\"none\" stroke=\"#ff0000\"";
+        attr(out_, "stroke-width", kRuleShare * p.height);
+        out_ += "/>\n";
+        std::string at;
+        pt(at, {c[0], -c[1]});
+        plat::user::journal().write("host", "the host has no special sign " +
+                                                std::to_string(p.sign) +
+                                                ": drawn as a crossed box at " + at);
+    }
+
+    // Characters as long as the host measures them (the piece's width: every character 0.7 x
+    // height x narrowing), so that they stand in the box the drawing made for them. A monospaced
     // font sets every character alike too: its characters are narrowed to the host's width,
     // and textLength with lengthAdjust makes a renderer that picks a monospaced font of other
-    // widths stretch the text to the same length. `at` is the text's start, its middle or its
-    // end as `anchor` says (0, 1, 2); the element is placed by its start, which the host's
-    // length gives, since renderers differ on where a narrowed text's middle or end lies.
-    void textElement(int depth, Pt at, double angle, double height, double narrowing, int anchor,
-                     std::string_view cp1251) {
-        if (!(narrowing > 0)) narrowing = 1.0;
-        const double length = textLength(cp1251.size(), height, narrowing);
-        const double back = anchor == 1 ? length / 2 : anchor == 2 ? length : 0.0;
-        const Pt start{at.x - back * cosD(angle), at.y - back * sinD(angle)};
-        const double fontSize = height / kCapitalHeight;
+    // widths stretch the text to the same length. The element is placed by its start, which
+    // the layout gives, since renderers differ on where a narrowed text's middle or end lies.
+    void textElement(int depth, Pt start, double angle, const TextPiece& p,
+                     const std::string& xml) {
+        const double narrowing = p.narrowing > 0 ? p.narrowing : 1.0;
+        const double fontSize = p.height / kCapitalHeight;
         // The host's width of a character over the font's, as a horizontal scale.
         const double widthScale =
             narrowing * textLength(1, 1.0, 1.0) * kCapitalHeight / kMonospacedWidth;
@@ -351,61 +411,9 @@ class Writer {
         out_ += ",1)\" font-size=\"";
         num(out_, fontSize);
         out_ += '"';
-        if (!cp1251.empty()) {
-            // In the text's own frame, before its horizontal scale.
-            attr(out_, "textLength", length / widthScale);
-            out_ += " lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\"";
-        }
-        out_ += '>' + xmlText(cp1251) + "</text>\n";
-    }
-
-    // Paragraph lines stacked around (x, y) in the record's width, or in the box of its lines,
-    // aligned as its text style says.
-    void paragraph(Ref r, int depth) {
-        const Object& o = m_.obj(r);
-        const Extra* e = m_.findExtra(r);
-        if (!e) return;
-        const TextStyle& ts =
-            (o.style < doc_.textStyles.size()) ? doc_.textStyles[o.style] : doc_.textStyles.at(0);
-        const double h = ts.height() > 0 ? ts.height() : 3.5;
-        double w = 0, boxHeight = 0;
-        if (e->record.size() >= 42) std::memcpy(&w, e->record.data() + 34, sizeof w);
-        if (e->record.size() >= 50)
-            std::memcpy(&boxHeight, e->record.data() + 42, sizeof boxHeight);
-        if (!std::isfinite(w)) w = 0;
-        if (!std::isfinite(boxHeight)) boxHeight = 0;
-        const std::uint8_t align = ts.record[284];
-        const int anchor = align == 1 || align == 2 ? align : 0;
-        double dx = align == 1 ? 0 : align == 2 ? w / 2 : -w / 2;
-        // A paragraph with a box of its lines stands in it, inside the style's side indents:
-        // with the u32 at 26 set to 1, (x, y) is the box's centre and the lines are stacked
-        // about its middle; otherwise (x, y) is the box's lower left corner and the lines go
-        // down from its bottom.
-        std::uint32_t anchor26 = 0;
-        if (e->record.size() >= 30) std::memcpy(&anchor26, e->record.data() + 26, 4);
-        const bool centred = boxHeight > 0 && anchor26 == 1;
-        const bool inBox = boxHeight > 0 && !centred;
-        if (boxHeight > 0) {
-            double left = 0, right = 0;
-            std::memcpy(&left, ts.record.data() + 312, sizeof left);
-            std::memcpy(&right, ts.record.data() + 320, sizeof right);
-            if (!std::isfinite(left)) left = 0;
-            if (!std::isfinite(right)) right = 0;
-            dx = align == 1 ? w / 2 : align == 2 ? w - right : left;
-            if (centred) dx -= w / 2;
-        }
-        std::vector<const TextLine*> lines;
-        for (const TextLine& l : e->lines)
-            if (!l.text.empty()) lines.push_back(&l);
-        const double pitch = 1.2 * h, top = lines.size() * pitch / 2;
-        const double c = cosD(o.v[2]), s = sinD(o.v[2]);
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            const double ly =
-                inBox ? -static_cast<double>(k) * pitch : top - k * pitch - pitch + (pitch - h) / 2;
-            const Pt at{o.v[0] + dx * c - ly * s, o.v[1] + dx * s + ly * c};
-            textElement(depth, at, o.v[2], h, ts.narrowing() > 0 ? ts.narrowing() : 1.0, anchor,
-                        lines[k]->text);
-        }
+        // In the text's own frame, before its horizontal scale.
+        attr(out_, "textLength", p.width / widthScale);
+        out_ += " lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\">" + xml + "</text>\n";
     }
 
     void area(Ref r, int depth, const std::string& fill) {

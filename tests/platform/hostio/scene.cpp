@@ -82,7 +82,7 @@ Drawn drawEverything() {
     const std::int32_t one = 1;
     ::TextLine(17, 5, &one, "");
     EndObj();
-    d.paragraphs += 1;
+    d.paragraphs += 2;
     Nurbs(3, 0, 2);
     const double pts[4][3] = {{60, 0, 1}, {65, 10, 1}, {70, -10, 2}, {75, 0, 1}};
     for (const auto& p : pts) ::NurbsPoint(p);

@@ -13,7 +13,7 @@ struct Drawn {
     std::size_t fills = 0;
     std::size_t hatches = 0;
     std::size_t texts = 0;       // text objects
-    std::size_t paragraphs = 0;  // paragraph lines with text
+    std::size_t paragraphs = 0;  // texts the paragraphs draw: items' texts and special signs
     std::size_t splines = 0;
     std::size_t points = 0;
 };

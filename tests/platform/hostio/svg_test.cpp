@@ -179,9 +179,9 @@ std::string withoutPoints(const std::string& svg) {
     return out;
 }
 
-// The pictures of saved documents as the writer drew them when it still held a picture whole
-// before writing it (data/pictures, of the documents in data/version1): the writer that hands
-// a picture on as it makes it writes the same bytes, into a string and into a file. A print of
+// The pictures of saved documents (data/pictures, of the documents in data/version1, made again
+// by `limbor show DOC --svg FILE` when what the writer draws changes): the writer that hands a
+// picture on as it makes it writes the same bytes, into a string and into a file. A print of
 // them is the same page with no point object.
 TEST_F(SvgTest, ASavedDocumentIsDrawnToTheSameBytesAsBeforeAndPrintedWithoutItsPoints) {
     for (const std::string name : {"scene", "demo"}) {

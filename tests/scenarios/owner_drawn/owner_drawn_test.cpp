@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "committed_pictures.h"
 #include "run_program.h"
 #include "svg_controls.h"
 #include "system_file_play.h"
@@ -24,12 +25,7 @@ const std::string kRegenerate =
 
 // The pictures of a folder, by name; the document's own drawing is none.
 std::map<std::string, std::string> picturesIn(const fs::path& folder) {
-    std::map<std::string, std::string> out;
-    std::error_code ec;
-    for (const fs::directory_entry& f : fs::directory_iterator(folder, ec))
-        if (f.path().extension() == ".svg" && f.path().filename() != "owner_drawn.svg")
-            out[f.path().filename().string()] = testsupport::readWholeFile(f.path());
-    return out;
+    return testsupport::picturesIn(folder, "owner_drawn.svg");
 }
 
 class OwnerDrawn : public ::testing::Test {
@@ -65,18 +61,8 @@ testsupport::ProgramRun* OwnerDrawn::run_ = nullptr;
 std::map<std::string, std::string>* OwnerDrawn::made_ = nullptr;
 
 TEST_F(OwnerDrawn, TheCommittedPicturesAreWhatThePlayMakesNow) {
-    const auto committed = picturesIn(kHere / "pictures");
-    ASSERT_FALSE(made_->empty());
-    for (const auto& [name, bytes] : *made_) {
-        const auto it = committed.find(name);
-        if (it == committed.end())
-            ADD_FAILURE() << "pictures/" << name << " is not committed; " << kRegenerate;
-        else
-            EXPECT_TRUE(it->second == bytes) << "pictures/" << name << " differs; " << kRegenerate;
-    }
-    for (const auto& [name, bytes] : committed)
-        EXPECT_TRUE(made_->count(name))
-            << "pictures/" << name << " is made no longer; " << kRegenerate;
+    testsupport::expectCommittedPictures(*made_, picturesIn(kHere / "pictures"), "pictures/",
+                                         kRegenerate);
 }
 
 TEST_F(OwnerDrawn, TheHeaderKindBoxShowsTheTextAndTheHeaderPicturesItsPageDraws) {
