@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -461,6 +462,8 @@ TEST_F(PointedTest, WritesAPictureOfEveryMarkOnEveryContact) {
     for (std::int32_t kind = 2701; kind <= 2718; ++kind)
         Text(-20, -(kind - 2701) * 20.0, 0, 2.5, 1.0, 0, std::to_string(kind).c_str());
     const std::string path = std::string(ORVW_BINARY_DIR) + "/pictures/contact-functions.svg";
+    // The folder of the pictures is made by whichever test writes one first.
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     ASSERT_TRUE(plat::host::writeSvg(0, path)) << path;
 }
 
