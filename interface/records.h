@@ -53,10 +53,10 @@ enum ObjGRFlags : std::uint32_t {
     kFlagNoAddParams = 0x100000,
     kFlagNoPosition = 0x200000,
     // Not tested by the placement machinery: the contactor's mark (element 2704) has its half
-    // circle drawn clockwise, the other way than its creator draws it by default, as the
-    // automatic drawing of contact functions draws it onto a contact. Its creator reads the
-    // bit back from the stored flags when it redraws or edits the mark; a mark stored without
-    // it (as documents written before the bit store it) keeps the side of the arc it drew.
+    // circle standing clockwise, the other way than its creator draws it by default, as the
+    // automatic drawing of contact functions draws it onto a contact that is not mirrored. Its
+    // creator, redrawing or editing a placed mark, takes the side from the mark's arc as it
+    // stands and sets the bit by it; the bit decides where there is no placed mark to read.
     kFlagArcClockwise = 0x400000,
 };
 

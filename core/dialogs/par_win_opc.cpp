@@ -131,7 +131,8 @@ void TParWinOpc::recordHistories() {
     for (int i = 0; i < ParWinOpcData::kMaxEdits; ++i) {
         HWND e = GetDlgItem(kIdFirstEdit + i);
         if (!e) break;
-        // A greyed edit's text is recorded as well: it is the value the record takes.
+        // A greyed edit's text is recorded as well: it is the value the record takes. The
+        // history keeps its first characters, as many as a value of it has.
         if (data_->extra[i] != ParWinOpcData::kHistory) continue;
         std::string text = GetWindowText(e);
         if (text.empty()) continue;
@@ -150,8 +151,9 @@ void TParWinOpc::CmHistory(int index) {
     std::vector<std::string> values =
         ValueHistoryMenuValues(ReadValueHistory(ValueHistoryPath(GetId(), index)));
     if (values.empty() && e) {
-        std::string current = GetWindowText(e);
-        if (!current.empty()) values.push_back(std::move(current));
+        // The edit's own text is offered as a history keeps it.
+        const std::string current = GetWindowText(e);
+        if (!current.empty()) values.emplace_back(ValueHistoryText(current));
     }
     HMENU menu = CreateValueHistoryMenu(values);
     if (!menu) {

@@ -29,20 +29,40 @@ std::string ValueHistoryPath(int templateId, int editIndex) {
     return std::string(folder) + name;
 }
 
+std::string_view ValueHistoryText(std::string_view text) {
+    return text.substr(0, kValueHistoryTextMax);
+}
+
 std::vector<std::string> ReadValueHistory(std::string_view path) {
     std::vector<std::string> lines;
     if (path.empty()) return lines;
     std::ifstream in = plat::fs::openRead(path);
     if (!in.is_open()) return lines;
+    // A line keeps one character past the most a value has, to tell a carriage return that ends
+    // it; the rest of a longer line is passed over, however long it runs.
     std::string line;
-    while (std::getline(in, line)) {
+    bool any = false;
+    const auto finish = [&] {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > kValueHistoryTextMax) line.resize(kValueHistoryTextMax);
         lines.push_back(std::move(line));
+        line.clear();
+    };
+    for (char c; in.get(c);) {
+        any = true;
+        if (c == '\n') {
+            finish();
+            any = false;
+        } else if (line.size() <= kValueHistoryTextMax) {
+            line.push_back(c);
+        }
     }
+    if (any) finish();
     return lines;
 }
 
 bool RecordValueHistory(std::string_view path, std::string_view value) {
+    value = ValueHistoryText(value);
     if (path.empty() || value.empty()) return false;
     if (value.find_first_of("\r\n") != std::string_view::npos) return false;
     std::vector<std::string> lines = ReadValueHistory(path);

@@ -1,9 +1,11 @@
 // Value histories of parameter dialogs: per dialog template and edit field, a small text file in
 // the library's system folder that keeps the values the user confirmed, one value a line, lines
 // separated by CR LF and no line break after the last one. Files only grow; a value is written
-// once (compared exactly).
+// once (compared exactly). A value is at most kValueHistoryTextMax characters: a longer text is
+// recorded cut to them, and a longer line of a file is read cut to them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,20 +18,27 @@ namespace orvw {
 inline constexpr int kValueHistoryFirstCommand = 10;
 // Items in the first column of the pop-up menu; every further column holds one more.
 inline constexpr int kValueHistoryFirstColumn = 15;
+// The most characters of a text that a history keeps and offers.
+inline constexpr std::size_t kValueHistoryTextMax = 29;
+
+// The part of `text` that a history keeps: its first kValueHistoryTextMax characters.
+std::string_view ValueHistoryText(std::string_view text);
 
 // The history file of edit `editIndex` (0 to 3) of dialog template `templateId`: the system
 // folder with the name "<template>_<edit + 1>.ept" appended. Empty when the library has no
 // system folder (then there is no history).
 std::string ValueHistoryPath(int templateId, int editIndex);
 
-// The lines of a history file in file order (a line end is CR LF or LF); none when the file
-// is absent, empty or cannot be read.
+// The lines of a history file in file order (a line end is CR LF or LF), each cut to
+// kValueHistoryTextMax characters as it is read; none when the file is absent, empty or cannot
+// be read.
 std::vector<std::string> ReadValueHistory(std::string_view path);
 
-// Adds `value` at the end of the file unless a line equals it already: a line break first when
-// the file is not empty, then the value; the file is replaced whole, so a failed write leaves
-// it as it was. An empty value, or one holding a line break (which would become two values), is
-// not written. Answers whether the file holds the value afterwards.
+// Adds `value`, cut to kValueHistoryTextMax characters, at the end of the file unless a line
+// (as read) equals it already: a line break first when the file is not empty, then the value;
+// the file is replaced whole, so a failed write leaves it as it was, longer lines of older files
+// included. An empty value, or one holding a line break (which would become two values), is not
+// written. Answers whether the file holds the value afterwards.
 bool RecordValueHistory(std::string_view path, std::string_view value);
 
 // The values a history menu offers: the non-empty lines, in file order.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <vector>
 
 #include "app/messages.h"
@@ -74,7 +75,72 @@ std::uint32_t elementOf(std::uint32_t object) {
     return id;
 }
 
-// The first macro object crossing the square around (x, y) whose element `accepts` takes.
+// How near the line segments of `part` itself come to (x, y): their least distance (mm), or,
+// for a square of half side `square` (when not 0), 0 when one of them crosses the square and
+// infinity when none does.
+double reachOf(std::uint32_t part, double x, double y, double square) {
+    double best = std::numeric_limits<double>::infinity();
+    for (const LinkSegment& s : SegmentsOf(part, SIZE_MAX)) {
+        if (square > 0) {
+            if (SegmentMeetsSquare(s, x, y, square)) return 0;
+        } else {
+            best = std::min(best, DistancePntLine(x, y, s.x1, s.y1, s.x2, s.y2));
+        }
+    }
+    return best;
+}
+
+// The part that the object the host found at (x, y) stands for: the object itself when its block
+// names an element that `accepts` takes. A macro that carries no block of the library is what
+// the host makes when a symbol drawn onto a pointed one is joined with it (a pusher with its
+// contact): the host reports that macro, not the symbols inside, so the part is the one among
+// its members, through such macros at any depth, whose own lines come nearest the place, within
+// `radius` (or crossing the square of half side `square`). 0 when there is none.
+template <class Accept>
+std::uint32_t partAt(std::uint32_t object, double x, double y, Accept accepts, double radius,
+                     double square) {
+    if (!object) return 0;
+    const std::uint32_t own = elementOf(object);
+    if (accepts(own)) return object;
+    if (own != 0 || GetObjType(object) != LT_MACRO) return 0;
+    std::uint32_t found = 0;
+    double nearest = square > 0 ? 0 : radius;
+    std::vector<std::uint32_t> containers{object};
+    while (!containers.empty()) {
+        const std::uint32_t container = containers.back();
+        containers.pop_back();
+        const std::uint32_t it = CreateIterator(LT_MACRO, container);
+        if (!it) {
+            ResultNULL();
+            continue;
+        }
+        for (std::uint32_t o = MoveIterator(it, 'F'); o; o = MoveIterator(it, 'N')) {
+            const std::uint32_t id = elementOf(o);
+            if (id == 0) {
+                containers.push_back(o);
+                continue;
+            }
+            if (!accepts(id)) continue;
+            // On a tie the member drawn later, the one on top, is taken, as the host takes the
+            // nearer of two objects.
+            const double d = reachOf(o, x, y, square);
+            if (d <= nearest) {
+                nearest = d;
+                found = o;
+            }
+        }
+        DeleteIterator(it);
+    }
+    return found;
+}
+
+// The part nearest the pointed place, within the radius of the parts mode.
+template <class Accept>
+std::uint32_t partNear(double x, double y, Accept accepts) {
+    return partAt(lbGetObjNearPoint(x, y, kPartRadius), x, y, accepts, kPartRadius, 0);
+}
+
+// The first part among the macro objects crossing the square around (x, y).
 template <class Accept>
 std::uint32_t partInSquare(double x, double y, Accept accepts) {
     const std::uint32_t group = NewGroup(0);
@@ -86,7 +152,7 @@ std::uint32_t partInSquare(double x, double y, Accept accepts) {
         const std::uint32_t it = CreateIterator(LT_MACRO, group);
         for (std::uint32_t o = it ? MoveIterator(it, 'F') : 0; o && !found;
              o = MoveIterator(it, 'N'))
-            if (accepts(elementOf(o))) found = o;
+            found = partAt(o, x, y, accepts, 0, kPointSquare);
         if (it) DeleteIterator(it);
     }
     ClearGroup(group);
@@ -234,7 +300,7 @@ bool routeConnector(LinkRun& run, const LinkPart& m1, const LinkPart& m2) {
 
 std::int32_t partOfSwitching(LinkRun& run, COrvwObjGR& obj, double x, double y) {
     MehSvzContext& c = run.ctx;
-    const std::uint32_t part = lbGetObjNearPoint(x, y, kPartRadius);
+    const std::uint32_t part = partNear(x, y, isSwitchingPart);
     const std::uint32_t id = elementOf(part);
     if (!isSwitchingPart(id)) {
         MessageOrvId(kErrNoPart, kMessageNotice);
@@ -283,7 +349,7 @@ std::int32_t partOfSwitching(LinkRun& run, COrvwObjGR& obj, double x, double y) 
 }
 
 std::int32_t partOfConnector(LinkRun& run, COrvwObjGR& obj, double x, double y) {
-    const std::uint32_t part = lbGetObjNearPoint(x, y, kPartRadius);
+    const std::uint32_t part = partNear(x, y, isInsert);
     if (!isInsert(elementOf(part))) {
         MessageOrvId(kErrNoInsert, kMessageNotice);
         return 1;

@@ -1,6 +1,7 @@
 // The geometry of mechanical links: directions in whole degrees, where a link attaches to a
 // placed contact, relay coil or connector insert, and the segment rule that draws one straight
 // piece of a link as a dashed line or as a double line joined at its bends.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -178,6 +179,30 @@ bool ReadSegment(std::uint32_t line, LinkSegment* s) {
     std::memcpy(&s->y1, buffer + 8, 8);
     std::memcpy(&s->x2, buffer + 16, 8);
     std::memcpy(&s->y2, buffer + 24, 8);
+    return true;
+}
+
+bool SegmentMeetsSquare(const LinkSegment& s, double cx, double cy, double half) {
+    // The part of the segment (its parameter from t0 to t1) that lies on the inner side of each
+    // of the square's four edges in turn; the segment meets the square while some part is left.
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double edges[4][2] = {{-dx, s.x1 - (cx - half)},
+                                {dx, (cx + half) - s.x1},
+                                {-dy, s.y1 - (cy - half)},
+                                {dy, (cy + half) - s.y1}};
+    double t0 = 0, t1 = 1;
+    for (const auto& [p, q] : edges) {
+        if (p == 0) {
+            if (q < 0) return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
     return true;
 }
 

@@ -26,5 +26,8 @@ struct LinkSegment {
 bool ReadSegment(std::uint32_t line, LinkSegment* s);
 // The first `most` line segments of a macro in their stored order.
 std::vector<LinkSegment> SegmentsOf(std::uint32_t macro, std::size_t most);
+// Whether the segment has a point in the square of half side `half` about (cx, cy), its border
+// included.
+bool SegmentMeetsSquare(const LinkSegment& s, double cx, double cy, double half);
 
 }  // namespace orvw

@@ -119,6 +119,54 @@ bool keepsOrientation(const Affine& m) {
     return near(m.a, 1) && near(m.b, 0) && near(m.c, 0) && near(m.d, 1);
 }
 
+// The map that takes the drawing of `before` onto that of `now` (a symbol drawn anew), as
+// turnSince tells it.
+std::optional<Affine> mapSince(const Snapshot& before, const Model& model, Ref now) {
+    if (!model.exists(now)) return std::nullopt;
+    const Shape whole = shapeOf(model, now);
+    std::optional<Affine> map = rigidMap(before.whole, whole);
+    // A changed parameter changes the end of a symbol's drawing, not how it begins (a resistor's
+    // body, then its power mark): the longest leading part that still fits, when its points do
+    // not all lie on one line, tells a turn from a mirror.
+    for (std::size_t n = std::min(before.whole.size(), whole.size()); !map && n >= 3; --n) {
+        const Shape from(before.whole.begin(), before.whole.begin() + static_cast<long>(n));
+        const Shape to(whole.begin(), whole.begin() + static_cast<long>(n));
+        if (!onOneLine(from)) map = rigidMap(from, to);
+    }
+    if (!map) map = rigidMap(before.points, shapeOf(model, now, true));
+    return map;
+}
+
+// The arcs of an object and of everything inside it, in drawing order.
+void collectArcs(const Model& model, Ref r, std::vector<ArcShape>& out, std::size_t depth) {
+    if (!model.exists(r) || depth > kMaxNesting) return;
+    const Object& o = model.obj(r);
+    if (o.type == ObjType::Arc) {
+        ArcShape a;
+        a.centre = {o.v[0], o.v[1]};
+        arcEnds(o, a.start.x, a.start.y, a.end.x, a.end.y);
+        double a1, a2;
+        arcAngles(o, a1, a2);
+        // Halfway along the way it runs: counter-clockwise from its start for direction 1,
+        // clockwise for -1.
+        const double ccw = normAngle(a2 - a1);
+        const double half = (o.i < 0 ? -(ccw == 0 ? 360 : 360 - ccw) : (ccw == 0 ? 360 : ccw)) / 2;
+        a.middle = {o.v[0] + o.v[2] * cosD(a1 + half), o.v[1] + o.v[2] * sinD(a1 + half)};
+        out.push_back(a);
+    }
+    if (isCompound(o.type))
+        for (Ref c : model.children(r)) collectArcs(model, c, out, depth + 1);
+}
+
+ShapePoint mapped(const Affine& m, ShapePoint p) {
+    m.apply(p.x, p.y);
+    return p;
+}
+
+bool samePlace(ShapePoint p, ShapePoint q) {
+    return length(p.x - q.x, p.y - q.y) <= kSamePlace;
+}
+
 }  // namespace
 
 Shape shapeOf(const Model& model, Ref r, bool pointsOnly) {
@@ -207,23 +255,41 @@ std::string describeTurn(const Affine& m) {
 }
 
 Snapshot snapshotOf(const Model& model, Ref r) {
-    return {shapeOf(model, r), shapeOf(model, r, true)};
+    Snapshot s{shapeOf(model, r), shapeOf(model, r, true), {}};
+    collectArcs(model, r, s.arcs, 1);
+    return s;
 }
 
 std::string turnSince(const Snapshot& before, const Model& model, Ref now) {
-    if (!model.exists(now)) return "";
-    const Shape whole = shapeOf(model, now);
-    std::optional<Affine> map = rigidMap(before.whole, whole);
-    // A changed parameter changes the end of a symbol's drawing, not how it begins (a resistor's
-    // body, then its power mark): the longest leading part that still fits, when its points do
-    // not all lie on one line, tells a turn from a mirror.
-    for (std::size_t n = std::min(before.whole.size(), whole.size()); !map && n >= 3; --n) {
-        const Shape from(before.whole.begin(), before.whole.begin() + static_cast<long>(n));
-        const Shape to(whole.begin(), whole.begin() + static_cast<long>(n));
-        if (!onOneLine(from)) map = rigidMap(from, to);
-    }
-    if (!map) map = rigidMap(before.points, shapeOf(model, now, true));
+    const std::optional<Affine> map = mapSince(before, model, now);
     return map ? describeTurn(*map) : "";
+}
+
+std::string arcsTurnedOverSince(const Snapshot& before, const Model& model, Ref now) {
+    const std::optional<Affine> map = mapSince(before, model, now);
+    if (!map) return "";
+    std::vector<ArcShape> arcs;
+    collectArcs(model, now, arcs, 1);
+    std::vector<std::string> centres;
+    for (std::size_t i = 0; i < std::min(before.arcs.size(), arcs.size()); ++i) {
+        const ArcShape& was = before.arcs[i];
+        const ArcShape& is = arcs[i];
+        // An arc whose ends meet runs all the way round: it has no side to turn over to.
+        if (samePlace(was.start, was.end)) continue;
+        const ShapePoint start = mapped(*map, was.start), end = mapped(*map, was.end);
+        const bool sameEnds = (samePlace(start, is.start) && samePlace(end, is.end)) ||
+                              (samePlace(start, is.end) && samePlace(end, is.start));
+        if (!samePlace(mapped(*map, was.centre), is.centre) || !sameEnds) continue;
+        if (!samePlace(mapped(*map, was.middle), is.middle))
+            centres.push_back(num(is.centre.x) + " " + num(is.centre.y));
+    }
+    if (centres.empty()) return "";
+    std::string list = centres[0];
+    for (std::size_t i = 1; i < centres.size(); ++i)
+        list += (i + 1 == centres.size() ? " and " : ", ") + centres[i];
+    return centres.size() == 1
+               ? "its arc about " + list + " runs the other way round between the same ends"
+               : "its arcs about " + list + " run the other way round between the same ends";
 }
 
 }  // namespace plat::host

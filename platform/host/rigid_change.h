@@ -42,10 +42,17 @@ std::string describeMove(const Affine& m);
 // and turned by N degrees".
 std::string describeTurn(const Affine& m);
 
-// An object's drawing as it stands, for telling later how it was turned: its whole drawing and
-// its point objects.
+// An arc as it stands: its centre, its two ends and the middle of the way it runs between them
+// (which side of its ends it bulges to), in sheet coordinates.
+struct ArcShape {
+    ShapePoint centre, start, end, middle;
+};
+
+// An object's drawing as it stands, for telling later how it was turned: its whole drawing, its
+// point objects and its arcs (with what is inside it, in drawing order).
 struct Snapshot {
     Shape whole, points;
+    std::vector<ArcShape> arcs;
 };
 Snapshot snapshotOf(const Model& model, Ref r);
 // How object `now` stands turned against the snapshot `before` of another (a symbol drawn
@@ -53,5 +60,12 @@ Snapshot snapshotOf(const Model& model, Ref r);
 // changed the rest; describeTurn of the map, "" when it keeps the orientation or the two cannot
 // be compared.
 std::string turnSince(const Snapshot& before, const Model& model, Ref now);
+// The arcs of object `now` that the same map takes an arc of `before` onto, centre and ends,
+// while they run the other way round, bulging to the other side of their ends (a half circle
+// turned over, which the points of a drawing on one line do not show): "its arc about X Y runs
+// the other way round between the same ends" ("its arcs about X Y and X Y run ..."), each arc
+// compared with the one at its place in drawing order; "" when none is, or the two cannot be
+// compared.
+std::string arcsTurnedOverSince(const Snapshot& before, const Model& model, Ref now);
 
 }  // namespace plat::host

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "common/creator_engine.h"
@@ -474,27 +475,33 @@ Mark markOf(const CreatorRow& row, const std::uint8_t* record) {
     }
 }
 
-// Whether the placed symbol under edit drew its first arc clockwise.
-bool storedArcClockwise() {
+// Whether the first arc of the placed symbol under edit stands clockwise in the document, its
+// mirror included; none when no symbol is under edit or it has no arc.
+std::optional<bool> storedArcClockwise() {
     const std::uint32_t symbol = GR_GetEditedSymbol();
     const std::uint32_t it = symbol ? CreateIterator(LT_ARC, symbol) : 0;
-    if (!it) return false;
+    if (!it) return std::nullopt;
     const std::uint32_t arc = MoveIterator(it, 'F');
     DeleteIterator(it);
     ArcRecord r{};
-    return arc && GetObjParam(arc, &r, sizeof r, -1) == sizeof r && r.direction == -1;
+    if (!arc || GetObjParam(arc, &r, sizeof r, -1) != sizeof r) return std::nullopt;
+    return r.direction == -1;
 }
 
 // The direction of the contactor's half circle: counter-clockwise as the creator draws it, or
-// clockwise as the automatic drawing of functions draws it onto a contact, which the stored flags
-// word says. A mark stored without that bit, as documents written before it and every other
-// writer of these records store it, keeps the direction of the half circle it drew, and carries
-// the bit from now on.
+// clockwise as the automatic drawing of functions draws it onto a contact that is not mirrored.
+// A mark that is redrawn or edited keeps the side its half circle shows where it stands, read
+// from its arc: the edit draws it again without a mirror, so the arc's direction as it stands,
+// mirror included, is the one to draw, whichever form its flags word was stored in (with the bit
+// or, as documents written before it and every other writer of these records store it,
+// without). The stored flags word takes that direction from then on, and says it where there is
+// no placed mark to read (the next copy of a cycle).
 std::int32_t contactorArcDirection() {
-    if ((GR_Getpf() & orvw::kFlagArcClockwise) != 0) return -1;
-    if (!storedArcClockwise()) return 1;
-    GR_Setpf(orvw::kFlagArcClockwise, orvw::kFlagArcClockwise);
-    return -1;
+    if (const std::optional<bool> clockwise = storedArcClockwise()) {
+        GR_Setpf(orvw::kFlagArcClockwise, *clockwise ? orvw::kFlagArcClockwise : 0u);
+        return *clockwise ? -1 : 1;
+    }
+    return (GR_Getpf() & orvw::kFlagArcClockwise) != 0 ? -1 : 1;
 }
 
 void drawMark(const CreatorRow& row, const std::uint8_t* record) {

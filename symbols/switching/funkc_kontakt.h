@@ -85,8 +85,11 @@ bool AvtoDrawFunkcKontakt(std::uint32_t contact, std::int32_t functionId, bool d
 // Draws the mark of `functionId` for a contact of `contactType` whose base point is (x, y),
 // turned by `angle` and scaled by `scale`, closes it as an object of its own with its block and
 // writes it to `newObject` (0 when none was made). True when the contact is to be corrected.
+// `mirroredAfter`: the caller mirrors the mark across the contact line once it is made, which
+// turns a contactor's half circle the other way round; its block says how it then stands.
 bool DrawFunkcKontaktNaKontakte(std::int32_t functionId, std::int32_t contactType, double x,
                                 double y, double angle, std::uint32_t* newObject, bool option,
-                                double scale, std::uint32_t contact, bool include);
+                                double scale, std::uint32_t contact, bool include,
+                                bool mirroredAfter = false);
 
 }  // namespace orvw2

@@ -238,12 +238,14 @@ double lengthOf(const SegmentRecord& s) {
 
 bool DrawFunkcKontaktNaKontakte(std::int32_t functionId, std::int32_t contactType, double x,
                                 double y, double angle, std::uint32_t* newObject, bool option,
-                                double scale, std::uint32_t contact, bool include) {
+                                double scale, std::uint32_t contact, bool include,
+                                bool mirroredAfter) {
     const bool letter = functionId == 2715;
     std::uint32_t flags = kOnContactFlags | (include ? orvw::kFlagInMacro : 0u);
-    // A contactor's half circle drawn the other way than its creator draws it: the stored mark
-    // says so, so that an edit redraws it on the same side.
-    if (functionId == 2704 && !option) flags |= orvw::kFlagArcClockwise;
+    // A contactor's half circle that stands clockwise, the other way than its creator draws it:
+    // the stored mark says so. It is drawn clockwise unless the record asks for it mirrored, and
+    // a mirror across the contact line turns it round once more.
+    if (functionId == 2704 && option == mirroredAfter) flags |= orvw::kFlagArcClockwise;
     if (letter) flags = (flags & ~orvw::kFlagRedoWithDialog) | orvw::kFlagNoBasePoint;
     if (newObject) *newObject = 0;
     std::int32_t status = 1;
@@ -315,10 +317,10 @@ bool AvtoDrawFunkcKontakt(std::uint32_t contact, std::int32_t functionId, bool d
     if (draw) {
         const bool left = !isRight(type);
         const double baseX = left ? s[1].x2 : s[0].x2, baseY = left ? s[1].y2 : s[0].y2;
+        const bool mirror = place.mirrored && !neverMirrored(functionId);
         const bool wantsCorrection = DrawFunkcKontaktNaKontakte(
-            functionId, type, baseX, baseY, a, &made, option, scale, contact, include);
-        if (made && place.mirrored && !neverMirrored(functionId))
-            lbSymmetryObj(made, s[0].x2, s[0].y2, s[1].x2, s[1].y2, 0);
+            functionId, type, baseX, baseY, a, &made, option, scale, contact, include, mirror);
+        if (made && mirror) lbSymmetryObj(made, s[0].x2, s[0].y2, s[1].x2, s[1].y2, 0);
         correct = correct && wantsCorrection;
     }
 

@@ -3,7 +3,8 @@
 // or a housing joined into the symbol) come back inside the redrawn symbol, moved, turned and
 // mirrored as it is; a symbol joined into a group with another comes back into that group; an
 // edit given up leaves the document byte for byte as it was; and a contactor's mark keeps the
-// side of its half circle.
+// side of its half circle as it stands, whichever form its flags word was stored in, and the
+// journal says when an edit turns it over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +41,18 @@ class EditedSymbol : public ::testing::Test {
             "limbor", {"run", file.string(), "--out", (dir_ / "out").string()});
         ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
         EXPECT_EQ(r.out.find("unanswered"), std::string::npos) << r.out;
+        journal_ = r.out;
+    }
+
+    // The journal's lines of the last play that say an edit turned a symbol over.
+    Lines turnedOver() const {
+        Lines out;
+        std::istringstream in(journal_);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("host: the edit drew object ", 0) == 0 &&
+                line.find(" turned over from object ") != std::string::npos)
+                out.push_back(line);
+        return out;
     }
 
     // A saved document as `limbor dump` shows it, one line each.
@@ -59,6 +72,7 @@ class EditedSymbol : public ::testing::Test {
     }
 
     fs::path dir_;
+    std::string journal_;
 };
 
 std::size_t indentOf(const std::string& line) {
@@ -229,10 +243,16 @@ TEST_F(EditedSymbol, AContactorsMarkIsRedrawnWithTheSideOfItsHalfCircleAsDrawn) 
     // with another symbol given up.
     const std::string contact =
         "menu 1\nwindow 1 2600\nwindow 2600 2601\ndialog 11200\npress 9901\nfix 0 0\nescape\n";
+    // The contact mirrored by the placement window: its blade goes down, and the automatic
+    // drawing mirrors the mark with it, half circle and all.
+    const std::string mirrored =
+        "menu 1\nwindow 1 2600\nwindow 2600 2601\ndialog 11200\n"
+        "press 9901\nwindow 2 6640\nfix 0 0\nescape\n";
     const struct {
         const char* how;
         std::string lines;
         const char* arc;
+        bool mirroredContact = false;
     } cases[] = {
         {"pointed",
          "window 1 2700\nwindow 2700 2719\ndialog 11208\nradio 9974\n"
@@ -244,16 +264,25 @@ TEST_F(EditedSymbol, AContactorsMarkIsRedrawnWithTheSideOfItsHalfCircleAsDrawn) 
          "  arcp 11.5 0 1 10.5 0 12.5 0 1 s1"},
         {"by hand", "window 1 2700\nwindow 2700 2704\ndialog 11205\nok\nfix 0 -10\nescape\n",
          "  arcp 11.5 -10 1 10.5 -10 12.5 -10 1 s1"},
+        {"pointed onto a mirrored contact",
+         "window 1 2700\nwindow 2700 2719\ndialog 11208\nradio 9974\n"
+         "check 9955 off\nok\nfix 7.5 -1\n",
+         "  arcp 11.5 0 1 10.5 0 12.5 0 1 s1", true},
+        {"pointed, mirrored, onto a mirrored contact",
+         "window 1 2700\nwindow 2700 2719\ndialog 11208\nradio 9974\n"
+         "check 9953 on\ncheck 9955 off\nok\nfix 7.5 -1\n",
+         "  arcp 11.5 0 1 10.5 0 12.5 0 -1 s1", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         const std::string at = std::string(c.how) == "by hand" ? "0 -10" : "0 0";
-        play(contact + c.lines + "save before.lim\nedit 2\nfix " + at +
-             "\nescape\nsave after.lim\n");
+        play((c.mirroredContact ? mirrored : contact) + c.lines + "save before.lim\nedit 2\nfix " +
+             at + "\nescape\nsave after.lim\n");
         const Lines before = objectAt(dump("before.lim"), "macro 1 id 2704");
         ASSERT_GE(before.size(), 2u);
         EXPECT_EQ(before[1], c.arc);
         EXPECT_EQ(objectAt(dump("after.lim"), "macro 1 id 2704")[1], c.arc);
+        EXPECT_EQ(turnedOver(), Lines{}) << journal_;
     }
 }
 
@@ -299,6 +328,62 @@ TEST_F(EditedSymbol, AContactorsMarkOfAnOlderDocumentKeepsTheSideOfItsHalfCircle
     const Lines mark = objectAt(dump("after.lim"), "macro 1 id 2704 flags 0x51a017");
     ASSERT_GE(mark.size(), 2u);
     EXPECT_EQ(mark[1], "  arcp 11.5 0 1 10.5 0 12.5 0 -1 s1");
+}
+
+// Two documents with the same three contactor marks: as documents written before a mark kept
+// the side of its half circle store them (tests/scenarios/data/older-contactor-marks.lim, no bit
+// 0x400000), and as this library stored them while the bit said only how the automatic drawing
+// drew the half circle before it mirrored the mark with its contact
+// (tests/scenarios/data/contactor-marks-with-their-bit.lim: the mark on the mirrored contact has
+// the bit although its half circle stands counter-clockwise). Each form of one picture edits to
+// that picture, and the stored mark then carries the bit exactly where the half circle stands
+// clockwise. An edit that mirrors a mark about its own line turns it over, and the journal says
+// so.
+TEST_F(EditedSymbol, BothFormsOfAContactorsMarkEditToThePictureItShows) {
+    const struct {
+        int symbol;  // the mark's number among the document's symbols
+        const char* at;
+        const char* arc;
+        const char* flags;  // the edited mark's head
+    } marks[] = {
+        {4, "0 0", "  arcp 11.5 0 1 10.5 0 12.5 0 -1 s1", "macro 1 id 2704 flags 0x51a017 "},
+        {5, "0 -40", "  arcp 11.5 -40 1 10.5 -40 12.5 -40 1 s1", "macro 1 id 2704 flags 0x11a017 "},
+        {6, "0 -20", "  arcp 11.5 -20 1 10.5 -20 12.5 -20 1 s1", "macro 1 id 2704 flags 0x11a017 "},
+    };
+    const auto markAt = [](const Lines& doc, const std::string& arc) {
+        for (const Lines& m : objectsAt(doc, "macro 1 id 2704"))
+            if (m.size() >= 2 && m[1].substr(0, 20) == arc.substr(0, 20)) return m;
+        return Lines{};
+    };
+    for (const char* document : {"older-contactor-marks.lim", "contactor-marks-with-their-bit.lim"})
+        for (const auto& c : marks) {
+            SCOPED_TRACE(testing::Message() << document << ", mark " << c.symbol);
+            fs::remove(dir_ / "marks.lim");
+            fs::copy_file(fs::path(ORVW_SOURCE_DIR) / "tests/scenarios/data" / document,
+                          dir_ / "marks.lim");
+            play("open marks.lim\nmenu 1\nedit " + std::to_string(c.symbol) + "\nfix " + c.at +
+                 "\nescape\nsave after.lim\n");
+            const Lines mark = markAt(dump("after.lim"), c.arc);
+            ASSERT_GE(mark.size(), 2u) << ::testing::PrintToString(dump("after.lim"));
+            EXPECT_EQ(mark[1], c.arc);
+            EXPECT_EQ(mark[0].rfind(c.flags, 0), 0u) << mark[0];
+            EXPECT_EQ(turnedOver(), Lines{}) << journal_;
+        }
+    // The mark on the mirrored contact, edited and mirrored about its line by the placement
+    // window: its half circle goes to the other side, and the journal tells.
+    fs::remove(dir_ / "marks.lim");
+    fs::copy_file(
+        fs::path(ORVW_SOURCE_DIR) / "tests/scenarios/data/contactor-marks-with-their-bit.lim",
+        dir_ / "marks.lim");
+    play("open marks.lim\nmenu 1\nedit 5\nwindow 2 6640\nfix 0 -40\nescape\nsave after.lim\n");
+    EXPECT_EQ(markAt(dump("after.lim"), "  arcp 11.5 -40 1 10.5 -40 12.5 -40 -1 s1")[1],
+              "  arcp 11.5 -40 1 10.5 -40 12.5 -40 -1 s1");
+    const Lines said = turnedOver();
+    ASSERT_EQ(said.size(), 1u) << journal_;
+    EXPECT_NE(said[0].find(": its arc about 11.5 -40 runs the other way round between the same "
+                           "ends"),
+              std::string::npos)
+        << said[0];
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The person points at the drawing: `select at` and `edit at` take the library symbol under the
 // point as a click does, a symbol joined into a group with others too (a transistor with its
 // housing fitted); the counted forms count those as well and keep their numbers through an
-// edit; the host's own texts and lines are changed and erased where the person points.
+// edit; a mechanical link takes a contact joined into a group with its pusher where the person
+// points at it; the host's own texts and lines are changed and erased where the person points.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -121,6 +122,80 @@ TEST_F(Pointing, APointTakesTheSymbolWhoseDrawingIsNearestAndTheCountHoldsTheGro
     EXPECT_TRUE(testsupport::hasLine(log, "explain:   also: ",
                                      "| host change at <x> <y> <text> | host erase at <x> <y> | "
                                      "edit | select | edit at <x> <y> | select at <x> <y>"));
+}
+
+// Two open contacts, at (0, 0) and (0, -20), placed in a cycle; then the pusher of the upper one
+// pointed onto its blade, joined with it into a group ("Включать в обозначение контакта" on, as
+// it comes) or kept apart, or the contactor's mark drawn onto it by the automatic drawing.
+constexpr const char* kTwoContacts =
+    "menu 1\nwindow 1 2600\nwindow 2600 2601\ndialog 11200\npress 9901\n"
+    "fix 0 0\nfix 0 -20\nescape\n";
+constexpr const char* kPusherJoined = "window 2600 2622\ndialog 11215\nok\nfix 7.5 1.7\ncancel\n";
+constexpr const char* kPusherApart =
+    "window 2600 2622\ndialog 11215\ncheck 9952 off\nok\nfix 7.5 1.7\ncancel\n";
+constexpr const char* kContactorMark =
+    "window 1 2700\nwindow 2700 2719\ndialog 11208\nradio 9974\ncheck 9955 off\nok\nfix 7.5 1\n";
+// The link, joining the parts and included into the first: a dashed one part by part, or a
+// double line point by point (the cursor moved before each fix, as the person moves it).
+constexpr const char* kLinkByParts = "window 2600 2623\ndialog 11216\ncheck 9952 on\nok\n";
+constexpr const char* kLinkByPoints =
+    "window 2600 2623\ndialog 11216\nradio 9972\nradio 9973\ncheck 9952 on\nok\n";
+
+TEST_F(Pointing, AMechanicalLinkTakesAContactJoinedIntoAGroupWithItsPusher) {
+    const std::string upper = "macro 1 id 2601 flags 0x40003 rec 01000000";
+    const std::string lowerJoined = "macro 1 id 2601 flags 0x240003 rec 01000000";
+    const std::string upperJoined = "macro 1 id 2601 flags 0x240003 rec 01000000";
+    const std::string lower = "macro 1 id 2601 flags 0x40003 rec 01000000";
+    const std::string dashed = "seg 7.5003 1.7302 7.5003 -18.2698 s4";
+    const std::string dashedUp = "seg 7.5003 -18.2698 7.5003 1.7302 s4";
+    const struct {
+        const char* what;
+        std::string lines;
+        // The library symbols from the top (the pusher's and the mark's heads cut at their
+        // element), indented as they nest, with the link's lines under it.
+        std::vector<std::string> symbols;
+    } cases[] = {
+        {"the pusher kept apart, each contact pointed on its blade",
+         std::string(kPusherApart) + kLinkByParts + "fix 7.5 1.7\nfix 7.5 -18.3\nescape\n",
+         {upper, "  macro 1 id 2623", "    " + dashed, lowerJoined, "macro 1 id 2622"}},
+        {"the pusher joined, each contact pointed on its blade",
+         std::string(kPusherJoined) + kLinkByParts + "fix 7.5 1.7\nfix 7.5 -18.3\nescape\n",
+         {lowerJoined, "macro 0", "  macro 1 id 2622", "  " + upper, "    macro 1 id 2623",
+          "      " + dashed}},
+        {"the pusher joined, the lower contact first, pointed on its fixed contact, the upper "
+         "one on its lead",
+         std::string(kPusherJoined) + kLinkByParts + "fix 13 -20\nfix 2 0\nescape\n",
+         {lower, "  macro 1 id 2623", "    " + dashedUp, "macro 0", "  macro 1 id 2622",
+          "  " + upperJoined}},
+        {"the pusher joined, the link drawn by points from blade to blade",
+         std::string(kPusherJoined) + kLinkByPoints +
+             "fix 7.5 1.73\nmove 7.5 -18.27\nfix 7.5 -18.27\nescape\n",
+         {lowerJoined, "macro 0", "  macro 1 id 2622", "  " + upper, "    macro 1 id 2623",
+          "      seg 6.75 1.297 6.75 -18.703 s1", "      seg 8.25 2.163 8.25 -17.837 s1"}},
+        {"the contactor's mark drawn onto the upper contact",
+         std::string(kContactorMark) + kLinkByParts + "fix 7.5 1.7\nfix 7.5 -18.3\nescape\n",
+         {upper, "  macro 1 id 2623", "    " + dashed, lowerJoined, "macro 1 id 2704"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = play(std::string(kTwoContacts) + c.lines + "window 1 close\n");
+        ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+        EXPECT_EQ(r.out.find("msgbox:"), std::string::npos) << r.out;
+        std::vector<std::string> symbols;
+        bool inLink = false;
+        for (const std::string& line : dump()) {
+            const std::size_t at = line.find_first_not_of(' ');
+            const std::string body = line.substr(at);
+            if (body.rfind("macro", 0) == 0) {
+                inLink = body.rfind("macro 1 id 2623", 0) == 0;
+                const bool own = body.rfind("macro 1 id 2601", 0) == 0 || body == "macro 0";
+                symbols.push_back(own ? line : line.substr(0, at + 15));
+            } else if (inLink && body.rfind("seg", 0) == 0) {
+                symbols.push_back(line);
+            }
+        }
+        EXPECT_EQ(symbols, c.symbols) << ::testing::PrintToString(dump());
+    }
 }
 
 TEST_F(Pointing, AnEditedSymbolKeepsItsNumberAndIsEditedWherePointedAt) {

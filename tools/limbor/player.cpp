@@ -492,6 +492,14 @@ class Player {
                                 " in the placement window's orientation, " + turn +
                                 " from object " + std::to_string(target) +
                                 " as it stood: an edit does not keep the placed orientation");
+            // A half circle turned over leaves the points of a drawing on one line where they
+            // were (a contactor's mark): the arcs tell.
+            const std::string over =
+                plat::host::arcsTurnedOverSince(placed, plat::host::model(), now[number]);
+            if (!over.empty())
+                say("host", "the edit drew object " + std::to_string(now[number]) +
+                                " turned over from object " + std::to_string(target) +
+                                " as it stood: " + over);
         }
     }
 

@@ -6,6 +6,7 @@
 
 #include "host/lapi2d5.h"
 #include "link_fixture.h"
+#include "orvw_placement.h"
 #include "records.h"
 
 namespace linktest {
@@ -65,6 +66,23 @@ TEST_F(ConnectorLink, ALinkByPointsFindsTheInsertsAtItsEndsForJoiningAndInclusio
     EXPECT_EQ(segments(link), (Lines{"seg 0 5 20 5 s4"}));
     EXPECT_EQ(storedFlags(first), 0x40000u);
     EXPECT_EQ(storedFlags(second), 0x40000u | orvw::kFlagNoPosition);
+}
+
+TEST_F(ConnectorLink, AnInsertJoinedIntoAGroupIsTakenWhereThePersonPointsAtIt) {
+    const std::uint32_t first = placeInsert(0, 0, 0, 10);
+    const std::uint32_t second = placeInsert(20, 0, 20, 10);
+    Macro(1);
+    LineSeg(-3, 5, -1, 5, 1);
+    const std::uint32_t mark = EndObj();
+    GR_SaveDataOrvwObjGR(mark, 4514, 0x118017, nullptr, 0);
+    ASSERT_NE(lbJoinObjects(mark, first), 0u);
+    actions_ = {fix(0, 5), fix(20, 5)};
+    Options o = connector(true);
+    o.join = true;
+    EXPECT_EQ(run(o), 0u);
+    EXPECT_EQ(segments(linkMacro(0, 3527)), (Lines{"seg 0 5 20 5 s4"}));
+    EXPECT_EQ(storedFlags(second), 0x40000u | orvw::kFlagNoPosition);
+    EXPECT_TRUE(boxTexts().empty());
 }
 
 struct InsertRefusal {

@@ -108,6 +108,19 @@ std::uint32_t LinkTest::placeCoil(double x, double y, double angle) {
     return m;
 }
 
+std::uint32_t LinkTest::joinPusher(std::uint32_t part, double x, double y) {
+    Macro(1);
+    LineSeg(x + 6.75, y + 1.3, x + 6.75, y + 7, 2);
+    LineSeg(x + 8.25, y + 2.16, x + 8.25, y + 7, 2);
+    PointObj(x, y, 1);
+    const std::uint32_t pusher = EndObj();
+    std::uint8_t record[80] = {};
+    EXPECT_TRUE(GR_SaveDataOrvwObjGR(pusher, 2622, 0x19E1F6, record, sizeof record));
+    const std::uint32_t joined = lbJoinObjects(pusher, part);
+    EXPECT_NE(joined, 0u);
+    return joined;
+}
+
 std::uint32_t LinkTest::run(const Options& o) {
     LinkRecord record;
     record.dashed = o.doubleLine ? 0 : 1;

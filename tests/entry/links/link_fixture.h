@@ -53,6 +53,11 @@ class LinkTest : public librarytest::LibraryTest {
     // A placed relay coil (element 2101) with its origin at (x, y), turned by `angle`.
     static std::uint32_t placeCoil(double x, double y, double angle = 0);
 
+    // A pusher (element 2622: two thin rods rising from the blade, up to y = 7 above the contact's
+    // origin at (x, y)) joined with `part` into one macro of the host, as the pointing of a
+    // pusher included into its contact leaves them; answers the joining macro.
+    static std::uint32_t joinPusher(std::uint32_t part, double x, double y);
+
     // Draws one link of element 2623 with the current actions; answers the state.
     std::uint32_t run(const Options& o);
 

@@ -7,6 +7,7 @@
 #include "host/lapi2d5.h"
 #include "link_fixture.h"
 #include "links/meh_svz.h"
+#include "links/meh_svz_internal.h"
 
 namespace linktest {
 namespace {
@@ -42,6 +43,34 @@ struct OrientationCase {
     double bladeAngle;
     std::uint32_t orientation;
 };
+
+TEST(SegmentMeetsSquare, ASegmentMeetsTheSquareWhereAnyOfItsPointsLiesInItOrOnItsBorder) {
+    // The square of half side 0.5 about (10, 10).
+    const struct {
+        const char* what;
+        orvw::LinkSegment s;
+        bool meets;
+    } cases[] = {
+        {"through the middle", {0, 10, 20, 10}, true},
+        {"wholly inside", {9.8, 9.8, 10.2, 10.1}, true},
+        {"ending inside", {0, 0, 10, 10}, true},
+        {"across a corner", {9.2, 10, 10, 10.8}, true},
+        {"along the upper border", {0, 10.5, 20, 10.5}, true},
+        {"touching a corner", {10.5, 10.5, 20, 20}, true},
+        {"a point in it", {10.1, 9.9, 10.1, 9.9}, true},
+        {"past a corner", {9, 10.6, 9.6, 11.2}, false},
+        {"stopping short of it", {0, 10, 9.4, 10}, false},
+        {"parallel beside it", {9, 9.4, 11, 9.4}, false},
+        {"along the line beyond it", {10.6, 0, 10.6, 20}, false},
+        {"a point beside it", {10.7, 10, 10.7, 10}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(orvw::SegmentMeetsSquare(c.s, 10, 10, 0.5), c.meets) << c.what;
+        // The segment meets the square the same whichever way round it runs.
+        const orvw::LinkSegment back{c.s.x2, c.s.y2, c.s.x1, c.s.y1};
+        EXPECT_EQ(orvw::SegmentMeetsSquare(back, 10, 10, 0.5), c.meets) << c.what << ", back";
+    }
+}
 
 TEST(ContactOrientation, FollowsTheTypeTableForUnmirroredAndMirroredBlades) {
     const std::vector<OrientationCase> cases = {

@@ -183,6 +183,49 @@ TEST_F(PartsLink, AnIncludedLinkBecomesPartOfTheFirstPartsSymbol) {
     EXPECT_EQ(storedFlags(d.k2) & orvw::kFlagNoPosition, 0u);
 }
 
+// A part that the pointing of a pusher joined with its pusher lies inside a macro of the host
+// that has no block of the library: the host reports that macro, the link takes the part in it.
+TEST_F(PartsLink, APartJoinedIntoAGroupIsTakenWhereThePersonPointsAtIt) {
+    const struct {
+        const char* name;
+        std::function<void(const Device&)> join;
+        std::array<double, 2> atK2;  // where the second part is pointed at
+    } cases[] = {
+        {"the first contact joined with its pusher",
+         [](const Device& d) { joinPusher(d.k1, 0, 20); },
+         {kAtK2[0], kAtK2[1]}},
+        {"the second contact joined, pointed on its pusher",
+         [](const Device& d) { joinPusher(d.k2, 0, 40); },
+         {7.5, 45}},
+        {"the first contact in a group of its own group with a second pusher",
+         [](const Device& d) { joinPusher(joinPusher(d.k1, 0, 20), 0, 20); },
+         {kAtK2[0], kAtK2[1]}},
+        {"both contacts in one group, each taken where it is pointed at",
+         [](const Device& d) { EXPECT_NE(lbJoinObjects(d.k1, d.k2), 0u); },
+         {kAtK2[0], kAtK2[1]}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        const Device d = place();
+        c.join(d);
+        point(kAtK1);
+        actions_.push_back(fix(c.atK2[0], c.atK2[1]));
+        Options o;
+        o.join = true;
+        o.include = true;
+        EXPECT_EQ(run(o), 0u);
+        EXPECT_TRUE(boxTexts().empty());
+        // Included into the first contact where it stands, the second one joined to it.
+        const std::uint32_t link = linkMacro(d.k1);
+        ASSERT_NE(link, 0u);
+        EXPECT_EQ(segments(link), (Lines{"seg 7.5003 21.7302 7.5 38.2686 s4"}));
+        EXPECT_EQ(storedFlags(d.k1), 0x40000u);
+        EXPECT_EQ(storedFlags(d.k2), 0x40000u | orvw::kFlagNoPosition);
+        EXPECT_EQ(ReturnResult(), LR_OK);
+    }
+}
+
 TEST_F(PartsLink, ALinkEndedBeforeAnyPieceLeavesNothingInTheDocument) {
     for (const int pointed : {0, 1}) {
         reset();
@@ -233,6 +276,29 @@ TEST_F(PartsLink, EveryRefusedPartIsReportedAndLeavesTheLinkAsItWas) {
              GR_SaveDataOrvwObjGR(m, 3005, 0, nullptr, 0);
              placeContact(1, 0, 20);
              return pts({{5, 60}, {kAtK1[0], kAtK1[1]}});
+         },
+         {20137},
+         {false},
+         0},
+        {"a contact joined with its pusher, pointed twice",
+         false,
+         [](LinkTest&) {
+             joinPusher(placeContact(1, 0, 20), 0, 20);
+             placeContact(3, 0, 40);
+             return pts({{kAtK1[0], kAtK1[1]}, {7.5, 26}, {kAtK2[0], kAtK2[1]}});
+         },
+         {20130},
+         {false},
+         1},
+        {"a group whose contact lies farther than 10 mm from the pointed place",
+         false,
+         [](LinkTest&) {
+             Macro(1);
+             LineSeg(0, 60, 40, 60, 2);
+             const std::uint32_t long_ = EndObj();
+             GR_SaveDataOrvwObjGR(long_, 2622, 0x19E1F6, nullptr, 0);
+             lbJoinObjects(long_, placeContact(1, 0, 20));
+             return pts({{40, 61}, {kAtK1[0], kAtK1[1]}});
          },
          {20137},
          {false},

@@ -94,6 +94,41 @@ TEST_F(PointsLink, ADoubleLineBetweenTwoContactsEndsOnBothBladesAndIsJoinedAndIn
     EXPECT_TRUE(boxTexts().empty());
 }
 
+TEST_F(PointsLink, AContactJoinedIntoAGroupWithItsPusherIsFoundAtThePointsOnItsLines) {
+    // Either contact joined with its pusher: the double line ends on both blades as between
+    // contacts that stand alone, and is included into the first where it stands. A point on
+    // the pusher alone, off the contact's lines, finds no part.
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first contact joined" : "the second contact joined");
+        reset();
+        const std::uint32_t k1 = placeContact(1, 0, 20);
+        const std::uint32_t k2 = placeContact(3, 0, 40);
+        joinPusher(first ? k1 : k2, 0, first ? 20 : 40);
+        actions_.push_back(fix(7.5, 21.73));
+        moveFix(7.5, 38.27);
+        Options o = byPoints(true);
+        o.join = true;
+        o.include = true;
+        EXPECT_EQ(run(o), 0u);
+        const std::uint32_t link = linkMacro(k1);
+        ASSERT_NE(link, 0u);
+        EXPECT_EQ(segments(link),
+                  (Lines{"seg 6.75 21.297 6.75 38.703 s1", "seg 8.25 22.163 8.25 37.837 s1"}));
+        EXPECT_EQ(storedFlags(k2), 0x40000u | orvw::kFlagNoPosition);
+        EXPECT_TRUE(boxTexts().empty());
+    }
+    reset();
+    const std::uint32_t k = placeContact(1, 0, 20);
+    joinPusher(k, 0, 20);
+    actions_.push_back(fix(7.5, 26));  // between the pusher's rods, 2.5 mm above the blade
+    moveFix(7.5, 40);
+    Options o = byPoints(true);
+    o.include = true;
+    EXPECT_EQ(run(o), 0u);
+    EXPECT_EQ(linkMacro(k), 0u);
+    EXPECT_EQ(segments(linkMacro()), (Lines{"seg 6.75 26 6.75 40 s1", "seg 8.25 26 8.25 40 s1"}));
+}
+
 TEST_F(PointsLink, PointsWithoutAPartKeepTheirPlaceInTheListOfParts) {
     // The link starts in the open, bends at a point in the open and ends on a contact: the
     // contact is the third entry, and joined it loses its designation (the first one is empty).

@@ -1,6 +1,7 @@
 // Telling what an edit did to an object from its drawing before and after: the host's own
 // moves, turns and mirrors are found again and said in words; a scaled copy or a changed
-// drawing is none of them.
+// drawing is none of them; an arc that runs the other way round between the same ends is told
+// as turned over.
 #include "host/rigid_change.h"
 
 #include <functional>
@@ -93,4 +94,113 @@ TEST_F(HostTest, AScaledCopyOrAChangedDrawingIsNoMoveOfIt) {
     EXPECT_FALSE(rigidMap(shape, bent));
     // The point objects alone: the symbol's one point.
     EXPECT_EQ(shapeOf(plat::host::model(), m, true).size(), 1u);
+}
+
+namespace {
+
+// A mark on one line: a half circle about (11.5, 0) from (10.5, 0) to (12.5, 0) running
+// `direction`, and a point at the origin. Turned over about its line, every point stays.
+uint32_t mark(int32_t direction, double dx = 0) {
+    const uint32_t m = Macro(1);
+    ArcByPoint(11.5 + dx, 0, 1, 10.5 + dx, 0, 12.5 + dx, 0, direction, 1);
+    PointObj(dx, 0, 0);
+    EndObj();
+    return m;
+}
+
+}  // namespace
+
+TEST_F(HostTest, AnArcTurnedOverBetweenTheSameEndsIsTold) {
+    const char* const over = "its arc about 11.5 0 runs the other way round between the same ends";
+    const struct {
+        const char* what;
+        std::function<uint32_t()> before;
+        std::function<uint32_t(uint32_t)> after;  // the object drawn anew, from the one before
+        const char* said;
+        const char* turn = "";  // turnSince: the points of a drawing on one line tell none
+    } cases[] = {
+        {"drawn again the same", [] { return mark(1); }, [](uint32_t) { return mark(1); }, ""},
+        {"drawn again the other way round", [] { return mark(1); },
+         [](uint32_t) { return mark(-1); }, over},
+        {"clockwise, drawn again counter-clockwise", [] { return mark(-1); },
+         [](uint32_t) { return mark(1); }, over},
+        {"the same arc from its other end", [] { return mark(1); },
+         [](uint32_t) {
+             const uint32_t m = Macro(1);
+             ArcByPoint(11.5, 0, 1, 12.5, 0, 10.5, 0, -1, 1);
+             PointObj(0, 0, 0);
+             EndObj();
+             return m;
+         },
+         ""},
+        {"mirrored about its own line", [] { return mark(1); },
+         [](uint32_t) {
+             const uint32_t m = mark(1);
+             lbSymmetryObj(m, 0, 0, 1, 0, 0);
+             return m;
+         },
+         over},
+        {"moved, the other way round", [] { return mark(1); },
+         [](uint32_t) { return mark(-1, 20); },
+         "its arc about 31.5 0 runs the other way round between the same ends"},
+        // A symbol off one line mirrored: its arc follows the mirror, nothing is turned over.
+        {"a symbol mirrored whole", [] { return symbol(); },
+         [](uint32_t) {
+             const uint32_t m = symbol();
+             lbSymmetryObj(m, 0, 5, 1, 5, 0);
+             return m;
+         },
+         "", "mirrored about a horizontal line"},
+        {"an arc of another radius", [] { return mark(1); },
+         [](uint32_t) {
+             const uint32_t m = Macro(1);
+             ArcByPoint(11.5, 0, 2, 9.5, 0, 13.5, 0, -1, 1);
+             PointObj(0, 0, 0);
+             EndObj();
+             return m;
+         },
+         ""},
+        {"two arcs, the second turned over",
+         [] {
+             const uint32_t m = Macro(1);
+             ArcByPoint(1, 0, 1, 0, 0, 2, 0, 1, 1);
+             ArcByPoint(5, 0, 1, 4, 0, 6, 0, 1, 1);
+             EndObj();
+             return m;
+         },
+         [](uint32_t) {
+             const uint32_t m = Macro(1);
+             ArcByPoint(1, 0, 1, 0, 0, 2, 0, 1, 1);
+             ArcByPoint(5, 0, 1, 4, 0, 6, 0, -1, 1);
+             EndObj();
+             return m;
+         },
+         "its arc about 5 0 runs the other way round between the same ends"},
+        {"two arcs, both turned over",
+         [] {
+             const uint32_t m = Macro(1);
+             ArcByPoint(1, 0, 1, 0, 0, 2, 0, 1, 1);
+             ArcByPoint(5, 0, 1, 4, 0, 6, 0, 1, 1);
+             EndObj();
+             return m;
+         },
+         [](uint32_t) {
+             const uint32_t m = Macro(1);
+             ArcByPoint(1, 0, 1, 0, 0, 2, 0, -1, 1);
+             ArcByPoint(5, 0, 1, 4, 0, 6, 0, -1, 1);
+             EndObj();
+             return m;
+         },
+         "its arcs about 1 0 and 5 0 run the other way round between the same ends"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint32_t was = c.before();
+        const plat::host::Snapshot before = plat::host::snapshotOf(plat::host::model(), was);
+        const uint32_t now = c.after(was);
+        DeleteObj(was);
+        EXPECT_EQ(plat::host::arcsTurnedOverSince(before, plat::host::model(), now), c.said);
+        EXPECT_EQ(plat::host::turnSince(before, plat::host::model(), now), c.turn);
+        DeleteObj(now);
+    }
 }

@@ -126,21 +126,48 @@ TEST_F(HistoryDialog, EachEditHasAFileOfItsOwnAndEmptyEditsAreNotRecorded) {
     EXPECT_EQ(historyBytes(kTemplate, 1), "second\r\nthird");
 }
 
-TEST_F(HistoryDialog, AValueIsRecordedWithItsFullLength) {
+// A history keeps 29 characters of a value: the edit takes 40, the file and the menu hold the
+// first 29 of them, and the edit's own text is offered so when the history is empty.
+TEST_F(HistoryDialog, AValueIsRecordedAndOfferedCutToTwentyNineCharacters) {
     const std::string long40(40, 'x');
     const std::string cyrillic = "Значение длиннее двадцати девяти символов";  // 41 letters
+    const std::string cut = plat::text::cp(cyrillic).substr(0, 29);
+    person().dialog({typeText(9921, cyrillic), press(9916)});
+    person().popup(orvw::kValueHistoryFirstCommand);
+    person().dialog(press(plat::win::IDOK));
+    ASSERT_TRUE(run());
+    EXPECT_EQ(menus(), (std::vector<std::vector<std::string>>{{cut}}));
+    EXPECT_EQ(edit1(), cut);
+    EXPECT_EQ(historyBytes(kTemplate, 1), cut);
     person().dialog({typeText(9921, long40), press(plat::win::IDOK)});
     ASSERT_TRUE(run());
-    person().dialog({typeText(9921, cyrillic), press(plat::win::IDOK)});
+    EXPECT_EQ(edit1(), long40) << "the record keeps what the edit holds";
+    EXPECT_EQ(historyBytes(kTemplate, 1), cut + "\r\n" + long40.substr(0, 29));
+    // The same text again, or one that differs only past its 29th character, adds nothing.
+    person().dialog({typeText(9921, long40 + "y"), press(plat::win::IDOK)});
     ASSERT_TRUE(run());
-    // The edit takes 40 characters; all of them are recorded and offered again.
-    std::string cut = plat::text::cp(cyrillic).substr(0, 40);
-    EXPECT_EQ(historyBytes(kTemplate, 1), long40 + "\r\n" + cut);
+    EXPECT_EQ(historyBytes(kTemplate, 1), cut + "\r\n" + long40.substr(0, 29));
     person().dialog(press(9916));
     person().popup(orvw::kValueHistoryFirstCommand + 1);
     person().dialog(press(plat::win::IDOK));
     ASSERT_TRUE(run());
-    EXPECT_EQ(edit1(), cut);
+    EXPECT_EQ(menus().back(), (std::vector<std::string>{cut, long40.substr(0, 29)}));
+    EXPECT_EQ(edit1(), long40.substr(0, 29));
+}
+
+// A file written elsewhere with longer lines is read cut: the menu offers 29 characters of each,
+// and the file keeps its lines whole as a new value is added.
+TEST_F(HistoryDialog, ALongerLineOfAHistoryFileIsOfferedCut) {
+    const std::string line55(55, 'q');
+    writeHistory(kTemplate, 1, line55 + "\r\nshort");
+    person().dialog({typeText(9921, "new"), press(9916)});
+    person().popup(orvw::kValueHistoryFirstCommand);
+    person().dialog(press(plat::win::IDOK));
+    ASSERT_TRUE(run());
+    EXPECT_EQ(menus(), (std::vector<std::vector<std::string>>{{line55.substr(0, 29), "short"}}));
+    EXPECT_EQ(edit1(), line55.substr(0, 29));
+    // The picked value is the line as read: it is there already, nothing is added.
+    EXPECT_EQ(historyBytes(kTemplate, 1), line55 + "\r\nshort");
 }
 
 TEST_F(HistoryDialog, APickedValueIsCutToTheEditsLength) {

@@ -44,6 +44,41 @@ TEST_F(HistoryFile, AValueIsWrittenOnceAndComparedExactly) {
     EXPECT_EQ(historyBytes(11201, 0), "4.7\r\n4.70");
 }
 
+TEST_F(HistoryFile, AValueIsKeptToTwentyNineCharactersOnWritingAndOnReading) {
+    const std::string path = historyPath(11212, 2);
+    const std::string text55 = std::string(29, 'a') + std::string(26, 'b');
+    EXPECT_TRUE(orvw::RecordValueHistory(path, text55));
+    EXPECT_EQ(historyBytes(11212, 2), std::string(29, 'a'));
+    // Lines of a file written elsewhere, each read cut however long it runs: a carriage return
+    // past the cut goes with the rest, one at the cut's end still ends its line.
+    const std::string huge(1 << 20, 'h');
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a line of 55", text55 + "\r\n2", {std::string(29, 'a'), "2"}},
+        {"a line of 29 with its line break",
+         std::string(29, 'c') + "\r\n3",
+         {std::string(29, 'c'), "3"}},
+        {"a line of 30 without one", std::string(30, 'd'), {std::string(29, 'd')}},
+        {"a line of a mebibyte between two",
+         "1\n" + huge + "\r\n4",
+         {"1", huge.substr(0, 29), "4"}},
+        {"a carriage return inside a short line", "x\ry\r\n", {"x\ry"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeHistory(11212, 3, c.bytes);
+        EXPECT_EQ(orvw::ReadValueHistory(historyPath(11212, 3)), c.lines);
+    }
+    // A value whose first 29 characters a line holds is there already: nothing is added, and
+    // the longer line stays whole in the file.
+    writeHistory(11212, 3, text55 + "\r\n2");
+    EXPECT_TRUE(orvw::RecordValueHistory(historyPath(11212, 3), std::string(29, 'a') + "zzz"));
+    EXPECT_EQ(historyBytes(11212, 3), text55 + "\r\n2");
+}
+
 TEST_F(HistoryFile, EmptyValuesAndValuesWithLineBreaksAreNotWritten) {
     std::string path = historyPath(11201, 0);
     EXPECT_FALSE(orvw::RecordValueHistory(path, ""));

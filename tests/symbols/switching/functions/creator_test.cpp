@@ -19,6 +19,7 @@
 #include "res/resources.h"
 #include "switching/funkc_kontakt.h"
 #include "switching/switching_records.h"
+#include "tests/symbols/switching/placed_contact.h"
 #include "text/text.h"
 #include "user/actions.h"
 #include "user/person.h"
@@ -268,7 +269,8 @@ TEST_F(CreatorTest, TheFlagsBitsFollowTheBasePointTheDirectionAndTheContact) {
 }
 
 // The contactor's mark draws its half circle counter-clockwise; one whose stored flags word says
-// it was drawn clockwise (onto a contact, by element 2719) is redrawn and edited so.
+// it stands clockwise (onto a contact, by element 2719) is redrawn and edited so where there is
+// no placed mark to read the side from.
 TEST_F(CreatorTest, AContactorsMarkIsRedrawnWithItsHalfCircleAsItsStoredFlagsWordSays) {
     const auto arcOf = [this] {
         for (const std::string& line : passDrawing(*obj_))
@@ -295,6 +297,58 @@ TEST_F(CreatorTest, AContactorsMarkIsRedrawnWithItsHalfCircleAsItsStoredFlagsWor
                       clockwise ? orvw::kFlagArcClockwise : 0u);
         }
     }
+}
+
+// A placed contactor's mark, edited, is drawn the way its arc stands in the document, whichever
+// form its flags word was stored in: the edit draws it without a mirror, so a mark mirrored with
+// its contact keeps its side. The flags word then says how it stands.
+TEST_F(CreatorTest, AnEditedContactorsMarkIsDrawnAsItsArcStandsWhicheverFormItsFlagsWordHas) {
+    const std::string clockwise = "  arcp 11.5 0 1 10.5 0 12.5 0 -1 s1";
+    const std::string counter = "  arcp 11.5 0 1 10.5 0 12.5 0 1 s1";
+    const struct {
+        const char* what;
+        bool mirroredContact, contactorMirrored;
+        const std::string& stands;  // the arc as the automatic drawing left it
+    } pictures[] = {
+        {"on a contact", false, false, clockwise},
+        {"on a mirrored contact", true, false, counter},
+        {"mirrored, on a contact", false, true, counter},
+        {"mirrored, on a mirrored contact", true, true, clockwise},
+    };
+    Lines drawn;
+    std::uint32_t flagsDrawn = 0;
+    overrides_.put(orvw::placementSeams().runGeneric, [&](orvw::COrvwObjGR& o) {
+        drawn = passDrawing(o);
+        flagsDrawn = o.m_flags;
+    });
+    for (const auto& c : pictures)
+        for (const bool withBit : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.what << (withBit ? ", stored with the bit" : ", without it"));
+            nextRow();
+            orvw2::ParAvtoFunkcKontakt r = avtoRecord(2704);
+            r.contactorMirrored = c.contactorMirrored ? 1 : 0;
+            const Pointed p =
+                pointOnto(swtest::placeContact(1, 0, 0, 0, 1, c.mirroredContact), r, 2704);
+            ASSERT_NE(p.mark, 0u);
+            ASSERT_EQ("  " + p.lines[0], c.stands);
+            // The same picture stored in the other form.
+            std::uint32_t flags = 0;
+            ASSERT_TRUE(GR_GetMacroParamOrvFunck(p.mark, &flags, nullptr));
+            const std::uint32_t form = withBit ? flags | orvw::kFlagArcClockwise
+                                               : flags & ~std::uint32_t{orvw::kFlagArcClockwise};
+            const std::uint32_t words[4] = {1, 0, 1, 0};
+            ASSERT_TRUE(GR_SaveDataOrvwObjGR(p.mark, 2704, form, words, sizeof words));
+            drawn.clear();
+            orvw::theApp.m_parData.parEditObozn.paramsBeforeEdit = 0;
+            orvw::theApp.m_refMacroEdit = p.mark;
+            obj_->EditPlacedSymbol(p.mark);
+            orvw::theApp.m_refMacroEdit = 0;
+            ASSERT_FALSE(drawn.empty());
+            EXPECT_EQ(drawn[0], c.stands);
+            EXPECT_EQ(flagsDrawn & orvw::kFlagArcClockwise,
+                      c.stands == clockwise ? orvw::kFlagArcClockwise : 0u);
+        }
 }
 
 // ---- element 2719

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -179,6 +180,7 @@ TEST_F(PointedTest, TheMarkKeepsTheRecordOfItsKindOnThatContact) {
         std::uint32_t flags;
         std::vector<std::uint32_t> words;
         bool contactorMirrored = false;  // "Функцию "Контактор" - зеркально"
+        bool mirroredContact = false;    // the contact mirrored about its own line
     } cases[] = {
         {2701, 1, true, 0x11A017, {1, 0, 1, 0}},
         {2701, 6, false, 0x118017, {1, 0, 0, 1}},
@@ -194,14 +196,19 @@ TEST_F(PointedTest, TheMarkKeepsTheRecordOfItsKindOnThatContact) {
         {2704, 1, true, 0x51A017, {1, 0, 1, 0}},
         {2704, 4, false, 0x518017, {1, 0, 0, 1}},
         {2704, 1, true, 0x11A017, {1, 0, 1, 0}, true},
+        // A mirrored contact mirrors the mark with it, which turns the half circle round once
+        // more: the bit says how it stands.
+        {2704, 1, true, 0x11A017, {1, 0, 1, 0}, false, true},
+        {2704, 4, false, 0x518017, {1, 0, 0, 1}, true, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << " type " << c.type);
+        SCOPED_TRACE(testing::Message()
+                     << c.kind << " type " << c.type << (c.mirroredContact ? " mirrored" : ""));
         nextRow();
         orvw2::ParAvtoFunkcKontakt r = avtoRecord(c.kind);
         r.includeInContact = c.include ? 1 : 0;
         r.contactorMirrored = c.contactorMirrored ? 1 : 0;
-        const Pointed p = pointOnto(placeContact(c.type, 0, 0, 0, 1, false), r, c.kind);
+        const Pointed p = pointOnto(placeContact(c.type, 0, 0, 0, 1, c.mirroredContact), r, c.kind);
         ASSERT_NE(p.mark, 0u);
         std::uint32_t flags = 0, id = 0;
         ASSERT_TRUE(GR_GetMacroParamOrvFunck(p.mark, &flags, &id));
@@ -455,6 +462,8 @@ TEST_F(PointedTest, WritesAPictureOfEveryMarkOnEveryContact) {
     for (std::int32_t kind = 2701; kind <= 2718; ++kind)
         Text(-20, -(kind - 2701) * 20.0, 0, 2.5, 1.0, 0, std::to_string(kind).c_str());
     const std::string path = std::string(ORVW_BINARY_DIR) + "/pictures/contact-functions.svg";
+    // The folder of the pictures is made by whichever test writes one first.
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     ASSERT_TRUE(plat::host::writeSvg(0, path)) << path;
 }
 
