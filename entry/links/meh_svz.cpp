@@ -21,6 +21,7 @@
 #include "orvw_callbacks.h"
 #include "orvw_ids.h"
 #include "orvw_placement.h"
+#include "placement/joined_symbols.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
 #include "placement/orvw_gr_draw_wnd.h"
@@ -64,74 +65,25 @@ bool axisAligned(double direction) {
     return LinkHorizontal(direction) || LinkVertical(direction);
 }
 
-// The element id of the block stored on `object`, 0 when it has none (the host's error state
-// that the attempt leaves is cleared).
-std::uint32_t elementOf(std::uint32_t object) {
-    std::uint32_t id = 0;
-    if (!object || !GR_GetMacroParamOrvFunck(object, nullptr, &id)) {
-        if (ReturnResult() != LR_OK) ResultNULL();
-        return 0;
-    }
-    return id;
-}
-
 // How near the line segments of `part` itself come to (x, y): their least distance (mm), or,
 // for a square of half side `square` (when not 0), 0 when one of them crosses the square and
 // infinity when none does.
 double reachOf(std::uint32_t part, double x, double y, double square) {
-    double best = std::numeric_limits<double>::infinity();
-    for (const LinkSegment& s : SegmentsOf(part, SIZE_MAX)) {
-        if (square > 0) {
-            if (SegmentMeetsSquare(s, x, y, square)) return 0;
-        } else {
-            best = std::min(best, DistancePntLine(x, y, s.x1, s.y1, s.x2, s.y2));
-        }
-    }
-    return best;
+    if (square <= 0) return OwnLinesReach(part, x, y);
+    for (const LinkSegment& s : SegmentsOf(part, SIZE_MAX))
+        if (SegmentMeetsSquare(s, x, y, square)) return 0;
+    return std::numeric_limits<double>::infinity();
 }
 
-// The part that the object the host found at (x, y) stands for: the object itself when its block
-// names an element that `accepts` takes. A macro that carries no block of the library is what
-// the host makes when a symbol drawn onto a pointed one is joined with it (a pusher with its
-// contact): the host reports that macro, not the symbols inside, so the part is the one among
-// its members, through such macros at any depth, whose own lines come nearest the place, within
-// `radius` (or crossing the square of half side `square`). 0 when there is none.
+// The part that the object the host found at (x, y) stands for, the object itself or, in a
+// join of symbols (a pusher with its contact), the member whose own lines come nearest the
+// place, within `radius` (or crossing the square of half side `square`). 0 when there is none.
 template <class Accept>
 std::uint32_t partAt(std::uint32_t object, double x, double y, Accept accepts, double radius,
                      double square) {
-    if (!object) return 0;
-    const std::uint32_t own = elementOf(object);
-    if (accepts(own)) return object;
-    if (own != 0 || GetObjType(object) != LT_MACRO) return 0;
-    std::uint32_t found = 0;
-    double nearest = square > 0 ? 0 : radius;
-    std::vector<std::uint32_t> containers{object};
-    while (!containers.empty()) {
-        const std::uint32_t container = containers.back();
-        containers.pop_back();
-        const std::uint32_t it = CreateIterator(LT_MACRO, container);
-        if (!it) {
-            ResultNULL();
-            continue;
-        }
-        for (std::uint32_t o = MoveIterator(it, 'F'); o; o = MoveIterator(it, 'N')) {
-            const std::uint32_t id = elementOf(o);
-            if (id == 0) {
-                containers.push_back(o);
-                continue;
-            }
-            if (!accepts(id)) continue;
-            // On a tie the member drawn later, the one on top, is taken, as the host takes the
-            // nearer of two objects.
-            const double d = reachOf(o, x, y, square);
-            if (d <= nearest) {
-                nearest = d;
-                found = o;
-            }
-        }
-        DeleteIterator(it);
-    }
-    return found;
+    return JoinedSymbolAt(
+        object, accepts, [&](std::uint32_t o) { return reachOf(o, x, y, square); },
+        square > 0 ? 0 : radius);
 }
 
 // The part nearest the pointed place, within the radius of the parts mode.
@@ -167,7 +119,7 @@ bool inList(const COrvwObjGR& obj, std::uint32_t part) {
 // shown when a contact's geometry cannot be taken.
 bool orientationAt(std::uint32_t part, std::uint32_t* orientation) {
     *orientation = 0;
-    if (!part || !isContact(elementOf(part))) return true;
+    if (!part || !isContact(LibraryElementOf(part))) return true;
     LinkPart p;
     if (!TakeContact(part, &p)) {
         MessageOrvId(kErrProgram, kMessageError);
@@ -301,7 +253,7 @@ bool routeConnector(LinkRun& run, const LinkPart& m1, const LinkPart& m2) {
 std::int32_t partOfSwitching(LinkRun& run, COrvwObjGR& obj, double x, double y) {
     MehSvzContext& c = run.ctx;
     const std::uint32_t part = partNear(x, y, isSwitchingPart);
-    const std::uint32_t id = elementOf(part);
+    const std::uint32_t id = LibraryElementOf(part);
     if (!isSwitchingPart(id)) {
         MessageOrvId(kErrNoPart, kMessageNotice);
         return 1;
@@ -350,7 +302,7 @@ std::int32_t partOfSwitching(LinkRun& run, COrvwObjGR& obj, double x, double y) 
 
 std::int32_t partOfConnector(LinkRun& run, COrvwObjGR& obj, double x, double y) {
     const std::uint32_t part = partNear(x, y, isInsert);
-    if (!isInsert(elementOf(part))) {
+    if (!isInsert(LibraryElementOf(part))) {
         MessageOrvId(kErrNoInsert, kMessageNotice);
         return 1;
     }

@@ -19,6 +19,7 @@
 #include "orvw_callbacks.h"
 #include "orvw_ids.h"
 #include "orvw_placement.h"
+#include "placement/joined_symbols.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
 #include "placement/orvw_gr_draw_wnd.h"
@@ -285,15 +286,22 @@ void COrvwObjGR::RunPointing() {
             double x = 0, y = 0;
             if (!lbCursorProcess(&m_request, &x, &y, nullptr)) break;
             Reset();
-            const std::uint32_t pointed = lbGetObjNearPoint(x, y, kPointRadius);
-            if (!pointed) {
+            const std::uint32_t reported = lbGetObjNearPoint(x, y, kPointRadius);
+            if (!reported) {
                 MessageOrvId(kErrSymbolNotFound, kMessageNotice);
                 continue;
             }
-            if (GetObjType(pointed) != LT_MACRO) {
-                ErrorOboznahenie(pointed);
+            if (GetObjType(reported) != LT_MACRO) {
+                ErrorOboznahenie(reported);
                 continue;
             }
+            // A symbol joined with one drawn onto it (a contact with its pusher) is taken from
+            // their join as if it had been pointed at alone; what is drawn onto it joins the
+            // join, which is what the document holds at its top.
+            std::uint32_t pointed = JoinedSymbolAt(
+                reported, [](std::uint32_t id) { return id != 0; },
+                [&](std::uint32_t o) { return OwnLinesReach(o, x, y); }, kPointRadius);
+            if (!pointed) pointed = reported;
             std::uint32_t pointedId = 0;
             if (!GR_GetMacroParamOrvFunck(pointed, nullptr, &pointedId)) {
                 if (ReturnResult() != LR_OK) ResultNULL();
@@ -305,7 +313,7 @@ void COrvwObjGR::RunPointing() {
                 continue;
             }
             // The pointed symbol leaves the host's selection before it is drawn onto.
-            lbUnselect(lbGetSelectEntry(pointed));
+            lbUnselect(lbGetSelectEntry(reported));
             ResultNULL();
             Macro(1);
             macroOpen = true;
@@ -334,7 +342,7 @@ void COrvwObjGR::RunPointing() {
                 DeleteObj(m_refMacro);
                 m_refMacro = 0;
             } else if (m_pDrawWnd->IsJoin()) {
-                lbJoinObjects(m_refMacro, pointed);
+                lbJoinObjects(m_refMacro, reported);
             }
             // Once drawn, the edited symbol is the new one.
             EndEditWith(m_refMacro);

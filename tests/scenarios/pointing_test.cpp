@@ -198,6 +198,56 @@ TEST_F(Pointing, AMechanicalLinkTakesAContactJoinedIntoAGroupWithItsPusher) {
     }
 }
 
+TEST_F(Pointing, WhatIsDrawnOntoAContactJoinedWithItsPusherIsDrawnOntoItThere) {
+    const std::string upper = "macro 1 id 2601 flags 0x40003 rec 01000000";
+    const std::string lower = upper;
+    const std::string pusher = "macro 1 id 2622";
+    const std::string refused =
+        "msgbox: [exclamation] \"Сообщение библиотеки ORV\": Это не обозначение контакта функции "
+        "\"Контакт\" библиотеки ORV!\\nОтрисовка функции контакта невозможна! (ok)";
+    const struct {
+        const char* what;
+        std::string lines;
+        // The library symbols from the top, their heads cut at their element, indented as they
+        // nest; and the message box the pointing shows, if any.
+        std::vector<std::string> symbols;
+        std::string message;
+    } cases[] = {
+        {"the contactor's mark pointed onto the contact's blade",
+         std::string(kPusherJoined) + kContactorMark,
+         {lower, "macro 0", "  " + pusher, "  " + upper, "macro 1 id 2704"},
+         ""},
+        {"a second pusher, joined with the join that holds the contact",
+         std::string(kPusherJoined) + kPusherJoined,
+         {lower, "macro 0", "  " + pusher, "  macro 0", "    " + pusher, "    " + upper},
+         ""},
+        {"the contactor's mark pointed at the pusher's own lines, refused as for a pusher apart",
+         std::string(kPusherJoined) +
+             "window 1 2700\nwindow 2700 2719\ndialog 11208\nradio 9974\ncheck 9955 off\nok\n"
+             "fix 6.75 6\nanswer ok\nescape\n",
+         {lower, "macro 0", "  " + pusher, "  " + upper},
+         refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = play(std::string(kTwoContacts) + c.lines + "window 1 close\n");
+        ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+        std::vector<std::string> messages;
+        for (const std::string& line : linesOf(r.out))
+            if (line.rfind("msgbox: [", 0) == 0) messages.push_back(line);
+        EXPECT_EQ(messages, c.message.empty() ? std::vector<std::string>{}
+                                              : std::vector<std::string>{c.message});
+        std::vector<std::string> symbols;
+        for (const std::string& line : dump()) {
+            const std::size_t at = line.find_first_not_of(' ');
+            const std::string body = line.substr(at);
+            if (body.rfind("macro", 0) != 0) continue;
+            symbols.push_back(body == lower || body == "macro 0" ? line : line.substr(0, at + 15));
+        }
+        EXPECT_EQ(symbols, c.symbols) << ::testing::PrintToString(dump());
+    }
+}
+
 TEST_F(Pointing, AnEditedSymbolKeepsItsNumberAndIsEditedWherePointedAt) {
     // Two resistors, at (0, 0) and (0, 20). The first is edited twice by its number, moved
     // each time; then the one pointed at, the second, is moved too.
