@@ -525,16 +525,17 @@ bool holdsAControl(const std::string& text) {
 }
 
 TEST_F(Explain, TheControlCharactersAScenarioBringsAreWrittenAsEscapes) {
-    // Into the journal: a text typed into a dialog, a text of the host's own drawing.
+    // Into the journal: a text typed into a dialog, a text of the host's own drawing (with the
+    // one C1 control that Windows-1251 holds, U+0098).
     const auto played = run(
-        "element 2513\nedit 9920 a\x1b]0;T\x07\nok\nfix 0 0\nhost text 0 0 3.5 x\u009by\x1b[2J\n",
+        "element 2513\nedit 9920 a\x1b]0;T\x07\nok\nfix 0 0\nhost text 0 0 3.5 x\u0098y\x1b[2J\n",
         true);
     ASSERT_EQ(played.exitCode, 0) << played.err;
     EXPECT_FALSE(holdsAControl(played.out)) << played.out;
     const std::vector<std::string> log = linesOf(played.out);
     EXPECT_TRUE(testsupport::hasLine(log, "dialog: 10504 edit 9920 \"a\\x1b]0;T\\x07\"", ""))
         << played.out;
-    EXPECT_TRUE(testsupport::hasLine(log, "host: text x\\u009by\\x1b[2J", "")) << played.out;
+    EXPECT_TRUE(testsupport::hasLine(log, "host: text x\\u0098y\\x1b[2J", "")) << played.out;
     // Into an error: a line that does not fit, a line that cannot be read.
     const struct {
         const char* scenario;
@@ -543,6 +544,10 @@ TEST_F(Explain, TheControlCharactersAScenarioBringsAreWrittenAsEscapes) {
         {"edit 5 \x1b[2J\r\n", "s.scn:1: `edit 5 \\x1b[2J` does not fit what is waiting: host"},
         {"\x1b]0;pwned\x07\n", "s.scn:1: unknown verb `\\x1b]0;pwned\\x07`"},
         {"host text 0 0 3.5 \x7f\nanswer \u0085\n", "s.scn:2: `answer \\u0085`: expected answer"},
+        // One that Windows-1251 cannot hold is named in the refusal of the text.
+        {"host text 0 0 3.5 x\u009by\n",
+         "s.scn:1: `host text 0 0 3.5 x\\u009by`: the text holds \"\\u009b\" (U+009B), which "
+         "Windows-1251 cannot hold"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scenario);

@@ -318,6 +318,37 @@ TEST_F(RefusedLines, ALineThatCouldDoNothingIsRefusedAsTheScenarioIsRead) {
     }
 }
 
+// Bytes that a scenario cannot mean stop the run as it is read, with the line and the column,
+// before anything is played: a line that is not UTF-8 (a comment too), and a NUL, which would
+// cut a text or a path short where the host hands it on.
+TEST_F(RefusedLines, ALineOfBytesThatAreNoTextStopsTheRunAsTheScenarioIsRead) {
+    using namespace std::string_literals;
+    const struct {
+        std::string line;
+        const char* error;
+    } cases[] = {
+        {"edit 9920 \xFF\xFE"s, "s.scn:3: the line is not UTF-8: byte FF at column 11"},
+        {"edit 9920 R\xD0"s, "s.scn:3: the line is not UTF-8: byte D0 at column 12"},
+        {"edit 9920 \xC0\xAF"s, "s.scn:3: the line is not UTF-8: byte C0 at column 11"},
+        {"edit 9920 \xED\xA0\x80"s, "s.scn:3: the line is not UTF-8: byte ED at column 11"},
+        {"# \xE2\x84 a comment cut in a character"s,
+         "s.scn:3: the line is not UTF-8: byte E2 at column 3"},
+        {"host text 10 10 3.5 a\0b"s, "s.scn:3: the line holds a NUL byte at column 22"},
+        {"save a\0b.lim"s, "s.scn:3: the line holds a NUL byte at column 7"},
+        {"open x\0y.lim"s, "s.scn:3: the line holds a NUL byte at column 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const auto r = run("host line 0 0 10 0\nelement 3526\n" + c.line + "\ncancel\n");
+        EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+        EXPECT_TRUE(r.err.starts_with("limbor: ") && r.err.ends_with(std::string(c.error) + "\n") &&
+                    r.err.find('\n') == r.err.size() - 1)
+            << r.err;
+        EXPECT_EQ(r.out.find("host: line through"), std::string::npos) << r.out;
+        EXPECT_FALSE(fs::exists(dir_ / "out" / "a"));
+    }
+}
+
 // What the person cannot do is neither listed nor taken: while a symbol is selected the library
 // window and the catalogue window are hidden, and the listing offers no line for them or their
 // buttons but their pictures, while the host refuses each such line once the library has had
