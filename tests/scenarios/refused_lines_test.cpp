@@ -423,6 +423,30 @@ TEST_F(RefusedLines, AnUpDownTakesTheDigitsTypedAndRefusesTypingWithoutOne) {
     EXPECT_EQ(changed, 2u) << r.out;
 }
 
+// An edit takes no more characters than its limit: each one past it is dropped with a beep, as
+// the platform's edit does, and the journal says what the edit kept. The resistor's function
+// (element 2513) takes 6 characters, and it is drawn with those.
+TEST_F(RefusedLines, AnEditPastItsLimitBeepsAtEachCharacterItDropsAndSaysWhatItKept) {
+    const auto r = run("element 2513\nedit 9920 1234567890\nok\nfix 0 0\n", true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = testsupport::linesOf(r.out);
+    EXPECT_TRUE(testsupport::hasLine(log, "explain:   edit 9920 ", "= \"123456\" (limit 6)"))
+        << r.out;
+    std::size_t beeps = 0;
+    for (const std::string& line : log) beeps += line.starts_with("beep: ");
+    EXPECT_EQ(beeps, 4u);
+    EXPECT_TRUE(testsupport::hasLine(
+        log, "dialog: edit 9920 kept \"123456\": 4 characters past its limit of 6", ""))
+        << r.out;
+    EXPECT_NE(dump().find("rec 313233343536"), std::string::npos) << dump();
+    // Within the limit, nothing is said.
+    const auto within = run("element 2513\nedit 9920 123456\nok\nfix 0 0\n");
+    ASSERT_EQ(within.exitCode, 0) << within.err;
+    EXPECT_FALSE(testsupport::hasLine(testsupport::linesOf(within.out), "beep: ", ""));
+    EXPECT_FALSE(
+        testsupport::hasLine(testsupport::linesOf(within.out), "dialog: edit 9920 kept", ""));
+}
+
 // The push-button station's structure edit (element 3714, layout 5) admits "0", "$", "_" and
 // line breaks: typed "0a$", it keeps the button and the lamp and beeps once at the letter.
 // The station drawn is one row of a button and a signal lamp.
@@ -436,6 +460,9 @@ TEST_F(RefusedLines, AnEditThatFiltersItsCharactersKeepsEachOneItTakes) {
     for (const std::string& line : log) beeps += line.starts_with("beep: ");
     EXPECT_EQ(beeps, 1u);
     EXPECT_FALSE(testsupport::hasLine(log, "dialog: ", " refused: "));
+    EXPECT_TRUE(
+        testsupport::hasLine(log, "dialog: edit 9920 kept \"0$\": 1 character filtered out", ""))
+        << r.out;
     // The record's layout word 5 set, then the structure text.
     const std::string doc = dump();
     EXPECT_NE(doc.find("rec 00000000000000000000000000000000000000000100000030240000"),
