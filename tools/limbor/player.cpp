@@ -394,15 +394,20 @@ class Player {
 
   public:
     // What the end of a run that played its scenario says, once the library is gone: a file of
-    // the host's own that could not be written (the registry's hives: the settings of the run
-    // are lost) gives 2; else a warning or an error of the library's that nobody answered after
-    // the scenario's last line gives 1. Both with one line, the message; nullopt for neither.
+    // the host's own that could not be written or read (the registry's hives: the settings of
+    // the run are lost) gives 2; else a warning or an error of the library's that nobody
+    // answered after the scenario's last line gives 1. Both with one line, the message; nullopt
+    // for neither.
     std::optional<std::pair<int, std::string>> endingFailure() {
         for (std::size_t i = 0; i < std::size(kHives); ++i) {
             plat::registry::Registry& r = plat::registry::registry();
-            if (i < unwrittenBefore_.size() && r.unwrittenChanges(kHives[i]) > unwrittenBefore_[i])
-                return std::pair(2, "cannot write the registry hive " + r.hiveFile(kHives[i]) +
+            if (i < unwrittenBefore_.size() &&
+                r.unwrittenChanges(kHives[i]) > unwrittenBefore_[i]) {
+                const char* what = r.unreadable(kHives[i]) ? "read" : "write";
+                return std::pair(2, "cannot " + std::string(what) + " the registry hive " +
+                                        r.hiveFile(kHives[i]) +
                                         ": the settings the run changed there are not saved");
+            }
         }
         if (person_ && person_->unansweredWarning())
             return std::pair(1, *person_->unansweredWarning());
@@ -702,11 +707,16 @@ class Player {
                                   "`: expected host fragment <library>|<section>|...|<name>");
         const std::string library = outPath(parts.front()).string();
         for (std::size_t k = 1; k < parts.size(); ++k) parts[k] = plat::text::cp(parts[k]);
+        // Everything is checked before the library is written, once: a line refused (a file
+        // that is no fragment library, a name the section has already) leaves it as it was.
+        const auto refused = [&](const std::string& why) {
+            return RunError(1, at_ + "`host " + line + "`: " + why);
+        };
         std::string why;
         std::vector<plat::host::FragmentLibraryEntry> top;
         if (plat::fs::exists(library)) {
             auto read = plat::host::readFragmentLibrary(library, &why);
-            if (!read) throw RunError(2, at_ + library + ": " + why);
+            if (!read) throw refused(library + ": " + why);
             top = std::move(*read);
         }
         std::vector<plat::host::FragmentLibraryEntry>* entries = &top;
@@ -720,17 +730,16 @@ class Player {
                     entries->end(), {parts[k], plat::host::FragmentLibraryEntry::Section, {}, {}});
             entries = &found->children;
         }
-        if (!plat::fs::writeFileAtomic(library, plat::host::fragmentLibraryText(top)))
-            throw RunError(2, "cannot write the fragment library " + library);
         // The document's drawing as a fragment document.
         plat::host::Document& d = *plat::host::model().document(document_);
         const plat::host::DocType type = std::exchange(d.type, plat::host::DocType::Fragment);
         const std::string text = plat::host::documentText(document_);
         d.type = type;
-        std::string target = library;
-        for (std::size_t k = 1; k < parts.size(); ++k) target += "|" + parts[k];
-        if (!plat::host::addFragmentToLibrary(target, text, &why))
-            throw RunError(2, at_ + "`host " + line + "`: " + why);
+        if (!plat::host::addFragmentEntry(top, {parts.begin() + 1, parts.end() - 1}, parts.back(),
+                                          text, &why))
+            throw refused(why);
+        if (!plat::fs::writeFileAtomic(library, plat::host::fragmentLibraryText(top)))
+            throw RunError(2, at_ + "cannot write the fragment library " + library);
         say("host", "fragment " + reference + " added to " + library);
     }
 
