@@ -301,6 +301,7 @@ void expect(ScenarioStep& s, Args& a) {
         s.host = inner.host;
     if (inner.cursor && (inner.cursor->kind == CursorAction::Kind::Command ||
                          inner.cursor->kind == CursorAction::Kind::RightClick ||
+                         inner.cursor->kind == CursorAction::Kind::WindowMenu ||
                          (inner.cursor->kind == CursorAction::Kind::Fix && inner.cursor->hasAngle)))
         s.cursor = inner.cursor;
     if (inner.dialog && inner.dialog->kind != DialogAction::Kind::Cancel) s.dialog = inner.dialog;
@@ -330,6 +331,7 @@ const std::map<std::string, Reader>& verbs() {
                  const int position = a.integer(u);
                  if (position < 0) a.fail(u);
                  s.host = act::windowMenu(id, position);
+                 s.cursor = act::windowMenuPopup(id, position);
              } else if (a.take("rclick")) {
                  const int command = a.atEnd() ? 0 : a.integer(u);
                  s.host = act::rightClick(id, command);
@@ -347,6 +349,8 @@ const std::map<std::string, Reader>& verbs() {
              int ms = a.integer(u);
              if (ms < 0) a.fail(u);
              s.host = act::host(H::Wait, ms);
+             // Time passes as well while the cursor of a host process waits.
+             s.cursor = act::wait(ms);
              a.end(u);
          }},
         {"new",

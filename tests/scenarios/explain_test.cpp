@@ -276,6 +276,29 @@ TEST_F(Explain, TheLibraryWindowsMenuBarIsListedWithTheCommandsItTakes) {
         << r.out;
     // The line listed plays: the command opens the connector-table style sheet.
     EXPECT_TRUE(hasLine(log, "sheet: open \"Параметры стиля \"Таблицы разъема\"\"", "")) << r.out;
+    // Each pop-up of the bar, by its position, opens as a pop-up menu of its items.
+    EXPECT_TRUE(hasLine(log, "explain:   window 1 menu 0 \"Параметры\": window 1 menu 0", ""))
+        << r.out;
+    EXPECT_TRUE(hasLine(log, "explain:   window 1 menu 1 \"Стиль\": window 1 menu 1", ""));
+}
+
+// The pop-ups of the library window's menu bar are offered wherever the bar is shown, at the
+// host's loop and while a placement runs, and the lines offered play there.
+TEST_F(Explain, ThePopUpsOfAMenuBarAreOfferedAndOpenedWhereverItIsShown) {
+    const auto r =
+        run("menu 1\nwindow 1 menu 1\npopup cancel\nwindow 1 1300\nwindow 1300 1301\n"
+            "window 1 menu 0\npopup cancel\nfix 0 0\nescape\n",
+            true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = linesOf(r.out);
+    using testsupport::hasLine;
+    const std::vector<std::string> atHost = between(log, "host: library window loop:", "popup: ");
+    EXPECT_TRUE(hasLine(atHost, "explain:   window 1 menu 1 \"Стиль\": window 1 menu 1", ""))
+        << r.out;
+    const std::vector<std::string> opened =
+        between(log, "process: menu 0 of window 1", "process: fix 0 0");
+    EXPECT_TRUE(hasLine(opened, "popup: at ", "items")) << r.out;
+    EXPECT_TRUE(hasLine(opened, "explain:   menu item 32771 \"Отрисовка по циклу\"", "")) << r.out;
 }
 
 TEST_F(Explain, ALineThatDoesNotFitSaysWhatWouldHaveFitted) {

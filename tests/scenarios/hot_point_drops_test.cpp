@@ -1,9 +1,11 @@
 // What the journal says of an edit by hot points and of an edit by the library: each drop of a
 // grabbed hot point says what it did to the placed symbol (moved, turned, mirrored, a copy made,
-// or nothing changed, as a mirror drag to the side the symbol lies on does), and an edit that
-// draws a turned symbol in the placement window's orientation says so in one line.
+// or nothing changed, as a mirror drag to the side the symbol lies on does), an edit that draws
+// a turned symbol in the placement window's orientation says so in one line, and a new or
+// opened document ends the selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,6 +121,40 @@ TEST_F(HotPointDrops, AnEditOfATurnedSymbolSaysItIsDrawnInThePlacementWindowsOri
         EXPECT_NE(said[0].find(c.said), std::string::npos) << said[0];
         EXPECT_NE(said[0].find("an edit does not keep the placed orientation"), std::string::npos)
             << said[0];
+    }
+}
+
+// A new or opened document ends the hot-point editing of a symbol of the one before, as it does
+// for a person: the host lets go of the symbol, the library closes its hot-point window, and a
+// line that goes on with the editing has nothing selected to act on.
+TEST_F(HotPointDrops, ANewOrOpenedDocumentEndsTheSelection) {
+    const std::string selected = std::string(kCapacitor) + "save c.lim\nselect 1\n";
+    const struct {
+        const char* what;
+        const char* document;  // the line that brings the other document
+        const char* said;      // the journal's line of it
+    } cases[] = {
+        {"a new document", "new\n", "host: new document"},
+        {"an opened document", "open out/c.lim\n", "host: opened out/c.lim"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = dir_ / "d.scn";
+        std::ofstream(file) << selected << c.document << "grab 0\ndrag 10 30\ndrop\n";
+        const auto r = testsupport::runProgramApart(
+            "limbor", {"run", file.string(), "--out", (dir_ / "out").string()});
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.err.find("d.scn:9: no placed symbol is selected"), std::string::npos) << r.err;
+        const std::vector<std::string> log = testsupport::linesOf(r.out);
+        const auto let = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+            return l.starts_with("host: let go of object ");
+        });
+        const auto other = std::find_if(
+            log.begin(), log.end(), [&](const std::string& l) { return l.starts_with(c.said); });
+        ASSERT_NE(let, log.end()) << r.out;
+        EXPECT_LT(let, other) << r.out;
+        EXPECT_FALSE(testsupport::hasLine(log, "host: grabbed hot point", "")) << r.out;
+        EXPECT_FALSE(testsupport::hasLine(log, "host: dropped hot point", "")) << r.out;
     }
 }
 

@@ -142,10 +142,27 @@ const RefusalCase kRefusals[] = {
      "svg a.svg\n",
      7, "`window 3 close` is refused: the hot-point window (window 3) has no close box",
      "host waits", "host: drawing written to"},
+    // A line for a window that is not open or not shown waits for it as long as the host waits
+    // for the library, at a cursor as at the host's loop: the placement window stays hidden
+    // while the base point is moved, until the new one is fixed, and a new document closes the
+    // hot-point window of the symbol selected in the one before.
     {"a window that is not open while a placement runs",
      "element 2513\nedit 9920 1\nok\nwindow 7777 1\nfix 10 10\n", 4,
-     "`window 7777 1` is refused: no library window with id 7777 is open",
+     "`window 7777 1` is refused: no library window with id 7777 is open after 5000 ms of the "
+     "clock, the most the host waits for it",
      "cursor \"Укажите базовую точку обозначения\" waits", "process: fix 10 10"},
+    {"the placement window while the base point is moved",
+     "element 2513\nedit 9920 1\nok\nwindow 2 6067\nwindow 2 6640\nfix 10 10\n", 5,
+     "`window 2 6640` is refused: the placement window (window 2) is not shown after 5000 ms of "
+     "the clock, the most the host waits for it",
+     "cursor \"Укажите новую базовую точку обозначения\" waits", "process: fix 10 10"},
+    {"the hot-point window after a new document",
+     "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix 10 10\nescape\nselect 1\nnew\n"
+     "window 3 6732\nsvg a.svg\n",
+     8,
+     "`window 3 6732` is refused: no library window with id 3 is open after 5000 ms of the "
+     "clock, the most the host waits for it",
+     "host waits", "host: drawing written to"},
 };
 
 TEST_F(RefusedLines, ARefusedLineEndsThePlayWithItsLineAndWhatWaits) {

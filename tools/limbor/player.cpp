@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -21,6 +22,7 @@
 #include "host/model.h"
 #include "host/obj_edit.h"
 #include "host/persist.h"
+#include "host/process_hooks.h"
 #include "host/protocol.h"
 #include "host/rigid_change.h"
 #include "host/session.h"
@@ -110,7 +112,10 @@ class Player {
         applyHostConfig(config);
         makeOutputFolder();
         makeMainWindow();
-        installProcessHooks();
+        installProcessHooks([this](int window) { return waitedInVain(window); });
+        // While a host process waits for the person, time and the library's timers run as they
+        // do at the host's loop: a line the cursor cannot take yet lets the library run.
+        plat::host::setProcessIdleHook([this] { atTheCursor(); });
         installLibraryLoop();
         say("host", "configuration: " + config.source);
         document_ = plat::host::model().newDocument(plat::host::DocType::Sheet,
@@ -171,7 +176,9 @@ class Player {
         // The symbols placed since the last action are counted in the order they came.
         placedSymbols();
         // A line the host cannot take yet may answer what the library has in hand: let it run.
-        while (next && !fitsHost(*next) && letLibraryRun(*next)) {
+        inVain_ = nullptr;
+        while (next && !fitsHost(*next) &&
+               letLibraryRun(*next, [next] { return fitsHost(*next); })) {
             next = person_->peek();
             placedSymbols();
         }
@@ -210,14 +217,11 @@ class Player {
             case HostAction::Kind::WindowMenu:
                 toWindowMenu(a);
                 return true;
-            case HostAction::Kind::Wait: {
-                // Told first: what the timers do comes after the time has passed.
-                const auto ms = static_cast<std::uint64_t>(a.number);
-                say("host", timePassed(ms, plat::win::now() + ms, " (wait)"));
-                plat::win::advance(ms);
+            case HostAction::Kind::Wait:
+                letTimePass(static_cast<std::uint64_t>(a.number));
                 return true;
-            }
             case HostAction::Kind::NewDocument:
+                endSelection();
                 document_ = plat::host::model().newDocument(plat::host::DocType::Sheet, a.text);
                 say("host", "new document " + a.text);
                 return true;
@@ -228,6 +232,7 @@ class Player {
                 if (!loaded)
                     throw RunError(
                         1, at_ + a.text + ":" + std::to_string(loaded.line) + ": " + loaded.error);
+                endSelection();
                 document_ = loaded.doc;
                 say("host", "opened " + a.text);
                 return true;
@@ -304,20 +309,54 @@ class Player {
         }
     }
 
-    // The next line is not for the host as things stand; it may be for what the library has
-    // posted or set a timer for: a symbol command queued for the main window's timer, the start
-    // command posted to a new library window and the question or window it brings. The posted
-    // messages are delivered, then the virtual clock runs from timer to timer until something
-    // has taken the line (a question asked the person), the host can take it, or kClockBoundMs
-    // have passed: a timer that sets itself again for ever does not hold the play. The journal
-    // gets the time that passed before what it led to. True when the line was taken (or the
-    // play failed on it).
-    bool letLibraryRun(const plat::user::ScenarioStep& line) {
+    // Whether the cursor of the running host process can take the line now: a line of the
+    // cursor, and when it is about a library window, that window is open and shown; a picture
+    // of a library window that is open, which is taken on the way.
+    static bool fitsCursor(const plat::user::ScenarioStep& line) {
+        using K = plat::user::CursorAction::Kind;
+        if (line.picture && line.picture->window != plat::user::PictureRequest::kDialog &&
+            line.picture->window != plat::user::PictureRequest::kMenu)
+            return findWindow(line.picture->window) != 0;
+        if (!line.cursor) return false;
+        if (line.cursor->kind == K::Command || line.cursor->kind == K::RightClick ||
+            line.cursor->kind == K::WindowMenu)
+            return windowShown(line.cursor->window);
+        return true;
+    }
+
+    // Each time a host process waits for the person: the window layer catches up, and a line
+    // the cursor cannot take yet lets the library run as at the host's loop, until the cursor
+    // can take it, something else has taken it, or the library has ended the process (the line
+    // then goes to what waits after it).
+    void atTheCursor() {
+        settle();
+        inVain_ = nullptr;
+        // A process the library has ended asks nothing more: the next line is for what waits
+        // after it (and a line source writes it from that).
+        if (plat::host::processState().ended) return;
+        const plat::user::ScenarioStep* next = person_->peek();
+        if (!next || person_->error()) return;
+        const auto canTake = [next] {
+            return plat::host::processState().ended || fitsCursor(*next);
+        };
+        if (!canTake()) letLibraryRun(*next, canTake);
+    }
+
+    // The next line cannot be taken as things stand (`canTake` says when it can); it may be
+    // for what the library has posted or set a timer for: a symbol command queued for the main
+    // window's timer, the start command posted to a new library window and the question or
+    // window it brings, a window the library keeps hidden for now. The posted messages are
+    // delivered, then the virtual clock runs from timer to timer until something has taken the
+    // line (a question asked the person), it can be taken, or kClockBoundMs have passed: a
+    // timer that sets itself again for ever does not hold the play. The journal gets the time
+    // that passed before what it led to. True when the line was taken (or the play failed on
+    // it).
+    bool letLibraryRun(const plat::user::ScenarioStep& line, const std::function<bool()>& canTake) {
         const auto taken = [&] { return person_->peek() != &line || person_->error(); };
         settle();
         const std::uint64_t start = plat::win::now();
         std::uint64_t told = start;  // the clock's time the journal has been told of
-        while (!taken() && !fitsHost(line) && plat::win::now() - start < kClockBoundMs) {
+        while (!taken() && !canTake() && plat::win::now() - start < kClockBoundMs) {
             const std::optional<std::uint64_t> due = plat::win::nextDue();
             if (!due) break;
             const std::uint64_t to = std::min(*due, start + kClockBoundMs);
@@ -327,16 +366,24 @@ class Player {
             if (!plat::user::journal().hasPending()) told = to;
         }
         plat::user::journal().flushPending();
-        if (!taken() && !fitsHost(line) && plat::win::now() - start >= kClockBoundMs)
+        if (!taken() && !canTake() && plat::win::now() - start >= kClockBoundMs) {
             say("host", "the library asked nothing for " + std::to_string(kClockBoundMs) +
                             " ms, the most the host waits for it");
+            inVain_ = &line;
+        }
         return taken();
     }
 
-    // "400 ms passed for the library, the clock at 2400 ms".
-    static std::string timePassed(std::uint64_t ms, std::uint64_t clock, const char* why) {
-        return std::to_string(ms) + " ms passed" + why + ", the clock at " + std::to_string(clock) +
-               " ms";
+    // What the refusal of a line for library window `window` adds when the line waited for
+    // that window in vain.
+    std::string waitedInVain(int window) const {
+        if (!inVain_) return "";
+        const int of = inVain_->host     ? inVain_->host->window
+                       : inVain_->cursor ? inVain_->cursor->window
+                                         : 0;
+        if (of != window) return "";
+        return " after " + std::to_string(kClockBoundMs) +
+               " ms of the clock, the most the host waits for it";
     }
 
     // While a library window is open, the host goes on taking the person's host actions until
@@ -508,6 +555,15 @@ class Player {
         }
     }
 
+    // A new or opened document ends the hot-point editing of a symbol of the one before, as it
+    // does for a person: the host lets go of the symbol (a drag in progress given up), and the
+    // library closes its hot-point window.
+    void endSelection() {
+        if (!objectEdit_.selected()) return;
+        objectEdit_.deselect();
+        settle();
+    }
+
     // Hot-point editing: the person selects a placed symbol, grabs one of its hot points,
     // drags it and drops it; the library's object interface does the rest.
     void hotPointAction(const HostAction& a) {
@@ -548,7 +604,8 @@ class Player {
         const bool rightClicked = a.kind == HostAction::Kind::WindowRightClick;
         const bool close = a.kind == HostAction::Kind::CloseWindow;
         if (const auto why = windowRefusal(a.window, a.number, rightClicked, close)) {
-            plat::user::refuse("host", windowLine(a.window, a.number, rightClicked, close), *why);
+            plat::user::refuse("host", windowLine(a.window, a.number, rightClicked, close),
+                               *why + waitedInVain(a.window));
             return;
         }
         const plat::win::HWND target = findWindow(a.window);
@@ -561,20 +618,9 @@ class Player {
                                    static_cast<plat::win::WPARAM>(a.number));
     }
 
-    // A click on a pop-up of a library window's menu bar: the pop-up opens, and waits for the
-    // person as a pop-up menu; a window without a menu bar, or a position that holds no pop-up,
-    // is refused.
+    // A click on a pop-up of a library window's menu bar (see openMenuBarPopup).
     void toWindowMenu(const HostAction& a) {
-        const std::string line =
-            "window " + std::to_string(a.window) + " menu " + std::to_string(a.number);
-        if (const auto why = windowRefusal(a.window, 0, true)) {
-            plat::user::refuse("host", line, *why);
-            return;
-        }
-        if (!plat::win::TrackMenuBarPopup(findWindow(a.window), a.number))
-            plat::user::refuse("host", line,
-                               "no pop-up " + std::to_string(a.number) + " in the menu bar of " +
-                                   windowName(a.window));
+        openMenuBarPopup(a.window, a.number, waitedInVain(a.window));
     }
 
     // A path of the scenario inside `root`: relative ones are taken in it, and one that leads
@@ -904,6 +950,9 @@ class Player {
     std::string at_;
     std::exception_ptr loopFailure_;
     std::exception_ptr pictureFailure_;
+    // The line that waited in vain as long as the host waits for the library, until the next
+    // line comes up.
+    const plat::user::ScenarioStep* inVain_ = nullptr;
     bool endTold_ = false;  // what waits at the end of the scenario has been told
     static constexpr plat::registry::HiveId kHives[] = {plat::registry::HiveId::CurrentUser,
                                                         plat::registry::HiveId::LocalMachine};
