@@ -89,30 +89,42 @@ TEST_F(HotPointDrops, EachDropSaysWhatItDidToTheSymbol) {
 
 // An edit draws the symbol again as the placement window stands: a resistor turned up when it
 // was placed, or turned by its hot point, comes back lying to the right, and the journal says
-// so once; an edit of a symbol that was never turned says nothing of it.
+// so once; an edit of a symbol that was never turned says nothing of it, also where the edit
+// changes the drawing into the mirror image of the one placed.
 TEST_F(HotPointDrops, AnEditOfATurnedSymbolSaysItIsDrawnInThePlacementWindowsOrientation) {
     const std::string resistor = "menu 1\nwindow 1 2500\nwindow 2500 2502\npress 9903\n";
     const std::string edit = "edit\nwindow 2 6650\npress 9905\nfix 20 50\n";
+    // A pusher drawn by hand (element 2622) with a pick-up delay, edited into a drop-out delay,
+    // whose mark is the mirror image of the other.
+    const std::string pusher = "element 2622\ncheck 9951 on\nradio 9972\nok\n";
+    const std::string delay = "edit\nwindow 2 6650\nradio 9971\nok\nfix 20 50\nescape\n";
     const struct {
         const char* what;
-        std::string placed;
+        std::string placed, edited;
         const char* said;  // empty: nothing said of the orientation
     } cases[] = {
-        {"turned by the placement window", resistor + "window 2 6642\nfix 20 50\nescape\n",
+        {"turned by the placement window", resistor + "window 2 6642\nfix 20 50\nescape\n", edit,
          "in the placement window's orientation, turned by 270 degrees from object "},
         {"turned by its hot point",
          resistor + "fix 20 50\nescape\nselect\nwindow 3 6732\ngrab 0\ndrag 20 70\ndrop\n"
                     "deselect\n",
-         "in the placement window's orientation, turned by 270 degrees from object "},
+         edit, "in the placement window's orientation, turned by 270 degrees from object "},
         {"mirrored by its hot point",
          resistor + "fix 20 50\nescape\nselect\nwindow 3 6641\ngrab 0\ndrag 10 50\ndrop\n"
                     "deselect\n",
+         edit,
          "in the placement window's orientation, mirrored about a vertical line from object "},
-        {"never turned", resistor + "fix 20 50\nescape\n", ""},
+        {"never turned", resistor + "fix 20 50\nescape\n", edit, ""},
+        {"never turned, its mark edited into its mirror image", pusher + "fix 20 50\nescape\n",
+         delay, ""},
+        {"turned, its mark edited into its mirror image",
+         pusher + "window 2 6642\nfix 20 50\nescape\n", delay,
+         "in the placement window's orientation, "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::string> said = play(c.placed + edit, "host: the edit drew object");
+        const std::vector<std::string> said =
+            play(c.placed + c.edited, "host: the edit drew object");
         if (!*c.said) {
             EXPECT_TRUE(said.empty()) << all_;
             continue;

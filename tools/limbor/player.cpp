@@ -330,6 +330,7 @@ class Player {
     // then goes to what waits after it).
     void atTheCursor() {
         settle();
+        notePhantomOfEdit();
         inVain_ = nullptr;
         // A process the library has ended asks nothing more: the next line is for what waits
         // after it (and a line source writes it from that).
@@ -531,14 +532,20 @@ class Player {
             std::find(before.begin(), before.end(), target) - before.begin());
         const plat::host::Snapshot placed = plat::host::snapshotOf(plat::host::model(), target);
         plat::host::session().settings.editObject = target;
+        editPhantom_.reset();
+        editing_ = true;
         library_.entry(id);
+        editing_ = false;
         plat::host::session().settings.editObject = 0;
         // The library draws the edited symbol anew: the new one takes the old one's number. It
-        // is drawn as the placement window stands, not as the placed one was turned.
+        // is drawn as the placement window stands, not as the placed one was turned: said only
+        // of a symbol that stood turned or mirrored.
         const std::vector<plat::host::Ref>& now = placedSymbols(target);
         if (number < now.size() && now[number] != target) {
-            const std::string turn =
-                plat::host::turnSince(placed, plat::host::model(), now[number]);
+            const std::optional<plat::host::Affine> stood = placedTurn(placed);
+            const std::string turn = stood ? plat::host::turnUndoneSince(
+                                                 placed, plat::host::model(), now[number], *stood)
+                                           : std::string();
             if (!turn.empty())
                 say("host", "the edit drew object " + std::to_string(now[number]) +
                                 " in the placement window's orientation, " + turn +
@@ -553,6 +560,33 @@ class Player {
                                 " turned over from object " + std::to_string(target) +
                                 " as it stood: " + over);
         }
+    }
+
+    // While the library edits a placed symbol, the first phantom of its process: the symbol as
+    // the library draws it from the parameters stored in it, in no orientation (the placement
+    // window starts unturned and unmirrored), at the phantom's scale as it is placed.
+    void notePhantomOfEdit() {
+        if (!editing_ || editPhantom_) return;
+        editPhantom_.emplace();
+        const plat::host::ProcessState p = plat::host::processState();
+        if (!p.fantom || p.fantom->type != LB_FANTOM_GROUP || !p.fantom->group) return;
+        const plat::host::Model& m = plat::host::model();
+        const double scale = p.fantom->scale > 0 ? p.fantom->scale : 1.0;
+        for (const plat::host::Ref member : m.children(p.fantom->group))
+            for (plat::host::ShapePoint point : plat::host::shapeOf(m, member))
+                editPhantom_->push_back({point.x * scale, point.y * scale});
+    }
+
+    // The turn or mirror the placed symbol stood in: the map from the edit's first phantom, its
+    // drawing from the same parameters unturned, onto it; nullopt when it stood in none, and
+    // when that is not known because the two do not compare (an edit that points at its object
+    // has no phantom).
+    std::optional<plat::host::Affine> placedTurn(const plat::host::Snapshot& placed) const {
+        if (!editPhantom_) return std::nullopt;
+        const std::optional<plat::host::Affine> map =
+            plat::host::rigidMap(*editPhantom_, placed.whole);
+        if (!map || plat::host::describeTurn(*map).empty()) return std::nullopt;
+        return map;
     }
 
     // A new or opened document ends the hot-point editing of a symbol of the one before, as it
@@ -953,6 +987,9 @@ class Player {
     // The line that waited in vain as long as the host waits for the library, until the next
     // line comes up.
     const plat::user::ScenarioStep* inVain_ = nullptr;
+    // While the library edits a placed symbol (editSymbol): the first phantom of the edit.
+    bool editing_ = false;
+    std::optional<plat::host::Shape> editPhantom_;
     bool endTold_ = false;  // what waits at the end of the scenario has been told
     static constexpr plat::registry::HiveId kHives[] = {plat::registry::HiveId::CurrentUser,
                                                         plat::registry::HiveId::LocalMachine};
