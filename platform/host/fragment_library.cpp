@@ -157,20 +157,18 @@ std::optional<std::string> fragmentDocumentText(std::string_view reference, std:
     return failed("the library has no such fragment");
 }
 
-bool addFragmentToLibrary(std::string_view reference, std::string_view documentFileText,
-                          std::string* error) {
+bool addFragmentEntry(std::vector<FragmentLibraryEntry>& library,
+                      const std::vector<std::string>& sections, std::string_view name,
+                      std::string_view documentFileText, std::string* error) {
     auto failed = [&](const char* why) {
         if (error) *error = why;
         return false;
     };
-    const std::vector<std::string> parts = splitFragmentReference(reference);
-    if (parts.size() < 2 || parts.back().empty()) return failed("no fragment is named");
-    auto entries = readFragmentLibrary(parts.front(), error);
-    if (!entries) return false;
-    auto* list = sectionEntries(*entries, {parts.begin() + 1, parts.end() - 1});
+    if (name.empty()) return failed("no fragment is named");
+    auto* list = sectionEntries(library, sections);
     if (!list) return failed("the library has no such section");
     const bool taken = std::any_of(list->begin(), list->end(), [&](const FragmentLibraryEntry& e) {
-        return plat::text::equalsNoCase(e.name, parts.back());
+        return plat::text::equalsNoCase(e.name, name);
     });
     if (taken) return failed("the name is taken in that section");
     // The document's own lines, without its header and its end mark: the fragment's body (the
@@ -180,15 +178,31 @@ bool addFragmentToLibrary(std::string_view reference, std::string_view documentF
     if (!std::getline(in, line) || line.rfind("limbor-document ", 0) != 0 ||
         line.find(" fragment") == std::string::npos)
         return failed("the file is no fragment document");
-    FragmentLibraryEntry added{parts.back(), FragmentLibraryEntry::Fragment, {}, {}};
+    FragmentLibraryEntry added{std::string(name), FragmentLibraryEntry::Fragment, {}, {}};
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(' ') == std::string::npos || line == kEndOfDocument) continue;
         added.body.push_back(line);
     }
     list->push_back(std::move(added));
-    if (!fs::writeFileAtomic(parts.front(), fragmentLibraryText(*entries)))
-        return failed("the library file cannot be written");
+    return true;
+}
+
+bool addFragmentToLibrary(std::string_view reference, std::string_view documentFileText,
+                          std::string* error) {
+    const std::vector<std::string> parts = splitFragmentReference(reference);
+    if (parts.size() < 2 || parts.back().empty()) {
+        if (error) *error = "no fragment is named";
+        return false;
+    }
+    auto entries = readFragmentLibrary(parts.front(), error);
+    if (!entries || !addFragmentEntry(*entries, {parts.begin() + 1, parts.end() - 1}, parts.back(),
+                                      documentFileText, error))
+        return false;
+    if (!fs::writeFileAtomic(parts.front(), fragmentLibraryText(*entries))) {
+        if (error) *error = "the library file cannot be written";
+        return false;
+    }
     return true;
 }
 

@@ -138,6 +138,12 @@ std::string fragmentLibraryText(const std::vector<FragmentLibraryEntry>& entries
 // when the library, a section or the fragment is not there.
 std::optional<std::string> fragmentDocumentText(std::string_view reference,
                                                 std::string* error = nullptr);
+// Adds the fragment document of file text `documentFileText` to the entries of a library as the
+// fragment `name` of the sections named (which must be there; the name must be new in the last);
+// false, with the reason (UTF-8) in `error`, when it cannot. Nothing is written.
+bool addFragmentEntry(std::vector<FragmentLibraryEntry>& library,
+                      const std::vector<std::string>& sections, std::string_view name,
+                      std::string_view documentFileText, std::string* error = nullptr);
 // Adds the fragment document of file text `documentFileText` to the library under the reference
 // (its sections must exist, its name must be new there) and rewrites the library atomically.
 bool addFragmentToLibrary(std::string_view reference, std::string_view documentFileText,

@@ -1,4 +1,5 @@
 // The interactive processes, fed by the person.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -29,8 +30,10 @@ Running g_process;
 bool g_lastEnded = false;
 ProcessCommandHook g_commandHook;
 ProcessRightClickHook g_rightClickHook;
+ProcessMenuHook g_menuHook;
 ProcessIdleHook g_idleHook;
 ProcessWaitingHook g_waitingHook;
+ProcessTimeHook g_timeHook;
 
 // Clears the running state however the process leaves (a callback may throw).
 struct RunGuard {
@@ -106,6 +109,7 @@ user::Waiting processWaiting(bool withAngle) {
     w.lines = {"move <x> <y>", "fix <x> <y>"};
     if (withAngle) w.lines.push_back("fix <x> <y> <angle>");
     w.lines.push_back("escape");
+    if (g_timeHook) w.lines.push_back("wait <milliseconds>");
     if (g_waitingHook) g_waitingHook(w);
     return w;
 }
@@ -147,23 +151,43 @@ int32_t run(int kind, lbRequestRecord* request, double* x, double* y, double* an
         q.wantsAngle = withAngle;
         const user::CursorAction a = user::current().nextCursorAction(q);
         if (a.kind == user::CursorAction::Kind::Escape) break;
+        if (a.kind == user::CursorAction::Kind::Wait) {
+            // The person lets time pass: the library's timers run as they do at the host.
+            const auto ms = static_cast<std::uint64_t>(std::max(a.command, 0));
+            if (g_timeHook)
+                g_timeHook(ms);
+            else
+                user::journal().write("process", "wait " + std::to_string(ms) +
+                                                     " ms: no clock runs while the process waits");
+            if (g_process.ended) break;
+            continue;
+        }
         if (a.kind == user::CursorAction::Kind::Command ||
-            a.kind == user::CursorAction::Kind::RightClick) {
-            // A press or a right click on a library window: the window's business, through
-            // the hook of whoever owns the windows; the process goes on unless it was ended.
-            const bool press = a.kind == user::CursorAction::Kind::Command;
+            a.kind == user::CursorAction::Kind::RightClick ||
+            a.kind == user::CursorAction::Kind::WindowMenu) {
+            // A press, a right click or a click on the menu bar of a library window: the
+            // window's business, through the hook of whoever owns the windows; the process goes
+            // on unless it was ended.
+            using K = user::CursorAction::Kind;
             const std::string where = " of window " + std::to_string(a.window);
             const std::string what =
-                press ? "command " + std::to_string(a.command)
-                      : "right click on " + (a.command ? "button " + std::to_string(a.command)
-                                                       : std::string("the caption"));
+                a.kind == K::Command ? "command " + std::to_string(a.command)
+                : a.kind == K::WindowMenu
+                    ? "menu " + std::to_string(a.command)
+                    : "right click on " + (a.command ? "button " + std::to_string(a.command)
+                                                     : std::string("the caption"));
             user::journal().write("process", what + where);
-            const auto& hook = press ? g_commandHook : g_rightClickHook;
+            const auto& hook = a.kind == K::Command      ? g_commandHook
+                               : a.kind == K::WindowMenu ? g_menuHook
+                                                         : g_rightClickHook;
             if (hook)
                 hook(a.window, a.command);
             else
-                user::journal().write("process", press ? "no window takes the command"
-                                                       : "no window takes the right click");
+                user::journal().write("process",
+                                      "no window takes the " +
+                                          (a.kind == K::Command      ? std::string("command")
+                                           : a.kind == K::WindowMenu ? std::string("click")
+                                                                     : std::string("right click")));
             if (g_process.ended) break;
             continue;
         }
@@ -233,6 +257,11 @@ ProcessRightClickHook setProcessRightClickHook(ProcessRightClickHook hook) {
     return hook;
 }
 
+ProcessMenuHook setProcessMenuHook(ProcessMenuHook hook) {
+    std::swap(hook, g_menuHook);
+    return hook;
+}
+
 ProcessWaitingHook setProcessWaitingHook(ProcessWaitingHook hook) {
     std::swap(hook, g_waitingHook);
     return hook;
@@ -243,12 +272,18 @@ ProcessIdleHook setProcessIdleHook(ProcessIdleHook hook) {
     return hook;
 }
 
+ProcessTimeHook setProcessTimeHook(ProcessTimeHook hook) {
+    std::swap(hook, g_timeHook);
+    return hook;
+}
+
 void forgetEndedProcess() {
     g_lastEnded = false;
 }
 
 ProcessState processState() {
     ProcessState s = g_process.view;
+    s.ended = g_process.ended;
     s.request = g_process.request;
     s.fantom = g_process.fantom;
     s.cursor = g_process.request ? g_process.request->cursor : 0;

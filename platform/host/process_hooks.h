@@ -3,10 +3,13 @@
 //
 // The host does not know the library's windows. While a process runs, a person who presses a
 // button of a library window (a Command action) reaches that window through the command hook,
-// a right click on one of its buttons (or its caption) through the right-click hook, and the
+// a right click on one of its buttons (or its caption) through the right-click hook, a click on
+// a pop-up of its menu bar through the menu hook, and the
 // window layer's timers and idle work run through the idle hook, called each time the process
 // waits for the person, and what the person may do at those windows joins the description of
-// what waits through the waiting hook. All are installed by whoever owns the windows.
+// what waits through the waiting hook; a person who lets time pass while the cursor waits
+// (`wait`) reaches the clock through the time hook. All are installed by whoever owns the
+// windows and the clock.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +23,11 @@ namespace plat::host {
 using ProcessCommandHook = std::function<void(int window, int command)>;
 // `command` 0: the window's caption.
 using ProcessRightClickHook = std::function<void(int window, int command)>;
+// A click on pop-up `position` (from 0) of a library window's menu bar.
+using ProcessMenuHook = std::function<void(int window, int position)>;
 using ProcessIdleHook = std::function<void()>;
+// Lets `ms` milliseconds of the clock pass, the timers firing on the way.
+using ProcessTimeHook = std::function<void(std::uint64_t ms)>;
 
 // Adds to the description of a running process what the window owner knows: the library
 // windows the person can press and right-click while the process runs (user/waiting.h).
@@ -30,10 +37,14 @@ using ProcessWaitingHook = std::function<void(plat::user::Waiting&)>;
 ProcessCommandHook setProcessCommandHook(ProcessCommandHook hook);
 ProcessWaitingHook setProcessWaitingHook(ProcessWaitingHook hook);
 ProcessRightClickHook setProcessRightClickHook(ProcessRightClickHook hook);
+ProcessMenuHook setProcessMenuHook(ProcessMenuHook hook);
 ProcessIdleHook setProcessIdleHook(ProcessIdleHook hook);
+ProcessTimeHook setProcessTimeHook(ProcessTimeHook hook);
 
 struct ProcessState {
     bool running = false;
+    // The process has been ended (by the library, while it runs) and takes nothing more.
+    bool ended = false;
     int kind = 0;  // LB_PROCESS_CURSOR or LB_PROCESS_PLACEMENT
     const lbRequestRecord* request = nullptr;
     const lbFantomRecord* fantom = nullptr;

@@ -265,6 +265,14 @@ std::string turnSince(const Snapshot& before, const Model& model, Ref now) {
     return map ? describeTurn(*map) : "";
 }
 
+std::string turnUndoneSince(const Snapshot& before, const Model& model, Ref now,
+                            const Affine& stood) {
+    if (!model.exists(now)) return "";
+    if (const std::optional<Affine> map = rigidMap(before.whole, shapeOf(model, now)))
+        return describeTurn(*map);
+    return describeTurn(stood.inverse());
+}
+
 std::string arcsTurnedOverSince(const Snapshot& before, const Model& model, Ref now) {
     const std::optional<Affine> map = mapSince(before, model, now);
     if (!map) return "";

@@ -60,6 +60,14 @@ Snapshot snapshotOf(const Model& model, Ref r);
 // changed the rest; describeTurn of the map, "" when it keeps the orientation or the two cannot
 // be compared.
 std::string turnSince(const Snapshot& before, const Model& model, Ref now);
+// How object `now`, a symbol drawn anew in no orientation of its own, stands turned against the
+// snapshot `before` of the one it replaces, which stood turned as `stood` says (the map that
+// takes that symbol's drawing unturned onto `before`): the two drawings compared where they are
+// alike; where the new parameters changed the drawing (a pusher's delay mark into its mirror
+// image, which the shapes cannot tell from a turn), the turn `stood` gave is the one undone.
+// describeTurn of the turn, "" when it keeps the orientation.
+std::string turnUndoneSince(const Snapshot& before, const Model& model, Ref now,
+                            const Affine& stood);
 // The arcs of object `now` that the same map takes an arc of `before` onto, centre and ends,
 // while they run the other way round, bulging to the other side of their ends (a half circle
 // turned over, which the points of a drawing on one line do not show): "its arc about X Y runs

@@ -44,6 +44,7 @@ void Hive::loadOnce() {
     const auto bytes = fs::readFile(file_);
     if (!bytes) {
         writable_ = false;
+        unreadable_ = true;
         report_("registry: the hive file " + file_ +
                 " cannot be read; it is left alone and changes to " + title_ + " are not saved");
         return;
@@ -88,7 +89,8 @@ bool Hive::modify(const std::function<Change(KeyNode&)>& change) {
         return true;
     }
     root_ = std::move(before);
-    if (writable_) ++unwritten_;
+    // A change lost counts whether the write failed or the hive takes none, its file unread.
+    ++unwritten_;
     // Told once for a run of failed writes, again after the file has taken one.
     if (writable_ && !std::exchange(failing_, true))
         report_("registry: the hive file " + file_ + " cannot be written; changes to " + title_ +
@@ -99,6 +101,11 @@ bool Hive::modify(const std::function<Change(KeyNode&)>& change) {
 std::uint64_t Hive::unwrittenChanges() {
     std::lock_guard lock(mutex_);
     return unwritten_;
+}
+
+bool Hive::unreadable() {
+    std::lock_guard lock(mutex_);
+    return unreadable_;
 }
 
 void Hive::view(const std::function<void(const KeyNode&)>& look) {

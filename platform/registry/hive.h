@@ -34,8 +34,12 @@ class Hive {
     void view(const std::function<void(const KeyNode&)>& look);
 
     const std::string& file() const { return file_; }
-    // How many changes could not be written to the file since the hive was made.
+    // How many changes could not be written to the file since the hive was made: the writes
+    // that failed, and every change while the hive takes none (its file could not be read or
+    // set aside).
     std::uint64_t unwrittenChanges();
+    // Whether the file is there but could not be read (a folder in its place, no permission).
+    bool unreadable();
 
   private:
     void loadOnce();
@@ -48,7 +52,8 @@ class Hive {
     Reporter report_;
     bool loaded_ = false;
     bool writable_ = true;
-    bool failing_ = false;  // the last write of a change failed
+    bool failing_ = false;     // the last write of a change failed
+    bool unreadable_ = false;  // the file is there but could not be read
     std::uint64_t unwritten_ = 0;
     KeyNode root_;
 };

@@ -29,6 +29,10 @@ std::uint64_t Registry::unwrittenChanges(HiveId hive) {
     return (hive == HiveId::CurrentUser ? currentUser_ : localMachine_)->unwrittenChanges();
 }
 
+bool Registry::unreadable(HiveId hive) {
+    return (hive == HiveId::CurrentUser ? currentUser_ : localMachine_)->unreadable();
+}
+
 std::vector<std::string> Registry::problems() const {
     std::lock_guard lock(mutex_);
     return problems_;

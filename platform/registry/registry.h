@@ -51,9 +51,12 @@ class Registry {
     std::string hiveFile(HiveId hive) const;
 
     // How many changes to a hive could not be written to its file (a full disk, a folder in its
-    // place) since the registry was made: a host that saw the count grow while it ran knows that
-    // the settings of the run are lost.
+    // place, a file that could not be read and is left alone) since the registry was made: a
+    // host that saw the count grow while it ran knows that the settings of the run are lost.
     std::uint64_t unwrittenChanges(HiveId hive);
+    // Whether the file of a hive is there but could not be read, so that the hive takes no
+    // change.
+    bool unreadable(HiveId hive);
 
     // Every problem reported so far, oldest first.
     std::vector<std::string> problems() const;

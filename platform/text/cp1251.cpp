@@ -108,4 +108,22 @@ std::string fromUtf8(std::string_view utf8) {
     return out;
 }
 
+std::optional<std::size_t> notUtf8At(std::string_view s) {
+    for (std::size_t pos = 0; pos < s.size();) {
+        const std::size_t at = pos;
+        if (!decodeOne(s, pos)) return at;
+    }
+    return std::nullopt;
+}
+
+std::optional<Utf8Character> firstNotInCp1251(std::string_view utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t at = pos;
+        const auto cp = decodeOne(utf8, pos);
+        if (!cp) return Utf8Character{at, pos - at, U'\uFFFD'};
+        if (!fromCodePoint(*cp)) return Utf8Character{at, pos - at, *cp};
+    }
+    return std::nullopt;
+}
+
 }  // namespace plat::text

@@ -72,6 +72,21 @@ inline CursorAction windowCommand(int window, int command) {
     return a;
 }
 
+// The person lets `ms` milliseconds pass while the cursor waits.
+inline CursorAction wait(int ms) {
+    CursorAction a;
+    a.kind = CursorAction::Kind::Wait;
+    a.command = ms;
+    return a;
+}
+
+// Pop-up `position` of the menu bar of library window `window`, opened while the process runs.
+inline CursorAction windowMenuPopup(int window, int position) {
+    CursorAction a = windowCommand(window, position);
+    a.kind = CursorAction::Kind::WindowMenu;
+    return a;
+}
+
 inline CursorAction windowRightClick(int window, int command) {
     CursorAction a = windowCommand(window, command);
     a.kind = CursorAction::Kind::RightClick;

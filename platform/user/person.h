@@ -126,6 +126,9 @@ struct CursorAction {
         Command,     // press command `command` of library window `window` while the process runs
         RightClick,  // right-click the button `command` of library window `window` (0: the
                      // window's caption) while the process runs
+        Wait,        // let `command` milliseconds of the clock pass while the process waits
+        WindowMenu,  // open pop-up `command` (from 0) of the menu bar of library window
+                     // `window` while the process runs
     };
     Kind kind = Kind::Escape;
     double x = 0, y = 0, angle = 0;

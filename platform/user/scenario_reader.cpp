@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -43,8 +44,9 @@ class Args {
   public:
     Args(const ScenarioStep& step, std::string_view rest) : step_(step), rest_(rest) { skip(); }
 
-    [[noreturn]] void fail(const std::string& expected) const {
-        throw ScenarioError(step_.where() + "`" + step_.source + "`: expected " + expected);
+    [[noreturn]] void fail(const std::string& expected) const { refuse("expected " + expected); }
+    [[noreturn]] void refuse(const std::string& why) const {
+        throw ScenarioError(step_.where() + "`" + step_.source + "`: " + why);
     }
 
     bool atEnd() const { return rest_.empty(); }
@@ -211,6 +213,17 @@ DialogAction mouse(Args& a, DialogAction::Kind kind, const std::string& usage) {
     return d;
 }
 
+// A text that goes into the host's document as Windows-1251: a character that Windows-1251
+// cannot hold would be stored as "?", so the line is refused with it.
+void heldInCp1251(Args& a, std::string_view utf8) {
+    const std::optional<text::Utf8Character> c = text::firstNotInCp1251(utf8);
+    if (!c) return;
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c->code));
+    a.refuse("the text holds \"" + std::string(utf8.substr(c->at, c->size)) + "\" (" + code +
+             "), which Windows-1251 cannot hold");
+}
+
 // `host <verb> ...`: a verb of the host program itself, read whole as the other lines are, so that
 // a number that is none (nan, inf) or a verb the host lacks stops the run before anything is
 // played. `text` keeps the verb and its arguments as written.
@@ -223,11 +236,14 @@ void readHost(ScenarioStep& s, Args& a) {
     v.name = args.word();
     // The numbers of `usage`, `count` of them, then the rest of the line as the text when
     // `text` (which must be there) or nothing.
+    // The texts follow the rule of every other line (the rest of the line, or one quoted
+    // string) and go into the document as Windows-1251, which must hold each of their
+    // characters.
     const auto read = [&](const std::string& usage, int count, bool text) {
         for (int i = 0; i < count; ++i) v.numbers.push_back(args.number(usage));
         if (!text) return args.end(usage);
-        if (args.atEnd()) args.fail(usage);
-        v.text = std::string(args.rest());
+        v.text = args.requiredText(usage);
+        heldInCp1251(args, v.text);
     };
     if (v.name == "line") {
         const std::string u = "host line <x1> <y1> <x2> <y2> [<x> <y> ...]";
@@ -244,8 +260,11 @@ void readHost(ScenarioStep& s, Args& a) {
         if (!args.take("at")) args.fail(u);
         read(u, v.name == "move" ? 4 : 2, v.name == "change");
     } else if (v.name == "fragment") {
-        // The reference is the host's to take apart.
-        v.text = std::string(args.rest());
+        // The reference is the host's to take apart; the names of its sections and its
+        // fragment go into the library as Windows-1251 (its library is a path of ours).
+        v.text = args.text("host fragment <library>|<section>|...|<name>");
+        const std::size_t bar = v.text.find('|');
+        if (bar != std::string::npos) heldInCp1251(args, v.text.substr(bar + 1));
     } else {
         throw ScenarioError(s.where() + "unknown host verb: " + s.host->text);
     }
@@ -282,6 +301,7 @@ void expect(ScenarioStep& s, Args& a) {
         s.host = inner.host;
     if (inner.cursor && (inner.cursor->kind == CursorAction::Kind::Command ||
                          inner.cursor->kind == CursorAction::Kind::RightClick ||
+                         inner.cursor->kind == CursorAction::Kind::WindowMenu ||
                          (inner.cursor->kind == CursorAction::Kind::Fix && inner.cursor->hasAngle)))
         s.cursor = inner.cursor;
     if (inner.dialog && inner.dialog->kind != DialogAction::Kind::Cancel) s.dialog = inner.dialog;
@@ -311,6 +331,7 @@ const std::map<std::string, Reader>& verbs() {
                  const int position = a.integer(u);
                  if (position < 0) a.fail(u);
                  s.host = act::windowMenu(id, position);
+                 s.cursor = act::windowMenuPopup(id, position);
              } else if (a.take("rclick")) {
                  const int command = a.atEnd() ? 0 : a.integer(u);
                  s.host = act::rightClick(id, command);
@@ -328,6 +349,8 @@ const std::map<std::string, Reader>& verbs() {
              int ms = a.integer(u);
              if (ms < 0) a.fail(u);
              s.host = act::host(H::Wait, ms);
+             // Time passes as well while the cursor of a host process waits.
+             s.cursor = act::wait(ms);
              a.end(u);
          }},
         {"new",
@@ -548,6 +571,19 @@ const std::map<std::string, Reader>& verbs() {
 
 std::optional<ScenarioStep> readScenarioLine(std::string_view line, const std::string& fileName,
                                              int number) {
+    // Bytes a scenario cannot mean: the file is UTF-8 text, and a NUL would cut a text or a
+    // path short where the host hands it on.
+    const auto refuse = [&](const std::string& why, std::size_t at) {
+        throw ScenarioError(fileName + ":" + std::to_string(number) + ": " + why + " at column " +
+                            std::to_string(at + 1));
+    };
+    if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos)
+        refuse("the line holds a NUL byte", nul);
+    if (const std::optional<std::size_t> at = text::notUtf8At(line)) {
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "%02X", static_cast<unsigned char>(line[*at]));
+        refuse(std::string("the line is not UTF-8: byte ") + byte, *at);
+    }
     while (!line.empty() && isSpace(line.front())) line.remove_prefix(1);
     while (!line.empty() && isSpace(line.back())) line.remove_suffix(1);
     if (line.empty() || line.front() == '#') return std::nullopt;

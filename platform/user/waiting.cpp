@@ -60,6 +60,8 @@ std::string entryText(const WaitingEntry& e) {
         s = "window " + std::to_string(e.window) + " button " + std::to_string(e.id);
     else if (e.kind == "window menu item")
         s = "window " + std::to_string(e.window) + " menu item " + std::to_string(e.id);
+    else if (e.kind == "window menu")
+        s = "window " + std::to_string(e.window) + " menu " + std::to_string(e.id);
     else if (e.kind == "file" || e.kind == "folder" || e.kind == "font" || e.kind == "fragment")
         s = e.kind;
     else

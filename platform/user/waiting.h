@@ -66,8 +66,9 @@ const char* kindName(WaitingKind kind);
 struct WaitingEntry {
     // Controls: "button", "radio", "check", "group", "static", "edit", "updown", "combo",
     // "list", "tree", "listview", "tab". Otherwise "box button" (a message box's), "window
-    // button" (a library window's tool bar button), "window menu item" (an item of a library
-    // window's menu bar), "window" (a library window as a whole), "menu item", "file",
+    // button" (a library window's tool bar button), "window menu" (a pop-up of a library
+    // window's menu bar, its id the pop-up's position in the bar), "window menu item" (an item
+    // of such a pop-up), "window" (a library window as a whole), "menu item", "file",
     // "folder", "font", "fragment" (of a fragment library), "no files" (a file chooser whose
     // folder holds none that its filter takes), "hot point", "symbol" (a placed library symbol).
     std::string kind;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "text/cp1251.h"
 #include "text/letter_case.h"
 #include "win/msgbox.h"
 #include "win/owner_draw.h"
@@ -229,32 +230,55 @@ bool Control::isAutoCheck() const {
     return t == BS_AUTOCHECKBOX || t == BS_AUTO3STATE || t == BS_AUTORADIOBUTTON;
 }
 
-std::optional<std::string> Control::typed(std::string_view text) const {
+std::optional<Control::Typed> Control::typed(std::string_view text) const {
     const bool digitsOnly = kind_ == ControlKind::Edit && (style_ & ES_NUMBER);
-    std::string kept;
-    bool taken = text.empty();  // typing nothing empties the selection, the whole text
+    Typed t;
     for (const char ch : text) {
         // The window's filter sees the text the key would make: the selection replaced by what
         // was taken so far and the character.
         if ((digitsOnly && (ch < '0' || ch > '9')) ||
-            (validator && !validator->IsValidInput(kept + ch))) {
+            (validator && !validator->IsValidInput(t.kept + ch))) {
             MessageBeep(0);
+            ++t.filtered;
             continue;
         }
-        taken = true;
-        if (limit_ <= 0 || static_cast<int>(kept.size()) < limit_) kept += ch;
+        // A full edit takes no more characters, and beeps at each, as the platform's does.
+        if (limit_ > 0 && static_cast<int>(t.kept.size()) >= limit_) {
+            MessageBeep(0);
+            ++t.pastLimit;
+            continue;
+        }
+        t.kept += ch;
     }
-    if (!taken) return std::nullopt;
-    return kept;
+    // Typing nothing empties the selection, the whole text.
+    if (t.kept.empty() && !text.empty()) return std::nullopt;
+    return t;
 }
 
-bool Control::setText(HWND self, std::string text, bool byPerson) {
+namespace {
+
+// "1 character", "4 characters".
+std::string characters(int n) {
+    return std::to_string(n) + (n == 1 ? " character" : " characters");
+}
+
+}  // namespace
+
+bool Control::setText(HWND self, std::string text, bool byPerson, std::string* dropped) {
     if (byPerson) {
         if (kind_ == ControlKind::Edit && (style_ & ES_READONLY)) return false;
         if (kind_ == ControlKind::Combo && (style_ & 0x3) == CBS_DROPDOWNLIST) return false;
-        std::optional<std::string> taken = typed(text);
+        std::optional<Typed> taken = typed(text);
         if (!taken) return false;
-        text = std::move(*taken);
+        if (dropped && (taken->filtered || taken->pastLimit)) {
+            *dropped = "kept \"" + plat::text::u8(taken->kept) + "\":";
+            if (taken->filtered) *dropped += " " + characters(taken->filtered) + " filtered out";
+            if (taken->filtered && taken->pastLimit) *dropped += ",";
+            if (taken->pastLimit)
+                *dropped += " " + characters(taken->pastLimit) + " past its limit of " +
+                            std::to_string(limit_);
+        }
+        text = std::move(taken->kept);
     } else if (limit_ > 0 && static_cast<int>(text.size()) > limit_) {
         text.resize(static_cast<std::size_t>(limit_));
     }

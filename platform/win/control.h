@@ -88,10 +88,11 @@ class Control : public WindowProc {
     // Typed by the person, the text replaces the whole text (selected first) a character at a
     // time, as the platform takes keys: a character the window filters out (a digits-only edit,
     // ES_NUMBER, takes digits alone; an edit with a validator what its input check takes) is
-    // dropped with a beep, one past the limit without. When nothing typed is taken, the text
+    // dropped with a beep, and so is one past the limit. When nothing typed is taken, the text
     // stays as it was and false is answered; so it is for a read-only edit and a drop-down
-    // list. Text set by code is taken as it is.
-    bool setText(HWND self, std::string text, bool byPerson);
+    // list. Text set by code is taken as it is. With `dropped`, typing that dropped characters
+    // says there what was kept and why the rest went (`kept "0$": 1 character filtered out`).
+    bool setText(HWND self, std::string text, bool byPerson, std::string* dropped = nullptr);
     int limit() const { return limit_; }
     void setLimit(int chars) { limit_ = chars < 0 ? 0 : chars; }
 
@@ -199,9 +200,13 @@ class Control : public WindowProc {
   private:
     // A check list's item picked by the person: its mark changes.
     void toggleCheck(int index);
-    // What the person's typing of `text` leaves in the edit (see setText); nullopt when nothing
-    // of it is taken.
-    std::optional<std::string> typed(std::string_view text) const;
+    // What the person's typing of `text` leaves in the edit (see setText), and how many of its
+    // characters were filtered out or came past the limit; nullopt when nothing of it is taken.
+    struct Typed {
+        std::string kept;
+        int filtered = 0, pastLimit = 0;
+    };
+    std::optional<Typed> typed(std::string_view text) const;
     // The row of a list view whose first column reads `text` (letter case aside), or -1.
     int rowOfText(std::string_view text) const;
     void focusNotify(HWND self, bool gained) const;

@@ -408,7 +408,16 @@ bool applyPersonAction(HWND control, const DialogAction& a, const std::string& t
                 c->setPosition(control, *position, true);
                 return true;
             }
-            return c->setText(control, a.text, true) ? true : refuse("input not accepted");
+            {
+                std::string dropped;
+                if (!c->setText(control, a.text, true, &dropped))
+                    return refuse("input not accepted");
+                // What of the typing the edit did not take, which the beeps told the person.
+                if (!dropped.empty())
+                    plat::user::journal().write(
+                        topic, "edit " + std::to_string(a.control) + " " + dropped);
+                return true;
+            }
         case DialogAction::Kind::Select: {
             bool ok = a.text.empty() ? c->select(control, a.value) : c->selectText(control, a.text);
             return ok ? true : notTaken("the dialog kept its selection");

@@ -1,9 +1,10 @@
 // Timers on a virtual clock.
 //
-// Nothing here waits for real time: the clock moves only when the host's loop (or a test)
-// calls `advance`. Each due timer is delivered as a WM_TIMER through the message queue, in the
-// order the timers fall due, and the queue is pumped after each one, so a handler that kills
-// or sets timers affects the rest of the same advance as it would on the real clock.
+// Nothing here waits for real time: the clock moves only when the host (at its loop, or while
+// one of its processes waits for the person) or a test calls `advance`. Each due timer is
+// delivered as a WM_TIMER through the message queue, in the order the timers fall due, and the
+// queue is pumped after each one, so a handler that kills or sets timers affects the rest of the
+// same advance as it would on the real clock.
 #pragma once
 
 #include <cstdint>

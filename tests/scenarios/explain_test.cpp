@@ -276,6 +276,29 @@ TEST_F(Explain, TheLibraryWindowsMenuBarIsListedWithTheCommandsItTakes) {
         << r.out;
     // The line listed plays: the command opens the connector-table style sheet.
     EXPECT_TRUE(hasLine(log, "sheet: open \"Параметры стиля \"Таблицы разъема\"\"", "")) << r.out;
+    // Each pop-up of the bar, by its position, opens as a pop-up menu of its items.
+    EXPECT_TRUE(hasLine(log, "explain:   window 1 menu 0 \"Параметры\": window 1 menu 0", ""))
+        << r.out;
+    EXPECT_TRUE(hasLine(log, "explain:   window 1 menu 1 \"Стиль\": window 1 menu 1", ""));
+}
+
+// The pop-ups of the library window's menu bar are offered wherever the bar is shown, at the
+// host's loop and while a placement runs, and the lines offered play there.
+TEST_F(Explain, ThePopUpsOfAMenuBarAreOfferedAndOpenedWhereverItIsShown) {
+    const auto r =
+        run("menu 1\nwindow 1 menu 1\npopup cancel\nwindow 1 1300\nwindow 1300 1301\n"
+            "window 1 menu 0\npopup cancel\nfix 0 0\nescape\n",
+            true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = linesOf(r.out);
+    using testsupport::hasLine;
+    const std::vector<std::string> atHost = between(log, "host: library window loop:", "popup: ");
+    EXPECT_TRUE(hasLine(atHost, "explain:   window 1 menu 1 \"Стиль\": window 1 menu 1", ""))
+        << r.out;
+    const std::vector<std::string> opened =
+        between(log, "process: menu 0 of window 1", "process: fix 0 0");
+    EXPECT_TRUE(hasLine(opened, "popup: at ", "items")) << r.out;
+    EXPECT_TRUE(hasLine(opened, "explain:   menu item 32771 \"Отрисовка по циклу\"", "")) << r.out;
 }
 
 TEST_F(Explain, ALineThatDoesNotFitSaysWhatWouldHaveFitted) {
@@ -525,16 +548,17 @@ bool holdsAControl(const std::string& text) {
 }
 
 TEST_F(Explain, TheControlCharactersAScenarioBringsAreWrittenAsEscapes) {
-    // Into the journal: a text typed into a dialog, a text of the host's own drawing.
+    // Into the journal: a text typed into a dialog, a text of the host's own drawing (with the
+    // one C1 control that Windows-1251 holds, U+0098).
     const auto played = run(
-        "element 2513\nedit 9920 a\x1b]0;T\x07\nok\nfix 0 0\nhost text 0 0 3.5 x\u009by\x1b[2J\n",
+        "element 2513\nedit 9920 a\x1b]0;T\x07\nok\nfix 0 0\nhost text 0 0 3.5 x\u0098y\x1b[2J\n",
         true);
     ASSERT_EQ(played.exitCode, 0) << played.err;
     EXPECT_FALSE(holdsAControl(played.out)) << played.out;
     const std::vector<std::string> log = linesOf(played.out);
     EXPECT_TRUE(testsupport::hasLine(log, "dialog: 10504 edit 9920 \"a\\x1b]0;T\\x07\"", ""))
         << played.out;
-    EXPECT_TRUE(testsupport::hasLine(log, "host: text x\\u009by\\x1b[2J", "")) << played.out;
+    EXPECT_TRUE(testsupport::hasLine(log, "host: text x\\u0098y\\x1b[2J", "")) << played.out;
     // Into an error: a line that does not fit, a line that cannot be read.
     const struct {
         const char* scenario;
@@ -543,6 +567,10 @@ TEST_F(Explain, TheControlCharactersAScenarioBringsAreWrittenAsEscapes) {
         {"edit 5 \x1b[2J\r\n", "s.scn:1: `edit 5 \\x1b[2J` does not fit what is waiting: host"},
         {"\x1b]0;pwned\x07\n", "s.scn:1: unknown verb `\\x1b]0;pwned\\x07`"},
         {"host text 0 0 3.5 \x7f\nanswer \u0085\n", "s.scn:2: `answer \\u0085`: expected answer"},
+        // One that Windows-1251 cannot hold is named in the refusal of the text.
+        {"host text 0 0 3.5 x\u009by\n",
+         "s.scn:1: `host text 0 0 3.5 x\\u009by`: the text holds \"\\u009b\" (U+009B), which "
+         "Windows-1251 cannot hold"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scenario);

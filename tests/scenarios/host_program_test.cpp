@@ -214,6 +214,62 @@ TEST_F(HostProgram, TheHostsOwnTextOrLineUnderThePointMoves) {
     }
 }
 
+// The texts of the host's own drawing are texts as every line writes them: the rest of the line,
+// or one quoted string that keeps its blanks and takes \" and \\ for a quote and a backslash.
+// They go into the document as Windows-1251: a character it cannot hold is refused as the
+// scenario is read, with the character, and nothing is played.
+TEST_F(HostProgram, TheHostsOwnTextsAreWrittenAsEveryLineWritesATextAndHeldInWindows1251) {
+    const fs::path home = dir_ / "home";
+    const struct {
+        const char* lines;
+        const char* drawn;  // the document's last line
+    } drawn[] = {
+        {"host text 0 0 3.5 R = 10 Ом", "text 0 0 0 3.5 1 0 t0 \"R = 10 Ом\""},
+        {"host text 0 0 3.5 \"R1 \"", "text 0 0 0 3.5 1 0 t0 \"R1 \""},
+        {"host text 0 0 3.5 \"\"", "text 0 0 0 3.5 1 0 t0 \"\""},
+        {"host text 0 0 3.5 \"a \\\"b\\\" \\\\ c\"",
+         "text 0 0 0 3.5 1 0 t0 \"a \\\"b\\\" \\\\ c\""},
+        {"host text 0 0 3.5 «К1» № 2 ±5%", "text 0 0 0 3.5 1 0 t0 \"«К1» № 2 ±5%\""},
+        {"host text 0 0 3 K1\nhost change at 0 0 \" K2\"", "text 0 0 0 3 1 0 t0 \" K2\""},
+    };
+    for (const auto& c : drawn) {
+        SCOPED_TRACE(c.lines);
+        const fs::path scenario = write("texts.scn", std::string(c.lines) + "\n");
+        const testsupport::ProgramRun run = testsupport::playInHome(home, scenario);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::vector<std::string> drawing = drawingOf(home / "out" / "texts.lim");
+        ASSERT_FALSE(drawing.empty());
+        EXPECT_EQ(drawing.back(), c.drawn);
+    }
+    const struct {
+        const char* line;
+        const char* error;
+    } refused[] = {
+        {"host text 0 0 3.5 \"R = 10 Ω\"",
+         "`host text 0 0 3.5 \"R = 10 Ω\"`: the text holds \"Ω\" (U+03A9), which Windows-1251 "
+         "cannot hold"},
+        {"host change at 0 0 10 µF ± 20 °C ≈",
+         "`host change at 0 0 10 µF ± 20 °C ≈`: the text holds \"≈\" (U+2248), which "
+         "Windows-1251 cannot hold"},
+        {"host fragment lib.mqk|Схемы|R😀",
+         "`host fragment lib.mqk|Схемы|R😀`: the text holds \"😀\" (U+1F600), which Windows-1251 "
+         "cannot hold"},
+        {"host text 0 0 3.5 \"R1\" K2",
+         "`host text 0 0 3.5 \"R1\" K2`: expected host text <x> <y> <height> <text> (unexpected "
+         "\"K2\")"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.line);
+        const fs::path scenario =
+            write("texts.scn", "host line 0 0 10 0\n" + std::string(c.line) + "\n");
+        const testsupport::ProgramRun run = testsupport::playInHome(home, scenario);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("texts.scn:2: " + std::string(c.error)), std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("host: line through"), std::string::npos) << run.output;
+    }
+}
+
 // Whatever the reader of the journal does, the run plays to its end and writes the document
 // and its drawing; a journal that could not be written makes the status 2, and one line on
 // standard error says why. The journal is longer than a pipe holds, so that its reader's going

@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -365,7 +366,8 @@ TEST_F(LimborPlay, DumpAndShowReadASavedDocument) {
 
 // `host fragment` writes the drawing of the current document into a fragment library of the
 // output folder, making the library and its sections when they are missing; a name a section
-// has already and a reference without a name are refused with the scenario's line.
+// has already, a file that is no fragment library and a reference without a name are refused
+// with the scenario's line (status 1), and a line refused leaves the file as it was.
 TEST_F(LimborPlay, TheHostWritesTheDrawingIntoAFragmentLibrary) {
     Played r = play(write("lib.scn",
                           "host line 0 0 10 0\n"
@@ -402,8 +404,10 @@ TEST_F(LimborPlay, TheHostWritesTheDrawingIntoAFragmentLibrary) {
         const char* said;
     };
     const Case cases[] = {
-        {"host fragment lib.mqk|A|X\nhost fragment lib.mqk|a|x\n", 2,
-         "the name is taken in that section"},
+        {"host fragment lib.mqk|A|X\nhost fragment lib.mqk|a|x\n", 1,
+         "s.scn:2: `host fragment lib.mqk|a|x`: the name is taken in that section"},
+        {"svg lib.mqk\nhost fragment lib.mqk|A|X\n", 1,
+         "lib.mqk: the file does not start with \"limbor-fragment-library 1\""},
         {"host fragment lib.mqk|\n", 1, "expected host fragment <library>|<section>|...|<name>"},
         {"host fragment lib.mqk\n", 1, "expected host fragment"},
         {"host fragment ../lib.mqk|X\n", 1, "the path leads out of the output folder"},
@@ -411,10 +415,28 @@ TEST_F(LimborPlay, TheHostWritesTheDrawingIntoAFragmentLibrary) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);
         fs::remove_all(dir_ / "out");
-        Played bad = play(write("bad.scn", c.scenario), true);
+        Played bad = play(write("s.scn", c.scenario), true);
         EXPECT_EQ(bad.code, c.code);
         EXPECT_NE(bad.err.find(c.said), std::string::npos) << bad.err;
     }
+
+    // The name is checked before the library is written: refused, the line writes nothing.
+    const fs::path file = dir_ / "out" / "lib.mqk";
+    const auto bytes = [&file] {
+        std::string all;
+        std::getline(std::ifstream(file, std::ios::binary), all, '\0');
+        return all;
+    };
+    fs::remove_all(dir_ / "out");
+    ASSERT_EQ(play(write("s.scn", "host line 0 0 10 0\nhost fragment lib.mqk|A|X\n"), true).code,
+              0);
+    const std::string before = bytes();
+    const auto written = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(file, written);
+    Played again = play(write("s.scn", "host text 0 0 3.5 Q\nhost fragment lib.mqk|a|x\n"), true);
+    EXPECT_EQ(again.code, 1) << again.err;
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(fs::last_write_time(file), written);
 }
 
 // The host program keeps a copy of every document it saves for the test that runs it, and the

@@ -142,10 +142,27 @@ const RefusalCase kRefusals[] = {
      "svg a.svg\n",
      7, "`window 3 close` is refused: the hot-point window (window 3) has no close box",
      "host waits", "host: drawing written to"},
+    // A line for a window that is not open or not shown waits for it as long as the host waits
+    // for the library, at a cursor as at the host's loop: the placement window stays hidden
+    // while the base point is moved, until the new one is fixed, and a new document closes the
+    // hot-point window of the symbol selected in the one before.
     {"a window that is not open while a placement runs",
      "element 2513\nedit 9920 1\nok\nwindow 7777 1\nfix 10 10\n", 4,
-     "`window 7777 1` is refused: no library window with id 7777 is open",
+     "`window 7777 1` is refused: no library window with id 7777 is open after 5000 ms of the "
+     "clock, the most the host waits for it",
      "cursor \"Укажите базовую точку обозначения\" waits", "process: fix 10 10"},
+    {"the placement window while the base point is moved",
+     "element 2513\nedit 9920 1\nok\nwindow 2 6067\nwindow 2 6640\nfix 10 10\n", 5,
+     "`window 2 6640` is refused: the placement window (window 2) is not shown after 5000 ms of "
+     "the clock, the most the host waits for it",
+     "cursor \"Укажите новую базовую точку обозначения\" waits", "process: fix 10 10"},
+    {"the hot-point window after a new document",
+     "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix 10 10\nescape\nselect 1\nnew\n"
+     "window 3 6732\nsvg a.svg\n",
+     8,
+     "`window 3 6732` is refused: no library window with id 3 is open after 5000 ms of the "
+     "clock, the most the host waits for it",
+     "host waits", "host: drawing written to"},
 };
 
 TEST_F(RefusedLines, ARefusedLineEndsThePlayWithItsLineAndWhatWaits) {
@@ -318,6 +335,37 @@ TEST_F(RefusedLines, ALineThatCouldDoNothingIsRefusedAsTheScenarioIsRead) {
     }
 }
 
+// Bytes that a scenario cannot mean stop the run as it is read, with the line and the column,
+// before anything is played: a line that is not UTF-8 (a comment too), and a NUL, which would
+// cut a text or a path short where the host hands it on.
+TEST_F(RefusedLines, ALineOfBytesThatAreNoTextStopsTheRunAsTheScenarioIsRead) {
+    using namespace std::string_literals;
+    const struct {
+        std::string line;
+        const char* error;
+    } cases[] = {
+        {"edit 9920 \xFF\xFE"s, "s.scn:3: the line is not UTF-8: byte FF at column 11"},
+        {"edit 9920 R\xD0"s, "s.scn:3: the line is not UTF-8: byte D0 at column 12"},
+        {"edit 9920 \xC0\xAF"s, "s.scn:3: the line is not UTF-8: byte C0 at column 11"},
+        {"edit 9920 \xED\xA0\x80"s, "s.scn:3: the line is not UTF-8: byte ED at column 11"},
+        {"# \xE2\x84 a comment cut in a character"s,
+         "s.scn:3: the line is not UTF-8: byte E2 at column 3"},
+        {"host text 10 10 3.5 a\0b"s, "s.scn:3: the line holds a NUL byte at column 22"},
+        {"save a\0b.lim"s, "s.scn:3: the line holds a NUL byte at column 7"},
+        {"open x\0y.lim"s, "s.scn:3: the line holds a NUL byte at column 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const auto r = run("host line 0 0 10 0\nelement 3526\n" + c.line + "\ncancel\n");
+        EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+        EXPECT_TRUE(r.err.starts_with("limbor: ") && r.err.ends_with(std::string(c.error) + "\n") &&
+                    r.err.find('\n') == r.err.size() - 1)
+            << r.err;
+        EXPECT_EQ(r.out.find("host: line through"), std::string::npos) << r.out;
+        EXPECT_FALSE(fs::exists(dir_ / "out" / "a"));
+    }
+}
+
 // What the person cannot do is neither listed nor taken: while a symbol is selected the library
 // window and the catalogue window are hidden, and the listing offers no line for them or their
 // buttons but their pictures, while the host refuses each such line once the library has had
@@ -392,6 +440,30 @@ TEST_F(RefusedLines, AnUpDownTakesTheDigitsTypedAndRefusesTypingWithoutOne) {
     EXPECT_EQ(changed, 2u) << r.out;
 }
 
+// An edit takes no more characters than its limit: each one past it is dropped with a beep, as
+// the platform's edit does, and the journal says what the edit kept. The resistor's function
+// (element 2513) takes 6 characters, and it is drawn with those.
+TEST_F(RefusedLines, AnEditPastItsLimitBeepsAtEachCharacterItDropsAndSaysWhatItKept) {
+    const auto r = run("element 2513\nedit 9920 1234567890\nok\nfix 0 0\n", true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> log = testsupport::linesOf(r.out);
+    EXPECT_TRUE(testsupport::hasLine(log, "explain:   edit 9920 ", "= \"123456\" (limit 6)"))
+        << r.out;
+    std::size_t beeps = 0;
+    for (const std::string& line : log) beeps += line.starts_with("beep: ");
+    EXPECT_EQ(beeps, 4u);
+    EXPECT_TRUE(testsupport::hasLine(
+        log, "dialog: edit 9920 kept \"123456\": 4 characters past its limit of 6", ""))
+        << r.out;
+    EXPECT_NE(dump().find("rec 313233343536"), std::string::npos) << dump();
+    // Within the limit, nothing is said.
+    const auto within = run("element 2513\nedit 9920 123456\nok\nfix 0 0\n");
+    ASSERT_EQ(within.exitCode, 0) << within.err;
+    EXPECT_FALSE(testsupport::hasLine(testsupport::linesOf(within.out), "beep: ", ""));
+    EXPECT_FALSE(
+        testsupport::hasLine(testsupport::linesOf(within.out), "dialog: edit 9920 kept", ""));
+}
+
 // The push-button station's structure edit (element 3714, layout 5) admits "0", "$", "_" and
 // line breaks: typed "0a$", it keeps the button and the lamp and beeps once at the letter.
 // The station drawn is one row of a button and a signal lamp.
@@ -405,6 +477,9 @@ TEST_F(RefusedLines, AnEditThatFiltersItsCharactersKeepsEachOneItTakes) {
     for (const std::string& line : log) beeps += line.starts_with("beep: ");
     EXPECT_EQ(beeps, 1u);
     EXPECT_FALSE(testsupport::hasLine(log, "dialog: ", " refused: "));
+    EXPECT_TRUE(
+        testsupport::hasLine(log, "dialog: edit 9920 kept \"0$\": 1 character filtered out", ""))
+        << r.out;
     // The record's layout word 5 set, then the structure text.
     const std::string doc = dump();
     EXPECT_NE(doc.find("rec 00000000000000000000000000000000000000000100000030240000"),

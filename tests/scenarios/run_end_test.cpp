@@ -2,7 +2,8 @@
 // that the library shows once every line has been taken, and that nobody answered, ends the run
 // with 1 and one line naming the scenario's last line, after which it came: the person walked
 // away from it. A question given up so stays as it was. A file of the host's own that cannot be
-// written, the registry's hive among them, gives 2 with one line on standard error.
+// written, the registry's hive among them, and a hive that cannot be read, give 2 with one line
+// on standard error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,6 +120,40 @@ TEST_F(RunEnd, AHiveThatCannotBeWrittenGives2WithOneLine) {
     EXPECT_TRUE(testsupport::hasLine(log, "msgbox: [stop] ", "НЕ МОГУ ЗАПИСАТЬ")) << r.out;
     // The failure of an earlier run is not this one's.
     EXPECT_EQ(play("menu 1\n").exitCode, 0);
+}
+
+// A hive whose file is there but cannot be read (a folder in its place) is left alone and takes
+// none of the settings the library writes at the end of work: the run says so as for a hive that
+// cannot be written, with 2 and one line. A run that changes nothing of the settings there, which
+// lose nothing, ends as it would.
+TEST_F(RunEnd, AHiveThatCannotBeReadGives2WithOneLine) {
+    const fs::path registry = home_ / "registry";
+    const struct {
+        const char* hive;
+        const char* scenario;
+        int code;
+    } cases[] = {
+        {"current-user.hive", "menu 1\n", 2},
+        {"current-user.hive", "host line 0 0 10 0\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        fs::remove_all(registry);
+        fs::create_directories(registry / c.hive);
+        const auto r = play(c.scenario);
+        EXPECT_EQ(r.exitCode, c.code) << r.out;
+        if (c.code == 0) {
+            EXPECT_EQ(r.err, "");
+            continue;
+        }
+        EXPECT_EQ(r.err, "limbor: cannot read the registry hive " + (registry / c.hive).string() +
+                             ": the settings the run changed there are not saved\n");
+        EXPECT_TRUE(testsupport::hasLine(testsupport::linesOf(r.out), "registry: the hive file ",
+                                         "cannot be read; it is left alone"))
+            << r.out;
+        EXPECT_TRUE(fs::is_directory(registry / c.hive));
+    }
+    fs::remove_all(registry);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "user/person.h"
 #include "win/idle.h"
 #include "win/menu.h"
+#include "win/menu_draw.h"
 #include "win/messages.h"
 #include "win/mfc/cbars.h"
 #include "win/queue.h"
+#include "win/timer.h"
 #include "win/window.h"
 
 namespace limbor {
@@ -26,16 +28,30 @@ void postContextMenu(plat::win::HWND window, plat::win::HWND under, plat::win::P
                            static_cast<plat::win::LPARAM>(packed));
 }
 
-// The command items of a library window's menu bar, its pop-ups' items in order: the person
-// clicks one as a command of the window, when the window is `reached` (shown and enabled).
-void addMenuBar(plat::user::Waiting& w, plat::win::HWND window, plat::win::HMENU menu,
-                bool reached) {
+// The pop-ups of a library window's menu bar, each with its items in order: when the window is
+// `reached` (shown and enabled), the person opens a pop-up of the bar (`window 1 menu 0`) to
+// choose from it, or clicks an item as a command of the window.
+void addMenuBar(plat::user::Waiting& w, plat::win::HWND window, plat::win::HMENU menu, bool reached,
+                bool bar = true) {
     using namespace plat::win;
     const std::vector<MenuItem>* items = menuItems(menu);
     if (!items) return;
-    for (const MenuItem& item : *items) {
+    for (std::size_t position = 0; position < items->size(); ++position) {
+        const MenuItem& item = (*items)[position];
         if (item.popup) {
-            addMenuBar(w, window, item.popup, reached);
+            if (bar) {
+                plat::user::WaitingEntry e;
+                e.kind = "window menu";
+                e.window = GetDlgCtrlID(window);
+                e.id = static_cast<int>(position);
+                e.label = plat::text::u8(item.text);
+                e.enabled = IsWindowEnabled(window);
+                if (e.enabled && reached)
+                    e.lines = {"window " + std::to_string(e.window) + " menu " +
+                               std::to_string(position)};
+                w.entries.push_back(std::move(e));
+            }
+            addMenuBar(w, window, item.popup, reached, false);
             continue;
         }
         if ((item.flags & MF_SEPARATOR) || item.id == 0) continue;
@@ -183,33 +199,67 @@ bool rightClick(plat::win::HWND window, int command) {
     return false;
 }
 
+void openMenuBarPopup(int windowId, int position, const std::string& note) {
+    const std::string line =
+        "window " + std::to_string(windowId) + " menu " + std::to_string(position);
+    if (const auto why = windowRefusal(windowId, 0, true)) {
+        plat::user::refuse("host", line, *why + note);
+        return;
+    }
+    if (!plat::win::TrackMenuBarPopup(findWindow(windowId), position))
+        plat::user::refuse("host", line,
+                           "no pop-up " + std::to_string(position) + " in the menu bar of " +
+                               windowName(windowId));
+}
+
 void settle() {
     plat::win::pumpMessages();
     plat::win::runIdle();
 }
 
-void installProcessHooks() {
-    plat::host::setProcessCommandHook([](int window, int command) {
+std::string timePassed(std::uint64_t ms, std::uint64_t clock, const char* why) {
+    return std::to_string(ms) + " ms passed" + why + ", the clock at " + std::to_string(clock) +
+           " ms";
+}
+
+void letTimePass(std::uint64_t ms) {
+    plat::user::journal().write("host", timePassed(ms, plat::win::now() + ms, " (wait)"));
+    plat::win::advance(ms);
+}
+
+void installProcessHooks(std::function<std::string(int window)> refusalNote) {
+    const auto refused = [refusalNote](int window, int command, bool rightClicked,
+                                       const std::string& why) {
+        plat::user::refuse("host", windowLine(window, command, rightClicked),
+                           why + (refusalNote ? refusalNote(window) : std::string()));
+    };
+    plat::host::setProcessCommandHook([refused](int window, int command) {
         if (const auto why = windowRefusal(window, command, false))
-            plat::user::refuse("host", windowLine(window, command, false), *why);
+            refused(window, command, false, *why);
         else
             plat::win::PostMessage(findWindow(window), plat::win::WM_COMMAND,
                                    static_cast<plat::win::WPARAM>(command));
     });
-    plat::host::setProcessRightClickHook([](int window, int command) {
+    plat::host::setProcessRightClickHook([refused](int window, int command) {
         if (const auto why = windowRefusal(window, command, true))
-            plat::user::refuse("host", windowLine(window, command, true), *why);
+            refused(window, command, true, *why);
         else
             rightClick(findWindow(window), command);
     });
+    plat::host::setProcessMenuHook([refusalNote](int window, int position) {
+        openMenuBarPopup(window, position, refusalNote ? refusalNote(window) : std::string());
+    });
     plat::host::setProcessIdleHook([] { settle(); });
+    plat::host::setProcessTimeHook(letTimePass);
     plat::host::setProcessWaitingHook([](plat::user::Waiting& w) { addLibraryWindows(w, false); });
 }
 
 void removeProcessHooks() {
     plat::host::setProcessCommandHook(nullptr);
     plat::host::setProcessRightClickHook(nullptr);
+    plat::host::setProcessMenuHook(nullptr);
     plat::host::setProcessIdleHook(nullptr);
+    plat::host::setProcessTimeHook(nullptr);
     plat::host::setProcessWaitingHook(nullptr);
 }
 

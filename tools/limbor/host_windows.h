@@ -4,6 +4,8 @@
 // The host program and the tools that play the library in-process share these.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,13 +51,27 @@ std::string windowLine(int windowId, int command, bool rightClick, bool close = 
 // button.
 bool rightClick(plat::win::HWND window, int command);
 
+// A click on pop-up `position` (from 0) of the menu bar of library window `windowId`: the pop-up
+// opens and waits for the person as a pop-up menu. A window that is not shown, or a position
+// that holds no pop-up, is refused (`note` follows the window's reason).
+void openMenuBarPopup(int windowId, int position, const std::string& note = {});
+
 // Lets the window layer catch up: posted messages, then idle processing.
 void settle();
 
+// "400 ms passed for the library, the clock at 2400 ms" (`why` " for the library").
+std::string timePassed(std::uint64_t ms, std::uint64_t clock, const char* why);
+// The person lets `ms` milliseconds of the virtual clock pass (`wait`), at the host's loop or
+// while a host process waits: the journal tells the time first, since what the timers do
+// comes after it has passed; then the clock runs from timer to timer.
+void letTimePass(std::uint64_t ms);
+
 // While a host process runs, the person's presses and right clicks on library windows reach
-// them, the window layer's timers and idle work run, and what waits lists the open windows'
-// buttons. A window that is not there is journaled.
-void installProcessHooks();
+// them, the window layer's timers and idle work run, time passes when the person lets it, and
+// what waits lists the open windows' buttons. A window that is not there is journaled; a press
+// or right click refused for a window gets `refusalNote(window)` after its reason (what the host
+// did before, such as waiting for the window in vain).
+void installProcessHooks(std::function<std::string(int window)> refusalNote = nullptr);
 void removeProcessHooks();
 
 // The open library windows (shown or hidden) and their buttons as entries of what waits, with

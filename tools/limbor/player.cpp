@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -21,6 +22,7 @@
 #include "host/model.h"
 #include "host/obj_edit.h"
 #include "host/persist.h"
+#include "host/process_hooks.h"
 #include "host/protocol.h"
 #include "host/rigid_change.h"
 #include "host/session.h"
@@ -110,7 +112,10 @@ class Player {
         applyHostConfig(config);
         makeOutputFolder();
         makeMainWindow();
-        installProcessHooks();
+        installProcessHooks([this](int window) { return waitedInVain(window); });
+        // While a host process waits for the person, time and the library's timers run as they
+        // do at the host's loop: a line the cursor cannot take yet lets the library run.
+        plat::host::setProcessIdleHook([this] { atTheCursor(); });
         installLibraryLoop();
         say("host", "configuration: " + config.source);
         document_ = plat::host::model().newDocument(plat::host::DocType::Sheet,
@@ -171,7 +176,9 @@ class Player {
         // The symbols placed since the last action are counted in the order they came.
         placedSymbols();
         // A line the host cannot take yet may answer what the library has in hand: let it run.
-        while (next && !fitsHost(*next) && letLibraryRun(*next)) {
+        inVain_ = nullptr;
+        while (next && !fitsHost(*next) &&
+               letLibraryRun(*next, [next] { return fitsHost(*next); })) {
             next = person_->peek();
             placedSymbols();
         }
@@ -210,14 +217,11 @@ class Player {
             case HostAction::Kind::WindowMenu:
                 toWindowMenu(a);
                 return true;
-            case HostAction::Kind::Wait: {
-                // Told first: what the timers do comes after the time has passed.
-                const auto ms = static_cast<std::uint64_t>(a.number);
-                say("host", timePassed(ms, plat::win::now() + ms, " (wait)"));
-                plat::win::advance(ms);
+            case HostAction::Kind::Wait:
+                letTimePass(static_cast<std::uint64_t>(a.number));
                 return true;
-            }
             case HostAction::Kind::NewDocument:
+                endSelection();
                 document_ = plat::host::model().newDocument(plat::host::DocType::Sheet, a.text);
                 say("host", "new document " + a.text);
                 return true;
@@ -228,6 +232,7 @@ class Player {
                 if (!loaded)
                     throw RunError(
                         1, at_ + a.text + ":" + std::to_string(loaded.line) + ": " + loaded.error);
+                endSelection();
                 document_ = loaded.doc;
                 say("host", "opened " + a.text);
                 return true;
@@ -304,20 +309,55 @@ class Player {
         }
     }
 
-    // The next line is not for the host as things stand; it may be for what the library has
-    // posted or set a timer for: a symbol command queued for the main window's timer, the start
-    // command posted to a new library window and the question or window it brings. The posted
-    // messages are delivered, then the virtual clock runs from timer to timer until something
-    // has taken the line (a question asked the person), the host can take it, or kClockBoundMs
-    // have passed: a timer that sets itself again for ever does not hold the play. The journal
-    // gets the time that passed before what it led to. True when the line was taken (or the
-    // play failed on it).
-    bool letLibraryRun(const plat::user::ScenarioStep& line) {
+    // Whether the cursor of the running host process can take the line now: a line of the
+    // cursor, and when it is about a library window, that window is open and shown; a picture
+    // of a library window that is open, which is taken on the way.
+    static bool fitsCursor(const plat::user::ScenarioStep& line) {
+        using K = plat::user::CursorAction::Kind;
+        if (line.picture && line.picture->window != plat::user::PictureRequest::kDialog &&
+            line.picture->window != plat::user::PictureRequest::kMenu)
+            return findWindow(line.picture->window) != 0;
+        if (!line.cursor) return false;
+        if (line.cursor->kind == K::Command || line.cursor->kind == K::RightClick ||
+            line.cursor->kind == K::WindowMenu)
+            return windowShown(line.cursor->window);
+        return true;
+    }
+
+    // Each time a host process waits for the person: the window layer catches up, and a line
+    // the cursor cannot take yet lets the library run as at the host's loop, until the cursor
+    // can take it, something else has taken it, or the library has ended the process (the line
+    // then goes to what waits after it).
+    void atTheCursor() {
+        settle();
+        notePhantomOfEdit();
+        inVain_ = nullptr;
+        // A process the library has ended asks nothing more: the next line is for what waits
+        // after it (and a line source writes it from that).
+        if (plat::host::processState().ended) return;
+        const plat::user::ScenarioStep* next = person_->peek();
+        if (!next || person_->error()) return;
+        const auto canTake = [next] {
+            return plat::host::processState().ended || fitsCursor(*next);
+        };
+        if (!canTake()) letLibraryRun(*next, canTake);
+    }
+
+    // The next line cannot be taken as things stand (`canTake` says when it can); it may be
+    // for what the library has posted or set a timer for: a symbol command queued for the main
+    // window's timer, the start command posted to a new library window and the question or
+    // window it brings, a window the library keeps hidden for now. The posted messages are
+    // delivered, then the virtual clock runs from timer to timer until something has taken the
+    // line (a question asked the person), it can be taken, or kClockBoundMs have passed: a
+    // timer that sets itself again for ever does not hold the play. The journal gets the time
+    // that passed before what it led to. True when the line was taken (or the play failed on
+    // it).
+    bool letLibraryRun(const plat::user::ScenarioStep& line, const std::function<bool()>& canTake) {
         const auto taken = [&] { return person_->peek() != &line || person_->error(); };
         settle();
         const std::uint64_t start = plat::win::now();
         std::uint64_t told = start;  // the clock's time the journal has been told of
-        while (!taken() && !fitsHost(line) && plat::win::now() - start < kClockBoundMs) {
+        while (!taken() && !canTake() && plat::win::now() - start < kClockBoundMs) {
             const std::optional<std::uint64_t> due = plat::win::nextDue();
             if (!due) break;
             const std::uint64_t to = std::min(*due, start + kClockBoundMs);
@@ -327,16 +367,24 @@ class Player {
             if (!plat::user::journal().hasPending()) told = to;
         }
         plat::user::journal().flushPending();
-        if (!taken() && !fitsHost(line) && plat::win::now() - start >= kClockBoundMs)
+        if (!taken() && !canTake() && plat::win::now() - start >= kClockBoundMs) {
             say("host", "the library asked nothing for " + std::to_string(kClockBoundMs) +
                             " ms, the most the host waits for it");
+            inVain_ = &line;
+        }
         return taken();
     }
 
-    // "400 ms passed for the library, the clock at 2400 ms".
-    static std::string timePassed(std::uint64_t ms, std::uint64_t clock, const char* why) {
-        return std::to_string(ms) + " ms passed" + why + ", the clock at " + std::to_string(clock) +
-               " ms";
+    // What the refusal of a line for library window `window` adds when the line waited for
+    // that window in vain.
+    std::string waitedInVain(int window) const {
+        if (!inVain_) return "";
+        const int of = inVain_->host     ? inVain_->host->window
+                       : inVain_->cursor ? inVain_->cursor->window
+                                         : 0;
+        if (of != window) return "";
+        return " after " + std::to_string(kClockBoundMs) +
+               " ms of the clock, the most the host waits for it";
     }
 
     // While a library window is open, the host goes on taking the person's host actions until
@@ -394,15 +442,20 @@ class Player {
 
   public:
     // What the end of a run that played its scenario says, once the library is gone: a file of
-    // the host's own that could not be written (the registry's hives: the settings of the run
-    // are lost) gives 2; else a warning or an error of the library's that nobody answered after
-    // the scenario's last line gives 1. Both with one line, the message; nullopt for neither.
+    // the host's own that could not be written or read (the registry's hives: the settings of
+    // the run are lost) gives 2; else a warning or an error of the library's that nobody
+    // answered after the scenario's last line gives 1. Both with one line, the message; nullopt
+    // for neither.
     std::optional<std::pair<int, std::string>> endingFailure() {
         for (std::size_t i = 0; i < std::size(kHives); ++i) {
             plat::registry::Registry& r = plat::registry::registry();
-            if (i < unwrittenBefore_.size() && r.unwrittenChanges(kHives[i]) > unwrittenBefore_[i])
-                return std::pair(2, "cannot write the registry hive " + r.hiveFile(kHives[i]) +
+            if (i < unwrittenBefore_.size() &&
+                r.unwrittenChanges(kHives[i]) > unwrittenBefore_[i]) {
+                const char* what = r.unreadable(kHives[i]) ? "read" : "write";
+                return std::pair(2, "cannot " + std::string(what) + " the registry hive " +
+                                        r.hiveFile(kHives[i]) +
                                         ": the settings the run changed there are not saved");
+            }
         }
         if (person_ && person_->unansweredWarning())
             return std::pair(1, *person_->unansweredWarning());
@@ -479,14 +532,20 @@ class Player {
             std::find(before.begin(), before.end(), target) - before.begin());
         const plat::host::Snapshot placed = plat::host::snapshotOf(plat::host::model(), target);
         plat::host::session().settings.editObject = target;
+        editPhantom_.reset();
+        editing_ = true;
         library_.entry(id);
+        editing_ = false;
         plat::host::session().settings.editObject = 0;
         // The library draws the edited symbol anew: the new one takes the old one's number. It
-        // is drawn as the placement window stands, not as the placed one was turned.
+        // is drawn as the placement window stands, not as the placed one was turned: said only
+        // of a symbol that stood turned or mirrored.
         const std::vector<plat::host::Ref>& now = placedSymbols(target);
         if (number < now.size() && now[number] != target) {
-            const std::string turn =
-                plat::host::turnSince(placed, plat::host::model(), now[number]);
+            const std::optional<plat::host::Affine> stood = placedTurn(placed);
+            const std::string turn = stood ? plat::host::turnUndoneSince(
+                                                 placed, plat::host::model(), now[number], *stood)
+                                           : std::string();
             if (!turn.empty())
                 say("host", "the edit drew object " + std::to_string(now[number]) +
                                 " in the placement window's orientation, " + turn +
@@ -501,6 +560,42 @@ class Player {
                                 " turned over from object " + std::to_string(target) +
                                 " as it stood: " + over);
         }
+    }
+
+    // While the library edits a placed symbol, the first phantom of its process: the symbol as
+    // the library draws it from the parameters stored in it, in no orientation (the placement
+    // window starts unturned and unmirrored), at the phantom's scale as it is placed.
+    void notePhantomOfEdit() {
+        if (!editing_ || editPhantom_) return;
+        editPhantom_.emplace();
+        const plat::host::ProcessState p = plat::host::processState();
+        if (!p.fantom || p.fantom->type != LB_FANTOM_GROUP || !p.fantom->group) return;
+        const plat::host::Model& m = plat::host::model();
+        const double scale = p.fantom->scale > 0 ? p.fantom->scale : 1.0;
+        for (const plat::host::Ref member : m.children(p.fantom->group))
+            for (plat::host::ShapePoint point : plat::host::shapeOf(m, member))
+                editPhantom_->push_back({point.x * scale, point.y * scale});
+    }
+
+    // The turn or mirror the placed symbol stood in: the map from the edit's first phantom, its
+    // drawing from the same parameters unturned, onto it; nullopt when it stood in none, and
+    // when that is not known because the two do not compare (an edit that points at its object
+    // has no phantom).
+    std::optional<plat::host::Affine> placedTurn(const plat::host::Snapshot& placed) const {
+        if (!editPhantom_) return std::nullopt;
+        const std::optional<plat::host::Affine> map =
+            plat::host::rigidMap(*editPhantom_, placed.whole);
+        if (!map || plat::host::describeTurn(*map).empty()) return std::nullopt;
+        return map;
+    }
+
+    // A new or opened document ends the hot-point editing of a symbol of the one before, as it
+    // does for a person: the host lets go of the symbol (a drag in progress given up), and the
+    // library closes its hot-point window.
+    void endSelection() {
+        if (!objectEdit_.selected()) return;
+        objectEdit_.deselect();
+        settle();
     }
 
     // Hot-point editing: the person selects a placed symbol, grabs one of its hot points,
@@ -543,7 +638,8 @@ class Player {
         const bool rightClicked = a.kind == HostAction::Kind::WindowRightClick;
         const bool close = a.kind == HostAction::Kind::CloseWindow;
         if (const auto why = windowRefusal(a.window, a.number, rightClicked, close)) {
-            plat::user::refuse("host", windowLine(a.window, a.number, rightClicked, close), *why);
+            plat::user::refuse("host", windowLine(a.window, a.number, rightClicked, close),
+                               *why + waitedInVain(a.window));
             return;
         }
         const plat::win::HWND target = findWindow(a.window);
@@ -556,20 +652,9 @@ class Player {
                                    static_cast<plat::win::WPARAM>(a.number));
     }
 
-    // A click on a pop-up of a library window's menu bar: the pop-up opens, and waits for the
-    // person as a pop-up menu; a window without a menu bar, or a position that holds no pop-up,
-    // is refused.
+    // A click on a pop-up of a library window's menu bar (see openMenuBarPopup).
     void toWindowMenu(const HostAction& a) {
-        const std::string line =
-            "window " + std::to_string(a.window) + " menu " + std::to_string(a.number);
-        if (const auto why = windowRefusal(a.window, 0, true)) {
-            plat::user::refuse("host", line, *why);
-            return;
-        }
-        if (!plat::win::TrackMenuBarPopup(findWindow(a.window), a.number))
-            plat::user::refuse("host", line,
-                               "no pop-up " + std::to_string(a.number) + " in the menu bar of " +
-                                   windowName(a.window));
+        openMenuBarPopup(a.window, a.number, waitedInVain(a.window));
     }
 
     // A path of the scenario inside `root`: relative ones are taken in it, and one that leads
@@ -702,11 +787,16 @@ class Player {
                                   "`: expected host fragment <library>|<section>|...|<name>");
         const std::string library = outPath(parts.front()).string();
         for (std::size_t k = 1; k < parts.size(); ++k) parts[k] = plat::text::cp(parts[k]);
+        // Everything is checked before the library is written, once: a line refused (a file
+        // that is no fragment library, a name the section has already) leaves it as it was.
+        const auto refused = [&](const std::string& why) {
+            return RunError(1, at_ + "`host " + line + "`: " + why);
+        };
         std::string why;
         std::vector<plat::host::FragmentLibraryEntry> top;
         if (plat::fs::exists(library)) {
             auto read = plat::host::readFragmentLibrary(library, &why);
-            if (!read) throw RunError(2, at_ + library + ": " + why);
+            if (!read) throw refused(library + ": " + why);
             top = std::move(*read);
         }
         std::vector<plat::host::FragmentLibraryEntry>* entries = &top;
@@ -720,17 +810,16 @@ class Player {
                     entries->end(), {parts[k], plat::host::FragmentLibraryEntry::Section, {}, {}});
             entries = &found->children;
         }
-        if (!plat::fs::writeFileAtomic(library, plat::host::fragmentLibraryText(top)))
-            throw RunError(2, "cannot write the fragment library " + library);
         // The document's drawing as a fragment document.
         plat::host::Document& d = *plat::host::model().document(document_);
         const plat::host::DocType type = std::exchange(d.type, plat::host::DocType::Fragment);
         const std::string text = plat::host::documentText(document_);
         d.type = type;
-        std::string target = library;
-        for (std::size_t k = 1; k < parts.size(); ++k) target += "|" + parts[k];
-        if (!plat::host::addFragmentToLibrary(target, text, &why))
-            throw RunError(2, at_ + "`host " + line + "`: " + why);
+        if (!plat::host::addFragmentEntry(top, {parts.begin() + 1, parts.end() - 1}, parts.back(),
+                                          text, &why))
+            throw refused(why);
+        if (!plat::fs::writeFileAtomic(library, plat::host::fragmentLibraryText(top)))
+            throw RunError(2, at_ + "cannot write the fragment library " + library);
         say("host", "fragment " + reference + " added to " + library);
     }
 
@@ -895,6 +984,12 @@ class Player {
     std::string at_;
     std::exception_ptr loopFailure_;
     std::exception_ptr pictureFailure_;
+    // The line that waited in vain as long as the host waits for the library, until the next
+    // line comes up.
+    const plat::user::ScenarioStep* inVain_ = nullptr;
+    // While the library edits a placed symbol (editSymbol): the first phantom of the edit.
+    bool editing_ = false;
+    std::optional<plat::host::Shape> editPhantom_;
     bool endTold_ = false;  // what waits at the end of the scenario has been told
     static constexpr plat::registry::HiveId kHives[] = {plat::registry::HiveId::CurrentUser,
                                                         plat::registry::HiveId::LocalMachine};

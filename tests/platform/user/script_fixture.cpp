@@ -51,6 +51,10 @@ std::string render(const CursorAction& a) {
             return "command " + std::to_string(a.window) + " " + std::to_string(a.command);
         case CursorAction::Kind::RightClick:
             return "rclick " + std::to_string(a.window) + " " + std::to_string(a.command);
+        case CursorAction::Kind::Wait:
+            return "wait " + std::to_string(a.command);
+        case CursorAction::Kind::WindowMenu:
+            return "windowmenu " + std::to_string(a.window) + " " + std::to_string(a.command);
     }
     return "?";
 }

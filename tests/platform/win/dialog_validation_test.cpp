@@ -113,8 +113,8 @@ TEST_F(Validation, TypingThatTheFilterRefusesLeavesTheTextAndBeeps) {
 }
 
 // A digits-only edit takes the digits the person types and refuses each other character with
-// a beep; typing that leaves nothing taken keeps the text. Text set by code is not filtered,
-// as the platform filters only what is typed.
+// a beep, and so each one past its limit; typing that leaves nothing taken keeps the text.
+// Text set by code is not filtered, as the platform filters only what is typed.
 TEST_F(Validation, ADigitsOnlyEditRefusesEveryOtherTypedCharacterWithABeep) {
     struct Case {
         const char* typed;
@@ -123,7 +123,8 @@ TEST_F(Validation, ADigitsOnlyEditRefusesEveryOtherTypedCharacterWithABeep) {
         bool taken;
     } cases[] = {
         {"12", "12", 0, true},    {"1-2", "12", 1, true}, {"-", "5", 1, false},
-        {"a1b2c", "12", 3, true}, {"", "", 0, true},      {"123", "12", 0, true},
+        {"a1b2c", "12", 3, true}, {"", "", 0, true},      {"123", "12", 1, true},
+        {"1a234", "12", 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
