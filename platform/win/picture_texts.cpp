@@ -19,4 +19,8 @@ double textWidth(std::string_view cp1251, int size) {
     return static_cast<double>(cp1251.size()) * size * 0.65;
 }
 
+double boldTextWidth(std::string_view cp1251, int size) {
+    return textWidth(cp1251, size) * 1.1;
+}
+
 }  // namespace plat::win

@@ -13,5 +13,7 @@ std::string withoutShortcutMarks(std::string_view cp1251);
 // The width the picture gives a text of `size` pixels in its sans-serif font: some 0.65 of the
 // size a character. Where the room a control gives a text is narrower, the text is narrowed to it.
 double textWidth(std::string_view cp1251, int size);
+// The same for the bold face of the font.
+double boldTextWidth(std::string_view cp1251, int size);
 
 }  // namespace plat::win

@@ -123,7 +123,7 @@ void text(std::string& out, const DrawnOp& op) {
     const int baseline = op.rect.top + tm.tmAscent;
     // The picture's font is wider than the screen's: a text wider than the cell the screen
     // gave it is narrowed to fill the cell, from its left.
-    const double natural = textWidth(op.text, size) * (bold ? 1.1 : 1.0);
+    const double natural = bold ? boldTextWidth(op.text, size) : textWidth(op.text, size);
     std::string at = "x=\"" + num(x) + "\" y=\"" + num(baseline) + "\"";
     const char* anchorWord = anchor == TA_CENTER ? "middle" : anchor == TA_RIGHT ? "end" : "start";
     if (natural > op.rect.width() && op.rect.width() > 0) {

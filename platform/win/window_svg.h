@@ -18,7 +18,9 @@ namespace plat::win {
 // their texts, lists, trees and list views with their rows and the selected one, labels,
 // group boxes, icons; disabled controls greyed, hidden ones left out. Each control is a nested
 // <svg> with the class "control <kind>" and the words "checked", "unchecked", "grey",
-// "disabled", and its id in data-control. Pictures are looked up in the module of the dialog
+// "disabled", and its id in data-control; a tree's rows lie in a nested <svg> of the class
+// "rows" ("rows across" while its horizontal scroll bar shows, the rows running on past it).
+// Pictures are looked up in the module of the dialog
 // that holds them, else in `pictureModule`; a tool bar picture whose bitmap has no file shows
 // as the button's command number.
 std::string windowSvg(HWND window, std::string_view pictureModule);

@@ -60,7 +60,7 @@ void TCheckList::SetupWindow() {
 void TCheckList::fill() {
     Control* c = control();
     if (!c) return;
-    c->checkBoxes = true;
+    c->showCheckBoxes();
     c->items.clear();
     c->checkToggled = nullptr;
     if (!items_) return;

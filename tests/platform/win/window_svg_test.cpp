@@ -337,7 +337,7 @@ TEST_F(WindowSvgTest, AScrolledFieldShowsItsThumbAndKeepsItsRowsLeftOfTheScrollB
         ASSERT_TRUE(d.create());
         TreeItems& tree = controlOf(d.item(6059))->tree;
         for (int i = 0; i < c.rows; ++i)
-            tree.insert(0, TVI_LAST, plat::text::cp("ИНДУКТИВНЫЕ ЭЛЕМЕНТЫ " + std::to_string(i)));
+            tree.insert(0, TVI_LAST, plat::text::cp("ИНДУКТИВНЫЕ " + std::to_string(i)));
         tree.topIndex = c.top;
         const std::string svg = windowSvg(d.hwnd(), "svgtest");
         d.endDialog(IDCANCEL);
@@ -364,14 +364,16 @@ TEST_F(WindowSvgTest, AScrolledFieldShowsItsThumbAndKeepsItsRowsLeftOfTheScrollB
         EXPECT_LT(thumb, h - 18 - 8);
         EXPECT_GT(thumb, lastThumb) << "further down as more rows lie above";
         lastThumb = thumb;
-        // The rows' texts end before the scroll bar.
+        // The rows' texts end before the scroll bar (as they stand, or narrowed to their room).
         for (std::size_t at = field.find("<text "); at != std::string::npos;
              at = field.find("<text ", at + 1)) {
             const std::string tag = field.substr(at, field.find('>', at) - at);
             const std::size_t moved = tag.find("translate(");
-            ASSERT_NE(moved, std::string::npos) << "narrowed to its room: " << tag;
-            const double left = std::atof(tag.c_str() + moved + 10);
-            const double scale = std::atof(tag.c_str() + tag.find(") scale(") + 8);
+            const double left = moved != std::string::npos ? std::atof(tag.c_str() + moved + 10)
+                                                           : std::atof(tag.c_str() + 9);
+            const double scale = moved != std::string::npos
+                                     ? std::atof(tag.c_str() + tag.find(") scale(") + 8)
+                                     : 1.0;
             const std::size_t close = field.find('>', at) + 1;
             const std::string text = field.substr(close, field.find("</text>", at) - close);
             EXPECT_LE(left + scale * textWidth(plat::text::cp(text), 11), w - 18 + 0.5) << tag;

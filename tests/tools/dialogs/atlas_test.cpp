@@ -46,6 +46,7 @@ double numberAfter(const std::string& tag, const std::string& name) {
 
 // The texts of a window's picture that run out of their control's box, by the picture's own
 // measure of a text: the box clips them, as the platform clips a control's text. One line a text.
+// The rows of a tree that scrolls across run on past it: a person scrolls them into view.
 std::vector<std::string> clippedTexts(const std::string& svg) {
     std::vector<std::string> out;
     for (std::size_t at = svg.find("class=\"control "); at != std::string::npos;
@@ -53,7 +54,9 @@ std::vector<std::string> clippedTexts(const std::string& svg) {
         const std::size_t open = svg.rfind("<svg", at), end = svg.find("</svg>", at);
         const double width = numberAfter(svg.substr(open, at - open), " width=\"");
         const std::string id = svg.substr(at, svg.find('>', at) - at);
+        const std::size_t across = svg.find("class=\"rows across\"", at);
         for (std::size_t t = svg.find("<text ", at); t < end; t = svg.find("<text ", t + 1)) {
+            if (across < t && t < end) continue;
             const std::size_t close = svg.find('>', t);
             const std::string tag = svg.substr(t, close - t);
             const std::string text =
