@@ -802,6 +802,54 @@ std::string_view moduleOf(HWND window, std::string_view fallback) {
     return fallback;
 }
 
+HostDrawings& hostDrawings() {
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static HostDrawings& drawings = *new HostDrawings;
+    return drawings;
+}
+
+std::string base64(std::string_view bytes) {
+    static constexpr char kDigits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        std::uint32_t v = static_cast<unsigned char>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 2]);
+        out += kDigits[(v >> 18) & 63];
+        out += kDigits[(v >> 12) & 63];
+        out += i + 1 < bytes.size() ? kDigits[(v >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? kDigits[v & 63] : '=';
+    }
+    return out;
+}
+
+// What the host drew into `window`, over its client area (its top left at `at` in the picture):
+// the client area in the window colour and the host's picture fitted into it, centred; nothing
+// where the host drew nothing.
+void hostDrawn(Svg& svg, HWND window, Point at) {
+    if (!hostDrawings()) return;
+    const std::optional<std::string> drawn = hostDrawings()(window);
+    const Rect client = GetClientRect(window);
+    if (!drawn || client.width() <= 0 || client.height() <= 0) return;
+    const std::string w = num(client.width()), h = num(client.height());
+    svg.raw("<svg x=\"" + num(at.x) + "\" y=\"" + num(at.y) + "\" width=\"" + w + "\" height=\"" +
+            h + "\" class=\"host-drawn\">\n");
+    svg.rect(0, 0, client.width(), client.height(), kWindow);
+    if (!drawn->empty())
+        svg.raw("<image x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h +
+                "\" preserveAspectRatio=\"xMidYMid meet\" href=\"data:image/svg+xml;base64," +
+                base64(*drawn) + "\"/>\n");
+    svg.raw("</svg>\n");
+}
+
+// Where the client area of `window` lies in the picture of the window whose rectangle is `wr`.
+Point clientIn(HWND window, const Rect& wr) {
+    const Point p = ClientToScreen(window, {0, 0});
+    return {p.x - wr.left, p.y - wr.top};
+}
+
 // The bars and controls among the descendants of `parent`, in creation order (later ones on
 // top), placed by their screen rectangles relative to the window's; hidden ones and what they
 // hold are left out.
@@ -828,6 +876,7 @@ void drawChildren(Svg& svg, HWND parent, const Rect& wr, std::string_view module
             if (c->kind() == ControlKind::Combo && c->dropped)
                 droppedList(overlays, child, *c, at, cr.width());
         }
+        hostDrawn(svg, child, clientIn(child, wr));
         // What the child holds: the bars in a band bar, the controls of a sheet's page.
         drawChildren(svg, child, wr, module, overlays);
     }
@@ -892,6 +941,7 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
                     num(strip) + "\" height=\"" + num(barHeight) + "\" class=\"menubar\">\n" +
                     surfaceSvg(*items) + "</svg>\n");
     }
+    hostDrawn(svg, window, clientIn(window, wr));
     Svg overlays;
     drawChildren(svg, window, wr, pictureModule, overlays);
     svg.raw(overlays.take());
@@ -902,6 +952,10 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
     }
     svg.raw("</svg>\n");
     return svg.take();
+}
+
+void SetHostDrawings(HostDrawings drawings) {
+    hostDrawings() = std::move(drawings);
 }
 
 std::string popupMenuSvg(HMENU menu, HWND owner) {

@@ -1,6 +1,6 @@
 // The smaller parts of what the window pictures show as the platform draws them: a tree's bold
 // items, lines and buttons as its styles ask and its horizontal scroll bar, a check list's boxes
-// apart in their rows, a status pane's icon.
+// apart in their rows, a status pane's icon, and what the host drew into a window.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,7 +31,7 @@ using namespace plat::win;
 using plat::res::ControlKind;
 using testsupport::svgControl;
 
-constexpr int kTree = 401, kList = 402;
+constexpr int kTree = 401, kList = 402, kPreview = 403;
 
 // The elements of one kind in a piece of a picture, each its tag up to its end.
 std::vector<std::string> tags(const std::string& svg, const std::string& kind) {
@@ -287,6 +287,85 @@ TEST_F(ControlPictures, AStatusPaneShowsTheIconItWasGiven) {
     EXPECT_EQ(windowSvg(frame.GetSafeHwnd(), "").find("pane-icon"), std::string::npos);
     frame.DestroyWindow();
     plat::res::unregisterModule(&pictures);
+}
+
+std::string fromBase64(const std::string& text) {
+    static const std::string digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (char ch : text) {
+        const std::size_t v = digits.find(ch);
+        if (v == std::string::npos) break;
+        bits = (bits << 6) | static_cast<std::uint32_t>(v);
+        if ((held += 6) >= 8) {
+            held -= 8;
+            out += static_cast<char>((bits >> held) & 0xFF);
+        }
+    }
+    return out;
+}
+
+TEST_F(ControlPictures, WhatTheHostDrewIntoAWindowShowsOverItsClientArea) {
+    Dialog d(
+        wintest::dialogTemplate(
+            11801, "Ввод надстроки и подстроки",
+            {wintest::placed(wintest::control(kPreview, ControlKind::Static, ""), 116, 8, 76, 70),
+             wintest::placed(wintest::control(kTree, ControlKind::Tree), 8, 8, 100, 70)}),
+        0);
+    ASSERT_TRUE(d.create());
+    const std::string drawing =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 30 10\"><text>$dB;5$</text></svg>";
+    std::optional<std::string> preview = drawing;
+    SetHostDrawings([&](HWND window) -> std::optional<std::string> {
+        if (window == d.item(kPreview)) return preview;
+        return std::nullopt;
+    });
+    const auto hostDrawn = [&](const std::string& svg) {
+        const std::size_t at = svg.find("class=\"host-drawn\"");
+        return at == std::string::npos ? std::string()
+                                       : svg.substr(svg.rfind("<svg", at),
+                                                    svg.find("</svg>", at) - svg.rfind("<svg", at));
+    };
+    std::string shown = hostDrawn(windowSvg(d.hwnd(), "svgtest"));
+    ASSERT_FALSE(shown.empty());
+    // Over the static's client area, its picture fitted into it and centred.
+    const Rect client = GetClientRect(d.item(kPreview));
+    const Rect frame = GetWindowRect(d.hwnd());
+    const Point inPicture = ClientToScreen(d.item(kPreview), {0, 0});
+    EXPECT_EQ(attribute(shown, "x"), inPicture.x - frame.left);
+    EXPECT_EQ(attribute(shown, "y"), inPicture.y - frame.top);
+    EXPECT_EQ(attribute(shown, "width"), client.width());
+    EXPECT_EQ(attribute(shown, "height"), client.height());
+    EXPECT_NE(shown.find("preserveAspectRatio=\"xMidYMid meet\""), std::string::npos);
+    const std::string prefix = "href=\"data:image/svg+xml;base64,";
+    const std::size_t image = shown.find(prefix);
+    ASSERT_NE(image, std::string::npos) << shown;
+    EXPECT_EQ(fromBase64(shown.substr(image + prefix.size())), drawing);
+    // Cleared by the host: the client area in the window colour and nothing in it.
+    preview = "";
+    shown = hostDrawn(windowSvg(d.hwnd(), "svgtest"));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.find("<image"), std::string::npos);
+    EXPECT_NE(shown.find("fill=\"#ffffff\""), std::string::npos);
+    // Where the host drew nothing, nothing of it shows.
+    preview = std::nullopt;
+    EXPECT_TRUE(hostDrawn(windowSvg(d.hwnd(), "svgtest")).empty());
+    // Drawn into a window itself (a preview window that is its own pane): over its client
+    // area, inside its frame and below its caption.
+    SetHostDrawings([&](HWND window) -> std::optional<std::string> {
+        if (window == d.hwnd()) return drawing;
+        return std::nullopt;
+    });
+    shown = hostDrawn(windowSvg(d.hwnd(), "svgtest"));
+    const Point inside = ClientToScreen(d.hwnd(), {0, 0});
+    EXPECT_EQ(attribute(shown, "x"), inside.x - frame.left);
+    EXPECT_EQ(attribute(shown, "y"), inside.y - frame.top);
+    EXPECT_GT(attribute(shown, "y"), 0);
+    EXPECT_EQ(attribute(shown, "width"), GetClientRect(d.hwnd()).width());
+    SetHostDrawings(nullptr);
+    d.endDialog(IDCANCEL);
 }
 
 }  // namespace
