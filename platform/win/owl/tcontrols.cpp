@@ -62,6 +62,7 @@ void TCheckList::fill() {
     if (!c) return;
     c->showCheckBoxes();
     c->items.clear();
+    c->topIndex = 0;
     c->checkToggled = nullptr;
     if (!items_) return;
     for (const TCheckListItem& item : *items_) {

@@ -97,8 +97,13 @@ class TListBox : public TControl {
         if (list()->kind() != ControlKind::List) return list()->items.setCurrent(i);
         return SendMessage(LB_SETCURSEL, static_cast<WPARAM>(i)) != LB_ERR || i == -1;
     }
+    // Emptied as the platform empties it (LB_RESETCONTENT), a list box back at its first row.
     void ClearList() {
-        if (list()) list()->items.clear();
+        if (!list()) return;
+        if (list()->kind() == ControlKind::List)
+            SendMessage(LB_RESETCONTENT);
+        else
+            list()->items.clear();
     }
 
   protected:

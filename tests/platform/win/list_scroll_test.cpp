@@ -10,6 +10,7 @@
 #include "user/actions.h"
 #include "win/control.h"
 #include "win/dialog.h"
+#include "win/owl/tcontrols.h"
 #include "win/owner_draw.h"
 #include "win/queue.h"
 #include "win/system.h"
@@ -190,6 +191,38 @@ TEST_F(ListScroll, ListsTakeTheRoomOfTheirScrollBarFromTheirRowsOnlyWhenTheRowsD
         }
         d.endDialog(IDCANCEL);
     }
+}
+
+// The class library's list box over a list of the dialog.
+struct ListOf : TWindow {
+    explicit ListOf(HWND dialog) : dialog_(dialog) {}
+    HWND GetHandle() const override { return dialog_; }
+    HWND dialog_;
+};
+
+TEST_F(ListScroll, TheClassLibrarysListBoxScrollsToItsChoiceAndStartsAtTheTopWhenEmptied) {
+    Lists d(7);
+    ASSERT_TRUE(d.create());
+    ListOf dialog(d.hwnd());
+    TListBox list(&dialog, kOwnerList);
+    Control& c = *controlOf(d.item(kOwnerList));
+    // Chosen through the class library as through the platform's message: into view, drawn.
+    const std::size_t from = d.drawn.size();
+    ASSERT_TRUE(list.SetSelIndex(6));
+    EXPECT_EQ(c.topIndex, 3);
+    EXPECT_EQ(d.drawnOf(kOwnerList, from),
+              (std::vector<std::string>{"3@0", "4@20", "5@40", "6@60"}));
+    EXPECT_EQ(list.GetSelIndex(), 6);
+    EXPECT_TRUE(list.SetSelIndex(-1)) << "no choice at all";
+    EXPECT_FALSE(list.SetSelIndex(9));
+    // Emptied and filled again, it shows its rows from the first.
+    list.ClearList();
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(c.topIndex, 0);
+    for (const char* text : {"a", "b"})
+        SendMessage(d.item(kOwnerList), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(c.listItemRect(d.item(kOwnerList), 0).top, 0);
+    d.endDialog(IDCANCEL);
 }
 
 TEST_F(ListScroll, AListViewScrollsARowIntoViewWholeWhenAskedAndTellsItsPlace) {
