@@ -229,6 +229,11 @@ int Font::maxWidth() const {
     return std::max(1, scaled(face_->maxAdvance, pixels_, face_->unitsPerEm));
 }
 
+double Font::emOfCell(double cell) const {
+    const int units = face_->winAscent + face_->winDescent;
+    return units > 0 ? cell * face_->unitsPerEm / units : cell;
+}
+
 double Font::advance(std::string_view cp1251) const {
     long units = 0;
     for (std::size_t i = 0; i < cp1251.size(); ++i) {

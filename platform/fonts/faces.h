@@ -55,6 +55,9 @@ class Font {
     int externalLeading() const;
     int averageWidth() const;
     int maxWidth() const;
+    // The em that gives the face a cell `cell` pixels high, as a font asked for by the height of
+    // its cell is made.
+    double emOfCell(double cell) const;
 
     // How far the pen moves over the text (Windows-1251): the characters' advances with the
     // kerning of each pair, in pixels, exactly; a control character (below a blank) advances
