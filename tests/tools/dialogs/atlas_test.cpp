@@ -448,6 +448,26 @@ TEST_F(DialogAtlas, AMicrochipsPartsAreChosenInThePlatformsCheckListWithABoxForE
     }
 }
 
+TEST_F(DialogAtlas, OneLabelBreaksAlikeWhereverItStandsAndInOneSize) {
+    // The terminal style's five labels "Диаметр обозначения, мм.", in statics of 66 and 70
+    // dialog units: each in the same two lines, all of the dialog font's one size.
+    std::vector<std::vector<std::string>> broken;
+    for (const std::string& label : staticControls(shown("orvw2", 1011).svg)) {
+        std::vector<std::string> lines;
+        for (std::size_t at = label.find("<text "); at != std::string::npos;
+             at = label.find("<text ", at + 1)) {
+            const std::string tag = label.substr(at, label.find('>', at) - at);
+            EXPECT_NE(tag.find(" font-size=\"11\""), std::string::npos) << tag;
+            const std::size_t open = label.find('>', at) + 1;
+            lines.push_back(label.substr(open, label.find("</text>", open) - open));
+        }
+        if (!lines.empty() && lines[0] == "Диаметр") broken.push_back(lines);
+    }
+    ASSERT_EQ(broken.size(), 5u);
+    for (const auto& lines : broken)
+        EXPECT_EQ(lines, (std::vector<std::string>{"Диаметр", "обозначения, мм."}));
+}
+
 TEST_F(DialogAtlas, NoLabelBreaksAWordInTheMiddleOfALine) {
     // A word hyphenated for a line's end ("микро-" "схемы") breaks there, not inside a line.
     const auto lower = [](unsigned char c) {
