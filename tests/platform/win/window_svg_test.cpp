@@ -364,17 +364,24 @@ TEST_F(WindowSvgTest, AScrolledFieldShowsItsThumbAndKeepsItsRowsLeftOfTheScrollB
         EXPECT_LT(thumb, h - 18 - 8);
         EXPECT_GT(thumb, lastThumb) << "further down as more rows lie above";
         lastThumb = thumb;
-        // The rows' texts end before the scroll bar.
+        // The rows' texts, too long for the field, are drawn whole and cut before the scroll
+        // bar: each in a viewport that ends there.
         for (std::size_t at = field.find("<text "); at != std::string::npos;
              at = field.find("<text ", at + 1)) {
             const std::string tag = field.substr(at, field.find('>', at) - at);
-            const std::size_t moved = tag.find("translate(");
-            ASSERT_NE(moved, std::string::npos) << "narrowed to its room: " << tag;
-            const double left = std::atof(tag.c_str() + moved + 10);
-            const double scale = std::atof(tag.c_str() + tag.find(") scale(") + 8);
+            EXPECT_EQ(tag.find("scale("), std::string::npos) << tag;
             const std::size_t close = field.find('>', at) + 1;
             const std::string text = field.substr(close, field.find("</text>", at) - close);
-            EXPECT_LE(left + scale * textWidth(plat::text::cp(text), 11), w - 18 + 0.5) << tag;
+            const double left = std::atof(tag.c_str() + tag.find(" x=\"") + 4);
+            EXPECT_GT(left + textWidth(plat::text::cp(text), 11), w - 18) << tag;
+            const std::size_t view = field.rfind("<svg ", at);
+            ASSERT_NE(view, std::string::npos);
+            const std::string clip = field.substr(view, field.find('>', view) - view);
+            EXPECT_EQ(field.find("</svg>", view), field.find("</text>", at) + 8) << clip;
+            EXPECT_LE(std::atoi(clip.c_str() + clip.find(" x=\"") + 4) +
+                          std::atoi(clip.c_str() + clip.find("width=\"") + 7),
+                      w - 18)
+                << clip;
         }
     }
 }
