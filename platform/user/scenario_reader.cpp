@@ -166,12 +166,29 @@ HostAction symbolAt(H kind, Args& a, const char* usage) {
     return h;
 }
 
+// A text that goes into the host's document or to the library as Windows-1251: a character that
+// Windows-1251 cannot hold would be stored or typed as "?", so the line is refused with it.
+void heldInCp1251(Args& a, std::string_view utf8) {
+    const std::optional<text::Utf8Character> c = text::firstNotInCp1251(utf8);
+    if (!c) return;
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c->code));
+    a.refuse("the text holds \"" + std::string(utf8.substr(c->at, c->size)) + "\" (" + code +
+             "), which Windows-1251 cannot hold");
+}
+
+// The text as the library takes it, in Windows-1251, once it is known to hold every character.
+std::string cp1251Of(Args& a, std::string_view utf8) {
+    heldInCp1251(a, utf8);
+    return text::cp(utf8);
+}
+
 // `<verb> <path>|cancel` of the choosers: the path goes to the library as Windows-1251.
 std::optional<std::string> pathOrCancel(Args& a, const std::string& usage) {
     bool quoted = a.quotedNext();
     std::string t = a.requiredText(usage);
     if (!quoted && t == "cancel") return std::nullopt;
-    return text::cp(t);
+    return cp1251Of(a, t);
 }
 
 int check(Args& a, const std::string& usage) {
@@ -211,17 +228,6 @@ DialogAction mouse(Args& a, DialogAction::Kind kind, const std::string& usage) {
     }
     a.end(usage);
     return d;
-}
-
-// A text that goes into the host's document as Windows-1251: a character that Windows-1251
-// cannot hold would be stored as "?", so the line is refused with it.
-void heldInCp1251(Args& a, std::string_view utf8) {
-    const std::optional<text::Utf8Character> c = text::firstNotInCp1251(utf8);
-    if (!c) return;
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c->code));
-    a.refuse("the text holds \"" + std::string(utf8.substr(c->at, c->size)) + "\" (" + code +
-             "), which Windows-1251 cannot hold");
 }
 
 // `host <verb> ...`: a verb of the host program itself, read whole as the other lines are, so that
@@ -432,7 +438,7 @@ const std::map<std::string, Reader>& verbs() {
              if (a.atEnd())
                  s.host = act::host(H::EditSymbol, n);
              else
-                 s.dialog = act::edit(n, text::cp(a.text(u)));
+                 s.dialog = act::edit(n, cp1251Of(a, a.text(u)));
          }},
         // Dialogs.
         {"radio",
@@ -465,7 +471,7 @@ const std::map<std::string, Reader>& verbs() {
              if (a.quotedNext()) {
                  std::string t = a.text(u);
                  if (t.empty()) a.fail(u + std::string(" (the text is empty)"));
-                 s.dialog = act::selectText(id, text::cp(t));
+                 s.dialog = act::selectText(id, cp1251Of(a, t));
                  return;
              }
              int index = a.integer(u);

@@ -38,19 +38,28 @@ UINT controlStyle(const plat::res::ControlTemplate& t) {
             if (has("ownerdraw")) s = BS_OWNERDRAW;
             if (t.kind == ControlKind::PictureButton || has("bitmap")) s |= BS_BITMAP;
             if (has("icon")) s |= BS_ICON;
+            if (has("multiline")) s |= BS_MULTILINE;
             break;
         case ControlKind::Radio:
             s = has("manual") ? BS_RADIOBUTTON : BS_AUTORADIOBUTTON;
+            if (has("multiline")) s |= BS_MULTILINE;
             break;
         case ControlKind::Check:
             s = has("3state") ? BS_AUTO3STATE : has("manual") ? BS_CHECKBOX : BS_AUTOCHECKBOX;
+            if (has("multiline")) s |= BS_MULTILINE;
             break;
         case ControlKind::Group:
             s = BS_GROUPBOX;
             break;
         case ControlKind::Static:
-            if (has("icon")) s |= SS_ICON;
-            if (has("ownerdraw")) s = (s & ~SS_TYPEMASK) | SS_OWNERDRAW;
+            // The kind of static: one of them, the later words of the list taking precedence.
+            for (const auto& [word, type] : {std::pair{"center", SS_CENTER},
+                                             {"right", SS_RIGHT},
+                                             {"leftnowordwrap", SS_LEFTNOWORDWRAP},
+                                             {"simple", SS_SIMPLE},
+                                             {"icon", SS_ICON},
+                                             {"ownerdraw", SS_OWNERDRAW}})
+                if (has(word)) s = (s & ~SS_TYPEMASK) | type;
             if (has("sunken")) s |= SS_SUNKEN;
             break;
         case ControlKind::Edit:
@@ -145,6 +154,7 @@ HWND Control::create(HWND parent, const plat::res::ControlTemplate& t) {
     if (!h) return 0;
     Control* c = controlOf(h);
     c->picture = t.picture;
+    c->templateRect = Rect{t.x, t.y, t.x + t.cx, t.y + t.cy};
     if (t.kind == ControlKind::UpDown && prev && controlOf(prev) &&
         controlOf(prev)->kind() == ControlKind::Edit)
         c->updown.buddy = prev;

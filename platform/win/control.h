@@ -173,6 +173,8 @@ class Control : public WindowProc {
     // The selection of an edit or a combo box's edit field: from selStart to selEnd, the caret
     // at selEnd (EM_GETSEL, EM_SETSEL, CB_GETEDITSEL, CB_SETEDITSEL).
     int selStart = 0, selEnd = 0;
+    // The rectangle its dialog's template gives it, in dialog units; none for one made in code.
+    std::optional<Rect> templateRect;
     int picture = 0;           // bitmap id of picture buttons and statics
     std::uintptr_t image = 0;  // BM_SETIMAGE
     // The pixel height of a list box's or a combo box's list items (LB_GETITEMHEIGHT,

@@ -35,12 +35,25 @@ std::shared_ptr<const plat::res::DialogTemplate> lookUp(std::string_view module,
 
 }  // namespace
 
-Rect dialogUnitsToPixels(int x, int y, int cx, int cy) {
+Size dialogBaseUnits(const LOGFONT& font) {
+    const int letters = textExtent(font, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return {(letters / 26 + 1) / 2, fontMetrics(font).tmHeight};
+}
+
+Rect dialogUnitsToPixels(int x, int y, int cx, int cy, Size base) {
     // Each edge is mapped on its own and rounded, as the platform maps a dialog rectangle: two
     // controls whose edges meet in dialog units meet in pixels.
-    const auto across = [](int units) { return (units * 6 + (units >= 0 ? 2 : -2)) / 4; };
-    const auto down = [](int units) { return (units * 13 + (units >= 0 ? 4 : -4)) / 8; };
-    return {across(x), down(y), across(x + cx), down(y + cy)};
+    const auto scaled = [](int units, int by, int per) {
+        return (units * by + (units >= 0 ? per / 2 : -per / 2)) / per;
+    };
+    return {scaled(x, base.cx, 4), scaled(y, base.cy, 8), scaled(x + cx, base.cx, 4),
+            scaled(y + cy, base.cy, 8)};
+}
+
+Rect dialogUnitsToPixels(int x, int y, int cx, int cy) {
+    // The dialog font's units, measured once: the faces do not change while a process runs.
+    static const Size base = dialogBaseUnits(dialogLogFont());
+    return dialogUnitsToPixels(x, y, cx, cy, base);
 }
 
 std::shared_ptr<const plat::res::DialogTemplate> moduleTemplate(std::string_view module, int id) {

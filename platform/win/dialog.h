@@ -17,6 +17,7 @@
 #include "res/resources.h"
 #include "user/person.h"
 #include "user/waiting.h"
+#include "win/gdi.h"
 #include "win/modal.h"
 #include "win/response_table.h"
 #include "win/transfer.h"
@@ -129,7 +130,14 @@ class Dialog : public WindowProc {
 // The template `id` of resource module `module` as a dialog shares it; null when missing.
 std::shared_ptr<const plat::res::DialogTemplate> moduleTemplate(std::string_view module, int id);
 
-// Dialog units to pixels with the base units of the platform's default dialog font (6 x 13).
+// The base units of a dialog in `font`, as the platform takes them from a dialog's font: the
+// average width of the letters "A" to "Z" and "a" to "z" and the height of the font's cell, in
+// pixels. A dialog unit across is a quarter of the first, one down an eighth of the second.
+Size dialogBaseUnits(const LOGFONT& font);
+// Dialog units to pixels with the base units of `base`, or of the dialog font, which every
+// dialog of the templates draws with (MS Sans Serif of 8 points, as the set-up's faces measure
+// it).
+Rect dialogUnitsToPixels(int x, int y, int cx, int cy, Size base);
 Rect dialogUnitsToPixels(int x, int y, int cx, int cy);
 
 }  // namespace plat::win

@@ -165,7 +165,8 @@ std::uintptr_t stockObject(int which) {
         case DEFAULT_GUI_FONT:
             // The dialog font: MS Sans Serif of 8 points, characters 11 pixels high.
             o.type = Object::Type::Font;
-            o.font = fontOf("MS Sans Serif", -11, which == SYSTEM_FONT ? FW_BOLD : FW_NORMAL);
+            o.font = dialogLogFont();
+            if (which == SYSTEM_FONT) o.font.lfWeight = FW_BOLD;
             break;
         default:
             return 0;
@@ -251,13 +252,13 @@ WindowSurfaces& windowSurfaces() {
 }
 
 const LOGFONT& fontIn(const Context& c) {
-    static const LOGFONT none = fontOf("MS Sans Serif", -11, FW_NORMAL);
+    static const LOGFONT none = dialogLogFont();
     const Object* o = find(c.font, Object::Type::Font);
     return o ? o->font : none;
 }
 
 int textWidthIn(const Context& c, std::string_view text) {
-    return fontMetrics(fontIn(c)).tmAveCharWidth * static_cast<int>(text.size());
+    return textExtent(fontIn(c), text);
 }
 
 Object* bitmapIn(const Context& c) {
@@ -266,14 +267,6 @@ Object* bitmapIn(const Context& c) {
 
 void draw(Context& c, DrawnOp op) {
     if (c.surface) c.surface->add(std::move(op));
-}
-
-// The text cut from its end, with "..." after it, until it fits `width`.
-std::string ellipsised(const Context& c, std::string text, int width) {
-    if (textWidthIn(c, text) <= width) return text;
-    constexpr std::string_view dots = "...";
-    while (!text.empty() && textWidthIn(c, text) + textWidthIn(c, dots) > width) text.pop_back();
-    return text + std::string(dots);
 }
 
 // One text at its cell's top left.
@@ -476,7 +469,7 @@ HFONT dialogFont() {
 }
 
 LOGFONT menuFontOfSystem() {
-    return fontOf("MS Sans Serif", -11, FW_NORMAL);
+    return dialogLogFont();
 }
 
 HBITMAP CreateMappedBitmap(std::string_view module, int id, const std::vector<COLORMAP>& map) {
@@ -678,29 +671,90 @@ UINT SetTextAlign(HDC dc, UINT align) {
     return c ? std::exchange(c->align, align) : 0xFFFFFFFFu;
 }
 
+plat::fonts::Font faceOf(const LOGFONT& font) {
+    plat::fonts::FontRequest asked;
+    asked.family = std::string(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
+    asked.weight = font.lfWeight > 0 ? std::clamp(font.lfWeight, 1, 1000) : FW_NORMAL;
+    asked.italic = font.lfItalic != 0;
+    // The dialog font's em where the font gives no height.
+    asked.pixels = font.lfHeight < 0 ? -static_cast<double>(font.lfHeight) : kDialogFontPixels;
+    const plat::fonts::Font face(asked);
+    if (font.lfHeight <= 0) return face;
+    asked.pixels = face.emOfCell(font.lfHeight);
+    return plat::fonts::Font(asked);
+}
+
+double stretchOf(const LOGFONT& font) {
+    return font.lfWidth > 0 ? static_cast<double>(font.lfWidth) / faceOf(font).averageWidth() : 1;
+}
+
 TEXTMETRIC fontMetrics(const LOGFONT& font) {
-    // The characters' height and the cell's: the cell holds some 2 pixels in 11 above them.
-    int characters = 11, cell = 13;
-    if (font.lfHeight < 0) {
-        characters = -font.lfHeight;
-        cell = characters + static_cast<int>(std::lround(characters * 2.0 / 11));
-    } else if (font.lfHeight > 0) {
-        cell = font.lfHeight;
-        characters = std::max(1, static_cast<int>(std::lround(cell * 11.0 / 13)));
-    }
+    const plat::fonts::Font face = faceOf(font);
     TEXTMETRIC tm;
-    tm.tmHeight = cell;
-    tm.tmDescent = static_cast<int>(std::lround(cell * 2.0 / 13));
-    tm.tmAscent = cell - tm.tmDescent;
-    tm.tmInternalLeading = cell - characters;
-    int average = font.lfWidth > 0
-                      ? font.lfWidth
-                      : std::max(1, static_cast<int>(std::lround(characters * 6.0 / 11)));
-    if (font.lfWidth <= 0 && font.lfWeight >= 600) average += std::max(1, average / 8);
-    tm.tmAveCharWidth = average;
-    tm.tmMaxCharWidth = average * 2;
-    tm.tmWeight = font.lfWeight;
+    tm.tmHeight = face.height();
+    tm.tmAscent = face.ascent();
+    tm.tmDescent = face.descent();
+    tm.tmInternalLeading = face.internalLeading();
+    tm.tmExternalLeading = face.externalLeading();
+    tm.tmAveCharWidth = font.lfWidth > 0 ? font.lfWidth : face.averageWidth();
+    tm.tmMaxCharWidth = static_cast<int>(std::lround(
+        face.maxWidth() * static_cast<double>(tm.tmAveCharWidth) / face.averageWidth()));
+    tm.tmWeight = font.lfWeight > 0 ? font.lfWeight : FW_NORMAL;
     return tm;
+}
+
+double textAdvance(const LOGFONT& font, std::string_view cp1251) {
+    return faceOf(font).advance(cp1251) * stretchOf(font);
+}
+
+int textExtent(const LOGFONT& font, std::string_view cp1251) {
+    // A hair's allowance, so that an advance whole in pixels is not rounded up past it.
+    return static_cast<int>(std::ceil(textAdvance(font, cp1251) - 1e-9));
+}
+
+std::vector<std::string> brokenLines(const LOGFONT& font, std::string_view cp1251, int width,
+                                     bool wordBreak) {
+    const plat::fonts::Font face = faceOf(font);
+    const double room = std::max(0, width) / stretchOf(font);
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t nl = cp1251.find('\n', at);
+        std::string_view line = cp1251.substr(at, nl == std::string_view::npos ? nl : nl - at);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        while (wordBreak && face.advance(line) > room + 1e-9) {
+            // The words that fit, up to the blank after the last of them; a word that does not
+            // fit by itself is broken where it reaches the edge, one character at the least.
+            const std::size_t fits = face.fitting(line, room);
+            std::size_t cut = line[fits] == ' ' ? fits : line.rfind(' ', fits);
+            if (cut == std::string_view::npos || cut == 0) cut = std::max<std::size_t>(1, fits);
+            lines.emplace_back(line.substr(0, cut));
+            line.remove_prefix(line[cut] == ' ' ? cut + 1 : cut);
+        }
+        lines.emplace_back(line);
+        if (nl == std::string_view::npos) break;
+        at = nl + 1;
+    }
+    return lines;
+}
+
+std::string endEllipsis(const LOGFONT& font, std::string_view cp1251, int width) {
+    if (textExtent(font, cp1251) <= width) return std::string(cp1251);
+    const plat::fonts::Font face = faceOf(font);
+    const double stretch = stretchOf(font), room = std::max(0, width) / stretch;
+    constexpr std::string_view dots = "...";
+    const double dotsWide = face.advance(dots);
+    if (dotsWide > room + 1e-9) return std::string(dots.substr(0, face.fitting(dots, room)));
+    // The kerning between the last character kept and the first dot counts too.
+    std::size_t keep = face.fitting(cp1251, room - dotsWide);
+    while (keep > 0 &&
+           face.advance(std::string(cp1251.substr(0, keep)) + std::string(dots)) > room + 1e-9)
+        --keep;
+    return std::string(cp1251.substr(0, keep)) + std::string(dots);
+}
+
+LOGFONT dialogLogFont() {
+    return fontOf(kDialogFace, -kDialogFontPixels, FW_NORMAL);
 }
 
 bool GetTextExtentPoint32(HDC dc, std::string_view cp1251, Size* size) {
@@ -759,34 +813,13 @@ int DrawText(HDC dc, std::string_view cp1251, Rect* r, UINT format) {
     const TEXTMETRIC tm = fontMetrics(fontIn(*c));
     // The lines: one for a single-line text, else broken at line breaks and, with DT_WORDBREAK,
     // between words that would run past the rectangle.
-    std::vector<std::string> lines;
-    if (format & DT_SINGLELINE) {
-        lines.push_back(shown);
-    } else {
-        std::size_t at = 0;
-        while (true) {
-            const std::size_t nl = shown.find('\n', at);
-            std::string line = shown.substr(at, nl == std::string::npos ? nl : nl - at);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            while ((format & DT_WORDBREAK) && textWidthIn(*c, line) > r->width()) {
-                // The words that fit, up to the blank after the last of them.
-                std::size_t cut = std::string::npos;
-                for (std::size_t sp = line.find(' '); sp != std::string::npos;
-                     sp = line.find(' ', sp + 1)) {
-                    if (textWidthIn(*c, std::string_view(line).substr(0, sp)) > r->width()) break;
-                    cut = sp;
-                }
-                if (cut == std::string::npos || cut == 0) break;
-                lines.push_back(line.substr(0, cut));
-                line.erase(0, cut + 1);
-            }
-            lines.push_back(line);
-            if (nl == std::string::npos) break;
-            at = nl + 1;
-        }
-    }
+    const LOGFONT& font = fontIn(*c);
+    std::vector<std::string> lines =
+        (format & DT_SINGLELINE)
+            ? std::vector<std::string>{shown}
+            : brokenLines(font, shown, r->width(), (format & DT_WORDBREAK) != 0);
     if (format & DT_END_ELLIPSIS)
-        for (std::string& line : lines) line = ellipsised(*c, line, r->width());
+        for (std::string& line : lines) line = endEllipsis(font, line, r->width());
     const int height = tm.tmHeight * static_cast<int>(lines.size());
     if (format & DT_CALCRECT) {
         int widest = 0;

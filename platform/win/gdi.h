@@ -6,8 +6,10 @@
 // menu's), and the picture writer draws a window from its surfaces. A memory device context
 // draws into the bitmap selected into it.
 //
-// The fonts are measured as the platform's fonts of their height are on average: every
-// character of a text as wide as the font's average character, the line as high as its cell.
+// A font draws with the installed face that answers its description (fonts/faces.h: a face not
+// installed falls back as fontconfig falls back, to DejaVu Sans where the set-up installed it),
+// and its texts are measured with that face at the font's size: each character by its own
+// advance, kerned, the line as high as the face's cell.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fonts/faces.h"
 #include "win/types.h"
 
 namespace plat::win {
@@ -288,7 +291,28 @@ inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFFu;
 COLORREF GetPixel(HDC dc, int x, int y);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 
-// The font's average character width and cell height, as measuring gives them.
+// ---- measuring
+
+// The face a font draws with, at the em its height gives: a negative height is the em's, a
+// positive one the cell's, none the dialog font's.
+plat::fonts::Font faceOf(const LOGFONT& font);
+// How much wider than its face a font draws its characters: 1, unless it asks for an average
+// character width of its own.
+double stretchOf(const LOGFONT& font);
+// The font's metrics, as GetTextMetrics gives them for it.
 TEXTMETRIC fontMetrics(const LOGFONT& font);
+// How far a text (Windows-1251) advances in the font, exactly, and the whole pixels it takes.
+double textAdvance(const LOGFONT& font, std::string_view cp1251);
+int textExtent(const LOGFONT& font, std::string_view cp1251);
+// The lines DrawText makes of a text in a box `width` pixels wide: broken at its line breaks
+// and, with `wordBreak`, after the last word that fits, the blank there dropped; a word wider
+// than the box is broken where it reaches the box's edge.
+std::vector<std::string> brokenLines(const LOGFONT& font, std::string_view cp1251, int width,
+                                     bool wordBreak);
+// A line cut from its end, with "..." after it, until it fits `width` pixels, as DrawText's
+// DT_END_ELLIPSIS shortens it; where not even "..." fits, as many of its dots as do.
+std::string endEllipsis(const LOGFONT& font, std::string_view cp1251, int width);
+// The description of the dialog font, which controls draw with.
+LOGFONT dialogLogFont();
 
 }  // namespace plat::win

@@ -1,5 +1,7 @@
 #include "win/picture_texts.h"
 
+#include "fonts/faces.h"
+
 namespace plat::win {
 
 std::string withoutShortcutMarks(std::string_view cp1251) {
@@ -16,11 +18,8 @@ std::string withoutShortcutMarks(std::string_view cp1251) {
 }
 
 double textWidth(std::string_view cp1251, int size) {
-    return static_cast<double>(cp1251.size()) * size * 0.65;
-}
-
-double boldTextWidth(std::string_view cp1251, int size) {
-    return textWidth(cp1251, size) * 1.1;
+    return plat::fonts::Font({std::string(kDialogFace), 400, false, static_cast<double>(size)})
+        .advance(cp1251);
 }
 
 }  // namespace plat::win

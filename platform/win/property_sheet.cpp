@@ -100,11 +100,21 @@ bool PropertySheet::setActivePage(int index) {
 }
 
 namespace {
-// The platform's sheet layout, pixels: the margin around the tab control and between it and the
-// buttons, the height of the tabs, the inset of a page in the tab control, the buttons' size and
-// the gap between them.
-constexpr int kMargin = 7, kTabHeight = 21, kPageInset = 4, kButtonWidth = 75, kButtonHeight = 23,
-              kButtonGap = 6;
+// The platform's sheet layout: the height of the tabs and the inset of a page in the tab control,
+// pixels; in the dialog units of the dialog font, the margin around the tab control and between
+// it and the buttons, the buttons' size (50 x 14) and the gap between them.
+constexpr int kTabHeight = 21, kPageInset = 4;
+struct Spacing {
+    int margin, buttonWidth, buttonHeight, buttonGap;
+};
+const Spacing& spacing() {
+    static const Spacing s = [] {
+        const Rect button = dialogUnitsToPixels(0, 0, 50, 14),
+                   space = dialogUnitsToPixels(0, 0, 4, 4);
+        return Spacing{space.width(), button.width(), button.height(), space.width()};
+    }();
+    return s;
+}
 }  // namespace
 
 Rect PropertySheet::pageArea() const {
@@ -115,15 +125,17 @@ Rect PropertySheet::pageArea() const {
         w = std::max(w, r.width());
         h = std::max(h, r.height());
     }
-    const int left = kMargin + kPageInset, top = kMargin + kTabHeight + kPageInset;
+    const int margin = spacing().margin;
+    const int left = margin + kPageInset, top = margin + kTabHeight + kPageInset;
     return {left, top, left + w, top + h};
 }
 
 bool PropertySheet::makeWindow() {
     // The sheet holds its largest page in the tab control, the buttons in a row below it.
     const Rect area = pageArea();
-    const Rect tabRect{kMargin, kMargin, area.right + kPageInset, area.bottom + kPageInset};
-    const int buttonsTop = tabRect.bottom + kMargin;
+    const Spacing& sp = spacing();
+    const Rect tabRect{sp.margin, sp.margin, area.right + kPageInset, area.bottom + kPageInset};
+    const int buttonsTop = tabRect.bottom + sp.margin;
     CreateParams p;
     p.className = "#32770";
     p.text = caption_;
@@ -131,8 +143,8 @@ bool PropertySheet::makeWindow() {
     p.owner = parent_;
     const Rect client = pages_.empty()
                             ? Rect{0, 0, 400, 300}
-                            : Rect{0, 0, std::max(tabRect.right + kMargin, 4 * kButtonWidth),
-                                   buttonsTop + kButtonHeight + kMargin};
+                            : Rect{0, 0, std::max(tabRect.right + sp.margin, 4 * sp.buttonWidth),
+                                   buttonsTop + sp.buttonHeight + sp.margin};
     // The frame and the caption lie around the client area.
     const Rect framed = AdjustWindowRect(client, p.style, false, p.exStyle);
     p.rect = {0, 0, framed.width(), framed.height()};
@@ -156,11 +168,11 @@ bool PropertySheet::makeWindow() {
         buttons.push_back(
             Control::create(hwnd_, IDHELP, ControlKind::Button, plat::text::cp("Справка")));
     // Right-aligned, in the order they were made.
-    int x = client.width() - kMargin -
-            static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
+    int x = client.width() - sp.margin -
+            static_cast<int>(buttons.size()) * (sp.buttonWidth + sp.buttonGap) + sp.buttonGap;
     for (HWND b : buttons) {
-        MoveWindow(b, Rect{x, buttonsTop, x + kButtonWidth, buttonsTop + kButtonHeight});
-        x += kButtonWidth + kButtonGap;
+        MoveWindow(b, Rect{x, buttonsTop, x + sp.buttonWidth, buttonsTop + sp.buttonHeight});
+        x += sp.buttonWidth + sp.buttonGap;
     }
     int start = start_ >= 0 && start_ < pageCount() ? start_ : 0;
     if (pageCount()) setActivePage(start);

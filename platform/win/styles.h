@@ -21,7 +21,8 @@ inline constexpr UINT DS_MODALFRAME = 0x0080, DS_CONTEXTHELP = 0x2000;
 inline constexpr UINT BS_PUSHBUTTON = 0x0, BS_DEFPUSHBUTTON = 0x1, BS_CHECKBOX = 0x2,
                       BS_AUTOCHECKBOX = 0x3, BS_RADIOBUTTON = 0x4, BS_3STATE = 0x5,
                       BS_AUTO3STATE = 0x6, BS_GROUPBOX = 0x7, BS_AUTORADIOBUTTON = 0x9,
-                      BS_OWNERDRAW = 0xB, BS_TYPEMASK = 0xF, BS_ICON = 0x40, BS_BITMAP = 0x80;
+                      BS_OWNERDRAW = 0xB, BS_TYPEMASK = 0xF, BS_ICON = 0x40, BS_BITMAP = 0x80,
+                      BS_MULTILINE = 0x2000;
 inline constexpr UINT ES_MULTILINE = 0x0004, ES_AUTOHSCROLL = 0x0080, ES_READONLY = 0x0800,
                       ES_NUMBER = 0x2000;
 inline constexpr UINT CBS_SIMPLE = 0x1, CBS_DROPDOWN = 0x2, CBS_DROPDOWNLIST = 0x3,
@@ -32,6 +33,10 @@ inline constexpr UINT LBS_NOTIFY = 0x1, LBS_SORT = 0x2, LBS_MULTIPLESEL = 0x8,
 inline constexpr UINT TVS_HASBUTTONS = 0x1, TVS_HASLINES = 0x2, TVS_LINESATROOT = 0x4,
                       TVS_SHOWSELALWAYS = 0x20, TVS_NOHSCROLL = 0x8000;
 inline constexpr UINT LVS_REPORT = 0x1, LVS_OWNERDRAWFIXED = 0x400;
-inline constexpr UINT SS_ICON = 0x3, SS_OWNERDRAW = 0xD, SS_TYPEMASK = 0x1F, SS_SUNKEN = 0x1000;
+// A static's text: SS_LEFT, SS_CENTER and SS_RIGHT break it between words; SS_LEFTNOWORDWRAP keeps
+// its lines whole, SS_SIMPLE shows its first line only.
+inline constexpr UINT SS_LEFT = 0x0, SS_CENTER = 0x1, SS_RIGHT = 0x2, SS_ICON = 0x3,
+                      SS_SIMPLE = 0xB, SS_LEFTNOWORDWRAP = 0xC, SS_OWNERDRAW = 0xD,
+                      SS_TYPEMASK = 0x1F, SS_SUNKEN = 0x1000;
 
 }  // namespace plat::win

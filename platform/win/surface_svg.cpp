@@ -89,58 +89,18 @@ void pixels(std::string& out, const Rect& r, int width, int height,
     out += "</g>\n";
 }
 
-// The font's face for the picture, with the generic family that stands in for it where the
-// face is not installed: the dialog font is the picture's sans-serif.
-std::string familyOf(const LOGFONT& font) {
-    const std::string face = text::u8(std::string_view(font.lfFaceName));
-    if (face.empty() || face == "MS Sans Serif" || face == "System") return "sans-serif";
-    const auto has = [&](const char* part) { return face.find(part) != std::string::npos; };
-    const char* generic = has("Courier") || has("Mono")                  ? "monospace"
-                          : has("Sans")                                  ? "sans-serif"
-                          : has("Times") || has("Roman") || has("Serif") ? "serif"
-                                                                         : "sans-serif";
-    return text::xmlEscaped(face) + ", " + generic;
-}
-
+// A text in its cell, cut where it was clipped and its cell runs out of the clip.
 void text(std::string& out, const DrawnOp& op) {
-    const TEXTMETRIC tm = fontMetrics(op.font);
-    const int size = std::max(1, tm.tmHeight - tm.tmInternalLeading);
-    if (op.clipped) {
-        const Rect& c = op.clip;
-        out += "<svg x=\"" + num(c.left) + "\" y=\"" + num(c.top) + "\" width=\"" +
-               num(std::max(0, c.width())) + "\" height=\"" + num(std::max(0, c.height())) +
-               "\" viewBox=\"" + num(c.left) + " " + num(c.top) + " " +
-               num(std::max(0, c.width())) + " " + num(std::max(0, c.height())) + "\">\n";
-    }
+    const Rect& c = op.clip;
+    const bool cut = op.clipped && !(op.rect.left >= c.left && op.rect.top >= c.top &&
+                                     op.rect.right <= c.right && op.rect.bottom <= c.bottom);
+    if (cut) out += clipOpen(c);
     if (op.opaque)
         rect(out, op.rect.left, op.rect.top, op.rect.width(), op.rect.height(),
              hexOf(op.background));
-    const bool bold = op.font.lfWeight >= 600;
-    const UINT anchor = op.align & TA_CENTER;
-    const int x = anchor == TA_CENTER  ? (op.rect.left + op.rect.right) / 2
-                  : anchor == TA_RIGHT ? op.rect.right
-                                       : op.rect.left;
-    const int baseline = op.rect.top + tm.tmAscent;
-    // The picture's font is wider than the screen's: a text wider than the cell the screen
-    // gave it is narrowed to fill the cell, from its left.
-    const double natural = bold ? boldTextWidth(op.text, size) : textWidth(op.text, size);
-    std::string at = "x=\"" + num(x) + "\" y=\"" + num(baseline) + "\"";
-    const char* anchorWord = anchor == TA_CENTER ? "middle" : anchor == TA_RIGHT ? "end" : "start";
-    if (natural > op.rect.width() && op.rect.width() > 0) {
-        char scale[112];
-        std::snprintf(scale, sizeof scale,
-                      "x=\"0\" y=\"0\" transform=\"translate(%d %d) scale(%.3f 1)\"", op.rect.left,
-                      baseline, op.rect.width() / natural);
-        at = scale;
-        anchorWord = "start";
-    }
-    out += "<text " + at + " xml:space=\"preserve\" font-family=\"" + familyOf(op.font) +
-           "\" font-size=\"" + num(size) + "\"" + (bold ? " font-weight=\"bold\"" : "") +
-           (op.font.lfItalic ? " font-style=\"italic\"" : "") +
-           (op.font.lfUnderline ? " text-decoration=\"underline\"" : "") + " text-anchor=\"" +
-           anchorWord + "\" fill=\"" + hexOf(op.colour) + "\">" +
-           text::xmlEscaped(text::u8(op.text)) + "</text>\n";
-    if (op.clipped) out += "</svg>\n";
+    out += svgText(op.rect.left, op.rect.top + fontMetrics(op.font).tmAscent, op.font, op.text,
+                   "fill=\"" + hexOf(op.colour) + "\"");
+    if (cut) out += "</svg>\n";
 }
 
 std::string stroke(const DrawnOp& op) {
@@ -186,6 +146,35 @@ void frame(std::string& out, const DrawnOp& op) {
 }
 
 }  // namespace
+
+std::string svgText(int x, int y, const LOGFONT& font, std::string_view cp1251,
+                    std::string_view paint) {
+    const plat::fonts::Font face = faceOf(font);
+    std::string out = "<text x=\"" + num(x) + "\" y=\"" + num(y) + "\"";
+    // A font that asks for characters wider or narrower than its face's is its face drawn so.
+    if (const double stretch = stretchOf(font); stretch != 1)
+        out = "<text x=\"0\" y=\"0\" transform=\"translate(" + num(x) + " " + num(y) + ") scale(" +
+              plat::fonts::decimal(stretch) + " 1)\"";
+    out += " font-family=\"" + text::xmlEscaped(face.family()) + "\" font-size=\"" +
+           plat::fonts::decimal(face.pixels()) + "\"";
+    if (face.weight() != FW_NORMAL)
+        out += " font-weight=\"" +
+               (face.weight() == FW_BOLD ? std::string("bold") : num(face.weight())) + "\"";
+    if (face.italic()) out += " font-style=\"italic\"";
+    if (font.lfUnderline || font.lfStrikeOut)
+        out += std::string(" text-decoration=\"") + (font.lfUnderline ? "underline" : "") +
+               (font.lfUnderline && font.lfStrikeOut ? " " : "") +
+               (font.lfStrikeOut ? "line-through" : "") + "\"";
+    out += " ";
+    out += paint;
+    return out + ">" + text::xmlEscaped(text::u8(cp1251)) + "</text>\n";
+}
+
+std::string clipOpen(const Rect& r) {
+    const std::string w = num(std::max(0, r.width())), h = num(std::max(0, r.height()));
+    return "<svg x=\"" + num(r.left) + "\" y=\"" + num(r.top) + "\" width=\"" + w + "\" height=\"" +
+           h + "\" viewBox=\"" + num(r.left) + " " + num(r.top) + " " + w + " " + h + "\">\n";
+}
 
 std::string surfaceSvg(const Surface& surface) {
     std::string out;

@@ -4,22 +4,9 @@
 #include <cmath>
 
 #include "win/gdi.h"
-#include "win/picture_texts.h"
 #include "win/styles.h"
 
 namespace plat::win {
-
-namespace {
-
-// The size of the tree's font in the picture's measure: the dialog font's characters.
-int fontSize() {
-    LOGFONT font;
-    if (!GetObject(dialogFont(), &font)) return 11;
-    const TEXTMETRIC tm = fontMetrics(font);
-    return std::max(1, tm.tmHeight - tm.tmInternalLeading);
-}
-
-}  // namespace
 
 int treeLevel(const TreeItems& tree, UINT style, HTREEITEM item) {
     int level = (style & TVS_LINESATROOT) ? 1 : 0;
@@ -46,9 +33,10 @@ int treeTextLeft(const TreeItems& tree, UINT style, HTREEITEM item) {
 int treeTextWidth(const TreeItems& tree, HTREEITEM item) {
     const TreeItems::Item* it = tree.find(item);
     if (!it) return 0;
-    const int size = fontSize();
-    return static_cast<int>(
-        std::ceil(it->bold ? boldTextWidth(it->text, size) : textWidth(it->text, size)));
+    // In the dialog font, bold for a bold item, as the tree draws its text.
+    LOGFONT font = dialogLogFont();
+    if (it->bold) font.lfWeight = FW_BOLD;
+    return textExtent(font, it->text);
 }
 
 int treeWidestRow(const TreeItems& tree, UINT style) {

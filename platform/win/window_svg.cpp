@@ -52,26 +52,20 @@ class Svg {
         out_ += "<line x1=\"" + num(x1) + ".5\" y1=\"" + num(y1) + ".5\" x2=\"" + num(x2) +
                 ".5\" y2=\"" + num(y2) + ".5\" stroke=\"" + hex(colour) + "\"/>\n";
     }
-    // A text; one that would grow wider than `fit` pixels (0: no bound) in the picture's font
-    // is narrowed to it, as the narrower dialog font of the platform keeps it in its control.
-    void text(int x, int y, int size, std::string_view cp1251, std::uint32_t colour,
-              const char* anchor = "start", int fit = 0, bool bold = false) {
-        // A narrowed text starts at the left of the room it is given, whatever its anchor.
-        const double wide = bold ? boldTextWidth(cp1251, size) : textWidth(cp1251, size);
-        std::string at = "x=\"" + num(x) + "\" y=\"" + num(y) + "\"";
-        if (fit > 0 && wide > fit) {
-            const std::string_view a = anchor;
-            const int left = a == "middle" ? x - fit / 2 : a == "end" ? x - fit : x;
-            char scale[96];
-            std::snprintf(scale, sizeof scale,
-                          "x=\"0\" y=\"0\" transform=\"translate(%d %d) scale(%.3f 1)\"", left, y,
-                          fit / wide);
-            at = scale;
-            anchor = "start";
-        }
-        out_ += "<text " + at + " font-family=\"sans-serif\" font-size=\"" + num(size) + "\"" +
-                (bold ? " font-weight=\"bold\"" : "") + " text-anchor=\"" + anchor + "\" fill=\"" +
-                hex(colour) + "\">" + text::xmlEscaped(text::u8(cp1251)) + "</text>\n";
+    // A line of text, its left end at `x` and its baseline at `baseline`, in `font`; where it
+    // runs out of `clip` (a control's room for it), what lies outside is cut off, as the
+    // platform clips a control's text at its edge.
+    void text(int x, int baseline, std::string_view cp1251, std::uint32_t colour,
+              const LOGFONT& font, const Rect* clip = nullptr) {
+        if (cp1251.empty()) return;
+        const TEXTMETRIC tm = fontMetrics(font);
+        const Rect box{x, baseline - tm.tmAscent, x + textExtent(font, cp1251),
+                       baseline + tm.tmDescent};
+        const bool cut = clip && !(box.left >= clip->left && box.top >= clip->top &&
+                                   box.right <= clip->right && box.bottom <= clip->bottom);
+        if (cut) out_ += clipOpen(*clip);
+        out_ += svgText(x, baseline, font, cp1251, "fill=\"" + hex(colour) + "\"");
+        if (cut) out_ += "</svg>\n";
     }
     // A dotted line of single pixels, every other one drawn, the dots on the even pixels of the
     // picture as the platform draws a tree's lines.
@@ -134,6 +128,16 @@ void drawPicture(Svg& svg, const BitmapPixels& p, int x, int y, int w, int h, bo
     svg.raw("</g>\n");
 }
 
+// The number of a tool bar button's command, where its picture has no file: in small figures,
+// centred on the button.
+void commandNumber(Svg& svg, UINT command, const Rect& button, bool disabled) {
+    LOGFONT small = dialogLogFont();
+    small.lfHeight = -8;
+    const std::string number = std::to_string(command);
+    svg.text(button.left + (button.width() - textExtent(small, number)) / 2,
+             button.top + button.height() / 2 + 3, number, disabled ? 0x808080 : 0x000000, small);
+}
+
 void drawToolBar(Svg& svg, const ToolBar& bar, Point at, int barWidth, int barHeight,
                  std::string_view module) {
     svg.rect(at.x, at.y, barWidth, barHeight, 0xD4D0C8);
@@ -166,8 +170,7 @@ void drawToolBar(Svg& svg, const ToolBar& bar, Point at, int barWidth, int barHe
         if (pixels)
             drawPicture(svg, *pixels, ix, iy, iw, ih, disabled);
         else
-            svg.text(x + w / 2, y + h / 2 + 3, 8, std::to_string(b.command),
-                     disabled ? 0x808080 : 0x000000, "middle");
+            commandNumber(svg, b.command, {x, y, x + w, y + h}, disabled);
         if (!b.tip.empty()) {
             svg.raw("<title>");
             svg.raw(text::xmlEscaped(text::u8(b.tip)));
@@ -185,8 +188,12 @@ std::uint32_t rgbOfColour(COLORREF c) {
 constexpr std::uint32_t kFace = 0xD4D0C8, kLight = 0xFFFFFF, kShadow = 0x808080,
                         kDarkShadow = 0x404040, kWindow = 0xFFFFFF, kText = 0x000000,
                         kGreyText = 0x808080, kHighlight = 0x0A246A, kHighlightText = 0xFFFFFF;
-// The dialog font: 8 points, some 11 pixels high, an average character 5 pixels wide.
-constexpr int kFontSize = 11, kCharWidth = 5, kLineHeight = 13;
+// The font of a window's caption: the dialog font's face in bold.
+LOGFONT captionFont() {
+    LOGFONT f = dialogLogFont();
+    f.lfWeight = FW_BOLD;
+    return f;
+}
 
 // A label's or a button's text is shown without its mnemonic marks (win/picture_texts.h). What
 // an edit or a combo box holds, and the items of lists, are shown as they stand.
@@ -250,37 +257,27 @@ void scrollBar(Svg& svg, int x, int y, int length, bool vertical, int total, int
         raised(svg, x + kArrow + at, y, thumb, kAcross);
 }
 
-// The text's lines in a box `width` pixels wide: broken at line breaks and, as a label's text,
-// between words where it grows too wide.
-std::vector<std::string> wrappedLines(const std::string& text, int width, bool wrap) {
-    std::vector<std::string> out;
-    const std::size_t room = static_cast<std::size_t>(std::max(1, width / kCharWidth));
-    std::size_t at = 0;
-    while (at <= text.size()) {
-        std::size_t nl = text.find('\n', at);
-        std::string para = text.substr(at, nl == std::string::npos ? nl : nl - at);
-        if (!para.empty() && para.back() == '\r') para.pop_back();
-        while (wrap && para.size() > room) {
-            std::size_t cut = para.rfind(' ', room);
-            if (cut == std::string::npos || cut == 0) cut = room;
-            out.push_back(para.substr(0, cut));
-            para.erase(0, para[cut] == ' ' ? cut + 1 : cut);
-        }
-        out.push_back(para);
-        if (nl == std::string::npos) break;
-        at = nl + 1;
-    }
-    return out;
+// A text up to its first line break.
+std::string_view firstLine(std::string_view text) {
+    return text.substr(0, std::min(text.find('\n'), text.find('\r')));
 }
 
-// Lines of text from the top of a box, as many as fit its height.
-void textLines(Svg& svg, int x, int y, int w, int h, const std::string& text, std::uint32_t colour,
-               bool wrap, const char* anchor = "start") {
-    int baseline = y + kFontSize - 1;
-    for (const std::string& line : wrappedLines(text, w, wrap)) {
-        if (baseline - kFontSize + 2 > y + h && baseline > y + kFontSize) break;
-        svg.text(x, baseline, kFontSize, line, colour, anchor, w);
-        baseline += kLineHeight;
+// A text's lines in the dialog font from the top of `box`, each left, centred or right in it
+// (DT_LEFT, DT_CENTER, DT_RIGHT): broken at its line breaks and, with `wrap`, between words where
+// it grows wider than the box, as DrawText breaks them; cut at `clip`, and none below it.
+void textLines(Svg& svg, const Rect& box, const Rect& clip, std::string_view text,
+               std::uint32_t colour, bool wrap, UINT align = DT_LEFT) {
+    const LOGFONT font = dialogLogFont();
+    const TEXTMETRIC tm = fontMetrics(font);
+    int top = box.top;
+    for (const std::string& line : brokenLines(font, text, box.width(), wrap)) {
+        if (top >= clip.bottom) break;
+        const int w = textExtent(font, line);
+        const int x = align == DT_CENTER  ? box.left + (box.width() - w) / 2
+                      : align == DT_RIGHT ? box.right - w
+                                          : box.left;
+        if (!line.empty()) svg.text(x, top + tm.tmAscent, line, colour, font, &clip);
+        top += tm.tmHeight;
     }
 }
 
@@ -295,12 +292,21 @@ void checkBox(Svg& svg, int x, int y, int state, bool disabled) {
                      state == BST_CHECKED && !disabled ? kText : kGreyText);
 }
 
-// The label of a check box or a radio button beside its mark, its lines centred on the
-// control's height as the platform centres them.
-void labelBeside(Svg& svg, int w, int hgt, const std::string& text, std::uint32_t ink) {
-    const int lines = static_cast<int>(wrappedLines(text, w - 18, false).size());
-    const int top = std::max(0, hgt / 2 - lines * kLineHeight / 2 - 1);
-    textLines(svg, 18, top, w - 18, hgt, text, ink, false);
+// A control's text in the lines of `box` (as wide as it is, from the control's top), centred on
+// the control's height as the platform centres a button's text, or a check box's beside its
+// mark; broken between words when the control is multi-line, and cut at `clip`.
+void centredLines(Svg& svg, const Rect& box, const Rect& clip, int hgt, const std::string& text,
+                  std::uint32_t ink, bool multiline, UINT align) {
+    const LOGFONT font = dialogLogFont();
+    const int lines = static_cast<int>(brokenLines(font, text, box.width(), multiline).size());
+    const int top = std::max(0, (hgt - lines * fontMetrics(font).tmHeight) / 2);
+    textLines(svg, {box.left, top, box.right, box.bottom}, clip, text, ink, multiline, align);
+}
+
+// The label of a check box or a radio button beside its mark.
+void labelBeside(Svg& svg, int w, int hgt, const std::string& text, std::uint32_t ink,
+                 bool multiline) {
+    centredLines(svg, {18, 0, w, hgt}, {0, 0, w, hgt}, hgt, text, ink, multiline, DT_LEFT);
 }
 
 // Rows of a list box or a combo box's list in its field: the texts from the top, the selected
@@ -319,6 +325,10 @@ void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>
     const int total = above + static_cast<int>(list.size());
     const bool scrolls = !list.empty() && (above > 0 || top + rowHeight * total > h - 2);
     const int right = scrolls ? w - 18 : w;
+    const LOGFONT font = dialogLogFont();
+    const TEXTMETRIC tm = fontMetrics(font);
+    // The rows' texts are cut at the field's inside edges.
+    const Rect inside{2, 2, right - 2, h - 2};
     int y = top;
     for (const Row& r : list) {
         if (y + rowHeight > h - 2 + rowHeight / 2) break;
@@ -333,11 +343,11 @@ void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>
             const int from = r.check >= 0 ? x - 2 : 2;
             svg.rect(from, y, right - 2 - from, rowHeight, kHighlight);
         }
-        svg.text(x, y + rowHeight - 4, kFontSize, r.text,
+        svg.text(x, y + (rowHeight - tm.tmHeight) / 2 + tm.tmAscent, r.text,
                  disabled     ? kGreyText
                  : r.selected ? kHighlightText
                               : kText,
-                 "start", right - x - 4);
+                 font, &inside);
         y += rowHeight;
     }
     if (scrolls)
@@ -436,11 +446,14 @@ void drawTree(Svg& svg, HWND h, const Control& c, int w, int hgt) {
         if (selected && !disabled)
             svg.rect(x - 2, y, std::min(treeTextWidth(tree, item) + 4, ox + area.right - (x - 2)),
                      rh, kHighlight);
-        svg.text(x, y + rh - 4, kFontSize, it.text,
+        LOGFONT font = dialogLogFont();
+        if (it.bold) font.lfWeight = FW_BOLD;
+        const TEXTMETRIC tm = fontMetrics(font);
+        svg.text(x, y + (rh - tm.tmHeight) / 2 + tm.tmAscent, it.text,
                  disabled   ? kGreyText
                  : selected ? kHighlightText
                             : kText,
-                 "start", 0, it.bold);
+                 font);
         y += rh;
     }
     svg.raw("</svg>\n");
@@ -470,6 +483,10 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
     const std::string text = withoutShortcutMarks(held);
     const UINT style = c.style();
     const int mid = hgt / 2;
+    const LOGFONT font = dialogLogFont();
+    const TEXTMETRIC tm = fontMetrics(font);
+    // The top of a line of text centred in the control's height.
+    const int middleLine = (hgt - tm.tmHeight) / 2;
     // A button or a static its owner draws shows what the owner drew, and nothing of the
     // platform's; a control whose own procedure paints it likewise, in the platform's edge.
     const bool whole = c.kind() != ControlKind::List && c.kind() != ControlKind::ListView &&
@@ -497,29 +514,41 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                 drawPicture(svg, *picture, px, (hgt - side) / 2, side, side, disabled);
                 if (!text.empty()) textLeft = px + side;
             }
+            // The caption centred beside the picture, or on the face, cut at the face's edges.
             if (!text.empty())
-                svg.text((textLeft + w) / 2, mid + 4, kFontSize, text, ink, "middle",
-                         w - textLeft - 8);
+                centredLines(svg, {textLeft + 4, 0, w - 4, hgt},
+                             {std::max(2, textLeft), 2, w - 2, hgt - 2}, hgt, text, ink,
+                             (style & BS_MULTILINE) != 0, DT_CENTER);
             break;
         }
         case ControlKind::Check: {
             checkBox(svg, 0, mid - 6, c.check(), disabled);
-            labelBeside(svg, w, hgt, text, ink);
+            labelBeside(svg, w, hgt, text, ink, (style & BS_MULTILINE) != 0);
             break;
         }
         case ControlKind::Radio:
             svg.circle(6, mid, 6, disabled ? kFace : kWindow, kShadow);
             if (c.check() == BST_CHECKED) svg.circle(6, mid, 2, ink, ink);
-            labelBeside(svg, w, hgt, text, ink);
+            labelBeside(svg, w, hgt, text, ink, (style & BS_MULTILINE) != 0);
             break;
         case ControlKind::Group: {
-            svg.frame(0, 6, w - 1, hgt - 7, kShadow, kShadow);
-            svg.frame(1, 7, w - 1, hgt - 7, kLight, kLight);
-            if (!text.empty()) {
-                svg.rect(7, 0, std::min(w - 14, kCharWidth * static_cast<int>(text.size()) + 6), 12,
-                         kFace);
-                svg.text(9, 10, kFontSize, text, ink, "start", w - 18);
+            // The etched frame half a line down, its top broken under the whole caption (as far
+            // as the caption shows: it is cut some pixels short of the frame's right side).
+            const int top = tm.tmHeight / 2;
+            const Rect room{9, 0, w - 9, hgt};
+            const int gapLeft = 7,
+                      gapRight = text.empty() ? gapLeft
+                                              : std::min(room.right + 2,
+                                                         room.left + textExtent(font, text) + 2);
+            for (const auto& [offset, colour] : {std::pair{0, kShadow}, std::pair{1, kLight}}) {
+                const int y = top + offset, left = offset, right = w - 2 + offset;
+                if (gapLeft - 1 >= left) svg.line(left, y, gapLeft - 1, y, colour);
+                if (gapRight <= right) svg.line(std::max(left, gapRight), y, right, y, colour);
+                svg.line(left, y, left, hgt - 2 + offset, colour);
+                svg.line(right, y, right, hgt - 2 + offset, colour);
+                svg.line(left, hgt - 2 + offset, right, hgt - 2 + offset, colour);
             }
+            if (!text.empty()) svg.text(room.left, tm.tmAscent, text, ink, font, &room);
             break;
         }
         case ControlKind::Static: {
@@ -531,17 +560,30 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                                 icon ? side : std::min(hgt, p->height), disabled);
                 }
             }
-            if (style & SS_SUNKEN) svg.frame(0, 0, w, hgt, kShadow, kLight);
-            if (!text.empty()) textLines(svg, 0, 0, w, hgt, text, ink, true);
+            // Inside a sunken edge; left, centred or right, broken between words but by a static
+            // that keeps its lines whole.
+            const int edge = (style & SS_SUNKEN) ? 1 : 0;
+            if (edge) svg.frame(0, 0, w, hgt, kShadow, kLight);
+            const UINT type = style & SS_TYPEMASK;
+            const Rect inside{edge, edge, w - edge, hgt - edge};
+            if (!text.empty())
+                textLines(svg, inside, inside, type == SS_SIMPLE ? firstLine(text) : text, ink,
+                          type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT,
+                          type == SS_CENTER  ? DT_CENTER
+                          : type == SS_RIGHT ? DT_RIGHT
+                                             : DT_LEFT);
             break;
         }
         case ControlKind::Edit: {
             const bool readOnly = (style & ES_READONLY) != 0;
             field(svg, w, hgt, disabled || readOnly ? kFace : kWindow);
+            // What does not fit the field lies beyond its inside edge, as the field shows the
+            // start of a longer text.
+            const Rect inside{2, 2, w - 2, hgt - 2};
             if (style & ES_MULTILINE)
-                textLines(svg, 4, 3, w - 8, hgt - 4, held, ink, true);
+                textLines(svg, {4, 3, w - 4, hgt - 2}, inside, held, ink, true);
             else
-                svg.text(4, mid + 4, kFontSize, held, ink, "start", w - 8);
+                svg.text(4, middleLine + tm.tmAscent, held, ink, font, &inside);
             break;
         }
         case ControlKind::UpDown: {
@@ -559,8 +601,11 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             field(svg, w, fh, disabled ? kFace : kWindow);
             // The owner draws the selection field inside the field's edge.
             const int room = w - 2 - (simple ? 0 : Control::kComboButtonWidth);
-            if (!ownerDrawn(svg, h, c, {2, 2, room, fh - 2}, {2, 2}))
-                svg.text(4, fh / 2 + 4, kFontSize, c.viewText(h), ink, "start", w - 24);
+            if (!ownerDrawn(svg, h, c, {2, 2, room, fh - 2}, {2, 2})) {
+                const Rect inside{2, 2, simple ? w - 2 : w - 19, fh - 2};
+                svg.text(4, (fh - tm.tmHeight) / 2 + tm.tmAscent, c.viewText(h), ink, font,
+                         &inside);
+            }
             if (!simple) {
                 raised(svg, w - 18, 2, 16, fh - 4);
                 svg.triangle({w - 14, fh / 2 - 2}, {w - 6, fh / 2 - 2}, {w - 10, fh / 2 + 2}, ink);
@@ -623,17 +668,15 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                     const int format = k < static_cast<int>(c.rows.formats.size())
                                            ? c.rows.formats[static_cast<std::size_t>(k)]
                                            : ListViewItems::LVCFMT_LEFT;
-                    const bool centre = format == ListViewItems::LVCFMT_CENTER,
-                               right = format == ListViewItems::LVCFMT_RIGHT;
-                    svg.text(centre  ? x + cw / 2
-                             : right ? x + cw - 4
-                                     : x + 4,
-                             2 + hh - 5, kFontSize, c.rows.columns[static_cast<std::size_t>(k)],
-                             ink,
-                             centre  ? "middle"
-                             : right ? "end"
-                                     : "start",
-                             cw - 8);
+                    // Shortened with "..." to the room inside the item's margins, as the header
+                    // draws a title too wide for its column.
+                    const std::string title =
+                        endEllipsis(font, c.rows.columns[static_cast<std::size_t>(k)], cw - 8);
+                    const int tw = textExtent(font, title);
+                    svg.text(format == ListViewItems::LVCFMT_CENTER  ? x + (cw - tw) / 2
+                             : format == ListViewItems::LVCFMT_RIGHT ? x + cw - 4 - tw
+                                                                     : x + 4,
+                             2 + (hh - tm.tmHeight) / 2 + tm.tmAscent, title, ink, font);
                 }
                 top = 2 + hh;
             }
@@ -653,11 +696,12 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                 for (int k = 0; k < columns; ++k) {
                     const auto [x, cw] = cell(k);
                     if (cw <= 0) continue;
-                    svg.text(x + 4, y + rh - 4, kFontSize, c.rows.text(r, k),
+                    svg.text(x + 4, y + (rh - tm.tmHeight) / 2 + tm.tmAscent,
+                             endEllipsis(font, c.rows.text(r, k), cw - 8),
                              disabled ? kGreyText
                              : sel    ? kHighlightText
                                       : kText,
-                             "start", cw - 8);
+                             font);
                 }
             }
             break;
@@ -671,9 +715,7 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             std::vector<int> widths;
             int natural = 0;
             for (int i = 0; i < c.items.count(); ++i) {
-                widths.push_back(
-                    kCharWidth * static_cast<int>(withoutShortcutMarks(c.items.at(i).text).size()) +
-                    12);
+                widths.push_back(textExtent(font, withoutShortcutMarks(c.items.at(i).text)) + 12);
                 natural += widths.back();
             }
             const bool scrolls = natural > w - 4;
@@ -692,19 +734,18 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                 std::string t = withoutShortcutMarks(c.items.at(i).text);
                 const int tw = std::min(widths[static_cast<std::size_t>(i)], room);
                 if (scrolls ? x >= w - 38 : x + tw > room + 2) break;
-                // Of a tab the arrows hide in part, the letters before them.
+                // Of a tab the arrows hide in part, the letters before them; of one wider than the
+                // row, the letters its face holds.
                 int fit = tw - 10;
-                if (scrolls && x + tw > w - 38) {
-                    fit = w - 38 - (x + 6);
-                    while (!t.empty() && textWidth(t, kFontSize) > fit) t.pop_back();
-                }
+                if (scrolls && x + tw > w - 38) fit = w - 38 - (x + 6);
+                t.resize(faceOf(font).fitting(t, fit));
                 const bool current = i == c.items.current();
                 const int ty = current ? 0 : 2;
                 svg.rect(x, ty, tw, kTabHeight - ty + (current ? 1 : 0), kFace);
                 svg.line(x, ty, x + tw - 1, ty, kLight);
                 svg.line(x, ty, x, kTabHeight, kLight);
                 svg.line(x + tw - 1, ty, x + tw - 1, kTabHeight - 1, kDarkShadow);
-                if (fit > 0) svg.text(x + 6, ty + 14, kFontSize, t, ink, "start", fit);
+                if (fit > 0) svg.text(x + 6, ty + 14, t, ink, font);
                 x += tw;
             }
             if (scrolls) {
@@ -737,8 +778,11 @@ void droppedList(Svg& svg, HWND h, const Control& c, Point at, int w) {
              ++i, y += c.itemHeight) {
             const bool current = i == c.items.current();
             if (current) svg.rect(1, y, right - 1, c.itemHeight, kHighlight);
-            svg.text(4, y + c.itemHeight - 4, kFontSize, c.items.at(i).text,
-                     current ? kHighlightText : kText, "start", right - 8);
+            const LOGFONT font = dialogLogFont();
+            const TEXTMETRIC tm = fontMetrics(font);
+            const Rect room{2, y, right - 2, y + c.itemHeight};
+            svg.text(4, y + (c.itemHeight - tm.tmHeight) / 2 + tm.tmAscent, c.items.at(i).text,
+                     current ? kHighlightText : kText, font, &room);
         }
     }
     if (right < w - 1)
@@ -776,8 +820,13 @@ void drawStatusBar(Svg& svg, const StatusBar& bar, Point at, int w, int h,
             svg.raw("</svg>\n");
             textX += side + 2;
         }
-        if (!pane.text.empty())
-            svg.text(textX, at.y + h / 2 + 4, 10, pane.text, kText, "start", x + pw - 4 - textX);
+        if (!pane.text.empty()) {
+            const LOGFONT font = dialogLogFont();
+            const TEXTMETRIC tm = fontMetrics(font);
+            const Rect room{textX, top + 1, x + pw - 3, top + ph - 1};
+            svg.text(textX, at.y + (h - tm.tmHeight) / 2 + tm.tmAscent, pane.text, kText, font,
+                     &room);
+        }
         x += pw;
     }
 }
@@ -866,10 +915,15 @@ void drawChildren(Svg& svg, HWND parent, const Rect& wr, std::string_view module
         } else if (const auto* sb = dynamic_cast<const CStatusBar*>(wnd)) {
             drawStatusBar(svg, sb->bar, at, cr.width(), cr.height(), module);
         } else if (const Control* c = controlOf(child); c && cr.width() > 0 && cr.height() > 0) {
+            // A control of a template says where the template puts it, in dialog units.
+            std::string units;
+            if (const std::optional<Rect>& r = c->templateRect)
+                units = " data-units=\"" + num(r->left) + " " + num(r->top) + " " +
+                        num(r->width()) + " " + num(r->height()) + "\"";
             svg.raw("<svg x=\"" + num(at.x) + "\" y=\"" + num(at.y) + "\" width=\"" +
                     num(cr.width()) + "\" height=\"" + num(cr.height()) + "\" class=\"" +
                     controlClass(child, *c) + "\" data-control=\"" + num(GetDlgCtrlID(child)) +
-                    "\">\n");
+                    "\"" + units + ">\n");
             drawControl(svg, child, *c, cr.width(), cr.height(), module);
             svg.raw("</svg>\n");
             // A dropped list lies over every control, as the platform's list window does.
@@ -921,14 +975,13 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
             svg.line(4, bh - 4, 11, 3, kText);
             svg.raw("</svg>\n");
         }
-        // The title, ended with "..." where it would run under the close box.
+        // The title in the caption's bold, ended with "..." where it would run under the close
+        // box.
         const int room = strip - 6 - (closeBox ? 20 : 0);
-        std::string title = GetWindowText(window);
-        if (textWidth(title, 11) > room) {
-            while (!title.empty() && textWidth(title + "...", 11) > room) title.pop_back();
-            title += "...";
-        }
-        svg.text(left + 3, top + caption - 6, 11, title, 0xFFFFFF);
+        const LOGFONT font = captionFont();
+        const TEXTMETRIC tm = fontMetrics(font);
+        svg.text(left + 3, top + (caption - 1 - tm.tmHeight) / 2 + tm.tmAscent,
+                 endEllipsis(font, GetWindowText(window), room), 0xFFFFFF, font);
     }
     // A window's menu bar lies between its caption and its client area, as the platform draws
     // it, its owner drawing the items it draws itself.

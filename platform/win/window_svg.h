@@ -18,13 +18,17 @@ namespace plat::win {
 // holds as the person sees it (a dialog's, a property sheet's tabs and shown page): buttons
 // with their pictures, check boxes and radio buttons in their states, edits and combos with
 // their texts, lists, trees and list views with their rows and the selected one, labels,
-// group boxes, icons; disabled controls greyed, hidden ones left out. Each control is a nested
-// <svg> with the class "control <kind>" and the words "checked", "unchecked", "grey",
-// "disabled", and its id in data-control; a tree's rows lie in a nested <svg> of the class
-// "rows" ("rows across" while its horizontal scroll bar shows, the rows running on past it).
-// Pictures are looked up in the module of the dialog
-// that holds them, else in `pictureModule`; a tool bar picture whose bitmap has no file shows
-// as the button's command number.
+// group boxes, icons; disabled controls greyed, hidden ones left out. Each text is laid out in
+// the face its font draws with and names it (win/surface_svg.h, svgText): a label broken
+// between words where it wraps, a button's caption centred, a list view's cells and titles
+// shortened with "..." to their columns, a group box's frame broken under its whole caption.
+// Each control is a nested <svg> with the class "control <kind>" and the words "checked",
+// "unchecked", "grey", "disabled", its id in data-control and, for a control of a template, the
+// rectangle the template gives it (dialog units: x y cx cy) in data-units; a tree's rows lie in
+// a nested <svg> of the class "rows" ("rows across" while its horizontal scroll bar shows, the
+// rows running on past it). Pictures are looked up in the module of the dialog that holds them,
+// else in `pictureModule`; a tool bar picture whose bitmap has no file shows as the button's
+// command number.
 std::string windowSvg(HWND window, std::string_view pictureModule);
 
 // What the host drew into a window's client area through its own interface (a library's

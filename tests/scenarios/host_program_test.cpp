@@ -270,6 +270,30 @@ TEST_F(HostProgram, TheHostsOwnTextsAreWrittenAsEveryLineWritesATextAndHeldInWin
     }
 }
 
+// What a person types into a dialog, the item text chosen in a list and the answers of the
+// choosers go to the library as Windows-1251 too: a character it cannot hold would be typed or
+// chosen as "?", so such a line is refused as the scenario is read, with the character.
+TEST_F(HostProgram, TheTextsTypedAndChosenInDialogsAreHeldInWindows1251) {
+    const fs::path home = dir_ / "home";
+    const char* const lines[] = {
+        "edit 9920 10 Ω",   "select 9960 \"Ω\"", "file C:\\схемы\\Ω.lim",
+        "folder \"C:\\Ω\"", "font Ω Sans",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const fs::path scenario =
+            write("typed.scn", "host line 0 0 10 0\n" + std::string(line) + "\n");
+        const testsupport::ProgramRun run = testsupport::playInHome(home, scenario);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(
+            run.output.find("typed.scn:2: `" + std::string(line) +
+                            "`: the text holds \"Ω\" (U+03A9), which Windows-1251 cannot hold"),
+            std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("host: line through"), std::string::npos) << run.output;
+    }
+}
+
 // Whatever the reader of the journal does, the run plays to its end and writes the document
 // and its drawing; a journal that could not be written makes the status 2, and one line on
 // standard error says why. The journal is longer than a pipe holds, so that its reader's going

@@ -370,6 +370,26 @@ TEST_F(RefusedLines, ALineOfBytesThatAreNoTextStopsTheRunAsTheScenarioIsRead) {
 // window and the catalogue window are hidden, and the listing offers no line for them or their
 // buttons but their pictures, while the host refuses each such line once the library has had
 // its time to show them again; the hot-point window is neither listed with a close nor closed.
+// A command of the library window's menu bar is reached by opening its pop-up, which brings the
+// items up to date: "Все окна каталогов ..." of "Окно" is taken once a catalogue window is open,
+// and refused once none is, whatever the pop-up showed when it was last opened.
+TEST_F(RefusedLines, AMenuBarsCommandGoesByThePopUpAsItOpensNow) {
+    const auto taken =
+        run("menu 1\nwindow 1 menu 3\npopup cancel\nwindow 1 2600\nwindow 1 32854\n"
+            "cancel\nsvg a.svg\n");
+    ASSERT_EQ(taken.exitCode, 0) << taken.err;
+    EXPECT_TRUE(testsupport::hasLine(testsupport::linesOf(taken.out), "dialog: open 6706", ""))
+        << taken.out;
+    const auto refused =
+        run("menu 1\nwindow 1 2600\nwindow 1 menu 3\npopup cancel\n"
+            "window 1 32844\nwindow 1 32854\nsvg a.svg\n");
+    EXPECT_EQ(refused.exitCode, 1) << refused.out;
+    EXPECT_NE(refused.err.find("s.scn:6: `window 1 32854` is refused: menu item 32854 of the "
+                               "library window (window 1) is disabled"),
+              std::string::npos)
+        << refused.err;
+}
+
 TEST_F(RefusedLines, AHiddenWindowAndAWindowWithoutCloseBoxOfferOnlyWhatThePersonCanDo) {
     const std::string selected =
         "menu 1\nwindow 1 1300\nwindow 1300 1301\nfix 10 10\nescape\nselect 1\n";

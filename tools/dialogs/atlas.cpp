@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fonts/faces.h"
 #include "fs/atomic_write.h"
 #include "fs/drives.h"
 #include "gallery.h"
@@ -472,12 +473,22 @@ std::vector<Sheet> sheets(const Atlas& atlas) {
     return out;
 }
 
+plat::fonts::Font labelFont(int size, bool bold) {
+    return plat::fonts::Font({"", bold ? 700 : 400, false, static_cast<double>(size)});
+}
+
 double labelWidth(const std::string& utf8, int size, bool bold) {
-    // Wider than the average letter of the common sans-serif faces, bold ones a little more.
-    return static_cast<double>(plat::text::cp(utf8).size()) * size * (bold ? 0.74 : 0.62);
+    return labelFont(size, bold).advance(plat::text::cp(utf8));
 }
 
 namespace {
+
+// The attributes that name the face of the sheets' own texts.
+std::string labelFace(int size, bool bold) {
+    const plat::fonts::Font f = labelFont(size, bold);
+    return "font-family=\"" + escaped(f.family()) + "\" font-size=\"" + std::to_string(size) +
+           "\"" + (f.weight() == 700 ? " font-weight=\"bold\"" : "");
+}
 
 // A label in lines at most `room` pixels wide in the font of `size` pixels: broken between
 // words, and a word wider than the room broken where it reaches it.
@@ -531,16 +542,15 @@ std::string sheetSvg(const Sheet& sheet) {
             bool bold;
             const char* style;
         } parts[] = {
-            {std::to_string(d->key.id) + " " + d->caption, 13, true, "font-weight=\"bold\""},
+            {std::to_string(d->key.id) + " " + d->caption, 13, true, "fill=\"#000000\""},
             {d->fromTemplate ? "from its template: no way in reaches it" : "opened by " + d->how,
              11, false, "fill=\"#555555\""}};
         for (const auto& part : parts)
             for (const std::string& line : labelLines(part.text, part.size, part.bold, w)) {
                 label += part.size + 3;
                 body += "<text x=\"" + std::to_string(x) + "\" y=\"" +
-                        std::to_string(y + label - 3) +
-                        "\" font-family=\"sans-serif\" font-size=\"" + std::to_string(part.size) +
-                        "\" " + part.style + ">" + escaped(line) + "</text>\n";
+                        std::to_string(y + label - 3) + "\" " + labelFace(part.size, part.bold) +
+                        " " + part.style + ">" + escaped(line) + "</text>\n";
             }
         label += 4;
         // The dialog's own picture, nested where it stands.
@@ -561,8 +571,8 @@ std::string sheetSvg(const Sheet& sheet) {
            std::to_string(width) + " " + std::to_string(height) + "\">\n<rect width=\"" +
            std::to_string(width) + "\" height=\"" + std::to_string(height) +
            "\" fill=\"#ffffff\"/>\n<text x=\"" + std::to_string(kMargin) + "\" y=\"" +
-           std::to_string(kMargin + 16) + "\" font-family=\"sans-serif\" font-size=\"" + titleSize +
-           "\" font-weight=\"bold\">" + escaped(sheet.title) + "</text>\n" + body + "</svg>\n";
+           std::to_string(kMargin + 16) + "\" " + labelFace(kTitleSize, true) + ">" +
+           escaped(sheet.title) + "</text>\n" + body + "</svg>\n";
 }
 
 std::string index(const Atlas& atlas, const std::vector<Sheet>& sheets) {

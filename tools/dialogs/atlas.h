@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "fonts/faces.h"
 #include "user/programmable_person.h"
 #include "user/waiting.h"
 
@@ -133,9 +134,10 @@ struct Sheet {
 };
 std::vector<Sheet> sheets(const Atlas& atlas);
 std::string sheetSvg(const Sheet& sheet);
-// The width in pixels the sheets give a line of their own text (UTF-8) in the sans-serif font
-// of `size` pixels, bold or not: a measure that errs wide, so that what the sheets keep apart
-// stays apart on the screen.
+// The face of the sheets' own texts (their title, the dialogs' headings): the sans-serif the
+// set-up installs, of `size` pixels, bold or not; and the width of a line of such a text (UTF-8)
+// in it.
+plat::fonts::Font labelFont(int size, bool bold);
 double labelWidth(const std::string& utf8, int size, bool bold);
 // The index of the atlas (Markdown): every template, its sheet and how it was opened, and the
 // counts.

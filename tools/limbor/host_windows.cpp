@@ -75,6 +75,44 @@ void addMenuBar(plat::user::Waiting& w, plat::win::HWND window, plat::win::HMENU
     }
 }
 
+// The pop-ups a person opens to reach `command` of `menu`, from the outermost, each with its
+// position in the menu that holds it; empty when the menu holds no such item.
+std::vector<std::pair<plat::win::HMENU, int>> popupsTo(plat::win::HMENU menu, int command) {
+    using namespace plat::win;
+    const std::vector<MenuItem>* items = menuItems(menu);
+    if (!items) return {};
+    for (std::size_t position = 0; position < items->size(); ++position) {
+        const MenuItem& item = (*items)[position];
+        if (!item.popup) continue;
+        const auto inner = [&] {
+            for (const MenuItem& it : *menuItems(item.popup))
+                if (!it.popup && !(it.flags & MF_SEPARATOR) && static_cast<int>(it.id) == command)
+                    return true;
+            return false;
+        };
+        if (!menuItems(item.popup)) continue;
+        if (inner()) return {{item.popup, static_cast<int>(position)}};
+        auto deeper = popupsTo(item.popup, command);
+        if (!deeper.empty()) {
+            deeper.insert(deeper.begin(), {item.popup, static_cast<int>(position)});
+            return deeper;
+        }
+    }
+    return {};
+}
+
+// A person reaches a command of a menu bar by opening its pop-up (and the sub-menus on the way),
+// and the window brings the items up to date as each opens (WM_INITMENUPOPUP): so the host does
+// before it looks at the item, whatever the pop-up showed when it was last opened.
+void openPopupsTo(plat::win::HWND window, int command) {
+    using namespace plat::win;
+    for (const auto& [popup, position] : popupsTo(GetMenu(window), command)) {
+        if (!IsWindow(window) || !IsMenu(popup)) return;
+        SendMessage(window, WM_INITMENUPOPUP, static_cast<WPARAM>(popup),
+                    static_cast<LPARAM>(position));
+    }
+}
+
 // Whether the person sees the button when its window `window` is shown: shown now, or, while
 // the library keeps the window hidden, its bar and what holds the bar in the window are shown
 // and the button is not hidden.
@@ -169,7 +207,14 @@ std::optional<std::string> windowRefusal(int windowId, int command, bool rightCl
                                    : std::optional(windowName(windowId) + " has no close box");
     if (rightClick && command == 0) return std::nullopt;
     auto it = seen("window button", command);
-    if (it == shown.entries.end() && !rightClick) it = seen("window menu item", command);
+    if (it == shown.entries.end() && !rightClick &&
+        seen("window menu item", command) != shown.entries.end()) {
+        openPopupsTo(window, command);
+        if (!plat::win::IsWindow(window)) return windowName(windowId) + " is not open";
+        shown = {};
+        addLibraryWindows(shown, true);
+        it = seen("window menu item", command);
+    }
     if (it == shown.entries.end())
         return "no button " + std::to_string(command) + " on " + windowName(windowId);
     if (rightClick || it->enabled) return std::nullopt;

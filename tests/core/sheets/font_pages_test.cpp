@@ -264,9 +264,10 @@ TEST_F(FontPagesTest, TheSampleDrawsInTheChosenFontAndColour) {
     EXPECT_EQ(first.text.font.lfCharSet, 1);
     EXPECT_EQ(first.text.colour, 0x0000FFu);
     EXPECT_EQ(first.text.text, str(20334));
-    // Centred on half the width, its top a sixth down, cut at the control.
+    // Centred on half the width (to the pixel an odd width leaves over), its top a sixth down,
+    // cut at the control.
     EXPECT_EQ(first.text.align, pw::TA_CENTER);
-    EXPECT_EQ(first.text.rect.left + first.text.rect.right, first.rect.width() / 2 * 2);
+    EXPECT_NEAR(first.text.rect.left + first.text.rect.right, first.rect.width() / 2 * 2, 1);
     EXPECT_EQ(first.text.rect.top, first.rect.height() / 6);
     EXPECT_TRUE(first.text.clipped);
     EXPECT_EQ(first.text.clip, first.rect);

@@ -586,7 +586,7 @@ TEST_F(TypeZagTest, ItemsAreDrawnAboutTheirCentreAtTwoAndAHalfPixelsAMillimetre)
     EXPECT_EQ(t[1].kind, Kind::Text);
     EXPECT_EQ(t[1].text, cp("Текст"));
     EXPECT_EQ(t[1].align, pw::TA_CENTER);
-    EXPECT_EQ(t[1].rect.left + t[1].rect.right, 2 * 130);
+    EXPECT_NEAR(t[1].rect.left + t[1].rect.right, 2 * 130, 1) << "to the pixel an odd width leaves";
     EXPECT_EQ(t[1].rect.top, 42);
     EXPECT_EQ(t[1].colour, ink);
     EXPECT_FALSE(t[1].opaque);

@@ -148,8 +148,10 @@ TEST_F(ControlPictures, ATreeShowsItsBoldItemsAndTheLinesAndButtonsItsStylesAskF
 TEST_F(ControlPictures, ATreeWhoseWidestRowRunsPastItShowsAHorizontalScrollBarUnlessItAsksNot) {
     // A row as wide as the tree: its text in the plain font fits, in the bold one it does not.
     const std::string text = plat::text::cp("Усилитель мощности");
-    const int plain = static_cast<int>(std::ceil(textWidth(text, 11)));
-    const int bold = static_cast<int>(std::ceil(boldTextWidth(text, 11)));
+    LOGFONT font = dialogLogFont();
+    const int plain = textExtent(font, text);
+    font.lfWeight = FW_BOLD;
+    const int bold = textExtent(font, text);
     ASSERT_LT(plain, bold);
     const int width = 2 + plain + 2;
     const struct {

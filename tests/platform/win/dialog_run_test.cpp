@@ -352,10 +352,11 @@ namespace {
 
 // Dialog units map onto pixels edge by edge, rounded, as the platform maps a dialog rectangle:
 // controls whose edges meet in dialog units meet in pixels, and a group box that holds a control
-// holds it in pixels too.
+// holds it in pixels too. The dialog font's base units, as its face measures them: letters 7
+// pixels wide on average and a cell of 13.
 TEST(DialogUnits, EdgesThatMeetOrHoldInDialogUnitsDoSoInPixels) {
-    EXPECT_EQ(dialogUnitsToPixels(0, 0, 260, 200), (Rect{0, 0, 390, 325}));
-    EXPECT_EQ(dialogUnitsToPixels(1, 1, 1, 1), (Rect{2, 2, 3, 3}));
+    EXPECT_EQ(dialogUnitsToPixels(0, 0, 260, 200), (Rect{0, 0, 455, 325}));
+    EXPECT_EQ(dialogUnitsToPixels(1, 1, 1, 1), (Rect{2, 2, 4, 3}));
     const struct {
         int x, y, cx, cy;
     } boxes[] = {{6, 38, 248, 30}, {12, 58, 120, 10}, {12, 47, 120, 10}, {132, 47, 116, 10},

@@ -3,6 +3,7 @@
 // font and the alignment; pictures are copied pixel by pixel; windows keep their surfaces.
 #include "win/gdi.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,21 +41,27 @@ class Gdi : public wintest::WinTest {
 };
 
 TEST_F(Gdi, ATextIsPlacedByTheAlignmentOfItsReferencePointInTheSelectedFont) {
-    // The dialog font: characters 11 pixels high in a cell of 13, 11 of it above the baseline,
-    // 6 pixels an average character.
+    // The dialog font, in the face the set-up installs: characters 11 pixels high in a cell of
+    // 13, 10 of it above the baseline, 6 pixels an average character.
     DrawingContext dc;
     TEXTMETRIC tm;
     ASSERT_TRUE(GetTextMetrics(dc.handle(), &tm));
     EXPECT_EQ(tm.tmHeight, 13);
-    EXPECT_EQ(tm.tmAscent, 11);
+    EXPECT_EQ(tm.tmAscent, 10);
     EXPECT_EQ(tm.tmAveCharWidth, 6);
+    Size size;
+    ASSERT_TRUE(GetTextExtentPoint32(dc.handle(), "abcd", &size));
+    const int w = size.cx, half = w / 2;
+    EXPECT_EQ(w, textExtent(dialogLogFont(), "abcd"));
     const struct {
         UINT align;
         Rect cell;
     } cases[] = {
-        {TA_LEFT | TA_TOP, {100, 50, 124, 63}},       {TA_CENTER | TA_TOP, {88, 50, 112, 63}},
-        {TA_RIGHT | TA_TOP, {76, 50, 100, 63}},       {TA_LEFT | TA_BOTTOM, {100, 37, 124, 50}},
-        {TA_CENTER | TA_BASELINE, {88, 39, 112, 52}},
+        {TA_LEFT | TA_TOP, {100, 50, 100 + w, 63}},
+        {TA_CENTER | TA_TOP, {100 - half, 50, 100 - half + w, 63}},
+        {TA_RIGHT | TA_TOP, {100 - w, 50, 100, 63}},
+        {TA_LEFT | TA_BOTTOM, {100, 37, 100 + w, 50}},
+        {TA_CENTER | TA_BASELINE, {100 - half, 40, 100 - half + w, 53}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.align);
@@ -93,6 +100,9 @@ TEST_F(Gdi, AnOpaqueTextFillsItsRectangleFirstAndAClippedOneIsCutThere) {
 }
 
 TEST_F(Gdi, DrawTextAlignsShortensAndMeasuresALineInItsRectangle) {
+    // The lines' cells by their widths in the dialog font.
+    const auto w = [](const char* text) { return textExtent(dialogLogFont(), text); };
+    const int abc = w("abc");
     const struct {
         const char* what;
         const char* text;
@@ -100,24 +110,32 @@ TEST_F(Gdi, DrawTextAlignsShortensAndMeasuresALineInItsRectangle) {
         Rect cell;  // of the one text drawn; empty for none
         std::string shown;
     } cases[] = {
-        {"left, at the top", "abc", DT_LEFT, {10, 20, 28, 33}, "abc"},
+        {"left, at the top", "abc", DT_LEFT, {10, 20, 10 + abc, 33}, "abc"},
         {"centred on one line",
          "abc",
          DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-         {26, 28, 44, 41},
+         {10 + (50 - abc) / 2, 28, 10 + (50 - abc) / 2 + abc, 41},
          "abc"},
         {"right, at the bottom",
          "abc",
          DT_RIGHT | DT_BOTTOM | DT_SINGLELINE,
-         {42, 37, 60, 50},
+         {60 - abc, 37, 60, 50},
          "abc"},
         {"cut with dots to fit",
          "abcdefghij",
          DT_END_ELLIPSIS | DT_SINGLELINE,
-         {10, 20, 58, 33},
-         "abcde..."},
-        {"the shortcut mark dropped", "&Ok && go", DT_SINGLELINE, {10, 20, 52, 33}, "Ok & go"},
-        {"the mark kept as it stands", "&Ok", DT_SINGLELINE | DT_NOPREFIX, {10, 20, 28, 33}, "&Ok"},
+         {10, 20, 10 + w("abcdef..."), 33},
+         "abcdef..."},
+        {"the shortcut mark dropped",
+         "&Ok && go",
+         DT_SINGLELINE,
+         {10, 20, 10 + w("Ok & go"), 33},
+         "Ok & go"},
+        {"the mark kept as it stands",
+         "&Ok",
+         DT_SINGLELINE | DT_NOPREFIX,
+         {10, 20, 10 + w("&Ok"), 33},
+         "&Ok"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,7 +154,7 @@ TEST_F(Gdi, DrawTextAlignsShortensAndMeasuresALineInItsRectangle) {
     DrawingContext dc;
     Rect r{0, 0, 40, 0};
     EXPECT_EQ(DrawText(dc.handle(), "one two\nthree", &r, DT_CALCRECT), 26);
-    EXPECT_EQ(r, (Rect{0, 0, 42, 26}));
+    EXPECT_EQ(r, (Rect{0, 0, std::max(w("one two"), w("three")), 26}));
     EXPECT_TRUE(dc.surface().empty());
     r = {0, 0, 40, 100};
     EXPECT_EQ(DrawText(dc.handle(), "one two three", &r, DT_WORDBREAK | DT_NOCLIP), 39);
@@ -153,10 +171,15 @@ TEST_F(Gdi, FontsArePickedByTheirDescriptionAndStayWhileSelected) {
     EXPECT_EQ(lf.lfItalic, 1);
     const HFONT old = SelectObject(dc.handle(), big);
     EXPECT_EQ(old, dialogFont());
-    // A cell of 24 pixels holds characters of 20, a bold one a little wider than 11 pixels.
+    // A cell of 24 pixels: the face's em made so that its cell is that high; the bold face
+    // measures the text wider than the regular one of its size.
     Size size;
     ASSERT_TRUE(GetTextExtentPoint32(dc.handle(), "AaBb", &size));
-    EXPECT_EQ(size, (Size{48, 24}));
+    LOGFONT regular = lf;
+    regular.lfWeight = FW_NORMAL;
+    EXPECT_EQ(size.cy, 24);
+    EXPECT_EQ(size.cx, textExtent(lf, "AaBb"));
+    EXPECT_GT(size.cx, textExtent(regular, "AaBb"));
     TextOut(dc.handle(), 0, 0, "AaBb");
     EXPECT_EQ(dc.surface().ops().back().font.lfWeight, FW_BOLD);
     EXPECT_EQ(dc.surface().ops().back().fontCell, 24);
@@ -339,7 +362,8 @@ TEST_F(Gdi, ThePictureOfASurfaceDrawsExactlyItsOperations) {
     SetBkMode(h, TRANSPARENT);
     SetTextAlign(h, TA_CENTER);
     const Rect cell{0, 0, 30, 13};
-    // 12 characters of 6 pixels are 72 wide: narrowed into the cell the screen gives them.
+    // Wider than the cell the screen gives it: drawn whole, as wide as its face draws it, and
+    // cut at the cell.
     ExtTextOut(h, 15, 0, ETO_CLIPPED, &cell, "a long text.");
     DrawFocusRect(h, {0, 0, 4, 4});
     const std::string svg = surfaceSvg(dc.surface());
@@ -350,8 +374,13 @@ TEST_F(Gdi, ThePictureOfASurfaceDrawsExactlyItsOperations) {
               std::string::npos)
         << "cut at its rectangle\n"
         << svg;
-    EXPECT_NE(svg.find("transform=\"translate(-21 11) scale("), std::string::npos) << svg;
-    EXPECT_NE(svg.find(">a long text.</text>"), std::string::npos) << svg;
+    const int left = 15 - textExtent(dialogLogFont(), "a long text.") / 2;
+    EXPECT_NE(svg.find("<text x=\"" + std::to_string(left) +
+                       "\" y=\"10\" font-family=\"DejaVu Sans\" font-size=\"11\" "
+                       "fill=\"#000000\">a long text.</text>"),
+              std::string::npos)
+        << svg;
+    EXPECT_EQ(svg.find("scale("), std::string::npos) << svg;
     EXPECT_NE(svg.find("stroke-dasharray=\"1 1\""), std::string::npos) << svg;
 }
 

@@ -266,19 +266,20 @@ TEST_F(OwnerDraw, AListViewsHeaderShowsItsColumnsAsWideAsTheListHasThemInTheirFo
         << rows;
     EXPECT_NE(rows.find("<rect x=\"32\" y=\"2\" width=\"60\" height=\"18\""), std::string::npos);
     EXPECT_NE(rows.find("<rect x=\"92\" y=\"2\" width=\"80\" height=\"18\""), std::string::npos);
-    EXPECT_NE(rows.find("x=\"6\" y=\"15\" font-family=\"sans-serif\" font-size=\"11\" "
-                        "text-anchor=\"start\" fill=\"#000000\">№</text>"),
-              std::string::npos);
-    EXPECT_NE(rows.find("x=\"62\" y=\"15\" font-family=\"sans-serif\" font-size=\"11\" "
-                        "text-anchor=\"middle\""),
-              std::string::npos);
-    EXPECT_NE(rows.find("x=\"168\" y=\"15\" font-family=\"sans-serif\" font-size=\"11\" "
-                        "text-anchor=\"end\""),
-              std::string::npos);
-    EXPECT_NE(rows.find("x=\"96\" y=\"32\" font-family=\"sans-serif\" font-size=\"11\" "
-                        "text-anchor=\"start\" fill=\"#000000\">X1</text>"),
-              std::string::npos)
-        << rows;
+    // The titles' left ends where their formats put them by their widths in the dialog font, a
+    // line of it centred on the header's height; the row's text on its row.
+    const auto wide = [](const char* utf8) {
+        return textExtent(dialogLogFont(), plat::text::cp(utf8));
+    };
+    const auto at = [](int x, int y, const char* text) {
+        return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+               "\" font-family=\"DejaVu Sans\" font-size=\"11\" fill=\"#000000\">" + text +
+               "</text>";
+    };
+    EXPECT_NE(rows.find(at(6, 14, "№")), std::string::npos) << rows;
+    EXPECT_NE(rows.find(at(32 + (60 - wide("Центр")) / 2, 14, "Центр")), std::string::npos);
+    EXPECT_NE(rows.find(at(92 + 80 - 4 - wide("Справа"), 14, "Справа")), std::string::npos);
+    EXPECT_NE(rows.find(at(96, 31, "X1")), std::string::npos) << rows;
     d.endDialog(IDCANCEL);
 }
 

@@ -364,19 +364,24 @@ TEST_F(WindowSvgTest, AScrolledFieldShowsItsThumbAndKeepsItsRowsLeftOfTheScrollB
         EXPECT_LT(thumb, h - 18 - 8);
         EXPECT_GT(thumb, lastThumb) << "further down as more rows lie above";
         lastThumb = thumb;
-        // The rows' texts end before the scroll bar (as they stand, or narrowed to their room).
-        for (std::size_t at = field.find("<text "); at != std::string::npos;
+        // The rows lie in a viewport that ends before the scroll bar, and their texts, which
+        // fit, are drawn whole there, never narrowed.
+        const std::size_t rows = field.find("class=\"rows\"");
+        ASSERT_NE(rows, std::string::npos) << field;
+        const std::string view =
+            field.substr(field.rfind("<svg ", rows), rows - field.rfind("<svg ", rows));
+        EXPECT_LE(std::atoi(view.c_str() + view.find(" x=\"") + 4) +
+                      std::atoi(view.c_str() + view.find("width=\"") + 7),
+                  w - 18)
+            << view;
+        for (std::size_t at = field.find("<text ", rows); at != std::string::npos;
              at = field.find("<text ", at + 1)) {
             const std::string tag = field.substr(at, field.find('>', at) - at);
-            const std::size_t moved = tag.find("translate(");
-            const double left = moved != std::string::npos ? std::atof(tag.c_str() + moved + 10)
-                                                           : std::atof(tag.c_str() + 9);
-            const double scale = moved != std::string::npos
-                                     ? std::atof(tag.c_str() + tag.find(") scale(") + 8)
-                                     : 1.0;
+            EXPECT_EQ(tag.find("scale("), std::string::npos) << tag;
             const std::size_t close = field.find('>', at) + 1;
             const std::string text = field.substr(close, field.find("</text>", at) - close);
-            EXPECT_LE(left + scale * textWidth(plat::text::cp(text), 11), w - 18 + 0.5) << tag;
+            const double left = std::atof(tag.c_str() + tag.find(" x=\"") + 4);
+            EXPECT_LE(left + textWidth(plat::text::cp(text), 11), w - 18) << tag;
         }
     }
 }

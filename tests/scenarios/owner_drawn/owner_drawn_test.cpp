@@ -14,6 +14,7 @@
 #include "run_program.h"
 #include "svg_controls.h"
 #include "system_file_play.h"
+#include "win/gdi.h"
 
 namespace {
 
@@ -190,21 +191,26 @@ TEST_F(OwnerDrawn, TheConnectorTablesRowsAreDrawnInTheColumnsOfTheStyleAsItsAlig
               std::string::npos);
     EXPECT_NE(list.find("<rect x=\"0\" y=\"33\" width=\"30\" height=\"15\" fill=\"#0a246a\"/>"),
               std::string::npos);
-    // The contact numbers centred (a text of 6 pixels in the column from 30 to 54), the wires'
-    // texts left (2 pixels in from 54), the addresses right (2 pixels in from 124); each text
-    // where the list placed it, 1 pixel below its row's top (the baseline 11 pixels lower),
-    // narrowed to its extent on the screen; the text wider than its column shortened with
-    // dots.
-    for (const char* text : {"translate(39 30) scale(0.839 1)\" xml:space=\"preserve\" "
-                             "font-family=\"sans-serif\" font-size=\"11\" text-anchor=\"start\" "
-                             "fill=\"#000000\">1</text>",
-                             "translate(56 30) scale(0.839 1)\" xml:space=\"preserve\" "
-                             "font-family=\"sans-serif\" font-size=\"11\" text-anchor=\"start\" "
-                             "fill=\"#000000\">X1:1</text>",
-                             "translate(110 30) scale(0.839 1)\" xml:space=\"preserve\" "
-                             "font-family=\"sans-serif\" font-size=\"11\" text-anchor=\"start\" "
-                             "fill=\"#000000\">A1</text>"})
-        EXPECT_NE(list.find(text), std::string::npos) << text;
+    // The contact numbers centred in the column from 30 to 54, the wires' texts left (2 pixels
+    // in from 54), the addresses right (2 pixels in from 124), each by its width in the dialog
+    // font; each text where the list placed it, 1 pixel below its row's top (the baseline the
+    // font's ascent lower), as wide as its face draws it; the text wider than its column
+    // shortened with dots.
+    const auto wide = [](const char* text) {
+        return plat::win::textExtent(plat::win::dialogLogFont(), text);
+    };
+    const struct {
+        int x;
+        const char* text;
+    } cells[] = {{42 - wide("1") / 2, "1"}, {56, "X1:1"}, {122 - wide("A1"), "A1"}};
+    for (const auto& cell : cells) {
+        const std::string text = "<text x=\"" + std::to_string(cell.x) +
+                                 "\" y=\"29\" font-family=\"DejaVu Sans\" font-size=\"11\" "
+                                 "fill=\"#000000\">" +
+                                 cell.text + "</text>";
+        EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
+    }
+    EXPECT_EQ(list.find("scale("), std::string::npos) << list;
     EXPECT_NE(list.find(">Шин...</text>"), std::string::npos) << list;
     EXPECT_EQ(list.find("Шина питания"), std::string::npos);
 }
@@ -237,11 +243,13 @@ TEST_F(OwnerDrawn, TheFontSamplesAreDrawnInTheChosenFont) {
         const char* picture;
         const char* font;
     } cases[] = {
+        // The faces the set-up installs in place of the chosen families, each at the em that
+        // gives the sample's cell its 24 pixels.
         {"1008-header-font.svg",
-         "font-family=\"Times New Roman, serif\" font-size=\"20\" font-weight=\"bold\" "
+         "font-family=\"DejaVu Serif\" font-size=\"20.429\" font-weight=\"bold\" "
          "font-style=\"italic\""},
         {"1010-designation-font.svg",
-         "font-family=\"Courier New, monospace\" font-size=\"20\" font-weight=\"bold\""},
+         "font-family=\"DejaVu Sans Mono\" font-size=\"20.617\" font-weight=\"bold\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -271,10 +279,14 @@ TEST_F(OwnerDrawn, TheLibraryWindowShowsItsMenuBarAndItsMenusTheirPictures) {
     const std::string& windows = picture("catalogue-windows-menu.svg");
     const std::size_t arrange = windows.find(">Упорядочить каталоги</text>");
     ASSERT_NE(arrange, std::string::npos) << windows;
+    // The menu as wide as its widest item measures: the arrow 18 pixels in from its right.
+    const int width = std::atoi(windows.c_str() + windows.find(" width=\"") + 8);
+    const std::string tip = std::to_string(width - 15) + ".5",
+                      tail = std::to_string(width - 18) + ".5";
     const std::size_t arrow = windows.find(
-        "<line x1=\"172.5\" y1=\"6.5\" x2=\"175.5\" y2=\"9.5\" stroke=\"#000000\" "
-        "stroke-width=\"2\"/>\n<line x1=\"175.5\" y1=\"9.5\" x2=\"172.5\" y2=\"12.5\" "
-        "stroke=\"#000000\" stroke-width=\"2\"/>");
+        "<line x1=\"" + tail + "\" y1=\"6.5\" x2=\"" + tip +
+        "\" y2=\"9.5\" stroke=\"#000000\" stroke-width=\"2\"/>\n<line x1=\"" + tip +
+        "\" y1=\"9.5\" x2=\"" + tail + "\" y2=\"12.5\" stroke=\"#000000\" stroke-width=\"2\"/>");
     EXPECT_NE(arrow, std::string::npos) << windows;
     EXPECT_GT(arrow, arrange) << "the arrow lies over what the window's menu drew";
 }

@@ -522,10 +522,22 @@ TEST_F(TablRazEditor, ARowIsDrawnCellByCellShortenedAndAlignedInItsColumns) {
     EXPECT_EQ(fills[1].colour, pw::GetSysColor(pw::COLOR_WINDOW));
     EXPECT_EQ(fills[2].rect.left, 40);
     EXPECT_EQ(fills[2].rect.right, 60);
-    // The texts, each cut at its cell.
+    // The texts, each cut at its cell: the number shortened to 28 pixels with its dots, as
+    // many of its figures kept as fit with them; of the text far too long for the 13 pixels of
+    // column 3, its first letter and the dots, as the shortening never keeps less.
     const auto texts = dc.surface().of(Kind::Text);
-    ASSERT_EQ(texts.size(), 3u) << "not even the dots fit into 13 pixels: no text in column 3";
-    EXPECT_EQ(texts[0].text, "1...") << "shortened to 28 pixels with its dots";
+    ASSERT_EQ(texts.size(), 4u);
+    const auto wide = [&](const std::string& text) {
+        pw::Size size;
+        pw::GetTextExtentPoint32(dc.handle(), text, &size);
+        return size.cx;
+    };
+    const std::size_t kept = texts[0].text.size() - 3;
+    ASSERT_GE(texts[0].text.size(), 4u) << texts[0].text;
+    EXPECT_EQ(texts[0].text, std::string("123456").substr(0, kept) + "...");
+    EXPECT_LE(wide(texts[0].text), 28);
+    EXPECT_GT(wide(std::string("123456").substr(0, kept + 1) + "..."), 28);
+    EXPECT_EQ(texts[3].text, "a...");
     EXPECT_EQ(texts[0].rect.left, 2) << "the number left, 2 pixels in";
     EXPECT_EQ(texts[1].text, "a");
     EXPECT_EQ(texts[1].align, pw::TA_CENTER);

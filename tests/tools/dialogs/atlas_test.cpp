@@ -38,47 +38,25 @@ std::string contentOf(const fs::path& file) {
     return all.str();
 }
 
-// The number after `name="` (or `name(`) in `tag`; 0 when it is not there.
-double numberAfter(const std::string& tag, const std::string& name) {
-    const std::size_t at = tag.find(name);
-    return at == std::string::npos ? 0 : std::atof(tag.c_str() + at + name.size());
-}
-
-// The texts of a window's picture that run out of their control's box, by the picture's own
-// measure of a text: the box clips them, as the platform clips a control's text. One line a text.
-// The rows of a tree that scrolls across run on past it: a person scrolls them into view.
+// The texts of a window's picture that run out of their control's box or are cut by it, by the
+// measure the picture was laid out with (the sheets' reading, which measures each text again in
+// the face the picture names). One line a text.
+// `svg` is a window's picture, or controls alone, which are read as a dialog's.
 std::vector<std::string> clippedTexts(const std::string& svg) {
+    const std::string page =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4000\" height=\"4000\">\n";
+    const bool window = svg.rfind("<?xml", 0) == 0;
+    const atlastest::Sheet sheet = atlastest::readSheet(
+        page +
+        (window ? svg.substr(svg.find("<svg"))
+                : "<svg x=\"0\" y=\"0\" width=\"400\" height=\"300\">\n" + svg + "</svg>\n") +
+        "</svg>\n");
     std::vector<std::string> out;
-    for (std::size_t at = svg.find("class=\"control "); at != std::string::npos;
-         at = svg.find("class=\"control ", at + 1)) {
-        const std::size_t open = svg.rfind("<svg", at), end = svg.find("</svg>", at);
-        const double width = numberAfter(svg.substr(open, at - open), " width=\"");
-        const std::string id = svg.substr(at, svg.find('>', at) - at);
-        const std::size_t across = svg.find("class=\"rows across\"", at);
-        for (std::size_t t = svg.find("<text ", at); t < end; t = svg.find("<text ", t + 1)) {
-            if (across < t && t < end) continue;
-            const std::size_t close = svg.find('>', t);
-            const std::string tag = svg.substr(t, close - t);
-            const std::string text =
-                atlastest::unescaped(svg.substr(close + 1, svg.find("</text>", t) - close - 1));
-            const double wide = plat::win::textWidth(
-                plat::text::cp(text), static_cast<int>(numberAfter(tag, "font-size=\"")));
-            double left = 0, right = 0;
-            if (tag.find("translate(") != std::string::npos) {
-                left = numberAfter(tag, "translate(");
-                right = left + wide * numberAfter(tag, ") scale(");
-            } else {
-                const double x = numberAfter(tag, " x=\"");
-                const std::string anchor = tag.substr(tag.find("text-anchor=\"") + 13, 3);
-                left = anchor == "sta" ? x : anchor == "mid" ? x - wide / 2 : x - wide;
-                right = left + wide;
-            }
-            if (left < -0.5 || right > width + 0.5)
-                out.push_back("\"" + text + "\" of " + id + ", " + std::to_string(width) +
-                              " pixels wide, from " + std::to_string(left) + " to " +
-                              std::to_string(right));
-        }
-    }
+    for (const atlastest::SheetDialog& d : sheet.dialogs)
+        for (const std::string& fault : atlastest::dialogFaults(d))
+            if (fault.find(" runs out of ") != std::string::npos ||
+                fault.find(" is cut to ") != std::string::npos)
+                out.push_back(fault);
     return out;
 }
 
@@ -208,7 +186,7 @@ TEST_F(DialogAtlas, NoControlOfADialogClipsItsText) {
         "font-size=\"11\" text-anchor=\"middle\" fill=\"#000000\">Отмена</text>\n</svg>\n";
     EXPECT_EQ(clippedTexts(narrow).size(), 1u);
     std::string fits = narrow;
-    fits.replace(fits.find("width=\"24\""), 11, "width=\"90\"");
+    fits.replace(fits.find("width=\"24\""), 10, "width=\"90\"");
     fits.replace(fits.find("x=\"21\""), 6, "x=\"45\"");
     EXPECT_TRUE(clippedTexts(fits).empty()) << clippedTexts(fits).front();
 }
@@ -267,10 +245,14 @@ TEST(DialogAtlasSheets, TheReadingFindsTextsOutOfTheirControlsAndControlsOnOneAn
         return s.dialogs.empty() ? 99
                                  : static_cast<int>(atlastest::dialogFaults(s.dialogs[0]).size());
     };
-    const auto control = [](const char* kind, int x, int y, int w, int h, const std::string& in) {
+    // A control, and where its template puts it (dialog units) when that is given.
+    const auto control = [](const char* kind, int x, int y, int w, int h, const std::string& in,
+                            const char* units = nullptr) {
         return "<svg x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
                std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" class=\"control " +
-               kind + "\" data-control=\"5\">\n" + in + "</svg>\n";
+               kind + "\" data-control=\"5\"" +
+               (units ? std::string(" data-units=\"") + units + "\"" : std::string()) + ">\n" + in +
+               "</svg>\n";
     };
     const auto text = [](int x, int y, const char* t) {
         return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
@@ -287,11 +269,53 @@ TEST(DialogAtlasSheets, TheReadingFindsTextsOutOfTheirControlsAndControlsOnOneAn
         {"a second line below the box",
          control("static", 10, 10, 80, 16, text(0, 10, "Одна") + text(0, 23, "две")), 1},
         {"a text wider than its box", control("button", 10, 10, 20, 23, text(2, 15, "Отмена")), 1},
-        {"a text narrowed to its box",
+        {"a text squeezed to its box",
          control("button", 10, 10, 20, 23,
                  "<text x=\"0\" y=\"0\" transform=\"translate(2 15) scale(0.350 1)\" "
                  "font-size=\"11\">Отмена</text>\n"),
+         1},
+        // Measured in the face each names: a bold text is wider than the regular one.
+        {"a label that fits its box", control("static", 10, 10, 38, 13, text(0, 10, "Метка")), 0},
+        {"a bold one that does not",
+         control("static", 10, 10, 38, 13,
+                 "<text x=\"0\" y=\"10\" font-family=\"DejaVu Sans\" font-size=\"11\" "
+                 "font-weight=\"bold\">Метка</text>\n"),
+         1},
+        {"a label cut at its control's edge",
+         control("static", 10, 10, 80, 13,
+                 "<svg x=\"0\" y=\"0\" width=\"30\" height=\"13\" viewBox=\"0 0 30 13\">\n" +
+                     text(0, 10, "Метка") + "</svg>\n"),
+         1},
+        {"an edit's text cut at its field's edge, as the field shows a long one",
+         control("edit", 10, 10, 40, 20,
+                 "<svg x=\"2\" y=\"2\" width=\"36\" height=\"16\" viewBox=\"2 2 36 16\">\n" +
+                     text(4, 13, "Системный стиль") + "</svg>\n"),
          0},
+        {"a list's row drawn left of its field",
+         control("list", 10, 10, 80, 40, text(-40, 12, "Реле")), 1},
+        {"a label under a group box's caption drawn after it",
+         control("static", 10, 8, 80, 13, text(0, 10, "Метка")) +
+             control("group", 5, 5, 100, 60, text(9, 10, "Группа")),
+         1},
+        {"a group box's caption crossed by its frame",
+         control("group", 5, 5, 100, 60,
+                 "<line x1=\"0.5\" y1=\"6.5\" x2=\"98.5\" y2=\"6.5\" stroke=\"#808080\"/>\n" +
+                     text(9, 10, "Тип")),
+         1},
+        {"a group box's caption over the break in its frame",
+         control("group", 5, 5, 100, 60,
+                 "<line x1=\"0.5\" y1=\"6.5\" x2=\"6.5\" y2=\"6.5\" stroke=\"#808080\"/>\n"
+                 "<line x1=\"40.5\" y1=\"6.5\" x2=\"98.5\" y2=\"6.5\" stroke=\"#808080\"/>\n" +
+                     text(9, 10, "Тип")),
+         0},
+        {"a check in a group box, as the template has it",
+         control("group", 5, 5, 100, 60, "", "0 0 60 35") +
+             control("check", 10, 20, 80, 16, "", "3 8 45 10"),
+         0},
+        {"a check in a group box that the template keeps apart from it",
+         control("group", 5, 5, 100, 60, "", "0 0 60 35") +
+             control("check", 10, 20, 80, 16, "", "0 40 45 10"),
+         1},
         {"two buttons side by side",
          control("button", 10, 10, 50, 23, "") + control("button", 60, 10, 50, 23, ""), 0},
         {"two buttons on each other",
@@ -422,6 +446,26 @@ TEST_F(DialogAtlas, AMicrochipsPartsAreChosenInThePlatformsCheckListWithABoxForE
         EXPECT_EQ(ticks, parts) << list;
         EXPECT_EQ(list.find("[x]"), std::string::npos) << list;
     }
+}
+
+TEST_F(DialogAtlas, OneLabelBreaksAlikeWhereverItStandsAndInOneSize) {
+    // The terminal style's five labels "Диаметр обозначения, мм.", in statics of 66 and 70
+    // dialog units: each in the same two lines, all of the dialog font's one size.
+    std::vector<std::vector<std::string>> broken;
+    for (const std::string& label : staticControls(shown("orvw2", 1011).svg)) {
+        std::vector<std::string> lines;
+        for (std::size_t at = label.find("<text "); at != std::string::npos;
+             at = label.find("<text ", at + 1)) {
+            const std::string tag = label.substr(at, label.find('>', at) - at);
+            EXPECT_NE(tag.find(" font-size=\"11\""), std::string::npos) << tag;
+            const std::size_t open = label.find('>', at) + 1;
+            lines.push_back(label.substr(open, label.find("</text>", open) - open));
+        }
+        if (!lines.empty() && lines[0] == "Диаметр") broken.push_back(lines);
+    }
+    ASSERT_EQ(broken.size(), 5u);
+    for (const auto& lines : broken)
+        EXPECT_EQ(lines, (std::vector<std::string>{"Диаметр", "обозначения, мм."}));
 }
 
 TEST_F(DialogAtlas, NoLabelBreaksAWordInTheMiddleOfALine) {

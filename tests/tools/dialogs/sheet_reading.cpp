@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
-#include "atlas.h"
+#include "fonts/faces.h"
 #include "std_regex.h"
 #include "text/text.h"
-#include "win/picture_texts.h"
-#include "win/window_svg.h"
 
 namespace atlastest {
 
@@ -32,17 +31,60 @@ std::string boxText(const Box& b) {
     return s;
 }
 
-// A frame of the picture's nesting: an <svg> or a <g> with the offset it adds.
+// The face a text tag names, at its size.
+plat::fonts::Font faceOf(const std::string& tag) {
+    plat::fonts::FontRequest asked;
+    asked.family = plat::text::cp(unescaped(attribute(tag, "font-family")));
+    asked.pixels = numberAfter(tag, "font-size=\"", 11);
+    const std::string weight = attribute(tag, "font-weight");
+    asked.weight = weight == "bold"                       ? 700
+                   : weight.empty() || weight == "normal" ? 400
+                                                          : std::atoi(weight.c_str());
+    asked.italic = attribute(tag, "font-style") == "italic";
+    return plat::fonts::Font(asked);
+}
+
+// A frame of the picture's nesting: an <svg> or a <g>, with the origin of what it holds on the
+// sheet and the part of the sheet it shows.
 struct Frame {
-    enum Kind { Root, Dialog, Control, Inner } kind;
-    double x = 0, y = 0;  // the origin on the sheet
-    // Where an <svg> inside a control cuts off what it holds (a row of tabs hidden under the
-    // arrows that scroll them, an owner's rows within the field's edge).
-    bool clips = false;
-    Box clip = Box{};
+    enum Kind { Root, Dialog, Control, Inner } kind = Root;
+    double x = 0, y = 0;
+    Box clip{-1e9, -1e9, 1e9, 1e9};
+    bool ownDrawing = false;
 };
 
+// Where the element that opens at `from` ends: after its closing tag, nested ones of its kind
+// passed over.
+std::size_t endOf(const std::string& svg, std::size_t from) {
+    int depth = 0;
+    for (std::size_t at = from; at < svg.size();) {
+        const std::size_t open = svg.find("<svg", at), close = svg.find("</svg>", at);
+        if (close == std::string::npos) return svg.size();
+        if (open < close) {
+            ++depth;
+            at = open + 4;
+        } else {
+            if (--depth == 0) return close + 6;
+            at = close + 6;
+        }
+    }
+    return svg.size();
+}
+
+bool near(const Box& a, const Box& b) {
+    return std::abs(a.left - b.left) <= 0.5 && std::abs(a.top - b.top) <= 0.5 &&
+           std::abs(a.right - b.right) <= 0.5 && std::abs(a.bottom - b.bottom) <= 0.5;
+}
+
 }  // namespace
+
+Box Box::cut(const Box& o) const {
+    Box b{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+          std::min(bottom, o.bottom)};
+    b.right = std::max(b.right, b.left);
+    b.bottom = std::max(b.bottom, b.top);
+    return b;
+}
 
 std::string unescaped(std::string text) {
     for (const auto& [entity, c] : {std::pair<std::string, std::string>{"&lt;", "<"},
@@ -60,7 +102,7 @@ Sheet readSheet(const std::string& svg) {
     std::vector<Frame> frames;
     // The headings after the title or the dialog before: the next dialog's.
     std::size_t headingsBefore = 1;
-    const std::regex tag(R"(<(/?)(svg|g|text)\b([^>]*)>)");
+    const std::regex tag(R"(<(/?)(svg|g|text|line)\b([^>]*)>)");
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tag); it != std::sregex_iterator();
          ++it) {
         const std::smatch& m = *it;
@@ -70,49 +112,60 @@ Sheet readSheet(const std::string& svg) {
             if (name != "text" && !frames.empty()) frames.pop_back();
             continue;
         }
-        const Frame outer = frames.empty() ? Frame{Frame::Root, 0, 0} : frames.back();
+        const Frame outer = frames.empty() ? Frame{} : frames.back();
         if (name == "svg") {
-            Frame f{Frame::Inner, outer.x + numberAfter(t, " x=\""),
-                    outer.y + numberAfter(t, " y=\"")};
-            const double w = numberAfter(t, " width=\""), h = numberAfter(t, " height=\"");
+            // What it holds is moved by its place and, back, by its view's origin; it shows only
+            // what lies in its viewport.
+            const double x = numberAfter(t, " x=\""), y = numberAfter(t, " y=\""),
+                         w = numberAfter(t, " width=\""), h = numberAfter(t, " height=\"");
+            const std::string view = attribute(t, "viewBox");
+            double vx = 0, vy = 0;
+            if (!view.empty() && !frames.empty()) {
+                char* end = nullptr;
+                vx = std::strtod(view.c_str(), &end);
+                vy = std::strtod(end, nullptr);
+            }
+            Frame f{Frame::Inner, outer.x + x - vx, outer.y + y - vy, outer.clip,
+                    outer.ownDrawing || attribute(t, "class") == "owner-drawn"};
+            const Box viewport{outer.x + x, outer.y + y, outer.x + x + w, outer.y + y + h};
             if (frames.empty()) {
-                f.kind = Frame::Root;
+                f = Frame{};
                 sheet.width = w;
                 sheet.height = h;
-            } else if (outer.kind == Frame::Root) {
+            } else {
+                f.clip = outer.clip.cut(viewport);
+            }
+            if (!frames.empty() && outer.kind == Frame::Root) {
                 f.kind = Frame::Dialog;
                 SheetDialog d;
-                d.box = {f.x, f.y, f.x + w, f.y + h};
+                d.box = viewport;
                 if (headingsBefore < sheet.headings.size())
                     d.heading = sheet.headings[headingsBefore].text;
                 headingsBefore = sheet.headings.size();
                 sheet.dialogs.push_back(d);
             } else if (outer.kind == Frame::Dialog && attribute(t, "class") == "caption button") {
-                sheet.dialogs.back().captionButtons.push_back({f.x, f.y, f.x + w, f.y + h});
+                sheet.dialogs.back().captionButtons.push_back(viewport);
             } else if (const std::string cls = attribute(t, "class");
-                       cls.rfind("control ", 0) == 0) {
+                       outer.kind == Frame::Dialog && cls.rfind("control ", 0) == 0) {
                 f.kind = Frame::Control;
                 SheetControl c;
                 c.kind = cls.substr(8, cls.find(' ', 8) - 8);
                 c.id = std::atoi(attribute(t, "data-control").c_str());
-                c.box = {f.x, f.y, f.x + w, f.y + h};
+                c.box = viewport;
+                if (const std::string units = attribute(t, "data-units"); !units.empty()) {
+                    double u[4] = {};
+                    char* at = const_cast<char*>(units.c_str());
+                    for (double& v : u) v = std::strtod(at, &at);
+                    c.units = Box{u[0], u[1], u[0] + u[2], u[1] + u[3]};
+                }
                 // A drop-down combo box is its field; what it drops is no part of the dialog. A
                 // simple one shows its list below the field, in a group moved down by it.
-                const std::size_t end = svg.find("</svg>", m.position(0));
+                const std::size_t from = static_cast<std::size_t>(m.position(0));
                 if (c.kind == "combo" &&
-                    svg.substr(m.position(0), end - m.position(0)).find("<g transform=") ==
+                    svg.substr(from, endOf(svg, from) - from).find("<g transform=") ==
                         std::string::npos)
                     c.box.bottom = std::min(c.box.bottom, c.box.top + 21);
                 sheet.dialogs.back().controls.push_back(c);
-            }
-            if (f.kind == Frame::Inner && outer.kind != Frame::Dialog) {
-                const Box inside{f.x, f.y, f.x + w, f.y + h};
-                f.clip = outer.clips ? Box{std::max(inside.left, outer.clip.left),
-                                           std::max(inside.top, outer.clip.top),
-                                           std::min(inside.right, outer.clip.right),
-                                           std::min(inside.bottom, outer.clip.bottom)}
-                                     : inside;
-                f.clips = true;
             }
             frames.push_back(f);
             continue;
@@ -124,44 +177,60 @@ Sheet readSheet(const std::string& svg) {
                 f.x += std::atof(moved.c_str() + 10);
                 f.y += std::atof(moved.c_str() + moved.find(' ') + 1);
             }
+            f.ownDrawing = f.ownDrawing || attribute(t, "class") == "painted";
             frames.push_back(f);
             continue;
         }
-        // A text: its line's box by the measure its picture is drawn with.
+        if (name == "line") {
+            // The lines of a group box's frame.
+            if (outer.kind != Frame::Control || sheet.dialogs.empty() ||
+                sheet.dialogs.back().controls.back().kind != "group")
+                continue;
+            const double x1 = numberAfter(t, " x1=\""), y1 = numberAfter(t, " y1=\""),
+                         x2 = numberAfter(t, " x2=\""), y2 = numberAfter(t, " y2=\"");
+            sheet.dialogs.back().controls.back().frameLines.push_back(
+                {outer.x + std::min(x1, x2) - 0.5, outer.y + std::min(y1, y2) - 0.5,
+                 outer.x + std::max(x1, x2) + 0.5, outer.y + std::max(y1, y2) + 0.5});
+            continue;
+        }
+        // A text: its line's box by the face it names.
         const std::size_t open = m.position(0) + m.length(0);
         const std::string text = unescaped(svg.substr(open, svg.find("</text>", open) - open));
-        const int size = static_cast<int>(numberAfter(t, "font-size=\"", 11));
-        const bool heading = outer.kind == Frame::Root;
-        const double wide =
-            heading ? orvw::atlas::labelWidth(text, size, t.find("bold") != std::string::npos)
-                    : plat::win::textWidth(plat::text::cp(text), size);
-        double left = 0, baseline = 0, width = wide;
+        // Of a line, the part from its first letter to its last: blanks at its ends show
+        // nothing.
+        const std::string line = plat::text::cp(text);
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        const plat::fonts::Font face = faceOf(t);
+        const double wide = face.advance(line),
+                     before = face.advance(std::string_view(line).substr(0, first)),
+                     inked = face.advance(line.substr(0, line.find_last_not_of(' ') + 1));
+        double left = 0, baseline = 0, scale = 1;
+        const bool squeezed =
+            t.find("scale(") != std::string::npos || t.find("textLength") != std::string::npos;
         if (const std::size_t moved = t.find("translate("); moved != std::string::npos) {
             left = std::atof(t.c_str() + moved + 10);
             baseline = std::atof(t.c_str() + t.find(' ', moved) + 1);
-            width = wide * numberAfter(t, ") scale(", 1);
+            scale = numberAfter(t, ") scale(", 1);
         } else {
             const double x = numberAfter(t, " x=\"");
             const std::string anchor = attribute(t, "text-anchor");
             left = anchor == "middle" ? x - wide / 2 : anchor == "end" ? x - wide : x;
             baseline = numberAfter(t, " y=\"");
         }
-        SheetText line{text,
-                       {outer.x + left, outer.y + baseline - size + 2, outer.x + left + width,
-                        outer.y + baseline + 3}};
-        if (outer.clips) {
-            Box& b = line.box;
-            b = {std::max(b.left, outer.clip.left), std::max(b.top, outer.clip.top),
-                 std::min(b.right, outer.clip.right), std::min(b.bottom, outer.clip.bottom)};
-            b.right = std::max(b.right, b.left);
-            b.bottom = std::max(b.bottom, b.top);
-        }
-        if (heading)
-            sheet.headings.push_back(line);
+        SheetText read{text,
+                       {outer.x + left + before * scale, outer.y + baseline - face.ascent(),
+                        outer.x + left + inked * scale, outer.y + baseline + face.descent()},
+                       {},
+                       squeezed,
+                       outer.ownDrawing};
+        read.shown = read.box.cut(outer.clip);
+        if (outer.kind == Frame::Root)
+            sheet.headings.push_back(read);
         else if (outer.kind == Frame::Dialog)
-            sheet.dialogs.back().texts.push_back(line);
+            sheet.dialogs.back().texts.push_back(read);
         else if (!sheet.dialogs.empty() && !sheet.dialogs.back().controls.empty())
-            sheet.dialogs.back().controls.back().texts.push_back(line);
+            sheet.dialogs.back().controls.back().texts.push_back(read);
     }
     return sheet;
 }
@@ -199,19 +268,49 @@ std::vector<std::string> dialogFaults(const SheetDialog& d) {
     const auto named = [](const SheetControl& c) {
         return c.kind + " " + std::to_string(c.id) + " " + boxText(c.box);
     };
+    const auto quoted = [](const SheetText& t) { return "\"" + t.text + "\" " + boxText(t.box); };
     for (const SheetText& t : d.texts) {
-        if (!d.box.holds(t.box))
-            out.push_back("\"" + t.text + "\" " + boxText(t.box) + " runs out of the dialog");
+        if (!d.box.holds(t.box)) out.push_back(quoted(t) + " runs out of the dialog");
+        if (t.squeezed) out.push_back(quoted(t) + " is squeezed");
         for (const Box& b : d.captionButtons)
             if (t.box.overlaps(b))
-                out.push_back("\"" + t.text + "\" " + boxText(t.box) + " runs under the button " +
-                              boxText(b) + " of the caption");
+                out.push_back(quoted(t) + " runs under the button " + boxText(b) +
+                              " of the caption");
     }
+    static const std::set<std::string> fields = {"edit", "combo", "list", "tree", "listview"};
+    // Where a control drawn later paints over what lies under it: a group box only along its
+    // frame and behind its caption.
+    const auto covers = [](const SheetControl& c, const Box& b) {
+        if (c.kind != "group") return c.box.overlaps(b);
+        for (const Box& line : c.frameLines)
+            if (line.overlaps(b)) return true;
+        for (const SheetText& t : c.texts)
+            if (t.box.overlaps(b)) return true;
+        return false;
+    };
     for (std::size_t i = 0; i < d.controls.size(); ++i) {
         const SheetControl& c = d.controls[i];
-        for (const SheetText& t : c.texts)
-            if (!c.box.holds(t.box))
-                out.push_back("\"" + t.text + "\" " + boxText(t.box) + " runs out of " + named(c));
+        for (const SheetText& t : c.texts) {
+            if (t.squeezed) out.push_back(quoted(t) + " is squeezed in " + named(c));
+            if (fields.count(c.kind) == 0) {
+                if (!c.box.holds(t.box))
+                    out.push_back(quoted(t) + " runs out of " + named(c));
+                else if (!near(t.shown, t.box))
+                    out.push_back(quoted(t) + " is cut to " + boxText(t.shown) + " in " + named(c));
+            } else if (t.shown.empty() || t.box.left < c.box.left - 0.5 ||
+                       t.box.top < c.box.top - 0.5) {
+                out.push_back(quoted(t) + " is drawn outside " + named(c));
+            }
+            for (std::size_t k = i + 1; k < d.controls.size(); ++k)
+                if (!t.shown.empty() && covers(d.controls[k], t.shown))
+                    out.push_back(quoted(t) + " of " + named(c) + " lies under " +
+                                  named(d.controls[k]));
+            if (c.kind == "group")
+                for (const Box& line : c.frameLines)
+                    if (line.overlaps(t.box))
+                        out.push_back("the frame of " + named(c) + " crosses " + quoted(t) +
+                                      " at " + boxText(line));
+        }
         for (std::size_t k = i + 1; k < d.controls.size(); ++k) {
             const SheetControl& o = d.controls[k];
             if (!c.box.overlaps(o.box)) continue;
@@ -221,8 +320,12 @@ std::vector<std::string> dialogFaults(const SheetDialog& d) {
             const auto rides = [](const SheetControl& a, const SheetControl& b) {
                 return a.kind == "updown" && b.kind == "edit";
             };
-            if (frames(c, o) || frames(o, c) || rides(c, o) || rides(o, c)) continue;
-            out.push_back(named(c) + " lies on " + named(o));
+            if (rides(c, o) || rides(o, c)) continue;
+            if (!frames(c, o) && !frames(o, c))
+                out.push_back(named(c) + " lies on " + named(o));
+            else if (c.units && o.units && !c.units->overlaps(*o.units))
+                out.push_back(named(c) + " lies on " + named(o) +
+                              ", which its template keeps apart from it");
         }
     }
     return out;
