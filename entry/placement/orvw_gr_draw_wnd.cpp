@@ -17,6 +17,7 @@
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
 #include "res/resources.h"
+#include "win/gdi.h"
 #include "win/idle.h"
 #include "win/menu.h"
 #include "win/system.h"
@@ -367,15 +368,13 @@ void COrvwGRDrawWnd::SetStatusIcons(bool groupA, bool groupB) {
                                                       : kIconSnapOff);
     if (!statusBarWnd || statusBarWnd->bar.panes.size() < static_cast<std::size_t>(kStatusPanes))
         return;
-    StatusBar& sb = statusBarWnd->bar;
-    const int h = plat::win::GetClientRect(statusBarWnd->GetSafeHwnd()).height();
-    const int iconSize = std::max(0, h - 2 * sb.borders[1]);
+    // The status bar draws each icon as high as its panes less its borders.
     const int first = groupA ? 0 : 5, last = groupB ? 5 : 4;
-    for (int i = first; i <= last; ++i) {
-        StatusBar::Pane& pane = sb.panes[static_cast<std::size_t>(i + kFirstStatusPane)];
-        pane.icon = m_statusIcons[static_cast<std::size_t>(i)];
-        pane.iconSize = pane.icon ? iconSize : 0;
-    }
+    for (int i = first; i <= last; ++i)
+        statusBarWnd->SendMessage(
+            SB_SETICON, static_cast<WPARAM>(i + kFirstStatusPane),
+            static_cast<LPARAM>(
+                plat::win::LoadIcon(kModule, m_statusIcons[static_cast<std::size_t>(i)]).value));
 }
 
 void COrvwGRDrawWnd::ApplyLibrarySnap() {

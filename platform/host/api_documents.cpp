@@ -8,6 +8,7 @@
 #include "host/api_util.h"
 #include "host/persist.h"
 #include "host/protocol.h"
+#include "host/window_view.h"
 #include "text/letter_case.h"
 #include "text/text.h"
 #include "user/journal.h"
@@ -177,6 +178,7 @@ uint32_t lbDrawLimborGroup(uint32_t window, uint32_t group) {
         protocolBreach("lbDrawLimborGroup: group " + std::to_string(group) +
                        " is drawn into a window while it is still open");
     S().settings.drawnGroups[window] = group;
+    drawGroupIntoWindow(window, group);
     return 1;
 }
 

@@ -1,10 +1,11 @@
 // Drawing a group or a fragment file into a window of a library. The host keeps, per window,
-// the lines of what it drew last; nothing is painted.
+// the lines of what it drew last and its picture; nothing is painted.
 #include <map>
 
 #include "host/api_util.h"
 #include "host/persist.h"
 #include "host/recorder.h"
+#include "host/svg.h"
 #include "host/window_view.h"
 
 using namespace plat::host;
@@ -22,6 +23,13 @@ void dumpInto(const Model& m, Ref r, std::vector<std::string>& lines) {
     for (std::string& l : dumpObject(m, r)) lines.push_back(std::move(l));
 }
 
+// A preview shows the drawing as the host shows it on the screen, its points aside.
+SvgOptions previewPicture() {
+    SvgOptions o;
+    o.drawPoints = false;
+    return o;
+}
+
 }  // namespace
 
 namespace plat::host {
@@ -35,18 +43,25 @@ void forgetWindowViews() {
     views().clear();
 }
 
+bool drawGroupIntoWindow(std::uintptr_t window, Ref group) {
+    Model& m = model();
+    if (!m.exists(group, ObjType::Group)) return false;
+    WindowView v;
+    v.drawn = true;
+    v.source = m.children(group).empty() ? "empty" : "group";
+    for (Ref r : m.children(group)) dumpInto(m, r, v.lines);
+    if (!m.children(group).empty()) v.svg = svgOf(group, previewPicture());
+    views()[window] = std::move(v);
+    return true;
+}
+
 }  // namespace plat::host
 
 uint32_t lbDrawGroupInWindow(uint32_t group, void* window) {
     logCall("lbDrawGroupInWindow", group, reinterpret_cast<std::uintptr_t>(window));
     if (!window) return badArgument("Нет окна");
-    Model& m = M();
-    if (!m.exists(group, ObjType::Group)) return fail(LR_NOT_FOUND, "Нет группы");
-    WindowView v;
-    v.drawn = true;
-    v.source = m.children(group).empty() ? "empty" : "group";
-    for (Ref r : m.children(group)) dumpInto(m, r, v.lines);
-    views()[reinterpret_cast<std::uintptr_t>(window)] = std::move(v);
+    if (!drawGroupIntoWindow(reinterpret_cast<std::uintptr_t>(window), group))
+        return fail(LR_NOT_FOUND, "Нет группы");
     return 1;
 }
 
@@ -60,8 +75,10 @@ uint32_t lbDrawFragmentInWindow(const char* path, void* window) {
     WindowView v;
     v.drawn = true;
     v.source = std::string("fragment ") + path;
-    if (const Document* d = m.document(loaded.doc))
+    if (const Document* d = m.document(loaded.doc)) {
         for (Ref r : d->objects) dumpInto(m, r, v.lines);
+        if (!d->objects.empty()) v.svg = svgOf(loaded.doc, previewPicture());
+    }
     m.closeDocument(loaded.doc);
     views()[reinterpret_cast<std::uintptr_t>(window)] = std::move(v);
     return 1;

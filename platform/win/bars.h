@@ -62,8 +62,12 @@ class StatusBar {
         UINT style = SBPS_NORMAL;
         int width = 0;
         std::string text, tip;  // Windows-1251
-        int icon = 0;           // picture id, 0 none
-        int iconSize = 0;       // the icon is drawn as a square of this side, pixels
+        // The icon before the text (SB_SETICON): its module and resource id (0 none), and the
+        // side of the square it is drawn as, pixels; the handle it was given as.
+        std::string iconModule;
+        int icon = 0;
+        int iconSize = 0;
+        std::uintptr_t iconHandle = 0;
     };
     std::vector<Pane> panes;
     int totalWidth = 0;  // of the bar, for stretching panes

@@ -7,10 +7,12 @@
 
 #include "text/cp1251.h"
 #include "text/letter_case.h"
+#include "win/gdi.h"
 #include "win/msgbox.h"
 #include "win/owner_draw.h"
 #include "win/queue.h"
 #include "win/system.h"
+#include "win/tree_layout.h"
 
 namespace plat::win {
 
@@ -83,6 +85,7 @@ UINT controlStyle(const plat::res::ControlTemplate& t) {
             if (has("haslines")) s |= TVS_HASLINES;
             if (has("linesatroot")) s |= TVS_LINESATROOT;
             if (has("showselalways")) s |= TVS_SHOWSELALWAYS;
+            if (has("nohscroll")) s |= TVS_NOHSCROLL;
             break;
         case ControlKind::ListView:
             if (has("report")) s |= LVS_REPORT;
@@ -131,6 +134,12 @@ const char* str(LPARAM p) {
     return p ? reinterpret_cast<const char*>(p) : "";
 }
 
+// The height of a line of the dialog font, as high as the platform's list boxes make their rows.
+int dialogLineHeight() {
+    LOGFONT font;
+    return GetObject(dialogFont(), &font) ? fontMetrics(font).tmHeight : 13;
+}
+
 }  // namespace
 
 HWND Control::create(HWND parent, const plat::res::ControlTemplate& t) {
@@ -161,6 +170,9 @@ HWND Control::create(HWND parent, int id, ControlKind kind, std::string_view tex
     p.className = className(kind);
     p.style = style | WS_CHILD;
     if (!(style & 0xFFFF0000u)) p.style |= WS_VISIBLE;  // no window bits given: a visible control
+    // The fields that hold rows are sunk in an edge of their own, outside their client area.
+    if (kind == ControlKind::List || kind == ControlKind::Tree || kind == ControlKind::ListView)
+        p.exStyle |= WS_EX_CLIENTEDGE;
     p.parent = parent;
     p.id = id;
     p.proc = c.get();
@@ -172,8 +184,15 @@ HWND Control::create(HWND parent, int id, ControlKind kind, std::string_view tex
     if (c->limit_ > 0 && static_cast<int>(t.size()) > c->limit_)
         t.resize(static_cast<std::size_t>(c->limit_));
     detail::storeText(h, std::move(t));
+    if (kind == ControlKind::List && !c->ownerDrawn()) c->itemHeight = dialogLineHeight();
     c->measureItems(h);
     return h;
+}
+
+void Control::showCheckBoxes() {
+    checkBoxes = true;
+    if (kind_ == ControlKind::List && !ownerDrawn())
+        itemHeight = std::max(dialogLineHeight(), kCheckBoxSize + 2);
 }
 
 const char* Control::className(ControlKind kind) {
@@ -344,7 +363,8 @@ bool Control::select(HWND self, int index) {
                 notify(self, CBN_SELCHANGE);
                 notify(self, CBN_SELENDOK);
             } else {
-                drawChanged(self, old, index);
+                // The item chosen comes into view.
+                if (!ensureVisible(self, index)) drawChanged(self, old, index);
                 if (style_ & LBS_NOTIFY) notify(self, LBN_SELCHANGE);
             }
             return true;
@@ -373,8 +393,9 @@ bool Control::select(HWND self, int index) {
             nm.uNewState = ListViewItems::LVIS_SELECTED | ListViewItems::LVIS_FOCUSED;
             nm.uOldState = old == index ? nm.uNewState : 0;
             notify(self, nm.hdr);
-            // The rows whose state changed are drawn afresh.
-            drawChanged(self, old, index);
+            // The row chosen comes into view; the rows whose state changed are drawn afresh.
+            if (!IsWindow(self)) return true;
+            if (!ensureVisible(self, index)) drawChanged(self, old, index);
             return true;
         }
         case ControlKind::UpDown:
@@ -473,17 +494,6 @@ LPARAM packedPoint(Point p) {
 void askForContextMenu(HWND self, Point p) {
     SendMessage(self, WM_CONTEXTMENU, static_cast<WPARAM>(self),
                 packedPoint(ClientToScreen(self, p)));
-}
-
-// The indent of a tree item's text: a level's width per parent, one more with lines at the
-// root, and the image before the text.
-int treeTextLeft(const Control& c, HTREEITEM item) {
-    int depth = 0;
-    for (HTREEITEM p = c.tree.find(item)->parent; p; p = c.tree.find(p)->parent) ++depth;
-    int left = 4 + 16 * depth + ((c.style() & TVS_LINESATROOT) ? 16 : 0);
-    if (c.tree.normalImages && c.tree.normalImages->imageWidth > 0)
-        left += std::min(c.tree.normalImages->imageWidth, c.tree.rowHeight - 2) + 3;
-    return left;
 }
 
 }  // namespace
@@ -586,7 +596,7 @@ bool Control::drawItem(HWND self, int item, UINT action, Surface* onto) const {
             const unsigned state = rows.rows[static_cast<std::size_t>(item)].state;
             if (state & ListViewItems::LVIS_SELECTED) d.itemState |= ODS_SELECTED;
             if (focused && (state & ListViewItems::LVIS_FOCUSED)) d.itemState |= ODS_FOCUS;
-            d.rcItem = rows.cellRect(item, -1, GetClientRect(self).width());
+            d.rcItem = rows.cellRect(item, -1, scrollBars(self).rows.width());
             d.itemData =
                 static_cast<std::uintptr_t>(rows.rows[static_cast<std::size_t>(item)].data);
             break;
@@ -642,27 +652,36 @@ void Control::drawChanged(HWND self, int left, int taken) const {
         drawItem(self, -1, ODA_DRAWENTIRE);
         if (!dropped) return;
     }
-    if (left != taken && left >= 0) drawItem(self, left, ODA_SELECT);
-    if (taken >= 0) drawItem(self, taken, ODA_SELECT);
+    // Only what is in view is drawn.
+    const auto inView = [&](int item) {
+        if (kind_ == ControlKind::Combo) return true;
+        const Rect area = scrollBars(self).rows;
+        const Rect r = kind_ == ControlKind::List ? listItemRect(self, item)
+                                                  : rows.cellRect(item, -1, area.width());
+        return r.height() > 0 && r.top < area.bottom && r.bottom > area.top;
+    };
+    if (left != taken && left >= 0 && inView(left)) drawItem(self, left, ODA_SELECT);
+    if (taken >= 0 && inView(taken)) drawItem(self, taken, ODA_SELECT);
 }
 
 bool Control::paint(HWND self) const {
     if (!ownerDrawn() || !IsWindow(self)) return false;
     surfaceOf(self).clear();
-    const Rect client = GetClientRect(self);
     switch (kind_) {
         case ControlKind::List:
-            for (int i = 0; i < items.count(); ++i) {
-                if (listItemRect(self, i).top >= client.bottom) break;
+        case ControlKind::ListView: {
+            // The rows in view, from the first shown, with their own item numbers; the rows'
+            // part of the client area ends at the scroll bar.
+            const Rect area = scrollBars(self).rows;
+            const bool list = kind_ == ControlKind::List;
+            const int count = list ? items.count() : static_cast<int>(rows.rows.size());
+            for (int i = std::max(0, list ? topIndex : rows.topIndex); i < count; ++i) {
+                const Rect r = list ? listItemRect(self, i) : rows.cellRect(i, -1, area.width());
+                if (r.top >= area.bottom) break;
                 drawItem(self, i, ODA_DRAWENTIRE);
             }
             break;
-        case ControlKind::ListView:
-            for (int i = rows.topIndex; i < static_cast<int>(rows.rows.size()); ++i) {
-                if (rows.cellRect(i, -1, client.width()).top >= client.bottom) break;
-                drawItem(self, i, ODA_DRAWENTIRE);
-            }
-            break;
+        }
         case ControlKind::Combo: {
             drawItem(self, -1, ODA_DRAWENTIRE);
             surfaceOf(self, SurfacePart::DroppedList).clear();
@@ -708,19 +727,121 @@ void Control::showDropDown(HWND self, bool show) {
     if (!show) notify(self, CBN_CLOSEUP);
 }
 
+Control::Bars Control::scrollBars(HWND self) const {
+    Bars b;
+    const Rect client = GetClientRect(self);
+    b.rows = client;
+    const int across = GetSystemMetrics(SM_CXVSCROLL), down = GetSystemMetrics(SM_CYHSCROLL);
+    switch (kind_) {
+        case ControlKind::List:
+            b.vertical = items.count() * std::max(1, itemHeight) > client.height();
+            break;
+        case ControlKind::ListView: {
+            const int header = rows.columns.empty() ? 0 : rows.headerHeight;
+            b.vertical = static_cast<int>(rows.rows.size()) * std::max(1, rows.rowHeight) >
+                         client.height() - header;
+            break;
+        }
+        case ControlKind::Tree: {
+            const int count = static_cast<int>(tree.walk(true).size());
+            const int widest = (style_ & TVS_NOHSCROLL) ? 0 : treeWidestRow(tree, style_);
+            // Each bar takes its room from the other's way: a second look settles both.
+            for (int look = 0; look < 2; ++look) {
+                b.vertical = count * std::max(1, tree.rowHeight) >
+                             client.height() - (b.horizontal ? down : 0);
+                b.horizontal = widest > client.width() - (b.vertical ? across : 0);
+            }
+            break;
+        }
+        default:
+            return b;
+    }
+    if (b.vertical) b.rows.right = std::max(b.rows.left, b.rows.right - across);
+    if (b.horizontal) b.rows.bottom = std::max(b.rows.top, b.rows.bottom - down);
+    return b;
+}
+
+int Control::rowsShown(HWND self) const {
+    const Rect area = scrollBars(self).rows;
+    switch (kind_) {
+        case ControlKind::List:
+            return std::max(1, area.height() / std::max(1, itemHeight));
+        case ControlKind::ListView:
+            return std::max(1, (area.height() - (rows.columns.empty() ? 0 : rows.headerHeight)) /
+                                   std::max(1, rows.rowHeight));
+        case ControlKind::Tree:
+            return std::max(1, area.height() / std::max(1, tree.rowHeight));
+        default:
+            return 1;
+    }
+}
+
+namespace {
+
+// The first shown row of a list box, list view or tree, and the number of its rows.
+int* firstShown(Control& c) {
+    switch (c.kind()) {
+        case ControlKind::List:
+            return &c.topIndex;
+        case ControlKind::ListView:
+            return &c.rows.topIndex;
+        case ControlKind::Tree:
+            return &c.tree.topIndex;
+        default:
+            return nullptr;
+    }
+}
+
+int rowCount(const Control& c) {
+    switch (c.kind()) {
+        case ControlKind::List:
+            return c.items.count();
+        case ControlKind::ListView:
+            return static_cast<int>(c.rows.rows.size());
+        case ControlKind::Tree:
+            return static_cast<int>(c.tree.walk(true).size());
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+bool Control::scrollTo(HWND self, int row) {
+    int* top = firstShown(*this);
+    if (!top) return false;
+    const int last = std::max(0, rowCount(*this) - rowsShown(self));
+    const int to = std::clamp(row, 0, last);
+    if (to == *top) return false;
+    *top = to;
+    // The rows that came into view are drawn by the owner of an owner-drawn list.
+    paint(self);
+    return true;
+}
+
+bool Control::ensureVisible(HWND self, int row) {
+    const int* top = firstShown(*this);
+    if (!top || row < 0 || row >= rowCount(*this)) return false;
+    const int shown = rowsShown(self);
+    if (row < *top) return scrollTo(self, row);
+    if (row >= *top + shown) return scrollTo(self, row - shown + 1);
+    return false;
+}
+
 Rect Control::listItemRect(HWND self, int index) const {
     const int h = std::max(1, itemHeight);
-    return Rect{0, index * h, GetClientRect(self).width(), (index + 1) * h};
+    const int y = (index - topIndex) * h;
+    return Rect{0, y, scrollBars(self).rows.width(), y + h};
 }
 
 int Control::listItemAt(HWND self, Point p) const {
-    if (p.y < 0 || p.x < 0 || p.x >= GetClientRect(self).width()) return -1;
-    const int index = p.y / std::max(1, itemHeight);
+    if (!scrollBars(self).rows.contains(p)) return -1;
+    const int index = topIndex + p.y / std::max(1, itemHeight);
     return items.valid(index) ? index : -1;
 }
 
 HTREEITEM Control::treeItemAt(HWND self, Point p) const {
-    if (p.y < 0 || p.x < 0 || p.x >= GetClientRect(self).width() || tree.rowHeight <= 0) return 0;
+    if (!scrollBars(self).rows.contains(p) || tree.rowHeight <= 0) return 0;
     const std::vector<HTREEITEM> shown = tree.visibleFromTop();
     const std::size_t row = static_cast<std::size_t>(p.y / tree.rowHeight);
     return row < shown.size() ? shown[row] : 0;
@@ -728,8 +849,11 @@ HTREEITEM Control::treeItemAt(HWND self, Point p) const {
 
 std::optional<Point> Control::rowPoint(HWND self, int row, int column) {
     const Rect client = GetClientRect(self);
-    const int width = client.width();
-    if (width <= 0 || client.height() <= 0) return std::nullopt;
+    if (client.width() <= 0 || client.height() <= 0) return std::nullopt;
+    // A row out of view is scrolled into view first, as the person would.
+    if (row >= 0 && (column == 0 || kind_ == ControlKind::ListView) && row < rowCount(*this))
+        ensureVisible(self, row);
+    const int width = scrollBars(self).rows.width();
     switch (kind_) {
         case ControlKind::List: {
             if (column != 0 || row >= items.count()) return std::nullopt;
@@ -742,10 +866,7 @@ std::optional<Point> Control::rowPoint(HWND self, int row, int column) {
             if (column != 0 || row >= count || tree.rowHeight <= 0) return std::nullopt;
             const int rh = tree.rowHeight;
             if (row < 0) return Point{width / 2, (count - tree.topIndex) * rh + rh / 2};
-            const int fits = std::max(1, client.height() / rh);
-            if (row < tree.topIndex) tree.topIndex = row;
-            if (row >= tree.topIndex + fits) tree.topIndex = row - fits + 1;
-            const int x = treeTextLeft(*this, shown[static_cast<std::size_t>(row)]) + 2;
+            const int x = treeTextLeft(tree, style_, shown[static_cast<std::size_t>(row)]) + 2;
             return Point{std::min(x, width - 1), (row - tree.topIndex) * rh + rh / 2};
         }
         case ControlKind::Combo: {
@@ -773,9 +894,6 @@ std::optional<Point> Control::rowPoint(HWND self, int row, int column) {
             const int header = rows.columns.empty() ? 0 : rows.headerHeight;
             const int rh = rows.rowHeight;
             if (row < 0) return Point{left + w / 2, header + (count - rows.topIndex) * rh + rh / 2};
-            const int fits = std::max(1, (client.height() - header) / rh);
-            if (row < rows.topIndex) rows.topIndex = row;
-            if (row >= rows.topIndex + fits) rows.topIndex = row - fits + 1;
             const Rect cell = rows.cellRect(row, column, width);
             return Point{cell.left + std::min(4, w / 2), cell.top + rh / 2};
         }
@@ -855,7 +973,7 @@ LRESULT Control::listMouse(HWND self, UINT msg, Point p) {
 LRESULT Control::itemActivate(HWND self, UINT code, Point p) const {
     NMITEMACTIVATE nm;
     nm.hdr = {self, static_cast<std::uintptr_t>(GetDlgCtrlID(self)), code};
-    rows.hitTest(p, GetClientRect(self).width(), &nm.iItem, &nm.iSubItem);
+    rows.hitTest(p, scrollBars(self).rows.width(), &nm.iItem, &nm.iSubItem);
     if (nm.iItem < 0) nm.iSubItem = 0;
     nm.ptAction = p;
     if (nm.iItem >= 0) nm.lParam = rows.rows[static_cast<std::size_t>(nm.iItem)].data;
@@ -865,7 +983,7 @@ LRESULT Control::itemActivate(HWND self, UINT code, Point p) const {
 LRESULT Control::listViewMouse(HWND self, UINT msg, Point p) {
     const auto selectUnder = [&](bool keepSelected) {
         int row = -1, column = -1;
-        rows.hitTest(p, GetClientRect(self).width(), &row, &column);
+        rows.hitTest(p, scrollBars(self).rows.width(), &row, &column);
         const int old = rows.selectedRow();
         if (row >= 0 && keepSelected && old == row) return;
         if (row >= 0) {
@@ -895,7 +1013,7 @@ LRESULT Control::listViewMouse(HWND self, UINT msg, Point p) {
         case WM_LBUTTONDBLCLK: {
             itemActivate(self, NM_DBLCLK, p);
             int row = -1, column = -1;
-            rows.hitTest(p, GetClientRect(self).width(), &row, &column);
+            rows.hitTest(p, scrollBars(self).rows.width(), &row, &column);
             if (row >= 0 && IsWindow(self)) itemActivate(self, LVN_ITEMACTIVATE, p);
             return 0;
         }
@@ -1137,12 +1255,27 @@ LRESULT Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case LB_INSERTSTRING:
             return items.insert(static_cast<int>(wp), str(lp));
         case CB_DELETESTRING:
-        case LB_DELETESTRING:
-            return items.remove(static_cast<int>(wp)) ? items.count() : LB_ERR;
+        case LB_DELETESTRING: {
+            if (!items.remove(static_cast<int>(wp))) return LB_ERR;
+            // The rows below move up; no blank rows stay below the last one.
+            if (list) scrollTo(hwnd, topIndex);
+            return items.count();
+        }
         case CB_RESETCONTENT:
         case LB_RESETCONTENT:
             items.clear();
+            if (list) topIndex = 0;
             return 0;
+        case LB_GETTOPINDEX:
+            return list ? topIndex : LB_ERR;
+        case LB_SETTOPINDEX:
+            if (!list || !items.valid(static_cast<int>(wp))) return LB_ERR;
+            scrollTo(hwnd, static_cast<int>(wp));
+            return 0;
+        case LB_GETITEMRECT:
+            if (!list || !lp || !items.valid(static_cast<int>(wp))) return LB_ERR;
+            *reinterpret_cast<Rect*>(lp) = listItemRect(hwnd, static_cast<int>(wp));
+            return 1;
         case CB_GETCOUNT:
         case LB_GETCOUNT:
             return items.count();
@@ -1156,7 +1289,10 @@ LRESULT Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             if (kind_ == ControlKind::Combo)
                 detail::storeText(
                     hwnd, ok && items.valid(items.current()) ? items.at(items.current()).text : "");
-            if (ok) drawChanged(hwnd, old, items.current());
+            // A list box scrolls the chosen item into view; the rows it brought into view are
+            // drawn then, else those whose state changed.
+            if (ok && !(list && ensureVisible(hwnd, items.current())))
+                drawChanged(hwnd, old, items.current());
             return ok && static_cast<int>(wp) >= 0 ? static_cast<LRESULT>(wp) : LB_ERR;
         }
         case CB_SHOWDROPDOWN:
@@ -1266,10 +1402,12 @@ LRESULT Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                             : ht->pt.x >= client.right  ? TVHT_TORIGHT
                                                         : TVHT_NOWHERE;
             } else {
-                // Headless there is no font to measure the text by: the row from the text's
-                // left edge on counts as the text.
-                ht->flags = ht->pt.x < treeTextLeft(*this, ht->hItem) ? TVHT_ONITEMINDENT
-                                                                      : TVHT_ONITEMLABEL;
+                // Before the text its indent, then the text as the tree's font measures it,
+                // then the blank rest of the row.
+                const int left = treeTextLeft(tree, style_, ht->hItem);
+                ht->flags = ht->pt.x < left                                    ? TVHT_ONITEMINDENT
+                            : ht->pt.x < left + treeTextWidth(tree, ht->hItem) ? TVHT_ONITEMLABEL
+                                                                               : TVHT_ONITEMRIGHT;
             }
             return static_cast<LRESULT>(ht->hItem);
         }
@@ -1277,7 +1415,7 @@ LRESULT Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case LVM_SUBITEMHITTEST: {
             if (kind_ != ControlKind::ListView || !lp) return -1;
             auto* ht = reinterpret_cast<LVHITTESTINFO*>(lp);
-            rows.hitTest(ht->pt, GetClientRect(hwnd).width(), &ht->iItem, &ht->iSubItem);
+            rows.hitTest(ht->pt, scrollBars(hwnd).rows.width(), &ht->iItem, &ht->iSubItem);
             if (ht->iItem < 0) ht->iSubItem = 0;
             if (msg == LVM_HITTEST) ht->iSubItem = 0;
             const Rect client = GetClientRect(hwnd);
@@ -1289,6 +1427,17 @@ LRESULT Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                                                     : LVHT_NOWHERE;
             return ht->iItem;
         }
+        case LVM_ENSUREVISIBLE:
+            if (kind_ != ControlKind::ListView ||
+                static_cast<int>(wp) >= static_cast<int>(rows.rows.size()) ||
+                static_cast<int>(wp) < 0)
+                return 0;
+            ensureVisible(hwnd, static_cast<int>(wp));
+            return 1;
+        case LVM_GETTOPINDEX:
+            return kind_ == ControlKind::ListView ? rows.topIndex : 0;
+        case LVM_GETCOUNTPERPAGE:
+            return kind_ == ControlKind::ListView ? rowsShown(hwnd) : 0;
         case LVM_GETITEMRECT:
         case LVM_GETSUBITEMRECT: {
             // The record brings the column in `top` and the part asked for in `left`.
@@ -1297,7 +1446,7 @@ LRESULT Control::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             const int column = msg == LVM_GETSUBITEMRECT ? r->top : -1;
             const Rect cell = rows.cellRect(static_cast<int>(wp),
                                             column == 0 && r->left == LVIR_BOUNDS ? -1 : column,
-                                            GetClientRect(hwnd).width());
+                                            scrollBars(hwnd).rows.width());
             if (cell.height() == 0) return 0;
             *r = cell;
             return 1;

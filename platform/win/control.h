@@ -126,14 +126,43 @@ class Control : public WindowProc {
     // for none.
     int listItemAt(HWND self, Point p) const;
     HTREEITEM treeItemAt(HWND self, Point p) const;
-    // The rectangle of list box item `index` in the client area.
+    // The rectangle of list box item `index` in the client area: the rows run down from the
+    // first shown item (`topIndex`), as wide as the rows' part of the client area.
     Rect listItemRect(HWND self, int index) const;
+
+    // A list box's first shown item (LB_GETTOPINDEX, LB_SETTOPINDEX). An item chosen (by
+    // LB_SETCURSEL or the person) is scrolled into view; what is scrolled into view is shown
+    // whole, and the list never shows blank rows below its last item that a place further up
+    // would fill.
+    int topIndex = 0;
+    // Scrolls a list box (`topIndex`) or a list view (`rows.topIndex`) so that row `row` is shown
+    // whole; answers whether the first shown row changed. The owner of an owner-drawn list is
+    // asked then to draw the rows now shown.
+    bool ensureVisible(HWND self, int row);
+    // Puts row `row` of a list box or list view first, as far as the rows below it fill the
+    // client area; answers whether the first shown row changed, and has the rows drawn so.
+    bool scrollTo(HWND self, int row);
+    // The scroll bars a list box, list view or tree shows and the part of its client area its
+    // rows take, left of and above them: a vertical bar while it holds more rows than that part
+    // shows whole, a tree's horizontal one while its widest row runs past that part (unless
+    // TVS_NOHSCROLL), each as thick as the platform's metrics say.
+    struct Bars {
+        bool vertical = false, horizontal = false;
+        Rect rows;
+    };
+    Bars scrollBars(HWND self) const;
+    // How many rows the rows' part of the client area shows whole (at least one).
+    int rowsShown(HWND self) const;
 
     std::shared_ptr<Validator> validator;
     ItemList items;
     // A check list, the platform class library's list box with a check box before each item:
-    // the item a person picks changes its mark, and `checkToggled` hears of it.
+    // the item a person picks changes its mark, and `checkToggled` hears of it. Its rows are a
+    // line of the dialog font high, and at least as high as the box with a pixel above and
+    // below it; the box stands two pixels in from the row's left edge (showCheckBoxes).
     bool checkBoxes = false;
+    static constexpr int kCheckBoxSize = 13, kCheckBoxInset = 2;
+    void showCheckBoxes();
     std::function<void(int item)> checkToggled;
     TreeItems tree;
     ListViewItems rows;
@@ -148,9 +177,9 @@ class Control : public WindowProc {
     std::optional<Rect> templateRect;
     int picture = 0;           // bitmap id of picture buttons and statics
     std::uintptr_t image = 0;  // BM_SETIMAGE
-    // The pixel height of a combo box's list items (CB_GETITEMHEIGHT, CB_SETITEMHEIGHT); the
-    // headless model has no font to measure, so every list starts at the height of a line of
-    // the dialog font.
+    // The pixel height of a list box's or a combo box's list items (LB_GETITEMHEIGHT,
+    // CB_GETITEMHEIGHT, ...): a list box's a line of the dialog font; an owner-drawn one's and a
+    // combo box's as high as its owner measures them, from a proposal of 16.
     int itemHeight = 16;
     // A combo box's field: a line of the dialog font high, its drop button at the right.
     static constexpr int kComboFieldHeight = 21, kComboButtonWidth = 16;

@@ -522,6 +522,18 @@ HICON LoadIcon(std::string_view module, int id) {
     return HICON{h};
 }
 
+std::string iconModule(HICON icon) {
+    const auto& of = objects().iconOf;
+    const auto it = of.find(icon.value);
+    return it == of.end() ? std::string() : it->second.first;
+}
+
+int iconResource(HICON icon) {
+    const auto& of = objects().iconOf;
+    const auto it = of.find(icon.value);
+    return it == of.end() ? 0 : it->second.second;
+}
+
 // ---- device contexts
 
 HDC GetDC(HWND hwnd) {

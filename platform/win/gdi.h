@@ -191,6 +191,9 @@ int bitmapResource(HBITMAP bitmap);
 
 // Icon `id` of `module`'s resources; none when the module has no such icon.
 HICON LoadIcon(std::string_view module, int id);
+// The module and the resource id an icon was loaded from ("" and 0 for none).
+std::string iconModule(HICON icon);
+int iconResource(HICON icon);
 
 // ---- device contexts
 

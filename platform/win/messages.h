@@ -63,6 +63,7 @@ inline constexpr UINT LB_ADDSTRING = 0x0180, LB_INSERTSTRING = 0x0181, LB_DELETE
                       LB_GETSEL = 0x0187, LB_GETCURSEL = 0x0188, LB_GETTEXT = 0x0189,
                       LB_GETTEXTLEN = 0x018A, LB_GETCOUNT = 0x018B, LB_SELECTSTRING = 0x018C,
                       LB_FINDSTRING = 0x018F, LB_GETSELCOUNT = 0x0190, LB_GETSELITEMS = 0x0191,
+                      LB_GETTOPINDEX = 0x018E, LB_SETTOPINDEX = 0x0197, LB_GETITEMRECT = 0x0198,
                       LB_GETITEMDATA = 0x0199, LB_SETITEMDATA = 0x019A, LB_SETITEMHEIGHT = 0x01A0,
                       LB_GETITEMHEIGHT = 0x01A1, LB_FINDSTRINGEXACT = 0x01A2;
 inline constexpr UINT LBN_SELCHANGE = 1, LBN_DBLCLK = 2, LBN_SELCANCEL = 3, LBN_SETFOCUS = 4,
@@ -76,16 +77,20 @@ inline constexpr UINT UDM_SETRANGE = WM_USER + 101, UDM_GETRANGE = WM_USER + 102
                       UDM_GETRANGE32 = WM_USER + 112, UDM_SETPOS32 = WM_USER + 113,
                       UDM_GETPOS32 = WM_USER + 114;
 
+// Status bars.
+inline constexpr UINT SB_SETICON = WM_USER + 15, SB_GETICON = WM_USER + 20;
+
 // Tree views and list views.
 inline constexpr UINT TVM_HITTEST = 0x1111;
-inline constexpr UINT LVM_GETITEMRECT = 0x100E, LVM_HITTEST = 0x1012, LVM_GETSUBITEMRECT = 0x1038,
-                      LVM_SUBITEMHITTEST = 0x1039;
+inline constexpr UINT LVM_GETITEMRECT = 0x100E, LVM_HITTEST = 0x1012, LVM_ENSUREVISIBLE = 0x1013,
+                      LVM_GETTOPINDEX = 0x1027, LVM_GETCOUNTPERPAGE = 0x1028,
+                      LVM_GETSUBITEMRECT = 0x1038, LVM_SUBITEMHITTEST = 0x1039;
 // Where a point lies (the flags of the hit-test records).
 inline constexpr UINT LVHT_NOWHERE = 0x1, LVHT_ONITEMLABEL = 0x4, LVHT_ABOVE = 0x8,
                       LVHT_BELOW = 0x10, LVHT_TORIGHT = 0x20, LVHT_TOLEFT = 0x40;
 inline constexpr UINT TVHT_NOWHERE = 0x1, TVHT_ONITEMLABEL = 0x4, TVHT_ONITEMINDENT = 0x8,
-                      TVHT_ABOVE = 0x100, TVHT_BELOW = 0x200, TVHT_TORIGHT = 0x400,
-                      TVHT_TOLEFT = 0x800;
+                      TVHT_ONITEMRIGHT = 0x20, TVHT_ABOVE = 0x100, TVHT_BELOW = 0x200,
+                      TVHT_TORIGHT = 0x400, TVHT_TOLEFT = 0x800;
 inline constexpr int LVIR_BOUNDS = 0, LVIR_LABEL = 2;
 
 // WM_NOTIFY codes (negative numbers held in an unsigned code, as the platform does).

@@ -31,7 +31,7 @@ inline constexpr UINT LBS_NOTIFY = 0x1, LBS_SORT = 0x2, LBS_MULTIPLESEL = 0x8,
                       LBS_OWNERDRAWFIXED = 0x10, LBS_HASSTRINGS = 0x40, LBS_EXTENDEDSEL = 0x800,
                       LBS_NODATA = 0x2000;
 inline constexpr UINT TVS_HASBUTTONS = 0x1, TVS_HASLINES = 0x2, TVS_LINESATROOT = 0x4,
-                      TVS_SHOWSELALWAYS = 0x20;
+                      TVS_SHOWSELALWAYS = 0x20, TVS_NOHSCROLL = 0x8000;
 inline constexpr UINT LVS_REPORT = 0x1, LVS_OWNERDRAWFIXED = 0x400;
 // A static's text: SS_LEFT, SS_CENTER and SS_RIGHT break it between words; SS_LEFTNOWORDWRAP keeps
 // its lines whole, SS_SIMPLE shows its first line only.

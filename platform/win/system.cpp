@@ -20,11 +20,12 @@ struct System {
 
 System defaults() {
     System s;
-    s.metrics = {{SM_CXSCREEN, 1024}, {SM_CYSCREEN, 768}, {SM_CXVSCROLL, 16},  {SM_CYHSCROLL, 16},
-                 {SM_CYCAPTION, 19},  {SM_CXBORDER, 1},   {SM_CYBORDER, 1},    {SM_CXDLGFRAME, 3},
-                 {SM_CYDLGFRAME, 3},  {SM_CXICON, 32},    {SM_CYICON, 32},     {SM_CXCURSOR, 32},
-                 {SM_CYCURSOR, 32},   {SM_CYMENU, 19},    {SM_CXFRAME, 4},     {SM_CYFRAME, 4},
-                 {SM_CXSMICON, 16},   {SM_CYSMICON, 16},  {SM_CYSMCAPTION, 15}};
+    s.metrics = {{SM_CXSCREEN, 1024}, {SM_CYSCREEN, 768}, {SM_CXVSCROLL, 16},   {SM_CYHSCROLL, 16},
+                 {SM_CYCAPTION, 19},  {SM_CXBORDER, 1},   {SM_CYBORDER, 1},     {SM_CXDLGFRAME, 3},
+                 {SM_CYDLGFRAME, 3},  {SM_CXICON, 32},    {SM_CYICON, 32},      {SM_CXCURSOR, 32},
+                 {SM_CYCURSOR, 32},   {SM_CYMENU, 19},    {SM_CXFRAME, 4},      {SM_CYFRAME, 4},
+                 {SM_CXSMICON, 16},   {SM_CYSMICON, 16},  {SM_CYSMCAPTION, 15}, {SM_CXEDGE, 2},
+                 {SM_CYEDGE, 2}};
     s.colours = {{COLOR_SCROLLBAR, RGB(212, 208, 200)},
                  {COLOR_BACKGROUND, RGB(0, 128, 128)},
                  {COLOR_ACTIVECAPTION, RGB(10, 36, 106)},

@@ -450,8 +450,13 @@ static Point clientOrigin(const WindowRec* r) {
 }
 
 Rect NonClientInsets(UINT style, UINT exStyle, bool menu) {
-    // A control or a page inside another window draws its own edges within its rectangle.
-    if (style & WS_CHILD) return {};
+    // A control or a page inside another window draws its own edges within its rectangle; a
+    // sunken client edge (the field of a list, a tree, a list view) lies outside its client area.
+    if (style & WS_CHILD) {
+        if (!(exStyle & WS_EX_CLIENTEDGE)) return {};
+        const int x = GetSystemMetrics(SM_CXEDGE), y = GetSystemMetrics(SM_CYEDGE);
+        return {x, y, x, y};
+    }
     int x = 0, y = 0;
     if (style & WS_THICKFRAME) {
         x = GetSystemMetrics(SM_CXFRAME);

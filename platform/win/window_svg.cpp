@@ -16,6 +16,7 @@
 #include "win/picture_texts.h"
 #include "win/surface_svg.h"
 #include "win/system.h"
+#include "win/tree_layout.h"
 #include "win/window.h"
 
 namespace plat::win {
@@ -65,6 +66,14 @@ class Svg {
         if (cut) out_ += clipOpen(*clip);
         out_ += svgText(x, baseline, font, cp1251, "fill=\"" + hex(colour) + "\"");
         if (cut) out_ += "</svg>\n";
+    }
+    // A dotted line of single pixels, every other one drawn, the dots on the even pixels of the
+    // picture as the platform draws a tree's lines.
+    void dotted(int x1, int y1, int x2, int y2, std::uint32_t colour) {
+        const int from = x1 == x2 ? y1 : x1;
+        out_ += "<line x1=\"" + num(x1) + ".5\" y1=\"" + num(y1) + ".5\" x2=\"" + num(x2) +
+                ".5\" y2=\"" + num(y2) + ".5\" stroke=\"" + hex(colour) +
+                "\" stroke-dasharray=\"1 1\" stroke-dashoffset=\"" + num(from & 1) + "\"/>\n";
     }
     void circle(int cx, int cy, int r, std::uint32_t fill, std::uint32_t stroke) {
         out_ += "<circle cx=\"" + num(cx) + ".5\" cy=\"" + num(cy) + ".5\" r=\"" + num(r) +
@@ -217,6 +226,37 @@ void raised(Svg& svg, int x, int y, int w, int h, bool pressed = false) {
     }
 }
 
+// A scroll bar of the platform's look, 16 pixels across, from (x, y) and `length` long, down the
+// right of a field or along its bottom: its track, an arrow button at either end and the thumb
+// between them, as long against the track as the `shown` part against the `total` and as far
+// along it as `first` lies in what can be scrolled.
+void scrollBar(Svg& svg, int x, int y, int length, bool vertical, int total, int shown, int first) {
+    constexpr int kAcross = 16, kArrow = 16;
+    const int end = length - kArrow;
+    if (vertical) {
+        svg.rect(x, y, kAcross, length, 0xE8E8E8);
+        raised(svg, x, y, kAcross, kArrow);
+        raised(svg, x, y + end, kAcross, kArrow);
+        svg.triangle({x + 4, y + 11}, {x + 12, y + 11}, {x + 8, y + 6}, kText);
+        svg.triangle({x + 4, y + end + 5}, {x + 12, y + end + 5}, {x + 8, y + end + 10}, kText);
+    } else {
+        svg.rect(x, y, length, kAcross, 0xE8E8E8);
+        raised(svg, x, y, kArrow, kAcross);
+        raised(svg, x + end, y, kArrow, kAcross);
+        svg.triangle({x + 11, y + 4}, {x + 11, y + 12}, {x + 6, y + 8}, kText);
+        svg.triangle({x + end + 5, y + 4}, {x + end + 5, y + 12}, {x + end + 10, y + 8}, kText);
+    }
+    const int track = length - 2 * kArrow;
+    if (track < 8 || total <= 0) return;
+    const int thumb = std::clamp(track * std::min(shown, total) / total, 8, track);
+    const int at =
+        std::clamp((track - thumb) * first / std::max(1, total - shown), 0, track - thumb);
+    if (vertical)
+        raised(svg, x, y + kArrow + at, kAcross, thumb);
+    else
+        raised(svg, x + kArrow + at, y, thumb, kAcross);
+}
+
 // A text up to its first line break.
 std::string_view firstLine(std::string_view text) {
     return text.substr(0, std::min(text.find('\n'), text.find('\r')));
@@ -269,23 +309,19 @@ void labelBeside(Svg& svg, int w, int hgt, const std::string& text, std::uint32_
     centredLines(svg, {18, 0, w, hgt}, {0, 0, w, hgt}, hgt, text, ink, multiline, DT_LEFT);
 }
 
-// Rows of a list-like control (list box, tree, list view) in its field: the texts from the
-// top, `indent` pixels in for each, the selected rows highlighted.
+// Rows of a list box or a combo box's list in its field: the texts from the top, the selected
+// rows highlighted across the row.
 struct Row {
     std::string text;
-    int indent = 0;
     bool selected = false;
-    const BitmapPixels* image = nullptr;
-    int imageX = 0, imageWidth = 0;
-    std::optional<std::uint32_t> mask = std::nullopt;  // the image list's transparent colour
     int check = -1;  // a check list's item: the state of its check box
 };
 
-// `above` rows lie scrolled away above the field's top. A list box's selection is highlighted
-// across its whole row, a tree's behind its text.
+// The rows from `top` down, `list` those from row `above` on (the rows above lie scrolled away
+// above the field's top); more rows than the field shows put a scroll bar at its right edge, and
+// the rows end left of it.
 void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>& list,
-          bool disabled, bool wholeRow, int above = 0) {
-    // More rows than the field shows: a scroll bar at the right edge, and the rows left of it.
+          bool disabled, int above = 0) {
     const int total = above + static_cast<int>(list.size());
     const bool scrolls = !list.empty() && (above > 0 || top + rowHeight * total > h - 2);
     const int right = scrolls ? w - 18 : w;
@@ -296,27 +332,16 @@ void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>
     int y = top;
     for (const Row& r : list) {
         if (y + rowHeight > h - 2 + rowHeight / 2) break;
-        int x = 4 + r.indent;
+        int x = 4;
         if (r.check >= 0) {
-            checkBox(svg, x, y + (rowHeight - 13) / 2, r.check, disabled);
-            x += 17;
+            x = 2 + Control::kCheckBoxInset;
+            checkBox(svg, x, y + (rowHeight - Control::kCheckBoxSize) / 2, r.check, disabled);
+            x += Control::kCheckBoxSize + 4;
         }
-        if (r.image) {
-            const int side = std::min(r.imageWidth, rowHeight - 2);
-            drawPicture(svg, *r.image, x, y + 1, side, side, disabled, r.imageX, r.imageWidth,
-                        r.mask);
-            x += side + 3;
-        }
-        // A tree's highlight runs 2 pixels beyond the text on either side, within the field.
         if (r.selected && !disabled) {
-            if (wholeRow) {
-                // Past a check list's box, which keeps its own look.
-                const int from = r.check >= 0 ? x - 2 : 2;
-                svg.rect(from, y, right - 2 - from, rowHeight, kHighlight);
-            } else {
-                svg.rect(x - 2, y, std::min(right - x - 1, textExtent(font, r.text) + 4), rowHeight,
-                         kHighlight);
-            }
+            // Past a check list's box, which keeps its own look.
+            const int from = r.check >= 0 ? x - 2 : 2;
+            svg.rect(from, y, right - 2 - from, rowHeight, kHighlight);
         }
         svg.text(x, y + (rowHeight - tm.tmHeight) / 2 + tm.tmAscent, r.text,
                  disabled     ? kGreyText
@@ -325,21 +350,9 @@ void rows(Svg& svg, int w, int h, int top, int rowHeight, const std::vector<Row>
                  font, &inside);
         y += rowHeight;
     }
-    if (!scrolls) return;
-    const int bx = w - 18;
-    svg.rect(bx, 2, 16, h - 4, 0xE8E8E8);
-    raised(svg, bx, 2, 16, 16);
-    raised(svg, bx, h - 18, 16, 16);
-    svg.triangle({bx + 4, 13}, {bx + 12, 13}, {bx + 8, 8}, kText);
-    svg.triangle({bx + 4, h - 13}, {bx + 12, h - 13}, {bx + 8, h - 8}, kText);
-    // The thumb between the arrows: as long against the track as the field's rows against all
-    // rows, as far down as the rows scrolled away above.
-    const int track = h - 36;
-    if (track < 8) return;
-    const int fits = std::max(1, (h - 2 - top) / rowHeight);
-    const int length = std::clamp(track * fits / total, 8, track);
-    const int at = std::min(track - length, track * above / total);
-    raised(svg, bx, 18 + at, 16, length);
+    if (scrolls)
+        scrollBar(svg, w - 18, 2, h - 4, true, total, std::max(1, (h - 2 - top) / rowHeight),
+                  above);
 }
 
 // What the owner of an owner-drawn control drew onto its surface, painted afresh as the platform
@@ -358,6 +371,100 @@ bool ownerDrawn(Svg& svg, HWND h, const Control& c, const Rect& viewport, Point 
     if (drawn) svg.raw(surfaceSvg(*drawn));
     svg.raw("</svg>\n");
     return true;
+}
+
+// The dotted lines of a tree's row `y` .. `y + rh` for `item` of `level`, in the picture's
+// coordinates from the client area at `ox` (TVS_HASLINES): from the middle of the indent before
+// the item to its image, up to the item above it on its level (from its middle, for the first
+// item of the tree) and on down where a later item of its level follows; through the row where
+// a later item of an ancestor's level follows; and, under an open item, down to its first child.
+void treeLines(Svg& svg, const TreeItems& tree, UINT style, HTREEITEM item, int y, int rh, int ox) {
+    const TreeItems::Item& it = *tree.find(item);
+    const auto followed = [&](HTREEITEM i) {
+        const std::vector<HTREEITEM>& level = tree.children(tree.find(i)->parent);
+        return !level.empty() && level.back() != i;
+    };
+    const int level = treeLevel(tree, style, item), mid = y + rh / 2;
+    if (level >= 1) {
+        const int x = ox + treeLineX(level);
+        svg.dotted(x, mid, ox + treeImageLeft(level) - 2, mid, kShadow);
+        const bool first = !it.parent && tree.children(TVI_ROOT).front() == item;
+        svg.dotted(x, first ? mid : y, x, followed(item) ? y + rh - 1 : mid, kShadow);
+    }
+    int up = level - 1;
+    for (HTREEITEM p = it.parent; p; p = tree.find(p)->parent, --up)
+        if (up >= 1 && followed(p))
+            svg.dotted(ox + treeLineX(up), y, ox + treeLineX(up), y + rh - 1, kShadow);
+    if (it.expanded && !tree.children(item).empty())
+        svg.dotted(ox + treeLineX(level + 1), mid, ox + treeLineX(level + 1), y + rh - 1, kShadow);
+}
+
+// A tree view in its field: the rows from its scroll place down, each item's lines and button
+// as the tree's styles ask, its image and its text, a bold item's in the bold font, the
+// selected one highlighted behind its text; the rows cut at the scroll bars, which the tree
+// shows while its rows do not fit its client area (Control::scrollBars).
+void drawTree(Svg& svg, HWND h, const Control& c, int w, int hgt) {
+    const bool disabled = !IsWindowEnabled(h);
+    field(svg, w, hgt, disabled ? kFace : kWindow);
+    const TreeItems& tree = c.tree;
+    const UINT style = c.style();
+    const Control::Bars bars = c.scrollBars(h);
+    const Rect& area = bars.rows;
+    // The client area lies inside the field's edge.
+    constexpr int ox = 2;
+    const int rh = std::max(1, tree.rowHeight);
+    const ImageList* il = tree.normalImages;
+    std::optional<BitmapPixels> images;
+    if (il && il->imageWidth > 0) images = picturePixels(il->module, il->bitmap);
+    svg.raw("<svg x=\"" + num(ox) + "\" y=\"" + num(ox) + "\" width=\"" + num(area.width()) +
+            "\" height=\"" + num(area.height()) + "\" viewBox=\"" + num(ox) + " " + num(ox) + " " +
+            num(area.width()) + " " + num(area.height()) + "\" class=\"rows" +
+            (bars.horizontal ? " across" : "") + "\">\n");
+    int y = ox;
+    for (HTREEITEM item : tree.visibleFromTop()) {
+        if (y >= ox + area.height()) break;
+        const TreeItems::Item& it = *tree.find(item);
+        const int level = treeLevel(tree, style, item);
+        const bool selected = item == tree.selected;
+        if (style & TVS_HASLINES) treeLines(svg, tree, style, item, y, rh, ox);
+        // The box that opens or closes an item with children, in the indent before it.
+        if ((style & TVS_HASBUTTONS) && level >= 1 && !tree.children(item).empty()) {
+            const int bx = ox + treeLineX(level) - 4, by = y + rh / 2 - 4;
+            svg.rect(bx, by, 9, 9, kWindow);
+            svg.frame(bx, by, 9, 9, kShadow, kShadow);
+            svg.line(bx + 2, by + 4, bx + 6, by + 4, kText);
+            if (!it.expanded) svg.line(bx + 4, by + 2, bx + 4, by + 6, kText);
+        }
+        if (images) {
+            const int side = std::min(il->imageWidth, rh - 2);
+            drawPicture(svg, *images, ox + treeImageLeft(level), y + 1, side, side, disabled,
+                        (selected ? it.selectedImage : it.image) * il->imageWidth, il->imageWidth,
+                        rgbOfColour(il->maskColour));
+        }
+        // The highlight runs 2 pixels beyond the text on either side, within the rows.
+        const int x = ox + treeTextLeft(tree, style, item);
+        if (selected && !disabled)
+            svg.rect(x - 2, y, std::min(treeTextWidth(tree, item) + 4, ox + area.right - (x - 2)),
+                     rh, kHighlight);
+        LOGFONT font = dialogLogFont();
+        if (it.bold) font.lfWeight = FW_BOLD;
+        const TEXTMETRIC tm = fontMetrics(font);
+        svg.text(x, y + (rh - tm.tmHeight) / 2 + tm.tmAscent, it.text,
+                 disabled   ? kGreyText
+                 : selected ? kHighlightText
+                            : kText,
+                 font);
+        y += rh;
+    }
+    svg.raw("</svg>\n");
+    if (bars.vertical)
+        scrollBar(svg, ox + area.right, ox, area.height(), true,
+                  static_cast<int>(tree.walk(true).size()), c.rowsShown(h), tree.topIndex);
+    if (bars.horizontal)
+        scrollBar(svg, ox, ox + area.bottom, area.width(), false, treeWidestRow(tree, style),
+                  area.width(), 0);
+    if (bars.vertical && bars.horizontal)
+        svg.rect(ox + area.right, ox + area.bottom, 16, 16, kFace);
 }
 
 // The picture a button shows: its template picture, or the image given it in code.
@@ -505,73 +612,50 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
             } else if (hgt > fh) {
                 std::vector<Row> list;
                 for (int i = 0; i < c.items.count(); ++i)
-                    list.push_back({c.items.at(i).text, 0, i == c.items.current()});
+                    list.push_back({c.items.at(i).text, i == c.items.current()});
                 svg.raw("<g transform=\"translate(0 " + num(fh) + ")\">\n");
                 field(svg, w, hgt - fh, kWindow);
-                rows(svg, w, hgt - fh, 2, c.itemHeight, list, disabled, true);
+                rows(svg, w, hgt - fh, 2, c.itemHeight, list, disabled);
                 svg.raw("</g>\n");
             }
             break;
         }
         case ControlKind::List: {
             field(svg, w, hgt, disabled ? kFace : kWindow);
-            if (ownerDrawn(svg, h, c, {2, 2, w - 2, hgt - 2}, {0, 0})) break;
+            // The client area lies inside the field's edge; the rows end at the scroll bar.
+            const Control::Bars bars = c.scrollBars(h);
+            const Rect& area = bars.rows;
+            if (ownerDrawn(svg, h, c, {2, 2, 2 + area.right, 2 + area.bottom}, {0, 0})) {
+                if (bars.vertical)
+                    scrollBar(svg, 2 + area.right, 2, hgt - 4, true, c.items.count(),
+                              c.rowsShown(h), c.topIndex);
+                break;
+            }
             std::vector<Row> list;
             const bool multiple = (style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
-            for (int i = 0; i < c.items.count(); ++i) {
-                list.push_back({c.items.at(i).text, 0,
+            for (int i = std::max(0, c.topIndex); i < c.items.count(); ++i) {
+                list.push_back({c.items.at(i).text,
                                 multiple ? c.items.at(i).selected : i == c.items.current()});
                 if (c.checkBoxes) list.back().check = c.items.at(i).check;
             }
-            rows(svg, w, hgt, 2, std::max(tm.tmHeight, c.itemHeight - 3), list, disabled, true);
+            rows(svg, w, hgt, 2, std::max(1, c.itemHeight), list, disabled,
+                 std::max(0, c.topIndex));
             break;
         }
-        case ControlKind::Tree: {
-            field(svg, w, hgt, disabled ? kFace : kWindow);
-            std::optional<BitmapPixels> images;
-            if (const ImageList* il = c.tree.normalImages)
-                images = picturePixels(il->module, il->bitmap);
-            std::vector<Row> list;
-            const int root = (style & TVS_LINESATROOT) ? 16 : 0;
-            for (HTREEITEM item : c.tree.visibleFromTop()) {
-                const TreeItems::Item* it = c.tree.find(item);
-                int depth = 0;
-                for (HTREEITEM p = it->parent; p; p = c.tree.find(p)->parent) ++depth;
-                Row r{it->text, root + 16 * depth, item == c.tree.selected};
-                const ImageList* il = c.tree.normalImages;
-                if (images && il && il->imageWidth > 0) {
-                    r.image = &*images;
-                    r.imageWidth = il->imageWidth;
-                    r.mask = rgbOfColour(il->maskColour);
-                    r.imageX =
-                        (item == c.tree.selected ? it->selectedImage : it->image) * il->imageWidth;
-                }
-                const int indent = r.indent;
-                list.push_back(std::move(r));
-                // The box that opens or closes an item with children.
-                if ((style & TVS_HASBUTTONS) && !c.tree.children(item).empty()) {
-                    const int bx = 4 + indent - 12,
-                              by = 2 + static_cast<int>(list.size() - 1) * c.tree.rowHeight + 4;
-                    if (bx >= 2 && by + 9 < hgt) {
-                        svg.rect(bx, by, 9, 9, kWindow);
-                        svg.frame(bx, by, 9, 9, kShadow, kShadow);
-                        svg.line(bx + 2, by + 4, bx + 6, by + 4, kText);
-                        if (!it->expanded) svg.line(bx + 4, by + 2, bx + 4, by + 6, kText);
-                    }
-                }
-            }
-            rows(svg, w, hgt, 2, c.tree.rowHeight, list, disabled, false,
-                 std::max(0, c.tree.topIndex));
+        case ControlKind::Tree:
+            drawTree(svg, h, c, w, hgt);
             break;
-        }
         case ControlKind::ListView: {
             field(svg, w, hgt, disabled ? kFace : kWindow);
             // The columns as wide as the list makes them (clicks find the cells so; those
-            // without a width share the field), the titles in the header as their columns'
-            // formats place them.
+            // without a width share the rows' part of the client area, left of the scroll bar),
+            // the titles in the header as their columns' formats place them.
+            const Control::Bars bars = c.scrollBars(h);
+            const Rect& area = bars.rows;
             const int columns = std::max(1, static_cast<int>(c.rows.columns.size()));
             const auto cell = [&](int k) {
-                const int inside = w - 4, left = std::min(c.rows.columnLeft(k, inside), inside);
+                const int inside = area.width(),
+                          left = std::min(c.rows.columnLeft(k, inside), inside);
                 return std::pair{2 + left, std::min(c.rows.columnWidth(k, inside), inside - left)};
             };
             int top = 2;
@@ -596,17 +680,24 @@ void drawControl(Svg& svg, HWND h, const Control& c, int w, int hgt, std::string
                 }
                 top = 2 + hh;
             }
-            if (ownerDrawn(svg, h, c, {2, top, w - 2, hgt - 2}, {0, top - 2})) break;
-            const int selected = c.rows.selectedRow();
+            // The bar runs down the whole client area, the header's height too.
+            if (bars.vertical)
+                scrollBar(svg, 2 + area.right, 2, hgt - 4, true,
+                          static_cast<int>(c.rows.rows.size()), c.rowsShown(h), c.rows.topIndex);
+            if (ownerDrawn(svg, h, c, {2, top, 2 + area.right, 2 + area.bottom}, {0, top - 2}))
+                break;
+            const int selected = c.rows.selectedRow(), rh = std::max(1, c.rows.rowHeight);
             int y = top;
-            for (std::size_t r = 0; r < c.rows.rows.size() && y + 16 <= hgt; ++r, y += 16) {
-                const bool sel = static_cast<int>(r) == selected;
-                if (sel && !disabled) svg.rect(2, y, w - 4, 16, kHighlight);
+            for (int r = std::max(0, c.rows.topIndex);
+                 r < static_cast<int>(c.rows.rows.size()) && y + rh <= 2 + area.bottom;
+                 ++r, y += rh) {
+                const bool sel = r == selected;
+                if (sel && !disabled) svg.rect(2, y, area.width(), rh, kHighlight);
                 for (int k = 0; k < columns; ++k) {
                     const auto [x, cw] = cell(k);
                     if (cw <= 0) continue;
-                    svg.text(x + 4, y + (16 - tm.tmHeight) / 2 + tm.tmAscent,
-                             endEllipsis(font, c.rows.text(static_cast<int>(r), k), cw - 8),
+                    svg.text(x + 4, y + (rh - tm.tmHeight) / 2 + tm.tmAscent,
+                             endEllipsis(font, c.rows.text(r, k), cw - 8),
                              disabled ? kGreyText
                              : sel    ? kHighlightText
                                       : kText,
@@ -679,26 +770,65 @@ void droppedList(Svg& svg, HWND h, const Control& c, Point at, int w) {
             num(GetDlgCtrlID(h)) + "\">\n");
     svg.rect(0, 0, w, list.height(), kWindow);
     svg.frame(0, 0, w, list.height(), kText, kText);
+    // The items left of the scroll bar, which the list shows while it has more items than room.
+    const int right = c.comboItemRect(h, 0).right + 1;
     if (!ownerDrawn(svg, h, c, {1, 1, w - 1, list.height() - 1}, {0, 0},
                     SurfacePart::DroppedList)) {
-        std::vector<Row> shown;
-        for (int i = c.dropTop; i < c.items.count(); ++i)
-            shown.push_back({c.items.at(i).text, 0, i == c.items.current()});
-        rows(svg, w, list.height(), 1, c.itemHeight, shown, false, true);
-    } else if (const int right = c.comboItemRect(h, 0).right + 1; right < w - 1) {
-        // The scroll bar beside the items, its thumb where the shown items lie among all.
-        const int bx = right, bh = list.height() - 2, count = std::max(1, c.items.count());
-        svg.rect(bx, 1, w - 1 - bx, bh, 0xE8E8E8);
-        raised(svg, bx, 1, w - 1 - bx, 16);
-        raised(svg, bx, bh - 15, w - 1 - bx, 16);
-        svg.triangle({bx + 4, 12}, {bx + 12, 12}, {bx + 8, 7}, kText);
-        svg.triangle({bx + 4, bh - 10}, {bx + 12, bh - 10}, {bx + 8, bh - 5}, kText);
-        const int track = bh - 32, shownRows = (bh) / std::max(1, c.itemHeight);
-        const int thumb = std::max(8, track * std::min(shownRows, count) / count);
-        raised(svg, bx, 17 + (track - thumb) * c.dropTop / std::max(1, count - shownRows),
-               w - 1 - bx, thumb);
+        for (int i = c.dropTop, y = 1; i < c.items.count() && y < list.height() - 1;
+             ++i, y += c.itemHeight) {
+            const bool current = i == c.items.current();
+            if (current) svg.rect(1, y, right - 1, c.itemHeight, kHighlight);
+            const LOGFONT font = dialogLogFont();
+            const TEXTMETRIC tm = fontMetrics(font);
+            const Rect room{2, y, right - 2, y + c.itemHeight};
+            svg.text(4, y + (c.itemHeight - tm.tmHeight) / 2 + tm.tmAscent, c.items.at(i).text,
+                     current ? kHighlightText : kText, font, &room);
+        }
     }
+    if (right < w - 1)
+        scrollBar(svg, right, 1, list.height() - 2, true, c.items.count(),
+                  (list.height() - 2) / std::max(1, c.itemHeight), c.dropTop);
     svg.raw("</svg>\n");
+}
+
+// A status bar at `at`, `w` x `h` pixels: its panes sunk in their frames, each with its icon
+// (its tip in a title) and its text after it.
+void drawStatusBar(Svg& svg, const StatusBar& bar, Point at, int w, int h,
+                   std::string_view module) {
+    svg.rect(at.x, at.y, w, h, kFace);
+    int x = at.x + 2;
+    const std::vector<int> widths = bar.layout();
+    for (std::size_t i = 0; i < bar.panes.size() && i < widths.size(); ++i) {
+        const StatusBar::Pane& pane = bar.panes[i];
+        const int pw = widths[i], top = at.y + 2, ph = h - 4;
+        svg.frame(x, top, pw - 2, ph, kShadow, kLight);
+        int textX = x + 3;
+        const std::optional<BitmapPixels> icon =
+            pane.icon ? picturePixels(pane.iconModule.empty() ? module : pane.iconModule, pane.icon)
+                      : std::nullopt;
+        if (icon) {
+            // Inside the pane's frame, centred on its height.
+            const int side =
+                std::max(1, std::min({pane.iconSize > 0 ? pane.iconSize : ph - 2, ph - 2, pw - 4}));
+            const int iy = top + (ph - side) / 2;
+            svg.raw("<svg x=\"" + num(x + 1) + "\" y=\"" + num(iy) + "\" width=\"" + num(side) +
+                    "\" height=\"" + num(side) + "\" class=\"pane-icon\" data-icon=\"" +
+                    num(pane.icon) + "\">\n");
+            if (!pane.tip.empty())
+                svg.raw("<title>" + text::xmlEscaped(text::u8(pane.tip)) + "</title>\n");
+            drawPicture(svg, *icon, 0, 0, side, side, false);
+            svg.raw("</svg>\n");
+            textX += side + 2;
+        }
+        if (!pane.text.empty()) {
+            const LOGFONT font = dialogLogFont();
+            const TEXTMETRIC tm = fontMetrics(font);
+            const Rect room{textX, top + 1, x + pw - 3, top + ph - 1};
+            svg.text(textX, at.y + (h - tm.tmHeight) / 2 + tm.tmAscent, pane.text, kText, font,
+                     &room);
+        }
+        x += pw;
+    }
 }
 
 // The state words of a control for the picture's readers: its kind, its check state, whether
@@ -721,6 +851,54 @@ std::string_view moduleOf(HWND window, std::string_view fallback) {
     return fallback;
 }
 
+HostDrawings& hostDrawings() {
+    // Never destroyed (see lasting state in docs/ARCHITECTURE.md).
+    static HostDrawings& drawings = *new HostDrawings;
+    return drawings;
+}
+
+std::string base64(std::string_view bytes) {
+    static constexpr char kDigits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        std::uint32_t v = static_cast<unsigned char>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 2]);
+        out += kDigits[(v >> 18) & 63];
+        out += kDigits[(v >> 12) & 63];
+        out += i + 1 < bytes.size() ? kDigits[(v >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? kDigits[v & 63] : '=';
+    }
+    return out;
+}
+
+// What the host drew into `window`, over its client area (its top left at `at` in the picture):
+// the client area in the window colour and the host's picture fitted into it, centred; nothing
+// where the host drew nothing.
+void hostDrawn(Svg& svg, HWND window, Point at) {
+    if (!hostDrawings()) return;
+    const std::optional<std::string> drawn = hostDrawings()(window);
+    const Rect client = GetClientRect(window);
+    if (!drawn || client.width() <= 0 || client.height() <= 0) return;
+    const std::string w = num(client.width()), h = num(client.height());
+    svg.raw("<svg x=\"" + num(at.x) + "\" y=\"" + num(at.y) + "\" width=\"" + w + "\" height=\"" +
+            h + "\" class=\"host-drawn\">\n");
+    svg.rect(0, 0, client.width(), client.height(), kWindow);
+    if (!drawn->empty())
+        svg.raw("<image x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h +
+                "\" preserveAspectRatio=\"xMidYMid meet\" href=\"data:image/svg+xml;base64," +
+                base64(*drawn) + "\"/>\n");
+    svg.raw("</svg>\n");
+}
+
+// Where the client area of `window` lies in the picture of the window whose rectangle is `wr`.
+Point clientIn(HWND window, const Rect& wr) {
+    const Point p = ClientToScreen(window, {0, 0});
+    return {p.x - wr.left, p.y - wr.top};
+}
+
 // The bars and controls among the descendants of `parent`, in creation order (later ones on
 // top), placed by their screen rectangles relative to the window's; hidden ones and what they
 // hold are left out.
@@ -735,19 +913,7 @@ void drawChildren(Svg& svg, HWND parent, const Rect& wr, std::string_view module
         if (const auto* tb = dynamic_cast<const CToolBar*>(wnd)) {
             drawToolBar(svg, tb->bar, at, cr.right - cr.left, cr.bottom - cr.top, module);
         } else if (const auto* sb = dynamic_cast<const CStatusBar*>(wnd)) {
-            svg.rect(at.x, at.y, cr.right - cr.left, cr.bottom - cr.top, kFace);
-            int x = at.x + 2;
-            const std::vector<int> widths = sb->bar.layout();
-            for (std::size_t i = 0; i < sb->bar.panes.size() && i < widths.size(); ++i) {
-                const int w = widths[i];
-                svg.frame(x, at.y + 2, w - 2, cr.bottom - cr.top - 4, kShadow, kLight);
-                const LOGFONT font = dialogLogFont();
-                const TEXTMETRIC tm = fontMetrics(font);
-                const Rect pane{x + 1, at.y + 3, x + w - 3, cr.bottom - wr.top - 3};
-                svg.text(x + 3, at.y + (cr.height() - tm.tmHeight) / 2 + tm.tmAscent,
-                         sb->bar.panes[i].text, kText, font, &pane);
-                x += w;
-            }
+            drawStatusBar(svg, sb->bar, at, cr.width(), cr.height(), module);
         } else if (const Control* c = controlOf(child); c && cr.width() > 0 && cr.height() > 0) {
             // A control of a template says where the template puts it, in dialog units.
             std::string units;
@@ -764,6 +930,7 @@ void drawChildren(Svg& svg, HWND parent, const Rect& wr, std::string_view module
             if (c->kind() == ControlKind::Combo && c->dropped)
                 droppedList(overlays, child, *c, at, cr.width());
         }
+        hostDrawn(svg, child, clientIn(child, wr));
         // What the child holds: the bars in a band bar, the controls of a sheet's page.
         drawChildren(svg, child, wr, module, overlays);
     }
@@ -827,6 +994,7 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
                     num(strip) + "\" height=\"" + num(barHeight) + "\" class=\"menubar\">\n" +
                     surfaceSvg(*items) + "</svg>\n");
     }
+    hostDrawn(svg, window, clientIn(window, wr));
     Svg overlays;
     drawChildren(svg, window, wr, pictureModule, overlays);
     svg.raw(overlays.take());
@@ -837,6 +1005,10 @@ std::string windowSvg(HWND window, std::string_view pictureModule) {
     }
     svg.raw("</svg>\n");
     return svg.take();
+}
+
+void SetHostDrawings(HostDrawings drawings) {
+    hostDrawings() = std::move(drawings);
 }
 
 std::string popupMenuSvg(HMENU menu, HWND owner) {

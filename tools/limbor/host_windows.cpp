@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "host/process_hooks.h"
 #include "host/session.h"
+#include "host/window_view.h"
 #include "text/text.h"
 #include "user/journal.h"
 #include "user/person.h"
@@ -16,6 +19,7 @@
 #include "win/queue.h"
 #include "win/timer.h"
 #include "win/window.h"
+#include "win/window_svg.h"
 
 namespace limbor {
 
@@ -297,6 +301,12 @@ void installProcessHooks(std::function<std::string(int window)> refusalNote) {
     plat::host::setProcessIdleHook([] { settle(); });
     plat::host::setProcessTimeHook(letTimePass);
     plat::host::setProcessWaitingHook([](plat::user::Waiting& w) { addLibraryWindows(w, false); });
+    // What the host draws into the library's windows shows in their pictures.
+    plat::win::SetHostDrawings([](plat::win::HWND window) -> std::optional<std::string> {
+        const plat::host::WindowView view = plat::host::windowView(window);
+        if (!view.drawn) return std::nullopt;
+        return view.svg;
+    });
 }
 
 void removeProcessHooks() {
@@ -306,6 +316,7 @@ void removeProcessHooks() {
     plat::host::setProcessIdleHook(nullptr);
     plat::host::setProcessTimeHook(nullptr);
     plat::host::setProcessWaitingHook(nullptr);
+    plat::win::SetHostDrawings(nullptr);
 }
 
 void addLibraryWindows(plat::user::Waiting& w, bool atHost) {

@@ -1,5 +1,9 @@
 #include "win/mfc/cbars.h"
 
+#include <algorithm>
+
+#include "win/gdi.h"
+
 namespace plat::win {
 
 bool CToolBar::CreateEx(CWnd* parent, UINT ctrlStyle, UINT style, int id) {
@@ -33,6 +37,31 @@ void CToolBar::SetButtonInfo(int index, int id, UINT style, int image) {
 
 bool CStatusBar::Create(CWnd* parent, UINT style, int id) {
     return CWnd::CreateEx(0, "msctls_statusbar32", "", style | WS_CHILD, Rect{}, parent, id);
+}
+
+LRESULT CStatusBar::defaultProc(UINT msg, WPARAM wp, LPARAM lp) {
+    const auto pane = [&]() -> StatusBar::Pane* {
+        const auto index = static_cast<std::size_t>(wp);
+        return index < bar.panes.size() ? &bar.panes[index] : nullptr;
+    };
+    switch (msg) {
+        case SB_SETICON: {
+            StatusBar::Pane* p = pane();
+            if (!p) return 0;
+            const HICON icon{static_cast<std::uintptr_t>(lp)};
+            p->iconHandle = icon.value;
+            p->iconModule = iconModule(icon);
+            p->icon = iconResource(icon);
+            p->iconSize = p->icon ? std::max(0, plat::win::GetClientRect(GetSafeHwnd()).height() -
+                                                    2 * bar.borders[1])
+                                  : 0;
+            return 1;
+        }
+        case SB_GETICON:
+            return pane() ? static_cast<LRESULT>(pane()->iconHandle) : 0;
+        default:
+            return CWnd::defaultProc(msg, wp, lp);
+    }
 }
 
 Rect WindowButton::screenRect() const {

@@ -47,6 +47,11 @@ class CStatusBar : public CWnd {
     }
     int CommandToIndex(int id) const { return bar.commandToIndex(id); }
     StatusBar bar;
+
+  protected:
+    // The status bar's own messages: SB_SETICON puts an icon into a pane (drawn as high as the
+    // bar's client area less its borders), SB_GETICON answers it.
+    LRESULT defaultProc(UINT msg, WPARAM wp, LPARAM lp) override;
 };
 
 // A button of one of the tool bars of a window, as the person finds it there.

@@ -60,8 +60,9 @@ void TCheckList::SetupWindow() {
 void TCheckList::fill() {
     Control* c = control();
     if (!c) return;
-    c->checkBoxes = true;
+    c->showCheckBoxes();
     c->items.clear();
+    c->topIndex = 0;
     c->checkToggled = nullptr;
     if (!items_) return;
     for (const TCheckListItem& item : *items_) {

@@ -90,9 +90,20 @@ class TListBox : public TControl {
     int AddString(std::string_view s) { return list() ? list()->items.add(s) : -1; }
     int GetCount() const { return list() ? list()->items.count() : 0; }
     int GetSelIndex() const { return list() ? list()->items.current() : -1; }
-    bool SetSelIndex(int i) { return list() && list()->items.setCurrent(i); }
+    // A list box is told as the platform tells it (LB_SETCURSEL), so that it scrolls the item
+    // into view and has what changed drawn.
+    bool SetSelIndex(int i) {
+        if (!list()) return false;
+        if (list()->kind() != ControlKind::List) return list()->items.setCurrent(i);
+        return SendMessage(LB_SETCURSEL, static_cast<WPARAM>(i)) != LB_ERR || i == -1;
+    }
+    // Emptied as the platform empties it (LB_RESETCONTENT), a list box back at its first row.
     void ClearList() {
-        if (list()) list()->items.clear();
+        if (!list()) return;
+        if (list()->kind() == ControlKind::List)
+            SendMessage(LB_RESETCONTENT);
+        else
+            list()->items.clear();
     }
 
   protected:

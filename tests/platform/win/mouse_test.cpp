@@ -238,7 +238,9 @@ TEST_F(Mouse, AnOwnerDrawnListMeasuresItsRowsOnceAndHasTheRowsThatChangeDrawnAfr
                                 [](const std::string& l) { return l.rfind("measure", 0) == 0; }),
                   1);
         EXPECT_EQ(heard, c.heard);
-        EXPECT_EQ(height, list ? 30 : 16);
+        // The owner-drawn list box's rows as measured; beside the list view, the plain list
+        // box's a line of the dialog font.
+        EXPECT_EQ(height, list ? 30 : 13);
     }
 }
 
@@ -375,7 +377,8 @@ TEST_F(Mouse, ATreeHearsOfTheClickBeforeItsSelectionMovesAndOpensItemsOnADoubleC
 }
 
 TEST_F(Mouse, ATreeRowOutOfViewIsScrolledIntoViewBeforeItIsClicked) {
-    // The tree is 32 pixels high: two rows of 16. Opened, it shows four.
+    // The tree is 32 pixels high, its client area inside its edge 28: one whole row of 16 and a
+    // part of the next. Opened, it holds four rows.
     Hearing d(mouseDialog({}), 0);
     person().dialog({act::doubleClickRow(kTree, 0), act::clickRow(kTree, 3)});
     std::string selected;
@@ -405,7 +408,7 @@ TEST_F(Mouse, ATreeRowOutOfViewIsScrolledIntoViewBeforeItIsClicked) {
     };
     d.execute();
     EXPECT_EQ(selected, "Реле");
-    EXPECT_EQ(top, 2);
+    EXPECT_EQ(top, 3);
     EXPECT_EQ(hits, (std::vector<std::string>{"on the item's text", "in the indent", "below"}));
 }
 

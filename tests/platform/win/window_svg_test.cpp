@@ -337,7 +337,7 @@ TEST_F(WindowSvgTest, AScrolledFieldShowsItsThumbAndKeepsItsRowsLeftOfTheScrollB
         ASSERT_TRUE(d.create());
         TreeItems& tree = controlOf(d.item(6059))->tree;
         for (int i = 0; i < c.rows; ++i)
-            tree.insert(0, TVI_LAST, plat::text::cp("ИНДУКТИВНЫЕ ЭЛЕМЕНТЫ " + std::to_string(i)));
+            tree.insert(0, TVI_LAST, plat::text::cp("ИНДУКТИВНЫЕ " + std::to_string(i)));
         tree.topIndex = c.top;
         const std::string svg = windowSvg(d.hwnd(), "svgtest");
         d.endDialog(IDCANCEL);
@@ -364,24 +364,24 @@ TEST_F(WindowSvgTest, AScrolledFieldShowsItsThumbAndKeepsItsRowsLeftOfTheScrollB
         EXPECT_LT(thumb, h - 18 - 8);
         EXPECT_GT(thumb, lastThumb) << "further down as more rows lie above";
         lastThumb = thumb;
-        // The rows' texts, too long for the field, are drawn whole and cut before the scroll
-        // bar: each in a viewport that ends there.
-        for (std::size_t at = field.find("<text "); at != std::string::npos;
+        // The rows lie in a viewport that ends before the scroll bar, and their texts, which
+        // fit, are drawn whole there, never narrowed.
+        const std::size_t rows = field.find("class=\"rows\"");
+        ASSERT_NE(rows, std::string::npos) << field;
+        const std::string view =
+            field.substr(field.rfind("<svg ", rows), rows - field.rfind("<svg ", rows));
+        EXPECT_LE(std::atoi(view.c_str() + view.find(" x=\"") + 4) +
+                      std::atoi(view.c_str() + view.find("width=\"") + 7),
+                  w - 18)
+            << view;
+        for (std::size_t at = field.find("<text ", rows); at != std::string::npos;
              at = field.find("<text ", at + 1)) {
             const std::string tag = field.substr(at, field.find('>', at) - at);
             EXPECT_EQ(tag.find("scale("), std::string::npos) << tag;
             const std::size_t close = field.find('>', at) + 1;
             const std::string text = field.substr(close, field.find("</text>", at) - close);
             const double left = std::atof(tag.c_str() + tag.find(" x=\"") + 4);
-            EXPECT_GT(left + textWidth(plat::text::cp(text), 11), w - 18) << tag;
-            const std::size_t view = field.rfind("<svg ", at);
-            ASSERT_NE(view, std::string::npos);
-            const std::string clip = field.substr(view, field.find('>', view) - view);
-            EXPECT_EQ(field.find("</svg>", view), field.find("</text>", at) + 8) << clip;
-            EXPECT_LE(std::atoi(clip.c_str() + clip.find(" x=\"") + 4) +
-                          std::atoi(clip.c_str() + clip.find("width=\"") + 7),
-                      w - 18)
-                << clip;
+            EXPECT_LE(left + textWidth(plat::text::cp(text), 11), w - 18) << tag;
         }
     }
 }

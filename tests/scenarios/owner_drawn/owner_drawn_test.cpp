@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "committed_pictures.h"
 #include "run_program.h"
@@ -80,16 +81,98 @@ TEST_F(OwnerDrawn, TheHeaderKindBoxShowsTheTextAndTheHeaderPicturesItsPageDraws)
     EXPECT_NE(list.find("<ellipse "), std::string::npos);
 }
 
+// The vertical scroll bars of a picture of a control: the tops of their tracks, 16 pixels wide.
+std::vector<std::string> scrollTracks(const std::string& control) {
+    std::vector<std::string> out;
+    for (std::size_t at = control.find("fill=\"#e8e8e8\""); at != std::string::npos;
+         at = control.find("fill=\"#e8e8e8\"", at + 1)) {
+        const std::size_t rect = control.rfind("<rect", at);
+        out.push_back(control.substr(rect, at - rect));
+    }
+    return out;
+}
+
 TEST_F(OwnerDrawn, TheMultiContactButtonsGroupsShowTheIconOfTheirKindBeforeTheirStep) {
-    const std::string list = svgControl(picture("11202-multi-contact-button.svg"), 9938);
-    for (const char* step : {">Шаг=0 мм.</text>", ">Шаг=10 мм.</text>", ">Шаг=12.5 мм.</text>"})
-        EXPECT_NE(list.find(step), std::string::npos) << step;
-    // The icons, one before each step, pixel by pixel.
-    std::size_t icons = 0;
-    for (std::size_t at = list.find("<g>\n"); at != std::string::npos;
-         at = list.find("<g>\n", at + 1))
-        ++icons;
-    EXPECT_EQ(icons, 4u) << list;
+    const struct {
+        const char* picture;
+        std::vector<const char*> steps;  // of the groups in view, from the top
+        std::vector<const char*> gone;   // of the groups scrolled away
+    } cases[] = {
+        // Four groups, the last one chosen: it and the two before it fill the list, the first
+        // one's row scrolled away above.
+        {"11202-multi-contact-button.svg",
+         {">Шаг=10 мм.</text>", ">Шаг=10 мм.</text>", ">Шаг=12.5 мм.</text>"},
+         {">Шаг=0 мм.</text>"}},
+        // Seven: the three last.
+        {"11202-scrolled.svg",
+         {">Шаг=12.5 мм.</text>", ">Шаг=12.5 мм.</text>", ">Шаг=12.5 мм.</text>"},
+         {">Шаг=0 мм.</text>", ">Шаг=10 мм.</text>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const std::string list = svgControl(picture(c.picture), 9938);
+        std::size_t from = 0;
+        for (const char* step : c.steps) {
+            from = list.find(step, from);
+            ASSERT_NE(from, std::string::npos) << step << "\n" << list;
+            ++from;
+        }
+        for (const char* step : c.gone) EXPECT_EQ(list.find(step), std::string::npos) << step;
+        // The icons, one before each step, pixel by pixel.
+        std::size_t icons = 0;
+        for (std::size_t at = list.find("<g>\n"); at != std::string::npos;
+             at = list.find("<g>\n", at + 1))
+            ++icons;
+        EXPECT_EQ(icons, c.steps.size()) << list;
+        // The scroll bar beside the groups, its thumb at the bottom of its track.
+        EXPECT_EQ(scrollTracks(list).size(), 1u) << list;
+    }
+}
+
+TEST_F(OwnerDrawn, TheConnectorTableScrolledToItsLastRowShowsItWholeBesideItsScrollBar) {
+    const std::string list = svgControl(picture("10915-scrolled.svg"), 9938);
+    const int height = std::atoi(list.c_str() + list.find("height=\"") + 8);
+    // The last row drawn by the table, whole, above the field's bottom edge; the first rows
+    // scrolled away.
+    const std::size_t last = list.find(">25</text>");
+    ASSERT_NE(last, std::string::npos) << list;
+    EXPECT_EQ(list.find(">1</text>"), std::string::npos);
+    const std::size_t fill = list.rfind("fill=\"#0a246a\"", last);
+    ASSERT_NE(fill, std::string::npos) << "the chosen row highlighted";
+    const std::string row =
+        list.substr(list.rfind("<rect", fill), fill - list.rfind("<rect", fill));
+    const int y = std::atoi(row.c_str() + row.find(" y=\"") + 4),
+              h = std::atoi(row.c_str() + row.find("height=\"") + 8);
+    const std::size_t viewport = list.find("class=\"owner-drawn\"");
+    ASSERT_NE(viewport, std::string::npos);
+    const std::string view = list.substr(list.rfind("<svg", viewport), viewport);
+    const int top = std::atoi(view.c_str() + view.find(" y=\"") + 4),
+              shown = std::atoi(view.c_str() + view.find("viewBox=\"") + 9 +
+                                view.substr(view.find("viewBox=\"") + 9).find(' ') + 1);
+    // In the viewport's own coordinates, which start `shown` below the list's top.
+    EXPECT_LE(top + (y - shown) + h, height - 2) << view;
+    const std::vector<std::string> tracks = scrollTracks(list);
+    ASSERT_EQ(tracks.size(), 1u) << list;
+    // The bar right of the rows, inside the field's edge, down the whole client area.
+    const int width = std::atoi(list.c_str() + list.find("width=\"") + 7);
+    EXPECT_NE(
+        tracks[0].find("x=\"" + std::to_string(width - 18) + "\" y=\"2\" width=\"16\" height=\"" +
+                       std::to_string(height - 4) + "\""),
+        std::string::npos)
+        << tracks[0];
+}
+
+TEST_F(OwnerDrawn, ThePlacementWindowsStatusBarShowsTheIconsOfTheSymbolsOptions) {
+    const std::string& window = picture("placement-window.svg");
+    // Panes 2 to 7: the junction node off, the two-letter designation off, no terminal, the
+    // split designation off, the position designation on, snapping to junction nodes on.
+    std::vector<std::string> icons;
+    for (std::size_t at = window.find("class=\"pane-icon\" data-icon=\""); at != std::string::npos;
+         at = window.find("class=\"pane-icon\" data-icon=\"", at + 1))
+        icons.push_back(window.substr(at + 29, 4));
+    EXPECT_EQ(icons, (std::vector<std::string>{"6676", "6684", "6680", "6687", "6685", "6678"}))
+        << window;
+    EXPECT_NE(window.find("<title>Тип клеммы на выводе</title>"), std::string::npos);
 }
 
 TEST_F(OwnerDrawn, TheConnectorTablesRowsAreDrawnInTheColumnsOfTheStyleAsItsAlignmentsSay) {

@@ -1,16 +1,19 @@
 // The standard-value menu: what each kind of entry inserts into the program's text, the
 // multiples of a series value, the "@" search and the fraction dialog with its preview.
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "database_fixture.h"
 #include "dialogs/library_windows.h"
 #include "dialogs/win_menu.h"
 #include "host/model.h"
+#include "host/window_view.h"
 #include "interface/orvw2_exports.h"
 #include "win/menu.h"
 #include "win/styles.h"
 #include "win/window.h"
+#include "win/window_svg.h"
 
 namespace {
 
@@ -223,6 +226,36 @@ TEST_F(MenuTest, ThePreviewFollowsTheControls) {
     const Result r = run("", 0, 0, {2980});
     EXPECT_EQ(r.text, "$ddB;5$");
     EXPECT_EQ(previews, (std::vector<std::string>{"$ dB;$", "$ dB;5$", "$ddB;5$"}));
+}
+
+TEST_F(MenuTest, TheDialogsPictureShowsThePreviewTheHostDrewIntoIt) {
+    // The pictures show what the host draws into the windows, as the host program has them.
+    pw::SetHostDrawings([](pw::HWND window) -> std::optional<std::string> {
+        const plat::host::WindowView view = plat::host::windowView(window);
+        if (!view.drawn) return std::nullopt;
+        return view.svg;
+    });
+    std::string picture, drawn;
+    bool typed = false;
+    person->onDialog =
+        [&](const plat::user::DialogView&) -> std::optional<plat::user::DialogAction> {
+        if (!typed) {
+            typed = true;
+            return act::edit(9920, "dB");
+        }
+        const pw::HWND dialog = pw::GetActiveWindow();
+        drawn = plat::host::windowView(pw::GetDlgItem(dialog, 9941)).svg;
+        picture = pw::windowSvg(dialog, "");
+        return act::cancel();
+    };
+    run("", 0, 0, {2980});
+    pw::SetHostDrawings(nullptr);
+    // The host's picture of the preview's text, over the static's client area.
+    EXPECT_NE(drawn.find("<text"), std::string::npos) << drawn;
+    const std::size_t control = picture.find("data-control=\"9941\"");
+    const std::size_t shown = picture.find("class=\"host-drawn\"", control);
+    ASSERT_NE(shown, std::string::npos) << picture;
+    EXPECT_NE(picture.find("href=\"data:image/svg+xml;base64,", shown), std::string::npos);
 }
 
 TEST_F(MenuTest, TheFractionDialogIsParentedByTheMenuWhichOutlivesIt) {
