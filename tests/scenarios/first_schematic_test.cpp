@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fs/fs.h"
+#include "journal_lines.h"
 #include "run_program.h"
 #include "std_regex.h"
 
@@ -189,6 +190,35 @@ TEST_F(FirstSchematic, TheEditingSectionQuotesWhatTheJournalSays) {
         said.push_back(std::regex_replace(line, object, "object N"));
     for (const std::string& q : quoted)
         EXPECT_NE(std::find(said.begin(), said.end(), q), said.end()) << q << "\n" << run.output;
+}
+
+// The point the editing section gives for the lamp is the one the listing gives it, when the
+// blocks before that section are played with --explain.
+TEST_F(FirstSchematic, TheEditingSectionsPointOfTheLampIsTheListings) {
+    const std::string page = firstSchematic();
+    const std::size_t from = page.find("\n## Editing\n");
+    ASSERT_NE(from, std::string::npos);
+    const std::size_t at = page.find("`symbol 4 ", from);
+    ASSERT_NE(at, std::string::npos);
+    const std::string quoted = page.substr(at + 1, page.find('`', at + 1) - at - 1);
+    std::string before;
+    const std::vector<std::string> blocks = firstSchematicBlocks();
+    for (const std::string& block : blocks) {
+        if (block.rfind("select at", 0) == 0) break;
+        before += block;
+    }
+    const testsupport::ProgramRun run = explain("lamp-point", before);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("explain:   " + quoted + ": edit 4 | select 4"), std::string::npos)
+        << quoted << "\n"
+        << run.output;
+    // And the point selects the lamp.
+    const testsupport::ProgramRun selected = explain(
+        "lamp-selected", before + "select at " + quoted.substr(quoted.rfind(" at ") + 4) + "\n");
+    ASSERT_EQ(selected.exitCode, 0) << selected.output;
+    EXPECT_TRUE(testsupport::hasLine(linesOf(selected.output), "host: selected object ",
+                                     " of element 2001, 2 hot points"))
+        << selected.output;
 }
 
 // The page's first steps, played as it says: `menu 1` alone, then the battery placed, with

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
+#include "host/format.h"
 #include "host/geometry.h"
 
 namespace limbor {
@@ -72,6 +74,68 @@ Ref symbolAt(const Model& model, Ref doc, double x, double y) {
     std::vector<Ref> symbols;
     for (Ref r : candidates(model, doc, x, y)) collect(model, r, symbols);
     return nearest(model, symbols, x, y);
+}
+
+namespace {
+
+// The points of what `r` draws that a person would click, into `lines` (on its lines, arcs and
+// circles: the middle of a segment, then its ends), `texts` (the middle of a text's box) and
+// `points` (its point objects), in drawing order; at most kMostPoints in all.
+constexpr std::size_t kMostPoints = 512;
+using Points = std::vector<std::pair<double, double>>;
+
+void pointsOf(const Model& model, Ref r, Points& lines, Points& texts, Points& points) {
+    if (lines.size() + texts.size() + points.size() >= kMostPoints || !model.exists(r)) return;
+    const plat::host::Object& o = model.obj(r);
+    const auto& v = o.v;
+    switch (o.type) {
+        case ObjType::Segment:
+            lines.emplace_back((v[0] + v[2]) / 2, (v[1] + v[3]) / 2);
+            lines.emplace_back(v[0], v[1]);
+            lines.emplace_back(v[2], v[3]);
+            return;
+        case ObjType::Circle:
+            lines.emplace_back(v[0], v[1] + v[2]);
+            lines.emplace_back(v[0], v[1] - v[2]);
+            return;
+        case ObjType::Arc: {
+            double x1, y1, x2, y2;
+            plat::host::arcEnds(o, x1, y1, x2, y2);
+            lines.emplace_back(x1, y1);
+            lines.emplace_back(x2, y2);
+            return;
+        }
+        case ObjType::Text:
+        case ObjType::Paragraph:
+            if (const auto rc = plat::host::extent(model, r))
+                texts.emplace_back((rc->x1 + rc->x2) / 2, (rc->y1 + rc->y2) / 2);
+            return;
+        case ObjType::Point:
+            points.emplace_back(v[0], v[1]);
+            return;
+        default:
+            break;
+    }
+    if (!plat::host::isCompound(o.type)) return;
+    for (Ref c : model.children(r)) pointsOf(model, c, lines, texts, points);
+}
+
+// A number as the listing writes it, read back.
+double asWritten(double v) {
+    return std::strtod(plat::host::num(v).c_str(), nullptr);
+}
+
+}  // namespace
+
+std::optional<std::pair<double, double>> pointOf(const Model& model, Ref doc, Ref symbol) {
+    Points lines, texts, points;
+    pointsOf(model, symbol, lines, texts, points);
+    for (const Points* list : {&lines, &texts, &points})
+        for (const auto& [x, y] : *list) {
+            const double wx = asWritten(x), wy = asWritten(y);
+            if (symbolAt(model, doc, wx, wy) == symbol) return std::make_pair(wx, wy);
+        }
+    return std::nullopt;
 }
 
 Ref hostObjectAt(const Model& model, Ref doc, double x, double y, bool linesToo) {
