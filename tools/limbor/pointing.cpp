@@ -99,10 +99,12 @@ void pointsOf(const Model& model, Ref r, Points& lines, Points& texts, Points& p
             lines.emplace_back(v[0], v[1] - v[2]);
             return;
         case ObjType::Arc: {
-            double x1, y1, x2, y2;
-            plat::host::arcEnds(o, x1, y1, x2, y2);
-            lines.emplace_back(x1, y1);
-            lines.emplace_back(x2, y2);
+            // Its middle, then its ends, on the circle it is drawn on.
+            double start, sweep;
+            plat::host::ccwSweep(o, start, sweep);
+            for (const double a : {start + sweep / 2, start, start + sweep})
+                lines.emplace_back(v[0] + v[2] * plat::host::cosD(a),
+                                   v[1] + v[2] * plat::host::sinD(a));
             return;
         }
         case ObjType::Text:

@@ -22,12 +22,14 @@
 #include "app/orvw_app.h"
 #include "fs/drives.h"
 #include "gallery.h"
+#include "host/geometry.h"
 #include "host/model.h"
 #include "host/recorder.h"
 #include "host_windows.h"
 #include "letter_codes.h"
 #include "markdown.h"
 #include "pin_roles.h"
+#include "pointing.h"
 #include "res/resources.h"
 #include "run_program.h"
 #include "settings/settings_store.h"
@@ -204,10 +206,15 @@ class Survey : public ::testing::Test {
             markStyle_ =
                 static_cast<int>(plat::host::model().document(doc.ref())->lineStyles.size() - 1);
         }
-        orvw::tools::endHost();
-        setenv("LIMBOR_HOME", base.c_str(), 1);
+        // The host stays up for the tests that place elements again.
+        person_ = new std::shared_ptr<plat::user::ProgrammablePerson>(std::move(person));
+        base_ = new fs::path(base);
     }
     static void TearDownTestSuite() {
+        orvw::tools::endHost();
+        setenv("LIMBOR_HOME", base_->c_str(), 1);
+        delete person_;
+        delete base_;
         fs::remove_all(*home_);
         delete home_;
         delete entries_;
@@ -221,7 +228,11 @@ class Survey : public ::testing::Test {
         return none;
     }
 
+    static plat::user::ProgrammablePerson& person() { return **person_; }
+
     static fs::path* home_;
+    static fs::path* base_;
+    static std::shared_ptr<plat::user::ProgrammablePerson>* person_;
     static std::vector<Entry>* entries_;
     static std::vector<std::string>* sheet_;
     static std::vector<std::string>* capacitors_;
@@ -229,6 +240,8 @@ class Survey : public ::testing::Test {
 };
 
 fs::path* Survey::home_ = nullptr;
+fs::path* Survey::base_ = nullptr;
+std::shared_ptr<plat::user::ProgrammablePerson>* Survey::person_ = nullptr;
 std::vector<Entry>* Survey::entries_ = nullptr;
 std::vector<std::string>* Survey::sheet_ = nullptr;
 std::vector<std::string>* Survey::capacitors_ = nullptr;
@@ -645,6 +658,29 @@ TEST(ReferenceMarkdown, CellsSayWhatTheSurveyFound) {
     EXPECT_EQ(orvw::reference::placementCell(refused, notes),
               "no placement process; nothing placed at the defaults<br>message «Нет!»"
               "<br>chooser «Выбор», given up");
+}
+
+// The point that the host program's listing gives for a placed symbol selects that symbol and
+// no other, as `select at` takes it: for every symbol on the sheet of every catalogue, where the
+// elements stand side by side and the symbols drawn onto others lie on them. The point is on
+// the symbol's drawing.
+TEST_F(Survey, ThePointTheListingGivesForASymbolSelectsThatSymbol) {
+    for (const auto& [catalogue, list] : orvw::reference::byCatalogue(*entries_)) {
+        SCOPED_TRACE(catalogue);
+        const orvw::reference::OwnDocument doc;
+        orvw::reference::drawSheet(catalogue, list, person());
+        const plat::host::Model& m = plat::host::model();
+        const std::vector<plat::host::Ref> symbols = limbor::pointableSymbols(m, doc.ref());
+        EXPECT_FALSE(symbols.empty());
+        for (const plat::host::Ref s : symbols) {
+            SCOPED_TRACE(m.findExtra(s)->macroParams->elementId);
+            const auto at = limbor::pointOf(m, doc.ref(), s);
+            ASSERT_TRUE(at.has_value());
+            EXPECT_EQ(limbor::symbolAt(m, doc.ref(), at->first, at->second), s)
+                << at->first << " " << at->second;
+            EXPECT_LT(plat::host::distanceTo(m, s, at->first, at->second), 1e-3);
+        }
+    }
 }
 
 }  // namespace
