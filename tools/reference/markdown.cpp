@@ -7,6 +7,7 @@
 #include "gallery.h"
 #include "host/format.h"
 #include "letter_codes.h"
+#include "marks.h"
 #include "orvw_ids.h"
 #include "pin_roles.h"
 #include "pin_rules.h"
@@ -110,7 +111,9 @@ const char* kIntroduction =
     "symbol with the roles of its pins, so that the wires can be drawn to its pins without a "
     "trial run. Made by `build/bin/orvw_reference docs` (`tools/reference/`), which places "
     "each element in the library under the host stand-in; do not edit it by hand. The "
-    "elements are also found by the [letter code](#codes) of their position designation.\n"
+    "elements are also found by the [letter code](#codes) of their position designation, and "
+    "the marks of switching devices by [what they mark](#marks) (a time delay, a lead or a "
+    "lag, the contactor's function, ...).\n"
     "\n"
     "How each element was placed: from its catalogue, in a document of its own, with the "
     "library's default settings; each dialog answered as it stands (OK, or where OK cannot be "
@@ -279,6 +282,51 @@ std::string codesOf(const std::vector<const Entry*>& list) {
                         [&](const Entry* e) { return letterCodeOf(e->id) == c.code; }))
             out += (out.empty() ? "" : ", ") + std::string(c.code);
     return out.empty() ? "—" : out;
+}
+
+// A way of drawing a mark, with the element's name and the radio button's text.
+std::string wayText(const MarkWay& w) {
+    std::string s = std::to_string(w.element) + " " + inQuotes(elementName(w.element));
+    if (w.radio) {
+        const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", w.dialog);
+        const plat::res::ControlTemplate* c = t ? t->control(w.radio) : nullptr;
+        s += " with `radio " + std::to_string(w.radio) + "` " +
+             inQuotes(c ? plat::text::u8(c->text) : std::string());
+    }
+    if (w.onto) s += ", pointed onto a contact 2601";
+    return s;
+}
+
+// Whether the table of the marks names the element.
+bool drawsAMark(std::int32_t id) {
+    for (const Mark& m : marks())
+        for (const MarkWay& w : m.ways)
+            if (w.element == id) return true;
+    return false;
+}
+
+// The table of the marks of switching devices.
+std::string markTable() {
+    std::string out =
+        "\n<a id=\"marks\"></a>\n\n## Which element draws which mark\n"
+        "\n"
+        "The marks that GOST 2.755 puts on a contact to say how its device switches, and the "
+        "elements that draw each: the element of the mark itself first, then the others that "
+        "draw the same mark, with the radio button of their dialog that chooses it (the "
+        "element's defaults where none is given). The pusher 2622 and the automatic drawing of "
+        "functions 2719 draw onto a placed contact 2601 that the person points at (onto no "
+        "other element), at its place, angle and size; a mark 2701 to 2718 placed alone lands "
+        "on the blade of a contact when its base point is put on the contact's base point "
+        "(«На контакте», its default), and beside it with «На функции».\n"
+        "\n"
+        "| mark | drawn by | note |\n|---|---|---|\n";
+    for (const Mark& m : marks()) {
+        std::string ways;
+        for (const MarkWay& w : m.ways) ways += (ways.empty() ? "" : "; ") + wayText(w);
+        out += "| " + cellText(m.mark) + " | " + ways + " | " + cellText(m.note ? m.note : "") +
+               " |\n";
+    }
+    return out;
 }
 
 // The anchor of an element's entry among the pins that move with the choices.
@@ -471,6 +519,8 @@ std::string markdown(const std::vector<Entry>& entries) {
                   cellText(catalogueTitle(catalogue)) + "\n\n";
         tables += "Letter codes: " + codesOf(list) + "; its sheet: `" + kSheetFolder + "/" +
                   sheetFile(catalogue) + "`";
+        if (std::any_of(list.begin(), list.end(), [](const Entry* e) { return drawsAMark(e->id); }))
+            tables += "; which of its elements draws which mark: [the marks](#marks)";
         tables += ".\n\n";
         tables +=
             "| id | name | code | placement | dialogs | hot points |\n|---|---|---|---|---|---|\n";
@@ -498,7 +548,8 @@ std::string markdown(const std::vector<Entry>& entries) {
         for (std::size_t i = 0; i < notes.size(); ++i)
             out += "- P" + std::to_string(i + 1) + ": " + inQuotes(notes[i]) + "\n";
     }
-    return out + turningAndMirroring() + letterCodeIndex(entries) + tables + movingPins(entries);
+    return out + turningAndMirroring() + markTable() + letterCodeIndex(entries) + tables +
+           movingPins(entries);
 }
 
 }  // namespace orvw::reference

@@ -28,6 +28,7 @@
 #include "host_windows.h"
 #include "letter_codes.h"
 #include "markdown.h"
+#include "marks.h"
 #include "pin_roles.h"
 #include "pin_rules.h"
 #include "pointing.h"
@@ -1068,6 +1069,105 @@ TEST_F(Survey, AContactsBladeIsHingedOnThePinItsRuleNames) {
             }
         const bool right = (button - 9901) % 2 == 0;
         EXPECT_EQ(first, right ? "seg 4.5 0 0 0 s1" : "seg 15 0 10.5 0 s1");
+    }
+}
+
+// A mark's row names the element of the mark and the choices of the pusher and of the
+// automatic drawing of functions that draw the same: the element's name and the text of each
+// radio button say the mark's words, each radio button is one of the dialog its element opens,
+// and what each draws is the mark. The pusher with its choice, pointed onto the contact 2601,
+// draws the very lines of the element with the delay beside the contact's; the functions drawn
+// onto a contact make a symbol of the element of the mark.
+TEST_F(Survey, EachMarkIsDrawnByTheElementsAndChoicesItsRowNames) {
+    const struct {
+        std::int32_t element;
+        std::vector<const char*> says, saysNot;
+    } words[] = {
+        {2604, {"адерж", "срабат"}, {"возврат"}},
+        {2603, {"адерж", "возврат"}, {"сраб"}},
+        {2602, {"адерж", "сраб", "возврат"}, {}},
+        {2709, {"Опережение при срабатывании"}, {}},
+        {2710, {"Запаздывание при срабатывании"}, {}},
+        {2704, {"Контактор"}, {}},
+        {2701, {"Автоматическое срабатывание"}, {}},
+        {2702, {"Выключатель"}, {"разъединитель"}},
+        {2705, {"Разъединитель"}, {}},
+        {2703, {"Выключатель", "разъединитель"}, {}},
+        {2707, {"амовозврат"}, {"Без"}},
+        {2708, {"Без самовозврата"}, {}},
+    };
+    ASSERT_EQ(orvw::reference::marks().size(), std::size(words));
+    // The library's symbols a document holds, by element, and the lines they draw.
+    const auto symbolsIn = [](std::uint32_t doc) {
+        std::vector<std::int32_t> out;
+        for (const plat::host::Ref r : limbor::pointableSymbols(plat::host::model(), doc))
+            out.push_back(static_cast<std::int32_t>(
+                plat::host::model().findExtra(r)->macroParams->elementId));
+        return out;
+    };
+    const auto linesIn = [](std::uint32_t doc) {
+        std::vector<std::string> out;
+        for (const std::string& line : plat::host::dumpDocument(plat::host::model(), doc)) {
+            const std::string l = line.substr(line.find_first_not_of(' '));
+            if (l.rfind("seg ", 0) == 0 || l.rfind("arc", 0) == 0 || l.rfind("circle ", 0) == 0)
+                out.push_back(l);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::string committed = contentOf(fs::path(ORVW_SOURCE_DIR) / "docs" / "ELEMENTS.md");
+    EXPECT_NE(committed.find("<a id=\"marks\"></a>"), std::string::npos);
+    for (std::size_t i = 0; i < std::size(words); ++i) {
+        const orvw::reference::Mark& mark = orvw::reference::marks()[i];
+        SCOPED_TRACE(mark.mark);
+        EXPECT_NE(committed.find("\n| " + std::string(mark.mark) + " | "), std::string::npos);
+        ASSERT_FALSE(mark.ways.empty());
+        if (mark.note) {
+            EXPECT_EQ(quotedTextsNotShown(mark.note), std::vector<std::string>{});
+        }
+        const orvw::reference::MarkWay& own = mark.ways.front();
+        EXPECT_EQ(own.element, words[i].element);
+        EXPECT_EQ(own.radio, 0);
+        std::vector<std::string> drawnAlone;
+        {
+            const orvw::reference::OwnDocument doc;
+            orvw::reference::placeAgain(entry(own.element), person(), 0, 0);
+            drawnAlone = linesIn(doc.ref());
+        }
+        ASSERT_FALSE(drawnAlone.empty());
+        for (const orvw::reference::MarkWay& way : mark.ways) {
+            SCOPED_TRACE(way.element);
+            std::string text = plat::text::u8(plat::res::stringOr("orvw", way.element));
+            text = text.substr(0, text.find('\n'));
+            if (way.radio) {
+                const auto& dialogs = entry(way.element).dialogs;
+                EXPECT_TRUE(std::any_of(dialogs.begin(), dialogs.end(),
+                                        [&](const auto& d) { return d.id == way.dialog; }));
+                const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", way.dialog);
+                ASSERT_NE(t, nullptr);
+                const plat::res::ControlTemplate* c = t->control(way.radio);
+                ASSERT_NE(c, nullptr);
+                EXPECT_EQ(c->kind, plat::res::ControlKind::Radio);
+                text = plat::text::u8(c->text);
+            }
+            for (const char* w : words[i].says) EXPECT_NE(text.find(w), std::string::npos) << text;
+            for (const char* w : words[i].saysNot)
+                EXPECT_EQ(text.find(w), std::string::npos) << text;
+            if (!way.onto) continue;
+            EXPECT_EQ(entry(way.element).onto, 2601);
+            const orvw::reference::OwnDocument doc;
+            const Entry drawn = orvw::reference::placeAgain(entry(way.element), person(), 0, 0,
+                                                            {radio(way.dialog, way.radio)});
+            ASSERT_TRUE(drawn.placed);
+            const std::vector<std::int32_t> symbols = symbolsIn(doc.ref());
+            if (way.element == 2719) {
+                EXPECT_NE(std::find(symbols.begin(), symbols.end(), own.element), symbols.end());
+            } else {
+                EXPECT_EQ(std::set<std::int32_t>(symbols.begin(), symbols.end()),
+                          (std::set<std::int32_t>{2601, way.element}));
+                EXPECT_EQ(linesIn(doc.ref()), drawnAlone);
+            }
+        }
     }
 }
 
