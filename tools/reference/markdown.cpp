@@ -150,9 +150,9 @@ const char* kIntroduction =
     "*switched* ends, the ends of each winding; a pin whose drawing gives it no role has "
     "none. After them, a note where the defaults do not show how the pins come to stand: "
     "the microchip composed part by part, the connector table's rows, the transformer's "
-    "winding; and, where a choice of its dialogs puts the pins elsewhere, a link to their rule "
-    "among [the pins that move with the choices](#moving), with where each choice puts "
-    "them.\n"
+    "winding; one where what is placed keeps no record of the element; and, where a choice of "
+    "its dialogs puts the pins elsewhere, a link to their rule among [the pins that move with "
+    "the choices](#moving), with where each choice puts them.\n"
     "\n"
     "`scripts/demo` also draws each catalogue on a sheet of its own, every element placed as "
     "here under its id and name, a red ring at each of its pins and points with the number "
@@ -283,6 +283,14 @@ std::string codesOf(const std::vector<const Entry*>& list) {
             out += (out.empty() ? "" : ", ") + std::string(c.code);
     return out.empty() ? "—" : out;
 }
+
+// What is said of a placement that leaves the host's own geometry alone, without the element's
+// record.
+const char* kNoRecord =
+    "placed as the host's own geometry, with no record of the element: it has no hot points, "
+    "and it cannot be selected (`select`, `select at`), edited (`edit`, `edit at`) or turned by "
+    "a hot point as a symbol of the library can; choose in its dialog what it is to be, and "
+    "place it where it is to stand";
 
 // A way of drawing a mark, with the element's name and the radio button's text.
 std::string wayText(const MarkWay& w) {
@@ -418,6 +426,7 @@ std::string movingPins(const std::vector<Entry>& entries) {
             out += "- " + choiceText(v->choice);
             if (e.dialogs.size() > 1) out += " in " + std::to_string(v->choice.dialog);
             out += ": " + pinsText(v->hotPoints);
+            if (v->noRecord) out += std::string("; ") + kNoRecord;
             out += "\n";
         }
     }
@@ -505,6 +514,7 @@ std::string hotPointsCell(const Entry& e) {
                  std::to_string(p.number) + " " + point(p.x, p.y);
     if (s.empty()) s = "—";
     if (const std::string note = pinNote(e.id); !note.empty()) s += "; " + cellText(note);
+    if (e.noRecord) s += std::string("; ") + kNoRecord;
     if (pinsMove(e)) s += "; they move with its choices: [how](#" + movingAnchor(e.id) + ")";
     return s;
 }

@@ -125,6 +125,18 @@ std::vector<HotPoint> hotPointsOf(Ref symbol) {
     return out;
 }
 
+// Whether a placed object is a symbol of the library or holds one: a macro that carries a
+// library's parameter block, at the top or within the groups it is joined into.
+bool holdsSymbol(Ref r) {
+    const plat::host::Model& m = model();
+    if (!m.exists(r)) return false;
+    if (const plat::host::Extra* e = m.findExtra(r); e && e->macroParams) return true;
+    if (!m.exists(r, plat::host::ObjType::Macro)) return false;
+    for (Ref c : m.children(r))
+        if (holdsSymbol(c)) return true;
+    return false;
+}
+
 std::string inQuotes(const std::string& cp1251) {
     return "«" + plat::text::u8(cp1251) + "»";
 }
@@ -161,12 +173,15 @@ class Run {
         person_.onFile = nullptr;
         person_.onFolder = nullptr;
         plat::user::journal().clear();
+        bool stored = false;
         for (Ref r : topObjects()) {
             if (before_.contains(r)) continue;
             entry_.placed = true;
+            stored = stored || holdsSymbol(r);
             const std::vector<HotPoint> points = hotPointsOf(r);
             entry_.hotPoints.insert(entry_.hotPoints.end(), points.begin(), points.end());
         }
+        entry_.noRecord = entry_.placed && !stored;
     }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -463,7 +478,7 @@ std::vector<Variant> variantsOf(const Entry& found, plat::user::ProgrammablePers
     std::vector<Variant> out;
     for (const Choice& c : found.choices) {
         const Entry e = placeWith(found, {c}, person);
-        out.push_back({c, e.placed, e.hotPoints});
+        out.push_back({c, e.placed, e.noRecord, e.hotPoints});
     }
     return out;
 }

@@ -77,6 +77,7 @@ struct Choice {
 struct Variant {
     Choice choice;
     bool placed = false;
+    bool noRecord = false;  // as Entry::noRecord
     std::vector<HotPoint> hotPoints;
 };
 
@@ -97,6 +98,9 @@ struct Entry {
     // The file and folder choosers asked, «title»: «the entry chosen» or «title», given up (UTF-8).
     std::vector<std::string> choosers;
     std::vector<HotPoint> hotPoints;  // in the order the macro holds them
+    // Placed as the host's own geometry alone: what was placed carries no record of the element,
+    // no symbol of the library that the person could select or edit.
+    bool noRecord = false;
     // The choices its dialogs offered when each first asked, in the order they asked, and the
     // element placed with each of them (surveyAll places them).
     std::vector<Choice> choices;

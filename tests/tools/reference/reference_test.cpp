@@ -1171,4 +1171,41 @@ TEST_F(Survey, EachMarkIsDrawnByTheElementsAndChoicesItsRowNames) {
     }
 }
 
+// What is placed as the host's own geometry keeps no record of the element: the reference
+// says so beside it, and the host finds no symbol of the library in it to select or edit.
+TEST_F(Survey, WhatIsPlacedAsTheHostsOwnGeometryIsSaidToKeepNoRecord) {
+    const struct {
+        std::int32_t id;
+        bool noRecord;
+    } cases[] = {{2624, true}, {2601, false}, {3526, false}, {3316, false}, {4800, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(entry(c.id).placed);
+        EXPECT_EQ(entry(c.id).noRecord, c.noRecord);
+        const orvw::reference::OwnDocument doc;
+        orvw::reference::placeAgain(entry(c.id), person(), 0, 0);
+        EXPECT_EQ(limbor::pointableSymbols(plat::host::model(), doc.ref()).empty(), c.noRecord);
+    }
+    const std::string committed = contentOf(fs::path(ORVW_SOURCE_DIR) / "docs" / "ELEMENTS.md");
+    for (const Entry& e : *entries_) {
+        if (!e.placed) continue;
+        SCOPED_TRACE(e.id);
+        const std::size_t row = committed.find("\n| " + std::to_string(e.id) + " | ");
+        ASSERT_NE(row, std::string::npos);
+        const std::string rowText = committed.substr(row, committed.find('\n', row + 1) - row);
+        EXPECT_EQ(rowText.find("no record of the element") != std::string::npos, e.noRecord);
+        EXPECT_EQ(
+            orvw::reference::hotPointsCell(e).find("no record of the element") != std::string::npos,
+            e.noRecord);
+    }
+    // The connector table made as a table of the host is such a placement too.
+    const auto& variants = entry(3526).variants;
+    const auto asTable = std::find_if(variants.begin(), variants.end(), [](const auto& v) {
+        return v.choice.kind == Choice::Kind::Check && v.choice.control == 9951;
+    });
+    ASSERT_NE(asTable, variants.end());
+    EXPECT_TRUE(asTable->placed);
+    EXPECT_TRUE(asTable->noRecord);
+}
+
 }  // namespace
