@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "keyed_texts.h"
+
 namespace orvw::reference {
 
 namespace {
@@ -190,20 +192,14 @@ const std::vector<SameRule>& table() {
 
 }  // namespace
 
-const std::map<std::int32_t, std::string>& pinRules() {
-    static const auto rules = [] {
-        std::map<std::int32_t, std::string> out;
-        for (const SameRule& row : table())
-            for (std::int32_t element : row.elements) out[element] = row.rule;
-        return out;
-    }();
+const KeyedTexts& pinRules() {
+    static const KeyedTexts rules =
+        byElement(table(), [](const SameRule& row) { return std::string(row.rule); });
     return rules;
 }
 
 std::string pinRule(std::int32_t element) {
-    const auto& rules = pinRules();
-    const auto at = rules.find(element);
-    return at == rules.end() ? std::string() : at->second;
+    return textOf(pinRules(), element);
 }
 
 }  // namespace orvw::reference

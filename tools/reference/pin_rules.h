@@ -6,13 +6,14 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
+
+#include "keyed_texts.h"
 
 namespace orvw::reference {
 
 // The rule of the pins of element `element` (UTF-8), empty for none.
 std::string pinRule(std::int32_t element);
-const std::map<std::int32_t, std::string>& pinRules();
+const KeyedTexts& pinRules();
 
 }  // namespace orvw::reference

@@ -706,23 +706,25 @@ Choice typed(int dialog, int id, std::string text) {
     return {dialog, Choice::Kind::Text, id, 0, std::move(text), {}};
 }
 
+// The scenario line that makes a choice.
+std::string scenarioLine(const Choice& c) {
+    switch (c.kind) {
+        case Choice::Kind::Radio:
+            return "radio " + std::to_string(c.control);
+        case Choice::Kind::Check:
+            return "check " + std::to_string(c.control) + (c.value ? " on" : " off");
+        case Choice::Kind::Button:
+            return "press " + std::to_string(c.control);
+        case Choice::Kind::Text:
+            return "edit " + std::to_string(c.control) + " " + c.text;
+    }
+    return {};
+}
+
 // The choices of a dialog as it first asks: each radio button not set and each check box
 // turned over that the person can reach, the other picture buttons of a chooser, the ends of
 // an up-down's range that the edit before it does not hold.
 TEST_F(Survey, TheChoicesAreThoseItsDialogsOffer) {
-    const auto line = [](const Choice& c) {
-        switch (c.kind) {
-            case Choice::Kind::Radio:
-                return "radio " + std::to_string(c.control);
-            case Choice::Kind::Check:
-                return "check " + std::to_string(c.control) + (c.value ? " on" : " off");
-            case Choice::Kind::Button:
-                return "press " + std::to_string(c.control);
-            case Choice::Kind::Text:
-                return "edit " + std::to_string(c.control) + " " + c.text;
-        }
-        return std::string();
-    };
     const struct {
         std::int32_t id;
         std::vector<std::string> choices;
@@ -744,7 +746,7 @@ TEST_F(Survey, TheChoicesAreThoseItsDialogsOffer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         std::vector<std::string> found;
-        for (const Choice& choice : entry(c.id).choices) found.push_back(line(choice));
+        for (const Choice& choice : entry(c.id).choices) found.push_back(scenarioLine(choice));
         std::sort(found.begin(), found.end());
         std::vector<std::string> expected = c.choices;
         std::sort(expected.begin(), expected.end());
@@ -766,19 +768,6 @@ TEST_F(Survey, EveryElementWhosePinsMoveWithItsChoicesHasItsRuleInTheCommittedRe
     for (std::int32_t id : {1403, 2601, 2605, 2609, 2615, 2617, 2620, 3508, 3526})
         EXPECT_TRUE(moving.contains(id)) << id;
     for (std::int32_t id : {2501, 2614, 2621, 3301}) EXPECT_FALSE(moving.contains(id)) << id;
-    const auto scenarioLine = [](const Choice& c) {
-        switch (c.kind) {
-            case Choice::Kind::Radio:
-                return "`radio " + std::to_string(c.control) + "`";
-            case Choice::Kind::Check:
-                return "`check " + std::to_string(c.control) + (c.value ? " on`" : " off`");
-            case Choice::Kind::Button:
-                return "`press " + std::to_string(c.control) + "`";
-            case Choice::Kind::Text:
-                return "`edit " + std::to_string(c.control) + " " + c.text + "`";
-        }
-        return std::string();
-    };
     for (const Entry& e : *entries_) {
         SCOPED_TRACE(std::to_string(e.id) + " " + e.name);
         const std::string anchor = "<a id=\"p" + std::to_string(e.id) + "\"></a>";
@@ -794,7 +783,7 @@ TEST_F(Survey, EveryElementWhosePinsMoveWithItsChoicesHasItsRuleInTheCommittedRe
         bool typed = false;
         for (const orvw::reference::Variant* v : orvw::reference::movingVariants(e)) {
             typed = typed || v->choice.kind == Choice::Kind::Text;
-            EXPECT_NE(section.find("- " + scenarioLine(v->choice)), std::string::npos)
+            EXPECT_NE(section.find("- `" + scenarioLine(v->choice) + "`"), std::string::npos)
                 << scenarioLine(v->choice);
         }
         const std::string rule = orvw::reference::pinRule(e.id);
