@@ -152,8 +152,9 @@ const std::vector<SameRule>& table() {
          "ones). Row k has points 2k − 1 and 2k at either side of it: with «Курсор - слева от "
          "таблицы» (9971, the default) at (0, −10(k − 1)) and (18.5, −10(k − 1)) in the default "
          "connector-table style, the base point on the left end of the first row; the other "
-         "choices below place the table about the base point otherwise, and «Создавать как "
-         "таблицу Лимбора» on or «Создавать с точками выводов» off leave it without points."},
+         "choices below place the table about the base point otherwise; «Создавать как таблицу "
+         "Лимбора» on, «Создавать с точками выводов» off, or more than one part side by side "
+         "(«Частей таблицы:», 9920, which switches those points off) leave it without points."},
         // The row of cabinets.
         {{3703},
          "Points 1 and 2 are the ends of the row of n cabinets («Количество шкафов», 9920; 1 by "

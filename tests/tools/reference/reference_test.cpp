@@ -985,6 +985,7 @@ TEST_F(Survey, ThePinsStandWhereTheirRulesSay) {
          {press(10915, 9901), typed(10905, 9921, "3"), typed(10905, 9922, "5")},
          tableRows(3)},
         {3526, {press(10915, 9901), typed(10905, 9923, "4")}, tableRows(13)},
+        {3526, {typed(10915, 9920, "2"), press(10915, 9901)}, Pins()},
         {3703, {typed(12002, 9920, "3")}, cabinets(3)},
         {3803, {typed(12352, 9920, "3"), typed(12352, 9921, "4")}, inputs(3, 4, -14)},
         {3813, {typed(12362, 9920, "3"), typed(12362, 9921, "4")}, inputs(3, 4, -15)},
