@@ -133,6 +133,26 @@ TEST_F(FirstSchematic, TheWholeScenarioDrawsTheCircuitOfThePage) {
     EXPECT_TRUE(has("text 96 16 0 3.5 1 0 t0 \"HL1\"")) << dump.output;
 }
 
+// The sections and tables of the element reference that the page sends the reader to are there,
+// under the names the page gives them.
+TEST_F(FirstSchematic, TheSectionsOfTheReferenceThePageNamesAreThere) {
+    const std::string page = firstSchematic();
+    std::ifstream in(fs::path(ORVW_SOURCE_DIR) / "docs" / "ELEMENTS.md");
+    std::ostringstream all;
+    all << in.rdbuf();
+    const std::string reference = all.str();
+    const std::regex named("(?:section|table) \"([^\"]+)\"");
+    std::string joined = page;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    int names = 0;
+    for (auto it = std::sregex_iterator(joined.begin(), joined.end(), named);
+         it != std::sregex_iterator(); ++it) {
+        ++names;
+        EXPECT_NE(reference.find("\n## " + (*it)[1].str() + "\n"), std::string::npos) << (*it)[1];
+    }
+    EXPECT_EQ(names, 2);
+}
+
 // The letter codes that the wires' section gives its elements are the ones the element reference
 // gives them, row by row.
 TEST_F(FirstSchematic, TheLetterCodesThePageGivesAreTheReferences) {
