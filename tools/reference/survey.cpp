@@ -404,9 +404,9 @@ OwnDocument::~OwnDocument() {
 
 namespace {
 
-// One element placed at the origin in a document of its own, with `choice` made (none: the
-// defaults); a symbol drawn onto a placed one is drawn onto `onto` (none: onto the first that
-// takes it), placed for it first.
+// One element placed at the origin in a document of its own, with `steps` made in its dialogs
+// (none: the defaults); a symbol drawn onto a placed one is drawn onto `onto` (0: onto the first
+// that takes it), placed for it first.
 Entry placeAlone(std::int32_t id, plat::user::ProgrammablePerson& person,
                  const std::vector<Choice>& steps, std::int32_t onto) {
     Entry entry;
