@@ -50,6 +50,14 @@ std::string firstSchematic() {
     return text.str();
 }
 
+// The element reference the page sends the reader to.
+std::string elementsReference() {
+    std::ifstream in(fs::path(ORVW_SOURCE_DIR) / "docs" / "ELEMENTS.md");
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
 std::vector<std::string> firstSchematicBlocks() {
     return scenarioBlocks(firstSchematic());
 }
@@ -137,10 +145,7 @@ TEST_F(FirstSchematic, TheWholeScenarioDrawsTheCircuitOfThePage) {
 // under the names the page gives them.
 TEST_F(FirstSchematic, TheSectionsOfTheReferenceThePageNamesAreThere) {
     const std::string page = firstSchematic();
-    std::ifstream in(fs::path(ORVW_SOURCE_DIR) / "docs" / "ELEMENTS.md");
-    std::ostringstream all;
-    all << in.rdbuf();
-    const std::string reference = all.str();
+    const std::string reference = elementsReference();
     const std::regex named("(?:section|table) \"([^\"]+)\"");
     std::string joined = page;
     std::replace(joined.begin(), joined.end(), '\n', ' ');
@@ -157,10 +162,7 @@ TEST_F(FirstSchematic, TheSectionsOfTheReferenceThePageNamesAreThere) {
 // gives them, row by row.
 TEST_F(FirstSchematic, TheLetterCodesThePageGivesAreTheReferences) {
     const std::string page = firstSchematic();
-    std::ifstream in(fs::path(ORVW_SOURCE_DIR) / "docs" / "ELEMENTS.md");
-    std::ostringstream all;
-    all << in.rdbuf();
-    const std::string reference = all.str();
+    const std::string reference = elementsReference();
     const std::size_t from = page.find("\n## Wires and texts\n");
     ASSERT_NE(from, std::string::npos);
     const std::string section = page.substr(from, page.find("```", from) - from);
