@@ -16,18 +16,6 @@ double atan2D(double y, double x) {
     return normAngle(std::atan2(y, x) * 180.0 / std::numbers::pi);
 }
 
-// Counter-clockwise sweep from a1 to a2 for direction 1, clockwise for -1, as [start, start +
-// sweep) counter-clockwise: a clockwise arc from a1 to a2 covers what the counter-clockwise
-// arc from a2 to a1 covers.
-void ccwSweep(const Object& arc, double& start, double& sweep) {
-    double a1, a2;
-    arcAngles(arc, a1, a2);
-    if (arc.i < 0) std::swap(a1, a2);
-    start = a1;
-    sweep = normAngle(a2 - a1);
-    if (sweep == 0) sweep = 360;
-}
-
 bool inSweep(double start, double sweep, double angle) {
     return normAngle(angle - start) <= sweep + 1e-9;
 }
@@ -42,6 +30,16 @@ void arcAngles(const Object& arc, double& a1, double& a2) {
         a1 = arc.v[3];
         a2 = arc.v[4];
     }
+}
+
+// A clockwise arc from a1 to a2 covers what the counter-clockwise arc from a2 to a1 covers.
+void ccwSweep(const Object& arc, double& start, double& sweep) {
+    double a1, a2;
+    arcAngles(arc, a1, a2);
+    if (arc.i < 0) std::swap(a1, a2);
+    start = a1;
+    sweep = normAngle(a2 - a1);
+    if (sweep == 0) sweep = 360;
 }
 
 void arcEnds(const Object& arc, double& x1, double& y1, double& x2, double& y2) {

@@ -64,6 +64,10 @@ std::vector<std::array<double, 8>> textBoxes(const Model& model, Ref r);
 void arcEnds(const Object& arc, double& x1, double& y1, double& x2, double& y2);
 // Start and end angles of an arc (degrees).
 void arcAngles(const Object& arc, double& a1, double& a2);
+// What an arc draws, as a counter-clockwise sweep of `sweep` degrees from `start` (360 for a
+// whole circle), whichever way it was drawn: an arc from a1 to a2 of direction 1 sweeps
+// counter-clockwise from a1, one of direction -1 clockwise.
+void ccwSweep(const Object& arc, double& start, double& sweep);
 
 // The host's measure of `n` characters: 0.7 x height x narrowing each.
 double textLength(std::size_t n, double height, double narrowing);

@@ -67,6 +67,7 @@ std::string entryText(const WaitingEntry& e) {
     else
         s = e.kind + " " + std::to_string(e.id);
     if (!e.label.empty()) s += " " + quote(e.label);
+    if (!e.at.empty()) s += " at " + e.at;
     const bool holdsText = e.kind == "edit" || e.kind == "combo";
     if (!e.value.empty() || holdsText) s += " = " + quote(e.value);
     if (e.check >= 0) s += e.check == 0 ? " off" : e.check == 1 ? " on" : " grey";

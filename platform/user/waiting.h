@@ -76,6 +76,9 @@ struct WaitingEntry {
     int window = 0;     // window buttons and menu items: the id of the library window they are on
     std::string label;  // the control's text or the label before it, a button's tip, a name
     std::string value;  // the current value: an edit's text, the selected item's text
+    // A point of the drawing that picks the entry out, "x y" in millimetres of the sheet: a
+    // placed symbol's, which `select at` and `edit at` take; empty for none.
+    std::string at;
     int check = -1;     // check boxes, radio buttons, ticked items, pressed buttons: 0, 1, 2
     int selected = -1;  // lists, combos, tabs, trees, list views: the selected item's index
     // The items of a list, combo or tab; a tree's shown items in display order, two blanks of

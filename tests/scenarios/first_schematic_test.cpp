@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fs/fs.h"
+#include "journal_lines.h"
 #include "run_program.h"
 #include "std_regex.h"
 
@@ -47,6 +48,14 @@ std::string firstSchematic() {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The element reference the page sends the reader to.
+std::string elementsReference() {
+    std::ifstream in(fs::path(ORVW_SOURCE_DIR) / "docs" / "ELEMENTS.md");
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
 }
 
 std::vector<std::string> firstSchematicBlocks() {
@@ -132,14 +141,28 @@ TEST_F(FirstSchematic, TheWholeScenarioDrawsTheCircuitOfThePage) {
     EXPECT_TRUE(has("text 96 16 0 3.5 1 0 t0 \"HL1\"")) << dump.output;
 }
 
+// The sections and tables of the element reference that the page sends the reader to are there,
+// under the names the page gives them.
+TEST_F(FirstSchematic, TheSectionsOfTheReferenceThePageNamesAreThere) {
+    const std::string page = firstSchematic();
+    const std::string reference = elementsReference();
+    const std::regex named("(?:section|table) \"([^\"]+)\"");
+    std::string joined = page;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    int names = 0;
+    for (auto it = std::sregex_iterator(joined.begin(), joined.end(), named);
+         it != std::sregex_iterator(); ++it) {
+        ++names;
+        EXPECT_NE(reference.find("\n## " + (*it)[1].str() + "\n"), std::string::npos) << (*it)[1];
+    }
+    EXPECT_EQ(names, 2);
+}
+
 // The letter codes that the wires' section gives its elements are the ones the element reference
 // gives them, row by row.
 TEST_F(FirstSchematic, TheLetterCodesThePageGivesAreTheReferences) {
     const std::string page = firstSchematic();
-    std::ifstream in(fs::path(ORVW_SOURCE_DIR) / "docs" / "ELEMENTS.md");
-    std::ostringstream all;
-    all << in.rdbuf();
-    const std::string reference = all.str();
+    const std::string reference = elementsReference();
     const std::size_t from = page.find("\n## Wires and texts\n");
     ASSERT_NE(from, std::string::npos);
     const std::string section = page.substr(from, page.find("```", from) - from);
@@ -189,6 +212,35 @@ TEST_F(FirstSchematic, TheEditingSectionQuotesWhatTheJournalSays) {
         said.push_back(std::regex_replace(line, object, "object N"));
     for (const std::string& q : quoted)
         EXPECT_NE(std::find(said.begin(), said.end(), q), said.end()) << q << "\n" << run.output;
+}
+
+// The point the editing section gives for the lamp is the one the listing gives it, when the
+// blocks before that section are played with --explain.
+TEST_F(FirstSchematic, TheEditingSectionsPointOfTheLampIsTheListings) {
+    const std::string page = firstSchematic();
+    const std::size_t from = page.find("\n## Editing\n");
+    ASSERT_NE(from, std::string::npos);
+    const std::size_t at = page.find("`symbol 4 ", from);
+    ASSERT_NE(at, std::string::npos);
+    const std::string quoted = page.substr(at + 1, page.find('`', at + 1) - at - 1);
+    std::string before;
+    const std::vector<std::string> blocks = firstSchematicBlocks();
+    for (const std::string& block : blocks) {
+        if (block.rfind("select at", 0) == 0) break;
+        before += block;
+    }
+    const testsupport::ProgramRun run = explain("lamp-point", before);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("explain:   " + quoted + ": edit 4 | select 4"), std::string::npos)
+        << quoted << "\n"
+        << run.output;
+    // And the point selects the lamp.
+    const testsupport::ProgramRun selected = explain(
+        "lamp-selected", before + "select at " + quoted.substr(quoted.rfind(" at ") + 4) + "\n");
+    ASSERT_EQ(selected.exitCode, 0) << selected.output;
+    EXPECT_TRUE(testsupport::hasLine(linesOf(selected.output), "host: selected object ",
+                                     " of element 2001, 2 hot points"))
+        << selected.output;
 }
 
 // The page's first steps, played as it says: `menu 1` alone, then the battery placed, with

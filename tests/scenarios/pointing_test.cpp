@@ -1,16 +1,19 @@
 // The person points at the drawing: `select at` and `edit at` take the library symbol under the
 // point as a click does, a symbol joined into a group with others too (a transistor with its
 // housing fitted); the counted forms count those as well and keep their numbers through an
-// edit; a mechanical link takes a contact joined into a group with its pusher where the person
-// points at it; the host's own texts and lines are changed and erased where the person points.
+// edit, and the listing of what waits gives each a point that takes it; a mechanical link takes
+// a contact joined into a group with its pusher where the person points at it; the host's own
+// texts and lines are changed and erased where the person points.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "journal_lines.h"
 #include "run_program.h"
+#include "std_regex.h"
 
 namespace {
 
@@ -246,6 +249,61 @@ TEST_F(Pointing, WhatIsDrawnOntoAContactJoinedWithItsPusherIsDrawnOntoItThere) {
         }
         EXPECT_EQ(symbols, c.symbols) << ::testing::PrintToString(dump());
     }
+}
+
+// What waits at the host lists each placed symbol with a point of its drawing that picks it
+// out, and `select at` that point selects that symbol and no other: the transistor and the
+// housing fitted over it, a contact, and of two resistors placed on one spot the one drawn
+// later; the one under it, which no point of its drawing picks out, is listed without one.
+TEST_F(Pointing, TheListingGivesEachSymbolAPointThatSelectsIt) {
+    const std::string placed = std::string(kTransistorInItsHousing) +
+                               "element 2601\npress 9901\nfix 175 105\nescape\n"
+                               "element 2501\nfix 0 20\nfix 0 20\nescape\n";
+    const auto listed = play(placed, true);
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    struct Listed {
+        std::string element, at;
+    };
+    std::map<int, Listed> symbols;  // as the last listing gives them
+    const std::regex line(
+        R"(explain:   symbol (\d+) "element (\d+) [^"]*"( at ([-0-9.]+ [-0-9.]+))?.*)");
+    for (const std::string& l : linesOf(listed.out)) {
+        std::smatch m;
+        if (std::regex_match(l, m, line)) symbols[std::stoi(m[1])] = {m[2], m[4]};
+    }
+    const struct {
+        int number;
+        const char* element;
+        bool pointed;
+    } cases[] = {{1, "3301", true},
+                 {2, "3316", true},
+                 {3, "2601", true},
+                 {4, "2501", false},
+                 {5, "2501", true}};
+    ASSERT_EQ(symbols.size(), std::size(cases)) << listed.out;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const Listed& s = symbols[c.number];
+        EXPECT_EQ(s.element, c.element);
+        EXPECT_EQ(!s.at.empty(), c.pointed) << s.at;
+        if (s.at.empty()) continue;
+        const auto r = play(placed + "select at " + s.at + "\n");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::vector<std::string> log = linesOf(r.out);
+        EXPECT_TRUE(testsupport::hasLine(log, "host: selected object ",
+                                         " of element " + std::string(c.element)))
+            << r.out;
+        // The one selected is the symbol of that number.
+        const auto again = play(placed + "select " + std::to_string(c.number) + "\n");
+        std::string selectedAt, selectedByNumber;
+        for (const std::string& l : log)
+            if (l.rfind("host: selected object ", 0) == 0) selectedAt = l;
+        for (const std::string& l : linesOf(again.out))
+            if (l.rfind("host: selected object ", 0) == 0) selectedByNumber = l;
+        EXPECT_EQ(selectedAt, selectedByNumber);
+    }
+    // The contact's point lies on its first line, the lead from its hinge to its base point.
+    EXPECT_EQ(symbols[3].at, "177.25 105");
 }
 
 TEST_F(Pointing, AnEditedSymbolKeepsItsNumberAndIsEditedWherePointedAt) {

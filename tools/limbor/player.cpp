@@ -878,6 +878,8 @@ class Player {
             const std::string name = plat::res::stringOr(module(), static_cast<int>(id));
             e.label = "element " + std::to_string(id) + " " +
                       plat::text::u8(name.substr(0, name.find('\n')));
+            if (const auto at = pointOf(plat::host::model(), document_, symbols[i]))
+                e.at = plat::host::num(at->first) + " " + plat::host::num(at->second);
             e.lines = {"edit " + std::to_string(i + 1), "select " + std::to_string(i + 1)};
             if (plat::host::model().obj(symbols[i]).parent) e.flags = {"in a group"};
             w.entries.push_back(std::move(e));

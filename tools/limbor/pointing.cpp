@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
+#include "host/format.h"
 #include "host/geometry.h"
 
 namespace limbor {
@@ -72,6 +74,98 @@ Ref symbolAt(const Model& model, Ref doc, double x, double y) {
     std::vector<Ref> symbols;
     for (Ref r : candidates(model, doc, x, y)) collect(model, r, symbols);
     return nearest(model, symbols, x, y);
+}
+
+namespace {
+
+// The points of what `r` draws that a person would click, into `lines` (on its lines, arcs and
+// circles: the middle of a segment, then its ends), `texts` (the middle of a text's box) and
+// `points` (its point objects), in drawing order; kMostPoints of each kind at most.
+constexpr std::size_t kMostPoints = 64;
+using Points = std::vector<std::pair<double, double>>;
+
+void pointsOf(const Model& model, Ref r, Points& lines, Points& texts, Points& points) {
+    if (!model.exists(r)) return;
+    const plat::host::Object& o = model.obj(r);
+    const auto& v = o.v;
+    const auto add = [](Points& to, double x, double y) {
+        if (to.size() < kMostPoints) to.emplace_back(x, y);
+    };
+    switch (o.type) {
+        case ObjType::Segment:
+            add(lines, (v[0] + v[2]) / 2, (v[1] + v[3]) / 2);
+            add(lines, v[0], v[1]);
+            add(lines, v[2], v[3]);
+            return;
+        case ObjType::Circle:
+            add(lines, v[0], v[1] + v[2]);
+            add(lines, v[0], v[1] - v[2]);
+            return;
+        case ObjType::Arc: {
+            // Its middle, then its ends, on the circle it is drawn on.
+            double start, sweep;
+            plat::host::ccwSweep(o, start, sweep);
+            for (const double a : {start + sweep / 2, start, start + sweep})
+                add(lines, v[0] + v[2] * plat::host::cosD(a), v[1] + v[2] * plat::host::sinD(a));
+            return;
+        }
+        case ObjType::Text:
+        case ObjType::Paragraph:
+            if (const auto rc = plat::host::extent(model, r))
+                add(texts, (rc->x1 + rc->x2) / 2, (rc->y1 + rc->y2) / 2);
+            return;
+        case ObjType::Point:
+            add(points, v[0], v[1]);
+            return;
+        default:
+            break;
+    }
+    if (!plat::host::isCompound(o.type)) return;
+    for (Ref c : model.children(r)) {
+        if (lines.size() >= kMostPoints && texts.size() >= kMostPoints &&
+            points.size() >= kMostPoints)
+            return;
+        pointsOf(model, c, lines, texts, points);
+    }
+}
+
+// A number as the listing writes it, read back.
+double asWritten(double v) {
+    return std::strtod(plat::host::num(v).c_str(), nullptr);
+}
+
+// Whether symbolAt takes `symbol` at (x, y), found with as few distances as it takes: the symbol
+// comes within kPickRadius, and no other comes nearer, nor one drawn later as near. Those drawn
+// later are looked at first, so that a symbol under others drawn over it is told at once.
+bool takes(const Model& model, Ref doc, Ref symbol, double x, double y) {
+    std::vector<Ref> symbols;
+    for (Ref r : candidates(model, doc, x, y)) collect(model, r, symbols);
+    const auto self = std::find(symbols.begin(), symbols.end(), symbol);
+    if (self == symbols.end()) return false;
+    const double own = plat::host::distanceTo(model, symbol, x, y);
+    if (own > kPickRadius) return false;
+    for (auto other = symbols.end(); other != symbols.begin();) {
+        --other;
+        if (other == self) continue;
+        const double d = plat::host::distanceTo(model, *other, x, y);
+        if (d < own || (other > self && d <= own)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::pair<double, double>> pointOf(const Model& model, Ref doc, Ref symbol) {
+    Points lines, texts, points, tried;
+    pointsOf(model, symbol, lines, texts, points);
+    for (const Points* list : {&lines, &texts, &points})
+        for (const auto& [x, y] : *list) {
+            const std::pair<double, double> written(asWritten(x), asWritten(y));
+            if (std::find(tried.begin(), tried.end(), written) != tried.end()) continue;
+            tried.push_back(written);
+            if (takes(model, doc, symbol, written.first, written.second)) return written;
+        }
+    return std::nullopt;
 }
 
 Ref hostObjectAt(const Model& model, Ref doc, double x, double y, bool linesToo) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/model.h"
@@ -21,6 +23,14 @@ std::vector<plat::host::Ref> pointableSymbols(const plat::host::Model& model, pl
 // The symbol under (x, y): of the pointable symbols, the one whose drawing comes nearest to the
 // point, within kPickRadius; on a tie the one drawn later (on top). 0 when there is none.
 plat::host::Ref symbolAt(const plat::host::Model& model, plat::host::Ref doc, double x, double y);
+
+// A point of the drawing of `symbol`, a pointable symbol of document `doc`, that symbolAt takes
+// as that symbol, written as the listing writes numbers: what a person clicks to pick it out.
+// A point on one of its own lines is taken before one of its texts, and those before its hot
+// points, where other symbols' pins and wires meet it. None when no point of its drawing picks
+// it (other symbols drawn over all of it, or a drawing of nothing but what lies in it).
+std::optional<std::pair<double, double>> pointOf(const plat::host::Model& model,
+                                                 plat::host::Ref doc, plat::host::Ref symbol);
 
 // The host's own text under (x, y), or with `linesToo` its text or line segment: a top-level
 // object of the document of that kind (no library symbol, nothing inside one), the nearest within

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "keyed_texts.h"
+
 namespace orvw::reference {
 
 namespace {
@@ -347,28 +349,18 @@ const std::vector<LetterCode>& letterCodes() {
 }
 
 const std::map<std::int32_t, std::string>& elementCodes() {
-    static const auto codes = [] {
-        std::map<std::int32_t, std::string> out;
-        for (const Coded& row : codedElements())
-            for (std::int32_t element : row.elements) out.emplace(element, row.code);
-        return out;
-    }();
+    static const KeyedTexts codes =
+        byElement(codedElements(), [](const Coded& row) { return std::string(row.code); });
     return codes;
 }
 
 std::string letterCodeOf(std::int32_t element) {
-    const auto& codes = elementCodes();
-    const auto at = codes.find(element);
-    return at == codes.end() ? std::string() : at->second;
+    return textOf(elementCodes(), element);
 }
 
 const std::map<std::int32_t, std::string>& noDevices() {
-    static const auto what = [] {
-        std::map<std::int32_t, std::string> out;
-        for (const NotADevice& row : notDevices())
-            for (std::int32_t element : row.elements) out.emplace(element, row.what);
-        return out;
-    }();
+    static const KeyedTexts what =
+        byElement(notDevices(), [](const NotADevice& row) { return std::string(row.what); });
     return what;
 }
 

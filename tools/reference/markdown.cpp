@@ -7,8 +7,10 @@
 #include "gallery.h"
 #include "host/format.h"
 #include "letter_codes.h"
+#include "marks.h"
 #include "orvw_ids.h"
 #include "pin_roles.h"
+#include "pin_rules.h"
 #include "res/resources.h"
 #include "sheets.h"
 #include "text/text.h"
@@ -109,7 +111,9 @@ const char* kIntroduction =
     "symbol with the roles of its pins, so that the wires can be drawn to its pins without a "
     "trial run. Made by `build/bin/orvw_reference docs` (`tools/reference/`), which places "
     "each element in the library under the host stand-in; do not edit it by hand. The "
-    "elements are also found by the [letter code](#codes) of their position designation.\n"
+    "elements are also found by the [letter code](#codes) of their position designation, and "
+    "the marks of switching devices by [what they mark](#marks) (a time delay, a lead or a "
+    "lag, the contactor's function, ...).\n"
     "\n"
     "How each element was placed: from its catalogue, in a document of its own, with the "
     "library's default settings; each dialog answered as it stands (OK, or where OK cannot be "
@@ -146,7 +150,9 @@ const char* kIntroduction =
     "*switched* ends, the ends of each winding; a pin whose drawing gives it no role has "
     "none. After them, a note where the defaults do not show how the pins come to stand: "
     "the microchip composed part by part, the connector table's rows, the transformer's "
-    "winding.\n"
+    "winding; one where what is placed keeps no record of the element; and, where a choice of "
+    "its dialogs puts the pins elsewhere, a link to their rule among [the pins that move with "
+    "the choices](#moving), with where each choice puts them.\n"
     "\n"
     "`scripts/demo` also draws each catalogue on a sheet of its own, every element placed as "
     "here under its id and name, a red ring at each of its pins and points with the number "
@@ -278,6 +284,155 @@ std::string codesOf(const std::vector<const Entry*>& list) {
     return out.empty() ? "—" : out;
 }
 
+// What is said of a placement that leaves the host's own geometry alone, without the element's
+// record.
+const char* kNoRecord =
+    "placed as the host's own geometry, with no record of the element: it has no hot points, "
+    "and it cannot be selected (`select`, `select at`), edited (`edit`, `edit at`) or turned by "
+    "a hot point as a symbol of the library can; choose in its dialog what it is to be, and "
+    "place it where it is to stand";
+
+// A way of drawing a mark, with the element's name and the radio button's text.
+std::string wayText(const MarkWay& w) {
+    std::string s = std::to_string(w.element) + " " + inQuotes(elementName(w.element));
+    if (w.radio) {
+        const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", w.dialog);
+        const plat::res::ControlTemplate* c = t ? t->control(w.radio) : nullptr;
+        s += " with `radio " + std::to_string(w.radio) + "` " +
+             inQuotes(c ? plat::text::u8(c->text) : std::string());
+    }
+    if (w.onto) s += ", pointed onto a contact 2601";
+    return s;
+}
+
+// Whether the table of the marks names the element.
+bool drawsAMark(std::int32_t id) {
+    for (const Mark& m : marks())
+        for (const MarkWay& w : m.ways)
+            if (w.element == id) return true;
+    return false;
+}
+
+// The table of the marks of switching devices.
+std::string markTable() {
+    std::string out =
+        "\n<a id=\"marks\"></a>\n\n## Which element draws which mark\n"
+        "\n"
+        "The marks that GOST 2.755 puts on a contact to say how its device switches, and the "
+        "elements that draw each: the element of the mark itself first, then the others that "
+        "draw the same mark, with the radio button of their dialog that chooses it (the "
+        "element's defaults where none is given). The pusher 2622 and the automatic drawing of "
+        "functions 2719 draw onto a placed contact 2601 that the person points at (onto no "
+        "other element), at its place, angle and size; a mark 2701 to 2718 placed alone lands "
+        "on the blade of a contact when its base point is put on the contact's base point "
+        "(«На контакте», its default), and beside it with «На функции».\n"
+        "\n"
+        "| mark | drawn by | note |\n|---|---|---|\n";
+    for (const Mark& m : marks()) {
+        std::string ways;
+        for (const MarkWay& w : m.ways) ways += (ways.empty() ? "" : "; ") + wayText(w);
+        out += "| " + cellText(m.mark) + " | " + ways + " | " + cellText(m.note ? m.note : "") +
+               " |\n";
+    }
+    return out;
+}
+
+// The anchor of an element's entry among the pins that move with the choices.
+std::string movingAnchor(std::int32_t id) {
+    return "p" + std::to_string(id);
+}
+
+// A list of points of one kind, "1 (0, 0), 2 (15, 0)": one longer than kLongList is given by its
+// first few and its last, with its length.
+constexpr std::size_t kLongList = 12, kListHead = 3;
+
+std::string numberedList(const std::vector<const HotPoint*>& list) {
+    const auto one = [](const HotPoint& p) {
+        return std::to_string(p.number) + " " + point(p.x, p.y);
+    };
+    std::string s;
+    const bool cut = list.size() > kLongList;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (cut && i == kListHead) {
+            s += ", …, " + one(*list.back()) + " (" + std::to_string(list.size()) + " in all)";
+            break;
+        }
+        s += (i ? ", " : "") + one(*list[i]);
+    }
+    return s;
+}
+
+// The pins and numbered points of a placement, "pins 1 (0, 0), 2 (15, 0); points 3 (5, 5)".
+std::string pinsText(const std::vector<HotPoint>& points) {
+    std::string s;
+    for (const auto& [type, kind] :
+         {std::pair<std::int32_t, const char*>{1, "pins"}, {2, "points"}}) {
+        std::vector<const HotPoint*> list;
+        for (const HotPoint& p : points)
+            if (p.type == type) list.push_back(&p);
+        if (list.empty()) continue;
+        s += (s.empty() ? "" : "; ") + std::string(kind) + " " + numberedList(list);
+    }
+    return s.empty() ? "no pins or numbered points" : s;
+}
+
+// A choice as the scenario line that makes it and the text of its control.
+std::string choiceText(const Choice& c) {
+    std::string line;
+    switch (c.kind) {
+        case Choice::Kind::Radio:
+            line = "radio " + std::to_string(c.control);
+            break;
+        case Choice::Kind::Check:
+            line = "check " + std::to_string(c.control) + (c.value ? " on" : " off");
+            break;
+        case Choice::Kind::Button:
+            line = "press " + std::to_string(c.control);
+            break;
+        case Choice::Kind::Text:
+            line = "edit " + std::to_string(c.control) + " " + c.text;
+            break;
+    }
+    std::string s = "`" + line + "`";
+    if (!c.label.empty()) s += " " + inQuotes(c.label);
+    return s;
+}
+
+const char* kMovingIntroduction =
+    "\n<a id=\"moving\"></a>\n\n## Pins that move with the choices\n"
+    "\n"
+    "The pins of these elements stand elsewhere, or are more or fewer, when a choice of their "
+    "dialogs is made. The survey placed each element again for each choice that its dialogs "
+    "offer as they first ask, the rest at the defaults, at the origin: each radio button, each "
+    "check box turned over, each other picture button of a chooser, each end of an up-down's "
+    "range typed into its edit. Under each element stands the rule of its pins, where a number "
+    "typed, a count or the kind chosen decides more than the list shows, and then each choice "
+    "that put its pins and numbered points elsewhere than the defaults do, as the scenario line "
+    "that makes it (in the dialog named, when the element opens more than one), with where they "
+    "stood; a choice not listed leaves them as the defaults put them. A list of more than 12 "
+    "gives its first 3 and its last.\n";
+
+// Each element whose pins move with its choices: its rule and where each choice put them.
+std::string movingPins(const std::vector<Entry>& entries) {
+    std::string out = kMovingIntroduction;
+    for (const Entry& e : entries) {
+        const std::vector<const Variant*> moving = movingVariants(e);
+        if (moving.empty()) continue;
+        out += "\n<a id=\"" + movingAnchor(e.id) + "\"></a>\n\n### " + std::to_string(e.id) + " " +
+               cellText(e.name) + "\n\n";
+        if (const std::string rule = pinRule(e.id); !rule.empty()) out += cellText(rule) + "\n\n";
+        out += "At the defaults: " + pinsText(e.hotPoints) + ".\n\n";
+        for (const Variant* v : moving) {
+            out += "- " + choiceText(v->choice);
+            if (e.dialogs.size() > 1) out += " in " + std::to_string(v->choice.dialog);
+            out += ": " + pinsText(v->hotPoints);
+            if (v->noRecord) out += std::string("; ") + kNoRecord;
+            out += "\n";
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string placementCell(const Entry& e, std::vector<std::string>& notes) {
@@ -359,6 +514,8 @@ std::string hotPointsCell(const Entry& e) {
                  std::to_string(p.number) + " " + point(p.x, p.y);
     if (s.empty()) s = "—";
     if (const std::string note = pinNote(e.id); !note.empty()) s += "; " + cellText(note);
+    if (e.noRecord) s += std::string("; ") + kNoRecord;
+    if (pinsMove(e)) s += "; they move with its choices: [how](#" + movingAnchor(e.id) + ")";
     return s;
 }
 
@@ -371,7 +528,10 @@ std::string markdown(const std::vector<Entry>& entries) {
         tables += "\n<a id=\"c" + std::to_string(catalogue / 100) + "\"></a>\n\n## " +
                   cellText(catalogueTitle(catalogue)) + "\n\n";
         tables += "Letter codes: " + codesOf(list) + "; its sheet: `" + kSheetFolder + "/" +
-                  sheetFile(catalogue) + "`.\n\n";
+                  sheetFile(catalogue) + "`";
+        if (std::any_of(list.begin(), list.end(), [](const Entry* e) { return drawsAMark(e->id); }))
+            tables += "; which of its elements draws which mark: [the marks](#marks)";
+        tables += ".\n\n";
         tables +=
             "| id | name | code | placement | dialogs | hot points |\n|---|---|---|---|---|---|\n";
         for (const Entry* e : list)
@@ -398,7 +558,8 @@ std::string markdown(const std::vector<Entry>& entries) {
         for (std::size_t i = 0; i < notes.size(); ++i)
             out += "- P" + std::to_string(i + 1) + ": " + inQuotes(notes[i]) + "\n";
     }
-    return out + turningAndMirroring() + letterCodeIndex(entries) + tables;
+    return out + turningAndMirroring() + markTable() + letterCodeIndex(entries) + tables +
+           movingPins(entries);
 }
 
 }  // namespace orvw::reference

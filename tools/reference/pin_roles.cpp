@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "keyed_texts.h"
+
 namespace orvw::reference {
 
 namespace {
@@ -178,9 +180,7 @@ const std::map<std::int32_t, std::string>& pinNotes() {
 }
 
 std::string pinNote(std::int32_t element) {
-    const auto& notes = pinNotes();
-    const auto at = notes.find(element);
-    return at == notes.end() ? std::string() : at->second;
+    return textOf(pinNotes(), element);
 }
 
 }  // namespace orvw::reference

@@ -1,11 +1,15 @@
 #include "survey.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "gallery.h"
 #include "host/model.h"
@@ -44,6 +48,8 @@ constexpr double kSecondDx = 10, kSecondDy = 20;
 // A run that asks more is given up (a dialog that its defaults do not close, a process that
 // keeps asking); a dialog asked this often is cancelled.
 constexpr int kMostQuestions = 60, kMostAsksOfOneDialog = 4;
+// The first picture button of a chooser, which the default answer presses where OK cannot be.
+constexpr int kFirstChoiceButton = 9901;
 
 template <class Callback>
 const void* callbackOf(Callback* callback) {
@@ -119,6 +125,18 @@ std::vector<HotPoint> hotPointsOf(Ref symbol) {
     return out;
 }
 
+// Whether a placed object is a symbol of the library or holds one: a macro that carries a
+// library's parameter block, at the top or within the groups it is joined into.
+bool holdsSymbol(Ref r) {
+    const plat::host::Model& m = model();
+    if (!m.exists(r)) return false;
+    if (const plat::host::Extra* e = m.findExtra(r); e && e->macroParams) return true;
+    if (!m.exists(r, plat::host::ObjType::Macro)) return false;
+    for (Ref c : m.children(r))
+        if (holdsSymbol(c)) return true;
+    return false;
+}
+
 std::string inQuotes(const std::string& cp1251) {
     return "«" + plat::text::u8(cp1251) + "»";
 }
@@ -131,8 +149,9 @@ void addOnce(std::vector<std::string>& list, const std::string& item) {
 // a person going on with the defaults answers, until the first copy stands.
 class Run {
   public:
-    Run(plat::user::ProgrammablePerson& person, std::int32_t id, double x, double y)
-        : person_(person), x_(x), y_(y) {
+    Run(plat::user::ProgrammablePerson& person, std::int32_t id, double x, double y,
+        std::vector<Choice> steps = {})
+        : person_(person), x_(x), y_(y), steps_(steps.begin(), steps.end()) {
         entry_.id = id;
         before_ = topObjects();
         person_.onDialog = [this](const DialogView& v) { return onDialog(v); };
@@ -154,12 +173,15 @@ class Run {
         person_.onFile = nullptr;
         person_.onFolder = nullptr;
         plat::user::journal().clear();
+        bool stored = false;
         for (Ref r : topObjects()) {
             if (before_.contains(r)) continue;
             entry_.placed = true;
+            stored = stored || holdsSymbol(r);
             const std::vector<HotPoint> points = hotPointsOf(r);
             entry_.hotPoints.insert(entry_.hotPoints.end(), points.begin(), points.end());
         }
+        entry_.noRecord = entry_.placed && !stored;
     }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -202,8 +224,82 @@ class Run {
         }
         if (std::find(entry_.dialogs.begin(), entry_.dialogs.end(), seen) == entry_.dialogs.end())
             entry_.dialogs.push_back(seen);
+        if (asked_.insert(view.templateId).second && w) addChoices(view, *w);
+        // The steps are made as their dialogs ask, one an ask; its default answer follows.
+        if (!steps_.empty() && steps_.front().dialog == view.templateId) {
+            const DialogAction step = actionOf(steps_.front());
+            steps_.pop_front();
+            return step;
+        }
         if (w && ++asks_[w->scope] > kMostAsksOfOneDialog) return DialogAction{};
         return gallery::defaultAnswer(view);
+    }
+
+    static DialogAction actionOf(const Choice& c) {
+        switch (c.kind) {
+            case Choice::Kind::Radio:
+                return {DialogAction::Kind::SetRadio, c.control, 0, {}};
+            case Choice::Kind::Check:
+                return {DialogAction::Kind::SetCheck, c.control, c.value, {}};
+            case Choice::Kind::Button:
+                return {DialogAction::Kind::Press, c.control, 0, {}};
+            case Choice::Kind::Text:
+                return {DialogAction::Kind::SetText, c.control, 0, plat::text::cp(c.text)};
+        }
+        return {};
+    }
+
+    // The choices the dialog offers as it first asks: each radio button not set, each check box
+    // turned over, the other picture buttons of a chooser, each end of an up-down's range typed
+    // into its edit.
+    void addChoices(const DialogView& view, const plat::user::Waiting& w) {
+        const auto labelOf = [&w](int id, const std::string& fallback) {
+            for (const plat::user::WaitingEntry& e : w.entries)
+                if (e.id == id && !e.label.empty()) return e.label;
+            return plat::text::u8(fallback);
+        };
+        bool ok = false;
+        for (const plat::user::ControlView& c : view.controls) ok = ok || (c.id == 1 && c.enabled);
+        const auto add = [&](Choice::Kind kind, int control, int value, std::string text,
+                             std::string label) {
+            entry_.choices.push_back(
+                {view.templateId, kind, control, value, std::move(text), std::move(label)});
+        };
+        for (const plat::user::ControlView& c : view.controls) {
+            if (!c.enabled || !c.visible) continue;
+            if (c.kind == "radio" && !c.checked)
+                add(Choice::Kind::Radio, c.id, 0, {}, labelOf(c.id, c.text));
+            else if (c.kind == "check")
+                add(Choice::Kind::Check, c.id, c.checked ? 0 : 1, {}, labelOf(c.id, c.text));
+        }
+        // Where OK cannot be pressed, the default presses the first picture button; the others
+        // of its row are the choices.
+        if (!ok)
+            for (int id = kFirstChoiceButton + 1;; ++id) {
+                const auto at = std::find_if(view.controls.begin(), view.controls.end(),
+                                             [id](const auto& c) { return c.id == id; });
+                if (at == view.controls.end() || !at->enabled || at->kind != "button") break;
+                add(Choice::Kind::Button, id, 0, {}, labelOf(id, at->text));
+            }
+        // An up-down counts the number of the edit before it.
+        const plat::user::WaitingEntry* edit = nullptr;
+        for (const plat::user::WaitingEntry& e : w.entries) {
+            if (e.kind == "edit") {
+                edit = e.enabled && e.visible ? &e : nullptr;
+                continue;
+            }
+            if (e.kind != "updown" || !edit || !e.enabled) {
+                edit = nullptr;
+                continue;
+            }
+            int lo = 0, hi = 0;
+            for (const std::string& f : e.flags)
+                if (std::sscanf(f.c_str(), "range %d..%d", &lo, &hi) == 2) break;
+            for (const int end : {lo, hi})
+                if (lo != hi && std::atof(edit->value.c_str()) != end)
+                    add(Choice::Kind::Text, edit->id, 0, std::to_string(end), edit->label);
+            edit = nullptr;
+        }
     }
 
     // A message box is read and answered with its default button.
@@ -261,6 +357,8 @@ class Run {
 
     plat::user::ProgrammablePerson& person_;
     double x_, y_;
+    std::deque<Choice> steps_;  // still to be made
+    std::set<int> asked_;       // the templates that have asked
     Entry entry_;
     std::set<Ref> before_;
     int questions_ = 0, fixes_ = 0;
@@ -304,26 +402,41 @@ OwnDocument::~OwnDocument() {
     model().closeDocument(doc_);
 }
 
-Entry survey(std::int32_t id, plat::user::ProgrammablePerson& person) {
+namespace {
+
+// One element placed at the origin in a document of its own, with `steps` made in its dialogs
+// (none: the defaults); a symbol drawn onto a placed one is drawn onto `onto` (0: onto the first
+// that takes it), placed for it first.
+Entry placeAlone(std::int32_t id, plat::user::ProgrammablePerson& person,
+                 const std::vector<Choice>& steps, std::int32_t onto) {
     Entry entry;
-    {
+    if (!onto) {
         OwnDocument doc;
-        entry = Run(person, id, 0, 0).entry();
+        entry = Run(person, id, 0, 0, steps).entry();
     }
-    if (!entry.placed && drawnOntoPlaced(entry.process)) {
+    if (onto || (!entry.placed && drawnOntoPlaced(entry.process))) {
         // Drawn onto a placed symbol: onto the first that takes it, placed at the origin (and a
         // second copy at the second point, for a link between two parts).
-        for (std::int32_t candidate : candidatesFor(id)) {
+        const std::vector<std::int32_t> candidates =
+            onto ? std::vector<std::int32_t>{onto} : candidatesFor(id);
+        for (std::int32_t candidate : candidates) {
             OwnDocument doc;
             if (!Run(person, candidate, 0, 0).entry().placed) continue;
             Run(person, candidate, kSecondDx, kSecondDy);
-            const Run onto(person, id, 0, 0);
-            if (!onto.entry().placed) continue;
-            entry = onto.entry();
+            const Run drawn(person, id, 0, 0, steps);
+            if (!drawn.entry().placed && !onto) continue;
+            entry = drawn.entry();
             entry.onto = candidate;
             break;
         }
     }
+    return entry;
+}
+
+}  // namespace
+
+Entry survey(std::int32_t id, plat::user::ProgrammablePerson& person) {
+    Entry entry = placeAlone(id, person, {}, 0);
     entry.id = id;
     for (const gallery::Element& e : gallery::elements())
         if (e.id == id) entry.name = plat::text::u8(e.name);
@@ -340,22 +453,65 @@ CatalogueEntries byCatalogue(const std::vector<Entry>& entries) {
     return out;
 }
 
-Entry placeAgain(const Entry& found, plat::user::ProgrammablePerson& person, double x, double y) {
+Entry placeAgain(const Entry& found, plat::user::ProgrammablePerson& person, double x, double y,
+                 const std::vector<Choice>& steps) {
     if (found.onto) {
         Run(person, found.onto, x, y);
         if (found.process == Process::LinkByParts)
             Run(person, found.onto, x + kSecondDx, y + kSecondDy);
     }
-    Entry again = Run(person, found.id, x, y).entry();
+    Entry again = Run(person, found.id, x, y, steps).entry();
     again.name = found.name;
     again.onto = found.onto;
     return again;
 }
 
+Entry placeWith(const Entry& found, const std::vector<Choice>& steps,
+                plat::user::ProgrammablePerson& person) {
+    Entry e = placeAlone(found.id, person, steps, found.onto);
+    e.id = found.id;
+    e.name = found.name;
+    return e;
+}
+
+std::vector<Variant> variantsOf(const Entry& found, plat::user::ProgrammablePerson& person) {
+    std::vector<Variant> out;
+    for (const Choice& c : found.choices) {
+        const Entry e = placeWith(found, {c}, person);
+        out.push_back({c, e.placed, e.noRecord, e.hotPoints});
+    }
+    return out;
+}
+
+bool pinsDiffer(const std::vector<HotPoint>& a, const std::vector<HotPoint>& b) {
+    const auto pins = [](const std::vector<HotPoint>& points) {
+        std::vector<std::tuple<std::int32_t, std::int32_t, double, double>> out;
+        for (const HotPoint& p : points)
+            if (p.type == 1 || p.type == 2) out.emplace_back(p.type, p.number, p.x, p.y);
+        return out;
+    };
+    return pins(a) != pins(b);
+}
+
+std::vector<const Variant*> movingVariants(const Entry& e) {
+    std::vector<const Variant*> out;
+    if (!e.placed) return out;
+    for (const Variant& v : e.variants)
+        if (v.placed && pinsDiffer(v.hotPoints, e.hotPoints)) out.push_back(&v);
+    return out;
+}
+
+bool pinsMove(const Entry& e) {
+    return !movingVariants(e).empty();
+}
+
 std::vector<Entry> surveyAll(plat::user::ProgrammablePerson& person) {
     startLibrary();
     std::vector<Entry> out;
-    for (const gallery::Element& e : gallery::elements()) out.push_back(survey(e.id, person));
+    for (const gallery::Element& e : gallery::elements()) {
+        out.push_back(survey(e.id, person));
+        out.back().variants = variantsOf(out.back(), person);
+    }
     return out;
 }
 

@@ -58,6 +58,29 @@ struct HotPoint {
     double x = 0, y = 0;      // mm of the sheet
 };
 
+// A choice a dialog offers in place of its defaults, made alone, as a person goes from the
+// defaults by one step: a radio button clicked, a check box turned over, another picture button
+// of a chooser pressed (or of a dialog whose OK waits for a first entry), a number typed into an
+// edit at an end of its up-down's range.
+struct Choice {
+    enum class Kind { Radio, Check, Button, Text };
+    int dialog = 0;  // the template id
+    Kind kind = Kind::Radio;
+    int control = 0;
+    int value = 0;      // Check: the state set, 0 or 1
+    std::string text;   // Text: what is typed (digits, UTF-8)
+    std::string label;  // the control's text as the dialog shows it (UTF-8); an edit's label
+    bool operator==(const Choice&) const = default;
+};
+
+// An element placed with one choice of its dialogs made, what stood then.
+struct Variant {
+    Choice choice;
+    bool placed = false;
+    bool noRecord = false;  // as Entry::noRecord
+    std::vector<HotPoint> hotPoints;
+};
+
 struct Entry {
     std::int32_t id = 0;
     std::string name;  // UTF-8
@@ -75,6 +98,13 @@ struct Entry {
     // The file and folder choosers asked, «title»: «the entry chosen» or «title», given up (UTF-8).
     std::vector<std::string> choosers;
     std::vector<HotPoint> hotPoints;  // in the order the macro holds them
+    // Placed as the host's own geometry alone: what was placed carries no record of the element,
+    // no symbol of the library that the person could select or edit.
+    bool noRecord = false;
+    // The choices its dialogs offered when each first asked, in the order they asked, and the
+    // element placed with each of them (surveyAll places them).
+    std::vector<Choice> choices;
+    std::vector<Variant> variants;
 };
 
 // A document of its own, the current one while it lives.
@@ -95,14 +125,36 @@ using CatalogueEntries = std::vector<std::pair<std::int32_t, std::vector<const E
 CatalogueEntries byCatalogue(const std::vector<Entry>& entries);
 
 // Places every element of the library (as orvw_gallery lists them) in a document of its own
-// under the host that tools::startHost made, with `person` answering; the library is started
-// first, so that its start-up belongs to no element.
+// under the host that tools::startHost made, with `person` answering, and then once for each
+// choice of its dialogs; the library is started first, so that its start-up belongs to no
+// element.
 std::vector<Entry> surveyAll(plat::user::ProgrammablePerson& person);
 // One element, the library started.
 Entry survey(std::int32_t id, plat::user::ProgrammablePerson& person);
 // The element that `found` describes placed again in the current document as the survey
 // placed it, at (x, y) in place of the origin (onto the symbol it was drawn onto, placed there
-// for it first); answers what this placement found, its hot points where they stand now.
-Entry placeAgain(const Entry& found, plat::user::ProgrammablePerson& person, double x, double y);
+// for it first), with `steps` made in its dialogs as placeWith makes them; answers what this
+// placement found, its hot points where they stand now.
+Entry placeAgain(const Entry& found, plat::user::ProgrammablePerson& person, double x, double y,
+                 const std::vector<Choice>& steps = {});
+
+// The element that `found` describes placed at the origin as the survey placed it, in a document
+// of its own, with `steps` made in its dialogs as they ask, each where its dialog asks next (one
+// step an ask, the defaults after them).
+Entry placeWith(const Entry& found, const std::vector<Choice>& steps,
+                plat::user::ProgrammablePerson& person);
+
+// The element that `found` describes placed once for each of its choices, as the survey placed
+// it but with that one choice made, each in a document of its own.
+std::vector<Variant> variantsOf(const Entry& found, plat::user::ProgrammablePerson& person);
+
+// Whether the pins and numbered points (hot points of types 1 and 2) of two placements stand
+// apart: another number of them, or one of them of another type or at another place.
+bool pinsDiffer(const std::vector<HotPoint>& a, const std::vector<HotPoint>& b);
+
+// The variants of `e` that place its pins and numbered points otherwise than its defaults, and
+// whether any does.
+std::vector<const Variant*> movingVariants(const Entry& e);
+bool pinsMove(const Entry& e);
 
 }  // namespace orvw::reference

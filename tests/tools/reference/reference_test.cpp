@@ -22,12 +22,16 @@
 #include "app/orvw_app.h"
 #include "fs/drives.h"
 #include "gallery.h"
+#include "host/geometry.h"
 #include "host/model.h"
 #include "host/recorder.h"
 #include "host_windows.h"
 #include "letter_codes.h"
 #include "markdown.h"
+#include "marks.h"
 #include "pin_roles.h"
+#include "pin_rules.h"
+#include "pointing.h"
 #include "res/resources.h"
 #include "run_program.h"
 #include "settings/settings_store.h"
@@ -41,6 +45,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using orvw::reference::After;
+using orvw::reference::Choice;
 using orvw::reference::Entry;
 using orvw::reference::HotPoint;
 using orvw::reference::Process;
@@ -204,10 +209,15 @@ class Survey : public ::testing::Test {
             markStyle_ =
                 static_cast<int>(plat::host::model().document(doc.ref())->lineStyles.size() - 1);
         }
-        orvw::tools::endHost();
-        setenv("LIMBOR_HOME", base.c_str(), 1);
+        // The host stays up for the tests that place elements again.
+        person_ = new std::shared_ptr<plat::user::ProgrammablePerson>(std::move(person));
+        base_ = new fs::path(base);
     }
     static void TearDownTestSuite() {
+        orvw::tools::endHost();
+        setenv("LIMBOR_HOME", base_->c_str(), 1);
+        delete person_;
+        delete base_;
         fs::remove_all(*home_);
         delete home_;
         delete entries_;
@@ -221,7 +231,11 @@ class Survey : public ::testing::Test {
         return none;
     }
 
+    static plat::user::ProgrammablePerson& person() { return **person_; }
+
     static fs::path* home_;
+    static fs::path* base_;
+    static std::shared_ptr<plat::user::ProgrammablePerson>* person_;
     static std::vector<Entry>* entries_;
     static std::vector<std::string>* sheet_;
     static std::vector<std::string>* capacitors_;
@@ -229,6 +243,8 @@ class Survey : public ::testing::Test {
 };
 
 fs::path* Survey::home_ = nullptr;
+fs::path* Survey::base_ = nullptr;
+std::shared_ptr<plat::user::ProgrammablePerson>* Survey::person_ = nullptr;
 std::vector<Entry>* Survey::entries_ = nullptr;
 std::vector<std::string>* Survey::sheet_ = nullptr;
 std::vector<std::string>* Survey::capacitors_ = nullptr;
@@ -346,6 +362,35 @@ std::set<std::string> shownTexts() {
             for (const plat::res::ControlTemplate& c : t.controls)
                 out.insert(plat::text::u8(c.text));
         for (const auto& [id, menu] : m->menus) items(menu.items);
+    }
+    return out;
+}
+
+// The texts that `text` quotes («...») which are no control's text or dialog's caption that the
+// library shows, the blanks at their ends aside (which a person does not see); a quote with
+// blanks at its ends is one of them too.
+std::vector<std::string> quotedTextsNotShown(const std::string& text) {
+    const auto trimmed = [](std::string t) {
+        t.erase(0, t.find_first_not_of(' '));
+        t.erase(t.find_last_not_of(' ') + 1);
+        return t;
+    };
+    static const std::set<std::string> shown = [&] {
+        std::set<std::string> out;
+        for (const std::string& t : shownTexts()) out.insert(trimmed(t));
+        for (const char* module : {"orvw", "orvw2"})
+            if (const plat::res::Module* m = plat::res::findModule(module))
+                for (const auto& [id, t] : m->dialogs)
+                    out.insert(trimmed(plat::text::u8(t.caption)));
+        return out;
+    }();
+    std::vector<std::string> out;
+    for (std::size_t at = text.find("«"); at != std::string::npos; at = text.find("«", at)) {
+        const std::size_t from = at + std::string("«").size(), to = text.find("»", from);
+        if (to == std::string::npos) return {text.substr(at)};
+        const std::string quoted = text.substr(from, to - from);
+        if (quoted != trimmed(quoted) || !shown.contains(quoted)) out.push_back(quoted);
+        at = to;
     }
     return out;
 }
@@ -645,6 +690,512 @@ TEST(ReferenceMarkdown, CellsSayWhatTheSurveyFound) {
     EXPECT_EQ(orvw::reference::placementCell(refused, notes),
               "no placement process; nothing placed at the defaults<br>message «Нет!»"
               "<br>chooser «Выбор», given up");
+}
+
+// Steps made in an element's dialogs, as the person makes them.
+Choice radio(int dialog, int id) {
+    return {dialog, Choice::Kind::Radio, id, 0, {}, {}};
+}
+Choice check(int dialog, int id, int on) {
+    return {dialog, Choice::Kind::Check, id, on, {}, {}};
+}
+Choice press(int dialog, int id) {
+    return {dialog, Choice::Kind::Button, id, 0, {}, {}};
+}
+Choice typed(int dialog, int id, std::string text) {
+    return {dialog, Choice::Kind::Text, id, 0, std::move(text), {}};
+}
+
+// The scenario line that makes a choice.
+std::string scenarioLine(const Choice& c) {
+    switch (c.kind) {
+        case Choice::Kind::Radio:
+            return "radio " + std::to_string(c.control);
+        case Choice::Kind::Check:
+            return "check " + std::to_string(c.control) + (c.value ? " on" : " off");
+        case Choice::Kind::Button:
+            return "press " + std::to_string(c.control);
+        case Choice::Kind::Text:
+            return "edit " + std::to_string(c.control) + " " + c.text;
+    }
+    return {};
+}
+
+// The choices of a dialog as it first asks: each radio button not set and each check box
+// turned over that the person can reach, the other picture buttons of a chooser, the ends of
+// an up-down's range that the edit before it does not hold.
+TEST_F(Survey, TheChoicesAreThoseItsDialogsOffer) {
+    const struct {
+        std::int32_t id;
+        std::vector<std::string> choices;
+    } cases[] = {
+        // The contact chooser: its buttons but the first, which the defaults press.
+        {2601, {"press 9902", "press 9903", "press 9904", "press 9905", "press 9906"}},
+        // The breaker: the radios not set and both ends of the step's range.
+        {2605, {"radio 9971", "radio 9972", "radio 9975", "edit 9920 5", "edit 9920 50"}},
+        // A gate: its boxes of inputs 3 to 8 (1 and 2 cannot be cleared), the output
+        // positions of the two inputs (those of inputs 3 to 8 are disabled).
+        {1403,
+         {"check 9953 on", "check 9954 on", "check 9955 on", "check 9956 on", "check 9957 on",
+          "check 9958 on", "radio 9972", "radio 9979", "radio 9981", "radio 9982"}},
+        // The emitters' count starts at the low end of its range.
+        {3314, {"radio 9972", "radio 9974", "edit 9920 8"}},
+        // No dialog, no choices.
+        {2614, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> found;
+        for (const Choice& choice : entry(c.id).choices) found.push_back(scenarioLine(choice));
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> expected = c.choices;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected);
+        EXPECT_EQ(entry(c.id).variants.size(), entry(c.id).choices.size());
+    }
+}
+
+// The elements whose pins a choice of their dialogs moves are found by placing each with each
+// choice. Each has its entry among the pins that move with the choices in the committed
+// reference, linked from its row, listing every choice that moves them, and no other element
+// has one; where a number typed moves them, the entry gives their rule; a rule stands only for
+// an element whose pins move.
+TEST_F(Survey, EveryElementWhosePinsMoveWithItsChoicesHasItsRuleInTheCommittedReference) {
+    const std::string committed = contentOf(fs::path(ORVW_SOURCE_DIR) / "docs" / "ELEMENTS.md");
+    std::set<std::int32_t> moving;
+    for (const Entry& e : *entries_)
+        if (orvw::reference::pinsMove(e)) moving.insert(e.id);
+    for (std::int32_t id : {1403, 2601, 2605, 2609, 2615, 2617, 2620, 3508, 3526})
+        EXPECT_TRUE(moving.contains(id)) << id;
+    for (std::int32_t id : {2501, 2614, 2621, 3301}) EXPECT_FALSE(moving.contains(id)) << id;
+    for (const Entry& e : *entries_) {
+        SCOPED_TRACE(std::to_string(e.id) + " " + e.name);
+        const std::string anchor = "<a id=\"p" + std::to_string(e.id) + "\"></a>";
+        const std::size_t at = committed.find(anchor);
+        EXPECT_EQ(at != std::string::npos, moving.contains(e.id));
+        const std::size_t row = committed.find("\n| " + std::to_string(e.id) + " | ");
+        ASSERT_NE(row, std::string::npos);
+        const std::string rowText = committed.substr(row, committed.find('\n', row + 1) - row);
+        EXPECT_EQ(rowText.find("(#p" + std::to_string(e.id) + ")") != std::string::npos,
+                  moving.contains(e.id));
+        if (at == std::string::npos) continue;
+        const std::string section = committed.substr(at, committed.find("<a id=", at + 1) - at);
+        bool typed = false;
+        for (const orvw::reference::Variant* v : orvw::reference::movingVariants(e)) {
+            typed = typed || v->choice.kind == Choice::Kind::Text;
+            EXPECT_NE(section.find("- `" + scenarioLine(v->choice) + "`"), std::string::npos)
+                << scenarioLine(v->choice);
+        }
+        const std::string rule = orvw::reference::pinRule(e.id);
+        if (typed) {
+            EXPECT_FALSE(rule.empty()) << "a number typed moves its pins";
+        }
+        if (!rule.empty()) {
+            EXPECT_NE(section.find(rule.substr(0, 40)), std::string::npos);
+        }
+    }
+    // A rule names the controls by the texts the library shows.
+    for (const auto& [id, rule] : orvw::reference::pinRules()) {
+        EXPECT_TRUE(moving.contains(id)) << id << " has a rule, but its pins never move";
+        EXPECT_EQ(quotedTextsNotShown(rule), std::vector<std::string>{}) << id;
+    }
+}
+
+// Pins (type 1) and numbered points (type 2), numbered in the order they are given.
+struct Pins {
+    std::vector<HotPoint> points;
+    Pins& pin(double x, double y) { return add(1, x, y); }
+    Pins& point(double x, double y) { return add(2, x, y); }
+    Pins& add(std::int32_t type, double x, double y) {
+        points.push_back({static_cast<std::int32_t>(points.size() + 1), type, "", x, y});
+        return *this;
+    }
+};
+
+// Where the rules of the reference put the pins.
+Pins contact(int button) {
+    Pins p;
+    p.pin(0, 0).pin(15, 0);
+    if (button == 9905) p.pin(15, 6);
+    if (button == 9906) p.pin(0, 6);
+    return p;
+}
+Pins breaker(int poles, double step) {
+    Pins p;
+    for (int k = 0; k < poles; ++k) p.pin(0, -k * step).pin(15, -k * step);
+    return p;
+}
+// The groups of the multi-contact button: each its button and its step from the one above.
+Pins groups(const std::vector<std::pair<int, double>>& list) {
+    Pins p;
+    double o = 0;
+    for (const auto& [button, step] : list) {
+        o += step;
+        p.pin(0, -o).pin(15, -o);
+        if (button == 9905) p.pin(15, 6 - o);
+        if (button == 9906) p.pin(0, 6 - o);
+    }
+    return p;
+}
+Pins positions(int n, double s) {
+    Pins p;
+    p.pin(0, 0);
+    for (int k = 1; k <= n; ++k) p.pin(5 + (k - 1) * s, 15);
+    return p;
+}
+Pins circuits(int n, double s) {
+    Pins p;
+    for (int k = 1; k <= n; ++k) p.pin((k - 1) * s, 0).pin((k - 1) * s, 15);
+    return p;
+}
+Pins linearSurfaces(int n, double s) {
+    Pins p;
+    p.pin(0, 10);
+    for (int k = 1; k <= n; ++k) p.pin((k - 1) * s, 0);
+    return p;
+}
+Pins ringSurfaces(int n) {
+    Pins p;
+    p.pin(0, 0);
+    for (int k = 1; k <= n; ++k) {
+        const double a = (180.0 - k * 360.0 / (n + 1)) * std::acos(-1.0) / 180;
+        p.pin(12.5 + 12.5 * std::cos(a), 12.5 * std::sin(a));
+    }
+    return p;
+}
+// A gate of n inputs, its output level with input `output` (0: with their middle).
+Pins gate(int n, int output) {
+    Pins p;
+    for (int i = 1; i <= n; ++i) p.pin(0, -(i - 1) * 5.0);
+    p.pin(25, output ? -(output - 1) * 5.0 : -(n - 1) * 2.5);
+    return p;
+}
+Pins threeLeads(double d) {
+    Pins p;
+    p.pin(0, 0).pin(d, 0).pin(2 * d, 0);
+    return p;
+}
+Pins brush(double diameter) {
+    Pins p;
+    p.pin(diameter / 2 + 5, 0);
+    return p;
+}
+Pins winding(int halfCircles) {
+    Pins p;
+    p.pin(0, 0).pin(0, -4.0 * halfCircles);
+    return p;
+}
+Pins threeWindings(double d) {
+    Pins p;
+    for (int k = 0; k < 3; ++k) p.pin(0, -k * d);
+    for (int k = 0; k < 3; ++k) p.pin(55, -k * d);
+    return p;
+}
+Pins diodeModule(int n) {
+    Pins p;
+    p.pin(0, 0);
+    for (int k = 1; k <= n; ++k) p.pin(10, -4.0 * ((n - 1) / 2) + 4.0 * (k - 1));
+    return p;
+}
+Pins emitters(int n, bool up) {
+    Pins p;
+    const double side = up ? 1 : -1;
+    p.pin(0, 0).point(10, -4 * side);
+    for (int k = 1; k <= n; ++k) p.point(10, side * (4 + 2.5 * (k - 1)));
+    return p;
+}
+// The multi-contact connector, its drawing shifted by dx.
+Pins connector(int n, double s, double dx) {
+    Pins p;
+    for (int k = 1; k <= n; ++k) p.pin(-10 + dx, -(k - 1) * s).pin(10 + dx, -(k - 1) * s);
+    return p;
+}
+Pins cabinets(int n) {
+    Pins p;
+    p.point(0, 0).point(6 * n, 0);
+    for (int k = 1; k <= n; ++k) p.point(6 * n - 6 * k + 3, 3).point(6 * n - 6 * k + 3, -3);
+    return p;
+}
+Pins inputs(int n, double pitch, double x) {
+    Pins p;
+    for (int k = 1; k <= n; ++k) p.pin(x, (n - 1) * pitch / 2 - (k - 1) * pitch);
+    p.pin(0, 0);
+    return p;
+}
+Pins station(int working, int reserve, double step, double margin) {
+    Pins p;
+    p.point(0, 0).point(working + reserve ? (working + reserve) * step + margin : 8, 0);
+    return p;
+}
+Pins tableRows(int rows) {
+    Pins p;
+    for (int k = 1; k <= rows; ++k) p.point(0, -10.0 * (k - 1)).point(18.5, -10.0 * (k - 1));
+    return p;
+}
+
+// The rules of the reference, as it states them, against what the library places: each case's
+// steps made in the element's dialogs, its pins and numbered points where the rule puts them.
+TEST_F(Survey, ThePinsStandWhereTheirRulesSay) {
+    const struct {
+        std::int32_t id;
+        std::vector<Choice> steps;
+        Pins pins;
+    } cases[] = {
+        {2601, {press(11200, 9906)}, contact(9906)},
+        {2613, {press(11200, 9905)}, contact(9905)},
+        {2603, {press(11200, 9903)}, contact(9903)},
+        {2605, {radio(11203, 9972), radio(11203, 9975), typed(11203, 9920, "15")}, breaker(2, 15)},
+        {2605, {radio(11203, 9971)}, breaker(1, 10)},
+        {2605, {typed(11203, 9920, "12.5")}, breaker(3, 12.5)},
+        // The second group 15 mm below the first; a changeover, an open and a changeover group.
+        {2609,
+         {press(11202, 9901), typed(11202, 9920, "15"), press(11202, 9903)},
+         groups({{9901, 0}, {9903, 15}})},
+        {2609,
+         {press(11202, 9905), press(11202, 9901), press(11202, 9906)},
+         groups({{9905, 0}, {9901, 10}, {9906, 10}})},
+        {2615, {typed(11201, 9920, "3"), typed(11201, 9921, "20")}, positions(3, 20)},
+        {2615, {radio(11201, 9972), typed(11201, 9920, "7")}, positions(7, 10)},
+        {2620, {typed(11211, 9920, "3"), typed(11211, 9921, "12")}, circuits(3, 12)},
+        {2617,
+         {radio(11204, 9972), typed(11204, 9920, "3"), typed(11204, 9921, "8")},
+         linearSurfaces(3, 8)},
+        {2617, {radio(11204, 9974), typed(11204, 9920, "3")}, ringSurfaces(3)},
+        {2617, {radio(11204, 9974), typed(11204, 9920, "5")}, ringSurfaces(5)},
+        {2618, {press(11210, 9904)}, Pins().pin(0, 0).pin(15, 0).pin(0, 5)},
+        {2619, {press(11214, 9902)}, Pins().pin(0, 0).pin(15, 0).pin(0, 6)},
+        {1403, {check(11300, 9954, 1)}, gate(4, 0)},
+        {1404, {check(11300, 9956, 1), radio(11300, 9983)}, gate(6, 3)},
+        {1406, {radio(11300, 9982)}, gate(2, 2)},
+        {2207, {typed(10302, 9920, "12")}, threeLeads(12)},
+        {2301, {typed(10602, 9920, "7.5")}, threeLeads(7.5)},
+        {2309, {typed(10604, 9920, "20")}, brush(20)},
+        {2309, {radio(10604, 9972), typed(10604, 9920, "13")}, brush(13)},
+        {2902, {typed(10301, 9920, "3")}, winding(3)},
+        {2907, {radio(11502, 9974), typed(11502, 9920, "12")}, threeWindings(12)},
+        {3013, {typed(10652, 9920, "4")}, diodeModule(4)},
+        {3013, {radio(10652, 9972), typed(10652, 9920, "7")}, diodeModule(7)},
+        {3314, {typed(10707, 9920, "4")}, emitters(4, false)},
+        {3314, {radio(10707, 9974), typed(10707, 9920, "3")}, emitters(3, true)},
+        {3508, {typed(10902, 9920, "3"), typed(10902, 9921, "7")}, connector(3, 7, 0)},
+        {3508, {radio(10902, 9975), typed(10902, 9920, "2")}, connector(2, 10, -10)},
+        {3508, {radio(10902, 9976)}, connector(4, 10, 10)},
+        // Numbered 3 to 5 into rows 1 to 3; 1 to 10 from row 4, the rows before it left blank.
+        {3526,
+         {press(10915, 9901), typed(10905, 9921, "3"), typed(10905, 9922, "5")},
+         tableRows(3)},
+        {3526, {press(10915, 9901), typed(10905, 9923, "4")}, tableRows(13)},
+        {3526, {typed(10915, 9920, "2"), press(10915, 9901)}, Pins()},
+        {3703, {typed(12002, 9920, "3")}, cabinets(3)},
+        {3803, {typed(12352, 9920, "3"), typed(12352, 9921, "4")}, inputs(3, 4, -14)},
+        {3813, {typed(12362, 9920, "3"), typed(12362, 9921, "4")}, inputs(3, 4, -15)},
+        {3813, {radio(12362, 9972), typed(12362, 9920, "4")}, inputs(4, 5, 15)},
+        {3813, {radio(12362, 9973)}, inputs(2, 5, -25)},
+        {3818, {typed(12367, 9921, "3"), typed(12367, 9922, "2")}, station(3, 2, 3.5, 2.5)},
+        {3818,
+         {radio(12367, 9974), typed(12367, 9921, "1"), typed(12367, 9922, "1")},
+         station(1, 1, 4.5, 4.5)},
+        {3818, {radio(12367, 9972)}, station(2, 0, 4.5, 2.5)},
+        {3818, {typed(12367, 9921, "0")}, station(0, 0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + ", steps " + std::to_string(c.steps.size()));
+        ASSERT_FALSE(orvw::reference::pinRule(c.id).empty()) << "the rule checked";
+        const Entry placed = orvw::reference::placeWith(entry(c.id), c.steps, person());
+        ASSERT_TRUE(placed.placed);
+        std::vector<HotPoint> found;
+        for (const HotPoint& p : placed.hotPoints)
+            if (p.type == 1 || p.type == 2) found.push_back(p);
+        ASSERT_EQ(found.size(), c.pins.points.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(found[i].number, c.pins.points[i].number);
+            EXPECT_EQ(found[i].type, c.pins.points[i].type);
+            EXPECT_NEAR(found[i].x, c.pins.points[i].x, 1e-4);
+            EXPECT_NEAR(found[i].y, c.pins.points[i].y, 1e-4);
+        }
+    }
+}
+
+// The point that the host program's listing gives for a placed symbol selects that symbol and
+// no other, as `select at` takes it: for every symbol on the sheet of every catalogue, where the
+// elements stand side by side and the symbols drawn onto others lie on them. The point is on
+// the symbol's drawing.
+TEST_F(Survey, ThePointTheListingGivesForASymbolSelectsThatSymbol) {
+    for (const auto& [catalogue, list] : orvw::reference::byCatalogue(*entries_)) {
+        SCOPED_TRACE(catalogue);
+        const orvw::reference::OwnDocument doc;
+        orvw::reference::drawSheet(catalogue, list, person());
+        const plat::host::Model& m = plat::host::model();
+        const std::vector<plat::host::Ref> symbols = limbor::pointableSymbols(m, doc.ref());
+        EXPECT_FALSE(symbols.empty());
+        for (const plat::host::Ref s : symbols) {
+            SCOPED_TRACE(m.findExtra(s)->macroParams->elementId);
+            const auto at = limbor::pointOf(m, doc.ref(), s);
+            ASSERT_TRUE(at.has_value());
+            EXPECT_EQ(limbor::symbolAt(m, doc.ref(), at->first, at->second), s)
+                << at->first << " " << at->second;
+            EXPECT_LT(plat::host::distanceTo(m, s, at->first, at->second), 1e-3);
+        }
+    }
+}
+
+// A contact's blade is hinged on the pin its rule names: the first line a contact draws is the
+// lead from the pin the blade is hinged on to the hinge, at (0, 0) to (4.5, 0) for a right
+// type and at (15, 0) to (10.5, 0) for a left one.
+TEST_F(Survey, AContactsBladeIsHingedOnThePinItsRuleNames) {
+    ASSERT_NE(orvw::reference::pinRule(2601).find("a left type (9902, 9904, 9906) hinges it on "
+                                                  "pin 2"),
+              std::string::npos);
+    for (const int button : {9901, 9902, 9903, 9904, 9905, 9906}) {
+        SCOPED_TRACE(button);
+        const orvw::reference::OwnDocument doc;
+        orvw::reference::placeAgain(entry(2601), person(), 0, 0, {press(11200, button)});
+        std::string first;
+        for (const std::string& line : plat::host::dumpDocument(plat::host::model(), doc.ref()))
+            if (line.find("seg ") != std::string::npos) {
+                first = line.substr(line.find("seg "));
+                break;
+            }
+        const bool right = (button - 9901) % 2 == 0;
+        EXPECT_EQ(first, right ? "seg 4.5 0 0 0 s1" : "seg 15 0 10.5 0 s1");
+    }
+}
+
+// A mark's row names the element of the mark and the choices of the pusher and of the
+// automatic drawing of functions that draw the same: the element's name and the text of each
+// radio button say the mark's words, each radio button is one of the dialog its element opens,
+// and what each draws is the mark. The pusher with its choice, pointed onto the contact 2601,
+// draws the very lines of the element with the delay beside the contact's; the functions drawn
+// onto a contact make a symbol of the element of the mark.
+TEST_F(Survey, EachMarkIsDrawnByTheElementsAndChoicesItsRowNames) {
+    const struct {
+        std::int32_t element;
+        std::vector<const char*> says, saysNot;
+    } words[] = {
+        {2604, {"адерж", "срабат"}, {"возврат"}},
+        {2603, {"адерж", "возврат"}, {"сраб"}},
+        {2602, {"адерж", "сраб", "возврат"}, {}},
+        {2709, {"Опережение при срабатывании"}, {}},
+        {2710, {"Запаздывание при срабатывании"}, {}},
+        {2704, {"Контактор"}, {}},
+        {2701, {"Автоматическое срабатывание"}, {}},
+        {2702, {"Выключатель"}, {"разъединитель"}},
+        {2705, {"Разъединитель"}, {}},
+        {2703, {"Выключатель", "разъединитель"}, {}},
+        {2707, {"амовозврат"}, {"Без"}},
+        {2708, {"Без самовозврата"}, {}},
+    };
+    ASSERT_EQ(orvw::reference::marks().size(), std::size(words));
+    // The library's symbols a document holds, by element, and the lines they draw.
+    const auto symbolsIn = [](std::uint32_t doc) {
+        std::vector<std::int32_t> out;
+        for (const plat::host::Ref r : limbor::pointableSymbols(plat::host::model(), doc))
+            out.push_back(static_cast<std::int32_t>(
+                plat::host::model().findExtra(r)->macroParams->elementId));
+        return out;
+    };
+    const auto linesIn = [](std::uint32_t doc) {
+        std::vector<std::string> out;
+        for (const std::string& line : plat::host::dumpDocument(plat::host::model(), doc)) {
+            const std::string l = line.substr(line.find_first_not_of(' '));
+            if (l.rfind("seg ", 0) == 0 || l.rfind("arc", 0) == 0 || l.rfind("circle ", 0) == 0)
+                out.push_back(l);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::string committed = contentOf(fs::path(ORVW_SOURCE_DIR) / "docs" / "ELEMENTS.md");
+    EXPECT_NE(committed.find("<a id=\"marks\"></a>"), std::string::npos);
+    for (std::size_t i = 0; i < std::size(words); ++i) {
+        const orvw::reference::Mark& mark = orvw::reference::marks()[i];
+        SCOPED_TRACE(mark.mark);
+        EXPECT_NE(committed.find("\n| " + std::string(mark.mark) + " | "), std::string::npos);
+        ASSERT_FALSE(mark.ways.empty());
+        if (mark.note) {
+            EXPECT_EQ(quotedTextsNotShown(mark.note), std::vector<std::string>{});
+        }
+        const orvw::reference::MarkWay& own = mark.ways.front();
+        EXPECT_EQ(own.element, words[i].element);
+        EXPECT_EQ(own.radio, 0);
+        std::vector<std::string> drawnAlone;
+        {
+            const orvw::reference::OwnDocument doc;
+            orvw::reference::placeAgain(entry(own.element), person(), 0, 0);
+            drawnAlone = linesIn(doc.ref());
+        }
+        ASSERT_FALSE(drawnAlone.empty());
+        for (const orvw::reference::MarkWay& way : mark.ways) {
+            SCOPED_TRACE(way.element);
+            std::string text = plat::text::u8(plat::res::stringOr("orvw", way.element));
+            text = text.substr(0, text.find('\n'));
+            if (way.radio) {
+                const auto& dialogs = entry(way.element).dialogs;
+                EXPECT_TRUE(std::any_of(dialogs.begin(), dialogs.end(),
+                                        [&](const auto& d) { return d.id == way.dialog; }));
+                const plat::res::DialogTemplate* t = plat::res::loadDialog("orvw2", way.dialog);
+                ASSERT_NE(t, nullptr);
+                const plat::res::ControlTemplate* c = t->control(way.radio);
+                ASSERT_NE(c, nullptr);
+                EXPECT_EQ(c->kind, plat::res::ControlKind::Radio);
+                text = plat::text::u8(c->text);
+            }
+            for (const char* w : words[i].says) EXPECT_NE(text.find(w), std::string::npos) << text;
+            for (const char* w : words[i].saysNot)
+                EXPECT_EQ(text.find(w), std::string::npos) << text;
+            if (!way.onto) continue;
+            EXPECT_EQ(entry(way.element).onto, 2601);
+            const orvw::reference::OwnDocument doc;
+            const Entry drawn = orvw::reference::placeAgain(entry(way.element), person(), 0, 0,
+                                                            {radio(way.dialog, way.radio)});
+            ASSERT_TRUE(drawn.placed);
+            const std::vector<std::int32_t> symbols = symbolsIn(doc.ref());
+            if (way.element == 2719) {
+                EXPECT_NE(std::find(symbols.begin(), symbols.end(), own.element), symbols.end());
+            } else {
+                EXPECT_EQ(std::set<std::int32_t>(symbols.begin(), symbols.end()),
+                          (std::set<std::int32_t>{2601, way.element}));
+                EXPECT_EQ(linesIn(doc.ref()), drawnAlone);
+            }
+        }
+    }
+}
+
+// What is placed as the host's own geometry keeps no record of the element: the reference
+// says so beside it, and the host finds no symbol of the library in it to select or edit.
+TEST_F(Survey, WhatIsPlacedAsTheHostsOwnGeometryIsSaidToKeepNoRecord) {
+    const struct {
+        std::int32_t id;
+        bool noRecord;
+    } cases[] = {{2624, true}, {2601, false}, {3526, false}, {3316, false}, {4800, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(entry(c.id).placed);
+        EXPECT_EQ(entry(c.id).noRecord, c.noRecord);
+        const orvw::reference::OwnDocument doc;
+        orvw::reference::placeAgain(entry(c.id), person(), 0, 0);
+        EXPECT_EQ(limbor::pointableSymbols(plat::host::model(), doc.ref()).empty(), c.noRecord);
+    }
+    const std::string committed = contentOf(fs::path(ORVW_SOURCE_DIR) / "docs" / "ELEMENTS.md");
+    for (const Entry& e : *entries_) {
+        if (!e.placed) continue;
+        SCOPED_TRACE(e.id);
+        const std::size_t row = committed.find("\n| " + std::to_string(e.id) + " | ");
+        ASSERT_NE(row, std::string::npos);
+        const std::string rowText = committed.substr(row, committed.find('\n', row + 1) - row);
+        EXPECT_EQ(rowText.find("no record of the element") != std::string::npos, e.noRecord);
+        EXPECT_EQ(
+            orvw::reference::hotPointsCell(e).find("no record of the element") != std::string::npos,
+            e.noRecord);
+    }
+    // The connector table made as a table of the host is such a placement too.
+    const auto& variants = entry(3526).variants;
+    const auto asTable = std::find_if(variants.begin(), variants.end(), [](const auto& v) {
+        return v.choice.kind == Choice::Kind::Check && v.choice.control == 9951;
+    });
+    ASSERT_NE(asTable, variants.end());
+    EXPECT_TRUE(asTable->placed);
+    EXPECT_TRUE(asTable->noRecord);
 }
 
 }  // namespace
