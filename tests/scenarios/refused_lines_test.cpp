@@ -372,8 +372,16 @@ TEST_F(RefusedLines, ALineOfBytesThatAreNoTextStopsTheRunAsTheScenarioIsRead) {
 // its time to show them again; the hot-point window is neither listed with a close nor closed.
 // A command of the library window's menu bar is reached by opening its pop-up, which brings the
 // items up to date: "Все окна каталогов ..." of "Окно" is taken once a catalogue window is open,
-// and refused once none is, whatever the pop-up showed when it was last opened.
+// and refused once none is, whatever the pop-up showed when it was last opened; the listing
+// offers the items as the person will meet them, so that what it lists is what is taken.
 TEST_F(RefusedLines, AMenuBarsCommandGoesByThePopUpAsItOpensNow) {
+    const auto listed = run("menu 1\nwindow 1 menu 3\npopup cancel\nwindow 1 2600\nanswer ok\n");
+    ASSERT_EQ(listed.exitCode, 1) << listed.err;
+    const std::vector<std::string> waits = testsupport::linesOf(listed.err);
+    EXPECT_TRUE(testsupport::hasLine(waits, "  window 1 menu item 32854 ", ": window 1 32854"))
+        << listed.err;
+    EXPECT_TRUE(testsupport::hasLine(waits, "  window 1 menu item 32844 ", ": window 1 32844"))
+        << listed.err;
     const auto taken =
         run("menu 1\nwindow 1 menu 3\npopup cancel\nwindow 1 2600\nwindow 1 32854\n"
             "cancel\nsvg a.svg\n");

@@ -75,41 +75,21 @@ void addMenuBar(plat::user::Waiting& w, plat::win::HWND window, plat::win::HMENU
     }
 }
 
-// The pop-ups a person opens to reach `command` of `menu`, from the outermost, each with its
-// position in the menu that holds it; empty when the menu holds no such item.
-std::vector<std::pair<plat::win::HMENU, int>> popupsTo(plat::win::HMENU menu, int command) {
+// A person reaches a command of a menu bar by opening its pop-up (and the sub-menus on the way),
+// and the window brings the items up to date as each opens (WM_INITMENUPOPUP): so the host
+// does for every pop-up of a bar the person can reach before it lists or takes an item, and
+// what it lists is the state the person meets, whatever a pop-up showed when it was last opened.
+void bringUpToDate(plat::win::HWND window, plat::win::HMENU menu) {
     using namespace plat::win;
     const std::vector<MenuItem>* items = menuItems(menu);
-    if (!items) return {};
+    if (!items) return;
     for (std::size_t position = 0; position < items->size(); ++position) {
-        const MenuItem& item = (*items)[position];
-        if (!item.popup) continue;
-        const auto inner = [&] {
-            for (const MenuItem& it : *menuItems(item.popup))
-                if (!it.popup && !(it.flags & MF_SEPARATOR) && static_cast<int>(it.id) == command)
-                    return true;
-            return false;
-        };
-        if (!menuItems(item.popup)) continue;
-        if (inner()) return {{item.popup, static_cast<int>(position)}};
-        auto deeper = popupsTo(item.popup, command);
-        if (!deeper.empty()) {
-            deeper.insert(deeper.begin(), {item.popup, static_cast<int>(position)});
-            return deeper;
-        }
-    }
-    return {};
-}
-
-// A person reaches a command of a menu bar by opening its pop-up (and the sub-menus on the way),
-// and the window brings the items up to date as each opens (WM_INITMENUPOPUP): so the host does
-// before it looks at the item, whatever the pop-up showed when it was last opened.
-void openPopupsTo(plat::win::HWND window, int command) {
-    using namespace plat::win;
-    for (const auto& [popup, position] : popupsTo(GetMenu(window), command)) {
-        if (!IsWindow(window) || !IsMenu(popup)) return;
+        if (!IsWindow(window) || !IsMenu(menu) || position >= menuItems(menu)->size()) return;
+        const HMENU popup = (*menuItems(menu))[position].popup;
+        if (!popup) continue;
         SendMessage(window, WM_INITMENUPOPUP, static_cast<WPARAM>(popup),
                     static_cast<LPARAM>(position));
+        bringUpToDate(window, popup);
     }
 }
 
@@ -207,14 +187,7 @@ std::optional<std::string> windowRefusal(int windowId, int command, bool rightCl
                                    : std::optional(windowName(windowId) + " has no close box");
     if (rightClick && command == 0) return std::nullopt;
     auto it = seen("window button", command);
-    if (it == shown.entries.end() && !rightClick &&
-        seen("window menu item", command) != shown.entries.end()) {
-        openPopupsTo(window, command);
-        if (!plat::win::IsWindow(window)) return windowName(windowId) + " is not open";
-        shown = {};
-        addLibraryWindows(shown, true);
-        it = seen("window menu item", command);
-    }
+    if (it == shown.entries.end() && !rightClick) it = seen("window menu item", command);
     if (it == shown.entries.end())
         return "no button " + std::to_string(command) + " on " + windowName(windowId);
     if (rightClick || it->enabled) return std::nullopt;
@@ -323,6 +296,9 @@ void addLibraryWindows(plat::user::Waiting& w, bool atHost) {
     using namespace plat::win;
     w.listsWindows = true;
     for (const HWND window : libraryWindows()) {
+        if (IsWindowEnabled(window) && IsWindowVisible(window))
+            bringUpToDate(window, GetMenu(window));
+        if (!IsWindow(window)) continue;
         const std::string id = std::to_string(GetDlgCtrlID(window));
         plat::user::WaitingEntry e;
         e.kind = "window";
