@@ -119,7 +119,16 @@ PictureRef PictureCache::mapped(std::string_view file, std::span<const PixelMapp
     auto p = std::make_shared<CachedPicture>();
     p->fileHash = key.fileHash;
     p->map.assign(map.begin(), map.end());
-    if (map.empty()) {
+    // A mapped picture is made from the file decoded when the cache has that, else from the
+    // file itself: the pictures a bitmap does not show are not kept for it.
+    const Key plainKey{file, key.fileHash, {}, 0, 0};
+    const PictureRef plain = map.empty() ? nullptr : find(plainKey, hashOf(plainKey));
+    if (plain) {
+        p->file = plain->file;
+        p->width = plain->width;
+        p->height = plain->height;
+        p->rgb = plain->rgb;
+    } else {
         p->file = std::make_shared<const std::string>(file);
         if (std::optional<BitmapPixels> decoded = decodeBitmap(file)) {
             p->width = decoded->width;
@@ -129,17 +138,11 @@ PictureRef PictureCache::mapped(std::string_view file, std::span<const PixelMapp
             p->width = p->height = kNoFileSize;
             p->rgb.assign(kNoFileSize * kNoFileSize, kSurface);
         }
-    } else {
-        const PictureRef plain = mapped(file, {});
-        p->file = plain->file;
-        p->width = plain->width;
-        p->height = plain->height;
-        p->rgb = plain->rgb;
-        for (std::uint32_t& px : p->rgb) {
-            const auto m = std::find_if(map.begin(), map.end(),
-                                        [px](const PixelMapping& e) { return e.from == px; });
-            if (m != map.end()) px = m->to;
-        }
+    }
+    for (std::uint32_t& px : p->rgb) {
+        const auto m = std::find_if(map.begin(), map.end(),
+                                    [px](const PixelMapping& e) { return e.from == px; });
+        if (m != map.end()) px = m->to;
     }
     return keep(std::move(p), hash);
 }

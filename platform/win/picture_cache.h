@@ -54,8 +54,9 @@ std::vector<std::uint32_t> stretchPixels(std::span<const std::uint32_t> from, in
 
 class PictureCache {
   public:
-    // Enough for every picture of both libraries at a few sizes and maps.
-    static constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
+    // The pictures of the windows open and of those opened a little before (a button's picture
+    // at its size takes some 2 KiB): little beside what a run holds.
+    static constexpr std::size_t kBudgetBytes = std::size_t{256} << 10;
     explicit PictureCache(std::size_t budgetBytes = kBudgetBytes);
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
