@@ -95,6 +95,7 @@ PictureRef PictureCache::find(const Key& k, std::size_t hash) {
 
 PictureRef PictureCache::keep(std::shared_ptr<CachedPicture> p, std::size_t hash) {
     PictureRef kept = std::move(p);
+    if (kept->rgb.size() > kLargestKept) return kept;
     bytes_ += bytesOf(*kept);
     order_.emplace_front(hash, kept);
     byHash_.emplace(hash, order_.begin());

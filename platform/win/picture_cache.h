@@ -7,8 +7,8 @@
 // the same pixels, whichever module or id they come from, and a file changed or replaced under
 // the same id (its module unloaded and another loaded) is another picture. The pixels never
 // change once made; a bitmap that is drawn into takes a copy of its own first. The cache keeps
-// at most a budget of bytes and lets the pictures used longest ago go first; a picture let go
-// stays with the bitmaps that show it.
+// the pictures of buttons' sizes, at most a budget of bytes of them, and lets the pictures used
+// longest ago go first; a picture let go stays with the bitmaps that show it.
 #pragma once
 
 #include <cstddef>
@@ -57,6 +57,9 @@ class PictureCache {
     // The pictures of the windows open and of those opened a little before (a button's picture
     // at its size takes some 2 KiB): little beside what a run holds.
     static constexpr std::size_t kBudgetBytes = std::size_t{256} << 10;
+    // A picture of more pixels than a large button's (a splash, a dialog's preview) is shown once
+    // at a time: it is made whenever it is asked for and not kept.
+    static constexpr std::size_t kLargestKept = 64 * 64;
     explicit PictureCache(std::size_t budgetBytes = kBudgetBytes);
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;

@@ -105,6 +105,8 @@ class PictureCacheTest : public wintest::WinTest {
         module_.bitmaps[5] = "named-only.bmp";
         module_.bitmaps[6] = "broken.bmp";
         module_.bitmapFiles[6] = "BM not a bitmap";
+        module_.bitmaps[7] = "splash.bmp";
+        module_.bitmapFiles[7] = wintest::bitmapFile(rowsOf(80, 60, 7));
         plat::res::registerModule(&module_);
         // What the tests count as new to the cache is new to it.
         pictureCache().clear();
@@ -145,6 +147,10 @@ TEST_F(PictureCacheTest, ALoadedPictureIsTheFileDecodedMappedAndStretchedAnew) {
         {"a file read top down, not square", 4, kToFace, 11, 6, true},
         {"a bitmap without a file", 5, kToFace, 17, 17, true},
         {"a file that is no bitmap: drawn as one without", 6, kToFace, 17, 17, true},
+        {"a picture larger than a button's is made, not kept", 7, kToFace, 80, 60, false},
+        {"and so again", 7, kToFace, 80, 60, false},
+        {"nor when it is stretched larger", 7, kToFace, 96, 72, false},
+        {"but shrunk to a button it is kept", 7, kToFace, 24, 18, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
