@@ -7,17 +7,18 @@
 // symbol placed before: there a symbol costs what looking at the symbols under it costs, which
 // grows with their number, while finding them in the document's index does not.
 // Counters: the time per symbol (wall clock and processor, the cost of a run without symbols
-// taken off), the size of the saved document per symbol, and the peak
-// resident memory of the program after the run.
+// taken off), the size of the saved document per symbol, and the peak resident memory of the
+// same scenario played by `limbor run` in a process of its own started apart from the
+// benchmark's (peak_of_run.h), so that no row reads what the rows before it took.
 // BM_HostTextLines plays 10^4 and 10^5 lines of the host's own texts into one document, with the
 // time a line: it stays flat when what the host does after each line costs what the line
-// changed.
+// changed; and the peak of `limbor run` playing them, by itself, with what a line adds to the
+// peak of a run without lines.
 // BM_PeakMemoryWithTheSvg runs `limbor run` itself, once saving the document alone and once
-// writing its SVG too: the peak resident memory of each run, a process of its own started apart
-// from the benchmark's (peak_of_run.h), which the SVG, written as it is made, should leave as it
-// is, and what the SVG adds to it.
+// writing its SVG too: the peak resident memory of each run, by itself, which the SVG, written
+// as it is made, should leave as it is, and what the SVG adds to it.
+// Each row plays in a folder of its own in the temporary folder, taken away when the row ends.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -42,23 +43,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path scratch() {
-    const fs::path dir =
-        fs::temp_directory_path() / ("orvw-bench-scale-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    return dir;
-}
+// The folder a row plays in, in the temporary folder; it goes with all in it when the row ends,
+// however it ends.
+class Scratch {
+  public:
+    Scratch() : dir_(fs::temp_directory_path() / ("orvw-bench-scale-" + std::to_string(getpid()))) {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        fs::create_directories(dir_);
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    const fs::path& path() const { return dir_; }
+
+  private:
+    fs::path dir_;
+};
 
 double cpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-long peakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 // What the runs of a scenario cost, each played from a fresh host with what a run of `empty`
@@ -112,6 +121,17 @@ Runs playEach(benchmark::State& state, const fs::path& dir, const fs::path& scen
     return runs;
 }
 
+// Plays `scenario` with the host program in a process of its own in the scenario's folder, the
+// journal thrown away; answers the peak resident memory of that process in KiB, or -1 when it
+// did not play. The run is started apart from this process, whose peak after placing 10^5
+// symbols would count into the run's otherwise.
+long peakOfRun(const fs::path& scenario, const fs::path& home) {
+    return benchpeak::peakOfRun(ORVW_BINARY_DIR "/bin/peak_of_run", scenario.parent_path(),
+                                {ORVW_BINARY_DIR "/bin/limbor", "run", scenario.string()},
+                                {"LIMBOR_HOME=" + home.string(), "LIMBOR_DATA=" ORVW_SHIPPED_DATA,
+                                 "LIMBOR_LIBRARY=" ORVW_BINARY_DIR "/bin/liborvw.so"});
+}
+
 // The host's data folder below the bench's own home, made from the build's copy of the
 // shipped data; the library of the build.
 void useBuildsLibrary(const fs::path& dir) {
@@ -120,18 +140,26 @@ void useBuildsLibrary(const fs::path& dir) {
     setenv("LIMBOR_LIBRARY", ORVW_BINARY_DIR "/bin/liborvw.so", 1);
 }
 
+// The peak of `limbor run` playing `scenario` by itself, in MiB; the row fails when it did not
+// play.
+double peakMiB(benchmark::State& state, const fs::path& scenario, const fs::path& dir) {
+    const long peak = peakOfRun(scenario, dir / "home");
+    if (peak < 0) state.SkipWithError("the scenario failed when played by itself");
+    return static_cast<double>(peak) / 1024.0;
+}
+
 void placeCapacitors(benchmark::State& state, const benchcap::Layout& layout) {
     const long count = state.range(0);
-    const fs::path dir = scratch();
+    const Scratch scratch;
+    const fs::path& dir = scratch.path();
     useBuildsLibrary(dir);
-    const Runs runs = playEach(state, dir, benchcap::writeScenario(dir, count, layout),
-                               benchcap::writeScenario(dir, 0));
+    const fs::path scenario = benchcap::writeScenario(dir, count, layout);
+    const Runs runs = playEach(state, dir, scenario, benchcap::writeScenario(dir, 0));
     const double n = static_cast<double>(count);
     state.counters["us_per_symbol"] = runs.seconds / n * 1e6;
     state.counters["cpu_us_per_symbol"] = runs.cpu / n * 1e6;
     state.counters["bytes_per_symbol"] = static_cast<double>(runs.bytes) / n;
-    state.counters["peak_rss_MiB"] = static_cast<double>(peakResidentKiB()) / 1024.0;
-    fs::remove_all(dir);
+    state.counters["peak_rss_MiB"] = peakMiB(state, scenario, dir);
 }
 
 // A scenario of `count` lines of the host's own, each a text into the one document, 20 mm apart
@@ -149,14 +177,17 @@ fs::path writeHostTexts(const fs::path& dir, long count) {
 // before, so that the time a line stays flat from 10^4 to 10^5 lines.
 void BM_HostTextLines(benchmark::State& state) {
     const long count = state.range(0);
-    const fs::path dir = scratch();
+    const Scratch scratch;
+    const fs::path& dir = scratch.path();
     useBuildsLibrary(dir);
-    const Runs runs = playEach(state, dir, writeHostTexts(dir, count), writeHostTexts(dir, 0));
+    const fs::path lines = writeHostTexts(dir, count), none = writeHostTexts(dir, 0);
+    const Runs runs = playEach(state, dir, lines, none);
     const double n = static_cast<double>(count);
     state.counters["us_per_line"] = runs.seconds / n * 1e6;
     state.counters["cpu_us_per_line"] = runs.cpu / n * 1e6;
-    state.counters["peak_rss_MiB"] = static_cast<double>(peakResidentKiB()) / 1024.0;
-    fs::remove_all(dir);
+    const double peak = peakMiB(state, lines, dir), bare = peakMiB(state, none, dir);
+    state.counters["peak_rss_MiB"] = peak;
+    state.counters["peak_KiB_per_line"] = (peak - bare) * 1024.0 / n;
 }
 
 void BM_PlaceCapacitors(benchmark::State& state) {
@@ -171,21 +202,10 @@ void BM_PlaceCapacitorsOnOneSpot(benchmark::State& state) {
     placeCapacitors(state, benchcap::kOneSpot);
 }
 
-// Plays `scenario` with the host program in a process of its own in the scenario's folder, the
-// journal thrown away; answers the peak resident memory of that process in KiB, or -1 when it
-// did not play. The run is started apart from this process, whose peak after placing 10^5
-// symbols would count into the run's otherwise.
-long peakOfRun(const fs::path& scenario, const fs::path& home) {
-    return benchpeak::peakOfRun(ORVW_BINARY_DIR "/bin/peak_of_run", scenario.parent_path(),
-                                {ORVW_BINARY_DIR "/bin/limbor", "run", scenario.string()},
-                                {"LIMBOR_HOME=" + home.string(), "LIMBOR_DATA=" ORVW_SHIPPED_DATA,
-                                 "LIMBOR_LIBRARY=" ORVW_BINARY_DIR "/bin/liborvw.so"});
-}
-
 void BM_PeakMemoryWithTheSvg(benchmark::State& state) {
     const long count = state.range(0);
-    const fs::path dir = scratch() / "svg";
-    fs::create_directories(dir);
+    const Scratch scratch;
+    const fs::path& dir = scratch.path();
     const fs::path placing = benchcap::writeScenario(dir, count);
     std::string text;
     {
@@ -212,7 +232,6 @@ void BM_PeakMemoryWithTheSvg(benchmark::State& state) {
     state.counters["peak_MiB_the_svg_adds"] = static_cast<double>(with - without) / 1024.0;
     state.counters["peak_KiB_per_symbol_with_svg"] = static_cast<double>(with) / n;
     state.counters["svg_bytes_per_symbol"] = svgBytes / n;
-    fs::remove_all(dir);
 }
 
 }  // namespace

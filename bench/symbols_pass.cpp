@@ -1,7 +1,7 @@
 // One full pass of each element that has a creator, as a new symbol (its creator draws it, its
 // hot points and block are made, the drawing is stored into the document); the passes of a few
-// elements beside a replay of the host calls they make; and the whole gallery as orvw_gallery
-// draws it.
+// elements beside a replay of the host calls they make; the placement window opened and closed;
+// and the whole gallery as orvw_gallery draws it.
 // A symbol should take well under a millisecond, and a pass at most three times the host's own
 // work for its calls.
 #include <benchmark/benchmark.h>
@@ -26,6 +26,7 @@
 #include "hotpoints/hot_point_attr_types.h"
 #include "placement/obj_gr.h"
 #include "placement/obj_gr_seams.h"
+#include "placement/orvw_gr_draw_wnd.h"
 #include "records.h"
 #include "tools/common/headless_library.h"
 #include "user/journal.h"
@@ -267,6 +268,26 @@ void BM_Gallery(benchmark::State& state) {
         seconds / static_cast<double>(state.iterations() * galleries) * 1e3;
 }
 
+// --- the placement window
+
+// The placement window of the capacitor (1301) opened and closed again, as every placement
+// opens it: its button bar with the pictures of its buttons stretched to their size, its status
+// bar and its place beside the drawing.
+void BM_PlacementWindow(benchmark::State& state) {
+    auto person = orvw::tools::startHeadlessLibrary(ORVW_SHIPPED_DATA);
+    orvw::theApp.m_parData.parDrawWnd.sizeButton = 24;
+    orvw::COrvwObjGR obj;
+    obj.m_id = 1301;
+    obj.m_mode = orvw::kModeCreate;
+    for (auto _ : state) {
+        obj.m_pDrawWnd = new orvw::COrvwGRDrawWnd(&obj);
+        if (!obj.m_pDrawWnd->Create()) state.SkipWithError("the placement window did not open");
+        delete obj.m_pDrawWnd;
+        obj.m_pDrawWnd = nullptr;
+    }
+    plat::user::setCurrent(nullptr);
+}
+
 }  // namespace
 
 // The families register their rows while the program starts, so the benchmarks of the rows are
@@ -282,6 +303,8 @@ int main(int argc, char** argv) {
                                      BM_PassBesideReplay, id)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PlacementWindow", BM_PlacementWindow)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_Gallery", BM_Gallery)
         ->Arg(1)
         ->Arg(3)

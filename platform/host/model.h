@@ -521,6 +521,9 @@ class Model {
     std::vector<Ref> near(Ref doc, const IndexBox& box) const {
         return index_.near(*this, doc, box);
     }
+    // What the index holds of the top-level objects: the objects changed since the last search
+    // are filed at the next, and ordered along their document's list when the order is asked.
+    SpatialIndex::Held indexHeld() const { return index_.held(); }
 
     // --- what changed, for a reader that keeps something of a document up to date
     // From the first time changes are taken, the model notes every entry it makes, hands out for

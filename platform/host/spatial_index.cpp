@@ -206,6 +206,15 @@ void SpatialIndex::resetDocument(Ref doc) {
         if (places_[p].filing != Filing::None) touch(places_[p].ref);
 }
 
+SpatialIndex::Held SpatialIndex::held() const {
+    Held h;
+    for (std::size_t p = 1; p < places_.size(); ++p) {
+        if (places_[p].order != 0) ++h.ordered;
+        if (places_[p].filing != Filing::None) ++h.filed;
+    }
+    return h;
+}
+
 void SpatialIndex::unfile(Ref r) {
     const std::uint32_t p = r < placeOf_.size() ? placeOf_[r] : 0;
     if (p == 0 || places_[p].filing == Filing::None) return;
@@ -235,7 +244,7 @@ void SpatialIndex::file(Ref r, const IndexBox& box) {
         for (std::int64_t cy = y1; cy <= y2; ++cy) addToCell(cellKey(cx, cy), r, f);
 }
 
-void SpatialIndex::refresh(const Model& m, Ref doc) {
+void SpatialIndex::sequence(const Model& m, Ref doc) {
     if (const Document* d = m.document(doc)) {
         DocState& state = docs_[doc];
         // Entries only ever leave the list through the model, which tells: a shorter list
@@ -250,6 +259,10 @@ void SpatialIndex::refresh(const Model& m, Ref doc) {
         }
         state.sequenced = d->objects.size();
     }
+}
+
+void SpatialIndex::refresh(const Model& m, Ref doc) {
+    sequence(m, doc);
     std::vector<Ref> touched;
     touched.swap(touched_);
     // Each object is filed by its top-level object, which alone is searched: the tops of the
@@ -283,7 +296,8 @@ void SpatialIndex::refresh(const Model& m, Ref doc) {
 }
 
 std::uint64_t SpatialIndex::order(const Model& m, Ref doc, Ref r) {
-    refresh(m, doc);
+    // The order is the list's alone: what changed is filed at the next search.
+    sequence(m, doc);
     return m.exists(r) && m.obj(r).doc == doc && m.obj(r).parent == 0 ? orderOf(r) : 0;
 }
 

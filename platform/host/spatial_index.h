@@ -52,8 +52,15 @@ class SpatialIndex {
     // in the order of the document's list.
     std::vector<Ref> near(const Model& m, Ref doc, const IndexBox& box);
     // The order of `r` in the list of document `doc`: a number that grows along the list, 0 when
-    // it is in no list of that document.
+    // it is in no list of that document. Asking it files nothing: the objects changed are filed
+    // when a search needs them.
     std::uint64_t order(const Model& m, Ref doc, Ref r);
+    // What the index holds now: the top-level objects given an order, and those filed by their
+    // extent (in cells or apart).
+    struct Held {
+        std::size_t ordered = 0, filed = 0;
+    };
+    Held held() const;
 
   private:
     enum class Filing : std::uint8_t { None, InCells, Wide };
@@ -84,6 +91,9 @@ class SpatialIndex {
         std::uint32_t first = 0;
     };
 
+    // Gives the entries appended to the document's list their order.
+    void sequence(const Model& m, Ref doc);
+    // Orders the list and files anew what changed, before a search.
     void refresh(const Model& m, Ref doc);
     void file(Ref r, const IndexBox& box);
     void unfile(Ref r);

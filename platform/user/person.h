@@ -179,10 +179,12 @@ struct HostAction {
     Kind kind = Kind::End;
     int number = 0;
     int window = 0;
+    bool at = false;      // EditSymbol, SelectSymbol: the symbol under (x, y), not `number`
     std::string text;     // UTF-8 for paths and names given by the person
     double x = 0, y = 0;  // DragHotPoint, and EditSymbol and SelectSymbol with `at`
-    bool at = false;      // EditSymbol, SelectSymbol: the symbol under (x, y), not `number`
-    std::optional<HostVerb> verb;  // Host: the verb read, which `text` holds as written
+    // Host: the verb read, which `text` holds as written; kept apart, so that the other actions
+    // (most lines of a scenario) are no bigger for it, and shared by the copies of the action.
+    std::shared_ptr<const HostVerb> verb;
 };
 
 class Person {

@@ -34,31 +34,38 @@ struct PictureRequest {
     std::string path;  // UTF-8, as the host program takes paths
 };
 
+// A scenario is held whole while it plays, a step a line: the members are laid out so that the
+// small ones share the room the large ones leave, and a step is no bigger than kMaxStepBytes.
 struct ScenarioStep {
     std::string fileName;
-    int line = 0;
     std::string source;  // the line as written (UTF-8, trimmed)
 
     // The meanings of the line; empty where it means nothing to that kind of question.
     // Texts for the libraries are Windows-1251; HostAction::text stays UTF-8.
     std::optional<HostAction> host;
     std::optional<DialogAction> dialog;
-    std::optional<int> dialogIs;  // `dialog <templateId>`: the dialog expected to be open
-    std::optional<Button> button;
     std::optional<std::optional<std::string>> file, folder, font;  // inner nullopt = cancel
-    std::optional<std::optional<std::uint32_t>> colour;
-    std::optional<int> popup;  // 0 = cancel
     std::optional<CursorAction> cursor;
     std::optional<PictureRequest> picture;
+
+    int line = 0;
+    std::optional<int> dialogIs;  // `dialog <templateId>`: the dialog expected to be open
+    std::optional<Button> button;
+    std::optional<std::optional<std::uint32_t>> colour;
+    std::optional<int> popup;  // 0 = cancel
+    // `expect disabled <control>`: the control of the open dialog is disabled; taken on the way.
+    std::optional<int> expectDisabled;
     // `expect refused <line>`: the line's meanings that can be refused (an action in a dialog,
     // a library window's command, right click or close), and it must be refused.
     bool expectRefused = false;
-    // `expect disabled <control>`: the control of the open dialog is disabled; taken on the way.
-    std::optional<int> expectDisabled;
 
     // "file:line: "
     std::string where() const;
 };
+// What a step may take on this 64-bit build: a scenario of 10^5 lines is held in some 50 MiB.
+inline constexpr std::size_t kMaxStepBytes = 520;
+static_assert(sizeof(ScenarioStep) <= kMaxStepBytes,
+              "a scenario step is held for every line of a scenario: keep it small");
 
 // Reads a scenario; throws ScenarioError at the first line that cannot be read.
 std::vector<ScenarioStep> readScenario(std::string_view text, const std::string& fileName);

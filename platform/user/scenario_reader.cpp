@@ -274,7 +274,7 @@ void readHost(ScenarioStep& s, Args& a) {
     } else {
         throw ScenarioError(s.where() + "unknown host verb: " + s.host->text);
     }
-    s.host->verb = std::move(v);
+    s.host->verb = std::make_shared<const HostVerb>(std::move(v));
 }
 
 const std::map<std::string, Reader>& verbs();

@@ -7,7 +7,7 @@
 
 #include <deque>
 #include <functional>
-#include <iterator>
+#include <vector>
 
 #include "user/default_person.h"
 #include "user/scenario.h"
@@ -17,8 +17,7 @@ namespace plat::user {
 
 class ScriptPerson : public DefaultPerson {
   public:
-    explicit ScriptPerson(std::vector<ScenarioStep> steps)
-        : steps_(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end())) {}
+    explicit ScriptPerson(std::vector<ScenarioStep> steps) : steps_(std::move(steps)) {}
     // Reads the whole scenario first; throws ScenarioError for a line that cannot be read.
     static std::shared_ptr<ScriptPerson> fromFile(const std::filesystem::path& path);
     static std::shared_ptr<ScriptPerson> fromText(std::string_view text, const std::string& name);
@@ -112,8 +111,27 @@ class ScriptPerson : public DefaultPerson {
     // A message box's button as the next line gives it, when the box offers it.
     std::optional<Answer> answerBox(const MessageBoxQuestion& q, const std::string& waiting);
 
-    // A deque: the steps a line source adds leave the ones the host holds where they are.
-    std::deque<ScenarioStep> steps_;
+    // The steps of the script: those read with it, held where they were read, so that a long
+    // scenario is held once, and after them those a line source writes, in a deque, so that the
+    // steps it adds leave the ones the host holds where they are.
+    class Steps {
+      public:
+        explicit Steps(std::vector<ScenarioStep> read) : read_(std::move(read)) {}
+        std::size_t size() const { return read_.size() + written_.size(); }
+        bool empty() const { return size() == 0; }
+        ScenarioStep& operator[](std::size_t i) {
+            return i < read_.size() ? read_[i] : written_[i - read_.size()];
+        }
+        const ScenarioStep& back() const {
+            return written_.empty() ? read_.back() : written_.back();
+        }
+        void push_back(ScenarioStep step) { written_.push_back(std::move(step)); }
+
+      private:
+        std::vector<ScenarioStep> read_;
+        std::deque<ScenarioStep> written_;
+    };
+    Steps steps_;
     std::size_t next_ = 0;
     // The step the last answer came from, which a refusal is of; and a step `expect refused`
     // taken whose refusal has not come yet: the next line taken, or the end, fails it.

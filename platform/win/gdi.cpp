@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "res/resources.h"
-#include "win/bitmap_decode.h"
 #include "win/control.h"
 #include "win/messages.h"
+#include "win/picture_cache.h"
 #include "win/picture_texts.h"
 #include "win/queue.h"
 #include "win/system.h"
@@ -83,11 +83,21 @@ struct Object {
     int penStyle = PS_SOLID, penWidth = 1;
     COLORREF colour = 0;
     bool hollow = false;
-    // A bitmap: its module and resource id (0 made in code), size and pixels (0xRRGGBB).
+    // A bitmap: its module and resource id (0 made in code), size and pixels (0xRRGGBB): a
+    // picture's of the cache, shared, until something is drawn into it, its own from then on.
     std::string module;
     int resource = 0;
     int width = 0, height = 0;
-    std::vector<std::uint32_t> rgb;
+    PictureRef picture;
+    std::vector<std::uint32_t> own;
+    const std::vector<std::uint32_t>& rgb() const { return picture ? picture->rgb : own; }
+    std::vector<std::uint32_t>& drawnInto() {
+        if (picture) {
+            own = picture->rgb;
+            picture.reset();
+        }
+        return own;
+    }
 };
 
 struct Objects {
@@ -296,22 +306,6 @@ COLORREF colourOfRgb(std::uint32_t rgb) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-// The bitmap's pixels from its resource file; a file that is not there, or no bitmap, gives
-// the picture's grey.
-void loadPixels(Object& o, std::string_view module, int id) {
-    o.module = module;
-    o.resource = id;
-    if (const std::string* file = res::loadBitmapFile(module, id))
-        if (std::optional<BitmapPixels> p = decodeBitmap(*file)) {
-            o.width = p->width;
-            o.height = p->height;
-            o.rgb = std::move(p->rgb);
-            return;
-        }
-    o.width = o.height = 16;
-    o.rgb.assign(256, 0xC0C0C0);
-}
-
 void forgetSurfacesOf(HWND hwnd) {
     WindowSurfaces& s = windowSurfaces();
     for (SurfacePart part : {SurfacePart::Client, SurfacePart::DroppedList, SurfacePart::PopupMenu,
@@ -477,13 +471,16 @@ HBITMAP CreateMappedBitmap(std::string_view module, int id, const std::vector<CO
     if (!m || !m->bitmaps.count(id)) return {};
     Object o;
     o.type = Object::Type::Bitmap;
-    loadPixels(o, module, id);
-    for (std::uint32_t& px : o.rgb)
-        for (const COLORMAP& e : map)
-            if (px == rgbOfColour(e.from)) {
-                px = rgbOfColour(e.to);
-                break;
-            }
+    o.module = module;
+    o.resource = id;
+    std::vector<PixelMapping> colours;
+    colours.reserve(map.size());
+    for (const COLORMAP& e : map) colours.push_back({rgbOfColour(e.from), rgbOfColour(e.to)});
+    // A bitmap named without a file of pixels loads as the picture's grey.
+    const std::string* file = res::loadBitmapFile(module, id);
+    o.picture = pictureCache().mapped(file ? std::string_view(*file) : std::string_view(), colours);
+    o.width = o.picture->width;
+    o.height = o.picture->height;
     return HBITMAP{{add(std::move(o))}};
 }
 
@@ -497,7 +494,7 @@ HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
     o.type = Object::Type::Bitmap;
     o.width = width;
     o.height = height;
-    o.rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    o.own.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     return HBITMAP{{add(std::move(o))}};
 }
 
@@ -856,10 +853,10 @@ int FillRect(HDC dc, const Rect& r, HBRUSH brush) {
     if (b->hollow || r.width() <= 0 || r.height() <= 0) return 1;
     if (Object* bitmap = c->surface ? nullptr : bitmapIn(*c)) {
         const Rect in = intersect(r, {0, 0, bitmap->width, bitmap->height});
+        std::vector<std::uint32_t>& rgb = bitmap->drawnInto();
         for (int y = in.top; y < in.bottom; ++y)
             for (int x = in.left; x < in.right; ++x)
-                bitmap->rgb[static_cast<std::size_t>(y * bitmap->width + x)] =
-                    rgbOfColour(b->colour);
+                rgb[static_cast<std::size_t>(y * bitmap->width + x)] = rgbOfColour(b->colour);
         return 1;
     }
     DrawnOp op;
@@ -969,7 +966,22 @@ bool StretchBlt(HDC dc, int x, int y, int w, int h, HDC source, int sx, int sy, 
     const Context* from = contextOf(source);
     const Object* bitmap = from ? bitmapIn(*from) : nullptr;
     if (!c || !bitmap || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return false;
+    Object* target = c->surface ? nullptr : bitmapIn(*c);
+    if (target && x <= 0 && y <= 0 && x + w >= target->width && y + h >= target->height) {
+        // A bitmap drawn over whole with a picture shows that picture.
+        target->module = bitmap->module;
+        target->resource = bitmap->resource;
+        // A picture of the cache stretched whole onto a bitmap whole is the cache's too.
+        if (bitmap->picture && x == 0 && y == 0 && w == target->width && h == target->height &&
+            sx == 0 && sy == 0 && sw == bitmap->width && sh == bitmap->height)
+            if (PictureRef stretched = pictureCache().stretched(bitmap->picture, w, h)) {
+                target->picture = std::move(stretched);
+                target->own = {};
+                return true;
+            }
+    }
     // The pixels asked for, as far as the bitmap has them (black beyond it).
+    const std::vector<std::uint32_t>& shown = bitmap->rgb();
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(sw) * static_cast<std::size_t>(sh),
                                       0);
     for (int py = 0; py < sh; ++py)
@@ -977,18 +989,14 @@ bool StretchBlt(HDC dc, int x, int y, int w, int h, HDC source, int sx, int sy, 
             const int bx = sx + px, by = sy + py;
             if (bx >= 0 && by >= 0 && bx < bitmap->width && by < bitmap->height)
                 pixels[static_cast<std::size_t>(py * sw + px)] =
-                    bitmap->rgb[static_cast<std::size_t>(by * bitmap->width + bx)];
+                    shown[static_cast<std::size_t>(by * bitmap->width + bx)];
         }
-    if (Object* target = c->surface ? nullptr : bitmapIn(*c)) {
-        // A bitmap drawn over whole with a picture shows that picture.
-        if (x <= 0 && y <= 0 && x + w >= target->width && y + h >= target->height) {
-            target->module = bitmap->module;
-            target->resource = bitmap->resource;
-        }
+    if (target) {
+        std::vector<std::uint32_t>& rgb = target->drawnInto();
         for (int ty = std::max(0, y); ty < std::min(target->height, y + h); ++ty)
             for (int tx = std::max(0, x); tx < std::min(target->width, x + w); ++tx)
-                target->rgb[static_cast<std::size_t>(ty * target->width + tx)] =
-                    pixels[static_cast<std::size_t>((ty - y) * sh / h * sw + (tx - x) * sw / w)];
+                rgb[static_cast<std::size_t>(ty * target->width + tx)] =
+                    pixels[stretchedFrom(std::int64_t{tx} - x, std::int64_t{ty} - y, sw, sh, w, h)];
         return true;
     }
     DrawnOp op;
@@ -1011,14 +1019,14 @@ COLORREF GetPixel(HDC dc, int x, int y) {
     const Context* c = contextOf(dc);
     const Object* b = c ? bitmapIn(*c) : nullptr;
     if (!b || x < 0 || y < 0 || x >= b->width || y >= b->height) return CLR_INVALID;
-    return colourOfRgb(b->rgb[static_cast<std::size_t>(y * b->width + x)]);
+    return colourOfRgb(b->rgb()[static_cast<std::size_t>(y * b->width + x)]);
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
     const Context* c = contextOf(dc);
     Object* b = c ? bitmapIn(*c) : nullptr;
     if (!b || x < 0 || y < 0 || x >= b->width || y >= b->height) return CLR_INVALID;
-    b->rgb[static_cast<std::size_t>(y * b->width + x)] = rgbOfColour(colour);
+    b->drawnInto()[static_cast<std::size_t>(y * b->width + x)] = rgbOfColour(colour);
     return colour;
 }
 

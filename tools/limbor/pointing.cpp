@@ -266,6 +266,12 @@ SymbolCount::Difference SymbolCount::notedDifference(const Model& model,
             if (counted(r)) gone(r);
             continue;
         }
+        // A host's own text or line holds no symbol and is none: where it lies does not matter
+        // to the count, which does not ask.
+        if (!plat::host::isCompound(model.obj(r).type) && !isSymbol(model, r)) {
+            if (counted(r)) gone(r);
+            continue;
+        }
         bool covered = false;
         for (Ref p = model.obj(r).parent; p && !covered && model.exists(p); p = model.obj(p).parent)
             covered = (marks_[p] & Touched) != 0;

@@ -226,6 +226,50 @@ TEST_F(SymbolCountTest, TheKeptCountIsTheCountOfTheWholeDocument) {
     ask("the end");
 }
 
+// The host's own texts and lines are nothing a person points at as a symbol: the count passes
+// over them without asking where they lie, so that they are not filed in the spatial index for
+// it, and the symbols placed among them are counted in their order; a search by place, as a
+// person's click on a text is, finds them all the same, and the count stays right after it.
+TEST_F(SymbolCountTest, TheHostsTextsAndLinesAreCountedPastWithoutFilingThem) {
+    Model& m = plat::host::model();
+    limbor::SymbolCount kept;
+    WholeCount whole;
+    const Ref doc = m.currentDocument();
+    std::vector<Ref> texts, lines;
+    const auto ask = [&](const std::string& when) {
+        ASSERT_EQ(kept.update(m, doc, 0), whole.update(m, doc, 0)) << when;
+    };
+    ask("an empty document");
+    for (int i = 0; i < 300; ++i) {
+        texts.push_back(Text(i * 20.0, 0, 0, 3.5, 1, 0, "T"));
+        if (i % 10 == 0) lines.push_back(LineSeg(i * 20.0, 10, i * 20.0 + 5, 10, 1));
+        ask("text " + std::to_string(i));
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_TRUE(kept.update(m, doc).empty());
+    EXPECT_EQ(m.indexHeld().ordered, 0u) << "texts and lines looked up for the count";
+    EXPECT_EQ(m.indexHeld().filed, 0u) << "texts and lines filed for the count";
+    // Symbols among them, and a text changed and one deleted.
+    const Ref first = symbol(1000), second = symbol(2000);
+    m.extra(texts[7]).text = "T7";
+    DeleteObj(texts[8]);
+    ask("two symbols after the texts");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(kept.update(m, doc), (std::vector<Ref>{first, second}));
+    EXPECT_EQ(m.indexHeld().filed, 0u) << "the count files nothing";
+    // A click on a text finds it where it lies; a deleted one is gone.
+    EXPECT_EQ(limbor::hostObjectAt(m, doc, 140, 0, false), texts[7]);
+    EXPECT_EQ(limbor::hostObjectAt(m, doc, 160, 0, false), 0u);
+    EXPECT_EQ(limbor::hostObjectAt(m, doc, 202, 10, true), lines[1]);
+    EXPECT_EQ(limbor::symbolAt(m, doc, 2001, 0), second);
+    EXPECT_GT(m.indexHeld().filed, texts.size()) << "filed for the search";
+    const Ref third = symbol(3000);
+    DeleteObj(first);
+    ask("a symbol after the search, the first deleted");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(kept.update(m, doc), (std::vector<Ref>{second, third}));
+}
+
 // A reset host leaves nothing that was counted; the count starts again from the new document.
 TEST_F(SymbolCountTest, AResetHostIsCountedAnew) {
     Model& m = plat::host::model();
