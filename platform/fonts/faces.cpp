@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_ADVANCES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
 #include <array>
@@ -79,6 +80,54 @@ std::string described(const std::string& family, int weight, bool italic) {
            (italic ? ", italic" : "");
 }
 
+// The kerning of each pair of Windows-1251 characters (the left one major) as the face's
+// horizontal kerning table gives it in its units, which is what FreeType's pair look-up answers:
+// the values of every horizontal subtable of pairs summed, a subtable that overrides setting
+// them. The table is read once, pair by pair, instead of looking up each of the 65,536 pairs.
+std::vector<std::int16_t> kerningOf(FT_Face ft, const std::array<FT_UInt, 256>& glyphs) {
+    std::vector<std::int16_t> kerning(256 * 256, 0);
+    if (!FT_HAS_KERNING(ft)) return kerning;
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(ft, TTAG_kern, 0, nullptr, &length) || length < 4) return kerning;
+    std::vector<FT_Byte> table(length);
+    if (FT_Load_Sfnt_Table(ft, TTAG_kern, 0, table.data(), &length)) return kerning;
+    const auto u16 = [&](std::size_t at) {
+        return static_cast<unsigned>(table[at] << 8 | table[at + 1]);
+    };
+    // The characters that show each glyph.
+    std::multimap<FT_UInt, std::size_t> charsOf;
+    for (std::size_t c = 0; c < 256; ++c)
+        if (glyphs[c]) charsOf.emplace(glyphs[c], c);
+    std::vector<int> sums(256 * 256, 0);
+    std::size_t at = 4;
+    // FreeType reads at most 32 subtables.
+    for (unsigned n = std::min(u16(2), 32U); n > 0 && at + 6 <= table.size(); --n) {
+        const std::size_t size = u16(at + 2), coverage = u16(at + 4);
+        if (size <= 6 + 8) break;
+        const std::size_t next = std::min(table.size(), at + size);
+        // Horizontal kerning, not minimum values, in the format of pairs.
+        if ((coverage & 3U) == 1 && (coverage >> 8) == 0 && at + 14 <= next) {
+            const std::size_t pairs = std::min<std::size_t>(u16(at + 6), (next - at - 14) / 6);
+            if (coverage & 8U) std::fill(sums.begin(), sums.end(), 0);
+            for (std::size_t i = 0, p = at + 14; i < pairs; ++i, p += 6) {
+                const auto lefts = charsOf.equal_range(u16(p));
+                if (lefts.first == lefts.second) continue;
+                const auto rights = charsOf.equal_range(u16(p + 2));
+                const int value = static_cast<std::int16_t>(u16(p + 4));
+                for (auto l = lefts.first; l != lefts.second; ++l)
+                    for (auto r = rights.first; r != rights.second; ++r) {
+                        int& sum = sums[l->second * 256 + r->second];
+                        sum = (coverage & 8U) ? value : sum + value;
+                    }
+            }
+        }
+        at = next;
+    }
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        kerning[i] = static_cast<std::int16_t>(std::clamp(sums[i], -32768, 32767));
+    return kerning;
+}
+
 // Reads the face's tables. The FreeType face lives only while they are read.
 std::unique_ptr<Face> readFace(const std::string& file, int index) {
     FT_Library library = nullptr;
@@ -124,17 +173,7 @@ std::unique_ptr<Face> readFace(const std::string& file, int index) {
         for (int c = 'a'; c <= 'z'; ++c) sum += face->advances[static_cast<std::size_t>(c)];
         face->averageWidth = static_cast<int>(sum / 26);
     }
-    face->kerning.assign(256 * 256, 0);
-    if (FT_HAS_KERNING(ft))
-        for (std::size_t l = 0; l < 256; ++l) {
-            if (!glyphs[l]) continue;
-            for (std::size_t r = 0; r < 256; ++r) {
-                if (!glyphs[r]) continue;
-                FT_Vector k{};
-                if (FT_Get_Kerning(ft, glyphs[l], glyphs[r], FT_KERNING_UNSCALED, &k) == 0 && k.x)
-                    face->kerning[l * 256 + r] = static_cast<std::int16_t>(k.x);
-            }
-        }
+    face->kerning = kerningOf(ft, glyphs);
     return face;
 }
 

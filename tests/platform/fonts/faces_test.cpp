@@ -2,6 +2,8 @@
 // set-up installs, and measured as a renderer lays a text out in them.
 #include "fonts/faces.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -95,6 +97,52 @@ TEST(Faces, ATextIsMeasuredByItsOwnCharactersInItsOwnFace) {
     EXPECT_EQ(regular.advance(""), 0);
     // The letters of the dialog units' measure, as the face's tables give them at 11 pixels.
     EXPECT_EQ(regular.width("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), 354);
+}
+
+// The kerning read from a face's table is what FreeType's look-up of each pair answers, for
+// every pair of Windows-1251 characters of each face the set-up installs that kerns, and of one
+// that does not: measured at an em as many pixels as the face has units, a pair's advance less
+// its two characters' is the pair's kerning in the face's units, exactly.
+TEST(Faces, EveryPairIsKernedAsTheFacesPairLookUpKernsIt) {
+    FT_Library library = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    const struct {
+        const char* family;
+        int weight;
+        bool italic;
+    } faces[] = {{"DejaVu Sans", 400, false},
+                 {"DejaVu Sans", 700, false},
+                 {"DejaVu Sans", 400, true},
+                 {"DejaVu Serif", 400, false},
+                 {"DejaVu Sans Mono", 400, false}};
+    for (const auto& face : faces) {
+        const Font probe(request(face.family, face.weight, face.italic));
+        SCOPED_TRACE(probe.file());
+        FT_Face ft = nullptr;
+        ASSERT_EQ(FT_New_Face(library, probe.file().c_str(), 0, &ft), 0);
+        const Font f(request(face.family, face.weight, face.italic, ft->units_per_EM));
+        int kerned = 0, wrong = 0;
+        for (int l = 0x20; l < 256; ++l)
+            for (int r = 0x20; r < 256; ++r) {
+                const FT_UInt left = FT_Get_Char_Index(
+                                  ft, plat::text::toCodePoint(static_cast<unsigned char>(l))),
+                              right = FT_Get_Char_Index(
+                                  ft, plat::text::toCodePoint(static_cast<unsigned char>(r)));
+                FT_Vector k{};
+                if (!FT_HAS_KERNING(ft) || !left || !right ||
+                    FT_Get_Kerning(ft, left, right, FT_KERNING_UNSCALED, &k) != 0)
+                    k.x = 0;
+                const std::string a(1, static_cast<char>(l)), b(1, static_cast<char>(r));
+                const double kerning = f.advance(a + b) - f.advance(a) - f.advance(b);
+                kerned += k.x != 0;
+                if (kerning != static_cast<double>(k.x) && ++wrong <= 5)
+                    ADD_FAILURE() << "pair " << l << " " << r << ": " << kerning << ", not " << k.x;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(kerned > 0, std::string(face.family) != "DejaVu Sans Mono") << kerned;
+        FT_Done_Face(ft);
+    }
+    FT_Done_FreeType(library);
 }
 
 TEST(Faces, WhatFitsInARoomIsWhatMeasuresNoWiderThanIt) {
