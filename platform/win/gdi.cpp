@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "res/resources.h"
@@ -88,20 +89,29 @@ struct Object {
     std::string module;
     int resource = 0;
     int width = 0, height = 0;
+    // A bitmap made blank holds its black pixels only once they are read or drawn into: most
+    // are drawn over whole with a picture first, which they then share.
     PictureRef picture;
-    std::vector<std::uint32_t> own;
-    const std::vector<std::uint32_t>& rgb() const { return picture ? picture->rgb : own; }
+    mutable std::vector<std::uint32_t> own;
+    const std::vector<std::uint32_t>& rgb() const {
+        if (picture) return picture->rgb;
+        if (own.empty())
+            own.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+        return own;
+    }
     std::vector<std::uint32_t>& drawnInto() {
         if (picture) {
             own = picture->rgb;
             picture.reset();
         }
+        if (own.empty())
+            own.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
         return own;
     }
 };
 
 struct Objects {
-    std::map<std::uintptr_t, Object> all;
+    std::unordered_map<std::uintptr_t, Object> all;
     std::uintptr_t next = 0x10000;
     std::map<int, std::uintptr_t> stock;
     std::map<int, std::uintptr_t> sysBrushes;
@@ -203,7 +213,7 @@ struct Context {
 };
 
 struct Contexts {
-    std::map<HDC, Context> all;
+    std::unordered_map<HDC, Context> all;
     HDC next = 0x20000;
 };
 
@@ -494,7 +504,6 @@ HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
     o.type = Object::Type::Bitmap;
     o.width = width;
     o.height = height;
-    o.own.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     return HBITMAP{{add(std::move(o))}};
 }
 

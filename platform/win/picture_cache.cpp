@@ -20,19 +20,28 @@ std::size_t combined(std::size_t seed, std::size_t v) {
     return seed ^ (v + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
 }
 
-// A hash of a file's bytes taken eight at a time: a look-up hashes the whole file, so it should
-// cost little beside what it saves. Files that differ in one word of eight bytes never hash
-// alike (each step is one to one); equal hashes are told apart by the bytes themselves.
+// A hash of a file's bytes, taken eight at a time from its first and last 128 bytes and its
+// size: a look-up hashes the file each time a bitmap loads it, so the hash costs the same however
+// long the file; files alike in those bytes are told apart by all their bytes when looked up.
 std::size_t hashOfBytes(std::string_view bytes) {
     constexpr std::uint64_t kPrime = 0x100000001b3ULL;
+    constexpr std::size_t kEnds = 128;
     std::uint64_t h = 0xcbf29ce484222325ULL ^ bytes.size();
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        h = (h ^ word) * kPrime;
+    const auto take = [&](std::string_view part) {
+        std::size_t at = 0;
+        for (; at + 8 <= part.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, part.data() + at, 8);
+            h = (h ^ word) * kPrime;
+        }
+        for (; at < part.size(); ++at) h = (h ^ static_cast<unsigned char>(part[at])) * kPrime;
+    };
+    if (bytes.size() <= 2 * kEnds) {
+        take(bytes);
+    } else {
+        take(bytes.substr(0, kEnds));
+        take(bytes.substr(bytes.size() - kEnds));
     }
-    for (; at < bytes.size(); ++at) h = (h ^ static_cast<unsigned char>(bytes[at])) * kPrime;
     // The high bits mixed into the low ones, which pick the table's slot.
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;

@@ -268,4 +268,24 @@ TEST(PictureCacheBudget, TheCacheKeepsToItsBudgetAndLetsTheOldestGo) {
     EXPECT_EQ(cache.bytes(), 0u);
 }
 
+// Files alike at both ends and apart in the middle (a pixel of the middle row) are two pictures,
+// each its own file's; the same bytes again are the picture made for them.
+TEST(PictureCacheBudget, FilesAlikeButInTheirMiddleAreTwoPictures) {
+    PictureCache cache;
+    std::vector<std::vector<std::uint32_t>> rows = rowsOf(16, 16, 1);
+    const std::string plain = wintest::bitmapFile(rows);
+    rows[8][3] ^= 0x00FF00u;
+    const std::string changed = wintest::bitmapFile(rows);
+    ASSERT_EQ(plain.size(), changed.size());
+    ASSERT_GT(plain.size(), 300u);
+    ASSERT_EQ(plain.substr(0, 128), changed.substr(0, 128));
+    ASSERT_EQ(plain.substr(plain.size() - 128), changed.substr(changed.size() - 128));
+    const PictureRef a = cache.mapped(plain, {}), b = cache.mapped(changed, {});
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->rgb, decodeBitmap(plain)->rgb);
+    EXPECT_EQ(b->rgb, decodeBitmap(changed)->rgb);
+    EXPECT_EQ(cache.mapped(std::string(changed), {}), b);
+    EXPECT_EQ(cache.mapped(std::string(plain), {}), a);
+}
+
 }  // namespace
