@@ -108,6 +108,15 @@ uint32_t mark(int32_t direction, double dx = 0) {
     return m;
 }
 
+// Two half circles on one line, about (1, 0) and (5, 0), running `first` and `second`.
+uint32_t twoArcs(int32_t first, int32_t second) {
+    const uint32_t m = Macro(1);
+    ArcByPoint(1, 0, 1, 0, 0, 2, 0, first, 1);
+    ArcByPoint(5, 0, 1, 4, 0, 6, 0, second, 1);
+    EndObj();
+    return m;
+}
+
 }  // namespace
 
 TEST_F(HostTest, AnArcTurnedOverBetweenTheSameEndsIsTold) {
@@ -160,37 +169,11 @@ TEST_F(HostTest, AnArcTurnedOverBetweenTheSameEndsIsTold) {
              return m;
          },
          ""},
-        {"two arcs, the second turned over",
-         [] {
-             const uint32_t m = Macro(1);
-             ArcByPoint(1, 0, 1, 0, 0, 2, 0, 1, 1);
-             ArcByPoint(5, 0, 1, 4, 0, 6, 0, 1, 1);
-             EndObj();
-             return m;
-         },
-         [](uint32_t) {
-             const uint32_t m = Macro(1);
-             ArcByPoint(1, 0, 1, 0, 0, 2, 0, 1, 1);
-             ArcByPoint(5, 0, 1, 4, 0, 6, 0, -1, 1);
-             EndObj();
-             return m;
-         },
+        {"two arcs, the second turned over", [] { return twoArcs(1, 1); },
+         [](uint32_t) { return twoArcs(1, -1); },
          "its arc about 5 0 runs the other way round between the same ends"},
-        {"two arcs, both turned over",
-         [] {
-             const uint32_t m = Macro(1);
-             ArcByPoint(1, 0, 1, 0, 0, 2, 0, 1, 1);
-             ArcByPoint(5, 0, 1, 4, 0, 6, 0, 1, 1);
-             EndObj();
-             return m;
-         },
-         [](uint32_t) {
-             const uint32_t m = Macro(1);
-             ArcByPoint(1, 0, 1, 0, 0, 2, 0, -1, 1);
-             ArcByPoint(5, 0, 1, 4, 0, 6, 0, -1, 1);
-             EndObj();
-             return m;
-         },
+        {"two arcs, both turned over", [] { return twoArcs(1, 1); },
+         [](uint32_t) { return twoArcs(-1, -1); },
          "its arcs about 1 0 and 5 0 run the other way round between the same ends"},
     };
     for (const auto& c : cases) {
